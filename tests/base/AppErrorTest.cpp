@@ -1,0 +1,44 @@
+#include "base/AppError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AppErrorQueue : public ::testing::Test {
+protected:
+    void SetUp() override { AppException::ResetAppErrorAll(); }
+    void TearDown() override { AppException::ResetAppErrorAll(); }
+};
+
+TEST_F(AppErrorQueue, CreatingQueuesEvenWhenSwallowedAndRemoveTakesFirstOccurrence) {
+    try {
+        throw AppException(AppError::FE11111);
+    } catch (const AppException&) {
+    }
+    AppException second(AppError::FE11111);
+    AppException third(AppError::FE11200);
+    ASSERT_EQ(AppException::GetAppErrorList().size(), 3u);
+    second.Remove();
+    ASSERT_EQ(AppException::GetAppErrorList().size(), 2u);
+    EXPECT_EQ(AppException::GetAppErrorList()[0].code, "FE11111");
+    EXPECT_EQ(AppException::GetAppErrorList()[1].code, "FE11200");
+}
+
+TEST_F(AppErrorQueue, RecordlessExceptionQueuesNothing) {
+    AppException none;
+    none.Remove();
+    EXPECT_TRUE(AppException::GetAppErrorList().empty());
+    EXPECT_FALSE(none.hasAppError());
+}
+
+TEST_F(AppErrorQueue, CopyKeepsCodeTitleBehaviourWithNewMessage) {
+    AppError tagged("FE99999", "t", "m", AppError::Type::Resume, {"tag"});
+    AppError copy = AppError::Copy(tagged, "other");
+    EXPECT_EQ(copy.code, "FE99999");
+    EXPECT_EQ(copy.title, "t");
+    EXPECT_EQ(copy.message, "other");
+    EXPECT_EQ(copy.behavior, AppError::Type::Resume);
+    EXPECT_TRUE(copy.kvsTagNames.empty());
+}
+
+}  // namespace
