@@ -1,0 +1,26 @@
+#pragma once
+// Deployment secrets: the keyed-database key, the file cipher key and the
+// request-signature salt. They come from a settings file read at start-up,
+// never from the code, and are never logged or shown.
+
+#include <string>
+
+struct AppSecrets {
+    std::string dbKey;          // KEY_DB_DECRYPT_STR: 32 ASCII letters and digits
+    std::string fileKey;        // KEY_DECRYPT_STR: 16 ASCII letters and digits (the AES-128 key bytes)
+    std::string signatureSalt;  // API_SIGNATURE_SALT
+
+    // Reads "NAME=value" lines ('#' starts a comment). Throws std::runtime_error
+    // naming the file and the problem (missing file, malformed line, missing or
+    // badly formed key), never the values.
+    static AppSecrets LoadFile(const std::string& path);
+
+    // APP_SECURITY_FILE when set, else the development file of the built-in data.
+    static std::string DefaultPath();
+
+    // The process-wide settings: loaded from DefaultPath() on first use unless
+    // Set() was called before.
+    static const AppSecrets& Get();
+    static void Set(const AppSecrets& secrets);
+    static void Reset();
+};
