@@ -1,0 +1,375 @@
+#include "data/tree/AppJson.h"
+
+#include <simdjson.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#define MSGPACK_NO_BOOST
+#include <msgpack.hpp>
+
+#include "data/tree/AppData.h"
+
+namespace {
+
+// ---- JSON reading --------------------------------------------------------
+
+namespace od = simdjson::ondemand;
+
+[[noreturn]] void Fail(const char* what, simdjson::error_code code) {
+    throw JsonParseError(std::string("malformed JSON: ") + what + " (" + simdjson::error_message(code) + ")");
+}
+
+[[noreturn]] void Fail(const std::string& what) { throw JsonParseError("malformed JSON: " + what); }
+
+template <typename T, typename R>
+T Take(R&& result, const char* what) {
+    T out;
+    const simdjson::error_code code = std::forward<R>(result).get(out);
+    if (code != simdjson::SUCCESS) Fail(what, code);
+    return out;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The raw number token without the white space that follows it; checked
+// against the JSON number grammar, since the token itself is not validated.
+std::string_view NumberToken(std::string_view raw, bool& hasDot) {
+    while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t' || raw.back() == '\n' || raw.back() == '\r')) {
+        raw.remove_suffix(1);
+    }
+    size_t i = 0;
+    const size_t n = raw.size();
+    if (i < n && raw[i] == '-') ++i;
+    if (i >= n || !IsDigit(raw[i])) Fail("bad number \"" + std::string(raw) + "\"");
+    if (raw[i] == '0') {
+        ++i;
+    } else {
+        while (i < n && IsDigit(raw[i])) ++i;
+    }
+    hasDot = false;
+    if (i < n && raw[i] == '.') {
+        hasDot = true;
+        ++i;
+        if (i >= n || !IsDigit(raw[i])) Fail("bad number \"" + std::string(raw) + "\"");
+        while (i < n && IsDigit(raw[i])) ++i;
+    }
+    if (i < n && (raw[i] == 'e' || raw[i] == 'E')) {
+        ++i;
+        if (i < n && (raw[i] == '+' || raw[i] == '-')) ++i;
+        if (i >= n || !IsDigit(raw[i])) Fail("bad number \"" + std::string(raw) + "\"");
+        while (i < n && IsDigit(raw[i])) ++i;
+    }
+    if (i != n) Fail("bad number \"" + std::string(raw) + "\"");
+    return raw;
+}
+
+// The number's kind comes from its text: with "." a 64-bit float, without a
+// 64-bit integer, and 0 when the text is no such integer (an exponent, or
+// beyond the range).
+AppValue NumberValue(std::string_view raw) {
+    bool hasDot = false;
+    const std::string_view tok = NumberToken(raw, hasDot);
+    const char* first = tok.data();
+    const char* last = tok.data() + tok.size();
+    if (!hasDot) {
+        int64_t v = 0;
+        auto r = std::from_chars(first, last, v);
+        if (r.ec != std::errc() || r.ptr != last) return AppValue(int64_t{0});
+        return AppValue(v);
+    }
+    double d = 0;
+    auto r = std::from_chars(first, last, d);
+    if (r.ec == std::errc::result_out_of_range) {
+        d = std::strtod(std::string(tok).c_str(), nullptr);  // infinity or zero
+    } else if (r.ec != std::errc() || r.ptr != last) {
+        Fail("bad number \"" + std::string(tok) + "\"");
+    }
+    return AppValue(d);
+}
+
+AppValue ConvertJson(od::value& v) {
+    const od::json_type type = Take<od::json_type>(v.type(), "value");
+    switch (type) {
+        case od::json_type::object: {
+            od::object obj = Take<od::object>(v.get_object(), "object");
+            auto map = std::make_shared<AppMap>();
+            for (auto fieldResult : obj) {
+                od::field field = Take<od::field>(std::move(fieldResult), "object member");
+                const std::string_view key = Take<std::string_view>(field.unescaped_key(), "object key");
+                std::string keyText(key);
+                map->set(std::move(keyText), ConvertJson(field.value()));
+            }
+            return AppValue(std::move(map));
+        }
+        case od::json_type::array: {
+            od::array arr = Take<od::array>(v.get_array(), "array");
+            auto list = std::make_shared<AppList>();
+            for (auto elementResult : arr) {
+                od::value element = Take<od::value>(std::move(elementResult), "array element");
+                list->push_back(ConvertJson(element));
+            }
+            return AppValue(std::move(list));
+        }
+        case od::json_type::string:
+            return AppValue(std::string(Take<std::string_view>(v.get_string(), "string")));
+        case od::json_type::number: return NumberValue(v.raw_json_token());
+        case od::json_type::boolean: return AppValue(Take<bool>(v.get_bool(), "boolean"));
+        case od::json_type::null:
+            if (!Take<bool>(v.is_null(), "null")) Fail("bad literal");
+            return AppValue();
+    }
+    Fail("unknown value");
+}
+
+bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// ---- MessagePack reading -------------------------------------------------
+
+AppValue ConvertMsgPack(const msgpack::object& o);
+
+std::string MsgPackKeyText(const msgpack::object& k) {
+    if (k.type == msgpack::type::STR) return std::string(k.via.str.ptr, k.via.str.size);
+    if (k.type == msgpack::type::BIN) return std::string(k.via.bin.ptr, k.via.bin.size);
+    const std::optional<std::string> text = ConvertMsgPack(k).TextForm();
+    return text ? *text : std::string();
+}
+
+AppValue ConvertMsgPack(const msgpack::object& o) {
+    switch (o.type) {
+        case msgpack::type::NIL: return AppValue();
+        case msgpack::type::BOOLEAN: return AppValue(o.via.boolean);
+        case msgpack::type::POSITIVE_INTEGER:
+            if (o.via.u64 > static_cast<uint64_t>(INT64_MAX)) return AppValue(std::to_string(o.via.u64));
+            return AppValue(static_cast<int64_t>(o.via.u64));
+        case msgpack::type::NEGATIVE_INTEGER: return AppValue(o.via.i64);
+        case msgpack::type::FLOAT32: return AppValue(static_cast<float>(o.via.f64));
+        case msgpack::type::FLOAT64: return AppValue(o.via.f64);
+        case msgpack::type::STR: return AppValue(std::string(o.via.str.ptr, o.via.str.size));
+        case msgpack::type::BIN: return AppValue(std::string(o.via.bin.ptr, o.via.bin.size));
+        case msgpack::type::ARRAY: {
+            auto list = std::make_shared<AppList>();
+            list->reserve(o.via.array.size);
+            for (uint32_t i = 0; i < o.via.array.size; ++i) list->push_back(ConvertMsgPack(o.via.array.ptr[i]));
+            return AppValue(std::move(list));
+        }
+        case msgpack::type::MAP: {
+            auto map = std::make_shared<AppMap>();
+            map->reserve(o.via.map.size);
+            for (uint32_t i = 0; i < o.via.map.size; ++i) {
+                map->set(MsgPackKeyText(o.via.map.ptr[i].key), ConvertMsgPack(o.via.map.ptr[i].val));
+            }
+            return AppValue(std::move(map));
+        }
+        case msgpack::type::EXT: return AppValue();
+    }
+    return AppValue();
+}
+
+// ---- JSON writing --------------------------------------------------------
+
+// Length of the valid UTF-8 sequence at s[i], or 0 when it is invalid.
+size_t Utf8SequenceLength(std::string_view s, size_t i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) return 1;
+    size_t len;
+    uint32_t cp;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+        cp = b0 & 0x1Fu;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        cp = b0 & 0x0Fu;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        cp = b0 & 0x07u;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size()) return 0;
+    for (size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b & 0x3Fu);
+    }
+    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF)) {
+        return 0;
+    }
+    return len;
+}
+
+void WriteString(std::string_view s, std::string& out) {
+    static const char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    size_t runStart = 0;
+    size_t i = 0;
+    auto flush = [&](size_t upTo) { out.append(s.data() + runStart, upTo - runStart); };
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            const size_t len = Utf8SequenceLength(s, i);
+            if (len > 0) {
+                i += len;
+                continue;
+            }
+            flush(i);
+            out.append("\xEF\xBF\xBD");  // U+FFFD for the invalid byte
+            runStart = ++i;
+            continue;
+        }
+        flush(i);
+        switch (c) {
+            case '"': out.append("\\\""); break;
+            case '\\': out.append("\\\\"); break;
+            case '\b': out.append("\\b"); break;
+            case '\f': out.append("\\f"); break;
+            case '\n': out.append("\\n"); break;
+            case '\r': out.append("\\r"); break;
+            case '\t': out.append("\\t"); break;
+            default:
+                out.append("\\u00");
+                out.push_back(kHex[c >> 4]);
+                out.push_back(kHex[c & 15]);
+        }
+        runStart = ++i;
+    }
+    flush(i);
+    out.push_back('"');
+}
+
+template <typename T>
+void WriteInteger(T v, std::string& out) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+void WriteValue(const AppValue& v, std::string& out) {
+    switch (v.kind()) {
+        case AppValue::Kind::Nothing: out.append("null"); break;
+        case AppValue::Kind::Text: WriteString(*v.text(), out); break;
+        case AppValue::Kind::Int32: WriteInteger(*v.int32(), out); break;
+        case AppValue::Kind::Int64: WriteInteger(*v.int64(), out); break;
+        case AppValue::Kind::Float32:
+        case AppValue::Kind::Float64: {
+            const double d = v.float32() ? static_cast<double>(*v.float32()) : *v.float64();
+            if (!std::isfinite(d)) {
+                out.append("null");
+            } else {
+                out.append(*v.TextForm());
+            }
+            break;
+        }
+        case AppValue::Kind::Bool: out.append(*v.boolean() ? "true" : "false"); break;
+        case AppValue::Kind::Map: {
+            out.push_back('{');
+            bool first = true;
+            for (const auto& e : *v.map()) {
+                if (!first) out.push_back(',');
+                first = false;
+                WriteString(e.first, out);
+                out.push_back(':');
+                WriteValue(e.second, out);
+            }
+            out.push_back('}');
+            break;
+        }
+        case AppValue::Kind::List: {
+            out.push_back('[');
+            bool first = true;
+            for (const auto& e : *v.list()) {
+                if (!first) out.push_back(',');
+                first = false;
+                WriteValue(e, out);
+            }
+            out.push_back(']');
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+namespace AppJson {
+
+AppValue Parse(std::string_view text) {
+    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
+    size_t start = 0;
+    while (start < text.size() && IsJsonSpace(text[start])) ++start;
+    if (start == text.size()) return AppValue();
+
+    // The document is read as the first element of "[" text ",0]": the
+    // reader checks what follows a root array or object only this way, so
+    // the sentinel must be the second and last element, at its own place.
+    static constexpr std::string_view kOpen = "[";
+    static constexpr std::string_view kClose = ",0]";
+    const size_t len = kOpen.size() + text.size() + kClose.size();
+    simdjson::padded_string buffer(len);
+    char* data = buffer.data();
+    std::memcpy(data, kOpen.data(), kOpen.size());
+    std::memcpy(data + kOpen.size(), text.data(), text.size());
+    std::memcpy(data + kOpen.size() + text.size(), kClose.data(), kClose.size());
+    const char* sentinel = data + kOpen.size() + text.size() + 1;
+
+    thread_local od::parser parser;
+    od::document doc = Take<od::document>(parser.iterate(buffer), "document");
+    od::array root = Take<od::array>(doc.get_array(), "document");
+    AppValue result;
+    int index = 0;
+    bool sawSentinel = false;
+    for (auto elementResult : root) {
+        od::value element = Take<od::value>(std::move(elementResult), "document");
+        if (index == 0) {
+            result = ConvertJson(element);
+        } else if (index == 1) {
+            const std::string_view raw = element.raw_json_token();
+            if (raw.data() != sentinel) Fail("unexpected content after the document");
+            sawSentinel = true;
+        } else {
+            Fail("unexpected content after the document");
+        }
+        ++index;
+    }
+    if (!sawSentinel) Fail("unexpected content after the document");
+    return result;
+}
+
+AppValue ParseMsgPack(std::string_view bytes) {
+    if (bytes.empty()) return AppValue();
+    // Every element takes at least one byte, so no count may exceed the input;
+    // this also bounds what a hostile length header can make the decoder allocate.
+    const auto n = static_cast<std::size_t>(bytes.size());
+    const msgpack::unpack_limit limit(n, n, n, n, n, 512);
+    std::size_t offset = 0;
+    try {
+        msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size(), offset, nullptr, nullptr, limit);
+        if (offset != bytes.size()) throw JsonParseError("malformed MessagePack: trailing bytes after the value");
+        return ConvertMsgPack(handle.get());
+    } catch (const JsonParseError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw JsonParseError(std::string("malformed MessagePack: ") + e.what());
+    }
+}
+
+void SerializeTo(const AppValue& value, std::string& out) { WriteValue(value, out); }
+
+std::string Serialize(const AppValue& value) {
+    std::string out;
+    WriteValue(value, out);
+    return out;
+}
+
+std::string Serialize(const AppData& node) {
+    if (const AppValue* stored = node.storedValue()) return Serialize(*stored);
+    return Serialize(TreeData::readAppData(node));
+}
+
+}  // namespace AppJson

@@ -1,0 +1,53 @@
+#pragma once
+// Reading JSON and MessagePack into stored objects, and writing JSON.
+//
+// Reader typing rules (JSON): objects become maps with text keys in document
+// order (a repeated key keeps its first place and takes the later value);
+// arrays become lists; strings become text; a number whose text has no "."
+// becomes a 64-bit integer (0 when the text does not parse as one, such as
+// "1e5" or a value out of range); a number with "." becomes a 64-bit float;
+// true/false become booleans; null becomes nothing. Empty input (or input of
+// white space only) gives nothing.
+//
+// MessagePack: nil, booleans, integers (64-bit; an unsigned value above the
+// signed range keeps its decimal text), 32- and 64-bit floats, strings and
+// binaries (as text), arrays, and maps (non-text keys take their text form);
+// extension values become nothing.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "data/tree/AppValue.h"
+
+class AppData;
+
+// Malformed input; what() tells where and why.
+class JsonParseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace AppJson {
+
+// Throws JsonParseError on malformed text (including trailing content and
+// invalid UTF-8).
+AppValue Parse(std::string_view text);
+
+// Throws JsonParseError on malformed or truncated bytes, or trailing bytes.
+AppValue ParseMsgPack(std::string_view bytes);
+
+// Writes a stored object as compact JSON: maps as objects in enumeration
+// order, lists as arrays, texts as strings, nothing as null, booleans as
+// true/false, integers in decimal, floats in their text form (null when not
+// finite). Strings are escaped as JSON requires; invalid UTF-8 sequences are
+// written as U+FFFD so that the output always reads back.
+std::string Serialize(const AppValue& value);
+void SerializeTo(const AppValue& value, std::string& out);
+
+// A node of any kind: kinds that hold a stored object are written directly;
+// others through their enumeration (scalars as their text form).
+std::string Serialize(const AppData& node);
+
+}  // namespace AppJson

@@ -1,0 +1,124 @@
+#include "data/tree/AppValue.h"
+
+#include <functional>
+
+#include "data/tree/ScalarText.h"
+
+namespace {
+// Below this many entries a linear scan beats hashing.
+constexpr size_t kIndexThreshold = 12;
+
+size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+}  // namespace
+
+AppValue AppValue::NewMap() { return AppValue(std::make_shared<AppMap>()); }
+AppValue AppValue::NewList() { return AppValue(std::make_shared<AppList>()); }
+
+std::optional<std::string> AppValue::TextForm() const {
+    switch (kind()) {
+        case Kind::Nothing: return std::nullopt;
+        case Kind::Text: return *text();
+        case Kind::Int32: return std::to_string(*int32());
+        case Kind::Int64: return std::to_string(*int64());
+        case Kind::Float32: return ScalarText::FloatText(*float32());
+        case Kind::Float64: return ScalarText::DoubleText(*float64());
+        case Kind::Bool: return std::string(*boolean() ? "True" : "False");
+        case Kind::Map: return std::string("AppData(Map)");
+        case Kind::List: return std::string("AppData(List)");
+    }
+    return std::nullopt;
+}
+
+bool operator==(const AppValue& a, const AppValue& b) {
+    if (a.kind() != b.kind()) return false;
+    switch (a.kind()) {
+        case AppValue::Kind::Map: {
+            const AppMap* x = a.map();
+            const AppMap* y = b.map();
+            if (x == y) return true;
+            if (x->size() != y->size()) return false;
+            for (size_t i = 0; i < x->size(); ++i) {
+                if (x->at(i).first != y->at(i).first || !(x->at(i).second == y->at(i).second)) return false;
+            }
+            return true;
+        }
+        case AppValue::Kind::List: {
+            const AppList* x = a.list();
+            const AppList* y = b.list();
+            if (x == y) return true;
+            if (x->size() != y->size()) return false;
+            for (size_t i = 0; i < x->size(); ++i) {
+                if (!((*x)[i] == (*y)[i])) return false;
+            }
+            return true;
+        }
+        default: return a.variant() == b.variant();
+    }
+}
+
+void AppMap::rebuildIndex() const {
+    index_.clear();
+    if (entries_.size() < kIndexThreshold) return;
+    size_t cap = 16;
+    while (cap < entries_.size() * 2) cap <<= 1;
+    index_.assign(cap, 0);
+    for (uint32_t i = 0; i < entries_.size(); ++i) indexInsert(i);
+}
+
+void AppMap::indexInsert(uint32_t pos) const {
+    const size_t mask = index_.size() - 1;
+    size_t h = HashKey(entries_[pos].first) & mask;
+    while (index_[h] != 0) h = (h + 1) & mask;
+    index_[h] = pos + 1;
+}
+
+ptrdiff_t AppMap::findPos(std::string_view key) const {
+    if (entries_.size() < kIndexThreshold) {
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            if (entries_[i].first == key) return static_cast<ptrdiff_t>(i);
+        }
+        return -1;
+    }
+    if (index_.empty()) rebuildIndex();
+    const size_t mask = index_.size() - 1;
+    size_t h = HashKey(key) & mask;
+    while (index_[h] != 0) {
+        const uint32_t pos = index_[h] - 1;
+        if (entries_[pos].first == key) return pos;
+        h = (h + 1) & mask;
+    }
+    return -1;
+}
+
+const AppValue* AppMap::find(std::string_view key) const {
+    const ptrdiff_t pos = findPos(key);
+    return pos < 0 ? nullptr : &entries_[static_cast<size_t>(pos)].second;
+}
+
+AppValue* AppMap::find(std::string_view key) {
+    const ptrdiff_t pos = findPos(key);
+    return pos < 0 ? nullptr : &entries_[static_cast<size_t>(pos)].second;
+}
+
+void AppMap::set(std::string key, AppValue value) {
+    const ptrdiff_t pos = findPos(key);
+    if (pos >= 0) {
+        entries_[static_cast<size_t>(pos)].second = std::move(value);
+        return;
+    }
+    entries_.emplace_back(std::move(key), std::move(value));
+    if (entries_.size() < kIndexThreshold) return;
+    if (index_.empty() || entries_.size() * 2 > index_.size()) {
+        rebuildIndex();
+    } else {
+        indexInsert(static_cast<uint32_t>(entries_.size() - 1));
+    }
+}
+
+bool AppMap::erase(std::string_view key) {
+    const ptrdiff_t pos = findPos(key);
+    if (pos < 0) return false;
+    entries_.erase(entries_.begin() + pos);
+    index_.clear();  // rebuilt on the next lookup
+    return true;
+}

@@ -1,0 +1,152 @@
+#pragma once
+// The stored objects that value-tree nodes view: nothing, a text, a 32- or
+// 64-bit integer, a 32- or 64-bit float, a boolean, an insertion-ordered map
+// of text keys, or a list. Containers are shared (reference-counted), so
+// copying an AppValue that holds a map or list copies the handle, not the
+// content; a child view obtained from a node therefore writes into its parent.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+class AppMap;
+class AppList;
+
+class AppValue {
+public:
+    // The order of the alternatives; kind() answers it.
+    enum class Kind : uint8_t { Nothing, Text, Int32, Int64, Float32, Float64, Bool, Map, List };
+
+    AppValue() = default;
+    AppValue(std::string v) : v_(std::move(v)) {}
+    AppValue(std::string_view v) : v_(std::string(v)) {}
+    AppValue(const char* v) : v_(std::string(v)) {}
+    // An absent text is nothing.
+    AppValue(std::optional<std::string> v) {
+        if (v) v_ = std::move(*v);
+    }
+    AppValue(int32_t v) : v_(v) {}
+    AppValue(int64_t v) : v_(v) {}
+    AppValue(float v) : v_(v) {}
+    AppValue(double v) : v_(v) {}
+    AppValue(bool v) : v_(v) {}
+    AppValue(std::shared_ptr<AppMap> v);
+    AppValue(std::shared_ptr<AppList> v);
+
+    // A new, empty container.
+    static AppValue NewMap();
+    static AppValue NewList();
+
+    Kind kind() const { return static_cast<Kind>(v_.index()); }
+    bool isNothing() const { return kind() == Kind::Nothing; }
+    bool isMap() const { return kind() == Kind::Map; }
+    bool isList() const { return kind() == Kind::List; }
+    bool isContainer() const { return isMap() || isList(); }
+    bool isScalar() const { return !isNothing() && !isContainer(); }
+
+    // Typed access; null when the value holds another kind.
+    const std::string* text() const { return std::get_if<std::string>(&v_); }
+    const int32_t* int32() const { return std::get_if<int32_t>(&v_); }
+    const int64_t* int64() const { return std::get_if<int64_t>(&v_); }
+    const float* float32() const { return std::get_if<float>(&v_); }
+    const double* float64() const { return std::get_if<double>(&v_); }
+    const bool* boolean() const { return std::get_if<bool>(&v_); }
+    AppMap* map() const;
+    AppList* list() const;
+    const std::shared_ptr<AppMap>* mapPtr() const { return std::get_if<std::shared_ptr<AppMap>>(&v_); }
+    const std::shared_ptr<AppList>* listPtr() const { return std::get_if<std::shared_ptr<AppList>>(&v_); }
+
+    // The text form: a text is itself; integers in plain decimal; booleans
+    // "True"/"False"; floats in the general format (7 significant digits for
+    // 32-bit, 15 for 64-bit, "1.5E+20", "1E-06"); a container a short
+    // description of its kind; nothing has no text.
+    std::optional<std::string> TextForm() const;
+
+    // Same alternative and same content; containers compare by content.
+    friend bool operator==(const AppValue& a, const AppValue& b);
+
+    using Variant = std::variant<std::monostate, std::string, int32_t, int64_t, float, double, bool,
+                                 std::shared_ptr<AppMap>, std::shared_ptr<AppList>>;
+    const Variant& variant() const { return v_; }
+
+private:
+    Variant v_;
+};
+
+// Text keys to stored objects, enumerated in insertion order. Setting an
+// existing key replaces its value in place; erasing keeps the order of the
+// others. Large maps keep a hash index so lookups stay constant-time.
+class AppMap {
+public:
+    using Entry = std::pair<std::string, AppValue>;
+    using const_iterator = std::vector<Entry>::const_iterator;
+    using iterator = std::vector<Entry>::iterator;
+
+    AppMap() = default;
+    AppMap(const AppMap& o) : entries_(o.entries_) {}
+    AppMap& operator=(const AppMap& o) {
+        if (this != &o) {
+            entries_ = o.entries_;
+            index_.clear();
+        }
+        return *this;
+    }
+
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void reserve(size_t n) { entries_.reserve(n); }
+
+    const AppValue* find(std::string_view key) const;
+    AppValue* find(std::string_view key);
+    bool contains(std::string_view key) const { return find(key) != nullptr; }
+    // Adds the key at the end, or replaces the value of an existing key in place.
+    void set(std::string key, AppValue value);
+    bool erase(std::string_view key);
+    void clear() {
+        entries_.clear();
+        index_.clear();
+    }
+
+    const Entry& at(size_t pos) const { return entries_[pos]; }
+    // Values may be changed through the iterators; keys must not be.
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+
+private:
+    ptrdiff_t findPos(std::string_view key) const;
+    void rebuildIndex() const;
+    void indexInsert(uint32_t pos) const;
+
+    std::vector<Entry> entries_;
+    // Open addressing over entry positions + 1 (0 = free); empty below the threshold.
+    mutable std::vector<uint32_t> index_;
+};
+
+class AppList : public std::vector<AppValue> {
+public:
+    using std::vector<AppValue>::vector;
+};
+
+// A null container handle stores nothing.
+inline AppValue::AppValue(std::shared_ptr<AppMap> v) {
+    if (v) v_ = std::move(v);
+}
+inline AppValue::AppValue(std::shared_ptr<AppList> v) {
+    if (v) v_ = std::move(v);
+}
+inline AppMap* AppValue::map() const {
+    auto p = mapPtr();
+    return p ? p->get() : nullptr;
+}
+inline AppList* AppValue::list() const {
+    auto p = listPtr();
+    return p ? p->get() : nullptr;
+}
