@@ -1,0 +1,45 @@
+#include "engine/platform/LocalNotifications.h"
+
+#include <mutex>
+
+namespace {
+std::mutex gMutex;
+std::unique_ptr<ILocalNotificationService> gCurrent;
+}  // namespace
+
+ILocalNotificationService& ILocalNotificationService::Current() {
+    std::lock_guard lock(gMutex);
+    if (!gCurrent) gCurrent = std::make_unique<RecordingLocalNotifications>();
+    return *gCurrent;
+}
+
+void ILocalNotificationService::SetCurrent(std::unique_ptr<ILocalNotificationService> service) {
+    std::lock_guard lock(gMutex);
+    gCurrent = std::move(service);
+}
+
+void RecordingLocalNotifications::Schedule(const LocalNotice& notice) {
+    LocalNotice n = notice;
+    n.repeat = false;
+    calls_.push_back({Call::Kind::Schedule, n});
+    scheduled_[n.id] = n;
+}
+
+void RecordingLocalNotifications::ScheduleRepeat(const LocalNotice& notice) {
+    LocalNotice n = notice;
+    n.repeat = true;
+    calls_.push_back({Call::Kind::ScheduleRepeat, n});
+    scheduled_[n.id] = n;
+}
+
+void RecordingLocalNotifications::Cancel(int32_t id) {
+    LocalNotice n;
+    n.id = id;
+    calls_.push_back({Call::Kind::Cancel, n});
+    scheduled_.erase(id);
+}
+
+void RecordingLocalNotifications::CancelAll() {
+    calls_.push_back({Call::Kind::CancelAll, LocalNotice{}});
+    scheduled_.clear();
+}
