@@ -1,0 +1,290 @@
+#include "engine/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/MaterialEffect.h"
+#include "engine/render/Sampler.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+constexpr int kSubBits = 4;  // positions in 1/16 pixel
+constexpr int kSub = 1 << kSubBits;
+constexpr int kExt = 16;     // extra fraction bits of interpolated values
+
+using i128 = __int128;
+
+int64_t Snap(float v) {
+    double d = static_cast<double>(v) * kSub;
+    // Far outside any target; clamping keeps the integer maths in range.
+    d = std::clamp(d, -1.0e8, 1.0e8);
+    return static_cast<int64_t>(std::floor(d + 0.5));
+}
+
+struct MaskPrep {
+    SamplerState sampler;
+    int x0, x1, y0, y1;        // pixels whose centre lies in the target rect, [x0, x1) x [y0, y1)
+    int64_t mx0, my0;          // mask texel coordinate (16.16) at pixel (0, 0)'s centre
+    int64_t mdx, mdy;          // per pixel
+    int tx0, tx1, ty0, ty1;    // texel bounds of the texture rect, inclusive
+};
+
+struct Prepared {
+    SamplerState tex;
+    bool textured = false;
+    std::unique_ptr<EffectShader> shader;
+    Color32 tint{255, 255, 255, 255};
+    RectInt clip;
+    std::vector<MaskPrep> masks;
+    BlendMode blend = BlendMode::Alpha;
+};
+
+int CeilCentre(float edge) {
+    // The first pixel index whose centre (i + 0.5) is >= edge.
+    return static_cast<int>(std::ceil(static_cast<double>(edge) - 0.5));
+}
+
+bool PrepareMask(const AlphaMaskLayer& layer, MaskPrep& m) {
+    if (!layer.texture || layer.texture->isDestroyed() || layer.texture->buffer().empty()) return false;
+    if (layer.targetRect.width <= 0 || layer.targetRect.height <= 0) return false;
+    m.sampler = SamplerState::Of(*layer.texture);
+    const RectF& tr = layer.targetRect;
+    const RectF& xr = layer.textureRect;
+    m.x0 = CeilCentre(tr.x);
+    m.x1 = CeilCentre(tr.xMax());
+    m.y0 = CeilCentre(tr.y);
+    m.y1 = CeilCentre(tr.yMax());
+    double sx = static_cast<double>(xr.width) / tr.width, sy = static_cast<double>(xr.height) / tr.height;
+    m.mdx = static_cast<int64_t>(std::floor(sx * 65536.0 + 0.5));
+    m.mdy = static_cast<int64_t>(std::floor(sy * 65536.0 + 0.5));
+    m.mx0 = static_cast<int64_t>(std::floor((xr.x + (0.5 - tr.x) * sx) * 65536.0 + 0.5));
+    m.my0 = static_cast<int64_t>(std::floor((xr.y + (0.5 - tr.y) * sy) * 65536.0 + 0.5));
+    const PixelBuffer& img = *m.sampler.image;
+    m.tx0 = std::clamp(static_cast<int>(std::floor(xr.x)), 0, img.width - 1);
+    m.tx1 = std::clamp(static_cast<int>(std::ceil(xr.xMax())) - 1, 0, img.width - 1);
+    m.ty0 = std::clamp(static_cast<int>(std::floor(xr.y)), 0, img.height - 1);
+    m.ty1 = std::clamp(static_cast<int>(std::ceil(xr.yMax())) - 1, 0, img.height - 1);
+    return true;
+}
+
+inline uint8_t MaskAlpha(const MaskPrep& m, int x, int y) {
+    if (x < m.x0 || x >= m.x1 || y < m.y0 || y >= m.y1) return 0;
+    int tx = std::clamp(static_cast<int>((m.mx0 + m.mdx * x) >> 16), m.tx0, m.tx1);
+    int ty = std::clamp(static_cast<int>((m.my0 + m.mdy * y) >> 16), m.ty0, m.ty1);
+    return m.sampler.image->at(tx, ty).a;
+}
+
+inline uint8_t Div255(int v) { return static_cast<uint8_t>((v + 128 + ((v + 128) >> 8)) >> 8); }
+
+inline void Blend(Color32& d, Color32 s, BlendMode mode) {
+    switch (mode) {
+    case BlendMode::Opaque: d = s; return;
+    case BlendMode::Additive: {
+        if (s.a == 0) return;
+        auto add = [&](uint8_t dc, uint8_t sc) { return static_cast<uint8_t>(std::min(255, dc + MulByte(sc, s.a))); };
+        d = {add(d.r, s.r), add(d.g, s.g), add(d.b, s.b), static_cast<uint8_t>(s.a + MulByte(d.a, 255 - s.a))};
+        return;
+    }
+    case BlendMode::Alpha: break;
+    }
+    if (s.a == 0) return;
+    if (s.a == 255) {
+        d = s;
+        return;
+    }
+    int ia = 255 - s.a;
+    d = {Div255(s.r * s.a + d.r * ia), Div255(s.g * s.a + d.g * ia), Div255(s.b * s.a + d.b * ia),
+         static_cast<uint8_t>(s.a + MulByte(d.a, ia))};
+}
+
+struct SnappedVertex {
+    int64_t x, y;
+    int64_t u, v;
+    int64_t c[4];
+};
+
+struct Attr {
+    int64_t gx, gy;  // per pixel, kExt extra fraction bits
+};
+
+void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, SnappedVertex c, const Prepared& P,
+                  uint64_t& drawn) {
+    int64_t area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(b, c);
+        area = -area;
+    }
+    // Pixels whose centre lies within the bounding box, clipped.
+    int64_t minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+    int64_t minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+    auto firstPixel = [](int64_t s) { return static_cast<int>((s - kSub / 2 + kSub - 1) >> kSubBits); };
+    auto lastPixel = [](int64_t s) { return static_cast<int>((s - kSub / 2) >> kSubBits); };
+    int bx0 = std::max(firstPixel(minX), P.clip.x), bx1 = std::min(lastPixel(maxX), P.clip.xMax() - 1);
+    int by0 = std::max(firstPixel(minY), P.clip.y), by1 = std::min(lastPixel(maxY), P.clip.yMax() - 1);
+    if (bx0 > bx1 || by0 > by1) return;
+
+    // Edge functions, positive inside (counter-clockwise, y up).
+    const SnappedVertex* vs[3] = {&a, &b, &c};
+    int64_t ex[3], ey[3], bias[3], stepX[3], stepY[3], e0[3];
+    int64_t px0 = int64_t{bx0} * kSub + kSub / 2, py0 = int64_t{by0} * kSub + kSub / 2;
+    for (int i = 0; i < 3; ++i) {
+        const SnappedVertex& p = *vs[i];
+        const SnappedVertex& q = *vs[(i + 1) % 3];
+        ex[i] = q.x - p.x;
+        ey[i] = q.y - p.y;
+        // Top-left rule: pixels exactly on a left or top edge belong to it.
+        bool topLeft = ey[i] < 0 || (ey[i] == 0 && ex[i] < 0);
+        bias[i] = topLeft ? 0 : -1;
+        stepX[i] = -ey[i] * kSub;
+        stepY[i] = ex[i] * kSub;
+        e0[i] = ex[i] * (py0 - p.y) - ey[i] * (px0 - p.x);
+    }
+
+    // Interpolation set-up: attribute = a + gx * dx + gy * dy (per pixel).
+    int64_t e1x = b.x - a.x, e1y = b.y - a.y, e2x = c.x - a.x, e2y = c.y - a.y;
+    auto gradient = [&](int64_t va, int64_t vb, int64_t vc) {
+        i128 d1 = vb - va, d2 = vc - va;
+        Attr g;
+        g.gx = static_cast<int64_t>(((d1 * e2y - d2 * e1y) * (kSub << kExt)) / area);
+        g.gy = static_cast<int64_t>(((d2 * e1x - d1 * e2x) * (kSub << kExt)) / area);
+        return g;
+    };
+    auto valueAt = [&](int64_t va, int64_t vb, int64_t vc, int64_t sx, int64_t sy) {
+        i128 d1 = vb - va, d2 = vc - va;
+        i128 dx = sx - a.x, dy = sy - a.y;
+        i128 n = d1 * (e2y * dx - e2x * dy) + d2 * (e1x * dy - e1y * dx);
+        return (static_cast<int64_t>(va) << kExt) + static_cast<int64_t>((n << kExt) / area);
+    };
+    const bool textured = P.textured || P.shader;
+    Attr gu{}, gv{};
+    if (textured) {
+        gu = gradient(a.u, b.u, c.u);
+        gv = gradient(a.v, b.v, c.v);
+    }
+    const bool flat = a.c[0] == b.c[0] && a.c[0] == c.c[0] && a.c[1] == b.c[1] && a.c[1] == c.c[1] &&
+                      a.c[2] == b.c[2] && a.c[2] == c.c[2] && a.c[3] == b.c[3] && a.c[3] == c.c[3];
+    Attr gc[4]{};
+    if (!flat)
+        for (int k = 0; k < 4; ++k) gc[k] = gradient(a.c[k], b.c[k], c.c[k]);
+    const Color32 flatColor{static_cast<uint8_t>(a.c[0]), static_cast<uint8_t>(a.c[1]), static_cast<uint8_t>(a.c[2]),
+                            static_cast<uint8_t>(a.c[3])};
+    const Color32 white{255, 255, 255, 255};
+    const int width = bx1 - bx0 + 1;
+
+    for (int y = by0; y <= by1; ++y) {
+        int64_t row = y - by0;
+        int kmin = 0, kmax = width - 1;
+        for (int i = 0; i < 3 && kmin <= kmax; ++i) {
+            int64_t t = e0[i] + stepY[i] * row + bias[i];
+            int64_t s = stepX[i];
+            if (s == 0) {
+                if (t < 0) kmax = -1;
+            } else if (s > 0) {
+                if (t < 0) kmin = std::max<int64_t>(kmin, (-t + s - 1) / s);
+            } else {
+                if (t < 0) kmax = -1;
+                else kmax = static_cast<int>(std::min<int64_t>(kmax, t / -s));
+            }
+        }
+        if (kmin > kmax) continue;
+        int xStart = bx0 + kmin, xEnd = bx0 + kmax;
+        int64_t sx = int64_t{xStart} * kSub + kSub / 2, sy = int64_t{y} * kSub + kSub / 2;
+        int64_t uAcc = 0, vAcc = 0, cAcc[4] = {0, 0, 0, 0};
+        if (textured) {
+            uAcc = valueAt(a.u, b.u, c.u, sx, sy);
+            vAcc = valueAt(a.v, b.v, c.v, sx, sy);
+        }
+        if (!flat)
+            for (int k = 0; k < 4; ++k) cAcc[k] = valueAt(a.c[k], b.c[k], c.c[k], sx, sy);
+        Color32* out = &target.at(xStart, y);
+        for (int x = xStart; x <= xEnd; ++x, ++out) {
+            Color32 vcol = flatColor;
+            if (!flat) {
+                auto ch = [](int64_t acc) {
+                    int64_t v = acc >> kExt;
+                    return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+                };
+                vcol = {ch(cAcc[0]), ch(cAcc[1]), ch(cAcc[2]), ch(cAcc[3])};
+                for (int k = 0; k < 4; ++k) cAcc[k] += gc[k].gx;
+            }
+            Color32 src;
+            int64_t u = uAcc >> kExt, v = vAcc >> kExt;
+            Color32 texel = P.textured ? P.tex.Sample(u, v) : white;
+            if (P.shader) src = P.shader->Shade(texel, vcol, u, v);
+            else src = P.textured ? Modulate(texel, vcol) : vcol;
+            uAcc += gu.gx;
+            vAcc += gv.gx;
+            for (const MaskPrep& m : P.masks) {
+                if (src.a == 0) break;
+                src.a = MulByte(src.a, MaskAlpha(m, x, y));
+            }
+            Blend(*out, src, P.blend);
+        }
+        drawn += static_cast<uint64_t>(xEnd - xStart + 1);
+    }
+}
+
+SnappedVertex SnapVertex(const RasterVertex& v, Color32 tint) {
+    SnappedVertex s;
+    s.x = Snap(v.x);
+    s.y = Snap(v.y);
+    s.u = UvToFixed(v.u);
+    s.v = UvToFixed(v.v);
+    Color32 c = Modulate(v.color, tint);
+    s.c[0] = c.r;
+    s.c[1] = c.g;
+    s.c[2] = c.b;
+    s.c[3] = c.a;
+    return s;
+}
+
+}  // namespace
+
+void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span<const uint32_t> indices,
+                               const DrawState& state) {
+    if (target_.empty() || indices.size() < 3) return;
+    Prepared P;
+    P.blend = state.blend;
+    P.clip = {0, 0, target_.width, target_.height};
+    if (state.clipEnabled) P.clip = P.clip.Intersect(state.clip);
+    if (P.clip.empty()) return;
+    const Texture2D* tex = state.texture;
+    AssetRef<Texture2D> keepMain;  // holds the material's texture during the draw
+    if (state.material && state.material->isDestroyed()) return;
+    if (!tex && state.material) {
+        keepMain = state.material->mainTexture();
+        tex = keepMain.get();
+    }
+    if (tex && !tex->isDestroyed() && !tex->buffer().empty()) {
+        P.tex = SamplerState::Of(*tex);
+        P.textured = true;
+    }
+    if (state.material) {
+        P.shader = MaterialEffects::Find(state.material->effectName()).Prepare(*state.material);
+        if (!P.shader) P.tint = state.material->color().ToColor32();
+    }
+    for (const AlphaMaskLayer& layer : state.masks) {
+        MaskPrep m;
+        // A mask that cannot be read hides everything rather than nothing.
+        if (!PrepareMask(layer, m)) return;
+        P.masks.push_back(m);
+    }
+    std::vector<SnappedVertex> snapped;
+    snapped.reserve(vertices.size());
+    for (const RasterVertex& v : vertices) snapped.push_back(SnapVertex(v, P.tint));
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        uint32_t i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
+        if (i0 >= snapped.size() || i1 >= snapped.size() || i2 >= snapped.size()) continue;
+        DrawTriangle(target_, snapped[i0], snapped[i1], snapped[i2], P, pixelsDrawn_);
+    }
+}
+
+void Rasterizer::DrawQuad(const RasterVertex (&corners)[4], const DrawState& state) {
+    static constexpr uint32_t kQuad[6] = {0, 1, 2, 2, 3, 0};
+    DrawTriangles(std::span<const RasterVertex>(corners, 4), kQuad, state);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Our rasteriser: triangles with texture coordinates and colours into an RGBA
+// target, with alpha blending, a clip rectangle, alpha mask layers and the
+// named material effects. Positions are snapped to 1/16 pixel and everything
+// after that is integer arithmetic (top-left fill rule, fixed-point
+// interpolation and sampling), so a scene gives the same pixels everywhere.
+//
+// Target coordinates: x to the right, y upwards, (0, 0) the bottom-left
+// corner of the target; pixel (x, y) covers [x, x+1) by [y, y+1) and is
+// sampled at its centre.
+
+#include <cstdint>
+#include <span>
+
+#include "engine/render/Color.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderMath.h"
+
+class Texture2D;
+class Material;
+
+struct RasterVertex {
+    float x = 0, y = 0;  // target pixels
+    float u = 0, v = 0;  // normalised texture coordinate
+    Color32 color{255, 255, 255, 255};
+};
+
+enum class BlendMode { Alpha, Additive, Opaque };
+
+// Hides what lies outside the mask's alpha: a pixel's coverage is multiplied
+// by the mask texture's alpha at the corresponding point. `targetRect` is
+// where the mask lies in the target, `textureRect` the part of the mask
+// texture (in its pixels) stretched over it; outside `targetRect` nothing
+// shows.
+struct AlphaMaskLayer {
+    const Texture2D* texture = nullptr;
+    RectF textureRect;
+    RectF targetRect;
+};
+
+struct DrawState {
+    const Texture2D* texture = nullptr;   // else the material's "_MainTex", else white
+    const Material* material = nullptr;   // null: the default effect
+    bool clipEnabled = false;
+    RectInt clip;                          // target pixels, when enabled
+    std::span<const AlphaMaskLayer> masks;
+    BlendMode blend = BlendMode::Alpha;
+};
+
+class Rasterizer {
+public:
+    explicit Rasterizer(PixelBuffer& target) : target_(target) {}
+
+    void Clear(Color32 c) { target_.Fill(c); }
+    // Triangles are index triples; both windings are drawn. Indices out of
+    // range skip their triangle.
+    void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const uint32_t> indices, const DrawState& state);
+    // Two triangles (0,1,2) and (2,3,0) over the four corners.
+    void DrawQuad(const RasterVertex (&corners)[4], const DrawState& state);
+
+    uint64_t pixelsDrawn() const { return pixelsDrawn_; }
+    PixelBuffer& target() { return target_; }
+
+private:
+    PixelBuffer& target_;
+    uint64_t pixelsDrawn_ = 0;
+};

@@ -1,0 +1,44 @@
+#include "engine/render/Sprite.h"
+
+Sprite::Sprite(AssetRef<Texture2D> texture, RectF rect, Vec2f pivot, float pixelsPerUnit, std::string name)
+    : Asset(AssetType::Sprite, std::move(name)), texture_(std::move(texture)), rect_(rect), pivot_(pivot),
+      ppu_(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f) {}
+
+AssetRef<Sprite> Sprite::Create(AssetRef<Texture2D> texture, RectF rect, Vec2f pivot, float pixelsPerUnit, std::string name) {
+    return MakeAsset<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit, std::move(name));
+}
+
+RectF Sprite::bounds() const {
+    float w = rect_.width / ppu_, h = rect_.height / ppu_;
+    return {-pivot_.x * w, -pivot_.y * h, w, h};
+}
+
+RectF Sprite::uvRect() const {
+    if (!texture_.get() || texture_->width() == 0 || texture_->height() == 0) return {0, 0, 1, 1};
+    float tw = static_cast<float>(texture_->width()), th = static_cast<float>(texture_->height());
+    return {rect_.x / tw, rect_.y / th, rect_.width / tw, rect_.height / th};
+}
+
+void Sprite::OnDestroy() {
+    // A sprite does not own its texture (atlases share one); just let go.
+    texture_.reset();
+    outlines_.clear();
+}
+
+SpriteAtlasAsset::SpriteAtlasAsset(std::string name, std::vector<AssetRef<Sprite>> sprites)
+    : Asset(AssetType::SpriteAtlas, std::move(name)), sprites_(std::move(sprites)) {
+    for (size_t i = 0; i < sprites_.size(); ++i)
+        if (sprites_[i].get()) index_.emplace(sprites_[i]->name(), i);
+}
+
+AssetRef<Sprite> SpriteAtlasAsset::GetSprite(const std::string& spriteName) const {
+    if (DeadCall("GetSprite")) return {};
+    auto it = index_.find(spriteName);
+    if (it == index_.end()) return {};
+    return sprites_[it->second];
+}
+
+void SpriteAtlasAsset::OnDestroy() {
+    sprites_.clear();
+    index_.clear();
+}
