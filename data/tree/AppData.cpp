@@ -179,6 +179,11 @@ bool AppData::IsFloat(std::string_view key) const {
     return ScalarText::ParseFloat(*Item(key)->String()).has_value();
 }
 
+bool AppData::IsDate(std::string_view key) const {
+    if (IsNullOrEmpty(key)) return false;
+    return DateTime::TryParse(*Item(key)->String()).has_value();
+}
+
 std::optional<std::string> AppData::GetString(std::string_view key, std::optional<std::string> defaultValue) const {
     if (!ContainsKey(key)) return defaultValue;
     const AppDataPtr child = Item(key);
@@ -198,6 +203,12 @@ float AppData::GetFloat(std::string_view key, float defaultValue) const {
     return ScalarText::ParseFloat(*s).value_or(defaultValue);
 }
 
+DateTime AppData::GetDate(std::string_view key, DateTime defaultValue) const {
+    const std::optional<std::string> s = GetString(key);
+    if (!s || s->empty()) return defaultValue;
+    return DateTime::TryParse(*s).value_or(defaultValue);
+}
+
 std::optional<std::string> AppData::ToString(const AppDataPtr& node) {
     return node ? node->String() : std::nullopt;
 }
@@ -206,6 +217,11 @@ int64_t AppData::ToLong(const AppDataPtr& node) { return node ? node->Long() : -
 float AppData::ToFloat(const AppDataPtr& node) { return node ? node->Float() : -1.0f; }
 double AppData::ToDouble(const AppDataPtr& node) { return node ? node->Double() : -1.0; }
 bool AppData::ToBool(const AppDataPtr& node) { return node ? node->Bool() : false; }
+DateTime AppData::ToDate(const AppDataPtr& node) {
+    const std::optional<std::string> s = ToString(node);
+    if (!s) return DateTime::MinValue;
+    return DateTime::TryParse(*s).value_or(DateTime::MinValue);
+}
 
 // ---- TreeData ------------------------------------------------------------
 

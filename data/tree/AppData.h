@@ -21,6 +21,7 @@
 //   AppDataParseError                a typed reader on a text that does not parse
 // The readers whose names begin with Get or Is never throw the last two.
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "base/text/DateTime.h"
 #include "data/tree/AppValue.h"
 
 class AppData;
@@ -95,7 +97,9 @@ public:
 
     Enumerator GetEnumerator() const { return Enumerator(this); }
 
-    // Range-for over the elements: for (const AppDataItem& e : *node).
+    // Range-for over the elements: for (const AppDataItem& e : *node), or
+    // over a node pointer (see begin/end below), which also works on a
+    // temporary such as node->Item("k"); a null pointer enumerates nothing.
     class RangeIterator {
     public:
         using value_type = AppDataItem;
@@ -126,6 +130,18 @@ protected:
     // The owner to keep alive during an enumeration, if shared-owned.
     virtual std::shared_ptr<const void> keepAlive() const { return nullptr; }
 };
+
+// Range-for over a node pointer, found by argument-dependent lookup.
+template <typename T>
+    requires std::derived_from<T, CollectionBase>
+CollectionBase::RangeIterator begin(const std::shared_ptr<T>& p) {
+    return p ? p->begin() : CollectionBase::RangeIterator();
+}
+template <typename T>
+    requires std::derived_from<T, CollectionBase>
+CollectionBase::RangeIterator end(const std::shared_ptr<T>&) {
+    return CollectionBase::RangeIterator();
+}
 
 class AppData : public CollectionBase, public std::enable_shared_from_this<AppData> {
 public:
@@ -165,10 +181,13 @@ public:
     bool IsNullOrEmpty(std::string_view key) const;
     bool IsInt(std::string_view key) const;
     bool IsFloat(std::string_view key) const;
+    // Through the general date-and-time parser.
+    bool IsDate(std::string_view key) const;
     std::optional<std::string> GetString(std::string_view key,
                                          std::optional<std::string> defaultValue = std::nullopt) const;
     int32_t GetInt(std::string_view key, int32_t defaultValue) const;
     float GetFloat(std::string_view key, float defaultValue) const;
+    DateTime GetDate(std::string_view key, DateTime defaultValue) const;
 
     // Conversions of a node that may be absent: absent gives no text, -1, or false.
     static std::optional<std::string> ToString(const AppDataPtr& node);
@@ -177,6 +196,8 @@ public:
     static float ToFloat(const AppDataPtr& node);
     static double ToDouble(const AppDataPtr& node);
     static bool ToBool(const AppDataPtr& node);
+    // The node's String parsed as a date; the minimum date when absent or unparsable.
+    static DateTime ToDate(const AppDataPtr& node);
 
 protected:
     std::shared_ptr<const void> keepAlive() const override;

@@ -90,7 +90,11 @@ AppValue NumberValue(std::string_view raw) {
     return AppValue(d);
 }
 
-AppValue ConvertJson(od::value& v) {
+// Deeper documents are refused rather than risking the stack.
+constexpr int kMaxDepth = 512;
+
+AppValue ConvertJson(od::value& v, int depth) {
+    if (depth > kMaxDepth) Fail("nesting deeper than " + std::to_string(kMaxDepth));
     const od::json_type type = Take<od::json_type>(v.type(), "value");
     switch (type) {
         case od::json_type::object: {
@@ -100,7 +104,7 @@ AppValue ConvertJson(od::value& v) {
                 od::field field = Take<od::field>(std::move(fieldResult), "object member");
                 const std::string_view key = Take<std::string_view>(field.unescaped_key(), "object key");
                 std::string keyText(key);
-                map->set(std::move(keyText), ConvertJson(field.value()));
+                map->set(std::move(keyText), ConvertJson(field.value(), depth + 1));
             }
             return AppValue(std::move(map));
         }
@@ -109,7 +113,7 @@ AppValue ConvertJson(od::value& v) {
             auto list = std::make_shared<AppList>();
             for (auto elementResult : arr) {
                 od::value element = Take<od::value>(std::move(elementResult), "array element");
-                list->push_back(ConvertJson(element));
+                list->push_back(ConvertJson(element, depth + 1));
             }
             return AppValue(std::move(list));
         }
@@ -327,7 +331,7 @@ AppValue Parse(std::string_view text) {
     for (auto elementResult : root) {
         od::value element = Take<od::value>(std::move(elementResult), "document");
         if (index == 0) {
-            result = ConvertJson(element);
+            result = ConvertJson(element, 1);
         } else if (index == 1) {
             const std::string_view raw = element.raw_json_token();
             if (raw.data() != sentinel) Fail("unexpected content after the document");

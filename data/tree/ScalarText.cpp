@@ -3,14 +3,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
-#if __has_include("base/text/NumberText.h")
 #include "base/text/NumberText.h"
-#define APP_HAVE_NUMBER_TEXT 1
-#endif
 
 namespace ScalarText {
 namespace {
@@ -58,54 +54,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-#ifndef APP_HAVE_NUMBER_TEXT
-// Local general format, used until the shared number text is available.
-std::string GeneralText(double v, int digits) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
-    if (v == 0) return std::signbit(v) ? "-0" : "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*E", digits - 1, v);
-    std::string s(buf);
-    const size_t epos = s.find('E');
-    std::string mant = s.substr(0, epos);
-    const int exp = std::atoi(s.c_str() + epos + 1);
-    const bool neg = mant[0] == '-';
-    if (neg) mant.erase(0, 1);
-    std::string ds;
-    for (char c : mant)
-        if (c != '.') ds.push_back(c);
-    while (ds.size() > 1 && ds.back() == '0') ds.pop_back();
-    std::string out = neg ? "-" : "";
-    if (exp < -5 || exp >= digits) {
-        out += ds.substr(0, 1);
-        if (ds.size() > 1) out += "." + ds.substr(1);
-        char eb[16];
-        std::snprintf(eb, sizeof eb, "E%c%02d", exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
-        out += eb;
-    } else if (exp < 0) {
-        out += "0." + std::string(static_cast<size_t>(-exp - 1), '0') + ds;
-    } else {
-        const size_t intLen = static_cast<size_t>(exp) + 1;
-        if (ds.size() <= intLen) {
-            out += ds + std::string(intLen - ds.size(), '0');
-        } else {
-            out += ds.substr(0, intLen) + "." + ds.substr(intLen);
-        }
-    }
-    return out;
-}
-#endif
-
 }  // namespace
 
-#ifdef APP_HAVE_NUMBER_TEXT
 std::string FloatText(float v) { return FloatToText(v); }
 std::string DoubleText(double v) { return DoubleToText(v); }
-#else
-std::string FloatText(float v) { return GeneralText(static_cast<double>(v), 7); }
-std::string DoubleText(double v) { return GeneralText(v, 15); }
-#endif
 
 std::optional<int32_t> ParseInt32(std::string_view text) { return ParseInteger<int32_t>(text); }
 std::optional<int64_t> ParseInt64(std::string_view text) { return ParseInteger<int64_t>(text); }

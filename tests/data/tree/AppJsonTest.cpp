@@ -1,8 +1,223 @@
-#include <gtest/gtest.h>
-
 #include "data/tree/AppJson.h"
 
-TEST(AppJsonSmoke, ParsesObject) {
-    AppValue v = AppJson::Parse(R"({"a":1,"b":[1.5,"x",true,null]})");
-    EXPECT_EQ(AppJson::Serialize(v), R"({"a":1,"b":[1.5,"x",true,null]})");
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#define MSGPACK_NO_BOOST
+#include <msgpack.hpp>
+
+#include "data/tree/AppData.h"
+
+namespace {
+
+TEST(AppJsonRead, NumberKindComesFromRawText) {
+    struct Case {
+        const char* json;
+        AppValue::Kind kind;
+        double value;
+    };
+    const Case cases[] = {
+        {"5", AppValue::Kind::Int64, 5},
+        {"-7", AppValue::Kind::Int64, -7},
+        {"-0", AppValue::Kind::Int64, 0},
+        {"1e5", AppValue::Kind::Int64, 0},  // no "." and not an integer text
+        {"2E+3", AppValue::Kind::Int64, 0},
+        {"9223372036854775807", AppValue::Kind::Int64, 9223372036854775807.0},
+        {"9223372036854775808", AppValue::Kind::Int64, 0},  // beyond the range
+        {"1.0", AppValue::Kind::Float64, 1},
+        {"1.5e3", AppValue::Kind::Float64, 1500},
+        {"0.5E-2", AppValue::Kind::Float64, 0.005},
+        {"-2.25", AppValue::Kind::Float64, -2.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        // Inside an array, so that the raw token is followed by other text.
+        const AppValue list = AppJson::Parse(std::string("[") + c.json + " , 1]");
+        ASSERT_TRUE(list.isList());
+        const AppValue& v = (*list.list())[0];
+        ASSERT_EQ(v.kind(), c.kind);
+        if (c.kind == AppValue::Kind::Int64) {
+            EXPECT_EQ(static_cast<double>(*v.int64()), c.value);
+        } else {
+            EXPECT_DOUBLE_EQ(*v.float64(), c.value);
+        }
+        // The same number at the root.
+        EXPECT_EQ(AppJson::Parse(c.json).kind(), c.kind);
+    }
+    EXPECT_EQ(*AppJson::Parse("-9223372036854775808").int64(), std::numeric_limits<int64_t>::min());
 }
+
+TEST(AppJsonRead, ShapesAndOrder) {
+    const AppValue v = AppJson::Parse(" {\"z\":1,\"a\":{\"k\":[true,false,null,\"s\\u00e9\\n\"]},\"m\":\"\"} ");
+    ASSERT_TRUE(v.isMap());
+    const AppMap& m = *v.map();
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m.at(0).first, "z");  // document order, not sorted
+    EXPECT_EQ(m.at(1).first, "a");
+    EXPECT_EQ(m.at(2).first, "m");
+    const AppList& l = *m.find("a")->map()->find("k")->list();
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_TRUE(*l[0].boolean());
+    EXPECT_FALSE(*l[1].boolean());
+    EXPECT_TRUE(l[2].isNothing());
+    EXPECT_EQ(*l[3].text(), "s\xC3\xA9\n");
+    EXPECT_EQ(*m.find("m")->text(), "");
+}
+
+TEST(AppJsonRead, RepeatedKeyKeepsFirstPlaceTakesLaterValue) {
+    const AppValue v = AppJson::Parse(R"({"a":1,"b":2,"a":3})");
+    ASSERT_EQ(v.map()->size(), 2u);
+    EXPECT_EQ(v.map()->at(0).first, "a");
+    EXPECT_EQ(*v.map()->at(0).second.int64(), 3);
+}
+
+TEST(AppJsonRead, EmptyInputIsNothing) {
+    for (const char* text : {"", "   ", "\n\t\r ", "null", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(AppJson::Parse(text).isNothing());
+    }
+    EXPECT_TRUE(AppJson::Parse("\xEF\xBB\xBF{}").isMap());  // a leading byte-order mark is passed over
+}
+
+TEST(AppJsonRead, MalformedInputFailsClearly) {
+    const char* cases[] = {
+        "{",         "[1,]",     "{} x",       "{}]",          "[1 2]",    "tru",          "nul",
+        "1.",        "01",       "-",          "\"abc",        "{\"a\"}",  "{\"a\":}",     "\xff",
+        "[\"\xC3\"]", "[1],[2]", "{},{}",      "1,0],[2",      "[1],0",    "{\"a\":1,}",   "[\"\\x\"]",
+        "1 2",       "\"a\" \"b\"", "[[[[",     "{\"a\" 1}",    "+1",       ".5",           "[1]]",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(AppJson::Parse(text), JsonParseError);
+    }
+}
+
+TEST(AppJsonRead, DeepNestingIsRejectedNotACrash) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_THROW(AppJson::Parse(deep), JsonParseError);
+    const std::string fine = std::string(500, '[') + std::string(500, ']');
+    EXPECT_TRUE(AppJson::Parse(fine).isList());
+}
+
+TEST(AppJsonWrite, ScalarsAndContainers) {
+    auto m = std::make_shared<AppMap>();
+    m->set("i", AppValue(int32_t{-5}));
+    m->set("l", AppValue(int64_t{9007199254740993}));
+    m->set("f", AppValue(1.5e20f));
+    m->set("d", AppValue(0.1));
+    m->set("b", AppValue(true));
+    m->set("n", AppValue());
+    m->set("inf", AppValue(std::numeric_limits<double>::infinity()));
+    auto l = std::make_shared<AppList>();
+    l->push_back(AppValue("x"));
+    l->push_back(AppValue(std::make_shared<AppMap>()));
+    m->set("list", AppValue(l));
+    EXPECT_EQ(AppJson::Serialize(AppValue(m)),
+              R"({"i":-5,"l":9007199254740993,"f":1.5E+20,"d":0.1,"b":true,"n":null,"inf":null,"list":["x",{}]})");
+    EXPECT_EQ(AppJson::Serialize(AppValue::NewList()), "[]");
+    EXPECT_EQ(AppJson::Serialize(AppValue()), "null");
+}
+
+TEST(AppJsonWrite, StringEscapes) {
+    struct Case {
+        std::string in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"plain", "\"plain\""},
+        {"q\"b\\s/", "\"q\\\"b\\\\s/\""},
+        {"\b\f\n\r\t", "\"\\b\\f\\n\\r\\t\""},
+        {std::string("\x01\x1f\0", 3), "\"\\u0001\\u001f\\u0000\""},
+        {"\xE3\x81\x82\xF0\x9F\x98\x80", "\"\xE3\x81\x82\xF0\x9F\x98\x80\""},  // UTF-8 stays as it is
+        {"a\xFF" "b", "\"a\xEF\xBF\xBD" "b\""},                                 // invalid byte
+        {"\xC3", "\"\xEF\xBF\xBD\""},                                            // cut sequence
+        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},           // surrogate
+        {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                           // overlong
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        const std::string json = AppJson::Serialize(AppValue(c.in));
+        EXPECT_EQ(json, c.out);
+        EXPECT_NO_THROW(AppJson::Parse(json));  // whatever is written reads back
+    }
+}
+
+TEST(AppJsonWrite, RoundTripKeepsOrderAndValues) {
+    const std::string json = R"({"b":[1,2.5,"x",{"k":null}],"a":false,"":"empty key"})";
+    EXPECT_EQ(AppJson::Serialize(AppJson::Parse(json)), json);
+}
+
+std::string Pack(const std::function<void(msgpack::packer<msgpack::sbuffer>&)>& fill) {
+    msgpack::sbuffer buf;
+    msgpack::packer<msgpack::sbuffer> pk(buf);
+    fill(pk);
+    return std::string(buf.data(), buf.size());
+}
+
+TEST(AppMsgPackRead, KindsAndKeys) {
+    const std::string bytes = Pack([](auto& pk) {
+        pk.pack_map(8);
+        pk.pack(std::string("i"));
+        pk.pack(int64_t{-3});
+        pk.pack(std::string("u"));
+        pk.pack(uint64_t{18446744073709551615u});
+        pk.pack(std::string("f"));
+        pk.pack(1.5f);
+        pk.pack(std::string("d"));
+        pk.pack(2.25);
+        pk.pack(std::string("s"));
+        pk.pack(std::string("text"));
+        pk.pack(int32_t{7});  // a non-text key
+        pk.pack_nil();
+        pk.pack(std::string("a"));
+        pk.pack_array(2);
+        pk.pack(true);
+        pk.pack(false);
+        pk.pack(std::string("bin"));
+        pk.pack_bin(2);
+        pk.pack_bin_body("\x01\x02", 2);
+    });
+    const AppValue v = AppJson::ParseMsgPack(bytes);
+    ASSERT_TRUE(v.isMap());
+    const AppMap& m = *v.map();
+    EXPECT_EQ(*m.find("i")->int64(), -3);
+    EXPECT_EQ(*m.find("u")->text(), "18446744073709551615");
+    EXPECT_EQ(*m.find("f")->float32(), 1.5f);
+    EXPECT_EQ(*m.find("d")->float64(), 2.25);
+    EXPECT_EQ(*m.find("s")->text(), "text");
+    ASSERT_NE(m.find("7"), nullptr);
+    EXPECT_TRUE(m.find("7")->isNothing());
+    EXPECT_EQ(m.find("a")->list()->size(), 2u);
+    EXPECT_EQ(*m.find("bin")->text(), std::string("\x01\x02", 2));
+
+    auto node = MiniMsgPackData::Deserialize(bytes);
+    EXPECT_EQ(node->Item("i")->Int(), -3);
+    EXPECT_TRUE(node->Item("a")->Item(0)->Bool());
+}
+
+TEST(AppMsgPackRead, MalformedBytesFailClearly) {
+    const std::string good = Pack([](auto& pk) {
+        pk.pack_array(2);
+        pk.pack(1);
+        pk.pack(std::string("abc"));
+    });
+    std::vector<std::string> cases = {
+        good.substr(0, good.size() - 1),  // truncated
+        good + "\x01",                    // trailing byte
+        std::string("\xdd\xff\xff\xff\xff", 5),  // array of 4 billion elements, no body
+        std::string("\xdf\x7f\xff\xff\xff", 5),  // huge map header
+        std::string("\xdb\x7f\xff\xff\xff", 5),  // huge string header
+        std::string("\xc1"),                     // never-used byte
+    };
+    for (const std::string& bytes : cases) {
+        EXPECT_THROW(AppJson::ParseMsgPack(bytes), JsonParseError);
+    }
+    EXPECT_TRUE(AppJson::ParseMsgPack("").isNothing());
+    std::string deep(100000, '\x91');  // arrays nested 100000 deep
+    deep.push_back('\xc0');
+    EXPECT_THROW(AppJson::ParseMsgPack(deep), JsonParseError);
+}
+
+}  // namespace
