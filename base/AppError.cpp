@@ -1,5 +1,8 @@
 #include "base/AppError.h"
 
+#include "base/AppDebug.h"
+#include "base/text/Format.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -54,6 +57,12 @@ void AppException::Init(const AppError& error, const std::string& innerMessage) 
     error_ = error;
     hasError_ = true;
     innerMessage_ = innerMessage;
+    if (AppDebug::IsLog(AppDebug::LogType::Develop, AppDebug::LogLevel::Log)) {
+        // No stack trace is available in this build; its slot stays empty.
+        AppDebug::Log(Format("[AppError]{0}:{1}:{2}\n\n[InnerException]\n{3}\n\n[StackTrace]{4}", error.code,
+                             error.title, error.message, innerMessage, ""),
+                      AppDebug::LogType::Develop);
+    }
 }
 
 void AppException::Remove() const {
@@ -73,4 +82,9 @@ void AppException::RemoveAppError(const AppError& error) {
 
 void AppException::ResetAppErrorAll() { GetAppErrorList().clear(); }
 
-void AppException::SetAppError(const AppError& error) { GetAppErrorList().push_back(error); }
+void AppException::SetAppError(const AppError& error) {
+    AppDebug::Log("sort", AppDebug::LogType::Todo);
+    // The platform's error log always gets the code, also in release runs.
+    AppDebug::Console(AppDebug::LogLevel::Error, error.code);
+    GetAppErrorList().push_back(error);
+}
