@@ -1,13 +1,6 @@
 #include "engine/asset/Asset.h"
 
-#include <algorithm>
-#include <string>
-
-#include "engine/platform/PlatformLog.h"
-
-namespace {
-std::atomic<uint64_t> g_nextId{1};
-}
+#include <vector>
 
 const char* AssetTypeName(AssetType type) {
     switch (type) {
@@ -29,59 +22,37 @@ const char* AssetTypeName(AssetType type) {
     return "asset";
 }
 
-Asset::Asset(AssetType type, std::string name)
-    : type_(type), name_(std::move(name)), id_(g_nextId.fetch_add(1)) {}
+Asset::Asset(AssetType type, std::string name) : EngineObject(std::move(name)), type_(type) {
+    AssetRegistry::instance().assets_.insert(this);
+}
 
-Asset::~Asset() = default;
+Asset::~Asset() { AssetRegistry::instance().assets_.erase(this); }
 
 void Asset::Destroy() {
-    bool expected = false;
-    if (!destroyed_.compare_exchange_strong(expected, true)) return;
+    if (isDestroyed()) return;
+    EngineObject::Destroy();
     OnDestroy();
 }
 
-bool Asset::DeadCall(std::string_view operation) const {
-    if (!isDestroyed()) return false;
-    PlatformLog::Warning(std::string(operation) + " called on destroyed " + AssetTypeName(type_) + " \"" + name_ + "\"");
-    return true;
-}
-
 AssetRegistry& AssetRegistry::instance() {
-    static AssetRegistry registry;
-    return registry;
-}
-
-void AssetRegistry::Track(std::shared_ptr<Asset> asset) {
-    if (!asset) return;
-    std::lock_guard lock(mutex_);
-    assets_.push_back(std::move(asset));
+    // Never destroyed: assets in static storage may outlive it otherwise.
+    static AssetRegistry* registry = new AssetRegistry();
+    return *registry;
 }
 
 size_t AssetRegistry::UnloadUnusedAssets() {
     size_t destroyed = 0;
+    ObjectTable& table = ObjectTable::instance();
     for (;;) {
-        std::vector<std::shared_ptr<Asset>> released;
-        {
-            std::lock_guard lock(mutex_);
-            auto keep = std::stable_partition(assets_.begin(), assets_.end(), [](const std::shared_ptr<Asset>& a) {
-                return !a->isDestroyed() && a.use_count() > 1;
-            });
-            released.assign(std::make_move_iterator(keep), std::make_move_iterator(assets_.end()));
-            assets_.erase(keep, assets_.end());
+        std::vector<Asset*> unused;
+        for (Asset* a : assets_)
+            if (a->unloadable_ && !a->isDestroyed() && table.HandleCount(a->slot()) == 0) unused.push_back(a);
+        if (unused.empty()) break;
+        for (Asset* a : unused) {
+            a->Destroy();
+            ++destroyed;
         }
-        if (released.empty()) break;
-        for (auto& a : released) {
-            if (!a->isDestroyed()) {
-                a->Destroy();
-                ++destroyed;
-            }
-        }
-        // Dropping them here may release what they held; go round again.
+        // Destroying them let go of what they held; go round again.
     }
     return destroyed;
-}
-
-size_t AssetRegistry::trackedCount() const {
-    std::lock_guard lock(mutex_);
-    return assets_.size();
 }

@@ -138,16 +138,16 @@ public:
     };
     std::unique_ptr<EffectShader> Prepare(const Material& m) const override {
         auto s = std::make_unique<Shader>();
-        if (auto p = m.GetTexture("_Pattern"); p.alive()) {
-            s->pattern = SamplerState::Of(*p);
+        if (auto p = m.GetTexture("_Pattern"); p.IsAlive()) {
+            s->pattern = SamplerState::Of(*p.Get());
             Vec2f sc = m.GetTextureScale("_Pattern"), of = m.GetTextureOffset("_Pattern");
             s->su = UvToFixed(sc.x);
             s->sv = UvToFixed(sc.y);
             s->ou = UvToFixed(of.x);
             s->ov = UvToFixed(of.y);
         }
-        if (auto o = m.GetTexture("_Overlap"); o.alive()) {
-            s->overlap = SamplerState::Of(*o);
+        if (auto o = m.GetTexture("_Overlap"); o.IsAlive()) {
+            s->overlap = SamplerState::Of(*o.Get());
             s->overlap.wrap = TextureWrapMode::Clamp;
         }
         s->tint = m.GetColor("_Color").ToColor32();

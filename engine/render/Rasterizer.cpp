@@ -258,7 +258,7 @@ void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span
     if (state.material && state.material->isDestroyed()) return;
     if (!tex && state.material) {
         keepMain = state.material->mainTexture();
-        tex = keepMain.get();
+        tex = keepMain.Get();
     }
     if (tex && !tex->isDestroyed() && !tex->buffer().empty()) {
         P.tex = SamplerState::Of(*tex);

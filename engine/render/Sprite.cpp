@@ -14,21 +14,22 @@ RectF Sprite::bounds() const {
 }
 
 RectF Sprite::uvRect() const {
-    if (!texture_.get() || texture_->width() == 0 || texture_->height() == 0) return {0, 0, 1, 1};
-    float tw = static_cast<float>(texture_->width()), th = static_cast<float>(texture_->height());
+    const Texture2D* t = texture_.Get();
+    if (!t || t->width() == 0 || t->height() == 0) return {0, 0, 1, 1};
+    float tw = static_cast<float>(t->width()), th = static_cast<float>(t->height());
     return {rect_.x / tw, rect_.y / th, rect_.width / tw, rect_.height / th};
 }
 
 void Sprite::OnDestroy() {
     // A sprite does not own its texture (atlases share one); just let go.
-    texture_.reset();
+    texture_.Reset();
     outlines_.clear();
 }
 
 SpriteAtlasAsset::SpriteAtlasAsset(std::string name, std::vector<AssetRef<Sprite>> sprites)
     : Asset(AssetType::SpriteAtlas, std::move(name)), sprites_(std::move(sprites)) {
     for (size_t i = 0; i < sprites_.size(); ++i)
-        if (sprites_[i].get()) index_.emplace(sprites_[i]->name(), i);
+        if (const Sprite* s = sprites_[i].Get()) index_.emplace(s->name(), i);
 }
 
 AssetRef<Sprite> SpriteAtlasAsset::GetSprite(const std::string& spriteName) const {

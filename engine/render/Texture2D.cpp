@@ -23,8 +23,8 @@ AssetRef<Texture2D> Texture2D::FromImage(std::span<const uint8_t> bytes, std::st
 }
 
 AssetRef<Texture2D> Texture2D::whiteTexture() {
-    // Not tracked by the registry: it must survive every unload pass.
-    static AssetRef<Texture2D> white(std::make_shared<Texture2D>(PixelBuffer(1, 1, {255, 255, 255, 255}), "white"));
+    // Held by a handle for the whole process, so no unload pass frees it.
+    static AssetRef<Texture2D> white(ObjectTable::instance().Create<Texture2D>(PixelBuffer(1, 1, {255, 255, 255, 255}), "white"));
     return white;
 }
 

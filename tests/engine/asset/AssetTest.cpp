@@ -12,65 +12,69 @@ TEST(Asset, DestroyIsSeenThroughEveryHandleAndStorageOutlivesIt) {
     auto tex = Texture2D::Create(4, 4);
     AssetRef<Texture2D> copy = tex;
     AssetRef<Asset> asBase = tex;
-    ASSERT_TRUE(copy.alive());
-    ASSERT_TRUE(asBase.alive());
+    ASSERT_TRUE(copy.IsAlive());
+    ASSERT_TRUE(asBase.IsAlive());
 
     DestroyAsset(tex);
     DestroyAsset(tex);  // idempotent
 
-    EXPECT_FALSE(tex.alive());
-    EXPECT_FALSE(copy.alive());
+    EXPECT_FALSE(tex.IsAlive());
+    EXPECT_FALSE(copy.IsAlive());
     EXPECT_FALSE(static_cast<bool>(asBase));
-    // The object is still there: calls are harmless no-ops.
-    ASSERT_NE(copy.get(), nullptr);
-    EXPECT_EQ(copy->width(), 0);
-    copy->SetPixel(0, 0, Color::white());
-    EXPECT_EQ(copy->GetPixel32(0, 0), Color32());
+    EXPECT_EQ(copy.Get(), nullptr);
+    // The storage is still there while handles hold it: calls are harmless
+    // no-ops, even after the end-of-frame collection.
+    ObjectTable::instance().Collect();
+    Texture2D* zombie = copy.Peek();
+    ASSERT_NE(zombie, nullptr);
+    EXPECT_EQ(zombie->width(), 0);
+    zombie->SetPixel(0, 0, Color::white());
+    EXPECT_EQ(zombie->GetPixel32(0, 0), Color32());
     EXPECT_TRUE(copy == tex);
 }
 
 TEST(Asset, CheckedCastAnswersEmptyForWrongType) {
     auto mat = Material::Create("Default");
     AssetRef<Asset> base = mat;
-    EXPECT_TRUE(base.As<Material>().alive());
-    EXPECT_EQ(base.As<Texture2D>().get(), nullptr);
-    EXPECT_NE(mat->instanceId(), Texture2D::Create(1, 1)->instanceId());
+    EXPECT_TRUE(base.Cast<Material>().IsAlive());
+    EXPECT_FALSE(base.Cast<Texture2D>().IsAlive());
+    EXPECT_EQ(base->assetType(), AssetType::Material);
 }
 
 TEST(Asset, UnloadUnusedDestroysOnlyWhatNothingHolds) {
     AssetRegistry::instance().UnloadUnusedAssets();
     auto kept = Texture2D::Create(2, 2);
-    AssetRef<Texture2D> dropped;
-    std::weak_ptr<Texture2D> spriteTexture;
+    Texture2D* spriteTexture = nullptr;
+    Sprite* looseSprite = nullptr;
+    AssetRef<Texture2D> held;
     {
-        auto t = Texture2D::Create(2, 2);
-        dropped = t;
+        held = Texture2D::Create(2, 2);
         auto other = Texture2D::Create(8, 8);
-        spriteTexture = other.shared();
+        spriteTexture = other.Get();
         // A sprite holds its texture: when the sprite goes, the texture is
         // unreferenced too and must go in the same pass.
-        Sprite::Create(other, {0, 0, 8, 8}, {0.5f, 0.5f});
+        looseSprite = Sprite::Create(other, {0, 0, 8, 8}, {0.5f, 0.5f}).Get();
     }
-    auto held = dropped;  // still held by two handles
+    EXPECT_FALSE(spriteTexture->isDestroyed());
     size_t destroyed = AssetRegistry::instance().UnloadUnusedAssets();
     EXPECT_EQ(destroyed, 2u);  // the sprite and its texture
-    EXPECT_TRUE(spriteTexture.expired());
-    EXPECT_TRUE(kept.alive());
-    EXPECT_TRUE(held.alive());
+    EXPECT_TRUE(looseSprite->isDestroyed());
+    EXPECT_TRUE(spriteTexture->isDestroyed());
+    EXPECT_TRUE(kept.IsAlive());
+    EXPECT_TRUE(held.IsAlive());
+    ObjectTable::instance().Collect();  // frees the two
 
-    // A destroyed asset leaves the registry at the next pass without counting.
+    // Already destroyed assets are not counted again.
     DestroyAsset(kept);
-    size_t before = AssetRegistry::instance().trackedCount();
     EXPECT_EQ(AssetRegistry::instance().UnloadUnusedAssets(), 0u);
-    EXPECT_EQ(AssetRegistry::instance().trackedCount(), before - 1);
-    EXPECT_TRUE(held.alive());
+    EXPECT_TRUE(held.IsAlive());
 }
 
 TEST(Asset, WhiteTextureSurvivesUnload) {
     Texture2D::whiteTexture();
     AssetRegistry::instance().UnloadUnusedAssets();
     auto w = Texture2D::whiteTexture();
-    ASSERT_TRUE(w.alive());
+    ASSERT_TRUE(w.IsAlive());
     EXPECT_EQ(w->GetPixel32(0, 0), (Color32{255, 255, 255, 255}));
 }
 

@@ -136,7 +136,7 @@ TEST(Texture, ResizeNearestAndBilinear) {
     EXPECT_TRUE(ResizePixels(PixelBuffer(), 3, 3, ResizeFilter::Nearest).empty());
 
     auto tex = Texture2D::Create(7, 5);
-    TextureScale::Bilinear(*tex, 14, 10);
+    TextureScale::Bilinear(*tex.Get(), 14, 10);
     EXPECT_EQ(tex->width(), 14);
     EXPECT_EQ(tex->height(), 10);
 }
@@ -144,7 +144,7 @@ TEST(Texture, ResizeNearestAndBilinear) {
 TEST(Texture, ReadPixelsCopiesTheOverlapOnly) {
     PixelBuffer src = Gradient(4, 4);
     auto dst = Texture2D::Create(3, 3);
-    ReadPixels(src, {2, 2, 4, 4}, *dst, 1, 1);  // reaches past both images
+    ReadPixels(src, {2, 2, 4, 4}, *dst.Get(), 1, 1);  // reaches past both images
     EXPECT_EQ(dst->GetPixel32(1, 1), src.at(2, 2));
     EXPECT_EQ(dst->GetPixel32(2, 2), src.at(3, 3));
     EXPECT_EQ(dst->GetPixel32(0, 0), Color32());
@@ -158,7 +158,7 @@ TEST(Sprite, BoundsUvAndAtlasLookup) {
     auto other = Sprite::Create(tex, {0, 0, 10, 10}, {0.5f, 0.5f}, 100.0f, "icon");
     SpriteAtlasAsset atlas("ui", {s, other});
     EXPECT_TRUE(atlas.GetSprite("icon") == s);  // the first of a name wins
-    EXPECT_FALSE(atlas.GetSprite("missing").alive());
+    EXPECT_FALSE(atlas.GetSprite("missing").IsAlive());
 }
 
 }  // namespace
