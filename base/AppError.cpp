@@ -26,6 +26,19 @@ AppError AppError::Copy(const AppError& error, std::string message) {
     return AppError(error.code, error.title, std::move(message), error.behavior);
 }
 
+std::string AppError::GetFootnote(Type behavior) {
+    switch (behavior) {
+        case Type::RebootModal: return "※タップでゲームを再起動します。";
+        case Type::ResumeModal: return "※タップでゲーム画面に戻ります。";
+        case Type::AppDataKvs: return "エラーが続く場合、中断情報を削除して下さい";
+        default: return "";
+    }
+}
+
+std::string AppError::DialogMessage() const {
+    return Format("{0}\n（エラーコード：{1}）\n{2}", message, code, GetFootnote(behavior));
+}
+
 const AppError AppError::FE11100 = SystemError("FE11100");
 const AppError AppError::FE11110 = SystemError("FE11110");
 const AppError AppError::FE11111 = SystemError("FE11111");

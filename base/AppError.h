@@ -24,6 +24,13 @@ public:
 
     static AppError Copy(const AppError& error, std::string message);
 
+    // The dialog's footnote for a behaviour type (empty when it has none,
+    // which includes every value above AppDataKvs).
+    static std::string GetFootnote(Type behavior);
+    // The dialog's text: message, the code line and the footnote, in three
+    // lines ("{0}\n（エラーコード：{1}）\n{2}").
+    std::string DialogMessage() const;
+
     std::string code;
     std::string title;
     std::string message;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "LogCapture.h"
+
 namespace {
 
 class AppErrorQueue : public ::testing::Test {
@@ -39,6 +43,45 @@ TEST_F(AppErrorQueue, CopyKeepsCodeTitleBehaviourWithNewMessage) {
     EXPECT_EQ(copy.message, "other");
     EXPECT_EQ(copy.behavior, AppError::Type::Resume);
     EXPECT_TRUE(copy.kvsTagNames.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class AppErrorLogging : public LogCapture {
+protected:
+    void SetUp() override {
+        LogCapture::SetUp();
+        AppException::ResetAppErrorAll();
+    }
+    void TearDown() override {
+        AppException::ResetAppErrorAll();
+        LogCapture::TearDown();
+    }
+};
+
+TEST_F(AppErrorLogging, ReleaseRunReportsOnlyTheCodeToThePlatformLog) {
+    AppException e(AppError::FE11201, std::runtime_error("disk full"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, AppDebug::LogLevel::Error);
+    EXPECT_EQ(lines[0].text, "FE11201");
+    EXPECT_EQ(e.innerMessage(), "disk full");
+    EXPECT_STREQ(e.what(), "システムエラーが発生しました。");
+}
+
+TEST_F(AppErrorLogging, DevelopmentRunLogsTheRecordAndItsInnerFailure) {
+    TurnOn(false);
+    AppException e(AppError::FE11201, std::runtime_error("disk full"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "[1.5]\t[Todo]\tsort");
+    EXPECT_EQ(lines[1].text, "FE11201");
+    EXPECT_EQ(lines[2].text,
+              "[1.5]\t[Develop]\t[AppError]FE11201:システムエラー:システムエラーが発生しました。\n\n"
+              "[InnerException]\ndisk full\n\n[StackTrace]");
+    lines.clear();
+    AppException none;
+    EXPECT_TRUE(lines.empty());
 }
 
 }  // namespace
