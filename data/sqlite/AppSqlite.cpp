@@ -1,0 +1,662 @@
+#include "data/sqlite/AppSqlite.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "base/AppError.h"
+#include "data/define/DefineAppFile.h"
+#include "data/security/DataLog.h"
+#include "data/tree/AppJson.h"
+#include "engine/platform/AppFile.h"
+
+namespace {
+
+constexpr const char* kTag = "Sql";
+// SQLite's default limit on parameters per statement.
+constexpr size_t kMaxParams = 32766;
+
+std::string EngineMessage(sqlite3* db, int rc) {
+    const char* msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return std::string(msg ? msg : "unknown failure") + " (" + std::to_string(rc) + ")";
+}
+
+bool IsIdentifier(const std::string& s) {
+    if (s.empty()) return false;
+    auto ok0 = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (!ok0(s[0])) return false;
+    return std::all_of(s.begin(), s.end(), [&](char c) { return ok0(c) || (c >= '0' && c <= '9'); });
+}
+
+// The stored form of a document: maps and lists as they are, every scalar as
+// its text (floats in the shortest text that reads back to the same value),
+// and nothing or the empty text as null.
+AppValue ToStored(const AppValue& v) {
+    switch (v.kind()) {
+        case AppValue::Kind::Nothing: return AppValue();
+        case AppValue::Kind::Text: return v.text()->empty() ? AppValue() : v;
+        case AppValue::Kind::Float32: {
+            char buf[64];
+            auto r = std::to_chars(buf, buf + sizeof buf, *v.float32());
+            return AppValue(std::string(buf, r.ptr));
+        }
+        case AppValue::Kind::Float64: {
+            char buf[64];
+            auto r = std::to_chars(buf, buf + sizeof buf, *v.float64());
+            return AppValue(std::string(buf, r.ptr));
+        }
+        case AppValue::Kind::Map: {
+            AppValue out = AppValue::NewMap();
+            for (const auto& [k, child] : *v.map()) out.map()->set(k, ToStored(child));
+            return out;
+        }
+        case AppValue::Kind::List: {
+            AppValue out = AppValue::NewList();
+            for (const AppValue& child : *v.list()) out.list()->push_back(ToStored(child));
+            return out;
+        }
+        default: return AppValue(v.TextForm());
+    }
+}
+
+AppValue ToStored(const AppDataPtr& node) {
+    if (!node) return AppValue();
+    if (const AppValue* stored = node->storedValue()) return ToStored(*stored);
+    return ToStored(TreeData::readAppData(*node));
+}
+
+std::optional<std::string> CellText(const AppDataPtr& row, const std::string& column) {
+    if (!row || !row->ContainsKey(column)) return std::nullopt;
+    AppDataPtr cell = row->Item(column);
+    if (!cell || cell->isNull()) return std::nullopt;
+    return cell->String();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- statement
+
+SqlStatement& SqlStatement::operator=(SqlStatement&& o) noexcept {
+    if (this != &o) {
+        Release();
+        stmt_ = o.stmt_;
+        o.stmt_ = nullptr;
+    }
+    return *this;
+}
+
+void SqlStatement::Release() {
+    if (stmt_) sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+}
+
+void SqlStatement::BindText(int index, const std::optional<std::string>& value) {
+    int rc = value ? sqlite3_bind_text(stmt_, index, value->data(), static_cast<int>(value->size()), SQLITE_TRANSIENT)
+                   : sqlite3_bind_null(stmt_, index);
+    if (rc != SQLITE_OK) throw std::runtime_error("bind failed: " + EngineMessage(sqlite3_db_handle(stmt_), rc));
+}
+
+void SqlStatement::Bind(const std::vector<std::optional<std::string>>& values) {
+    for (size_t i = 0; i < values.size(); ++i) BindText(static_cast<int>(i + 1), values[i]);
+}
+
+bool SqlStatement::Step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw std::runtime_error(EngineMessage(sqlite3_db_handle(stmt_), rc));
+}
+
+std::vector<std::string> SqlStatement::ColumnNames() const {
+    std::vector<std::string> names;
+    int n = sqlite3_column_count(stmt_);
+    for (int i = 0; i < n; ++i) {
+        const char* name = sqlite3_column_name(stmt_, i);
+        names.emplace_back(name ? name : "");
+    }
+    return names;
+}
+
+// ---------------------------------------------------------------- handle
+
+AppSqlite::AppSqlite() = default;
+
+AppSqlite::AppSqlite(std::string workDbDir, std::string workDbName, std::string key)
+    : _workDbDir(std::move(workDbDir)), _workDbName(std::move(workDbName)), _key(std::move(key)) {}
+
+AppSqlite::~AppSqlite() {
+    if (db) sqlite3_close_v2(db);
+    db = nullptr;
+}
+
+void AppSqlite::ResetDB() {
+    if (db) sqlite3_close_v2(db);
+    db = nullptr;
+}
+
+std::string AppSqlite::workDbPath() const {
+    return DEFINE_APP::FILE::JoinPath(workDbDir(), DEFINE_APP::FILE::HashFilename(workDbName(), false));
+}
+
+bool AppSqlite::isHaveDb() const { return AppFile::FileExists(workDbPath()); }
+
+std::string AppSqlite::QuoteIdentifier(const std::string& name) {
+    if (!IsIdentifier(name)) throw std::invalid_argument("not a plain SQL identifier: " + name);
+    return "\"" + name + "\"";
+}
+
+void AppSqlite::OpenDB(bool isRekey) {
+    if (db || !isHaveDb()) return;
+    std::string path = workDbPath();
+    DataLog::Log(kTag, "open sqlite file : [" + path + "]");
+    try {
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc != SQLITE_OK) throw std::runtime_error("open failed: " + EngineMessage(db, rc));
+        std::string k = key();
+        if (!k.empty()) {
+            rc = sqlite3_key(db, k.data(), static_cast<int>(k.size()));
+            if (rc != SQLITE_OK) throw std::runtime_error("key failed: " + EngineMessage(db, rc));
+            if (isRekey) {
+                // Re-encrypts the file with the handle's key once it can be read.
+                rc = sqlite3_rekey(db, k.data(), static_cast<int>(k.size()));
+                if (rc != SQLITE_OK) throw std::runtime_error("rekey failed: " + EngineMessage(db, rc));
+            }
+        }
+        // Reading the schema proves the file is a database and the key fits;
+        // then the rollback journal and full syncs make every commit durable.
+        char* err = nullptr;
+        rc = sqlite3_exec(db,
+                          "SELECT count(*) FROM sqlite_master; PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;",
+                          nullptr, nullptr, &err);
+        if (rc != SQLITE_OK) {
+            std::string msg = err ? err : EngineMessage(db, rc);
+            sqlite3_free(err);
+            throw std::runtime_error("cannot read the database: " + msg);
+        }
+    } catch (const std::exception& e) {
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+        throw AppException(AppError::FE11200, e);
+    }
+}
+
+void AppSqlite::CloseDB(bool isForceClose) {
+    if (isForceClose || isAutoClose()) {
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+    }
+}
+
+bool AppSqlite::OpenIfNeeded() {
+    if (db) return false;
+    OpenDB(false);
+    return db != nullptr;
+}
+
+void AppSqlite::CloseIfOpened(bool opened) {
+    if (opened) CloseDB(false);
+}
+
+SqlStatement AppSqlite::CreateOuery(const std::string& sql) {
+    DataLog::Log(kTag, sql);
+    std::string text = sql + ";";
+    try {
+        if (!db) throw std::runtime_error("no open connection");
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &stmt, nullptr);
+        if (rc != SQLITE_OK) throw std::runtime_error("prepare failed: " + EngineMessage(db, rc));
+        ++statementCount_;
+        return SqlStatement(stmt);
+    } catch (const std::exception& e) {
+        throw AppException(AppError::FE11202, e);
+    }
+}
+
+bool AppSqlite::Query(const std::string& sql, const SqlParams& params) {
+    bool opened = OpenIfNeeded();
+    SqlStatement stmt;
+    try {
+        stmt = CreateOuery(sql);
+    } catch (...) {
+        CloseIfOpened(opened);
+        throw;
+    }
+    try {
+        stmt.Bind(params);
+        stmt.Step();
+    } catch (const std::exception& e) {
+        stmt.Release();
+        CloseIfOpened(opened);
+        DataLog::Error(kTag, "Error sql is " + sql);
+        throw AppException(AppError::FE11201, e);
+    }
+    stmt.Release();
+    CloseIfOpened(opened);
+    return true;
+}
+
+bool AppSqlite::GetTableShemaInfo(const std::string& tableName, std::vector<std::string>& pkColumnNameList,
+                                  std::vector<std::string>& columnNameList) {
+    auto pk = tablePkColumnNameListCaches.find(tableName);
+    auto cols = tableColumnNameListCaches.find(tableName);
+    pkColumnNameList = pk != tablePkColumnNameListCaches.end() ? pk->second : std::vector<std::string>{};
+    columnNameList = cols != tableColumnNameListCaches.end() ? cols->second : std::vector<std::string>{};
+    if (pkColumnNameList.empty() || columnNameList.empty()) {
+        pkColumnNameList.clear();
+        columnNameList.clear();
+        std::string quoted = QuoteIdentifier(tableName);
+        bool opened = OpenIfNeeded();
+        try {
+            SqlStatement stmt = CreateOuery("PRAGMA table_info(" + quoted + ")");
+            std::vector<std::pair<int, std::string>> keyed;
+            std::vector<std::string> names = stmt.ColumnNames();
+            auto at = [&](const char* n) {
+                return static_cast<int>(std::find(names.begin(), names.end(), n) - names.begin());
+            };
+            int nameCol = at("name"), pkCol = at("pk");
+            while (stmt.Step()) {
+                const unsigned char* name = sqlite3_column_text(stmt.get(), nameCol);
+                std::string columnName = name ? reinterpret_cast<const char*>(name) : "";
+                columnNameList.push_back(columnName);
+                int pkOrder = sqlite3_column_int(stmt.get(), pkCol);
+                if (pkOrder != 0) keyed.emplace_back(pkOrder, columnName);
+            }
+            // Key columns in the key's own order (table order when numbered alike).
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (auto& [order, name] : keyed) pkColumnNameList.push_back(name);
+        } catch (...) {
+            CloseIfOpened(opened);
+            throw;
+        }
+        CloseIfOpened(opened);
+        tablePkColumnNameListCaches[tableName] = pkColumnNameList;
+        tableColumnNameListCaches[tableName] = columnNameList;
+    }
+    if (!pkColumnNameList.empty() && !columnNameList.empty()) return true;
+    DataLog::Log(kTag, "pk columns: " + std::to_string(pkColumnNameList.size()) +
+                           ", columns: " + std::to_string(columnNameList.size()));
+    DataLog::Error(kTag, "Fatal Error! Table Data Read Failed Name is [" + tableName + "]");
+    return false;
+}
+
+AppDataPtr AppSqlite::GetQueryData(const std::string& sql, const std::vector<std::string>& pkColumnNameList,
+                                   const std::vector<std::string>* columnNameList, bool isList,
+                                   const SqlParams& params) {
+    AppValue result = AppValue::NewMap();
+    AppValue firstRow = AppValue::NewMap();
+    bool opened = OpenIfNeeded();
+    if (!db) return nullptr;
+    try {
+        SqlStatement stmt = CreateOuery(sql);
+        stmt.Bind(params);
+        std::vector<std::string> columns = columnNameList ? *columnNameList : std::vector<std::string>{};
+        std::vector<int> indexes;
+        bool first = true;
+        while (stmt.Step()) {
+            if (first) {
+                std::vector<std::string> own = stmt.ColumnNames();
+                if (!columnNameList) columns = own;
+                for (const std::string& c : columns) {
+                    auto it = std::find(own.begin(), own.end(), c);
+                    indexes.push_back(it == own.end() ? -1 : static_cast<int>(it - own.begin()));
+                }
+            }
+            AppValue row = AppValue::NewMap();
+            for (size_t i = 0; i < columns.size(); ++i) {
+                const unsigned char* text = indexes[i] >= 0 ? sqlite3_column_text(stmt.get(), indexes[i]) : nullptr;
+                if (text) {
+                    int n = sqlite3_column_bytes(stmt.get(), indexes[i]);
+                    row.map()->set(columns[i], AppValue(std::string(reinterpret_cast<const char*>(text), n)));
+                } else {
+                    row.map()->set(columns[i], AppValue());
+                }
+            }
+            first = false;
+            if (!isList) {
+                firstRow = row;
+                break;
+            }
+            if (pkColumnNameList.empty()) continue;
+            AppMap* level = result.map();
+            auto keyOf = [&](const std::string& c) {
+                const AppValue* v = row.map()->find(c);
+                return v && v->text() ? *v->text() : std::string();
+            };
+            for (size_t k = 0; k + 1 < pkColumnNameList.size(); ++k) {
+                std::string kv = keyOf(pkColumnNameList[k]);
+                const AppValue* next = level->find(kv);
+                if (!next || !next->isMap()) {
+                    level->set(kv, AppValue::NewMap());
+                    next = level->find(kv);
+                }
+                level = next->map();
+            }
+            level->set(keyOf(pkColumnNameList.back()), row);
+        }
+    } catch (const std::exception& e) {
+        CloseIfOpened(opened);
+        throw AppException(AppError::FE11203, e);
+    }
+    CloseIfOpened(opened);
+    return std::make_shared<TreeData>(isList ? result : firstRow);
+}
+
+AppDataPtr AppSqlite::GetListBySQL(const std::string& sql, const std::vector<std::string>& pkColumnNames,
+                                   const SqlParams& params) {
+    return GetQueryData(sql, pkColumnNames, nullptr, true, params);
+}
+
+AppDataPtr AppSqlite::GetDataBySQL(const std::string& sql, const std::vector<std::string>& pkColumnNames,
+                                   const SqlParams& params) {
+    return GetQueryData(sql, pkColumnNames, nullptr, false, params);
+}
+
+AppDataPtr AppSqlite::ReadTable(const std::string& tableName, const std::string& condition, const SqlParams& params,
+                                bool isList) {
+    std::vector<std::string> pks, cols;
+    if (!GetTableShemaInfo(tableName, pks, cols)) return nullptr;
+    std::string sql = "SELECT * FROM " + QuoteIdentifier(tableName);
+    if (!condition.empty()) sql += " WHERE " + condition;
+    return GetQueryData(sql, pks, &cols, isList, params);
+}
+
+AppDataPtr AppSqlite::GetListAll(const std::string& tableName) { return ReadTable(tableName, "", {}, true); }
+
+AppDataPtr AppSqlite::GetListByKey(const std::string& tableName, const std::string& keyColumnName,
+                                   const std::string& keyValue) {
+    return ReadTable(tableName, QuoteIdentifier(keyColumnName) + " = ?", {DbDataUtil::Encode(keyValue)}, true);
+}
+
+AppDataPtr AppSqlite::GetListByKeys(const std::string& tableName, const std::string& keyColumnName,
+                                    const std::vector<std::string>& keyValues) {
+    if (keyValues.empty()) return ReadTable(tableName, "0", {}, true);
+    std::string marks;
+    SqlParams params;
+    for (const std::string& v : keyValues) {
+        marks += marks.empty() ? "?" : ",?";
+        params.emplace_back(DbDataUtil::Encode(v));
+    }
+    return ReadTable(tableName, QuoteIdentifier(keyColumnName) + " IN (" + marks + ")", params, true);
+}
+
+AppDataPtr AppSqlite::GetListByPKs(const std::string& tableName, const std::vector<std::string>& pkValues) {
+    std::vector<std::string> pks, cols;
+    if (!GetTableShemaInfo(tableName, pks, cols)) return nullptr;
+    return GetListByKeys(tableName, pks[0], pkValues);
+}
+
+AppDataPtr AppSqlite::GetListByPKs(const std::string& tableName,
+                                   const std::vector<std::vector<std::string>>& pkTuples) {
+    std::vector<std::string> pks, cols;
+    if (!GetTableShemaInfo(tableName, pks, cols)) return nullptr;
+    if (pkTuples.empty()) return ReadTable(tableName, "0", {}, true);
+    size_t width = std::min(pkTuples[0].size(), pks.size());
+    if (width == 0) return ReadTable(tableName, "0", {}, true);
+    std::string condition;
+    SqlParams params;
+    for (const auto& tuple : pkTuples) {
+        if (tuple.size() < width) throw std::invalid_argument("primary-key tuple shorter than the first");
+        std::string part;
+        for (size_t i = 0; i < width; ++i) {
+            part += (i ? " AND " : "") + QuoteIdentifier(pks[i]) + " = ?";
+            params.emplace_back(DbDataUtil::Encode(tuple[i]));
+        }
+        condition += (condition.empty() ? "(" : " OR (") + part + ")";
+    }
+    DataLog::Log(kTag, "SQL: SELECT * FROM " + tableName + " WHERE " + condition);
+    return ReadTable(tableName, condition, params, true);
+}
+
+AppDataPtr AppSqlite::GetDataByPK(const std::string& tableName, const std::vector<std::string>& pkValues) {
+    std::vector<std::string> pks, cols;
+    if (!GetTableShemaInfo(tableName, pks, cols)) return nullptr;
+    size_t width = std::min(pkValues.size(), pks.size());
+    std::string condition;
+    SqlParams params;
+    for (size_t i = 0; i < width; ++i) {
+        condition += (i ? " AND " : "") + QuoteIdentifier(pks[i]) + " = ?";
+        params.emplace_back(DbDataUtil::Encode(pkValues[i]));
+    }
+    return ReadTable(tableName, condition, params, false);
+}
+
+AppDataPtr AppSqlite::GetDataByKey(const std::string& tableName, const std::string& keyColumnName,
+                                   const std::string& keyValue) {
+    return ReadTable(tableName, QuoteIdentifier(keyColumnName) + " = ?", {DbDataUtil::Encode(keyValue)}, false);
+}
+
+int32_t AppSqlite::GetCountRows(const std::string& sql, const SqlParams& params) {
+    bool opened = OpenIfNeeded();
+    int32_t count = 0;
+    try {
+        SqlStatement stmt = CreateOuery(sql);
+        stmt.Bind(params);
+        if (stmt.Step()) {
+            std::vector<std::string> names = stmt.ColumnNames();
+            auto it = std::find(names.begin(), names.end(), "count");
+            if (it != names.end()) count = sqlite3_column_int(stmt.get(), static_cast<int>(it - names.begin()));
+        }
+    } catch (...) {
+        CloseIfOpened(opened);
+        throw;
+    }
+    CloseIfOpened(opened);
+    return count;
+}
+
+int32_t AppSqlite::GetCountTableRows(const std::string& tableName, const std::optional<std::string>& whereSql,
+                                     const SqlParams& params) {
+    std::string sql = "SELECT COUNT(*) AS count FROM " + QuoteIdentifier(tableName);
+    if (whereSql && !whereSql->empty()) sql += " WHERE " + *whereSql;
+    return GetCountRows(sql, params);
+}
+
+int32_t AppSqlite::GetMax(const std::string& tableName, const std::optional<std::string>& columnName,
+                          const std::optional<std::string>& whereSql, const SqlParams& params) {
+    std::vector<std::string> pks, cols;
+    if (!GetTableShemaInfo(tableName, pks, cols)) return 0;
+    std::string column = columnName ? *columnName : pks[0];
+    if (std::find(cols.begin(), cols.end(), column) == cols.end()) return 0;
+    std::string sql = "SELECT MAX(CAST(" + QuoteIdentifier(column) + " AS INTEGER)) AS max FROM " +
+                      QuoteIdentifier(tableName);
+    if (whereSql && !whereSql->empty()) sql += " WHERE " + *whereSql;
+    bool opened = OpenIfNeeded();
+    int32_t max = 0;
+    try {
+        SqlStatement stmt = CreateOuery(sql);
+        stmt.Bind(params);
+        if (stmt.Step()) max = sqlite3_column_int(stmt.get(), 0);
+    } catch (...) {
+        CloseIfOpened(opened);
+        throw;
+    }
+    CloseIfOpened(opened);
+    return max;
+}
+
+// ---------------------------------------------------------------- bulk insert
+
+bool AppSqlite::BulkInsert(const std::string& tableName, const AppDataPtr& appData) {
+    return BulkInsert(tableName, std::nullopt, appData, false, std::nullopt);
+}
+
+bool AppSqlite::BulkInsert(const std::string& tableName, const std::optional<std::vector<std::string>>& columnList,
+                           const AppDataPtr& appData) {
+    return BulkInsert(tableName, columnList, appData, false, std::nullopt);
+}
+
+bool AppSqlite::BulkInsert(const std::string& tableName, const std::optional<std::vector<std::string>>& columnList,
+                           const AppDataPtr& appData, bool isDelFlgDataDelete,
+                           const std::optional<std::vector<std::string>>& pkList) {
+    if (!appData) return true;
+    QuoteIdentifier(tableName);
+    std::vector<std::string> columns = columnList ? *columnList : std::vector<std::string>{};
+    for (const std::string& c : columns) QuoteIdentifier(c);
+    if (pkList)
+        for (const std::string& c : *pkList) QuoteIdentifier(c);
+    std::vector<AppDataPtr> pending;
+    bool opened = OpenIfNeeded();
+    Query("BEGIN TRANSACTION");
+    try {
+        BulkInsertCore(tableName, appData, 0, pkList, isDelFlgDataDelete, columns, pending);
+        if (!pending.empty()) FlushBulk(tableName, columns, pending);
+        Query("COMMIT TRANSACTION");
+    } catch (...) {
+        if (db) sqlite3_exec(db, "ROLLBACK TRANSACTION;", nullptr, nullptr, nullptr);
+        CloseIfOpened(opened);
+        throw;
+    }
+    CloseIfOpened(opened);
+    return true;
+}
+
+void AppSqlite::BulkInsertCore(const std::string& tableName, const AppDataPtr& node, size_t depth,
+                               const std::optional<std::vector<std::string>>& pkList, bool isDelFlgDataDelete,
+                               std::vector<std::string>& columns, std::vector<AppDataPtr>& pending) {
+    size_t levels = pkList ? pkList->size() : 1;
+    if (depth < levels) {
+        for (const AppDataItem& entry : node) {
+            if (entry.value) BulkInsertCore(tableName, entry.value, depth + 1, pkList, isDelFlgDataDelete, columns, pending);
+        }
+        return;
+    }
+    if (!node || node->isNull() || !node->isMap()) return;
+    if (CellText(node, "del_flg") == std::optional<std::string>("1")) {
+        if (pkList && isDelFlgDataDelete && !pkList->empty()) {
+            std::string condition;
+            SqlParams params;
+            for (const std::string& pk : *pkList) {
+                condition += (condition.empty() ? "" : " AND ") + QuoteIdentifier(pk) + " = ?";
+                params.push_back(CellText(node, pk));
+            }
+            Query("DELETE FROM " + QuoteIdentifier(tableName) + " WHERE " + condition, params);
+        }
+        return;
+    }
+    if (columns.empty()) {
+        for (const AppDataItem& cell : node) columns.push_back(cell.key);
+        for (const std::string& c : columns) QuoteIdentifier(c);
+    }
+    pending.push_back(node);
+    if (pending.size() >= static_cast<size_t>(std::max(1, bulkUnitCnt))) FlushBulk(tableName, columns, pending);
+}
+
+void AppSqlite::FlushBulk(const std::string& tableName, const std::vector<std::string>& columns,
+                          std::vector<AppDataPtr>& pending) {
+    if (pending.empty() || columns.empty()) {
+        pending.clear();
+        return;
+    }
+    std::string columnText;
+    std::string group = "(";
+    for (size_t i = 0; i < columns.size(); ++i) {
+        columnText += (i ? "," : "") + QuoteIdentifier(columns[i]);
+        group += i ? ",?" : "?";
+    }
+    group += ")";
+    size_t perStatement = std::max<size_t>(1, std::min(pending.size(), kMaxParams / columns.size()));
+    for (size_t start = 0; start < pending.size(); start += perStatement) {
+        size_t end = std::min(pending.size(), start + perStatement);
+        std::string sql = "INSERT OR REPLACE INTO " + QuoteIdentifier(tableName) + " (" + columnText + ") VALUES ";
+        SqlParams params;
+        params.reserve((end - start) * columns.size());
+        for (size_t r = start; r < end; ++r) {
+            sql += (r == start ? "" : ",") + group;
+            for (const std::string& c : columns) params.push_back(CellText(pending[r], c));
+        }
+        Query(sql, params);
+    }
+    pending.clear();
+}
+
+// ---------------------------------------------------------------- key-value documents
+
+AppDataPtr AppSqlite::GetKVS(const std::string& key, const std::string& tag) {
+    bool opened = false;
+    try {
+        opened = OpenIfNeeded();
+        SqlStatement stmt = CreateOuery("SELECT * FROM l_kvs WHERE \"key\" = ? AND tag = ?");
+        stmt.Bind({key, tag});
+        AppDataPtr result;
+        if (stmt.Step()) {
+            std::vector<std::string> names = stmt.ColumnNames();
+            auto it = std::find(names.begin(), names.end(), "value");
+            std::optional<std::string> text;
+            if (it != names.end()) {
+                int col = static_cast<int>(it - names.begin());
+                if (const unsigned char* t = sqlite3_column_text(stmt.get(), col))
+                    text = std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(stmt.get(), col));
+            }
+            stmt.Release();
+            try {
+                result = MiniJsonData::Deserialize(text);
+            } catch (const JsonParseError& e) {
+                // Keep the unreadable text where the next save cannot overwrite it.
+                DataLog::Error(kTag, "l_kvs row [" + key + "/" + tag + "] is not JSON; kept under [" + key +
+                                         ".corrupt]: " + e.what());
+                SqlStatement keep = CreateOuery("INSERT OR REPLACE INTO l_kvs (\"key\", tag, value) VALUES (?, ?, ?)");
+                keep.Bind({key + ".corrupt", tag, text});
+                keep.Step();
+                result = nullptr;
+            }
+        }
+        stmt.Release();
+        CloseIfOpened(opened);
+        return result;
+    } catch (const std::exception& e) {
+        CloseIfOpened(opened);
+        throw AppException(AppError::FE11205, e);
+    }
+}
+
+bool AppSqlite::SetKVS(const std::string& key, const AppDataPtr& val, const std::string& tag) {
+    return SetKVS(key, ToStored(val), tag);
+}
+
+bool AppSqlite::SetKVS(const std::string& key, const AppValue& val, const std::string& tag) {
+    bool opened = false;
+    try {
+        std::string json = AppJson::Serialize(ToStored(val));
+        opened = OpenIfNeeded();
+        SqlStatement stmt = CreateOuery("INSERT OR REPLACE INTO l_kvs  (\"key\", tag, value ) VALUES (?, ?, ?)");
+        stmt.Bind({key, tag, json});
+        bool done = !stmt.Step();
+        stmt.Release();
+        CloseIfOpened(opened);
+        return done;
+    } catch (const std::exception& e) {
+        CloseIfOpened(opened);
+        throw AppException(AppError::FE11204, e);
+    }
+}
+
+// ---------------------------------------------------------------- text conversions
+
+std::string DbDataUtil::BytesToHexString(const std::vector<uint8_t>& bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (uint8_t b : bytes) {
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    }
+    return out;
+}
+
+std::optional<std::vector<uint8_t>> DbDataUtil::HexStringToBytes(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    std::string s = text->size() % 2 ? "0" + *text : *text;
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i + 1 < s.size(); i += 2) {
+        int hi = digit(s[i]), lo = digit(s[i + 1]);
+        out.push_back(hi < 0 || lo < 0 ? 0 : static_cast<uint8_t>(hi * 16 + lo));
+    }
+    return out;
+}
