@@ -6,7 +6,7 @@
 #include <fstream>
 #include <regex>
 
-#include "LogCapture.h"
+#include "base/LogCapture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "LogCapture.h"
+#include "base/LogCapture.h"
 
 namespace {
 
