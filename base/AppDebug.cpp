@@ -1,5 +1,6 @@
 #include "base/AppDebug.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,7 +15,8 @@ namespace {
 
 struct LoggerState {
     std::mutex mutex;  // the worker thread logs too
-    AppDebug::Switches switches;
+    std::atomic<bool> isLogCheck{false};
+    std::atomic<bool> isLogFile{false};
     std::string folder;
     AppDebug::ConsoleSink sink;
     std::function<double()> realtime;
@@ -41,13 +43,15 @@ void DefaultSink(const AppDebug::ConsoleLine& line) {
 
 }  // namespace
 
-bool AppDebug::IsLog(std::string_view, LogLevel) { return State().switches.isLogCheck; }
+bool AppDebug::IsLog(std::string_view, LogLevel) { return State().isLogCheck.load(std::memory_order_relaxed); }
 
-const AppDebug::Switches& AppDebug::switches() { return State().switches; }
+AppDebug::Switches AppDebug::switches() {
+    return {State().isLogCheck.load(std::memory_order_relaxed), State().isLogFile.load(std::memory_order_relaxed)};
+}
 
 void AppDebug::SetSwitches(Switches s) {
-    std::lock_guard lock(State().mutex);
-    State().switches = s;
+    State().isLogCheck = s.isLogCheck;
+    State().isLogFile = s.isLogFile;
 }
 
 void AppDebug::SetLogFilePathBase(std::string folder) {
@@ -74,7 +78,8 @@ void AppDebug::SetRealtimeSource(std::function<double()> source) {
 void AppDebug::Reset() {
     std::lock_guard lock(State().mutex);
     LoggerState& s = State();
-    s.switches = {};
+    s.isLogCheck = false;
+    s.isLogFile = false;
     s.folder.clear();
     s.sink = nullptr;
     s.realtime = nullptr;
@@ -155,14 +160,14 @@ void AppDebug::ForceWrite(const std::string& message, std::string_view tag) {
 }
 
 void AppDebug::LogFileEntry(const std::string& message, std::string_view tag, LogLevel level) {
-    if (!State().switches.isLogFile) return;
+    if (!State().isLogFile.load(std::memory_order_relaxed)) return;
     std::string entry = GetLogMessageFile(message, tag, level);
     LogFileWrite(entry, "log_all");
     if (level == LogLevel::Error) LogFileWrite(entry, "log_error");
 }
 
 void AppDebug::LogFileWrite(const std::string& entry, std::string_view fileTag) {
-    if (!State().switches.isLogFile) return;
+    if (!State().isLogFile.load(std::memory_order_relaxed)) return;
     namespace fs = std::filesystem;
     std::string failure;
     {

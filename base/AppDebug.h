@@ -88,7 +88,7 @@ public:
         bool isLogFile = false;   // copy them into the log files
     };
     static void SetSwitches(Switches s);
-    static const Switches& switches();
+    static Switches switches();
     // The folder under which "debug/log/" is made (the temporary-cache folder).
     static void SetLogFilePathBase(std::string folder);
     static std::string logFilePathBase();

@@ -157,7 +157,6 @@ enum class Plain : uint8_t { A = 3 };
 
 template <>
 struct EnumNames<Sample> {
-    static constexpr std::string_view typeName = "Sample";
     static constexpr EnumEntry<Sample> entries[] = {{Sample::NONE, "NONE"}, {Sample::ONE, "ONE"}, {Sample::TWO, "TWO"}};
 };
 
