@@ -1,18 +1,13 @@
 #include "engine/platform/PlatformLog.h"
 
-#include <cstdio>
-#include <string>
+#include "base/AppDebug.h"
 
 namespace PlatformLog {
 
-void Warning(std::string_view message) {
-    std::string line(message);
-    std::fprintf(stderr, "[platform] warning: %s\n", line.c_str());
-}
+// The engine's own console: these lines are reported in every build, so they
+// never carry secrets or personal data.
+void Warning(std::string_view message) { AppDebug::Console(AppDebug::LogLevel::Warning, message); }
 
-void Error(std::string_view message) {
-    std::string line(message);
-    std::fprintf(stderr, "[platform] error: %s\n", line.c_str());
-}
+void Error(std::string_view message) { AppDebug::Console(AppDebug::LogLevel::Error, message); }
 
 }  // namespace PlatformLog
