@@ -174,6 +174,8 @@ size_t RoutineScheduler::hostRoutineCount(const Component* host) const {
 
 bool RoutineScheduler::Ready(const Record& r, bool endOfFrame) const {
     const WaitInstruction& w = r.stack.back().promise().wait;
+    // The end-of-frame pass resumes only what waits for it.
+    if (endOfFrame) return w.kind == WaitKind::EndOfFrame;
     switch (w.kind) {
         case WaitKind::None: return true;
         case WaitKind::NextFrame: return clock_.frame > w.frame;
@@ -184,7 +186,7 @@ bool RoutineScheduler::Ready(const Record& r, bool endOfFrame) const {
         case WaitKind::While: return !w.predicate(w.context);
         case WaitKind::Routine: return IsDone(w.other);
         case WaitKind::Child: return false;  // the child is on top
-        case WaitKind::EndOfFrame: return endOfFrame;
+        case WaitKind::EndOfFrame: return false;
     }
     return false;
 }
