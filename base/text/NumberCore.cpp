@@ -32,18 +32,32 @@ DecimalNumber FromInteger(int64_t v) {
     return n;
 }
 
-DecimalNumber FromDouble(double v, int precision) {
-    DecimalNumber n;
-    if (v == 0 || !std::isfinite(v)) return n;
-    // 40 digits after the first: far beyond the 17 that identify a double, so
-    // the half-up decision below sees the exact expansion in practice.
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "%.40e", std::fabs(v));
-    std::string digits;
+namespace {
+// The first `count` significant digits of |v| (correctly rounded by the C
+// library) and the decimal exponent of the first one.
+void SignificantDigits(double v, int count, std::string& digits, int& exp) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.*e", count - 1, std::fabs(v));
+    digits.clear();
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') digits.push_back(*p);
-    int exp = (*p == 'e') ? std::atoi(p + 1) : 0;
+    exp = (*p == 'e') ? std::atoi(p + 1) : 0;
+}
+}  // namespace
+
+DecimalNumber FromDouble(double v, int precision) {
+    DecimalNumber n;
+    if (v == 0 || !std::isfinite(v)) return n;
+    // 18 digits decide a half-up rounding at `precision` unless the digits
+    // after it read exactly 5000...: only then can the exact expansion fall on
+    // either side, and 60 digits settle it.
+    std::string digits;
+    int exp = 0;
+    SignificantDigits(v, 18, digits, exp);
+    if (precision < 18 && digits[static_cast<size_t>(precision)] == '5' &&
+        digits.find_first_not_of('0', static_cast<size_t>(precision) + 1) == std::string::npos)
+        SignificantDigits(v, 60, digits, exp);
     n.negative = v < 0;
     n.digits = digits;
     n.scale = exp + 1;
@@ -72,7 +86,7 @@ void RoundNumber(DecimalNumber& n, int pos) {
             d.resize(i);
             d[i - 1]++;
         } else {
-            d = "1";
+            d.assign(1, '1');
             n.scale++;
         }
     }
