@@ -36,6 +36,8 @@ TEST(NumberText, FloatGeneralFormUsesSevenDigits) {
         {-0.0f, "0"},
         {0.16666667f, "0.1666667"},
         {9999999.0f, "9999999"},
+        // An exact tie at the seventh digit rounds away from zero.
+        {12345665.0f, "1.234567E+07"},
     };
     for (const auto& c : cases) EXPECT_EQ(FloatToText(c.value), c.text) << c.text;
 }
