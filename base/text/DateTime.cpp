@@ -46,11 +46,6 @@ int64_t LocalOffsetAt(int64_t unixSeconds) {
     return tm.tm_gmtoff;
 }
 
-void CheckTicks(int64_t ticks) {
-    if (ticks < DateTime::MinTicks || ticks > DateTime::MaxTicks)
-        throw std::out_of_range("date and time out of range");
-}
-
 int64_t DateToTicks(int year, int month, int day) {
     return (DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysTo1970) *
            TimeSpan::TicksPerDay;
@@ -87,10 +82,6 @@ std::string TimeSpan::ToString() const {
     return out;
 }
 
-const DateTime DateTime::MinValue = DateTime(DateTime::MinTicks);
-const DateTime DateTime::MaxValue = DateTime(DateTime::MaxTicks);
-
-DateTime::DateTime(int64_t ticks) : ticks_(ticks) { CheckTicks(ticks); }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||

@@ -12,6 +12,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -75,7 +76,9 @@ public:
 
     constexpr DateTime() = default;
     // Throws std::out_of_range outside MinValue..MaxValue.
-    explicit DateTime(int64_t ticks);
+    constexpr explicit DateTime(int64_t ticks) : ticks_(ticks) {
+        if (ticks < MinTicks || ticks > MaxTicks) throw std::out_of_range("date and time out of range");
+    }
     // Throws std::out_of_range for a component out of its range.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
 
@@ -144,3 +147,7 @@ public:
 private:
     int64_t ticks_ = 0;
 };
+
+// Constant-initialised, so other static initialisers may read them.
+inline constexpr DateTime DateTime::MinValue = DateTime(DateTime::MinTicks);
+inline constexpr DateTime DateTime::MaxValue = DateTime(DateTime::MaxTicks);
