@@ -37,11 +37,9 @@ struct APP_CONFIG {
     static bool GetDefaultIsDebugLogFile() { return false; }
     static bool GetDefaultIsUseThread() { return true; }
 
-    // The release configuration writes no debug logs, whatever the tag.
-    template <class LogType>
-    static bool IsDebugLog(LogType /*logType*/, bool /*isError*/) {
-        return false;
-    }
+    // The release configuration writes no debug logs, whatever the tag
+    // (an AppDebug::LogType text).
+    static bool IsDebugLog(std::string_view /*logType*/, bool /*isError*/) { return false; }
 
     struct SECURITY {
         enum class CipherMode : int32_t { CBC = 1, ECB = 2 };

@@ -32,7 +32,7 @@ TEST(AppConfig, ResetRestoresTheSwitches) {
     EXPECT_FALSE(APP_CONFIG::IS_DEBUG_LOG_FILE);
     EXPECT_FALSE(APP_CONFIG::IS_LOG_ALL);
     EXPECT_TRUE(APP_CONFIG::IS_USE_THREAD);
-    EXPECT_FALSE(APP_CONFIG::IsDebugLog(0, true));
+    EXPECT_FALSE(APP_CONFIG::IsDebugLog("Develop", true));
 }
 
 TEST_F(AppConfigSecurity, KeysComeFromTheSettings) {

@@ -33,7 +33,7 @@ TEST(DefineAppEnums, NameTablesRoundTrip) {
     ExpectNamesRoundTrip<ITEM_TYPE>();
     ExpectNamesRoundTrip<COMMON::ATTRIBUTE>();
     ExpectNamesRoundTrip<VOICE::PLAY_TYPE>();
-    ExpectNamesRoundTrip<FILE::RESOURCE_TYPE>();
+    ExpectNamesRoundTrip<DEFINE_APP::FILE::RESOURCE_TYPE>();
     ExpectNamesRoundTrip<ACCESS::SERVER_TYPE>();
 }
 
