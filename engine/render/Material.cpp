@@ -32,10 +32,10 @@ void Material::SetVector(const std::string& p, Vec4f v) {
 void Material::SetTexture(const std::string& p, AssetRef<Texture2D> t) {
     if (!DeadCall("SetTexture")) textures_[p] = std::move(t);
 }
-void Material::SetTextureScale(const std::string& p, Vec2f s) {
+void Material::SetTextureScale(const std::string& p, Vector2 s) {
     if (!DeadCall("SetTextureScale")) scales_[p] = s;
 }
-void Material::SetTextureOffset(const std::string& p, Vec2f o) {
+void Material::SetTextureOffset(const std::string& p, Vector2 o) {
     if (!DeadCall("SetTextureOffset")) offsets_[p] = o;
 }
 
@@ -55,13 +55,13 @@ AssetRef<Texture2D> Material::GetTexture(const std::string& p) const {
     auto it = textures_.find(p);
     return it != textures_.end() ? it->second : AssetRef<Texture2D>();
 }
-Vec2f Material::GetTextureScale(const std::string& p) const {
+Vector2 Material::GetTextureScale(const std::string& p) const {
     auto it = scales_.find(p);
-    return it != scales_.end() ? it->second : Vec2f{1, 1};
+    return it != scales_.end() ? it->second : Vector2{1, 1};
 }
-Vec2f Material::GetTextureOffset(const std::string& p) const {
+Vector2 Material::GetTextureOffset(const std::string& p) const {
     auto it = offsets_.find(p);
-    return it != offsets_.end() ? it->second : Vec2f{0, 0};
+    return it != offsets_.end() ? it->second : Vector2{0, 0};
 }
 
 bool Material::HasProperty(const std::string& p) const {

@@ -26,16 +26,16 @@ public:
     void SetFloat(const std::string& property, float v);
     void SetVector(const std::string& property, Vec4f v);
     void SetTexture(const std::string& property, AssetRef<Texture2D> t);
-    void SetTextureScale(const std::string& property, Vec2f scale);
-    void SetTextureOffset(const std::string& property, Vec2f offset);
+    void SetTextureScale(const std::string& property, Vector2 scale);
+    void SetTextureOffset(const std::string& property, Vector2 offset);
 
     // Unset properties answer the effect's default, else white, 0, zero, none.
     Color GetColor(const std::string& property) const;
     float GetFloat(const std::string& property) const;
     Vec4f GetVector(const std::string& property) const;
     AssetRef<Texture2D> GetTexture(const std::string& property) const;
-    Vec2f GetTextureScale(const std::string& property) const;
-    Vec2f GetTextureOffset(const std::string& property) const;
+    Vector2 GetTextureScale(const std::string& property) const;
+    Vector2 GetTextureOffset(const std::string& property) const;
     // True when set on this material or declared by its effect.
     bool HasProperty(const std::string& property) const;
 
@@ -57,6 +57,6 @@ private:
     std::map<std::string, float> floats_;
     std::map<std::string, Vec4f> vectors_;
     std::map<std::string, AssetRef<Texture2D>> textures_;
-    std::map<std::string, Vec2f> scales_;
-    std::map<std::string, Vec2f> offsets_;
+    std::map<std::string, Vector2> scales_;
+    std::map<std::string, Vector2> offsets_;
 };

@@ -140,7 +140,7 @@ public:
         auto s = std::make_unique<Shader>();
         if (auto p = m.GetTexture("_Pattern"); p.IsAlive()) {
             s->pattern = SamplerState::Of(*p.Get());
-            Vec2f sc = m.GetTextureScale("_Pattern"), of = m.GetTextureOffset("_Pattern");
+            Vector2 sc = m.GetTextureScale("_Pattern"), of = m.GetTextureOffset("_Pattern");
             s->su = UvToFixed(sc.x);
             s->sv = UvToFixed(sc.y);
             s->ou = UvToFixed(of.x);

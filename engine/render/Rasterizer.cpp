@@ -18,6 +18,15 @@ constexpr int kExt = 16;     // extra fraction bits of interpolated values
 
 using i128 = __int128;
 
+// Slivers can have enormous gradients; bounding them keeps every per-pixel
+// sum inside 64 bits across any target width.
+constexpr int64_t kGradientLimit = int64_t{1} << 48;
+inline int64_t Bound(i128 v, int64_t limit) {
+    if (v > limit) return limit;
+    if (v < -limit) return -limit;
+    return static_cast<int64_t>(v);
+}
+
 int64_t Snap(float v) {
     double d = static_cast<double>(v) * kSub;
     // Far outside any target; clamping keeps the integer maths in range.
@@ -102,6 +111,7 @@ inline void Blend(Color32& d, Color32 s, BlendMode mode) {
 }
 
 struct SnappedVertex {
+    bool valid = true;  // false for a position that is not a finite number
     int64_t x, y;
     int64_t u, v;
     int64_t c[4];
@@ -137,8 +147,13 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
         const SnappedVertex& q = *vs[(i + 1) % 3];
         ex[i] = q.x - p.x;
         ey[i] = q.y - p.y;
-        // Top-left rule: pixels exactly on a left or top edge belong to it.
-        bool topLeft = ey[i] < 0 || (ey[i] == 0 && ex[i] < 0);
+        // Fill rule: a pixel covers [x, x+1) by [y, y+1), so a centre exactly
+        // on a left edge or a bottom edge (smallest y) belongs to the
+        // triangle, and one on a right or top edge does not. With y up and
+        // counter-clockwise order, left edges run downwards and bottom edges
+        // run to the right. (This is the usual top-left rule, seen with the
+        // rows flipped.)
+        bool topLeft = ey[i] < 0 || (ey[i] == 0 && ex[i] > 0);
         bias[i] = topLeft ? 0 : -1;
         stepX[i] = -ey[i] * kSub;
         stepY[i] = ex[i] * kSub;
@@ -150,15 +165,15 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
     auto gradient = [&](int64_t va, int64_t vb, int64_t vc) {
         i128 d1 = vb - va, d2 = vc - va;
         Attr g;
-        g.gx = static_cast<int64_t>(((d1 * e2y - d2 * e1y) * (kSub << kExt)) / area);
-        g.gy = static_cast<int64_t>(((d2 * e1x - d1 * e2x) * (kSub << kExt)) / area);
+        g.gx = Bound(((d1 * e2y - d2 * e1y) * (kSub << kExt)) / area, kGradientLimit);
+        g.gy = Bound(((d2 * e1x - d1 * e2x) * (kSub << kExt)) / area, kGradientLimit);
         return g;
     };
     auto valueAt = [&](int64_t va, int64_t vb, int64_t vc, int64_t sx, int64_t sy) {
         i128 d1 = vb - va, d2 = vc - va;
         i128 dx = sx - a.x, dy = sy - a.y;
         i128 n = d1 * (e2y * dx - e2x * dy) + d2 * (e1x * dy - e1y * dx);
-        return (static_cast<int64_t>(va) << kExt) + static_cast<int64_t>((n << kExt) / area);
+        return Bound((static_cast<i128>(va) << kExt) + (n << kExt) / area, kGradientLimit);
     };
     const bool textured = P.textured || P.shader;
     Attr gu{}, gv{};
@@ -231,8 +246,9 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
 
 SnappedVertex SnapVertex(const RasterVertex& v, Color32 tint) {
     SnappedVertex s;
-    s.x = Snap(v.x);
-    s.y = Snap(v.y);
+    s.valid = std::isfinite(v.x) && std::isfinite(v.y);
+    s.x = s.valid ? Snap(v.x) : 0;
+    s.y = s.valid ? Snap(v.y) : 0;
     s.u = UvToFixed(v.u);
     s.v = UvToFixed(v.v);
     Color32 c = Modulate(v.color, tint);
@@ -280,6 +296,7 @@ void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         uint32_t i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
         if (i0 >= snapped.size() || i1 >= snapped.size() || i2 >= snapped.size()) continue;
+        if (!snapped[i0].valid || !snapped[i1].valid || !snapped[i2].valid) continue;
         DrawTriangle(target_, snapped[i0], snapped[i1], snapped[i2], P, pixelsDrawn_);
     }
 }

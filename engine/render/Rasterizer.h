@@ -4,6 +4,8 @@
 // named material effects. Positions are snapped to 1/16 pixel and everything
 // after that is integer arithmetic (top-left fill rule, fixed-point
 // interpolation and sampling), so a scene gives the same pixels everywhere.
+// A pixel whose centre lies exactly on an edge belongs to the triangle on
+// its right or above it, so triangles sharing an edge never overlap or gap.
 //
 // Target coordinates: x to the right, y upwards, (0, 0) the bottom-left
 // corner of the target; pixel (x, y) covers [x, x+1) by [y, y+1) and is

@@ -36,7 +36,7 @@ Mat4f Mat4f::RotateZ(float degrees) {
     return r;
 }
 
-Mat4f Mat4f::TRS2D(Vec3f position, float rotationZDegrees, Vec3f scale) {
+Mat4f Mat4f::TRS2D(Vector3 position, float rotationZDegrees, Vector3 scale) {
     return Translate(position.x, position.y, position.z) * RotateZ(rotationZDegrees) * Scale(scale.x, scale.y, scale.z);
 }
 
@@ -74,14 +74,14 @@ Mat4f Mat4f::operator*(const Mat4f& o) const {
     return r;
 }
 
-Vec4f Mat4f::MultiplyPoint4(Vec3f p) const {
+Vec4f Mat4f::MultiplyPoint4(Vector3 p) const {
     return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
             m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
             m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3],
             m[3][0] * p.x + m[3][1] * p.y + m[3][2] * p.z + m[3][3]};
 }
 
-Vec3f Mat4f::MultiplyPoint(Vec3f p) const {
+Vector3 Mat4f::MultiplyPoint(Vector3 p) const {
     Vec4f v = MultiplyPoint4(p);
     if (v.w == 0.0f || v.w == 1.0f) return {v.x, v.y, v.z};
     return {v.x / v.w, v.y / v.w, v.z / v.w};

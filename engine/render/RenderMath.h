@@ -1,19 +1,11 @@
 #pragma once
-// The few vector, rectangle and matrix types the renderer needs. Column
-// vectors; Mat4f is stored row-major (m[row][col]).
+// The rectangle and matrix types the renderer needs beside the core's
+// vectors. Column vectors; Mat4f is stored row-major (m[row][col]).
 
 #include <cmath>
 #include <cstdint>
 
-struct Vec2f {
-    float x = 0, y = 0;
-    friend constexpr bool operator==(const Vec2f&, const Vec2f&) = default;
-};
-
-struct Vec3f {
-    float x = 0, y = 0, z = 0;
-    friend constexpr bool operator==(const Vec3f&, const Vec3f&) = default;
-};
+#include "engine/core/Math.h"
 
 struct Vec4f {
     float x = 0, y = 0, z = 0, w = 0;
@@ -45,13 +37,13 @@ struct Mat4f {
     static Mat4f Scale(float x, float y, float z);
     static Mat4f RotateZ(float degrees);
     // Translation * rotation about z * scale: the usual 2D object pose.
-    static Mat4f TRS2D(Vec3f position, float rotationZDegrees, Vec3f scale);
+    static Mat4f TRS2D(Vector3 position, float rotationZDegrees, Vector3 scale);
     static Mat4f Orthographic(float left, float right, float bottom, float top, float nearZ, float farZ);
     // Vertical field of view in degrees; the camera looks along +z.
     static Mat4f Perspective(float fovYDegrees, float aspect, float nearZ, float farZ);
 
     Mat4f operator*(const Mat4f& o) const;
-    Vec3f MultiplyPoint(Vec3f p) const;     // with the perspective divide
-    Vec4f MultiplyPoint4(Vec3f p) const;    // without it
+    Vector3 MultiplyPoint(Vector3 p) const;     // with the perspective divide
+    Vec4f MultiplyPoint4(Vector3 p) const;    // without it
     bool Inverse(Mat4f& out) const;
 };

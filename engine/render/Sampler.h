@@ -4,6 +4,7 @@
 // (kUvOne is 1.0), so the same coordinate serves textures of any size and
 // every machine reads the same texel.
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/render/Color.h"
@@ -15,6 +16,7 @@ constexpr int64_t kUvOne = int64_t{1} << kUvBits;
 
 inline int64_t UvToFixed(float v) {
     double d = static_cast<double>(v) * static_cast<double>(kUvOne);
+    if (d != d) return 0;  // NaN
     // Clamp far repeats (128 times over is plenty) so that the interpolation
     // never overflows.
     if (d > 2147483648.0) d = 2147483648.0;

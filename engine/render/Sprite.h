@@ -14,15 +14,15 @@ class Sprite : public Asset {
 public:
     // `rect` is in texture pixels (from the bottom left); `pivot` is
     // normalised within the rect ((0.5, 0.5) is the centre).
-    Sprite(AssetRef<Texture2D> texture, RectF rect, Vec2f pivot, float pixelsPerUnit, std::string name = {});
-    static AssetRef<Sprite> Create(AssetRef<Texture2D> texture, RectF rect, Vec2f pivot, float pixelsPerUnit = 100.0f,
+    Sprite(AssetRef<Texture2D> texture, RectF rect, Vector2 pivot, float pixelsPerUnit, std::string name = {});
+    static AssetRef<Sprite> Create(AssetRef<Texture2D> texture, RectF rect, Vector2 pivot, float pixelsPerUnit = 100.0f,
                                    std::string name = {});
 
     const AssetRef<Texture2D>& texture() const { return texture_; }
     RectF rect() const { return rect_; }
     RectF textureRect() const { return rect_; }
-    Vec2f pivot() const { return pivot_; }  // normalised
-    Vec2f pivotPixels() const { return {pivot_.x * rect_.width, pivot_.y * rect_.height}; }
+    Vector2 pivot() const { return pivot_; }  // normalised
+    Vector2 pivotPixels() const { return {pivot_.x * rect_.width, pivot_.y * rect_.height}; }
     float pixelsPerUnit() const { return ppu_; }
     // The sprite's extent in world units, relative to its pivot.
     RectF bounds() const;
@@ -30,8 +30,8 @@ public:
     RectF uvRect() const;
 
     // Outline paths, in world units relative to the pivot.
-    const std::vector<std::vector<Vec2f>>& outlines() const { return outlines_; }
-    void setOutlines(std::vector<std::vector<Vec2f>> paths) { outlines_ = std::move(paths); }
+    const std::vector<std::vector<Vector2>>& outlines() const { return outlines_; }
+    void setOutlines(std::vector<std::vector<Vector2>> paths) { outlines_ = std::move(paths); }
     int GetPhysicsShapeCount() const { return static_cast<int>(outlines_.size()); }
 
 protected:
@@ -40,9 +40,9 @@ protected:
 private:
     AssetRef<Texture2D> texture_;
     RectF rect_;
-    Vec2f pivot_;
+    Vector2 pivot_;
     float ppu_;
-    std::vector<std::vector<Vec2f>> outlines_;
+    std::vector<std::vector<Vector2>> outlines_;
 };
 
 // Named sprites cut from shared textures; lookups by name. Two sprites of one

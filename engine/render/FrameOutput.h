@@ -1,0 +1,79 @@
+#pragma once
+// How a frame leaves the engine. Headless by default: render textures are
+// drawn when their cameras run, but the screen is drawn only when asked (a
+// screenshot, a window). FrameOutput hooks the engine's render phase;
+// WriteScreenshot writes the screen as PNG; WindowPresenter shows it in an
+// SDL window (the only place that starts SDL video).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/frame/Engine.h"
+#include "engine/render/PixelBuffer.h"
+
+class FrameOutput {
+public:
+    FrameOutput(Engine& engine, int width, int height);
+    ~FrameOutput();
+    FrameOutput(const FrameOutput&) = delete;
+    FrameOutput& operator=(const FrameOutput&) = delete;
+
+    // Draw the screen every frame (a window is open).
+    void SetDrawEveryFrame(bool on) { everyFrame_ = on; }
+    bool drawEveryFrame() const { return everyFrame_; }
+    // Draw the screen at the next render phase only.
+    void RequestFrame() { requested_ = true; }
+    void Resize(int width, int height);
+
+    const PixelBuffer& screen() const { return screen_; }
+    int width() const { return screen_.width; }
+    int height() const { return screen_.height; }
+    uint64_t screenFramesDrawn() const { return drawn_; }
+    // Called after every screen frame drawn (a presenter).
+    std::function<void(const PixelBuffer&)> onScreenDrawn;
+
+    // The render phase's work, callable directly.
+    void RenderNow(bool drawScreen);
+
+private:
+    Engine& engine_;
+    PhaseHandlerId handler_ = 0;
+    PixelBuffer screen_;
+    bool everyFrame_ = false;
+    bool requested_ = false;
+    uint64_t drawn_ = 0;
+};
+
+// Writes the frame as a PNG file. Throws std::runtime_error or
+// std::filesystem::filesystem_error with the reason.
+void WriteScreenshot(const PixelBuffer& frame, const std::string& path);
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+class WindowPresenter {
+public:
+    WindowPresenter() = default;
+    ~WindowPresenter();
+    WindowPresenter(const WindowPresenter&) = delete;
+    WindowPresenter& operator=(const WindowPresenter&) = delete;
+
+    // Starts SDL video and opens a window of the frame's size; false with the
+    // reason when there is no display.
+    bool Open(const std::string& title, int width, int height, std::string* error = nullptr);
+    bool isOpen() const { return window_ != nullptr; }
+    // Shows the frame (scaled to the window). Event handling is the input
+    // layer's: it pumps SDL events on the same thread.
+    void Present(const PixelBuffer& frame);
+    void Close();
+    SDL_Window* window() const { return window_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int texWidth_ = 0, texHeight_ = 0;
+    bool videoStarted_ = false;
+};

@@ -1,0 +1,127 @@
+#pragma once
+// Things a camera draws. A Renderer component emits draw items for a view;
+// the scene renderer sorts them by sorting layer, order and distance and
+// rasterises them. Sprite renderers and mesh renderers are here; other layers
+// (the UI's canvases) derive their own renderers.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/asset/Asset.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/Sprite.h"
+
+class Camera;
+
+// How world points reach the target during one camera's pass.
+struct RenderView {
+    const Camera* camera = nullptr;  // null for the screen-overlay pass
+    RectInt viewport;                // target pixels
+    // World point -> target pixel (x, y) and view depth (z, larger is
+    // farther). False when the point is outside the near/far range.
+    std::function<bool(Vector3 world, Vector3& out)> project;
+};
+
+// One batch of triangles, already in target pixels.
+struct DrawItem {
+    int sortingLayer = 0;   // SortingLayers::ValueOf
+    int sortingOrder = 0;
+    float depth = 0;        // view depth, farther drawn first within an order
+    uint64_t sequence = 0;  // filled by the scene renderer: stable tie-break
+    std::vector<RasterVertex> vertices;
+    std::vector<uint32_t> indices;
+    AssetRef<Texture2D> texture;    // else the material's main texture
+    AssetRef<Material> material;
+    std::optional<RectInt> clip;
+    std::vector<AlphaMaskLayer> masks;
+    std::vector<AssetRef<Texture2D>> maskTextures;  // keeps the masks' textures alive
+    BlendMode blend = BlendMode::Alpha;
+};
+
+class Renderer : public Component {
+public:
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    const AssetRef<Material>& sharedMaterial() const { return material_; }
+    void SetSharedMaterial(AssetRef<Material> m) { material_ = std::move(m); }
+    // The renderer's own copy of its material, made on first use.
+    AssetRef<Material> material();
+    // A clip rectangle (target pixels) for everything this renderer draws.
+    void SetClip(std::optional<RectInt> clip) { clip_ = clip; }
+    const std::optional<RectInt>& clip() const { return clip_; }
+
+    // Drawn by the screen-overlay pass (target pixels as world units) instead
+    // of by cameras.
+    virtual bool isScreenOverlay() const { return false; }
+    virtual void Emit(const RenderView& view, std::vector<DrawItem>& out) = 0;
+
+protected:
+    DrawItem MakeItem() const;
+
+private:
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
+    AssetRef<Material> material_;
+    bool ownMaterial_ = false;
+    std::optional<RectInt> clip_;
+};
+
+class SpriteRenderer : public Renderer {
+public:
+    const AssetRef<Sprite>& sprite() const { return sprite_; }
+    void SetSprite(AssetRef<Sprite> s) { sprite_ = std::move(s); }
+    Color color() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    bool flipX() const { return flipX_; }
+    void SetFlipX(bool f) { flipX_ = f; }
+    bool flipY() const { return flipY_; }
+    void SetFlipY(bool f) { flipY_ = f; }
+
+    void Emit(const RenderView& view, std::vector<DrawItem>& out) override;
+
+private:
+    AssetRef<Sprite> sprite_;
+    Color color_ = Color::white();
+    bool flipX_ = false;
+    bool flipY_ = false;
+};
+
+// A mesh: positions (local units), texture coordinates, optional colours and
+// triangles.
+class Mesh : public Asset {
+public:
+    explicit Mesh(std::string name = {});
+    static AssetRef<Mesh> Create(std::string name = {});
+
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uv;
+    std::vector<Color32> colors;     // empty: white
+    std::vector<int32_t> triangles;  // index triples
+
+protected:
+    void OnDestroy() override;
+};
+
+class MeshFilter : public Component {
+public:
+    const AssetRef<Mesh>& sharedMesh() const { return mesh_; }
+    void SetSharedMesh(AssetRef<Mesh> m) { mesh_ = std::move(m); }
+
+private:
+    AssetRef<Mesh> mesh_;
+};
+
+// Draws the MeshFilter's mesh on the same object with its material.
+class MeshRenderer : public Renderer {
+public:
+    void Emit(const RenderView& view, std::vector<DrawItem>& out) override;
+};

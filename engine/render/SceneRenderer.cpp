@@ -1,0 +1,123 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
+
+namespace {
+
+void CollectRenderers(SceneObject* o, std::vector<Renderer*>& out) {
+    if (!o || o->isDestroyed() || !o->activeInHierarchy()) return;
+    for (Renderer* r : o->GetComponents<Renderer>())
+        if (r->isActiveAndEnabled()) out.push_back(r);
+    for (SceneObject* c : o->children()) CollectRenderers(c, out);
+}
+
+void CollectCameras(SceneObject* o, std::vector<Camera*>& out) {
+    if (!o || o->isDestroyed() || !o->activeInHierarchy()) return;
+    for (Camera* c : o->GetComponents<Camera>())
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    for (SceneObject* c : o->children()) CollectCameras(c, out);
+}
+
+std::vector<Renderer*> AllRenderers(Engine& engine) {
+    std::vector<Renderer*> out;
+    for (SceneObject* root : engine.roots()) CollectRenderers(root, out);
+    return out;
+}
+
+}  // namespace
+
+namespace SceneRenderer {
+
+void DrawItems(std::vector<DrawItem>& items, PixelBuffer& target) {
+    for (size_t i = 0; i < items.size(); ++i) items[i].sequence = i;
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.sequence < b.sequence;
+    });
+    Rasterizer raster(target);
+    for (const DrawItem& item : items) {
+        DrawState state;
+        state.texture = item.texture.Get();
+        state.material = item.material.Get();
+        if (item.clip) {
+            state.clipEnabled = true;
+            state.clip = *item.clip;
+        }
+        state.masks = item.masks;
+        state.blend = item.blend;
+        raster.DrawTriangles(item.vertices, item.indices, state);
+    }
+}
+
+void RenderCamera(Engine& engine, const Camera& camera, PixelBuffer& target) {
+    RectInt vp = camera.pixelRect(target.width, target.height);
+    if (vp.empty()) return;
+    if (camera.clearFlags() == CameraClearFlags::SolidColor) {
+        Color32 bg = camera.backgroundColor().ToColor32();
+        for (int y = vp.y; y < vp.yMax(); ++y)
+            for (int x = vp.x; x < vp.xMax(); ++x) target.at(x, y) = bg;
+    }
+    const int tw = target.width, th = target.height;
+    const float nearZ = camera.nearClipPlane(), farZ = camera.farClipPlane();
+    RenderView view;
+    view.camera = &camera;
+    view.viewport = vp;
+    view.project = [&camera, tw, th, nearZ, farZ](Vector3 world, Vector3& out) {
+        out = camera.WorldToScreenPoint(world, tw, th);
+        return out.z >= nearZ && out.z <= farZ && std::isfinite(out.x) && std::isfinite(out.y);
+    };
+    std::vector<DrawItem> items;
+    uint32_t mask = camera.cullingMask();
+    for (Renderer* r : AllRenderers(engine)) {
+        if (r->isScreenOverlay()) continue;
+        int layer = r->object()->layer();
+        if (layer < 0 || layer > 31 || !(mask & (1u << layer))) continue;
+        r->Emit(view, items);
+    }
+    // Nothing outside the viewport.
+    for (DrawItem& item : items) item.clip = item.clip ? item.clip->Intersect(vp) : vp;
+    DrawItems(items, target);
+}
+
+void Render(Engine& engine, PixelBuffer* screen) {
+    std::vector<Camera*> cameras;
+    for (SceneObject* root : engine.roots()) CollectCameras(root, cameras);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    for (Camera* cam : cameras) {
+        if (cam->isDestroyed() || !cam->isActiveAndEnabled()) continue;  // a post-render hook may turn one off
+        AssetRef<RenderTexture> rt = cam->targetTexture();
+        if (RenderTexture* t = rt.Get()) {
+            RenderCamera(engine, *cam, t->mutableBuffer());
+            t->Apply();
+        } else if (screen) {
+            RenderCamera(engine, *cam, *screen);
+        } else {
+            continue;
+        }
+        if (cam->onPostRender) {
+            auto hook = cam->onPostRender;  // the hook may replace itself
+            hook(*cam);
+        }
+    }
+    if (!screen) return;
+    RenderView overlay;
+    overlay.viewport = {0, 0, screen->width, screen->height};
+    overlay.project = [](Vector3 world, Vector3& out) {
+        out = world;
+        return true;
+    };
+    std::vector<DrawItem> items;
+    for (Renderer* r : AllRenderers(engine))
+        if (r->isScreenOverlay()) r->Emit(overlay, items);
+    for (DrawItem& item : items) item.depth = 0;  // overlays go by order and hierarchy only
+    DrawItems(items, *screen);
+}
+
+}  // namespace SceneRenderer

@@ -1,0 +1,27 @@
+#pragma once
+// Draws the scene of an engine: every active, enabled camera in order of
+// depth (then creation), each into its render texture or the screen, with the
+// renderers on the layers it culls in; then the screen-overlay renderers.
+// Within a camera, draw items go by sorting layer, sorting order, farther
+// first, then the order in which they were found (hierarchy order).
+
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/Renderers.h"
+
+class Engine;
+
+namespace SceneRenderer {
+
+// Draws the cameras that target render textures, and, when `screen` is not
+// null, those that target the screen and the overlay renderers.
+void Render(Engine& engine, PixelBuffer* screen);
+// One camera into a target (the camera's own settings, without its
+// onPostRender).
+void RenderCamera(Engine& engine, const Camera& camera, PixelBuffer& target);
+// Sorts and rasterises items.
+void DrawItems(std::vector<DrawItem>& items, PixelBuffer& target);
+
+}  // namespace SceneRenderer

@@ -1,0 +1,224 @@
+#include "engine/render/Rasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+RasterVertex V(float x, float y, Color32 c = {255, 255, 255, 255}, float u = 0, float v = 0) { return {x, y, u, v, c}; }
+
+int CountWhere(const PixelBuffer& p, Color32 c) {
+    int n = 0;
+    for (Color32 q : p.pixels) n += q == c;
+    return n;
+}
+
+TEST(Rasterizer, SharedEdgesAreDrawnExactlyOnce) {
+    // A fan and a grid of awkward, non-integer triangles. With additive
+    // drawing of 1 unit each, a pixel covered twice shows 2 and a gap 0.
+    PixelBuffer target(40, 40, {0, 0, 0, 0});
+    Rasterizer r(target);
+    std::vector<RasterVertex> verts;
+    std::vector<uint32_t> idx;
+    const Color32 one{1, 1, 1, 255};
+    const float cx = 19.37f, cy = 20.81f;
+    verts.push_back(V(cx, cy, one));
+    const int spokes = 13;
+    for (int i = 0; i <= spokes; ++i) {
+        double a = 2 * 3.14159265358979 * i / spokes;
+        verts.push_back(V(cx + 17.3f * static_cast<float>(std::cos(a)), cy + 16.1f * static_cast<float>(std::sin(a)), one));
+    }
+    for (uint32_t i = 1; i <= static_cast<uint32_t>(spokes); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    DrawState add;
+    add.blend = BlendMode::Additive;
+    r.DrawTriangles(verts, idx, add);
+    for (Color32 p : target.pixels) ASSERT_LE(p.r, 1);
+
+    // Now a 4 x 4 grid of quads split along both diagonals over [2.5, 37.5].
+    PixelBuffer grid(40, 40, {0, 0, 0, 0});
+    Rasterizer g(grid);
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+            float x0 = 2.5f + i * 8.75f, y0 = 2.5f + j * 8.75f, x1 = x0 + 8.75f, y1 = y0 + 8.75f;
+            RasterVertex q[4] = {V(x0, y0, one), V(x1, y0, one), V(x1, y1, one), V(x0, y1, one)};
+            if ((i + j) % 2) std::rotate(q, q + 1, q + 4);  // the other diagonal
+            if (i % 3 == 0) std::reverse(q, q + 4);         // the other winding
+            g.DrawQuad(q, add);
+        }
+    // Pixels whose centre lies in [2.5, 37.5): 2 .. 36 inclusive on both axes
+    // (a centre on the left or bottom edge counts, one on the right or top
+    // does not).
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            int expected = (x >= 2 && x <= 36 && y >= 2 && y <= 36) ? 1 : 0;
+            EXPECT_EQ(grid.at(x, y).r, expected) << x << "," << y;
+        }
+}
+
+TEST(Rasterizer, CoverageFollowsPixelCentres) {
+    struct Case {
+        float x0, y0, x1, y1;
+        int pixels;
+    } cases[] = {
+        {2, 3, 12, 8, 50},          // integer edges
+        {2.5f, 3, 12.5f, 8, 50},    // centres exactly on left and right edges: the left one counts
+        {2.6f, 3, 12.4f, 8, 45},    // both just miss
+        {2, 2.5f, 4, 4.5f, 4},      // centres on the bottom edge count, on the top edge not
+        {0, 0, 0.4f, 10, 0},        // thinner than any centre
+        {-5, -5, 3, 2, 6},          // partly outside the target
+    };
+    for (const auto& c : cases) {
+        PixelBuffer t(16, 16, {0, 0, 0, 255});
+        Rasterizer r(t);
+        RasterVertex q[4] = {V(c.x0, c.y0), V(c.x1, c.y0), V(c.x1, c.y1), V(c.x0, c.y1)};
+        r.DrawQuad(q, {});
+        EXPECT_EQ(CountWhere(t, {255, 255, 255, 255}), c.pixels) << c.x0 << "," << c.y0 << " - " << c.x1 << "," << c.y1;
+    }
+}
+
+TEST(Rasterizer, ClipRectangleBoundsEveryDraw) {
+    PixelBuffer t(20, 20, {0, 0, 0, 255});
+    Rasterizer r(t);
+    DrawState s;
+    s.clipEnabled = true;
+    s.clip = {5, 6, 4, 3};
+    RasterVertex q[4] = {V(-10, -10), V(30, -10), V(30, 30), V(-10, 30)};
+    r.DrawQuad(q, s);
+    EXPECT_EQ(CountWhere(t, {255, 255, 255, 255}), 12);
+    EXPECT_EQ(t.at(5, 6), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(t.at(8, 8), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(t.at(9, 8), (Color32{0, 0, 0, 255}));
+    s.clip = {50, 50, 4, 4};  // outside: nothing
+    r.DrawQuad(q, s);
+    EXPECT_EQ(CountWhere(t, {255, 255, 255, 255}), 12);
+}
+
+TEST(Rasterizer, BlendModes) {
+    struct Case {
+        BlendMode mode;
+        Color32 dst, src, expected;
+    } cases[] = {
+        {BlendMode::Alpha, {0, 0, 255, 255}, {255, 0, 0, 128}, {128, 0, 127, 255}},
+        {BlendMode::Alpha, {0, 0, 255, 255}, {255, 0, 0, 0}, {0, 0, 255, 255}},
+        {BlendMode::Alpha, {0, 0, 255, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}},
+        {BlendMode::Alpha, {0, 0, 0, 0}, {255, 255, 255, 64}, {64, 64, 64, 64}},  // onto a clear target
+        {BlendMode::Additive, {200, 10, 0, 255}, {100, 100, 100, 255}, {255, 110, 100, 255}},
+        {BlendMode::Opaque, {1, 2, 3, 4}, {9, 8, 7, 6}, {9, 8, 7, 6}},
+    };
+    for (const auto& c : cases) {
+        PixelBuffer t(2, 2, c.dst);
+        Rasterizer r(t);
+        DrawState s;
+        s.blend = c.mode;
+        RasterVertex q[4] = {V(0, 0, c.src), V(2, 0, c.src), V(2, 2, c.src), V(0, 2, c.src)};
+        r.DrawQuad(q, s);
+        EXPECT_EQ(t.at(1, 1), c.expected) << static_cast<int>(c.mode) << " src a=" << int(c.src.a);
+    }
+}
+
+TEST(Rasterizer, TexelsMapOneToOneAndColoursInterpolate) {
+    auto tex = Texture2D::Create(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            tex->SetPixel(x, y, Color(x * 60 / 255.0f, y * 60 / 255.0f, 0, 1));
+    tex->setFilterMode(FilterMode::Point);
+    PixelBuffer t(4, 4, {0, 0, 0, 255});
+    Rasterizer r(t);
+    DrawState s;
+    s.texture = tex.Get();
+    RasterVertex q[4] = {{0, 0, 0, 0, {255, 255, 255, 255}}, {4, 0, 1, 0, {255, 255, 255, 255}},
+                         {4, 4, 1, 1, {255, 255, 255, 255}}, {0, 4, 0, 1, {255, 255, 255, 255}}};
+    r.DrawQuad(q, s);
+    EXPECT_EQ(t.pixels, tex->buffer().pixels);
+    // Bilinear sampling at texel centres gives the same picture.
+    tex->setFilterMode(FilterMode::Bilinear);
+    r.DrawQuad(q, s);
+    EXPECT_EQ(t.pixels, tex->buffer().pixels);
+
+    // A horizontal gradient of vertex colours: monotonic, ends near the
+    // corner colours.
+    PixelBuffer g(64, 1, {0, 0, 0, 255});
+    Rasterizer rg(g);
+    RasterVertex gq[4] = {V(0, 0, {0, 0, 0, 255}), V(64, 0, {255, 0, 0, 255}), V(64, 1, {255, 0, 0, 255}),
+                          V(0, 1, {0, 0, 0, 255})};
+    rg.DrawQuad(gq, {});
+    EXPECT_LE(g.at(0, 0).r, 3);
+    EXPECT_GE(g.at(63, 0).r, 252);
+    for (int x = 1; x < 64; ++x) EXPECT_GE(g.at(x, 0).r, g.at(x - 1, 0).r);
+}
+
+TEST(Rasterizer, MaterialColourAndEffects) {
+    struct Case {
+        const char* effect;
+        const char* prop;
+        float value;
+        Color32 expected;
+    } cases[] = {
+        {"Default", nullptr, 0, {200, 100, 50, 255}},
+        {"NoSuchEffect", nullptr, 0, {200, 100, 50, 255}},  // unknown names draw plainly
+        {"GrayScale", nullptr, 0, {124, 124, 124, 255}},    // full grey by default
+        {"GrayScale", "_GrayScale_Fade_1", 0.0f, {200, 100, 50, 255}},
+        {"GrayScale", "_GrayScale_Fade_1", 0.5f, {162, 112, 87, 255}},
+        {"ColorGrading", "saturation", 0.0f, {124, 124, 124, 255}},
+        {"Tint", nullptr, 0, {200, 100, 50, 255}},  // defaults change nothing
+    };
+    for (const auto& c : cases) {
+        PixelBuffer t(2, 2, {0, 0, 0, 255});
+        Rasterizer r(t);
+        Material m(c.effect);
+        if (c.prop) m.SetFloat(c.prop, c.value);
+        DrawState s;
+        s.material = &m;
+        Color32 col{200, 100, 50, 255};
+        RasterVertex q[4] = {V(0, 0, col), V(2, 0, col), V(2, 2, col), V(0, 2, col)};
+        r.DrawQuad(q, s);
+        Color32 got = t.at(0, 0);
+        EXPECT_NEAR(got.r, c.expected.r, 1) << c.effect;
+        EXPECT_NEAR(got.g, c.expected.g, 1) << c.effect;
+        EXPECT_NEAR(got.b, c.expected.b, 1) << c.effect;
+    }
+    // _Color multiplies.
+    PixelBuffer t(2, 2, {0, 0, 0, 255});
+    Rasterizer r(t);
+    Material m("Default");
+    m.SetColor("_Color", Color(0.5f, 1, 1, 1));
+    DrawState s;
+    s.material = &m;
+    RasterVertex q[4] = {V(0, 0), V(2, 0), V(2, 2), V(0, 2)};
+    r.DrawQuad(q, s);
+    EXPECT_EQ(t.at(1, 1), (Color32{128, 255, 255, 255}));
+    EXPECT_TRUE(m.HasProperty("_MainTex"));
+    EXPECT_FALSE(m.HasProperty("_GrayScale_Fade_1"));
+    EXPECT_TRUE(Material("GrayScale").HasProperty("_GrayScale_Fade_1"));
+}
+
+TEST(Rasterizer, BadInputDrawsNothingAndDoesNotCrash) {
+    PixelBuffer t(8, 8, {0, 0, 0, 255});
+    Rasterizer r(t);
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    std::vector<RasterVertex> verts = {V(0, 0), V(8, 0), V(8, 8), V(nan, 1), V(inf, 2), V(1e30f, -1e30f)};
+    std::vector<uint32_t> idx = {0, 1, 3, 0, 4, 2, 0, 1, 99, 0, 0, 0, 0, 1};  // NaN, infinity, bad index, degenerate, short
+    r.DrawTriangles(verts, idx, {});
+    EXPECT_EQ(CountWhere(t, {255, 255, 255, 255}), 0);
+    std::vector<uint32_t> huge = {0, 1, 5};  // finite but enormous: clipped, no overflow
+    r.DrawTriangles(verts, huge, {});
+    RasterVertex slivers[3] = {{0, 0, -1e9f, 1e9f, {}}, {8, 0.001f, 1e9f, -1e9f, {}}, {8, 0.0011f, 0, 0, {}}};
+    uint32_t tri[3] = {0, 1, 2};
+    auto tex = Texture2D::Create(2, 2);
+    DrawState s;
+    s.texture = tex.Get();
+    r.DrawTriangles(slivers, tri, s);
+    // A destroyed texture or material is harmless.
+    DestroyAsset(tex);
+    RasterVertex q[4] = {V(0, 0), V(8, 0), V(8, 8), V(0, 8)};
+    r.DrawQuad(q, s);
+    EXPECT_EQ(t.at(4, 4), (Color32{255, 255, 255, 255}));  // drawn untextured
+}
+
+}  // namespace
