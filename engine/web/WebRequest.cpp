@@ -1,5 +1,6 @@
 #include "engine/web/WebRequest.h"
 
+#include "engine/frame/Engine.h"
 #include "engine/platform/PlatformLog.h"
 
 #include <algorithm>
@@ -160,7 +161,10 @@ int OnProgress(void* clientp, curl_off_t dltotal, curl_off_t dlnow, curl_off_t u
     return (t->done || t->orphaned || t->stopPending) ? 1 : 0;
 }
 
-double MonotonicSeconds() {
+// Without an injected clock: the running engine's real clock, or a monotonic
+// one when no engine runs.
+double DefaultSeconds() {
+    if (Engine* e = Engine::current()) return e->clock().Now();
     using namespace std::chrono;
     static const steady_clock::time_point origin = steady_clock::now();
     return duration<double>(steady_clock::now() - origin).count();
@@ -403,7 +407,7 @@ bool WebRequestManager::HasAsyncResolver() {
     return info && (info->features & CURL_VERSION_ASYNCHDNS) != 0;
 }
 
-double WebRequestManager::Now() const { return clock_ ? clock_() : MonotonicSeconds(); }
+double WebRequestManager::Now() const { return clock_ ? clock_() : DefaultSeconds(); }
 void WebRequestManager::SetClock(RealClock clock) { clock_ = std::move(clock); }
 size_t WebRequestManager::activeCount() const { return active_.size(); }
 

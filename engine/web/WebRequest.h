@@ -137,7 +137,8 @@ private:
 
 class WebRequestManager {
 public:
-    // Real seconds from any fixed origin; the default is a monotonic clock.
+    // Real seconds from any fixed origin. Without one the manager reads the
+    // running engine's clock (a monotonic clock when no engine runs).
     using RealClock = std::function<double()>;
 
     explicit WebRequestManager(RealClock clock = {});

@@ -1,6 +1,8 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/UrlOpener.h"
 
+#include "base/AppDebug.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +37,18 @@ TEST(UrlOpener, OnlyHttpAndHttpsAddressesAreOpened) {
     EXPECT_FALSE(opener.OpenURL("file:///etc/passwd"));
     EXPECT_EQ(opener.opened(), (std::vector<std::string>{"https://example.org/faq?biz_game_id=123"}));
     EXPECT_EQ(opener.refusedCount(), 1);
+}
+
+TEST(UrlOpener, ARefusalIsLoggedWithoutTheQuery) {
+    std::vector<std::string> lines;
+    AppDebug::SetConsoleSink([&](const AppDebug::ConsoleLine& l) { lines.push_back(l.text); });
+    LocalUrlOpener opener;
+    EXPECT_FALSE(opener.OpenURL("myapp://pay/confirm?biz_game_id=900123&token=s3cr3t"));
+    AppDebug::Reset();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("myapp://pay/confirm"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("900123"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("s3cr3t"), std::string::npos) << lines[0];
 }
 
 TEST(UrlOpener, LogFormDropsQueryFragmentAndCredentials) {

@@ -1,5 +1,7 @@
 #include "frame/thread/ThreadMonoManager.h"
 
+#include "base/AppDebug.h"
+
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -61,6 +63,12 @@ TEST(ThreadMonoManager, JobsRunOneAtATimeInQueueOrderOnTheWorker) {
 }
 
 TEST(ThreadMonoManager, AFailingJobStillCallsBackAndTheNextOneRuns) {
+    std::mutex linesMutex;
+    std::vector<std::string> lines;
+    AppDebug::SetConsoleSink([&](const AppDebug::ConsoleLine& l) {
+        std::lock_guard lock(linesMutex);
+        if (l.level == AppDebug::LogLevel::Error) lines.push_back(l.text);
+    });
     ThreadMonoManager m;
     std::atomic<bool> firstDone{false}, secondRan{false}, thirdDone{false};
     JobPtr failed;
@@ -80,6 +88,10 @@ TEST(ThreadMonoManager, AFailingJobStillCallsBackAndTheNextOneRuns) {
     EXPECT_FALSE(failed->isDoing);
     EXPECT_EQ(failed->errorMessage(), "cannot decrypt");
     EXPECT_TRUE(secondRan);
+    m.OnDestroy();
+    AppDebug::Reset();
+    std::lock_guard lines_lock(linesMutex);
+    EXPECT_EQ(lines, (std::vector<std::string>{"cannot decrypt", "callback fault"}));
 }
 
 TEST(ThreadMonoManager, WithoutTheThreadTheJobRunsBeforeTheCallReturns) {
