@@ -266,8 +266,19 @@ void WriteValue(const AppValue& v, std::string& out) {
             const double d = v.float32() ? static_cast<double>(*v.float32()) : *v.float64();
             if (!std::isfinite(d)) {
                 out.append("null");
+                break;
+            }
+            // The text form, except that an exponent form gets a "." in its
+            // mantissa: the reader takes a number without one for an
+            // integer, and "1E+20" would read back as 0.
+            const std::string text = *v.TextForm();
+            const size_t e = text.find('E');
+            if (e != std::string::npos && text.find('.') == std::string::npos) {
+                out.append(text, 0, e);
+                out.append(".0");
+                out.append(text, e, std::string::npos);
             } else {
-                out.append(*v.TextForm());
+                out.append(text);
             }
             break;
         }

@@ -41,7 +41,8 @@ AppValue ParseMsgPack(std::string_view bytes);
 // Writes a stored object as compact JSON: maps as objects in enumeration
 // order, lists as arrays, texts as strings, nothing as null, booleans as
 // true/false, integers in decimal, floats in their text form (null when not
-// finite). Strings are escaped as JSON requires; invalid UTF-8 sequences are
+// finite; an exponent form without "." is written as "1.0E+20" so that it
+// reads back as a float). Strings are escaped as JSON requires; invalid UTF-8 sequences are
 // written as U+FFFD so that the output always reads back.
 std::string Serialize(const AppValue& value);
 void SerializeTo(const AppValue& value, std::string& out);

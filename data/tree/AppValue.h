@@ -105,6 +105,8 @@ public:
     const AppValue* find(std::string_view key) const;
     AppValue* find(std::string_view key);
     bool contains(std::string_view key) const { return find(key) != nullptr; }
+    // The entry position of the key, or -1.
+    ptrdiff_t indexOf(std::string_view key) const { return findPos(key); }
     // Adds the key at the end, or replaces the value of an existing key in place.
     void set(std::string key, AppValue value);
     bool erase(std::string_view key);

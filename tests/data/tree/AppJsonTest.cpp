@@ -117,6 +117,15 @@ TEST(AppJsonWrite, ScalarsAndContainers) {
     EXPECT_EQ(AppJson::Serialize(AppValue(m)),
               R"({"i":-5,"l":9007199254740993,"f":1.5E+20,"d":0.1,"b":true,"n":null,"inf":null,"list":["x",{}]})");
     EXPECT_EQ(AppJson::Serialize(AppValue::NewList()), "[]");
+    // Exponent forms read back as floats, not as the integer 0.
+    for (double d : {1e20, -1e-7, 1.5e300}) {
+        SCOPED_TRACE(d);
+        const AppValue back = AppJson::Parse(AppJson::Serialize(AppValue(d)));
+        ASSERT_EQ(back.kind(), AppValue::Kind::Float64);
+        EXPECT_DOUBLE_EQ(*back.float64(), d);
+    }
+    EXPECT_EQ(AppJson::Serialize(AppValue(1e20)), "1.0E+20");
+    EXPECT_EQ(AppJson::Serialize(AppValue(2.0)), "2");
     EXPECT_EQ(AppJson::Serialize(AppValue()), "null");
 }
 

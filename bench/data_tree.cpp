@@ -1,0 +1,117 @@
+// Value tree: parsing a master-table-like JSON document into the tree against
+// simdjson's own DOM parse of the same bytes, then a deep copy and a JSON
+// write per document (a 10 MB table and a small user document).
+
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <string>
+
+#include "data/tree/AppData.h"
+#include "data/tree/AppJson.h"
+#include "data/util/UtilAppData.h"
+
+namespace {
+
+// {"cols":[...],"pks":["card_id"],"rows":[[...], ...]} of about `bytes` bytes.
+std::string MasterTable(size_t bytes) {
+    std::string s = R"({"cols":["card_id","name","rarity","attack","defense","rate","is_limited",)"
+                    R"("open_at","description","skill_ids"],"pks":["card_id"],"rows":[)";
+    for (int id = 10000001; s.size() < bytes; ++id) {
+        if (id != 10000001) s += ',';
+        s += "[" + std::to_string(id) + ",\"カード名" + std::to_string(id % 977) + "\"," + std::to_string(id % 5 + 1) +
+             "," + std::to_string(1000 + id % 4000) + "," + std::to_string(800 + id % 3000) + "," +
+             std::to_string((id % 1000) / 8.0) + "," + (id % 7 == 0 ? "true" : "false") +
+             ",\"2024-04-01 15:00:00\",\"説明文 \\\"quoted\\\" line\\n" + std::to_string(id) + "\",[" +
+             std::to_string(id % 97) + "," + std::to_string(id % 89) + "]]";
+    }
+    return s + "]}";
+}
+
+const std::string& Table() {
+    static const std::string table = MasterTable(10u << 20);
+    return table;
+}
+
+const std::string kUserDoc =
+    R"({"user_id":"1234567890","name":"player","level":87,"exp":1234567,"stamina":{"value":120,"max":150,)"
+    R"("recover_at":"2024-04-01 15:00:00"},"flags":[true,false,true],"deck":[{"slot":1,"card_id":10000001},)"
+    R"({"slot":2,"card_id":10000002},{"slot":3,"card_id":null}],"rate":0.125,"memo":"\u3042\u3044"})";
+
+void BM_TreeParse(benchmark::State& state) {
+    const std::string& json = Table();
+    for (auto _ : state) {
+        auto node = MiniJsonData::Deserialize(std::string_view(json));
+        benchmark::DoNotOptimize(node);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
+}
+BENCHMARK(BM_TreeParse)->Unit(benchmark::kMillisecond);
+
+// The peer: simdjson's DOM parse of the same bytes, already padded.
+void BM_SimdjsonDomParse(benchmark::State& state) {
+    const simdjson::padded_string json(Table());
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element doc;
+        auto error = parser.parse(json).get(doc);
+        if (error) state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(doc);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
+}
+BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMillisecond);
+
+void BM_TreeDeepCopyTable(benchmark::State& state) {
+    const auto doc = MiniJsonData::Deserialize(std::string_view(Table()));
+    for (auto _ : state) {
+        AppValue copy = TreeData::readAppData(*doc);
+        benchmark::DoNotOptimize(copy);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Table().size()));
+}
+BENCHMARK(BM_TreeDeepCopyTable)->Unit(benchmark::kMillisecond);
+
+void BM_TreeWriteTable(benchmark::State& state) {
+    const auto doc = MiniJsonData::Deserialize(std::string_view(Table()));
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string out = AppJson::Serialize(*doc);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_TreeWriteTable)->Unit(benchmark::kMillisecond);
+
+void BM_TreeDeepCopyUserDoc(benchmark::State& state) {
+    const auto doc = MiniJsonData::Deserialize(std::string_view(kUserDoc));
+    for (auto _ : state) {
+        auto copy = std::make_shared<TreeData>(AppDataPtr(doc));
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_TreeDeepCopyUserDoc);
+
+// A stored key-value document: plain objects (every scalar a text), then JSON.
+void BM_TreeWriteUserDoc(benchmark::State& state) {
+    const auto doc = MiniJsonData::Deserialize(std::string_view(kUserDoc));
+    for (auto _ : state) {
+        std::string out = AppJson::Serialize(AppDataDump::GetObject(doc));
+        benchmark::DoNotOptimize(out);
+    }
+}
+BENCHMARK(BM_TreeWriteUserDoc);
+
+void BM_TreeParseUserDoc(benchmark::State& state) {
+    for (auto _ : state) {
+        auto node = MiniJsonData::Deserialize(std::string_view(kUserDoc));
+        benchmark::DoNotOptimize(node);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kUserDoc.size()));
+}
+BENCHMARK(BM_TreeParseUserDoc);
+
+}  // namespace
+
+BENCHMARK_MAIN();
