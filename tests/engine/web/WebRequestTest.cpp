@@ -21,6 +21,9 @@ TEST(WebRequest, NeedsTheLoopbackServerLibrary) {
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -403,6 +406,57 @@ TEST(WebRequest, HeadersThatCouldSplitTheRequestAreRefused) {
     r->Send(m);
     EXPECT_THROW(r->SetRequestHeader("X-Late", "v"), std::logic_error);
     ASSERT_TRUE(PollUntilDone(m, *r));
+}
+
+// Writes a fresh self-signed certificate for 127.0.0.1 and its key.
+void WriteSelfSignedCertificate(const std::string& certPath, const std::string& keyPath) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    ASSERT_NE(key, nullptr);
+    X509* cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    ASSERT_GT(X509_sign(cert, key, EVP_sha256()), 0);
+    FILE* f = std::fopen(certPath.c_str(), "w");
+    PEM_write_X509(f, cert);
+    std::fclose(f);
+    f = std::fopen(keyPath.c_str(), "w");
+    PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(f);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+}
+
+TEST(WebRequest, AnHttpsPeerWithoutATrustedCertificateIsRefused) {
+    TempDir dir;
+    WriteSelfSignedCertificate(dir / "cert.pem", dir / "key.pem");
+    httplib::SSLServer server((dir / "cert.pem").c_str(), (dir / "key.pem").c_str());
+    ASSERT_TRUE(server.is_valid());
+    server.Get("/secret", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(1ms);
+
+    WebRequestManager m;
+    auto r = WebRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/secret");
+    r->Send(m);
+    bool done = PollUntilDone(m, *r);
+    server.stop();
+    thread.join();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(r->result(), Result::ConnectionError);
+    EXPECT_NE(r->error().find("certificate"), std::string::npos) << r->error();
+    EXPECT_EQ(Text(*r), "");
+}
+
+TEST(WebRequest, NameLookupsDoNotBlockTheFrame) {
+    // Debian's libcurl resolves on its own thread; a build without that would
+    // stall Poll on every slow lookup.
+    EXPECT_TRUE(WebRequestManager::HasAsyncResolver());
 }
 
 }  // namespace
