@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/frame/Engine.h"
+
+namespace {
+
+class Ticker : public Component {
+public:
+    std::vector<std::string>* out = nullptr;
+    int32_t fixed = 0;
+
+protected:
+    void OnUpdate() override { out->push_back("update"); }
+    void OnLateUpdate() override { out->push_back("late"); }
+    void OnFixedStep() override {
+        ++fixed;
+        out->push_back("fixed");
+    }
+};
+
+TEST(FrameLoopTest, PhasesRunInTableOrderWithTheirHandlers) {
+    std::vector<std::string> seen;
+    Engine engine;
+    engine.time().SetFixedDeltaTime(0.1);
+    auto* t = SceneObject::Create("t")->AddComponent<Ticker>();
+    t->out = &seen;
+    for (int p = static_cast<int>(FramePhase::DeferredDestroy); p >= 0; --p) {
+        const auto phase = static_cast<FramePhase>(p);
+        engine.AddPhaseHandler(phase, FramePhaseName(phase), [&seen, phase] { seen.push_back(FramePhaseName(phase)); });
+    }
+    engine.Step(0.1);
+    const std::vector<std::string> expected = {
+        "Input", "fixed", "FixedStep", "update", "Update", "Routines", "Tweens", "Timers", "Animators", "Skeletons",
+        "Particles", "late", "LateUpdate", "Layout", "Render", "EndOfFrame", "DeferredDestroy"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(FrameLoopTest, ClockTimesScaleAndFrameCount) {
+    Engine engine;
+    FrameTime& time = engine.time();
+    EXPECT_EQ(time.frameCount(), 0);
+    engine.Step(0.25);
+    EXPECT_EQ(time.frameCount(), 1);
+    EXPECT_FLOAT_EQ(time.deltaTime(), 0.25f);
+    time.SetTimeScale(0.5f);
+    engine.Step(0.25);
+    EXPECT_FLOAT_EQ(time.deltaTime(), 0.125f);
+    EXPECT_FLOAT_EQ(time.unscaledDeltaTime(), 0.25f);
+    EXPECT_FLOAT_EQ(time.time(), 0.375f);
+    EXPECT_FLOAT_EQ(time.unscaledTime(), 0.5f);
+    EXPECT_FLOAT_EQ(time.realtimeSinceStartup(), 0.5f);  // the manual clock moved with the steps
+    // A stall is not replayed into game time.
+    time.SetTimeScale(1);
+    engine.Step(5.0);
+    EXPECT_FLOAT_EQ(time.deltaTime(), time.maximumDeltaTime());
+    EXPECT_FLOAT_EQ(time.unscaledDeltaTime(), 5.0f);
+    time.SetTimeScale(-3);
+    EXPECT_EQ(time.timeScale(), 0);
+}
+
+TEST(FrameLoopTest, FixedStepsFollowScaledTime) {
+    std::vector<std::string> seen;
+    Engine engine;
+    auto* t = SceneObject::Create("t")->AddComponent<Ticker>();
+    t->out = &seen;
+    engine.Step(0.0);  // first frame: first-frame hook; no fixed time yet
+    EXPECT_EQ(t->fixed, 0);
+    engine.StepFrames(10, 0.05);  // 0.5 s at 50 steps per second
+    EXPECT_EQ(t->fixed, 25);
+    engine.time().SetTimeScale(0);
+    engine.StepFrames(10, 0.05);
+    EXPECT_EQ(t->fixed, 25);
+}
+
+TEST(FrameLoopTest, HandlersAddedOrRemovedDuringAFrame) {
+    Engine engine;
+    int a = 0, b = 0;
+    PhaseHandlerId idA = 0;
+    idA = engine.AddPhaseHandler(FramePhase::Update, "a", [&] {
+        ++a;
+        engine.RemovePhaseHandler(idA);  // removing itself while running
+        engine.AddPhaseHandler(FramePhase::Update, "b", [&] { ++b; });
+    });
+    engine.Step(0.1);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);  // added during the phase: from the next frame
+    engine.Step(0.1);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+}
+
+TEST(FrameLoopTest, RealLoopHonoursTheTargetFrameRate) {
+    auto clock = std::make_unique<ManualClock>(100.0);
+    ManualClock* c = clock.get();
+    Engine engine(std::move(clock));
+    engine.time().SetTargetFrameRate(30);
+    engine.Run(4);
+    EXPECT_EQ(engine.time().frameCount(), 4);
+    // Frames took no time, so the loop slept a full 1/30 s after each.
+    EXPECT_NEAR(c->Now(), 100.0 + 4.0 / 30, 1e-9);
+    EXPECT_NEAR(engine.time().unscaledDeltaTime(), 1.0 / 30, 1e-6);
+    // Stepped frames ignore the target rate.
+    engine.StepFrames(2, 0.5);
+    EXPECT_NEAR(c->Now(), 100.0 + 4.0 / 30 + 1.0, 1e-9);
+    // Quit ends the real loop after the current frame.
+    engine.AddPhaseHandler(FramePhase::Update, "quit", [&] { engine.RequestQuit(); });
+    engine.Run();
+    EXPECT_EQ(engine.time().frameCount(), 7);
+}
+
+}  // namespace
