@@ -87,6 +87,11 @@ TEST(AppFile, DeletesFilesAndTreesEvenReadOnlyOnes) {
     AppFile::WriteAllText(dir / "t/locked/f", "x");
     ::chmod((dir / "t/locked/f").c_str(), 0400);
     ::chmod((dir / "t/locked").c_str(), 0500);  // its entries cannot be removed as it is
+    AppFile::MakeWritable(dir / "t");
+    EXPECT_EQ(ModeOf(dir / "t/locked"), 0700u);
+    EXPECT_EQ(ModeOf(dir / "t/locked/f"), 0600u);
+    ::chmod((dir / "t/locked/f").c_str(), 0400);
+    ::chmod((dir / "t/locked").c_str(), 0500);
     EXPECT_TRUE(AppFile::DeleteDirectory(dir / "t"));
     EXPECT_FALSE(AppFile::Exists(dir / "t"));
     EXPECT_FALSE(AppFile::DeleteDirectory(dir / "t"));

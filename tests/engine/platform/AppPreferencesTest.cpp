@@ -5,6 +5,7 @@
 #include "engine/platform/TempDir.h"
 
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +122,18 @@ TEST(AppPreferences, TextThatIsNotUtf8IsRefusedSoTheFileStaysReadable) {
     EXPECT_THROW(p.SetString("k", "\xc3"), std::invalid_argument);
     EXPECT_THROW(p.SetInt("\xff", 1), std::invalid_argument);
     EXPECT_FALSE(p.HasKey("k"));
+}
+
+TEST(AppPreferences, AFailedSaveKeepsTheValuesAndTriesAgainLater) {
+    TempDir dir;
+    AppFile::WriteAllText(dir / "blocker", "a file where the directory should be");
+    AppPreferences p(dir / "blocker/p.json");
+    p.SetString("uuid", "u-1");
+    EXPECT_THROW(p.Save(), std::filesystem::filesystem_error);
+    EXPECT_EQ(p.GetString("uuid"), "u-1");
+    AppFile::DeleteFile(dir / "blocker");
+    p.Save();  // still unsaved, so written now
+    EXPECT_EQ(AppPreferences(dir / "blocker/p.json").GetString("uuid"), "u-1");
 }
 
 TEST(AppPreferences, TheSharedStoreLivesInTheDataDirectory) {
