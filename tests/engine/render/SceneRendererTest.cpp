@@ -1,0 +1,163 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "SceneFixtures.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
+#include "engine/render/FrameOutput.h"
+#include "engine/render/ImageCodec.h"
+
+namespace {
+
+class SceneRendererTest : public ::testing::Test {
+protected:
+    Engine engine;
+    AssetRef<Sprite> square = Sprite::Create(SolidTexture(10, 10, {255, 255, 255, 255}), {0, 0, 10, 10}, {0.5f, 0.5f}, 10.0f);
+
+    Camera* MakeCamera(const char* name, float size, float depth) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->SetLocalPosition({0, 0, -10});
+        Camera* cam = o->AddComponent<Camera>();
+        cam->SetOrthographicSize(size);
+        cam->SetDepth(depth);
+        cam->SetBackgroundColor(Color::black());
+        return cam;
+    }
+    SpriteRenderer* MakeSprite(Vector3 pos, Color c, int layer = 0) {
+        SceneObject* o = SceneObject::Create("sprite");
+        o->transform()->SetLocalPosition(pos);
+        o->SetLayer(layer);
+        auto* sr = o->AddComponent<SpriteRenderer>();
+        sr->SetSprite(square);
+        sr->SetColor(c);
+        return sr;
+    }
+};
+
+TEST_F(SceneRendererTest, CameraPointConversionsRoundTrip) {
+    Camera* ortho = MakeCamera("ortho", 2.0f, 0);
+    ortho->object()->transform()->SetLocalPosition({1, 1, -10});
+    Vector3 s = ortho->WorldToScreenPoint({1, 1, 0}, 80, 40);
+    EXPECT_FLOAT_EQ(s.x, 40);  // the camera's centre is the screen's
+    EXPECT_FLOAT_EQ(s.y, 20);
+    EXPECT_FLOAT_EQ(s.z, 10);
+    Vector3 corner = ortho->WorldToScreenPoint({1 + 4, 1 + 2, 0}, 80, 40);  // aspect 2: 4 units right
+    EXPECT_FLOAT_EQ(corner.x, 80);
+    EXPECT_FLOAT_EQ(corner.y, 40);
+    Vector3 back = ortho->ScreenToWorldPoint({20, 30, 10}, 80, 40);
+    EXPECT_NEAR(back.x, -1, 1e-5);
+    EXPECT_NEAR(back.y, 2, 1e-5);
+    EXPECT_NEAR(back.z, 0, 1e-5);
+
+    Camera* persp = MakeCamera("persp", 1, 0);
+    persp->SetOrthographic(false);
+    persp->SetFieldOfView(60);
+    for (Vector3 p : {Vector3{0.5f, -0.25f, 3}, Vector3{-2, 1, 20}}) {
+        Vector3 sp = persp->WorldToScreenPoint(p, 100, 50);
+        Vector3 wp = persp->ScreenToWorldPoint(sp, 100, 50);
+        EXPECT_NEAR(wp.x, p.x, 1e-4);
+        EXPECT_NEAR(wp.y, p.y, 1e-4);
+        EXPECT_NEAR(wp.z, p.z, 1e-4);
+    }
+    Vector3 origin, dir;
+    persp->ScreenPointToRay({50, 25}, 100, 50, origin, dir);
+    EXPECT_NEAR(dir.z, 1, 1e-5);  // straight ahead through the centre
+    EXPECT_NEAR(origin.z, -10, 1e-5);
+    ortho->SetRect({0.5f, 0, 0.5f, 1});
+    EXPECT_EQ(ortho->pixelRect(80, 40), (RectInt{40, 0, 40, 40}));
+}
+
+TEST_F(SceneRendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
+    Camera* left = MakeCamera("left", 1, 0);
+    left->SetRect({0, 0, 0.5f, 1});
+    left->SetBackgroundColor(Color(1, 0, 0, 1));
+    Camera* over = MakeCamera("over", 1, 5);
+    over->SetRect({0.25f, 0, 0.5f, 1});
+    over->SetBackgroundColor(Color(0, 0, 1, 1));
+    Camera* under = MakeCamera("under", 1, -5);  // drawn first, then covered on the left
+    under->SetBackgroundColor(Color(0, 1, 0, 1));
+    PixelBuffer screen(40, 10);
+    SceneRenderer::Render(engine, &screen);
+    EXPECT_EQ(screen.at(2, 5), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(screen.at(15, 5), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(screen.at(35, 5), (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(SceneRendererTest, CullingMaskAndRenderTextureWithReadBack) {
+    Camera* cam = MakeCamera("thumb", 1, 0);
+    cam->SetCullingMask((1u << 8) | (1u << 9));
+    auto rt = RenderTexture::Create(20, 20, 24);
+    cam->SetTargetTexture(rt);
+    MakeSprite({0, 0, 0}, Color(1, 0, 0, 1), 8);
+    MakeSprite({0.5f, 0.5f, -1}, Color(0, 1, 0, 1), 5);  // not on a drawn layer
+    AssetRef<Texture2D> copy;
+    int calls = 0;
+    cam->onPostRender = [&](Camera& c) {
+        ++calls;
+        c.object()->SetActive(false);  // one picture per request
+        copy = Texture2D::Create(20, 20);
+        ReadPixels(rt->buffer(), {0, 0, 20, 20}, *copy.Get(), 0, 0);
+    };
+    SceneRenderer::Render(engine, nullptr);  // headless: render textures still draw
+    SceneRenderer::Render(engine, nullptr);
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(copy.IsAlive());
+    EXPECT_EQ(copy->GetPixel32(10, 10), (Color32{255, 0, 0, 255}));  // the 1 x 1 unit sprite in the middle
+    EXPECT_EQ(copy->GetPixel32(1, 1), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(copy->GetPixel32(17, 17), (Color32{0, 0, 0, 255}));  // the green one is culled
+}
+
+TEST_F(SceneRendererTest, FlipAndNegativeScaleMirror) {
+    MakeCamera("cam", 1, 0);
+    // Left half red, right half blue, drawn over a 2 x 2 unit area.
+    auto tex = Texture2D::Create(2, 1);
+    tex->SetPixel(0, 0, Color(1, 0, 0, 1));
+    tex->SetPixel(1, 0, Color(0, 0, 1, 1));
+    tex->setFilterMode(FilterMode::Point);
+    auto sprite = Sprite::Create(tex, {0, 0, 2, 1}, {0.5f, 0.5f}, 1.0f);
+    SpriteRenderer* sr = MakeSprite({0, 0, 0}, Color::white());
+    sr->SetSprite(sprite);
+    PixelBuffer screen(20, 20);
+    SceneRenderer::Render(engine, &screen);
+    EXPECT_EQ(screen.at(5, 10).r, 255);
+    sr->SetFlipX(true);
+    SceneRenderer::Render(engine, &screen);
+    EXPECT_EQ(screen.at(5, 10).b, 255);
+    sr->SetFlipX(false);
+    sr->object()->transform()->SetLocalScale({-1, 1, 1});
+    SceneRenderer::Render(engine, &screen);
+    EXPECT_EQ(screen.at(5, 10).b, 255);
+}
+
+TEST_F(SceneRendererTest, FrameOutputIsHeadlessUntilAsked) {
+    MakeCamera("cam", 1, 0);
+    MakeSprite({0, 0, 0}, Color(1, 1, 1, 1));
+    FrameOutput out(engine, 20, 20);
+    engine.StepFrames(3, 1.0 / 60);
+    EXPECT_EQ(out.screenFramesDrawn(), 0u);
+    EXPECT_EQ(out.screen().at(10, 10), (Color32{0, 0, 0, 255}));
+    out.RequestFrame();
+    engine.Step(1.0 / 60);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(out.screenFramesDrawn(), 1u);
+    EXPECT_EQ(out.screen().at(10, 10), (Color32{255, 255, 255, 255}));
+
+    int presented = 0;
+    out.onScreenDrawn = [&](const PixelBuffer&) { ++presented; };
+    out.SetDrawEveryFrame(true);
+    engine.StepFrames(2, 1.0 / 60);
+    EXPECT_EQ(presented, 2);
+
+    auto path = std::filesystem::temp_directory_path() / ("h8_shot_" + std::to_string(::getpid()) + ".png");
+    WriteScreenshot(out.screen(), path.string());
+    PixelBuffer back = ImageCodec::ReadFile(path.string());
+    EXPECT_EQ(back.pixels, out.screen().pixels);
+    std::filesystem::remove(path);
+    EXPECT_ANY_THROW(WriteScreenshot(out.screen(), "/nonexistent-dir/x/shot.png"));
+}
+
+}  // namespace
