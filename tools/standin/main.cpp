@@ -1,0 +1,100 @@
+// standin: the stand-in game and content server on 127.0.0.1.
+//
+//   standin [--port N] [--fixtures DIR] [--security-file PATH] [--plain]
+//           [--time "yyyy-MM-dd HH:mm:ss"]
+//       Serves until SIGINT or SIGTERM. The first line on stdout is the bound
+//       port, alone (scripts/run and process-level tests read it).
+//   standin --fixtures DIR --export OUT   writes the generated lists and
+//                                         encrypted copies (make-fixtures)
+//   standin --fixtures DIR --check OUT    exits 1 when OUT is stale
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "tools/standin/StandinServer.h"
+
+namespace {
+
+int Usage(const std::string& problem) {
+    std::cerr << "standin: " << problem << "\n"
+              << "usage: standin [--port N] [--fixtures DIR] [--security-file PATH] [--plain]\n"
+              << "               [--time \"yyyy-MM-dd HH:mm:ss\"] [--export DIR | --check DIR]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    StandinServer::Options options;
+    options.fixturesDir = "fixtures";
+    std::string exportDir, checkDir;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw std::invalid_argument(a + " needs a value");
+            return argv[++i];
+        };
+        try {
+            if (a == "--port") {
+                std::string v = value();
+                size_t used = 0;
+                int port = std::stoi(v, &used);
+                if (used != v.size() || port < 0 || port > 65535) return Usage("bad port " + v);
+                options.port = port;
+            } else if (a == "--fixtures") {
+                options.fixturesDir = value();
+            } else if (a == "--security-file") {
+                options.securityFile = value();
+            } else if (a == "--plain") {
+                options.encrypted = false;
+            } else if (a == "--time") {
+                options.fixedTime = value();
+            } else if (a == "--export") {
+                exportDir = value();
+            } else if (a == "--check") {
+                checkDir = value();
+            } else {
+                return Usage("unknown argument " + a);
+            }
+        } catch (const std::exception& e) {
+            return Usage(e.what());
+        }
+    }
+
+    // Block the stop signals in every thread; the main thread waits for them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        StandinServer server(options);
+        if (!exportDir.empty()) {
+            server.world().Export(exportDir);
+            return 0;
+        }
+        if (!checkDir.empty()) {
+            auto stale = server.world().StaleExports(checkDir);
+            for (const auto& s : stale) std::cerr << "stale: " << checkDir << "/" << s << "\n";
+            return stale.empty() ? 0 : 1;
+        }
+        int port = server.Start();
+        std::printf("%d\n", port);
+        std::fflush(stdout);
+        int sig = 0;
+        sigwait(&stopSignals, &sig);
+        server.Stop();
+    } catch (const std::exception& e) {
+        std::cerr << "standin: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
