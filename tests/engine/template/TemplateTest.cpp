@@ -238,13 +238,13 @@ TEST_F(TemplateTest, ScenesReplaceTheCurrentOneExceptSurvivors) {
 
 TEST_F(TemplateTest, BackgroundSceneLoadCompletesOnALaterFrame) {
     engine.scenes().Register("SceneMain", [](Engine&) { SceneObject::Create("main-root"); });
-    SceneObject* old = SceneObject::Create("old");
+    Handle<SceneObject> old(SceneObject::Create("old"));
     auto load = engine.scenes().LoadAsync("SceneMain");
     EXPECT_FALSE(load->isDone());
-    EXPECT_FALSE(old->isDestroyed());
+    EXPECT_TRUE(old.IsAlive());
     engine.Step(0.1);
     EXPECT_TRUE(load->isDone());
-    EXPECT_TRUE(old->isDestroyed());
+    EXPECT_FALSE(old.IsAlive());
     EXPECT_NE(engine.Find("main-root"), nullptr);
 }
 
