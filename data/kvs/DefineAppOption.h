@@ -1,0 +1,46 @@
+#pragma once
+// DEFINE_APP::OPTION: the option store's option names, value types and
+// defaults. The document key of an option is its member's name.
+
+#include <cstdint>
+#include <map>
+
+#include "data/define/DefineApp.h"
+#include "data/define/DefineEnum.h"
+
+namespace DEFINE_APP::OPTION {
+
+inline constexpr int32_t HALF_FPS = 30;
+inline constexpr int32_t DEFAULT_FPS = 60;
+
+#define DEFINE_APP_OPTION_TYPE(X)                                                                          \
+    X(MAIN_BGM_VOLUME, 11) X(MAIN_SE_VOLUME, 12) X(MAIN_VOICE_VOLUME, 13) X(MAIN_BGM, 14) X(ROOM_BGM, 15) \
+    X(TEXT_SPEED, 16) X(MAIN_BGM_MUTE, 17) X(MAIN_SE_MUTE, 18) X(MAIN_VOICE_MUTE, 19)                     \
+    X(NOTICE_STAMINA, 21) X(GAME_EFFECT, 34) X(GAME_EFFECT_SKILL, 35) X(QUEST_AUTO_PLAY, 36)              \
+    X(QUEST_SPEED, 37) X(BATTLE_SPEED, 38) X(LOW_SPEC_MODE, 41) X(FILE_SIZE, 42) X(CHECKSUM_RESOURCES, 71)
+DEFINE_ENUM(OPTION_TYPE, DEFINE_APP_OPTION_TYPE)
+
+// The options of each value type, numbered as in OPTION_TYPE.
+#define DEFINE_APP_OPTION_TYPE_BOOL(X)                                                                     \
+    X(MAIN_BGM_MUTE, 17) X(MAIN_SE_MUTE, 18) X(MAIN_VOICE_MUTE, 19) X(NOTICE_STAMINA, 21) X(GAME_EFFECT, 34) \
+    X(QUEST_AUTO_PLAY, 36) X(LOW_SPEC_MODE, 41) X(CHECKSUM_RESOURCES, 71)
+DEFINE_ENUM(OPTION_TYPE_BOOL, DEFINE_APP_OPTION_TYPE_BOOL)
+#define DEFINE_APP_OPTION_TYPE_INT(X) X(MAIN_BGM, 14) X(ROOM_BGM, 15) X(TEXT_SPEED, 16) X(GAME_EFFECT_SKILL, 35)
+DEFINE_ENUM(OPTION_TYPE_INT, DEFINE_APP_OPTION_TYPE_INT)
+#define DEFINE_APP_OPTION_TYPE_FLOAT(X) \
+    X(MAIN_BGM_VOLUME, 11) X(MAIN_SE_VOLUME, 12) X(MAIN_VOICE_VOLUME, 13) X(QUEST_SPEED, 37) X(BATTLE_SPEED, 38)
+DEFINE_ENUM(OPTION_TYPE_FLOAT, DEFINE_APP_OPTION_TYPE_FLOAT)
+
+const std::map<OPTION_TYPE_BOOL, bool>& DEFAULT_BOOL();
+const std::map<OPTION_TYPE_FLOAT, float>& DEFAULT_FLOAT();
+const std::map<OPTION_TYPE_INT, int32_t>& DEFAULT_INT();
+// Text speed level (1..5) to seconds per character.
+const std::map<int32_t, float>& TEXT_SPEED_DIC();
+inline const auto& BGM_LIST() { return DEFINE_APP::BGM_OPTION_LIST; }
+
+}  // namespace DEFINE_APP::OPTION
+
+DEFINE_ENUM_NAMES(DEFINE_APP::OPTION, OPTION_TYPE, DEFINE_APP_OPTION_TYPE)
+DEFINE_ENUM_NAMES(DEFINE_APP::OPTION, OPTION_TYPE_BOOL, DEFINE_APP_OPTION_TYPE_BOOL)
+DEFINE_ENUM_NAMES(DEFINE_APP::OPTION, OPTION_TYPE_INT, DEFINE_APP_OPTION_TYPE_INT)
+DEFINE_ENUM_NAMES(DEFINE_APP::OPTION, OPTION_TYPE_FLOAT, DEFINE_APP_OPTION_TYPE_FLOAT)

@@ -1,0 +1,99 @@
+#include "data/master/DataPack.h"
+
+#include "data/csv/CSVReader.h"
+#include "data/define/DefineAppFile.h"
+#include "data/security/AppFileCipher.h"
+#include "data/security/DataLog.h"
+#include "data/security/UtilSecurity.h"
+#include "data/tree/AppJson.h"
+#include "engine/platform/AppFile.h"
+
+DataPack::DataPack() : dummyDataPathFormat(DEFINE_APP::FILE::TEMP_PATH() + "csv/{0}.csv") {}
+
+std::string DataPack::TablePath(const std::string& tableName) {
+    return DEFINE_APP::FILE::GetMasterRootPath(tableName);
+}
+
+bool DataPack::Exists(const std::string& tableName) const { return AppFile::FileExists(TablePath(tableName)); }
+
+std::optional<std::string> DataPack::GetJsonText(const std::string& tableName) const {
+    return LoadJsonText(TablePath(tableName));
+}
+
+std::optional<std::string> DataPack::LoadJsonText(const std::string& filePath) {
+    if (!AppFile::FileExists(filePath)) return std::nullopt;
+    try {
+        if (DEFINE_APP::FILE::GetResourceCodeType(DEFINE_APP::FILE::RESOURCE_TYPE::MASTER) ==
+            DEFINE_APP::FILE::CODE_TYPE::AES) {
+            Bytes plain = UtilSecurity::DecryptionBytes(AppFile::ReadAllBytes(filePath), AppFileCipher::RIJINDAEL_MANAGED());
+            return UtilSecurity::StringShaping(std::string(plain.begin(), plain.end()));
+        }
+        return AppFile::ReadAllText(filePath);
+    } catch (const std::exception& e) {
+        DataLog::Error("File", "master table file could not be read: " + filePath + ": " + e.what());
+        return std::nullopt;
+    }
+}
+
+AppDataPtr DataPack::GetJson(const std::string& tableName) const {
+    std::optional<std::string> text = GetJsonText(tableName);
+    if (!text || text->empty()) return nullptr;
+    return MiniJsonData::Deserialize(*text);
+}
+
+std::string DataPack::GetDummyDataPath(const std::string& tableName) const {
+    std::string path = dummyDataPathFormat;
+    size_t at = path.find("{0}");
+    if (at != std::string::npos) path.replace(at, 3, tableName);
+    return path;
+}
+
+std::optional<std::string> DataPack::JsonTextFromCsv(const std::string& tableName) const {
+    std::string path = GetDummyDataPath(tableName);
+    if (!AppFile::FileExists(path)) return std::nullopt;
+    std::string text = AppFile::ReadAllText(path);
+    if (text.empty()) return std::nullopt;
+    std::vector<CSVReader::Record> rows = CSVReader().ParseCSV(text);
+    if (rows.empty()) return std::nullopt;
+    const CSVReader::Record& header = rows[0];
+    auto rowObject = [&](const CSVReader::Record& r) {
+        AppValue obj = AppValue::NewMap();
+        for (size_t c = 0; c < header.size(); ++c) obj.map()->set(header[c], AppValue(c < r.size() ? r[c] : std::string()));
+        return obj;
+    };
+    AppValue doc = AppValue::NewMap();
+    AppValue list = AppValue::NewList();
+    switch (jsonParseType()) {
+        case JsonParseType::TABLE_KEYED:
+        case JsonParseType::ROW_LIST:
+            for (size_t i = 2; i < rows.size(); ++i) list.list()->push_back(rowObject(rows[i]));
+            doc.map()->set(jsonParseType() == JsonParseType::ROW_LIST ? std::string("list") : tableName, list);
+            break;
+        case JsonParseType::COLUMNS_ROWS: {
+            AppValue cols = AppValue::NewList();
+            for (const std::string& h : header) cols.list()->push_back(AppValue(h));
+            for (size_t i = 2; i < rows.size(); ++i) {
+                AppValue cells = AppValue::NewList();
+                for (const std::string& cell : rows[i]) cells.list()->push_back(AppValue(cell));
+                list.list()->push_back(cells);
+            }
+            doc.map()->set("cols", cols);
+            doc.map()->set("rows", list);
+            break;
+        }
+        default:
+            return std::string();
+    }
+    // The writer escapes quotes, backslashes and line breaks, so the text is
+    // valid JSON and every value stays on one line.
+    return AppJson::Serialize(doc);
+}
+
+void DataPack::ForEachRow(const AppDataPtr& doc, const UtilAppData::Simple::RowAction& action) {
+    UtilAppData::Simple::ReShape(UtilAppData::Simple::GetRows(doc), UtilAppData::Simple::GetColumn(doc), action);
+}
+
+std::string DataPack::CellText(const TreeDataPtr& row, const std::string& column) {
+    if (!row || !row->ContainsKey(column)) return std::string();
+    return row->Item(column)->String().value_or("");
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The in-memory view of the master tables: each property reads its table
+// file on first use, shapes it by the record's primary keys and keeps it
+// until Reset. The record types of the game data model add their tables
+// here as further properties over the same shaping operations.
+
+#include <memory>
+#include <string>
+
+#include "data/master/DataPack.h"
+#include "data/master/MasterRecords.h"
+
+class AppSqlite;
+
+class MasterDataPack : public DataPack {
+public:
+    static MasterDataPack& instance();
+    // Drops the pack; every table is read again on its next use.
+    static void Reset();
+
+    JsonParseType jsonParseType() const override { return JsonParseType::ROW_LIST; }
+    AppSqlite& db();
+
+    // "admin_table_management": table name -> row, in table order.
+    Slot<KV<std::string, AdminTableManagement>> tableManagement();
+    // "m_config": config_key -> row.
+    Slot<KV<std::string, MstConfigData>> config();
+
+    int32_t termsVersion() const { return termsVersion_; }
+    int32_t policyVersion() const { return policyVersion_; }
+    void SetTermsVersion(int32_t v) { termsVersion_ = v; }
+    void SetPolicyVersion(int32_t v) { policyVersion_ = v; }
+
+private:
+    Slot<KV<std::string, AdminTableManagement>> tableManagement_;
+    Slot<KV<std::string, MstConfigData>> config_;
+    int32_t termsVersion_ = 0;
+    int32_t policyVersion_ = 0;
+};
+
+// The system data pack: only the info version that requests report.
+class SystemDataPack : public DataPack {
+public:
+    static SystemDataPack& instance();
+    static void Reset();
+    void Init() {}
+    int32_t versionInfo = -1;
+};
+
+class LocalDataPack : public DataPack {
+public:
+    static LocalDataPack& instance();
+    AppSqlite& db();
+};
