@@ -258,3 +258,43 @@ TEST_F(SceneObjectTest, ApplicationNotificationsReachCreatedComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tree changes made by hooks in the middle of an activation walk.
+TEST_F(SceneObjectTest, ActivationWalkCopesWithHooksThatChangeTheTree) {
+    SceneObject* p = SceneObject::Create("p");
+    p->SetActive(false);
+    SceneObject* first = SceneObject::Create("first", p);
+    SceneObject* moved = SceneObject::Create("moved", p);
+    SceneObject* elsewhere = SceneObject::Create("elsewhere");
+    elsewhere->SetActive(false);
+    auto* r = first->AddComponent<Recorder>(&log, "first");
+    moved->AddComponent<Recorder>(&log, "moved");
+    r->onEnabled = [&](Recorder&) {
+        moved->SetParent(elsewhere);  // taken out of the walk
+        SceneObject::Create("added", p)->AddComponent<Recorder>(&log, "added");
+    };
+    p->SetActive(true);
+    EXPECT_EQ(log.Joined(), "first:created first:enabled added:created added:enabled");
+    EXPECT_FALSE(moved->activeInHierarchy());
+    EXPECT_EQ(p->childCount(), 2u);
+    EXPECT_EQ(p->GetChild(1)->name(), "added");
+    log.Clear();
+    elsewhere->SetActive(true);
+    EXPECT_EQ(log.Joined(), "moved:created moved:enabled");
+}
+
+TEST_F(SceneObjectTest, ReparentingUnderAnInactiveParentDisables) {
+    SceneObject* off = SceneObject::Create("off");
+    off->SetActive(false);
+    SceneObject* o = SceneObject::Create("o");
+    o->AddComponent<Recorder>(&log);
+    log.Clear();
+    o->SetParent(off);
+    EXPECT_EQ(log.Joined(), "disabled");
+    o->SetParent(nullptr);
+    EXPECT_EQ(log.Joined(), "disabled enabled");
+}
+
+}  // namespace
