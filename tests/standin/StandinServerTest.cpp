@@ -349,6 +349,8 @@ TEST_F(StandinServerTest, EnvelopeFaultsSetEachFieldOnItsOwn) {
         {R"({"code":9000})", 200, true, "code", "9000", 0},
         {R"({"retry_flg":1})", 200, true, "retry_flg", nullptr, 1},
         {R"({"message":"hello"})", 200, true, "message", "hello", 0},
+        {R"({"applying_flg":1})", 200, true, "applying_flg", nullptr, 1},
+        {R"({"common":{"notice":"n","status":230}})", 230, true, "notice", "n", 0},
     };
     for (const Case& c : cases) {
         server_->faults().Set("util/user", StandinFault::FromJson(AppJson::Parse(c.json)));
@@ -516,7 +518,8 @@ TEST_F(StandinServerTest, ControlEndpointsDriveTheSwitchboardFromAnotherProcess)
     EXPECT_EQ(IntAt(*At(Answer(http_->Call(login)), "common"), "status"), 200);
 
     for (const char* bad : {R"({"status":210})", R"({"key":"x","stauts":210})", R"({"key":"x","drop":"yes"})",
-                            R"({"key":"x","times":0})", R"({"key":"x","http_status":42})", "not json"}) {
+                            R"({"key":"x","times":0})", R"({"key":"x","http_status":42})",
+                            R"({"key":"x","common":[1]})", "not json"}) {
         r = post("/_standin/fault", bad);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->status, 400) << bad;

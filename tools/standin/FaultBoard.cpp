@@ -39,6 +39,11 @@ StandinFault StandinFault::FromJson(const AppValue& object) {
         else if (name == "retry_flg") f.retryFlg = static_cast<int32_t>(IntMember(name, v));
         else if (name == "message") f.message = TextMember(name, v);
         else if (name == "url") f.url = TextMember(name, v);
+        else if (name == "applying_flg") f.applyingFlg = static_cast<int32_t>(IntMember(name, v));
+        else if (name == "common") {
+            if (!v.map()) throw std::invalid_argument("fault member \"common\" must be an object");
+            f.common = v;
+        }
         else if (name == "http_status") f.httpStatus = static_cast<int>(IntMember(name, v));
         else if (name == "delay_ms") f.delayMs = static_cast<int>(IntMember(name, v));
         else if (name == "drop") f.drop = BoolMember(name, v);

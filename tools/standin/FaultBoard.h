@@ -20,6 +20,10 @@ struct StandinFault {
     std::optional<int32_t> retryFlg;  // "retry_flg"
     std::optional<std::string> message;
     std::optional<std::string> url;   // store link of a version answer
+    std::optional<int32_t> applyingFlg;  // "applying_flg": master data being applied
+    // Further members merged into the answer's "common" block (replacing
+    // members of the same name): notices, badges, row changes of user tables.
+    std::optional<AppValue> common;
 
     // Transport faults, for commands and files alike.
     std::optional<int> httpStatus;  // this HTTP status with an empty body
@@ -32,8 +36,8 @@ struct StandinFault {
     int remaining = -1;
 
     // From a JSON object with the members "status", "code", "is_stay",
-    // "retry_flg", "message", "url", "http_status", "delay_ms", "drop",
-    // "truncate", "corrupt" and "times". Throws std::invalid_argument on an
+    // "retry_flg", "message", "url", "applying_flg", "common" (an object),
+    // "http_status", "delay_ms", "drop", "truncate", "corrupt" and "times". Throws std::invalid_argument on an
     // unknown member or a member of the wrong type.
     static StandinFault FromJson(const AppValue& object);
 

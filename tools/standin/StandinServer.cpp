@@ -51,6 +51,9 @@ void ApplyEnvelopeFault(const StandinFault& f, AppMap& common) {
     if (f.retryFlg) common.set("retry_flg", *f.retryFlg);
     if (f.message) common.set("message", *f.message);
     if (f.url) common.set("url", *f.url);
+    if (f.applyingFlg) common.set("applying_flg", *f.applyingFlg);
+    if (f.common)
+        for (const auto& [k, v] : *f.common->map()) common.set(k, AppJson::Parse(AppJson::Serialize(v)));
 }
 
 }  // namespace
