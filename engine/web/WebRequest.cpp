@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <curl/curl.h>
+#include <filesystem>
 #include <limits>
 #include <mutex>
 #include <stdexcept>
@@ -268,8 +269,13 @@ std::unique_ptr<WebRequest> WebRequest::Post(const std::string& url, const WebFo
 
 std::string WebRequest::FileUrl(const std::string& path) {
     static const char* hex = "0123456789ABCDEF";
+    std::string absolute = path;
+    if (absolute.empty() || absolute.front() != '/') {
+        std::error_code ec;
+        absolute = std::filesystem::absolute(path, ec).string();
+    }
     std::string out = "file://";
-    for (unsigned char c : path) {
+    for (unsigned char c : absolute) {
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
             std::strchr("-_.~/", c) != nullptr) {
             out.push_back(static_cast<char>(c));

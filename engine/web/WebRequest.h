@@ -86,7 +86,8 @@ public:
     // "application/octet-stream".
     static std::unique_ptr<WebRequest> Post(const std::string& url, std::vector<uint8_t> body);
     static std::unique_ptr<WebRequest> Post(const std::string& url, const WebForm& form);
-    // "file://" and the percent-encoded absolute path.
+    // "file://" and the percent-encoded absolute path (a relative path is
+    // taken from the current directory).
     static std::string FileUrl(const std::string& path);
 
     ~WebRequest();

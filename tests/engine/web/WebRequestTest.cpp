@@ -25,6 +25,7 @@ TEST(WebRequest, NeedsTheLoopbackServerLibrary) {
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <sys/socket.h>
+#include <filesystem>
 #include <thread>
 #include <unistd.h>
 
@@ -381,6 +382,7 @@ TEST(WebRequest, FileUrlsReadLocalData) {
     AppFile::CreateDirectories(dir / "data dir");
     AppFile::WriteAllText(path, std::string("SQLite format 3\0", 16));
     EXPECT_EQ(WebRequest::FileUrl("/a b/#?.db"), "file:///a%20b/%23%3F.db");
+    EXPECT_EQ(WebRequest::FileUrl("rel.db"), WebRequest::FileUrl(std::filesystem::current_path().string() + "/rel.db"));
 
     WebRequestManager m;
     auto r = WebRequest::Get(WebRequest::FileUrl(path));
