@@ -196,14 +196,16 @@ void Engine::CompactLists() {
     }
 }
 
-void Engine::Step(double unscaledDelta) {
+void Engine::Step(double unscaledDelta) { RunFrame(unscaledDelta, true); }
+
+void Engine::RunFrame(double unscaledDelta, bool advanceClock) {
     if (unscaledDelta < 0) unscaledDelta = 0;
     Engine* outer = g_current;
     g_current = this;
     routines_.MakeCurrent();
     inFrame_ = true;
 
-    clock_->Advance(unscaledDelta);
+    if (advanceClock) clock_->Advance(unscaledDelta);
     const double now = clock_->Now();
     lastReal_ = now;
     time_.frameCount_ += 1;
@@ -275,8 +277,8 @@ void Engine::Run(int64_t maxFrames) {
         const double frameStart = clock_->Now();
         double delta = frameStart - lastReal_;
         if (delta < 0) delta = 0;
-        // Step() reads the clock itself; a real clock does not move on Advance.
-        Step(delta);
+        // The delta was measured on the clock: the frame does not move it on.
+        RunFrame(delta, false);
         ++done;
         const int32_t fps = time_.targetFrameRate_;
         if (fps > 0) {

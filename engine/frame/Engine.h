@@ -131,6 +131,7 @@ private:
     void UnregisterBehaviour(Component* component);
     void QueueFirstFrame(Component* component);
     void RunFirstFrames();
+    void RunFrame(double unscaledDelta, bool advanceClock);
     void RunHandlers(FramePhase phase);
     void RunFixedSteps();
     void RunUpdates(int which);

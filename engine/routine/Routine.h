@@ -226,6 +226,11 @@ private:
     Handle handle_{};
 };
 
+// GCC 12 may destroy a co_await operand twice: every awaitable stays trivial.
+static_assert(std::is_trivially_destructible_v<Routine::WaitAwaiter>);
+static_assert(std::is_trivially_destructible_v<WaitUntil> && std::is_trivially_destructible_v<WaitWhile>);
+static_assert(std::is_trivially_destructible_v<WaitFrames> && std::is_trivially_destructible_v<WaitSeconds>);
+
 inline Routine::WaitAwaiter Routine::promise_type::await_transform(Routine&& nested) noexcept {
     WaitInstruction w;
     w.kind = WaitKind::Child;

@@ -98,8 +98,13 @@ TEST(FrameLoopTest, RealLoopHonoursTheTargetFrameRate) {
     ManualClock* c = clock.get();
     Engine engine(std::move(clock));
     engine.time().SetTargetFrameRate(30);
+    std::vector<float> deltas;
+    engine.AddPhaseHandler(FramePhase::Update, "d", [&] { deltas.push_back(engine.time().unscaledDeltaTime()); });
     engine.Run(4);
     EXPECT_EQ(engine.time().frameCount(), 4);
+    ASSERT_EQ(deltas.size(), 4u);
+    EXPECT_EQ(deltas[0], 0.0f);
+    for (size_t i = 1; i < deltas.size(); ++i) EXPECT_NEAR(deltas[i], 1.0 / 30, 1e-6) << i;
     // Frames took no time, so the loop slept a full 1/30 s after each.
     EXPECT_NEAR(c->Now(), 100.0 + 4.0 / 30, 1e-9);
     EXPECT_NEAR(engine.time().unscaledDeltaTime(), 1.0 / 30, 1e-6);
