@@ -608,6 +608,13 @@ TEST(StandinFixtures, BadFixturesFailNamingTheFile) {
         {"bad extra row", [&](const fs::path& r) { write(r / "world/resource_rows.json", R"({"list":[{"file_name":"../x"}]})"); },
          "../x"},
         {"missing server file", [&](const fs::path& r) { fs::remove(r / "world/server.json"); }, "server.json"},
+        {"canned answer not an object", [&](const fs::path& r) { write(r / "api/user/home.json", "[1]"); }, "home.json"},
+        {"registry names a table twice",
+         [&](const fs::path& r) {
+             write(r / "master/admin_table_management.json",
+                   R"({"list":[{"table_name":"m_card"},{"table_name":"m_card"}]})");
+         },
+         "m_card"},
     };
     for (const Case& c : cases) {
         make(c.spoil);
@@ -621,6 +628,37 @@ TEST(StandinFixtures, BadFixturesFailNamingTheFile) {
             EXPECT_NE(std::string(e.what()).find(c.mention), std::string::npos) << c.name << ": " << e.what();
         }
     }
+    fs::remove_all(root);
+}
+
+TEST(StandinFixtures, CannedAnswersServeCommandsWithoutAHandler) {
+    fs::path root = fs::temp_directory_path() / ("standin-canned-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    for (const char* d : {"master", "world"}) fs::copy(fs::path(Fixtures()) / d, root / d, fs::copy_options::recursive);
+    fs::create_directories(root / "api/user");
+    std::ofstream(root / "api/user/home.json") << R"({"home_message": "ようこそ", "banner_ids": [1, 2]})";
+    StandinServer::Options o;
+    o.fixturesDir = root.string();
+    o.secrets = DevSecrets();
+    StandinServer server(o);
+    Http http(server.Start());
+    Envelope login;
+    login.command = "auth/login";
+    login.salt = o.secrets->signatureSalt;
+    login.params = Obj({{"uuid", "device-canned"}, {"new_uuid_flg", 1}});
+    auto r = http.Call(login);
+    ASSERT_TRUE(r);
+    std::string key = TextAt(*At(AppJson::Parse(r->body), "action"), "auth_key");
+    Envelope home = login;
+    home.command = "user/home";
+    home.params = AppValue::NewMap();
+    r = http.Call(home, key);
+    ASSERT_TRUE(r);
+    AppValue a = AppJson::Parse(r->body);
+    EXPECT_EQ(IntAt(*At(a, "common"), "status"), 200);
+    EXPECT_EQ(TextAt(*At(a, "action"), "home_message"), "ようこそ");
+    server.Stop();
     fs::remove_all(root);
 }
 
