@@ -196,6 +196,8 @@ TEST_F(SceneObjectTest, DestroyedObjectStaysAChildUntilEndOfFrameAndReadsStillWo
     // Held by a handle: storage still readable after the frame.
     ASSERT_NE(held.Peek(), nullptr);
     EXPECT_EQ(held.Peek()->updates, 0);
+    ASSERT_NE(held.Peek()->object(), nullptr);  // a held component keeps its object readable
+    EXPECT_EQ(held.Peek()->object()->name(), "child");
     held.Reset();
     Frame();
     EXPECT_EQ(ObjectTable::instance().zombieCount(), 0u);
@@ -295,6 +297,30 @@ TEST_F(SceneObjectTest, ReparentingUnderAnInactiveParentDisables) {
     EXPECT_EQ(log.Joined(), "disabled");
     o->SetParent(nullptr);
     EXPECT_EQ(log.Joined(), "disabled enabled");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneObjectTest, ComponentDestroyedAloneLeavesItsObjectAtTheEndOfTheFrame) {
+    SceneObject* o = SceneObject::Create("o");
+    auto* r = o->AddComponent<Recorder>(&log);
+    Handle<Recorder> held(r);
+    log.Clear();
+    r->Destroy();
+    EXPECT_EQ(log.Joined(), "disabled destroyed");
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(o->componentCount(), 2u);  // until the collection
+    Frame();
+    EXPECT_EQ(o->componentCount(), 1u);
+    ASSERT_NE(held.Peek(), nullptr);  // still readable while held
+    EXPECT_EQ(held.Peek()->object(), nullptr);
+    held.Reset();
+    Frame();
+    EXPECT_EQ(ObjectTable::instance().zombieCount(), 0u);
+    o->transform()->Destroy();  // refused: the transform goes with its object
+    EXPECT_FALSE(o->transform()->isDestroyed());
 }
 
 }  // namespace
