@@ -56,7 +56,7 @@ function(app_add_tests)
     endif()
     add_executable(test_${layer} ${_tsrcs})
     target_include_directories(test_${layer} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(test_${layer} PRIVATE ${_libs} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(test_${layer} PRIVATE ${_libs} PkgConfig::HTTPLIB GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(test_${layer} PRIVATE
       APP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" APP_BINARY_DIR="${CMAKE_BINARY_DIR}")
     if(TARGET client)
