@@ -2,15 +2,6 @@
 
 #include <gtest/gtest.h>
 
-// cpp-httplib is a compiled library on Debian; a test binary links it only
-// in builds that include the stand-in server, and those are exactly the
-// builds that define APP_STANDIN_EXE.
-#ifndef APP_STANDIN_EXE
-TEST(WebRequest, NeedsTheLoopbackServerLibrary) {
-    GTEST_SKIP() << "built without cpp-httplib (no stand-in server in this build)";
-}
-#else
-
 #include "engine/platform/AppFile.h"
 #include "engine/platform/TempDir.h"
 
@@ -462,5 +453,3 @@ TEST(WebRequest, NameLookupsDoNotBlockTheFrame) {
 }
 
 }  // namespace
-
-#endif  // APP_STANDIN_EXE
