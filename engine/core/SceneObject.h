@@ -4,8 +4,10 @@
 // and components looked up by type.
 //
 // Changing the tree during a pass (an update, a hook, a routine):
-// - Components added during a pass take part from the next frame: their
-//   first-frame hook and first update come then.
+// - A component added during a pass does not take part in that pass: its
+//   first-frame hook runs at the start of the next fixed-step or update
+//   phase (the next frame's, when it was added during updates), then it
+//   updates.
 // - Destroy takes effect for the engine at once (hooks run, routines stop,
 //   no further updates or hooks), but the object stays among its parent's
 //   children, findable and readable, until the end-of-frame collection.
