@@ -80,6 +80,8 @@ public:
         return slot_ == o.slot_ && generation_ == o.generation_;
     }
     bool operator==(const T* p) const { return Peek() == p; }
+    // Compared with null, a destroyed object counts as null.
+    bool operator==(std::nullptr_t) const { return !IsAlive(); }
 
 private:
     void Attach(uint32_t slot) {

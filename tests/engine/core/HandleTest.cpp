@@ -17,8 +17,11 @@ TEST(HandleTest, DestroyIsSeenByEveryHolderAtOnce) {
     Handle<Asset> h1(a);
     Handle<EngineObject> h2 = h1;
     ASSERT_TRUE(h1.IsAlive());
+    EXPECT_FALSE(h1 == nullptr);
     a->Destroy();
     EXPECT_FALSE(h1.IsAlive());
+    EXPECT_TRUE(h1 == nullptr);
+    EXPECT_TRUE(h1 == a);  // still names the same storage
     EXPECT_EQ(h2.Get(), nullptr);
     // Storage is still readable until the collection, and after it while held.
     ASSERT_NE(h1.Peek(), nullptr);
