@@ -1,0 +1,32 @@
+#pragma once
+// Tutorial-aware views implement ITutorial: while the tutorial runs, the
+// lifecycle calls these in place of the matching plain actions.
+//
+// Whether the tutorial runs is answered by the tutorial manager, which lives
+// in a higher layer; it registers itself through ITutorialState::SetCurrent.
+// Without one, the tutorial counts as not running (as before login).
+
+#include <memory>
+
+class ITutorial {
+public:
+    virtual ~ITutorial() = default;
+    virtual void TutorialViewActionPrep() = 0;
+    virtual void TutorialViewActionInstantiate() = 0;
+    virtual void TutorialViewActionWillAppear() = 0;
+    virtual void TutorialViewActionDidAppear() = 0;
+    virtual void TutorialViewActionWillDisappear() = 0;
+};
+
+class ITutorialState {
+public:
+    virtual ~ITutorialState() = default;
+    // True while the player is logged in and the main tutorial is not finished.
+    virtual bool isTutorial() = 0;
+
+    // The registered state, or null. The caller keeps ownership.
+    static ITutorialState* Current();
+    static void SetCurrent(ITutorialState* state);
+    // Current()->isTutorial(), false without a registered state.
+    static bool IsTutorialRunning();
+};
