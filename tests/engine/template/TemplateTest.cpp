@@ -12,6 +12,7 @@
 #include "engine/frame/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/template/BuiltinResources.h"
+#include "engine/template/ObjectBuilder.h"
 #include "engine/template/TemplateRegistry.h"
 
 namespace {
@@ -274,6 +275,38 @@ TEST_F(TemplateTest, BuiltinResourcesByPathAndTypeRefuseHostilePaths) {
     EXPECT_FALSE(res.Load("Texts/none", "Sprite").IsAlive());
     EXPECT_THROW(res.Load("Texts/pic", "Font"), BuiltinResourceError);
     s->Destroy();
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(TemplateTest, FluentBuilderReadsLikeALayout) {
+    engine.templates().Register("Prefabs/Parts/Cell", [](SceneObject* parent) {
+        auto cell = ObjectBuilder::Rect("Cell", parent).Size(600, 80).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
+        Widget* icon = nullptr;
+        cell.Child("icon").At(-250, 0).Size(64, 64).Active(false).Add<Widget>(&icon);
+        SceneObject* body = cell.Child("body").Stretch().Layer(5);
+        cell.Add<Widget>([&](Widget& w) {
+            w.count = 1;
+            w.target = body;
+            w.peer = icon;
+        });
+        return cell.object();
+    });
+    SceneObject* list = SceneObject::CreateRect("list");
+    list->rect()->SetSizeDelta({1000, 500});
+    auto* w = engine.templates().Instantiate<Widget>("Prefabs/Parts/Cell", list);
+    ASSERT_NE(w, nullptr);
+    SceneObject* cell = w->object();
+    EXPECT_FLOAT_EQ(cell->rect()->rect().width, 1600);  // stretched: 1000 + 600
+    EXPECT_EQ(cell->Find("icon")->rect()->anchoredPosition(), (Vector2{-250, 0}));
+    EXPECT_FALSE(cell->Find("icon")->activeSelf());
+    EXPECT_EQ(w->target.Get(), cell->Find("body"));
+    EXPECT_EQ(cell->Find("body")->layer(), 5);
+    EXPECT_FLOAT_EQ(cell->Find("body")->rect()->rect().height, 80);
+    EXPECT_EQ(w->peer.Get(), cell->Find("icon")->GetComponent<Widget>());
 }
 
 }  // namespace
