@@ -1,15 +1,89 @@
-// Placeholder entry point until the engine's frame loop lands: parses the
-// command line and exits cleanly.
+// The client executable: reads the command line, prepares the data
+// directory and the security settings, and runs the engine's frame loop.
+
 #include <cstdio>
-#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "base/AppSecrets.h"
+#include "engine/frame/Engine.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/platform/AppPreferences.h"
+#include "engine/render/FrameOutput.h"
+#include "engine/web/WebRequest.h"
+
+namespace {
+
+// Headless runs without --frames stop by themselves after this many frames
+// (a few seconds at the target rate), so a scripted run always ends.
+constexpr int64_t kDefaultHeadlessFrames = 180;
+constexpr int kScreenWidth = 1200;
+constexpr int kScreenHeight = 750;
+
+int Run(const CommandLine& cmd) {
+    AppPaths::Configure(cmd.dataDir);
+    AppPreferences::ResetInstance();
+    if (!cmd.securityFile.empty()) AppSecrets::Set(AppSecrets::LoadFile(cmd.securityFile));
+    else AppSecrets::Get();  // fail early, with the file's name, when the settings are unreadable
+
+    Engine engine(std::make_unique<SystemClock>());
+    engine.AddPhaseHandler(FramePhase::Input, "web", [] { WebRequestManager::Default().Poll(); });
+
+    FrameOutput output(engine, kScreenWidth, kScreenHeight);
+    WindowPresenter window;
+    if (cmd.window) {
+        std::string error;
+        if (!window.Open("client", kScreenWidth, kScreenHeight, &error)) {
+            std::fprintf(stderr, "client: cannot open a window (%s)\n", error.c_str());
+            return 1;
+        }
+        output.SetDrawEveryFrame(true);
+        output.onScreenDrawn = [&window](const PixelBuffer& frame) { window.Present(frame); };
+    }
+
+    int64_t frames = cmd.frames;
+    if (frames < 0 && !cmd.window) frames = kDefaultHeadlessFrames;
+    if (frames > 0) {
+        if (!cmd.screenshotPath.empty()) {
+            if (frames > 1) engine.Run(frames - 1);  // Run(0) would mean "until quit"
+            output.RequestFrame();
+            engine.Run(1);
+        } else {
+            engine.Run(frames);
+        }
+    } else if (frames < 0) {
+        engine.Run();
+    }
+    if (!cmd.screenshotPath.empty()) {
+        if (output.screenFramesDrawn() == 0) output.RenderNow(true);
+        WriteScreenshot(output.screen(), cmd.screenshotPath);
+    }
+    AppPreferences::instance().Save();
+    std::printf("client: ran %lld frames\n", static_cast<long long>(engine.time().frameCount()));
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: client [--headless] [--data-dir DIR] [--server URL] [--frames N]");
-            return 0;
-        }
+    CommandLine cmd;
+    try {
+        cmd = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "client: %s\n%s", e.what(), CommandLine::Usage());
+        return 2;
     }
-    std::puts("client: engine not built yet; nothing to run");
-    return 0;
+    if (cmd.help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+    try {
+        return Run(cmd);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "client: %s\n", e.what());
+        return 1;
+    }
 }

@@ -1,0 +1,65 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace {
+
+int64_t ParseCount(const std::string& flag, const std::string& text) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 0)
+        throw std::invalid_argument(flag + " expects a non-negative whole number, got \"" + text + "\"");
+    return value;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: client [options]\n"
+           "  --help               show this text\n"
+           "  --headless           draw nothing unless asked (the default)\n"
+           "  --window             open a window and show every frame\n"
+           "  --frames N           run N frames, then quit\n"
+           "  --screenshot FILE    write the last frame as PNG (no display needed)\n"
+           "  --data-dir DIR       where the client keeps its data (else APP_DATA_DIR, else the XDG data dir)\n"
+           "  --server URL         the game and content server (for example http://127.0.0.1:8080)\n"
+           "  --security-file FILE the deployment's security settings\n";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine c;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* flag) -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(std::string(flag) + " needs a value");
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            c.help = true;
+        } else if (a == "--headless") {
+            c.headless = true;
+            c.window = false;
+        } else if (a == "--window") {
+            c.window = true;
+            c.headless = false;
+        } else if (a == "--frames") {
+            c.frames = ParseCount(a, value("--frames"));
+        } else if (a == "--screenshot") {
+            c.screenshotPath = value("--screenshot");
+        } else if (a == "--data-dir") {
+            c.dataDir = value("--data-dir");
+        } else if (a == "--server") {
+            c.serverUrl = value("--server");
+            if (c.serverUrl.rfind("http://", 0) != 0 && c.serverUrl.rfind("https://", 0) != 0)
+                throw std::invalid_argument("--server expects an http:// or https:// address");
+            while (!c.serverUrl.empty() && c.serverUrl.back() == '/') c.serverUrl.pop_back();
+        } else if (a == "--security-file") {
+            c.securityFile = value("--security-file");
+        } else {
+            throw std::invalid_argument("unknown argument \"" + a + "\"");
+        }
+    }
+    return c;
+}

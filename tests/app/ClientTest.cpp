@@ -1,0 +1,84 @@
+// The client executable as a user runs it: flags, a short headless run, a
+// screenshot, and clear refusals of bad arguments.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+RunResult RunClient(const std::string& args) {
+    std::string cmd = std::string(APP_CLIENT_EXE) + " " + args + " 2>&1";
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::filesystem::path TempDir(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+TEST(ClientExecutable, HeadlessRunStopsCleanlyAndWritesScreenshot) {
+    auto dir = TempDir("client-run");
+    auto shot = dir / "shot.png";
+    RunResult r = RunClient("--headless --frames 5 --data-dir " + dir.string() + " --screenshot " + shot.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("ran 5 frames"), std::string::npos) << r.output;
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_EQ(std::filesystem::status(dir).permissions() & std::filesystem::perms::others_all,
+              std::filesystem::perms::none);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ClientExecutable, HelpAndBadArguments) {
+    RunResult help = RunClient("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
+
+    struct Case { const char* args; const char* message; };
+    const Case cases[] = {
+        {"--frames", "--frames needs a value"},
+        {"--frames ten", "non-negative whole number"},
+        {"--frames -3", "non-negative whole number"},
+        {"--server ftp://x", "http:// or https://"},
+        {"--nope", "unknown argument \"--nope\""},
+    };
+    for (const auto& c : cases) {
+        RunResult r = RunClient(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << ": " << r.output;
+    }
+    RunResult badSettings = RunClient("--frames 1 --security-file /nonexistent/security.conf --data-dir " +
+                                      TempDir("client-bad").string());
+    EXPECT_EQ(badSettings.status, 1);
+    EXPECT_NE(badSettings.output.find("/nonexistent/security.conf"), std::string::npos) << badSettings.output;
+}
+
+TEST(ClientCommandLine, ServerAddressLosesTrailingSlashes) {
+    CommandLine c = CommandLine::Parse({"--server", "http://127.0.0.1:9000//", "--window"});
+    EXPECT_EQ(c.serverUrl, "http://127.0.0.1:9000");
+    EXPECT_TRUE(c.window);
+    EXPECT_FALSE(c.headless);
+}
+
+}  // namespace
