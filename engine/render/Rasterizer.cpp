@@ -1,7 +1,9 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -87,7 +89,38 @@ inline uint8_t MaskAlpha(const MaskPrep& m, int x, int y) {
     return m.sampler.image->at(tx, ty).a;
 }
 
-inline uint8_t Div255(int v) { return static_cast<uint8_t>((v + 128 + ((v + 128) >> 8)) >> 8); }
+inline uint32_t Load32(const Color32* p) {
+    uint32_t v;
+    std::memcpy(&v, static_cast<const void*>(p), 4);
+    return v;
+}
+inline void Store32(Color32* p, uint32_t v) { std::memcpy(static_cast<void*>(p), &v, 4); }
+
+inline uint32_t MulByte32(uint32_t x, uint32_t y) {
+    uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// The same as Modulate, on packed colours.
+inline uint32_t ModulatePacked(uint32_t t, uint32_t c) {
+    return MulByte32(t & 255u, c & 255u) | (MulByte32((t >> 8) & 255u, (c >> 8) & 255u) << 8) |
+           (MulByte32((t >> 16) & 255u, (c >> 16) & 255u) << 16) | (MulByte32(t >> 24, c >> 24) << 24);
+}
+
+// Source over: colour channels mixed by the source alpha (two channels per
+// multiply), alpha combined as a + d.a * (1 - a).
+inline uint32_t BlendPacked(uint32_t d, uint32_t s) {
+    uint32_t a = s >> 24;
+    if (a == 255) return s;
+    if (a == 0) return d;
+    uint32_t mixed = LerpPacked(d, s, a + (a >> 7));
+    uint32_t outA = a + MulByte32(d >> 24, 255 - a);
+    return (mixed & 0x00FFFFFFu) | (outA << 24);
+}
+
+inline void BlendAlpha(Color32& d, Color32 s) {
+    d = std::bit_cast<Color32>(BlendPacked(std::bit_cast<uint32_t>(d), std::bit_cast<uint32_t>(s)));
+}
 
 inline void Blend(Color32& d, Color32 s, BlendMode mode) {
     switch (mode) {
@@ -100,14 +133,95 @@ inline void Blend(Color32& d, Color32 s, BlendMode mode) {
     }
     case BlendMode::Alpha: break;
     }
-    if (s.a == 0) return;
-    if (s.a == 255) {
-        d = s;
+    BlendAlpha(d, s);
+}
+
+// The texel (point) or the left/lower texel of the 2 x 2 block (bilinear)
+// that a coordinate acc (kExt extra bits) reads along a side of `size`.
+inline int64_t TexelIndex(int64_t acc, int size, bool bilinear) {
+    int64_t t = (acc >> kExt) * size;
+    if (!bilinear) return t >> kUvBits;
+    return ((t >> (kUvBits - 8)) - 128) >> 8;
+}
+
+// Narrows [lo, hi] (pixel indices along a row) to those whose samples read
+// inside the texture without wrapping. The coordinate is affine along the
+// row, so the texel index is monotonic and the good pixels form one run.
+void NarrowToInside(int64_t acc, int64_t step, int size, bool bilinear, int& lo, int& hi) {
+    const int64_t maxIndex = bilinear ? size - 2 : size - 1;
+    if (maxIndex < 0) {
+        hi = lo - 1;
         return;
     }
-    int ia = 255 - s.a;
-    d = {Div255(s.r * s.a + d.r * ia), Div255(s.g * s.a + d.g * ia), Div255(s.b * s.a + d.b * ia),
-         static_cast<uint8_t>(s.a + MulByte(d.a, ia))};
+    auto ok = [&](int k) {
+        int64_t t = TexelIndex(acc + step * k, size, bilinear);
+        return t >= 0 && t <= maxIndex;
+    };
+    if (lo > hi || (ok(lo) && ok(hi))) return;
+    if (step == 0) {
+        hi = lo - 1;
+        return;
+    }
+    // Find a good pixel, if any: since the good run is one interval and the
+    // index moves monotonically, the first bound is found by bisection on
+    // "below the lower limit" and the second on "above the upper limit".
+    auto below = [&](int k) { return TexelIndex(acc + step * k, size, bilinear) < 0; };
+    auto above = [&](int k) { return TexelIndex(acc + step * k, size, bilinear) > maxIndex; };
+    // With a rising index, "below" holds on a prefix and "above" on a
+    // suffix; with a falling one the other way round.
+    bool rising = step > 0;
+    auto firstFalse = [&](auto pred, int a, int b) {  // pred true on a prefix of [a, b]
+        while (a <= b) {
+            int m = a + (b - a) / 2;
+            if (pred(m)) a = m + 1;
+            else b = m - 1;
+        }
+        return a;
+    };
+    auto lastFalse = [&](auto pred, int a, int b) {  // pred true on a suffix of [a, b]
+        while (a <= b) {
+            int m = a + (b - a) / 2;
+            if (pred(m)) b = m - 1;
+            else a = m + 1;
+        }
+        return b;
+    };
+    int newLo, newHi;
+    if (rising) {
+        newLo = firstFalse(below, lo, hi);
+        newHi = lastFalse(above, lo, hi);
+    } else {
+        newLo = firstFalse(above, lo, hi);
+        newHi = lastFalse(below, lo, hi);
+    }
+    lo = newLo;
+    hi = newHi;
+}
+
+template <bool Bilinear>
+void PlainRow(Color32* out, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64_t dv, const PixelBuffer& img,
+              Color32 vcol) {
+    const Color32* px = img.pixels.data();
+    const int64_t w = img.width, h = img.height;
+    const uint32_t col = std::bit_cast<uint32_t>(vcol);
+    const bool white = col == 0xFFFFFFFFu;
+    for (int i = 0; i < n; ++i, ++out, uAcc += du, vAcc += dv) {
+        int64_t tu = (uAcc >> kExt) * w, tv = (vAcc >> kExt) * h;
+        uint32_t t;
+        if constexpr (Bilinear) {
+            int64_t tx = (tu >> (kUvBits - 8)) - 128, ty = (tv >> (kUvBits - 8)) - 128;
+            const Color32* row0 = px + (ty >> 8) * w + (tx >> 8);
+            const Color32* row1 = row0 + w;
+            uint32_t fx = static_cast<uint32_t>(tx & 255), fy = static_cast<uint32_t>(ty & 255);
+            t = LerpPacked(LerpPacked(Load32(row0), Load32(row0 + 1), fx), LerpPacked(Load32(row1), Load32(row1 + 1), fx), fy);
+        } else {
+            t = Load32(px + (tv >> kUvBits) * w + (tu >> kUvBits));
+        }
+        if (!white) t = ModulatePacked(t, col);
+        uint32_t a = t >> 24;
+        if (a == 255) Store32(out, t);
+        else if (a != 0) Store32(out, BlendPacked(Load32(out), t));
+    }
 }
 
 struct SnappedVertex {
@@ -190,6 +304,17 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
                             static_cast<uint8_t>(a.c[3])};
     const Color32 white{255, 255, 255, 255};
     const int width = bx1 - bx0 + 1;
+    int64_t uBase = 0, vBase = 0, cBase[4] = {0, 0, 0, 0};
+    if (textured) {
+        uBase = valueAt(a.u, b.u, c.u, px0, py0);
+        vBase = valueAt(a.v, b.v, c.v, px0, py0);
+    }
+    if (!flat)
+        for (int k = 0; k < 4; ++k) cBase[k] = valueAt(a.c[k], b.c[k], c.c[k], px0, py0);
+    // Rows whose texture coordinates stay inside the texture take the plain
+    // path: no wrapping, no effect, no mask, flat colour, alpha blending.
+    const bool bilinear = P.textured && P.tex.filter == FilterMode::Bilinear;
+    const bool fastRows = P.textured && !P.shader && P.masks.empty() && P.blend == BlendMode::Alpha && flat;
 
     for (int y = by0; y <= by1; ++y) {
         int64_t row = y - by0;
@@ -208,37 +333,68 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
         }
         if (kmin > kmax) continue;
         int xStart = bx0 + kmin, xEnd = bx0 + kmax;
-        int64_t sx = int64_t{xStart} * kSub + kSub / 2, sy = int64_t{y} * kSub + kSub / 2;
+        // Values at the row's first pixel, stepped from the exact values at
+        // the box's first pixel (integer sums: the same on every machine).
+        const int64_t dx = kmin;
         int64_t uAcc = 0, vAcc = 0, cAcc[4] = {0, 0, 0, 0};
         if (textured) {
-            uAcc = valueAt(a.u, b.u, c.u, sx, sy);
-            vAcc = valueAt(a.v, b.v, c.v, sx, sy);
+            uAcc = uBase + gu.gx * dx + gu.gy * row;
+            vAcc = vBase + gv.gx * dx + gv.gy * row;
         }
         if (!flat)
-            for (int k = 0; k < 4; ++k) cAcc[k] = valueAt(a.c[k], b.c[k], c.c[k], sx, sy);
-        Color32* out = &target.at(xStart, y);
-        for (int x = xStart; x <= xEnd; ++x, ++out) {
-            Color32 vcol = flatColor;
-            if (!flat) {
-                auto ch = [](int64_t acc) {
-                    int64_t v = acc >> kExt;
-                    return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
-                };
-                vcol = {ch(cAcc[0]), ch(cAcc[1]), ch(cAcc[2]), ch(cAcc[3])};
-                for (int k = 0; k < 4; ++k) cAcc[k] += gc[k].gx;
+            for (int k = 0; k < 4; ++k) cAcc[k] = cBase[k] + gc[k].gx * dx + gc[k].gy * row;
+        Color32* rowOut = &target.at(xStart, y);
+        const int n = xEnd - xStart + 1;
+        // Draws land anywhere in a large target: ask for the next row early.
+        if (y < by1) {
+            const Color32* next = rowOut + target.width;
+            __builtin_prefetch(next, 1);
+            __builtin_prefetch(next + n - 1, 1);
+        }
+        // The general path, for pixels [k0, k1] of the row.
+        auto general = [&](int k0, int k1) {
+            int64_t uA = uAcc + gu.gx * k0, vA = vAcc + gv.gx * k0, cA[4];
+            for (int k = 0; k < 4; ++k) cA[k] = cAcc[k] + gc[k].gx * k0;
+            Color32* out = rowOut + k0;
+            for (int k = k0; k <= k1; ++k, ++out) {
+                Color32 vcol = flatColor;
+                if (!flat) {
+                    auto ch = [](int64_t acc) {
+                        int64_t v = acc >> kExt;
+                        return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+                    };
+                    vcol = {ch(cA[0]), ch(cA[1]), ch(cA[2]), ch(cA[3])};
+                    for (int q = 0; q < 4; ++q) cA[q] += gc[q].gx;
+                }
+                Color32 src;
+                int64_t u = uA >> kExt, v = vA >> kExt;
+                Color32 texel = P.textured ? P.tex.Sample(u, v) : white;
+                if (P.shader) src = P.shader->Shade(texel, vcol, u, v);
+                else src = P.textured ? Modulate(texel, vcol) : vcol;
+                uA += gu.gx;
+                vA += gv.gx;
+                const int x = xStart + k;
+                for (const MaskPrep& m : P.masks) {
+                    if (src.a == 0) break;
+                    src.a = MulByte(src.a, MaskAlpha(m, x, y));
+                }
+                Blend(*out, src, P.blend);
             }
-            Color32 src;
-            int64_t u = uAcc >> kExt, v = vAcc >> kExt;
-            Color32 texel = P.textured ? P.tex.Sample(u, v) : white;
-            if (P.shader) src = P.shader->Shade(texel, vcol, u, v);
-            else src = P.textured ? Modulate(texel, vcol) : vcol;
-            uAcc += gu.gx;
-            vAcc += gv.gx;
-            for (const MaskPrep& m : P.masks) {
-                if (src.a == 0) break;
-                src.a = MulByte(src.a, MaskAlpha(m, x, y));
-            }
-            Blend(*out, src, P.blend);
+        };
+        int lo = 0, hi = n - 1;
+        if (fastRows) {
+            NarrowToInside(uAcc, gu.gx, P.tex.image->width, bilinear, lo, hi);
+            NarrowToInside(vAcc, gv.gx, P.tex.image->height, bilinear, lo, hi);
+        }
+        if (!fastRows || lo > hi) {
+            general(0, n - 1);
+        } else {
+            // The same sums as the general path, so both give the same pixels.
+            if (lo > 0) general(0, lo - 1);
+            int64_t u0 = uAcc + gu.gx * lo, v0 = vAcc + gv.gx * lo;
+            if (bilinear) PlainRow<true>(rowOut + lo, hi - lo + 1, u0, v0, gu.gx, gv.gx, *P.tex.image, flatColor);
+            else PlainRow<false>(rowOut + lo, hi - lo + 1, u0, v0, gu.gx, gv.gx, *P.tex.image, flatColor);
+            if (hi < n - 1) general(hi + 1, n - 1);
         }
         drawn += static_cast<uint64_t>(xEnd - xStart + 1);
     }

@@ -4,6 +4,7 @@
 // (kUvOne is 1.0), so the same coordinate serves textures of any size and
 // every machine reads the same texel.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -40,6 +41,21 @@ inline int WrapTexel(int64_t t, int size, TextureWrapMode mode) {
     return static_cast<int>(m);
 }
 
+// Two channels per 32-bit lane pair: p + (q - p) * f / 256 for every byte of
+// a packed RGBA colour, rounded; f is 0..256.
+inline uint32_t LerpPacked(uint32_t p, uint32_t q, uint32_t f) {
+    uint32_t g = 256 - f;
+    uint32_t rb = ((((p & 0x00FF00FFu) * g + (q & 0x00FF00FFu) * f) + 0x00800080u) >> 8) & 0x00FF00FFu;
+    uint32_t ga = ((((p >> 8) & 0x00FF00FFu) * g + ((q >> 8) & 0x00FF00FFu) * f) + 0x00800080u) & 0xFF00FF00u;
+    return rb | ga;
+}
+
+inline Color32 BilinearTexel(Color32 a, Color32 b, Color32 c, Color32 d, int fx, int fy) {
+    uint32_t top = LerpPacked(std::bit_cast<uint32_t>(a), std::bit_cast<uint32_t>(b), static_cast<uint32_t>(fx));
+    uint32_t bottom = LerpPacked(std::bit_cast<uint32_t>(c), std::bit_cast<uint32_t>(d), static_cast<uint32_t>(fx));
+    return std::bit_cast<Color32>(LerpPacked(top, bottom, static_cast<uint32_t>(fy)));
+}
+
 struct SamplerState {
     const PixelBuffer* image = nullptr;
     TextureWrapMode wrap = TextureWrapMode::Clamp;
@@ -63,12 +79,7 @@ struct SamplerState {
         int64_t x0 = tx >> 8, y0 = ty >> 8;
         int xa = WrapTexel(x0, img.width, wrap), xb = WrapTexel(x0 + 1, img.width, wrap);
         int ya = WrapTexel(y0, img.height, wrap), yb = WrapTexel(y0 + 1, img.height, wrap);
-        Color32 a = img.at(xa, ya), b = img.at(xb, ya), c = img.at(xa, yb), d = img.at(xb, yb);
-        int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
-        auto ch = [&](int pa, int pb, int pc, int pd) {
-            return static_cast<uint8_t>((pa * w00 + pb * w10 + pc * w01 + pd * w11 + 32768) >> 16);
-        };
-        return {ch(a.r, b.r, c.r, d.r), ch(a.g, b.g, c.g, d.g), ch(a.b, b.b, c.b, d.b), ch(a.a, b.a, c.a, d.a)};
+        return BilinearTexel(img.at(xa, ya), img.at(xb, ya), img.at(xa, yb), img.at(xb, yb), fx, fy);
     }
 };
 

@@ -1,0 +1,78 @@
+// Drawing a 1200 x 750 frame of 2,000 textured, alpha-blended 32 x 32 quads
+// (a busy screen of icons); the time column is milliseconds per frame. The peer is the memory
+// bound: copying the same number of pixels with memcpy.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/render/Rasterizer.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+constexpr int kWidth = 1200, kHeight = 750, kQuads = 2000, kSize = 32;
+
+struct Scene {
+    AssetRef<Texture2D> texture;
+    std::vector<RasterVertex> vertices;
+    std::vector<uint32_t> indices;
+
+    explicit Scene(FilterMode filter) {
+        texture = Texture2D::Create(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                texture->mutableBuffer().at(x, y) = {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), 128,
+                                                     static_cast<uint8_t>((x + y) % 3 ? 255 : 128)};
+        texture->setFilterMode(filter);
+        uint32_t seed = 12345;
+        auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+        for (int i = 0; i < kQuads; ++i) {
+            float x = static_cast<float>(next() % (kWidth - kSize)) + 0.25f;
+            float y = static_cast<float>(next() % (kHeight - kSize)) + 0.5f;
+            Color32 c{255, static_cast<uint8_t>(next() % 256), 255, 255};
+            vertices.push_back({x, y, 0, 0, c});
+            vertices.push_back({x + kSize, y, 1, 0, c});
+            vertices.push_back({x + kSize, y + kSize, 1, 1, c});
+            vertices.push_back({x, y + kSize, 0, 1, c});
+        }
+        indices = {0, 1, 2, 2, 3, 0};
+    }
+};
+
+void DrawFrame(benchmark::State& state, FilterMode filter) {
+    Scene scene(filter);
+    PixelBuffer target(kWidth, kHeight);
+    Rasterizer r(target);
+    DrawState s;
+    s.texture = scene.texture.Get();
+    for (auto _ : state) {
+        r.Clear({20, 20, 30, 255});
+        // One draw per quad, as sprites arrive one by one.
+        for (size_t q = 0; q < kQuads; ++q)
+            r.DrawTriangles(std::span<const RasterVertex>(scene.vertices).subspan(q * 4, 4), scene.indices, s);
+        benchmark::DoNotOptimize(target.pixels.data());
+    }
+    state.counters["Mpixels"] = static_cast<double>(r.pixelsDrawn()) / state.iterations() / 1e6;
+}
+
+void BM_Frame2000QuadsBilinear(benchmark::State& state) { DrawFrame(state, FilterMode::Bilinear); }
+void BM_Frame2000QuadsPoint(benchmark::State& state) { DrawFrame(state, FilterMode::Point); }
+
+// The memory bound: as many pixels as the quads cover, copied.
+void BM_PeerMemcpySamePixels(benchmark::State& state) {
+    const size_t pixels = static_cast<size_t>(kQuads) * kSize * kSize + static_cast<size_t>(kWidth) * kHeight;
+    std::vector<Color32> a(pixels, {1, 2, 3, 4}), b(pixels);
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), pixels * sizeof(Color32));
+        benchmark::DoNotOptimize(b.data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Frame2000QuadsBilinear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame2000QuadsPoint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeerMemcpySamePixels)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
