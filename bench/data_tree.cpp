@@ -38,7 +38,22 @@ const std::string kUserDoc =
     R"("recover_at":"2024-04-01 15:00:00"},"flags":[true,false,true],"deck":[{"slot":1,"card_id":10000001},)"
     R"({"slot":2,"card_id":10000002},{"slot":3,"card_id":null}],"rate":0.125,"memo":"\u3042\u3044"})";
 
+// Parsing only: the tree is freed outside the timed part (see BM_TreeFree).
 void BM_TreeParse(benchmark::State& state) {
+    const std::string& json = Table();
+    for (auto _ : state) {
+        auto node = MiniJsonData::Deserialize(std::string_view(json));
+        benchmark::DoNotOptimize(node);
+        state.PauseTiming();
+        node.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
+}
+BENCHMARK(BM_TreeParse)->Unit(benchmark::kMillisecond);
+
+// Parsing and freeing, as a document that is read, used and dropped costs.
+void BM_TreeParseAndFree(benchmark::State& state) {
     const std::string& json = Table();
     for (auto _ : state) {
         auto node = MiniJsonData::Deserialize(std::string_view(json));
@@ -46,7 +61,7 @@ void BM_TreeParse(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
 }
-BENCHMARK(BM_TreeParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeParseAndFree)->Unit(benchmark::kMillisecond);
 
 // The peer: simdjson's DOM parse of the same bytes, already padded.
 void BM_SimdjsonDomParse(benchmark::State& state) {

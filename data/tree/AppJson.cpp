@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #define MSGPACK_NO_BOOST
 #include <msgpack.hpp>
@@ -90,6 +92,21 @@ AppValue NumberValue(std::string_view raw) {
     return AppValue(d);
 }
 
+// Elements of the containers being read, gathered here so that each list
+// and map is allocated once at its final size.
+struct Scratch {
+    std::vector<AppValue> values;
+    std::vector<AppMap::Entry> entries;
+    void clear() {
+        values.clear();
+        entries.clear();
+        // Do not keep the room of an unusually large document.
+        if (values.capacity() > (1u << 20)) values.shrink_to_fit();
+        if (entries.capacity() > (1u << 20)) entries.shrink_to_fit();
+    }
+};
+thread_local Scratch tScratch;
+
 // Deeper documents are refused rather than risking the stack.
 constexpr int kMaxDepth = 512;
 
@@ -99,22 +116,33 @@ AppValue ConvertJson(od::value& v, int depth) {
     switch (type) {
         case od::json_type::object: {
             od::object obj = Take<od::object>(v.get_object(), "object");
-            auto map = std::make_shared<AppMap>();
+            std::vector<AppMap::Entry>& stack = tScratch.entries;
+            const size_t base = stack.size();
             for (auto fieldResult : obj) {
                 od::field field = Take<od::field>(std::move(fieldResult), "object member");
                 const std::string_view key = Take<std::string_view>(field.unescaped_key(), "object key");
                 std::string keyText(key);
-                map->set(std::move(keyText), ConvertJson(field.value(), depth + 1));
+                AppValue value = ConvertJson(field.value(), depth + 1);
+                stack.emplace_back(std::move(keyText), std::move(value));
             }
+            auto map = std::make_shared<AppMap>();
+            map->reserve(stack.size() - base);
+            for (size_t i = base; i < stack.size(); ++i) map->set(std::move(stack[i].first), std::move(stack[i].second));
+            stack.resize(base);
             return AppValue(std::move(map));
         }
         case od::json_type::array: {
             od::array arr = Take<od::array>(v.get_array(), "array");
-            auto list = std::make_shared<AppList>();
+            std::vector<AppValue>& stack = tScratch.values;
+            const size_t base = stack.size();
             for (auto elementResult : arr) {
                 od::value element = Take<od::value>(std::move(elementResult), "array element");
-                list->push_back(ConvertJson(element, depth + 1));
+                AppValue value = ConvertJson(element, depth + 1);
+                stack.push_back(std::move(value));
             }
+            auto list = std::make_shared<AppList>(std::make_move_iterator(stack.begin() + static_cast<ptrdiff_t>(base)),
+                                                  std::make_move_iterator(stack.end()));
+            stack.resize(base);
             return AppValue(std::move(list));
         }
         case od::json_type::string:
@@ -129,6 +157,127 @@ AppValue ConvertJson(od::value& v, int depth) {
 }
 
 bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Whether a digit is followed by "e" or "E" anywhere (inside strings too):
+// only then may a number be an exponent form without ".".
+bool MayHaveBareExponent(std::string_view text) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    for (const char letter : {'e', 'E'}) {
+        const char* p = begin;
+        while (p < end) {
+            p = static_cast<const char*>(std::memchr(p, letter, static_cast<size_t>(end - p)));
+            if (!p) break;
+            if (p > begin && IsDigit(p[-1])) return true;
+            ++p;
+        }
+    }
+    return false;
+}
+
+// One reading buffer per thread, reused (allocating a large block per
+// document costs more than the copy), with the padding the reader needs.
+thread_local std::vector<char> tBuffer;
+
+char* ReadingBuffer(size_t len) {
+    if (tBuffer.size() < len + simdjson::SIMDJSON_PADDING) tBuffer.resize(len + simdjson::SIMDJSON_PADDING);
+    std::memset(tBuffer.data() + len, 0, simdjson::SIMDJSON_PADDING);
+    return tBuffer.data();
+}
+
+void ReleaseLargeBuffer() {
+    if (tBuffer.size() > (64u << 20)) std::vector<char>().swap(tBuffer);
+}
+
+// The exact reader: each number's kind from its raw text. The document is
+// read as the first element of "[" text ",0]": this reader checks what
+// follows a root array or object only this way, so the sentinel must be the
+// second and last element, at its own place.
+AppValue ParseExact(std::string_view text) {
+    static constexpr std::string_view kOpen = "[";
+    static constexpr std::string_view kClose = ",0]";
+    const size_t len = kOpen.size() + text.size() + kClose.size();
+    char* data = ReadingBuffer(len);
+    std::memcpy(data, kOpen.data(), kOpen.size());
+    std::memcpy(data + kOpen.size(), text.data(), text.size());
+    std::memcpy(data + kOpen.size() + text.size(), kClose.data(), kClose.size());
+    const char* sentinel = data + kOpen.size() + text.size() + 1;
+
+    thread_local od::parser parser;
+    tScratch.clear();
+    od::document doc = Take<od::document>(parser.iterate(data, len, len + simdjson::SIMDJSON_PADDING), "document");
+    od::array root = Take<od::array>(doc.get_array(), "document");
+    AppValue result;
+    int index = 0;
+    bool sawSentinel = false;
+    for (auto elementResult : root) {
+        od::value element = Take<od::value>(std::move(elementResult), "document");
+        if (index == 0) {
+            result = ConvertJson(element, 1);
+        } else if (index == 1) {
+            const std::string_view raw = element.raw_json_token();
+            if (raw.data() != sentinel) Fail("unexpected content after the document");
+            sawSentinel = true;
+        } else {
+            Fail("unexpected content after the document");
+        }
+        ++index;
+    }
+    if (!sawSentinel) Fail("unexpected content after the document");
+    tScratch.clear();
+    ReleaseLargeBuffer();
+    return result;
+}
+
+// The fast reader, for documents where no number can be an exponent form
+// without "." (the one case whose kind the DOM does not tell apart). Numbers
+// of the DOM: int64 as they are; uint64 beyond the int64 range is no int64
+// text, so 0; doubles had a "." in their text. Any failure (including numbers
+// out of range) leaves the document to the exact reader, which decides the
+// value or reports the error.
+AppValue ConvertDom(simdjson::dom::element e, int depth) {
+    if (depth > kMaxDepth) Fail("nesting deeper than " + std::to_string(kMaxDepth));
+    switch (e.type()) {
+        case simdjson::dom::element_type::OBJECT: {
+            const simdjson::dom::object obj(e);
+            auto map = std::make_shared<AppMap>();
+            map->reserve(obj.size());
+            for (simdjson::dom::key_value_pair field : obj) {
+                map->set(std::string(field.key), ConvertDom(field.value, depth + 1));
+            }
+            return AppValue(std::move(map));
+        }
+        case simdjson::dom::element_type::ARRAY: {
+            const simdjson::dom::array arr(e);
+            auto list = std::make_shared<AppList>();
+            list->reserve(arr.size());
+            for (simdjson::dom::element child : arr) list->emplace_back(ConvertDom(child, depth + 1));
+            return AppValue(std::move(list));
+        }
+        case simdjson::dom::element_type::STRING: return AppValue(std::string(std::string_view(e)));
+        case simdjson::dom::element_type::INT64: return AppValue(int64_t(e));
+        case simdjson::dom::element_type::UINT64: return AppValue(int64_t{0});
+        case simdjson::dom::element_type::DOUBLE: return AppValue(double(e));
+        case simdjson::dom::element_type::BOOL: return AppValue(bool(e));
+        case simdjson::dom::element_type::NULL_VALUE: return AppValue();
+    }
+    return AppValue();
+}
+
+std::optional<AppValue> ParseDom(std::string_view text) {
+    char* data = ReadingBuffer(text.size());
+    std::memcpy(data, text.data(), text.size());
+    thread_local simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (parser.parse(data, text.size(), false).get(root) != simdjson::SUCCESS) return std::nullopt;
+    tScratch.clear();
+    AppValue result = ConvertDom(root, 1);
+    tScratch.clear();
+    ReleaseLargeBuffer();
+    // Do not keep the working memory of an unusually large document.
+    if (parser.capacity() > (64u << 20)) parser = simdjson::dom::parser();
+    return result;
+}
 
 // ---- MessagePack reading -------------------------------------------------
 
@@ -319,41 +468,10 @@ AppValue Parse(std::string_view text) {
     size_t start = 0;
     while (start < text.size() && IsJsonSpace(text[start])) ++start;
     if (start == text.size()) return AppValue();
-
-    // The document is read as the first element of "[" text ",0]": the
-    // reader checks what follows a root array or object only this way, so
-    // the sentinel must be the second and last element, at its own place.
-    static constexpr std::string_view kOpen = "[";
-    static constexpr std::string_view kClose = ",0]";
-    const size_t len = kOpen.size() + text.size() + kClose.size();
-    simdjson::padded_string buffer(len);
-    char* data = buffer.data();
-    std::memcpy(data, kOpen.data(), kOpen.size());
-    std::memcpy(data + kOpen.size(), text.data(), text.size());
-    std::memcpy(data + kOpen.size() + text.size(), kClose.data(), kClose.size());
-    const char* sentinel = data + kOpen.size() + text.size() + 1;
-
-    thread_local od::parser parser;
-    od::document doc = Take<od::document>(parser.iterate(buffer), "document");
-    od::array root = Take<od::array>(doc.get_array(), "document");
-    AppValue result;
-    int index = 0;
-    bool sawSentinel = false;
-    for (auto elementResult : root) {
-        od::value element = Take<od::value>(std::move(elementResult), "document");
-        if (index == 0) {
-            result = ConvertJson(element, 1);
-        } else if (index == 1) {
-            const std::string_view raw = element.raw_json_token();
-            if (raw.data() != sentinel) Fail("unexpected content after the document");
-            sawSentinel = true;
-        } else {
-            Fail("unexpected content after the document");
-        }
-        ++index;
+    if (!MayHaveBareExponent(text)) {
+        if (std::optional<AppValue> fast = ParseDom(text)) return std::move(*fast);
     }
-    if (!sawSentinel) Fail("unexpected content after the document");
-    return result;
+    return ParseExact(text);
 }
 
 AppValue ParseMsgPack(std::string_view bytes) {

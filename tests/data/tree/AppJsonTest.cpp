@@ -49,6 +49,27 @@ TEST(AppJsonRead, NumberKindComesFromRawText) {
     EXPECT_EQ(*AppJson::Parse("-9223372036854775808").int64(), std::numeric_limits<int64_t>::min());
 }
 
+// A digit followed by "e" anywhere sends a document to the reader that looks
+// at each number's text; both readers must agree on everything else.
+TEST(AppJsonRead, BothReadersAgree) {
+    const char* docs[] = {
+        R"({"a":1,"b":-2.5,"c":[true,false,null],"d":{"x":"y"},"e":"","f":9223372036854775807})",
+        R"([18446744073709551615,-0,0.0,1.25,"\u3042\n",{"k":{"k":[[]]}}])",
+        R"({"dup":1,"other":2,"dup":3})",
+        R"("just a text")",
+        "12",
+        "[1.5]",
+    };
+    for (const char* doc : docs) {
+        SCOPED_TRACE(doc);
+        const AppValue fast = AppJson::Parse(doc);
+        const AppValue exact = AppJson::Parse(std::string("[") + doc + ",\"1e\"]");
+        ASSERT_TRUE(exact.isList());
+        EXPECT_TRUE(fast == (*exact.list())[0]);
+        EXPECT_EQ(AppJson::Serialize(fast), AppJson::Serialize((*exact.list())[0]));
+    }
+}
+
 TEST(AppJsonRead, ShapesAndOrder) {
     const AppValue v = AppJson::Parse(" {\"z\":1,\"a\":{\"k\":[true,false,null,\"s\\u00e9\\n\"]},\"m\":\"\"} ");
     ASSERT_TRUE(v.isMap());
