@@ -122,6 +122,11 @@ public:
         co_await WaitSeconds{0};  // already over at the next look
         Mark("z1");
     }
+    Routine DestroyOther(SceneObject* other) {
+        co_await NextFrame{};
+        Mark("kill");
+        other->Destroy();
+    }
     Routine Starter() {
         Mark("s0");
         co_await NextFrame{};
@@ -290,6 +295,25 @@ TEST_F(RoutineTest, StopAllFromInsideARoutine) {
     Frame();
     EXPECT_EQ(trace.Joined(), "x0 a");
     EXPECT_TRUE(S().IsDone(other));
+}
+
+TEST_F(RoutineTest, ARoutineThatDestroysAnotherHostDuringThePass) {
+    SceneObject* other = SceneObject::Create("other");
+    auto* victim = other->AddComponent<Host>();
+    victim->trace = &trace;
+    host->StartRoutine(host->DestroyOther(other));
+    victim->StartRoutine(victim->Ticker("v", 5));  // later in start order
+    Frame();
+    EXPECT_EQ(trace.Joined(), "v0 kill");  // v1 never ran
+    EXPECT_EQ(S().runningCount(), 0u);
+}
+
+TEST_F(RoutineTest, DisablingTheHostComponentDoesNotStopItsRoutines) {
+    host->StartRoutine(host->Ticker("d", 2));
+    host->SetEnabled(false);
+    Frame();
+    Frame();
+    EXPECT_EQ(trace.Joined(), "d0 d1 dend");
 }
 
 TEST_F(RoutineTest, StoppingARoutineWakesItsAwaiters) {
