@@ -83,8 +83,14 @@ public:
         auto rows = std::make_shared<Rows<T>>();
         if (doc && doc->isMap() && doc->ContainsKey("list")) {
             AppDataPtr list = doc->Item("list");
-            if (list && list->isArray()) {
-                rows->reserve(static_cast<size_t>(list->Count().value_or(0)));
+            const AppValue* stored = list ? list->storedValue() : nullptr;
+            if (stored && stored->list()) {
+                // Rows straight from the reader's objects: one read-only node each.
+                rows->reserve(stored->list()->size());
+                for (const AppValue& row : *stored->list()) {
+                    if (row.isMap()) rows->push_back(std::make_shared<T>(AppDataPtr(std::make_shared<MiniJsonData>(row))));
+                }
+            } else if (list && list->isArray()) {
                 for (const AppDataItem& e : list) {
                     if (e.value && e.value->isMap()) rows->push_back(std::make_shared<T>(e.value));
                 }
