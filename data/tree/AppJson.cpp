@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -417,18 +418,18 @@ void WriteValue(const AppValue& v, std::string& out) {
                 out.append("null");
                 break;
             }
-            // The text form, except that an exponent form gets a "." in its
-            // mantissa: the reader takes a number without one for an
-            // integer, and "1E+20" would read back as 0.
+            // The text form with a "." always in the mantissa: the reader takes
+            // a number without one for an integer ("1E+20" would read back as
+            // 0, "-0" as the integer 0), so floats keep their kind.
             const std::string text = *v.TextForm();
-            const size_t e = text.find('E');
-            if (e != std::string::npos && text.find('.') == std::string::npos) {
-                out.append(text, 0, e);
-                out.append(".0");
-                out.append(text, e, std::string::npos);
-            } else {
+            if (text.find('.') != std::string::npos) {
                 out.append(text);
+                break;
             }
+            const size_t e = std::min(text.find('E'), text.size());
+            out.append(text, 0, e);
+            out.append(".0");
+            out.append(text, e, std::string::npos);
             break;
         }
         case AppValue::Kind::Bool: out.append(*v.boolean() ? "true" : "false"); break;

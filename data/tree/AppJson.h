@@ -40,9 +40,9 @@ AppValue ParseMsgPack(std::string_view bytes);
 
 // Writes a stored object as compact JSON: maps as objects in enumeration
 // order, lists as arrays, texts as strings, nothing as null, booleans as
-// true/false, integers in decimal, floats in their text form (null when not
-// finite; an exponent form without "." is written as "1.0E+20" so that it
-// reads back as a float). Strings are escaped as JSON requires; invalid UTF-8 sequences are
+// true/false, integers in decimal, floats in their text form with a "."
+// always in the mantissa ("1.0", "1.0E+20", "2.5"; null when not finite), so
+// that they read back as floats. Strings are escaped as JSON requires; invalid UTF-8 sequences are
 // written as U+FFFD so that the output always reads back.
 std::string Serialize(const AppValue& value);
 void SerializeTo(const AppValue& value, std::string& out);

@@ -139,14 +139,16 @@ TEST(AppJsonWrite, ScalarsAndContainers) {
               R"({"i":-5,"l":9007199254740993,"f":1.5E+20,"d":0.1,"b":true,"n":null,"inf":null,"list":["x",{}]})");
     EXPECT_EQ(AppJson::Serialize(AppValue::NewList()), "[]");
     // Exponent forms read back as floats, not as the integer 0.
-    for (double d : {1e20, -1e-7, 1.5e300}) {
+    for (double d : {1e20, -1e-7, 1.5e300, 2.0, 123456789012345.0}) {
         SCOPED_TRACE(d);
         const AppValue back = AppJson::Parse(AppJson::Serialize(AppValue(d)));
         ASSERT_EQ(back.kind(), AppValue::Kind::Float64);
         EXPECT_DOUBLE_EQ(*back.float64(), d);
     }
     EXPECT_EQ(AppJson::Serialize(AppValue(1e20)), "1.0E+20");
-    EXPECT_EQ(AppJson::Serialize(AppValue(2.0)), "2");
+    EXPECT_EQ(AppJson::Serialize(AppValue(2.0)), "2.0");
+    EXPECT_EQ(AppJson::Serialize(AppValue(-0.0)), "0.0");  // the text form drops the sign of zero
+    EXPECT_EQ(AppJson::Serialize(AppValue(3.0f)), "3.0");
     EXPECT_EQ(AppJson::Serialize(AppValue()), "null");
 }
 
