@@ -60,9 +60,9 @@ struct ManifestEntry {
     std::string texture;
     RectF rect;
     bool hasRect = false;
-    Vec2f pivot{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
-    std::vector<std::vector<Vec2f>> outline;
+    std::vector<std::vector<Vector2>> outline;
     // atlas
     std::vector<std::string> sprites;
     // material
@@ -201,7 +201,7 @@ ManifestEntry ParseEntry(element e) {
             for (element path : paths) {
                 simdjson::dom::array pts;
                 if (path.get(pts)) Bad("an outline path of \"" + m.name + "\" is not a list");
-                std::vector<Vec2f> poly;
+                std::vector<Vector2> poly;
                 for (element pt : pts) {
                     auto v = Nums(pt, 2, "an outline point of \"" + m.name + "\"");
                     poly.push_back({v[0], v[1]});
