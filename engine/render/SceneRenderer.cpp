@@ -56,6 +56,24 @@ void DrawItems(std::vector<DrawItem>& items, PixelBuffer& target) {
     }
 }
 
+void BlitThroughMaterial(PixelBuffer& target, RectInt region, const Material& material) {
+    region = region.Intersect({0, 0, target.width, target.height});
+    if (region.empty() || material.isDestroyed()) return;
+    Texture2D source(region.width, region.height, TextureFormat::RGBA32, "post pass");
+    ReadPixels(target, region, source, 0, 0);
+    source.setWrapMode(TextureWrapMode::Clamp);
+    source.setFilterMode(FilterMode::Point);
+    const float x0 = static_cast<float>(region.x), y0 = static_cast<float>(region.y);
+    const float x1 = static_cast<float>(region.xMax()), y1 = static_cast<float>(region.yMax());
+    const Color32 white{255, 255, 255, 255};
+    RasterVertex q[4] = {{x0, y0, 0, 0, white}, {x1, y0, 1, 0, white}, {x1, y1, 1, 1, white}, {x0, y1, 0, 1, white}};
+    DrawState state;
+    state.texture = &source;
+    state.material = &material;
+    state.blend = BlendMode::Opaque;
+    Rasterizer(target).DrawQuad(q, state);
+}
+
 void RenderCamera(Engine& engine, const Camera& camera, PixelBuffer& target) {
     RectInt vp = camera.pixelRect(target.width, target.height);
     if (vp.empty()) return;

@@ -23,5 +23,8 @@ void Render(Engine& engine, PixelBuffer* screen);
 void RenderCamera(Engine& engine, const Camera& camera, PixelBuffer& target);
 // Sorts and rasterises items.
 void DrawItems(std::vector<DrawItem>& items, PixelBuffer& target);
+// A post pass: redraws a region of the target through a material (its
+// effect sees the region's pixels as "_MainTex"), replacing them.
+void BlitThroughMaterial(PixelBuffer& target, RectInt region, const Material& material);
 
 }  // namespace SceneRenderer

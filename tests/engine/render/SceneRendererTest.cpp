@@ -160,4 +160,18 @@ TEST_F(SceneRendererTest, FrameOutputIsHeadlessUntilAsked) {
     EXPECT_ANY_THROW(WriteScreenshot(out.screen(), "/nonexistent-dir/x/shot.png"));
 }
 
+TEST_F(SceneRendererTest, PostPassThroughAMaterial) {
+    PixelBuffer target(8, 4, {200, 100, 50, 255});
+    target.at(0, 0) = {0, 0, 255, 255};
+    auto grading = Material::Create("ColorGrading");
+    grading->SetFloat("saturation", 0.0f);
+    SceneRenderer::BlitThroughMaterial(target, {4, 0, 10, 4}, *grading.Get());  // reaches past the edge
+    EXPECT_EQ(target.at(1, 1), (Color32{200, 100, 50, 255}));  // outside the region: untouched
+    EXPECT_EQ(target.at(0, 0), (Color32{0, 0, 255, 255}));
+    Color32 grey = target.at(5, 2);
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_EQ(grey.g, grey.b);
+    EXPECT_NEAR(grey.r, 124, 1);
+}
+
 }  // namespace
