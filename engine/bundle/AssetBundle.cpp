@@ -362,6 +362,18 @@ AssetRef<Asset> AssetBundle::LoadAsset(const std::string& assetName, AssetType t
     return LoadAsset(assetName);
 }
 
+std::unique_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::string& assetName,
+                                                                std::optional<AssetType> type) {
+    return std::make_unique<AssetBundleRequest>(AssetRef<AssetBundle>(this), assetName, type);
+}
+
+bool AssetBundleRequest::isDone() {
+    if (done_) return true;
+    done_ = true;
+    if (AssetBundle* b = bundle_.Get()) asset_ = type_ ? b->LoadAsset(name_, *type_) : b->LoadAsset(name_);
+    return true;
+}
+
 std::vector<AssetRef<Asset>> AssetBundle::LoadAllAssets() {
     std::vector<AssetRef<Asset>> out;
     if (!archive_ || isDestroyed()) return out;

@@ -44,6 +44,7 @@ public:
 };
 
 struct BundleArchive;  // the opened archive and its parsed manifest
+class AssetBundleRequest;
 
 class AssetBundle : public Asset {
 public:
@@ -70,6 +71,8 @@ public:
     AssetRef<T> LoadAsset(const std::string& assetName) {
         return LoadAsset(assetName).template Cast<T>();
     }
+    std::unique_ptr<AssetBundleRequest> LoadAssetAsync(const std::string& assetName,
+                                                       std::optional<AssetType> type = std::nullopt);
     // Every asset in manifest order; broken ones are skipped.
     std::vector<AssetRef<Asset>> LoadAllAssets();
 
@@ -90,6 +93,24 @@ private:
     std::string bundleName_;
     std::map<std::string, AssetRef<Asset>> loaded_;
     std::string lastError_;
+};
+
+// A load started by AssetBundle::LoadAssetAsync: the asset is decoded at the
+// first poll of isDone() (the main thread polls once per frame), which then
+// answers true; asset() is the result (empty when it failed).
+class AssetBundleRequest {
+public:
+    AssetBundleRequest(AssetRef<AssetBundle> bundle, std::string name, std::optional<AssetType> type)
+        : bundle_(std::move(bundle)), name_(std::move(name)), type_(type) {}
+    bool isDone();
+    AssetRef<Asset> asset() const { return asset_; }
+
+private:
+    AssetRef<AssetBundle> bundle_;
+    std::string name_;
+    std::optional<AssetType> type_;
+    AssetRef<Asset> asset_;
+    bool done_ = false;
 };
 
 // An open started by LoadFromMemoryAsync: the archive is read and checked on

@@ -68,9 +68,9 @@ TEST(AssetBundle, LoadsEveryAssetByType) {
     ASSERT_TRUE(sprite.IsAlive());
     EXPECT_TRUE(sprite->texture() == tex);
     EXPECT_EQ(sprite->pixelsPerUnit(), 50.0f);
-    EXPECT_EQ(sprite->pivot(), (Vec2f{0.5f, 0.0f}));
+    EXPECT_EQ(sprite->pivot(), (Vector2{0.5f, 0.0f}));
     ASSERT_EQ(sprite->GetPhysicsShapeCount(), 1);
-    EXPECT_EQ(sprite->outlines()[0][2], (Vec2f{0, 1}));
+    EXPECT_EQ(sprite->outlines()[0][2], (Vector2{0, 1}));
 
     auto atlas = bundle->LoadAsset<SpriteAtlasAsset>("icons");
     ASSERT_TRUE(atlas.IsAlive());
@@ -219,6 +219,13 @@ TEST(AssetBundle, OpensAsynchronously) {
     auto bundle = WaitFor(*req, error);
     ASSERT_TRUE(bundle.IsAlive()) << error;
     EXPECT_TRUE(bundle->LoadAsset<Sprite>("icon").IsAlive());
+
+    auto load = bundle->LoadAssetAsync("floor_pattern", AssetType::Texture);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(load->asset().Cast<Texture2D>().IsAlive());
+    auto wrong = bundle->LoadAssetAsync("floor_pattern", AssetType::Material);
+    EXPECT_TRUE(wrong->isDone());
+    EXPECT_FALSE(wrong->asset().IsAlive());
 
     auto bad = LoadAssetBundleFromMemoryAsync(Bytes("garbage"));
     EXPECT_FALSE(WaitFor(*bad, error).IsAlive());
