@@ -7,6 +7,10 @@
 #include <memory>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/Material.h"
 #include "engine/render/MaterialEffect.h"
 #include "engine/render/Sampler.h"
@@ -198,6 +202,41 @@ void NarrowToInside(int64_t acc, int64_t step, int size, bool bilinear, int& lo,
     hi = newHi;
 }
 
+#if defined(__SSE2__)
+// Modulate by a colour and blend source over, four pixels at once, with
+// exactly the integer results of ModulatePacked and BlendPacked.
+inline void Finish4(Color32* out, __m128i src, __m128i colour16, bool white) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c128 = _mm_set1_epi16(128);
+    __m128i lo = _mm_unpacklo_epi8(src, zero), hi = _mm_unpackhi_epi8(src, zero);
+    if (!white) {
+        auto mul = [&](__m128i x) {  // (x * c + 128 + ((x * c + 128) >> 8)) >> 8, per 16-bit lane
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, colour16), c128);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        lo = mul(lo);
+        hi = mul(hi);
+    }
+    __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    __m128i dlo = _mm_unpacklo_epi8(dst, zero), dhi = _mm_unpackhi_epi8(dst, zero);
+    auto blend = [&](__m128i s16, __m128i d16) {
+        // Each pixel's alpha in all four of its lanes.
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+        __m128i w = _mm_add_epi16(a, _mm_srli_epi16(a, 7));  // 0..256
+        __m128i iw = _mm_sub_epi16(_mm_set1_epi16(256), w);
+        __m128i mixed = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(d16, iw), _mm_mullo_epi16(s16, w)), c128), 8);
+        // Alpha: a + d.a * (255 - a) / 255, rounded like MulByte.
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(_mm_set1_epi16(255), a)), c128);
+        __m128i outA = _mm_add_epi16(a, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
+        const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+        return _mm_or_si128(_mm_andnot_si128(alphaLanes, mixed), _mm_and_si128(alphaLanes, outA));
+    };
+    __m128i res = _mm_packus_epi16(blend(lo, dlo), blend(hi, dhi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), res);
+}
+#endif
+
 template <bool Bilinear>
 void PlainRow(Color32* out, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64_t dv, const PixelBuffer& img,
               Color32 vcol) {
@@ -205,18 +244,58 @@ void PlainRow(Color32* out, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64
     const int64_t w = img.width, h = img.height;
     const uint32_t col = std::bit_cast<uint32_t>(vcol);
     const bool white = col == 0xFFFFFFFFu;
-    for (int i = 0; i < n; ++i, ++out, uAcc += du, vAcc += dv) {
-        int64_t tu = (uAcc >> kExt) * w, tv = (vAcc >> kExt) * h;
-        uint32_t t;
+    auto fetch = [&](int64_t ua, int64_t va) -> uint32_t {
+        int64_t tu = (ua >> kExt) * w, tv = (va >> kExt) * h;
         if constexpr (Bilinear) {
             int64_t tx = (tu >> (kUvBits - 8)) - 128, ty = (tv >> (kUvBits - 8)) - 128;
             const Color32* row0 = px + (ty >> 8) * w + (tx >> 8);
             const Color32* row1 = row0 + w;
             uint32_t fx = static_cast<uint32_t>(tx & 255), fy = static_cast<uint32_t>(ty & 255);
-            t = LerpPacked(LerpPacked(Load32(row0), Load32(row0 + 1), fx), LerpPacked(Load32(row1), Load32(row1 + 1), fx), fy);
+#if defined(__SSE2__)
+            // The same three rounded lerps as LerpPacked, in 16-bit lanes.
+            const __m128i z = _mm_setzero_si128(), r128 = _mm_set1_epi16(128);
+            __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0)), z);  // a | b
+            __m128i bot = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1)), z);  // c | d
+            const short gx = static_cast<short>(256 - fx), fxs = static_cast<short>(fx);
+            __m128i wx = _mm_set_epi16(fxs, fxs, fxs, fxs, gx, gx, gx, gx);
+            top = _mm_mullo_epi16(top, wx);
+            bot = _mm_mullo_epi16(bot, wx);
+            // a*g + b*f in the low half: add the high half onto it.
+            __m128i rows = _mm_unpacklo_epi64(_mm_add_epi16(top, _mm_srli_si128(top, 8)), _mm_add_epi16(bot, _mm_srli_si128(bot, 8)));
+            rows = _mm_srli_epi16(_mm_add_epi16(rows, r128), 8);  // top | bottom
+            const short gy = static_cast<short>(256 - fy), fys = static_cast<short>(fy);
+            rows = _mm_mullo_epi16(rows, _mm_set_epi16(fys, fys, fys, fys, gy, gy, gy, gy));
+            __m128i v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rows, _mm_srli_si128(rows, 8)), r128), 8);
+            return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, z)));
+#else
+            return LerpPacked(LerpPacked(Load32(row0), Load32(row0 + 1), fx), LerpPacked(Load32(row1), Load32(row1 + 1), fx), fy);
+#endif
         } else {
-            t = Load32(px + (tv >> kUvBits) * w + (tu >> kUvBits));
+            return Load32(px + (tv >> kUvBits) * w + (tu >> kUvBits));
         }
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(col)), zero);
+    for (; i + 4 <= n; i += 4, out += 4) {
+        // Kept in registers: a store and a wide reload would stall.
+        uint32_t t0 = fetch(uAcc, vAcc);
+        uint32_t t1 = fetch(uAcc + du, vAcc + dv);
+        uint32_t t2 = fetch(uAcc + 2 * du, vAcc + 2 * dv);
+        uint32_t t3 = fetch(uAcc + 3 * du, vAcc + 3 * dv);
+        uAcc += 4 * du;
+        vAcc += 4 * dv;
+        __m128i src = _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1), static_cast<int>(t0));
+        if (white && ((t0 & t1 & t2 & t3) >> 24) == 255) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), src);  // all opaque: no blending needed
+            continue;
+        }
+        Finish4(out, src, colour16, white);
+    }
+#endif
+    for (; i < n; ++i, ++out, uAcc += du, vAcc += dv) {
+        uint32_t t = fetch(uAcc, vAcc);
         if (!white) t = ModulatePacked(t, col);
         uint32_t a = t >> 24;
         if (a == 255) Store32(out, t);
