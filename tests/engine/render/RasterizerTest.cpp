@@ -198,6 +198,37 @@ TEST(Rasterizer, MaterialColourAndEffects) {
     EXPECT_TRUE(Material("GrayScale").HasProperty("_GrayScale_Fade_1"));
 }
 
+TEST(Rasterizer, FastRowsGiveTheSameBytesAsTheGeneralPath) {
+    // A fully opaque mask changes nothing but sends every pixel down the
+    // general path; the two pictures must be identical to the byte.
+    auto tex = Texture2D::Create(16, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            tex->mutableBuffer().at(x, y) = {static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 30), 90,
+                                             static_cast<uint8_t>((x * 37 + y * 11) % 256)};
+    auto opaque = Texture2D::Create(1, 1);
+    opaque->mutableBuffer().at(0, 0) = {255, 255, 255, 255};
+    AlphaMaskLayer all{opaque.Get(), {0, 0, 1, 1}, {-1, -1, 100, 100}};
+    for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear})
+        for (Color32 tint : {Color32{255, 255, 255, 255}, Color32{200, 120, 255, 180}}) {
+            tex->setFilterMode(filter);
+            PixelBuffer fast(61, 37, {10, 200, 30, 128}), slow = fast;
+            DrawState s;
+            s.texture = tex.Get();
+            auto draw = [&](PixelBuffer& target, bool masked) {
+                DrawState st = s;
+                if (masked) st.masks = std::span<const AlphaMaskLayer>(&all, 1);
+                Rasterizer r(target);
+                RasterVertex q[4] = {{1.3f, 2.7f, 0.02f, 0.05f, tint}, {58.6f, 0.4f, 0.97f, 0, tint},
+                                     {55.1f, 35.9f, 1, 0.96f, tint}, {3.2f, 33.3f, 0, 1, tint}};
+                r.DrawQuad(q, st);
+            };
+            draw(fast, false);
+            draw(slow, true);
+            EXPECT_EQ(fast.pixels, slow.pixels) << "filter " << static_cast<int>(filter) << " tint a=" << int(tint.a);
+        }
+}
+
 TEST(Rasterizer, BadInputDrawsNothingAndDoesNotCrash) {
     PixelBuffer t(8, 8, {0, 0, 0, 255});
     Rasterizer r(t);
