@@ -56,7 +56,7 @@ bool operator==(const AppValue& a, const AppValue& b) {
     }
 }
 
-void AppMap::rebuildIndex() const {
+void AppMap::rebuildIndex() {
     index_.clear();
     if (entries_.size() < kIndexThreshold) return;
     size_t cap = 16;
@@ -65,7 +65,7 @@ void AppMap::rebuildIndex() const {
     for (uint32_t i = 0; i < entries_.size(); ++i) indexInsert(i);
 }
 
-void AppMap::indexInsert(uint32_t pos) const {
+void AppMap::indexInsert(uint32_t pos) {
     const size_t mask = index_.size() - 1;
     size_t h = HashKey(entries_[pos].first) & mask;
     while (index_[h] != 0) h = (h + 1) & mask;
@@ -73,13 +73,12 @@ void AppMap::indexInsert(uint32_t pos) const {
 }
 
 ptrdiff_t AppMap::findPos(std::string_view key) const {
-    if (entries_.size() < kIndexThreshold) {
+    if (index_.empty()) {
         for (size_t i = 0; i < entries_.size(); ++i) {
             if (entries_[i].first == key) return static_cast<ptrdiff_t>(i);
         }
         return -1;
     }
-    if (index_.empty()) rebuildIndex();
     const size_t mask = index_.size() - 1;
     size_t h = HashKey(key) & mask;
     while (index_[h] != 0) {
@@ -98,6 +97,11 @@ const AppValue* AppMap::find(std::string_view key) const {
 AppValue* AppMap::find(std::string_view key) {
     const ptrdiff_t pos = findPos(key);
     return pos < 0 ? nullptr : &entries_[static_cast<size_t>(pos)].second;
+}
+
+void AppMap::clear() {
+    entries_.clear();
+    index_.clear();
 }
 
 void AppMap::set(std::string key, AppValue value) {
@@ -119,6 +123,6 @@ bool AppMap::erase(std::string_view key) {
     const ptrdiff_t pos = findPos(key);
     if (pos < 0) return false;
     entries_.erase(entries_.begin() + pos);
-    index_.clear();  // rebuilt on the next lookup
+    rebuildIndex();
     return true;
 }

@@ -81,7 +81,8 @@ private:
 
 // Text keys to stored objects, enumerated in insertion order. Setting an
 // existing key replaces its value in place; erasing keeps the order of the
-// others. Large maps keep a hash index so lookups stay constant-time.
+// others. Large maps keep a hash index so lookups stay constant-time; it is
+// kept up to date by every change, so reading never writes.
 class AppMap {
 public:
     using Entry = std::pair<std::string, AppValue>;
@@ -89,14 +90,16 @@ public:
     using iterator = std::vector<Entry>::iterator;
 
     AppMap() = default;
-    AppMap(const AppMap& o) : entries_(o.entries_) {}
+    AppMap(const AppMap& o) : entries_(o.entries_) { rebuildIndex(); }
     AppMap& operator=(const AppMap& o) {
         if (this != &o) {
             entries_ = o.entries_;
-            index_.clear();
+            rebuildIndex();
         }
         return *this;
     }
+    AppMap(AppMap&&) = default;
+    AppMap& operator=(AppMap&&) = default;
 
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -110,10 +113,7 @@ public:
     // Adds the key at the end, or replaces the value of an existing key in place.
     void set(std::string key, AppValue value);
     bool erase(std::string_view key);
-    void clear() {
-        entries_.clear();
-        index_.clear();
-    }
+    void clear();
 
     const Entry& at(size_t pos) const { return entries_[pos]; }
     // Values may be changed through the iterators; keys must not be.
@@ -124,12 +124,12 @@ public:
 
 private:
     ptrdiff_t findPos(std::string_view key) const;
-    void rebuildIndex() const;
-    void indexInsert(uint32_t pos) const;
+    void rebuildIndex();
+    void indexInsert(uint32_t pos);
 
     std::vector<Entry> entries_;
     // Open addressing over entry positions + 1 (0 = free); empty below the threshold.
-    mutable std::vector<uint32_t> index_;
+    std::vector<uint32_t> index_;
 };
 
 class AppList : public std::vector<AppValue> {
