@@ -92,3 +92,9 @@ bool UtilFile::CopyDirectoryFiles(const std::string& source, const std::string& 
     }
     return !failed;
 }
+
+Routine UtilFile::CopyDirectory(std::string source, std::string target, std::function<void()> callback) {
+    bool copied = CopyDirectoryFiles(source, target);
+    if (copied && callback) callback();
+    co_await NextFrame{};
+}

@@ -12,6 +12,7 @@
 
 #include "data/security/UtilSecurity.h"
 #include "engine/asset/Asset.h"
+#include "engine/routine/Routine.h"
 
 class Texture2D;
 
@@ -54,4 +55,7 @@ struct UtilFile {
     // overwriting. Answers whether every target directory could be made: the
     // caller runs its completion callback only then, one frame later.
     static bool CopyDirectoryFiles(const std::string& source, const std::string& target);
+    // The routine form: copies everything in its first step, runs the
+    // callback when every directory could be made, then waits one frame.
+    static Routine CopyDirectory(std::string source, std::string target, std::function<void()> callback);
 };

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/SceneObject.h"
+#include "engine/frame/Engine.h"
 #include "engine/platform/AppFile.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/render/Texture2D.h"
 
 namespace fs = std::filesystem;
@@ -121,4 +124,28 @@ TEST_F(UtilFileTest, ConversionTextureDecodesOrStaysEmpty) {
 TEST(UtilFileTextTest, TextAndBytesRoundTrip) {
     std::string text = "日本\0語"; 
     EXPECT_EQ(UtilFile::GetTextFromByte(UtilFile::GetByteFromText(text)), text);
+}
+
+namespace {
+class CopyHost : public Component {};
+}  // namespace
+
+TEST_F(UtilFileTest, CopyDirectoryRoutineCopiesThenCallsBackThenWaitsAFrame) {
+    Engine engine;
+    SceneObject* o = SceneObject::Create("copier");
+    CopyHost* host = o->AddComponent<CopyHost>();
+    Touch("src/a/1.txt", "one");
+    int calls = 0;
+    RoutineId id = host->StartRoutine(UtilFile::CopyDirectory(Path("src"), Path("dst"), [&] { ++calls; }));
+    EXPECT_EQ(calls, 1);  // the whole copy and the callback run in the first step
+    EXPECT_EQ(AppFile::ReadAllText(Path("dst/a/1.txt")), "one");
+    EXPECT_TRUE(engine.routines().IsRunning(id));
+    engine.Step(0.1);
+    EXPECT_TRUE(engine.routines().IsDone(id));
+
+    Touch("blocked");
+    RoutineId failed = host->StartRoutine(UtilFile::CopyDirectory(Path("src"), Path("blocked"), [&] { ++calls; }));
+    EXPECT_EQ(calls, 1);  // no callback when a directory could not be made
+    engine.Step(0.1);
+    EXPECT_TRUE(engine.routines().IsDone(failed));
 }
