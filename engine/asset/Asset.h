@@ -9,6 +9,10 @@
 // Assets made through MakeAsset are owned by the object table and listed in
 // the AssetRegistry, so that UnloadUnusedAssets() can destroy those that no
 // handle holds any more.
+//
+// Like the object table, assets are made and destroyed on the main thread
+// only; worker jobs work on plain data (PixelBuffer, bytes) and hand the
+// result back.
 
 #include <cstddef>
 #include <string>

@@ -205,10 +205,10 @@ void NarrowToInside(int64_t acc, int64_t step, int size, bool bilinear, int& lo,
 #if defined(__SSE2__)
 // Modulate by a colour and blend source over, four pixels at once, with
 // exactly the integer results of ModulatePacked and BlendPacked.
-inline void Finish4(Color32* out, __m128i src, __m128i colour16, bool white) {
+// `lo` and `hi` hold pixels 0-1 and 2-3 as 16-bit lanes.
+inline void Finish16(Color32* out, __m128i lo, __m128i hi, __m128i colour16, bool white) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i c128 = _mm_set1_epi16(128);
-    __m128i lo = _mm_unpacklo_epi8(src, zero), hi = _mm_unpackhi_epi8(src, zero);
     if (!white) {
         auto mul = [&](__m128i x) {  // (x * c + 128 + ((x * c + 128) >> 8)) >> 8, per 16-bit lane
             __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, colour16), c128);
@@ -235,6 +235,29 @@ inline void Finish4(Color32* out, __m128i src, __m128i colour16, bool white) {
     __m128i res = _mm_packus_epi16(blend(lo, dlo), blend(hi, dhi));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), res);
 }
+
+inline void Finish4(Color32* out, __m128i src, __m128i colour16, bool white) {
+    const __m128i zero = _mm_setzero_si128();
+    Finish16(out, _mm_unpacklo_epi8(src, zero), _mm_unpackhi_epi8(src, zero), colour16, white);
+}
+
+// Bilinear sample at a 2 x 2 block with 8-bit fractions: the three rounded
+// lerps of LerpPacked in 16-bit lanes. The pixel is in the low four lanes.
+inline __m128i Bilinear16(const Color32* row0, const Color32* row1, uint32_t fx, uint32_t fy) {
+    const __m128i z = _mm_setzero_si128(), r128 = _mm_set1_epi16(128);
+    __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0)), z);  // a | b
+    __m128i bot = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1)), z);  // c | d
+    const short gx = static_cast<short>(256 - fx), fxs = static_cast<short>(fx);
+    const __m128i wx = _mm_set_epi16(fxs, fxs, fxs, fxs, gx, gx, gx, gx);
+    top = _mm_mullo_epi16(top, wx);
+    bot = _mm_mullo_epi16(bot, wx);
+    // a*g + b*f in the low half: add the high half onto it.
+    __m128i rows = _mm_unpacklo_epi64(_mm_add_epi16(top, _mm_srli_si128(top, 8)), _mm_add_epi16(bot, _mm_srli_si128(bot, 8)));
+    rows = _mm_srli_epi16(_mm_add_epi16(rows, r128), 8);  // top | bottom
+    const short gy = static_cast<short>(256 - fy), fys = static_cast<short>(fy);
+    rows = _mm_mullo_epi16(rows, _mm_set_epi16(fys, fys, fys, fys, gy, gy, gy, gy));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rows, _mm_srli_si128(rows, 8)), r128), 8);
+}
 #endif
 
 template <bool Bilinear>
@@ -252,21 +275,7 @@ void PlainRow(Color32* out, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64
             const Color32* row1 = row0 + w;
             uint32_t fx = static_cast<uint32_t>(tx & 255), fy = static_cast<uint32_t>(ty & 255);
 #if defined(__SSE2__)
-            // The same three rounded lerps as LerpPacked, in 16-bit lanes.
-            const __m128i z = _mm_setzero_si128(), r128 = _mm_set1_epi16(128);
-            __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0)), z);  // a | b
-            __m128i bot = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1)), z);  // c | d
-            const short gx = static_cast<short>(256 - fx), fxs = static_cast<short>(fx);
-            __m128i wx = _mm_set_epi16(fxs, fxs, fxs, fxs, gx, gx, gx, gx);
-            top = _mm_mullo_epi16(top, wx);
-            bot = _mm_mullo_epi16(bot, wx);
-            // a*g + b*f in the low half: add the high half onto it.
-            __m128i rows = _mm_unpacklo_epi64(_mm_add_epi16(top, _mm_srli_si128(top, 8)), _mm_add_epi16(bot, _mm_srli_si128(bot, 8)));
-            rows = _mm_srli_epi16(_mm_add_epi16(rows, r128), 8);  // top | bottom
-            const short gy = static_cast<short>(256 - fy), fys = static_cast<short>(fy);
-            rows = _mm_mullo_epi16(rows, _mm_set_epi16(fys, fys, fys, fys, gy, gy, gy, gy));
-            __m128i v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rows, _mm_srli_si128(rows, 8)), r128), 8);
-            return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, z)));
+            return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(Bilinear16(row0, row1, fx, fy), _mm_setzero_si128())));
 #else
             return LerpPacked(LerpPacked(Load32(row0), Load32(row0 + 1), fx), LerpPacked(Load32(row1), Load32(row1 + 1), fx), fy);
 #endif
@@ -278,6 +287,22 @@ void PlainRow(Color32* out, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(col)), zero);
+    if constexpr (Bilinear) {
+        // The samples stay in 16-bit lanes all the way to the blend.
+        auto sample16 = [&](int64_t ua, int64_t va) {
+            int64_t tu = (ua >> kExt) * w, tv = (va >> kExt) * h;
+            int64_t tx = (tu >> (kUvBits - 8)) - 128, ty = (tv >> (kUvBits - 8)) - 128;
+            const Color32* row0 = px + (ty >> 8) * w + (tx >> 8);
+            return Bilinear16(row0, row0 + w, static_cast<uint32_t>(tx & 255), static_cast<uint32_t>(ty & 255));
+        };
+        for (; i + 4 <= n; i += 4, out += 4) {
+            __m128i p0 = sample16(uAcc, vAcc), p1 = sample16(uAcc + du, vAcc + dv);
+            __m128i p2 = sample16(uAcc + 2 * du, vAcc + 2 * dv), p3 = sample16(uAcc + 3 * du, vAcc + 3 * dv);
+            uAcc += 4 * du;
+            vAcc += 4 * dv;
+            Finish16(out, _mm_unpacklo_epi64(p0, p1), _mm_unpacklo_epi64(p2, p3), colour16, white);
+        }
+    }
     for (; i + 4 <= n; i += 4, out += 4) {
         // Kept in registers: a store and a wide reload would stall.
         uint32_t t0 = fetch(uAcc, vAcc);
