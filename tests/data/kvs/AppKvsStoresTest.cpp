@@ -242,3 +242,21 @@ TEST_F(BreakStoreTest, EmptyKeyIsRefused) {
     EXPECT_EQ(log.Count("SetGameTemporaryBreakData:key IsNullOrEmpty"), 2u);
     EXPECT_EQ(Rows(user()), 0);
 }
+
+TEST_F(StoreTest, BadgeStoreDates) {
+    AppKvsBadge badge;
+    EXPECT_FALSE(badge.isBadgeHome());  // no server dates: never a badge
+    EXPECT_EQ(badge.GetDate("HOME"), DateTime::MaxValue);
+    DataClock::Set([] { return DateTime::Parse("2026/01/02 03:04:05"); });
+    badge.SetBadgeOff("HOME");
+    DataClock::Set(nullptr);
+    EXPECT_EQ(badge.GetDate("HOME"), DateTime::Parse("2026/01/02 03:04:05"));
+    TreeDataPtr server = TreeData::Map();
+    server->SetItem("HOME", AppValue("2026/01/03 00:00:00"));
+    server->SetItem("NEW", AppValue("2026/01/01 00:00:00"));
+    badge.serverBadgedate = server;
+    EXPECT_TRUE(badge.isBadgeHome());   // the server's date is later
+    EXPECT_TRUE(badge.IsBadge("NEW"));  // never seen
+    EXPECT_FALSE(badge.IsBadge("OTHER"));
+    EXPECT_TRUE(RowOf(user(), "badge").has_value());
+}

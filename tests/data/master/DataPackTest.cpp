@@ -182,6 +182,14 @@ TEST_F(MasterTest, ColumnsAndRowsTablesGroupByKey) {
     DataPack::Slot<DataPack::KVList<int32_t, Row>> grouped;
     auto g = pack.LoadDataList<int32_t, Row>("m_front_loading_tips", grouped, {"group_id"});
     EXPECT_EQ(Names(g->at(1)), "a;c;");
+    WriteTable("m_keyed", R"({"cols":["id","name"],"rows":[["5","a"],["6","b"]],"pks":["id"]})");
+    DataPack::Slot<DataPack::KV<int32_t, Row>> keyed;
+    EXPECT_EQ((pack.LoadData<int32_t, Row>("m_keyed", keyed)->at(6)->name), "b");  // keys named by the document
+    WriteTable("m_keyed_dup", R"({"cols":["id","name"],"rows":[["5","a"],["5","b"]]})");
+    DataPack::Slot<DataPack::KV<int32_t, Row>> dupKeyed;
+    EXPECT_THROW((pack.LoadData<int32_t, Row>("m_keyed_dup", dupKeyed, std::vector<std::string>{"id"})),
+                 std::invalid_argument);
+    EXPECT_EQ(dupKeyed, nullptr);  // stored only once built
     DataPack::Slot<DataPack::KVList<int32_t, Row>> missing;
     EXPECT_THROW((pack.LoadDataList<int32_t, Row>("m_absent", missing, {"group_id"})), std::runtime_error);
     EXPECT_EQ(missing, nullptr);
