@@ -1,0 +1,113 @@
+#include "frame/nav/NavigationHost.h"
+
+#include "data/master/MasterDataPack.h"
+#include "engine/frame/Engine.h"
+#include "frame/cache/Cache.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/core/AppMonoManager.h"
+#include "frame/core/AppServices.h"
+#include "frame/core/ITutorial.h"
+#include "frame/core/SceneMonoManager.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "frame/nav/DefaultNavigationHost.h"
+#include "frame/screen/BackGroundMonoManager.h"
+
+namespace {
+INavigationHost*& HostSlot() {
+    static INavigationHost* host = nullptr;
+    return host;
+}
+
+Cache::CACHE_TYPE ToCacheType(NavCacheLevel level) {
+    switch (level) {
+        case NavCacheLevel::SCENE: return Cache::CACHE_TYPE::SCENE;
+        case NavCacheLevel::PAGE: return Cache::CACHE_TYPE::PAGE;
+        case NavCacheLevel::PANEL: break;
+    }
+    return Cache::CACHE_TYPE::PANEL;
+}
+}  // namespace
+
+INavigationHost& NavigationHost::Current() {
+    if (INavigationHost* host = HostSlot()) return *host;
+    static DefaultNavigationHost fallback;
+    return fallback;
+}
+
+void NavigationHost::Set(INavigationHost* host) { HostSlot() = host; }
+
+bool DefaultNavigationHost::isAccessProcess() {
+    IAccessMonoManager* access = AppMgrs::accessQueue();
+    return access != nullptr && access->isAccessProcess();
+}
+
+void DefaultNavigationHost::StartPreDownload(PrefabBehaviour* view) {
+    if (view != nullptr) view->ResourcePreLoad();
+}
+
+void DefaultNavigationHost::SwitchCache(NavCacheLevel level) { Cache::SwitchCache(ToCacheType(level)); }
+
+void DefaultNavigationHost::ResetCache(NavCacheLevel level) { Cache::ResetCache(ToCacheType(level)); }
+
+void DefaultNavigationHost::MemoryReset() {
+    if (AppMonoManager* app = AppMgrs::app()) app->MemoryReset();
+}
+
+void DefaultNavigationHost::SaveMd5Value() { AppServices::file().SaveMd5Value(); }
+
+void DefaultNavigationHost::CheckFrontActive(bool isForceActive) {
+    if (SceneMonoManager* scene = AppMgrs::scene()) scene->CheckFrontActive(isForceActive);
+}
+
+void DefaultNavigationHost::SetHeaderActive(bool, std::function<void()> done) {
+    if (done) done();
+}
+
+void DefaultNavigationHost::SetBackground(const std::shared_ptr<PageDisplayOption>& page,
+                                          const std::shared_ptr<PanelDisplayOption>& panel) {
+    if (BackGroundMonoManager* bg = AppMgrs::bg<BackGroundMonoManager>()) bg->SetBackground(page, panel);
+}
+
+void DefaultNavigationHost::ChangeSceneAudioVolume() {
+    if (AppMonoManager* app = AppMgrs::app()) app->ChangeSceneAudioVolume();
+}
+
+void DefaultNavigationHost::PlayVoice(const std::string& name) { AppServices::audio().PlayVoice(name); }
+
+void DefaultNavigationHost::SceneNextPage(std::shared_ptr<PageDisplayOption> page) {
+    if (SceneMonoManager* scene = AppMgrs::scene()) scene->Next(std::move(page), true);
+}
+
+void DefaultNavigationHost::SceneNextPanel(std::shared_ptr<PanelDisplayOption> panel) {
+    if (SceneMonoManager* scene = AppMgrs::scene()) scene->Next(std::move(panel));
+}
+
+void DefaultNavigationHost::SceneBackPanel() {
+    if (SceneMonoManager* scene = AppMgrs::scene()) scene->BackPanel(DEFINE_APP::PANEL_ID::NONE);
+}
+
+void DefaultNavigationHost::ShowToast(const std::string& text) { AppServices::ShowToast(text); }
+
+void DefaultNavigationHost::ShowTwoBtnModal(const std::string& title, const std::string& message,
+                                            std::function<void()> done) {
+    if (ModalMonoManager* modal = AppMgrs::modal())
+        modal->ShowTwoBtnModal(title, message, std::move(done), {}, ModalMonoManager::ModalType::NORMAL, true);
+}
+
+void DefaultNavigationHost::Quit() {
+    if (Engine* engine = Engine::current()) engine->RequestQuit();
+}
+
+bool DefaultNavigationHost::isLogined() { return AppServices::player().isLogined(); }
+
+bool DefaultNavigationHost::isTutorial() { return ITutorialState::IsTutorialRunning(); }
+
+bool DefaultNavigationHost::hasTutorialActionTable() {
+    return MasterDataPack::instance().Exists("m_front_tutorial_action");
+}
+
+void DefaultNavigationHost::ShowExplainModal(const NavExplainRow&, std::function<void()>,
+                                             std::function<void()> onClose) {
+    // No explanation modal yet: the queue moves on as if it had been closed.
+    if (onClose) onClose();
+}

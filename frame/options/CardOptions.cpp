@@ -1,0 +1,7 @@
+#include "frame/options/CardOptions.h"
+
+#include "frame/options/OptionTree.h"
+
+CharaProfilePanelDisplayOption::CharaProfilePanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {
+    if (OptionTree::Has(param, "chara_id")) charaId = OptionTree::Int(param, "chara_id", 0);
+}

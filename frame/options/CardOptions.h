@@ -1,0 +1,70 @@
+#pragma once
+// Page and panel options of the card screens and of the team and character
+// screens.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "frame/nav/DisplayOption.h"
+
+class CardTopPanelDisplayOption : public PanelDisplayOption {
+public:
+    CardTopPanelDisplayOption() = default;
+    explicit CardTopPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_TOP; }
+};
+
+class CardListPanelDisplayOption : public PanelDisplayOption {
+public:
+    CardListPanelDisplayOption() = default;
+    explicit CardListPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_LIST; }
+};
+
+class CardAlbumPanelDisplayOption : public PanelDisplayOption {
+public:
+    CardAlbumPanelDisplayOption() = default;
+    explicit CardAlbumPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_ALBUM; }
+};
+
+class CardPageDisplayOption : public PageDisplayOption {
+public:
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::CARD; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<CardTopPanelDisplayOption>();
+    }
+};
+
+class DeckEditPanelDisplayOption : public PanelDisplayOption {
+public:
+    DeckEditPanelDisplayOption() = default;
+    explicit DeckEditPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::DECK_EDIT; }
+};
+
+class CharaTopPanelDisplayOption : public PanelDisplayOption {
+public:
+    CharaTopPanelDisplayOption() = default;
+    explicit CharaTopPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CHARA_TOP; }
+};
+
+class CharaProfilePanelDisplayOption : public PanelDisplayOption {
+public:
+    CharaProfilePanelDisplayOption() = default;
+    // "chara_id" when present.
+    explicit CharaProfilePanelDisplayOption(const AppDataPtr& param);
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CHARA_PROFILE; }
+
+    std::optional<int32_t> charaId;
+};
+
+class CharaPageDisplayOption : public PageDisplayOption {
+public:
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::CHARA; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<CharaTopPanelDisplayOption>();
+    }
+};

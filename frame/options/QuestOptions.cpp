@@ -1,0 +1,54 @@
+#include "frame/options/QuestOptions.h"
+
+#include "data/tree/ScalarText.h"
+#include "frame/options/OptionTree.h"
+
+QuestAreaSelectPanelDisplayOption::QuestAreaSelectPanelDisplayOption(const AppDataPtr& param)
+    : PanelDisplayOption(param),
+      questId(OptionTree::Int(param, "quest_id", -1)),
+      areaId(OptionTree::Int(param, "area_id", -1)),
+      isNewClear(OptionTree::IsOne(param, "new_clear")) {}
+
+QuestDeckSelectPanelDisplayOption::QuestDeckSelectPanelDisplayOption(const AppDataPtr& param)
+    : PanelDisplayOption(param), questId(OptionTree::Int(param, "quest_id", -1)) {}
+
+QuestMainPanelDisplayOption::QuestMainPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {
+    if (OptionTree::Has(param, "quest_data")) {
+        resumeData = param;
+        return;
+    }
+    questId = OptionTree::Int(param, "quest_id", 0);
+    deckId = OptionTree::Int(param, "deck_id", 1);
+    if (OptionTree::Has(param, "support_data")) supportData = param->Item("support_data");
+    eventId = OptionTree::Int(param, "event_id", -1);
+}
+
+QuestPageDisplayOption::QuestPageDisplayOption(const AppDataPtr& param) {
+    if (OptionTree::Has(param, "quest_data"))
+        _firstPnlDispOpt = std::make_shared<QuestMainPanelDisplayOption>(param);
+    else
+        _firstPnlDispOpt = std::make_shared<QuestAreaSelectPanelDisplayOption>(param);
+}
+
+TestBattlePanelDisplayOption::TestBattlePanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {
+    if (!OptionTree::Has(param, "test_mode")) return;
+    testMode = OptionTree::Int(param, "test_mode", -1);
+    if (testMode != TEST_MODE_FIRST) return;
+    if (std::optional<std::string> ids = OptionTree::String(param, "enemy_ids")) {
+        size_t start = 0;
+        while (start <= ids->size()) {
+            size_t comma = ids->find(',', start);
+            std::string part = ids->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            if (std::optional<int32_t> id = ScalarText::ParseInt32(part)) enemyIds.push_back(*id);
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+    state = OptionTree::Int(param, "state", state);
+    isBoss = OptionTree::IsOne(param, "is_boss");
+    maxRound = OptionTree::Int(param, "max_round", maxRound);
+    enemyUpHp = OptionTree::Float(param, "enemy_up_hp", 1);
+    enemyUpAtk = OptionTree::Float(param, "enemy_up_atk", 1);
+    enemyUpDef = OptionTree::Float(param, "enemy_up_def", 1);
+    enemyUpSpd = OptionTree::Float(param, "enemy_up_spd", 1);
+}

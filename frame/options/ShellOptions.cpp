@@ -1,0 +1,23 @@
+#include "frame/options/ShellOptions.h"
+
+#include "base/util/EnumTable.h"
+#include "data/define/DefineAppFile.h"
+#include "data/util/UtilAppData.h"
+#include "frame/options/OptionTree.h"
+
+MoviePlayTopPanelDisplayOption::MoviePlayTopPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {
+    if (OptionTree::Has(param, "movie_type")) {
+        int32_t type = OptionTree::Int(param, "movie_type", -1);
+        const auto& table = DEFINE_APP::FILE::FILE_NAME::CRI_USM_HASH();
+        if (std::optional<DEFINE_APP::FILE::MOVIE_TYPE> t = EnumFromValue<DEFINE_APP::FILE::MOVIE_TYPE>(type)) {
+            if (auto it = table.find(*t); it != table.end()) movieFileList = it->second;
+        }
+    } else if (OptionTree::Has(param, "movie_path")) {
+        if (std::optional<std::vector<std::string>> paths = UtilAppData::ConvertArray(param->Item("movie_path")))
+            movieFileList = *paths;
+    }
+    if (OptionTree::Has(param, "movie_play")) isMoviePlay = OptionTree::Flag(param, "movie_play");
+    if (OptionTree::Has(param, "dl_movie")) isDlMovie = OptionTree::Flag(param, "dl_movie");
+    if (OptionTree::Has(param, "dl_skip")) isDlSkip = OptionTree::Flag(param, "dl_skip");
+    if (OptionTree::Has(param, "chara_id")) charaId = OptionTree::Int(param, "chara_id", charaId);
+}

@@ -1,0 +1,186 @@
+#pragma once
+// Page and panel options of the start-up pages and the shell screens (home,
+// PVP, friends, transfer, help, movie, name entry). Each carries its ids and
+// what it reads from its parameter tree; the screens that use them add the
+// rest.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/nav/DisplayOption.h"
+
+// ---- start-up ----
+
+class SplashTopPanelDisplayOption : public PanelLocalDisplayOption {
+public:
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::SPLASH_TOP; }
+};
+
+class SplashPageDisplayOption : public PageDisplayOption {
+public:
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::SPLASH; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<SplashTopPanelDisplayOption>();
+    }
+};
+
+class TitleTopPanelDisplayOption : public PanelDisplayOption {
+public:
+    TitleTopPanelDisplayOption() = default;
+    explicit TitleTopPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::TITLE_TOP; }
+};
+
+class TitlePageDisplayOption : public PageDisplayOption {
+public:
+    TitlePageDisplayOption() = default;
+    explicit TitlePageDisplayOption(const AppDataPtr& /*param*/) {}
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::TITLE; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<TitleTopPanelDisplayOption>();
+    }
+};
+
+class MaintenancePageDisplayOption : public PageDisplayOption {
+public:
+    explicit MaintenancePageDisplayOption(std::string message) : msg(std::move(message)) {}
+    std::string msg;
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::MAINTENANCE; }
+    // The maintenance screen brings its panel.
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override { return nullptr; }
+};
+
+class PreparePanelTopDisplayOption : public PanelLocalDisplayOption {
+public:
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::PREPARE_TOP; }
+};
+
+class PreparePageDisplayOption : public PageDisplayOption {
+public:
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::PREPARE; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<PreparePanelTopDisplayOption>();
+    }
+};
+
+class MoviePlayTopPanelDisplayOption : public PanelDisplayOption {
+public:
+    MoviePlayTopPanelDisplayOption() = default;
+    // "movie_type" (the movie files of that type) or else "movie_path" (a
+    // list of file names); "movie_play", "dl_movie", "dl_skip", "chara_id"
+    // when present.
+    explicit MoviePlayTopPanelDisplayOption(const AppDataPtr& param);
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::MOVIE_PLAY_TOP; }
+
+    std::vector<std::string> movieFileList;
+    bool isMoviePlay = false;
+    bool isDlMovie = false;
+    bool isDlSkip = false;
+    int32_t charaId = 0;
+};
+
+class MoviePlayPageDisplayOption : public PageDisplayOption {
+public:
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::MOVIE_PLAY; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<MoviePlayTopPanelDisplayOption>();
+    }
+};
+
+class NameEditTopPanelDisplayOption : public PanelDisplayOption {
+public:
+    NameEditTopPanelDisplayOption() = default;
+    explicit NameEditTopPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::NAME_EDIT_TOP; }
+};
+
+class NameEditPageDisplayOption : public PageDisplayOption {
+public:
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::NAME_EDIT; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<NameEditTopPanelDisplayOption>();
+    }
+};
+
+// ---- home ----
+
+class HomeTopPanelDisplayOption : public PanelDisplayOption {
+public:
+    HomeTopPanelDisplayOption() = default;
+    explicit HomeTopPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::HOME_TOP; }
+};
+
+class HomePageDisplayOption : public PageDisplayOption {
+public:
+    HomePageDisplayOption() = default;
+    explicit HomePageDisplayOption(const AppDataPtr& /*param*/) {}
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::HOME; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<HomeTopPanelDisplayOption>();
+    }
+};
+
+class HomeUserProfilePanelDisplayOption : public PanelDisplayOption {
+public:
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::HOME_USER_PROFILE; }
+};
+
+class HomeUserFavoriteDeckPanelDisplayOption : public PanelDisplayOption {
+public:
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::HOME_USER_FAVORITE_DECK; }
+};
+
+class HelpCategoryDetailPanelDisplayOption : public PanelDisplayOption {
+public:
+    HelpCategoryDetailPanelDisplayOption() = default;
+    explicit HelpCategoryDetailPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::MENU_HELP_SUB; }
+};
+
+// ---- PVP, friends, transfer ----
+
+class PvpTopPanelDisplayOption : public PanelDisplayOption {
+public:
+    PvpTopPanelDisplayOption() = default;
+    explicit PvpTopPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::PVP_TOP; }
+};
+
+class PvpPageDisplayOption : public PageDisplayOption {
+public:
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::PVP; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<PvpTopPanelDisplayOption>();
+    }
+};
+
+class FriendTopPanelDisplayOption : public PanelDisplayOption {
+public:
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::FRIEND_TOP; }
+};
+
+class FriendPageDisplayOption : public PageDisplayOption {
+public:
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::FRIEND; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<FriendTopPanelDisplayOption>();
+    }
+};
+
+class TransferTopPanelDisplayOption : public PanelDisplayOption {
+public:
+    explicit TransferTopPanelDisplayOption(bool isHeader) : isHeader(isHeader) {}
+    bool isHeader = true;
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::TRANSFER_TOP; }
+};
+
+class TransferTopPageDisplayOption : public PageDisplayOption {
+public:
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::TRANSFER; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<TransferTopPanelDisplayOption>(true);
+    }
+};

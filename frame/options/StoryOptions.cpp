@@ -1,0 +1,8 @@
+#include "frame/options/StoryOptions.h"
+
+#include "frame/options/OptionTree.h"
+
+AdventureTopPanelDisplayOption::AdventureTopPanelDisplayOption(const AppDataPtr& param)
+    : PanelDisplayOption(param),
+      type(OptionTree::String(param, "type")),
+      episodeId(OptionTree::Int(param, "episode_id", -1)) {}

@@ -1,0 +1,87 @@
+#pragma once
+// Page and panel options of the story player, the story selection, the
+// tutorial battle and the favourite-character choice.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "frame/nav/DisplayOption.h"
+
+class AdventureTopPanelDisplayOption : public PanelDisplayOption {
+public:
+    AdventureTopPanelDisplayOption() = default;
+    // "type" ("main" with "episode_id", or "tutorial") picks the story row
+    // during the main tutorial; the story player reads these.
+    explicit AdventureTopPanelDisplayOption(const AppDataPtr& param);
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::ADVENTURE_TOP; }
+
+    std::optional<std::string> type;
+    int32_t episodeId = -1;
+};
+
+class AdventurePageDisplayOption : public PageDisplayOption {
+public:
+    AdventurePageDisplayOption() = default;
+    explicit AdventurePageDisplayOption(const AppDataPtr& /*param*/) {}
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::ADVENTURE; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<AdventureTopPanelDisplayOption>();
+    }
+};
+
+class AnimeBattleTopPanelDisplayOption : public PanelDisplayOption {
+public:
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::ANIME_BATTLE_TOP; }
+};
+
+class AnimeBattlePageDisplayOption : public PageDisplayOption {
+public:
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::ANIME_BATTLE; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<AnimeBattleTopPanelDisplayOption>();
+    }
+};
+
+class FavoriteTopPanelDisplayOption : public PanelDisplayOption {
+public:
+    FavoriteTopPanelDisplayOption() = default;
+    explicit FavoriteTopPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::FAVORITE_TOP; }
+};
+
+class FavoritePageDisplayOption : public PageDisplayOption {
+public:
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::FAVORITE; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<FavoriteTopPanelDisplayOption>();
+    }
+};
+
+class StorySelectPanelDisplayOption : public PanelDisplayOption {
+public:
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::STORY_SELECT; }
+};
+
+class StoryMainStoryPartSelectPanelDisplayOption : public PanelDisplayOption {
+public:
+    StoryMainStoryPartSelectPanelDisplayOption() = default;
+    explicit StoryMainStoryPartSelectPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::STORY_MAIN_STORY_PART_SELECT; }
+};
+
+class StoryCharaSelectPanelDisplayOption : public PanelDisplayOption {
+public:
+    StoryCharaSelectPanelDisplayOption() = default;
+    explicit StoryCharaSelectPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::STORY_CHARA_STORY_SELECT; }
+};
+
+class StoryPageDisplayOption : public PageDisplayOption {
+public:
+    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::STORY; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<StorySelectPanelDisplayOption>();
+    }
+};
