@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/core/IAccessMonoManager.h"
+#include "frame/core/IPageMonoManager.h"
 #include "frame/core/PrefabBehaviour.h"
 #include "frame/core/SceneDisplayOption.h"
 

@@ -1,0 +1,68 @@
+#include "frame/modal/ModalWidgets.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/frame/Engine.h"
+#include "frame/core/AppServices.h"
+#include "frame/modal/ModalController.h"
+#include "frame/modal/ModalDisplayOption.h"
+
+void ModalButton::BtnInit(std::shared_ptr<BtnOption> option) {
+    option_ = std::move(option);
+    if (option_ && !option_->name.empty()) label_ = option_->name;
+}
+
+void ModalButton::Tap() {
+    if (!enable_ || !option_) return;
+    // Keep the option alive through its own action (it may rebind this button).
+    std::shared_ptr<BtnOption> option = option_;
+    option->Done();
+    if (option->seId != DEFINE_APP::SE_ID::NONE) AppServices::audio().PlaySe(option->seId);
+}
+
+const FieldTable& ModalAnimator::Fields() {
+    static const FieldTable table = FieldTableOf<ModalAnimator>("ModalAnimator")
+                                        .Add("openSeconds", &ModalAnimator::openSeconds)
+                                        .Add("closeSeconds", &ModalAnimator::closeSeconds);
+    return table;
+}
+
+void ModalAnimator::SetInteger(const std::string& name, int32_t value) { ints_[name] = value; }
+
+int32_t ModalAnimator::GetInteger(const std::string& name) const {
+    auto it = ints_.find(name);
+    return it == ints_.end() ? 0 : it->second;
+}
+
+std::string ModalAnimator::currentStateName(int32_t /*layer*/) const { return state_; }
+
+void ModalAnimator::Enter(const char* state) {
+    state_ = state;
+    Engine* engine = Engine::current();
+    entered_ = engine != nullptr ? engine->time().time() : 0;
+}
+
+void ModalAnimator::OnUpdate() {
+    Engine* engine = Engine::current();
+    const double now = engine != nullptr ? engine->time().time() : 0;
+    const int32_t flag = GetInteger("ModalFlg");
+    if (state_ == kStateIdle || state_ == kStateActive) {
+        if (flag == 1 && state_ == kStateIdle) Enter(kStateOpen);
+        else if (flag == 2) Enter(kStateClose);
+        return;
+    }
+    if (state_ == kStateOpen) {
+        if (flag == 2) {
+            Enter(kStateClose);
+        } else if (now - entered_ >= openSeconds) {
+            Enter(kStateActive);
+            // Leaving the open state.
+            if (auto* ctrl = object()->GetComponent<ModalController>()) ctrl->OnOpened();
+        }
+        return;
+    }
+    if (state_ == kStateClose && now - entered_ >= closeSeconds) {
+        Enter(kStateIdle);
+        // Leaving the close state.
+        if (auto* ctrl = object()->GetComponent<ModalController>()) ctrl->AnimExitCloseState();
+    }
+}
