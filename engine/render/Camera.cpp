@@ -18,8 +18,11 @@ float Camera::aspect(int w, int h) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world, int w, int h) const {
+    return ViewToScreenPoint(transform()->worldToLocal().MultiplyPoint(world), w, h);
+}
+
+Vector3 Camera::ViewToScreenPoint(Vector3 v, int w, int h) const {
     RectInt vp = pixelRect(w, h);
-    Vector3 v = transform()->worldToLocal().MultiplyPoint(world);
     float a = aspect(w, h);
     float nx, ny;
     if (orthographic_) {

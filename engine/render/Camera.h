@@ -51,6 +51,9 @@ public:
     float aspect(int targetWidth, int targetHeight) const;
     // World -> (pixel x, pixel y, view depth) for a target of the given size.
     Vector3 WorldToScreenPoint(Vector3 world, int targetWidth, int targetHeight) const;
+    // A point already in the camera's space (its worldToLocal) -> (pixel x,
+    // pixel y, view depth); lets a pass compute the inverse pose once.
+    Vector3 ViewToScreenPoint(Vector3 view, int targetWidth, int targetHeight) const;
     // (pixel x, pixel y, view depth) -> world.
     Vector3 ScreenToWorldPoint(Vector3 screen, int targetWidth, int targetHeight) const;
     // A ray through a screen point: origin and unit direction in world space.

@@ -87,8 +87,9 @@ void RenderCamera(Engine& engine, const Camera& camera, PixelBuffer& target) {
     RenderView view;
     view.camera = &camera;
     view.viewport = vp;
-    view.project = [&camera, tw, th, nearZ, farZ](Vector3 world, Vector3& out) {
-        out = camera.WorldToScreenPoint(world, tw, th);
+    const Affine toView = camera.transform()->worldToLocal();
+    view.project = [&camera, toView, tw, th, nearZ, farZ](Vector3 world, Vector3& out) {
+        out = camera.ViewToScreenPoint(toView.MultiplyPoint(world), tw, th);
         return out.z >= nearZ && out.z <= farZ && std::isfinite(out.x) && std::isfinite(out.y);
     };
     std::vector<DrawItem> items;
