@@ -417,7 +417,8 @@ TEST_F(AppDataTest, DeserializeVariants) {
     EXPECT_TRUE(MiniJsonData::Deserialize(std::string_view(""))->isNull());
     EXPECT_THROW(MiniJsonData::Deserialize(std::string_view("{")), JsonParseError);
     auto msg = MiniMsgPackData::Deserialize(std::string_view("\x91\x05", 2));
-    EXPECT_EQ(typeid(*msg), typeid(MiniJsonData));
+    const AppData& decoded = *msg;
+    EXPECT_EQ(typeid(decoded), typeid(MiniJsonData));
     EXPECT_EQ(msg->Item(0)->Long(), 5);
 }
 
