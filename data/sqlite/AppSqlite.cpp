@@ -611,13 +611,17 @@ AppDataPtr AppSqlite::GetKVS(const std::string& key, const std::string& tag) {
 }
 
 bool AppSqlite::SetKVS(const std::string& key, const AppDataPtr& val, const std::string& tag) {
-    return SetKVS(key, ToStored(val), tag);
+    return WriteKvs(key, ToStored(val), tag);
 }
 
 bool AppSqlite::SetKVS(const std::string& key, const AppValue& val, const std::string& tag) {
+    return WriteKvs(key, ToStored(val), tag);
+}
+
+bool AppSqlite::WriteKvs(const std::string& key, const AppValue& stored, const std::string& tag) {
     bool opened = false;
     try {
-        std::string json = AppJson::Serialize(ToStored(val));
+        std::string json = AppJson::Serialize(stored);
         opened = OpenIfNeeded();
         SqlStatement stmt = CreateOuery("INSERT OR REPLACE INTO l_kvs  (\"key\", tag, value ) VALUES (?, ?, ?)");
         stmt.Bind({key, tag, json});

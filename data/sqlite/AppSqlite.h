@@ -180,6 +180,7 @@ private:
                         std::vector<std::string>& columns, std::vector<AppDataPtr>& pending);
     void FlushBulk(const std::string& tableName, const std::vector<std::string>& columns,
                    std::vector<AppDataPtr>& pending);
+    bool WriteKvs(const std::string& key, const AppValue& stored, const std::string& tag);
     AppDataPtr ReadTable(const std::string& tableName, const std::string& condition, const SqlParams& params,
                          bool isList);
 
