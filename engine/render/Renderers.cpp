@@ -4,6 +4,15 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SortingLayers.h"
 
+void AddSpriteMask(DrawItem& item, const AssetRef<Sprite>& sprite, RectF targetRect) {
+    const Sprite* s = sprite.Get();
+    AssetRef<Texture2D> tex = s ? s->texture() : AssetRef<Texture2D>();
+    // A layer without a texture is refused by the rasteriser, which then
+    // draws nothing: a broken mask hides rather than shows.
+    item.masks.push_back({tex.Get(), s ? s->rect() : RectF{}, targetRect});
+    item.maskTextures.push_back(tex);
+}
+
 AssetRef<Material> Renderer::material() {
     if (!ownMaterial_ || !material_.IsAlive()) {
         if (const Material* shared = material_.Get()) material_ = shared->Clone();

@@ -45,6 +45,11 @@ struct DrawItem {
     BlendMode blend = BlendMode::Alpha;
 };
 
+// Adds an alpha mask made from a sprite (its rect of its texture) laid over
+// `targetRect` (target pixels) to an item; the item keeps the texture alive.
+// A sprite without a live texture hides the item entirely.
+void AddSpriteMask(DrawItem& item, const AssetRef<Sprite>& sprite, RectF targetRect);
+
 class Renderer : public Component {
 public:
     const std::string& sortingLayerName() const { return sortingLayerName_; }

@@ -160,6 +160,35 @@ TEST_F(SceneRendererTest, FrameOutputIsHeadlessUntilAsked) {
     EXPECT_ANY_THROW(WriteScreenshot(out.screen(), "/nonexistent-dir/x/shot.png"));
 }
 
+TEST_F(SceneRendererTest, SpriteMaskUsesTheSpritesRectOnly) {
+    // An atlas: left half opaque, right half clear; the mask sprite is the
+    // left half, so the whole target rect shows.
+    auto atlas = Texture2D::Create(4, 2);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y) atlas->mutableBuffer().at(x, y) = {255, 255, 255, static_cast<uint8_t>(x < 2 ? 255 : 0)};
+    auto left = Sprite::Create(atlas, {0, 0, 2, 2}, {0.5f, 0.5f}, 100.0f);
+    DrawItem item;
+    const Color32 red{255, 0, 0, 255};
+    item.vertices = {{0, 0, 0, 0, red}, {10, 0, 1, 0, red}, {10, 10, 1, 1, red}, {0, 10, 0, 1, red}};
+    item.indices = {0, 1, 2, 2, 3, 0};
+    AddSpriteMask(item, left, {2, 2, 6, 6});
+    std::vector<DrawItem> items{item};
+    PixelBuffer target(10, 10, {0, 0, 0, 255});
+    SceneRenderer::DrawItems(items, target);
+    EXPECT_EQ(target.at(1, 1), (Color32{0, 0, 0, 255}));  // outside the mask rect
+    EXPECT_EQ(target.at(3, 3), red);
+    EXPECT_EQ(target.at(7, 7), red);  // the clear half of the atlas is not used
+
+    DrawItem broken = item;
+    broken.masks.clear();
+    broken.maskTextures.clear();
+    AddSpriteMask(broken, AssetRef<Sprite>(), {0, 0, 10, 10});
+    std::vector<DrawItem> again{broken};
+    PixelBuffer t2(10, 10, {0, 0, 0, 255});
+    SceneRenderer::DrawItems(again, t2);
+    EXPECT_EQ(t2.at(5, 5), (Color32{0, 0, 0, 255}));
+}
+
 TEST_F(SceneRendererTest, PostPassThroughAMaterial) {
     PixelBuffer target(8, 4, {200, 100, 50, 255});
     target.at(0, 0) = {0, 0, 255, 255};
