@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <string>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -47,12 +48,54 @@ int SinkClose(SDL_RWops* ctx) {
     return 0;
 }
 
+// Pictures larger than this are refused before decoding (a small file can
+// claim an enormous size).
+constexpr uint64_t kMaxPixels = uint64_t{1} << 26;  // 8192 x 8192
+
+uint32_t Be32(const uint8_t* p) { return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]; }
+
+// The size a PNG or JPEG header claims; false when it cannot be told (the
+// decoder then has the last word).
+bool ClaimedSize(std::span<const uint8_t> b, uint64_t& w, uint64_t& h) {
+    static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
+    if (b.size() >= 24 && std::memcmp(b.data(), kPng, 8) == 0) {
+        w = Be32(&b[16]);
+        h = Be32(&b[20]);
+        return true;
+    }
+    if (b.size() >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
+        size_t i = 2;
+        while (i + 4 <= b.size()) {
+            if (b[i] != 0xFF) return false;
+            uint8_t marker = b[i + 1];
+            if (marker == 0xFF) {  // fill byte
+                ++i;
+                continue;
+            }
+            size_t len = (size_t{b[i + 2]} << 8) | b[i + 3];
+            bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            if (sof && i + 9 <= b.size()) {
+                h = (uint64_t{b[i + 5]} << 8) | b[i + 6];
+                w = (uint64_t{b[i + 7]} << 8) | b[i + 8];
+                return true;
+            }
+            if (len < 2) return false;
+            i += 2 + len;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace ImageCodec {
 
 PixelBuffer Decode(std::span<const uint8_t> bytes) {
     if (bytes.empty()) throw std::runtime_error("image decode: no bytes");
+    uint64_t cw = 0, ch = 0;
+    if (ClaimedSize(bytes, cw, ch) && (cw == 0 || ch == 0 || cw * ch > kMaxPixels))
+        throw std::runtime_error("image decode: the picture claims " + std::to_string(cw) + " x " + std::to_string(ch) +
+                                 " pixels, beyond the limit");
     EnsureImageInit();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) throw std::runtime_error(std::string("image decode: ") + SDL_GetError());

@@ -67,6 +67,17 @@ TEST(ImageCodec, BadBytesGiveAClearError) {
     for (const auto& bytes : cases) {
         EXPECT_THROW(ImageCodec::Decode(bytes), std::runtime_error) << bytes.size();
     }
+    // A valid small PNG whose header claims 100000 x 100000 pixels is refused
+    // before anything is allocated.
+    auto png = ImageCodec::EncodePng(PixelBuffer(2, 2, {1, 2, 3, 4}));
+    const uint8_t huge[8] = {0, 1, 0x86, 0xA0, 0, 1, 0x86, 0xA0};
+    std::memcpy(&png[16], huge, 8);
+    try {
+        ImageCodec::Decode(png);
+        ADD_FAILURE() << "decoded";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("limit"), std::string::npos) << e.what();
+    }
     auto tex = Texture2D::Create(3, 2);
     tex->SetPixel(1, 1, Color::white());
     EXPECT_FALSE(tex->LoadImage(cases[1]));
