@@ -189,6 +189,37 @@ TEST_F(SceneRendererTest, SpriteMaskUsesTheSpritesRectOnly) {
     EXPECT_EQ(t2.at(5, 5), (Color32{0, 0, 0, 255}));
 }
 
+TEST_F(SceneRendererTest, OwnMaterialCopiesAndMeshesDropBadTriangles) {
+    MakeCamera("cam", 1, 0);  // 20 x 20 target: 10 pixels a unit
+    auto shared = Material::Create("Default");
+    SpriteRenderer* a = MakeSprite({-0.5f, 0, 0}, Color::white());
+    SpriteRenderer* b = MakeSprite({0.5f, 0, 0}, Color::white());
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+    a->material()->SetColor("_Color", Color(0, 1, 0, 1));  // a's own copy only
+    EXPECT_EQ(shared->color(), Color::white());
+    EXPECT_TRUE(b->sharedMaterial() == shared);
+    EXPECT_FALSE(a->sharedMaterial() == shared);
+
+    SceneObject* o = SceneObject::Create("mesh");
+    auto mesh = Mesh::Create("tri");
+    mesh->vertices = {{-1, 0.6f, 0}, {1, 0.6f, 0}, {1, 1, 0}, {-1, 1, 0}};
+    mesh->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    mesh->triangles = {0, 1, 2, 2, 3, 0, 0, 1, 7, -1, 0, 1};  // the last two are broken
+    o->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    auto* mr = o->AddComponent<MeshRenderer>();
+    auto blue = Material::Create("Default");
+    blue->SetColor("_Color", Color(0, 0, 1, 1));
+    mr->SetSharedMaterial(blue);
+
+    PixelBuffer screen(20, 20);
+    SceneRenderer::Render(engine, &screen);
+    EXPECT_EQ(screen.at(7, 10), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(screen.at(12, 10), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(screen.at(10, 18), (Color32{0, 0, 255, 255}));  // the mesh's strip along the top
+    EXPECT_EQ(screen.at(10, 2), (Color32{0, 0, 0, 255}));
+}
+
 TEST_F(SceneRendererTest, PostPassThroughAMaterial) {
     PixelBuffer target(8, 4, {200, 100, 50, 255});
     target.at(0, 0) = {0, 0, 255, 255};
