@@ -1,21 +1,13 @@
 #pragma once
-// Diagnostic lines of the engine core (calls on destroyed objects, routines
-// refused or failed). The application installs a sink that forwards them to
-// its logging facade; until then they go to standard error. Tests install a
-// capturing sink.
+// Diagnostic lines of the engine (calls on destroyed objects, routines
+// refused or failed, platform services that fail). They go to the engine's
+// console of the one logging facade (AppDebug::Console), which reports them
+// in every build, so they never carry secrets or personal data. Tests
+// capture them with AppDebug::SetConsoleSink.
 
-#include <functional>
-#include <string>
 #include <string_view>
 
 namespace EngineLog {
-
-enum class Level { Warning, Error };
-
-using Sink = std::function<void(Level, std::string_view)>;
-
-// Replaces the sink; an empty function restores the standard-error default.
-void SetSink(Sink sink);
 
 void Warning(std::string_view message);
 void Error(std::string_view message);

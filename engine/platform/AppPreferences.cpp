@@ -2,7 +2,7 @@
 
 #include "engine/platform/AppFile.h"
 #include "engine/platform/AppPaths.h"
-#include "engine/platform/PlatformLog.h"
+#include "engine/core/EngineLog.h"
 
 #include <cmath>
 #include <cstdio>
@@ -122,7 +122,7 @@ void AppPreferences::Load() {
     std::string aside = CorruptName(path_);
     std::error_code ec;
     std::filesystem::rename(path_, aside, ec);
-    PlatformLog::Error("preferences: cannot read " + path_ + " (" + reason + "); starting empty" +
+    EngineLog::Error("preferences: cannot read " + path_ + " (" + reason + "); starting empty" +
                        (ec ? std::string(", and the file could not be moved aside") : ", the file is kept as " + aside));
 }
 

@@ -1,6 +1,6 @@
 #include "engine/platform/UrlOpener.h"
 
-#include "engine/platform/PlatformLog.h"
+#include "engine/core/EngineLog.h"
 
 #include <cerrno>
 #include <cstring>
@@ -34,7 +34,7 @@ bool Launch(const std::string& url) {
     pid_t pid = 0;
     int rc = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
     if (rc != 0) {
-        PlatformLog::Error(std::string("open URL: cannot start xdg-open: ") + std::strerror(rc));
+        EngineLog::Error(std::string("open URL: cannot start xdg-open: ") + std::strerror(rc));
         return false;
     }
     // Reap the helper when it exits so that no zombie stays behind.
@@ -96,7 +96,7 @@ std::string LocalUrlOpener::RedactForLog(const std::string& url) {
 bool LocalUrlOpener::OpenURL(const std::string& url) {
     if (!IsAllowedUrl(url)) {
         ++refused_;
-        PlatformLog::Warning("open URL refused (only http and https addresses are opened): " + RedactForLog(url));
+        EngineLog::Warning("open URL refused (only http and https addresses are opened): " + RedactForLog(url));
         return false;
     }
     opened_.push_back(url);

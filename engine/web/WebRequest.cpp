@@ -1,7 +1,7 @@
 #include "engine/web/WebRequest.h"
 
 #include "engine/frame/Engine.h"
-#include "engine/platform/PlatformLog.h"
+#include "engine/core/EngineLog.h"
 
 #include <algorithm>
 #include <cctype>
@@ -389,7 +389,7 @@ WebRequestManager::WebRequestManager(RealClock clock) : clock_(std::move(clock))
     static std::once_flag resolverChecked;
     std::call_once(resolverChecked, [] {
         if (!HasAsyncResolver())
-            PlatformLog::Warning("web requests: this libcurl resolves names synchronously; a slow lookup stalls the frame");
+            EngineLog::Warning("web requests: this libcurl resolves names synchronously; a slow lookup stalls the frame");
     });
 }
 

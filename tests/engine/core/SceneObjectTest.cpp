@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
-#include "engine/core/EngineLog.h"
+#include "base/AppDebug.h"
 #include "engine/core/ObjectTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -12,9 +12,9 @@ namespace {
 struct LogCapture {
     std::vector<std::string> lines;
     LogCapture() {
-        EngineLog::SetSink([this](EngineLog::Level, std::string_view m) { lines.emplace_back(m); });
+        AppDebug::SetConsoleSink([this](const AppDebug::ConsoleLine& l) { lines.push_back(l.text); });
     }
-    ~LogCapture() { EngineLog::SetSink(nullptr); }
+    ~LogCapture() { AppDebug::SetConsoleSink(nullptr); }
 };
 
 class SceneObjectTest : public ::testing::Test {

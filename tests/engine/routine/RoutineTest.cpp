@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/EngineLog.h"
+#include "base/AppDebug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
 #include "engine/routine/Routine.h"
@@ -247,11 +247,11 @@ TEST_F(RoutineTest, NestedRoutinesRunOnTopOfTheirParent) {
 
 TEST_F(RoutineTest, NoStartOnAnInactiveHost) {
     std::vector<std::string> logged;
-    EngineLog::SetSink([&](EngineLog::Level, std::string_view m) { logged.emplace_back(m); });
+    AppDebug::SetConsoleSink([&](const AppDebug::ConsoleLine& l) { logged.push_back(l.text); });
     host->object()->SetActive(false);
     const int before = Guard::alive;
     RoutineId id = host->StartRoutine(host->Guarded());
-    EngineLog::SetSink(nullptr);
+    AppDebug::SetConsoleSink(nullptr);
     EXPECT_FALSE(id.valid());
     EXPECT_TRUE(trace.lines.empty());  // never ran
     EXPECT_EQ(Guard::alive, before);
