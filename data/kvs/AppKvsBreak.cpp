@@ -2,7 +2,7 @@
 
 #include "base/util/EnumTable.h"
 #include "data/kvs/DataClock.h"
-#include "data/security/DataLog.h"
+#include "base/AppDebug.h"
 #include "data/sqlite/MyAppSqlite.h"
 
 namespace {
@@ -63,7 +63,7 @@ AppKvsBreak::GAME_BREAK_TYPE AppKvsBreak::GetGameTemporaryBreakDataTag() {
 void AppKvsBreak::SetGameTemporaryBreakData(GAME_BREAK_TYPE breakType, const AppDataPtr& breakData,
                                             const std::optional<std::string>& key) {
     if (!key || key->empty()) {
-        DataLog::Error("Develop", "SetGameTemporaryBreakData:key IsNullOrEmpty");
+        AppDebug::LogError("SetGameTemporaryBreakData:key IsNullOrEmpty", "Develop");
         return;
     }
     std::string name(EnumName(breakType));

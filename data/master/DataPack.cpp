@@ -3,7 +3,7 @@
 #include "data/csv/CSVReader.h"
 #include "data/define/DefineAppFile.h"
 #include "data/security/AppFileCipher.h"
-#include "data/security/DataLog.h"
+#include "base/AppDebug.h"
 #include "data/security/UtilSecurity.h"
 #include "data/tree/AppJson.h"
 #include "engine/platform/AppFile.h"
@@ -30,7 +30,7 @@ std::optional<std::string> DataPack::LoadJsonText(const std::string& filePath) {
         }
         return AppFile::ReadAllText(filePath);
     } catch (const std::exception& e) {
-        DataLog::Error("File", "master table file could not be read: " + filePath + ": " + e.what());
+        AppDebug::LogError("master table file could not be read: " + filePath + ": " + e.what(), "File");
         return std::nullopt;
     }
 }

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "data/security/DataLog.h"
+#include "base/AppDebug.h"
 #include "engine/platform/AppFile.h"
 #include "engine/render/Texture2D.h"
 
@@ -54,7 +54,7 @@ bool UtilFile::DirDelete(const std::string& directory) {
         AppFile::DeleteDirectory(directory);
         return true;
     } catch (const std::exception& e) {
-        DataLog::Error("Error", std::string("DirDelete: ") + e.what());
+        AppDebug::LogError(std::string("DirDelete: ") + e.what(), "Error");
         return false;
     }
 }

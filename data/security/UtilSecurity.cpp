@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "data/security/DataLog.h"
+#include "base/AppDebug.h"
 #include "data/security/UtilFile.h"
 #include "engine/platform/AppFile.h"
 
@@ -234,7 +234,7 @@ void UtilSecurity::ExchangeFiles(const std::string& sourceDir, const std::string
             if (!UtilFile::MakeDirectory(output)) throw std::runtime_error("cannot create the directory of " + output);
             AppFile::WriteAllBytes(output, converted);
         } catch (const std::exception& e) {
-            DataLog::Error("Develop", "ExchangeFiles " + path + ": " + e.what());
+            AppDebug::LogError("ExchangeFiles " + path + ": " + e.what(), "Develop");
         }
     }
 }

@@ -6,7 +6,7 @@
 
 #include "base/AppError.h"
 #include "data/define/DefineAppFile.h"
-#include "data/security/DataLog.h"
+#include "base/AppDebug.h"
 #include "data/tree/AppJson.h"
 #include "engine/platform/AppFile.h"
 
@@ -148,7 +148,7 @@ std::string AppSqlite::QuoteIdentifier(const std::string& name) {
 void AppSqlite::OpenDB(bool isRekey) {
     if (db || !isHaveDb()) return;
     std::string path = workDbPath();
-    DataLog::Log(kTag, "open sqlite file : [" + path + "]");
+    AppDebug::Log("open sqlite file : [" + path + "]", kTag);
     try {
         int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
         if (rc != SQLITE_OK) throw std::runtime_error("open failed: " + EngineMessage(db, rc));
@@ -198,7 +198,7 @@ void AppSqlite::CloseIfOpened(bool opened) {
 }
 
 SqlStatement AppSqlite::CreateOuery(const std::string& sql) {
-    DataLog::Log(kTag, sql);
+    AppDebug::Log(sql, kTag);
     std::string text = sql + ";";
     try {
         if (!db) throw std::runtime_error("no open connection");
@@ -227,7 +227,7 @@ bool AppSqlite::Query(const std::string& sql, const SqlParams& params) {
     } catch (const std::exception& e) {
         stmt.Release();
         CloseIfOpened(opened);
-        DataLog::Error(kTag, "Error sql is " + sql);
+        AppDebug::LogError("Error sql is " + sql, kTag);
         throw AppException(AppError::FE11201, e);
     }
     stmt.Release();
@@ -274,9 +274,9 @@ bool AppSqlite::GetTableShemaInfo(const std::string& tableName, std::vector<std:
         tableColumnNameListCaches[tableName] = columnNameList;
     }
     if (!pkColumnNameList.empty() && !columnNameList.empty()) return true;
-    DataLog::Log(kTag, "pk columns: " + std::to_string(pkColumnNameList.size()) +
-                           ", columns: " + std::to_string(columnNameList.size()));
-    DataLog::Error(kTag, "Fatal Error! Table Data Read Failed Name is [" + tableName + "]");
+    AppDebug::Log("pk columns: " + std::to_string(pkColumnNameList.size()) +
+                           ", columns: " + std::to_string(columnNameList.size()), kTag);
+    AppDebug::LogError("Fatal Error! Table Data Read Failed Name is [" + tableName + "]", kTag);
     return false;
 }
 
@@ -404,7 +404,7 @@ AppDataPtr AppSqlite::GetListByPKs(const std::string& tableName,
         }
         condition += (condition.empty() ? "(" : " OR (") + part + ")";
     }
-    DataLog::Log(kTag, "SQL: SELECT * FROM " + tableName + " WHERE " + condition);
+    AppDebug::Log("SQL: SELECT * FROM " + tableName + " WHERE " + condition, kTag);
     return ReadTable(tableName, condition, params, true);
 }
 
@@ -593,8 +593,8 @@ AppDataPtr AppSqlite::GetKVS(const std::string& key, const std::string& tag) {
                 result = MiniJsonData::Deserialize(text);
             } catch (const JsonParseError& e) {
                 // Keep the unreadable text where the next save cannot overwrite it.
-                DataLog::Error(kTag, "l_kvs row [" + key + "/" + tag + "] is not JSON; kept under [" + key +
-                                         ".corrupt]: " + e.what());
+                AppDebug::LogError("l_kvs row [" + key + "/" + tag + "] is not JSON; kept under [" + key +
+                                         ".corrupt]: " + e.what(), kTag);
                 SqlStatement keep = CreateOuery("INSERT OR REPLACE INTO l_kvs (\"key\", tag, value) VALUES (?, ?, ?)");
                 keep.Bind({key + ".corrupt", tag, text});
                 keep.Step();

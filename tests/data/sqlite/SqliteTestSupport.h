@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/security/DataLog.h"
+#include "base/AppDebug.h"
 
 namespace sqlite_test {
 
@@ -29,18 +29,29 @@ inline void CopyPreset(const std::string& name, const std::filesystem::path& to)
                                std::filesystem::copy_options::overwrite_existing);
 }
 
+// Captures the logging facade's lines with its switches on; the console line
+// "[time]\t[tag]\tmessage" is split back into tag and message.
 struct LogCapture {
     struct Line {
-        DataLog::Level level;
+        AppDebug::LogLevel level;
         std::string tag, message;
     };
     std::vector<Line> lines;
     LogCapture() {
-        DataLog::SetSink([this](DataLog::Level l, std::string_view t, std::string_view m) {
-            lines.push_back({l, std::string(t), std::string(m)});
+        AppDebug::Reset();
+        AppDebug::SetSwitches({true, false});
+        AppDebug::SetConsoleSink([this](const AppDebug::ConsoleLine& l) {
+            Line line{l.level, "", l.text};
+            size_t tagStart = l.text.find("]\t[");
+            size_t tagEnd = tagStart == std::string::npos ? std::string::npos : l.text.find("]\t", tagStart + 3);
+            if (tagEnd != std::string::npos) {
+                line.tag = l.text.substr(tagStart + 3, tagEnd - tagStart - 3);
+                line.message = l.text.substr(tagEnd + 2);
+            }
+            lines.push_back(std::move(line));
         });
     }
-    ~LogCapture() { DataLog::SetSink(nullptr); }
+    ~LogCapture() { AppDebug::Reset(); }
     size_t Count(const std::string& needle) const {
         size_t n = 0;
         for (const Line& l : lines) n += l.message.find(needle) != std::string::npos;
