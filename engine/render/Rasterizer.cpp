@@ -24,9 +24,11 @@ constexpr int kExt = 16;     // extra fraction bits of interpolated values
 
 using i128 = __int128;
 
-// Slivers can have enormous gradients; bounding them keeps every per-pixel
-// sum inside 64 bits across any target width.
-constexpr int64_t kGradientLimit = int64_t{1} << 48;
+// Slivers can have enormous gradients; bounding gradients and values keeps
+// every sum inside 64 bits for targets up to 32768 pixels a side (real
+// gradients stay far below: a whole texture across 1/16 pixel is 2^44).
+constexpr int64_t kGradientLimit = int64_t{1} << 44;
+constexpr int64_t kValueLimit = int64_t{1} << 48;
 inline int64_t Bound(i128 v, int64_t limit) {
     if (v > limit) return limit;
     if (v < -limit) return -limit;
@@ -65,7 +67,11 @@ int CeilCentre(float edge) {
 
 bool PrepareMask(const AlphaMaskLayer& layer, MaskPrep& m) {
     if (!layer.texture || layer.texture->isDestroyed() || layer.texture->buffer().empty()) return false;
-    if (layer.targetRect.width <= 0 || layer.targetRect.height <= 0) return false;
+    const RectF& t = layer.targetRect;
+    const RectF& r = layer.textureRect;
+    for (float v : {t.x, t.y, t.width, t.height, r.x, r.y, r.width, r.height})
+        if (!std::isfinite(v) || std::fabs(v) > 1.0e6f) return false;
+    if (t.width < 1.0e-3f || t.height < 1.0e-3f) return false;
     m.sampler = SamplerState::Of(*layer.texture);
     const RectF& tr = layer.targetRect;
     const RectF& xr = layer.textureRect;
@@ -391,7 +397,7 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
         i128 d1 = vb - va, d2 = vc - va;
         i128 dx = sx - a.x, dy = sy - a.y;
         i128 n = d1 * (e2y * dx - e2x * dy) + d2 * (e1x * dy - e1y * dx);
-        return Bound((static_cast<i128>(va) << kExt) + (n << kExt) / area, kGradientLimit);
+        return Bound((static_cast<i128>(va) << kExt) + (n << kExt) / area, kValueLimit);
     };
     const bool textured = P.textured || P.shader;
     Attr gu{}, gv{};

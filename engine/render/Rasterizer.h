@@ -7,6 +7,8 @@
 // A pixel whose centre lies exactly on an edge belongs to the triangle on
 // its right or above it, so triangles sharing an edge never overlap or gap.
 //
+// Targets are at most 32768 pixels a side.
+//
 // Target coordinates: x to the right, y upwards, (0, 0) the bottom-left
 // corner of the target; pixel (x, y) covers [x, x+1) by [y, y+1) and is
 // sampled at its centre.

@@ -245,6 +245,15 @@ TEST(Rasterizer, BadInputDrawsNothingAndDoesNotCrash) {
     DrawState s;
     s.texture = tex.Get();
     r.DrawTriangles(slivers, tri, s);
+    // Degenerate or non-finite mask rectangles hide, they do not crash.
+    for (RectF bad : {RectF{0, 0, 1e-30f, 5}, RectF{nan, 0, 4, 4}, RectF{0, 0, inf, 4}}) {
+        AlphaMaskLayer m{tex.Get(), {0, 0, 2, 2}, bad};
+        DrawState ms = s;
+        ms.masks = std::span<const AlphaMaskLayer>(&m, 1);
+        RasterVertex full[4] = {V(0, 0), V(8, 0), V(8, 8), V(0, 8)};
+        r.DrawQuad(full, ms);
+        EXPECT_EQ(CountWhere(t, {255, 255, 255, 255}), 0);
+    }
     // A destroyed texture or material is harmless.
     DestroyAsset(tex);
     RasterVertex q[4] = {V(0, 0), V(8, 0), V(8, 8), V(0, 8)};
