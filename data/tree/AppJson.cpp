@@ -159,8 +159,10 @@ AppValue ConvertJson(od::value& v, int depth) {
 
 bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Whether a digit is followed by "e" or "E" anywhere (inside strings too):
-// only then may a number be an exponent form without ".".
+// Whether an "e" or "E" follows something that looks like the start of a
+// number (digits, "-", "." after "[", ",", ":", white space or the start of
+// the text), inside strings too: only then may a number be an exponent form
+// without ".". Hex digests and words inside strings do not count.
 bool MayHaveBareExponent(std::string_view text) {
     const char* begin = text.data();
     const char* end = begin + text.size();
@@ -169,7 +171,11 @@ bool MayHaveBareExponent(std::string_view text) {
         while (p < end) {
             p = static_cast<const char*>(std::memchr(p, letter, static_cast<size_t>(end - p)));
             if (!p) break;
-            if (p > begin && IsDigit(p[-1])) return true;
+            if (p > begin && IsDigit(p[-1])) {
+                const char* q = p - 1;
+                while (q > begin && (IsDigit(q[-1]) || q[-1] == '.' || q[-1] == '-')) --q;
+                if (q == begin || IsJsonSpace(q[-1]) || q[-1] == '[' || q[-1] == ',' || q[-1] == ':') return true;
+            }
             ++p;
         }
     }

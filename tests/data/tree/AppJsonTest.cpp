@@ -47,6 +47,12 @@ TEST(AppJsonRead, NumberKindComesFromRawText) {
         EXPECT_EQ(AppJson::Parse(c.json).kind(), c.kind);
     }
     EXPECT_EQ(*AppJson::Parse("-9223372036854775808").int64(), std::numeric_limits<int64_t>::min());
+    // Bare exponents in every position a number can take.
+    const AppValue mixed = AppJson::Parse(R"({"a":1e5,"b":[2E3,-3e1],"c":{"d":4e0},"h":"5e3"})");
+    EXPECT_EQ(*mixed.map()->find("a")->int64(), 0);
+    EXPECT_EQ(*(*mixed.map()->find("b")->list())[1].int64(), 0);
+    EXPECT_EQ(*mixed.map()->find("c")->map()->find("d")->int64(), 0);
+    EXPECT_EQ(*mixed.map()->find("h")->text(), "5e3");
 }
 
 // A digit followed by "e" anywhere sends a document to the reader that looks
@@ -59,6 +65,7 @@ TEST(AppJsonRead, BothReadersAgree) {
         R"("just a text")",
         "12",
         "[1.5]",
+        R"({"md5":"5e3f0a9e","w":"the 5e and 1e"})",  // "e" after digits inside texts
     };
     for (const char* doc : docs) {
         SCOPED_TRACE(doc);
