@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/bundle/DataAsset.h"
+#include "engine/core/EngineLog.h"
 #include "engine/platform/AppFile.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Material.h"
@@ -160,6 +161,38 @@ TEST(AssetBundle, CorruptArchivesGiveClearErrors) {
         }
         EXPECT_FALSE(AssetBundle::LoadFromMemory(c.bytes).IsAlive()) << c.what;
     }
+}
+
+TEST(AssetBundle, MutatedArchivesNeverCrash) {
+    // Damage a good bundle in many seeded ways (flipped bytes, cuts,
+    // inserted garbage); each must open or fail with AssetBundleError, and
+    // whatever opens must load or refuse each asset cleanly.
+    const auto good = PackBundle(GoodEntries());
+    size_t logged = 0;
+    EngineLog::SetSink([&logged](EngineLog::Level, std::string_view) { ++logged; });
+    uint32_t seed = 7;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    int opened = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::vector<uint8_t> bytes = good;
+        int edits = 1 + static_cast<int>(next() % 4);
+        for (int e = 0; e < edits && !bytes.empty(); ++e) {
+            size_t at = next() % bytes.size();
+            switch (next() % 3) {
+            case 0: bytes[at] ^= static_cast<uint8_t>(1 + next() % 255); break;
+            case 1: bytes.resize(at); break;
+            default: bytes.insert(bytes.begin() + static_cast<long>(at), static_cast<uint8_t>(next())); break;
+            }
+        }
+        try {
+            auto bundle = AssetBundle::Open(bytes);
+            ++opened;
+            for (const auto& name : bundle->GetAllAssetNames()) bundle->LoadAsset(name);
+        } catch (const AssetBundleError&) {
+        }
+    }
+    EngineLog::SetSink(nullptr);
+    EXPECT_GT(opened, 0);  // some damage lands in unread places
 }
 
 TEST(AssetBundle, BrokenAssetDataFailsThatAssetOnly) {
