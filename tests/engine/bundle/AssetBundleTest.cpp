@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/bundle/DataAsset.h"
-#include "engine/core/EngineLog.h"
+#include "base/AppDebug.h"
 #include "engine/platform/AppFile.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Material.h"
@@ -169,7 +169,7 @@ TEST(AssetBundle, MutatedArchivesNeverCrash) {
     // whatever opens must load or refuse each asset cleanly.
     const auto good = PackBundle(GoodEntries());
     size_t logged = 0;
-    EngineLog::SetSink([&logged](EngineLog::Level, std::string_view) { ++logged; });
+    AppDebug::SetConsoleSink([&logged](const AppDebug::ConsoleLine&) { ++logged; });
     uint32_t seed = 7;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
     int opened = 0;
@@ -191,7 +191,7 @@ TEST(AssetBundle, MutatedArchivesNeverCrash) {
         } catch (const AssetBundleError&) {
         }
     }
-    EngineLog::SetSink(nullptr);
+    AppDebug::SetConsoleSink(nullptr);
     EXPECT_GT(opened, 0);  // some damage lands in unread places
 }
 
