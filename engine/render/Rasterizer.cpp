@@ -264,29 +264,74 @@ inline __m128i Bilinear16(const Color32* row0, const Color32* row1, uint32_t fx,
     rows = _mm_mullo_epi16(rows, _mm_set_epi16(fys, fys, fys, fys, gy, gy, gy, gy));
     return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rows, _mm_srli_si128(rows, 8)), r128), 8);
 }
+
+// The same from four separate texels (clamped blocks at the edges).
+inline __m128i Bilinear16(const Color32* p00, const Color32* p10, const Color32* p01, const Color32* p11, uint32_t fx,
+                          uint32_t fy) {
+    const __m128i z = _mm_setzero_si128(), r128 = _mm_set1_epi16(128);
+    auto pair = [&](const Color32* a, const Color32* b) {
+        return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(Load32(a))),
+                                                    _mm_cvtsi32_si128(static_cast<int>(Load32(b)))), z);
+    };
+    __m128i top = pair(p00, p10), bot = pair(p01, p11);
+    const short gx = static_cast<short>(256 - fx), fxs = static_cast<short>(fx);
+    const __m128i wx = _mm_set_epi16(fxs, fxs, fxs, fxs, gx, gx, gx, gx);
+    top = _mm_mullo_epi16(top, wx);
+    bot = _mm_mullo_epi16(bot, wx);
+    __m128i rows = _mm_unpacklo_epi64(_mm_add_epi16(top, _mm_srli_si128(top, 8)), _mm_add_epi16(bot, _mm_srli_si128(bot, 8)));
+    rows = _mm_srli_epi16(_mm_add_epi16(rows, r128), 8);
+    const short gy = static_cast<short>(256 - fy), fys = static_cast<short>(fy);
+    rows = _mm_mullo_epi16(rows, _mm_set_epi16(fys, fys, fys, fys, gy, gy, gy, gy));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rows, _mm_srli_si128(rows, 8)), r128), 8);
+}
 #endif
 
-template <bool Bilinear>
+// With Clamp, coordinates outside the texture clamp to its edge texels,
+// exactly as the general path's clamp mode does; without it the caller
+// guarantees that every sample lies inside.
+template <bool Bilinear, bool Clamp>
 void PlainRow(Color32* out, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64_t dv, const PixelBuffer& img,
               Color32 vcol) {
     const Color32* px = img.pixels.data();
     const int64_t w = img.width, h = img.height;
     const uint32_t col = std::bit_cast<uint32_t>(vcol);
     const bool white = col == 0xFFFFFFFFu;
-    auto fetch = [&](int64_t ua, int64_t va) -> uint32_t {
-        int64_t tu = (ua >> kExt) * w, tv = (va >> kExt) * h;
-        if constexpr (Bilinear) {
-            int64_t tx = (tu >> (kUvBits - 8)) - 128, ty = (tv >> (kUvBits - 8)) - 128;
-            const Color32* row0 = px + (ty >> 8) * w + (tx >> 8);
-            const Color32* row1 = row0 + w;
-            uint32_t fx = static_cast<uint32_t>(tx & 255), fy = static_cast<uint32_t>(ty & 255);
-#if defined(__SSE2__)
-            return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(Bilinear16(row0, row1, fx, fy), _mm_setzero_si128())));
-#else
-            return LerpPacked(LerpPacked(Load32(row0), Load32(row0 + 1), fx), LerpPacked(Load32(row1), Load32(row1 + 1), fx), fy);
-#endif
+    struct Block {
+        const Color32 *p00, *p10, *p01, *p11;
+        uint32_t fx, fy;
+    };
+    auto block = [&](int64_t ua, int64_t va) {
+        int64_t tx = (((ua >> kExt) * w) >> (kUvBits - 8)) - 128, ty = (((va >> kExt) * h) >> (kUvBits - 8)) - 128;
+        int64_t x0 = tx >> 8, y0 = ty >> 8;
+        Block b;
+        b.fx = static_cast<uint32_t>(tx & 255);
+        b.fy = static_cast<uint32_t>(ty & 255);
+        if constexpr (Clamp) {
+            int64_t xa = std::clamp<int64_t>(x0, 0, w - 1), xb = std::clamp<int64_t>(x0 + 1, 0, w - 1);
+            int64_t ya = std::clamp<int64_t>(y0, 0, h - 1), yb = std::clamp<int64_t>(y0 + 1, 0, h - 1);
+            b.p00 = px + ya * w + xa;
+            b.p10 = px + ya * w + xb;
+            b.p01 = px + yb * w + xa;
+            b.p11 = px + yb * w + xb;
         } else {
-            return Load32(px + (tv >> kUvBits) * w + (tu >> kUvBits));
+            b.p00 = px + y0 * w + x0;
+            b.p10 = b.p00 + 1;
+            b.p01 = b.p00 + w;
+            b.p11 = b.p01 + 1;
+        }
+        return b;
+    };
+    auto fetch = [&](int64_t ua, int64_t va) -> uint32_t {
+        if constexpr (Bilinear) {
+            Block b = block(ua, va);
+            return LerpPacked(LerpPacked(Load32(b.p00), Load32(b.p10), b.fx), LerpPacked(Load32(b.p01), Load32(b.p11), b.fx), b.fy);
+        } else {
+            int64_t tx = ((ua >> kExt) * w) >> kUvBits, ty = ((va >> kExt) * h) >> kUvBits;
+            if constexpr (Clamp) {
+                tx = std::clamp<int64_t>(tx, 0, w - 1);
+                ty = std::clamp<int64_t>(ty, 0, h - 1);
+            }
+            return Load32(px + ty * w + tx);
         }
     };
     int i = 0;
@@ -296,10 +341,9 @@ void PlainRow(Color32* out, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64
     if constexpr (Bilinear) {
         // The samples stay in 16-bit lanes all the way to the blend.
         auto sample16 = [&](int64_t ua, int64_t va) {
-            int64_t tu = (ua >> kExt) * w, tv = (va >> kExt) * h;
-            int64_t tx = (tu >> (kUvBits - 8)) - 128, ty = (tv >> (kUvBits - 8)) - 128;
-            const Color32* row0 = px + (ty >> 8) * w + (tx >> 8);
-            return Bilinear16(row0, row0 + w, static_cast<uint32_t>(tx & 255), static_cast<uint32_t>(ty & 255));
+            Block b = block(ua, va);
+            if constexpr (Clamp) return Bilinear16(b.p00, b.p10, b.p01, b.p11, b.fx, b.fy);
+            else return Bilinear16(b.p00, b.p01, b.fx, b.fy);
         };
         for (; i + 4 <= n; i += 4, out += 4) {
             __m128i p0 = sample16(uAcc, vAcc), p1 = sample16(uAcc + du, vAcc + dv);
@@ -425,6 +469,7 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
     // path: no wrapping, no effect, no mask, flat colour, alpha blending.
     const bool bilinear = P.textured && P.tex.filter == FilterMode::Bilinear;
     const bool fastRows = P.textured && !P.shader && P.masks.empty() && P.blend == BlendMode::Alpha && flat;
+    const bool clampRows = fastRows && P.tex.wrap == TextureWrapMode::Clamp;
 
     for (int y = by0; y <= by1; ++y) {
         int64_t row = y - by0;
@@ -491,6 +536,13 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
                 Blend(*out, src, P.blend);
             }
         };
+        if (clampRows) {
+            // Clamped sampling needs no inside test: the whole row is plain.
+            if (bilinear) PlainRow<true, true>(rowOut, n, uAcc, vAcc, gu.gx, gv.gx, *P.tex.image, flatColor);
+            else PlainRow<false, true>(rowOut, n, uAcc, vAcc, gu.gx, gv.gx, *P.tex.image, flatColor);
+            drawn += static_cast<uint64_t>(n);
+            continue;
+        }
         int lo = 0, hi = n - 1;
         if (fastRows) {
             NarrowToInside(uAcc, gu.gx, P.tex.image->width, bilinear, lo, hi);
@@ -502,8 +554,8 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
             // The same sums as the general path, so both give the same pixels.
             if (lo > 0) general(0, lo - 1);
             int64_t u0 = uAcc + gu.gx * lo, v0 = vAcc + gv.gx * lo;
-            if (bilinear) PlainRow<true>(rowOut + lo, hi - lo + 1, u0, v0, gu.gx, gv.gx, *P.tex.image, flatColor);
-            else PlainRow<false>(rowOut + lo, hi - lo + 1, u0, v0, gu.gx, gv.gx, *P.tex.image, flatColor);
+            if (bilinear) PlainRow<true, false>(rowOut + lo, hi - lo + 1, u0, v0, gu.gx, gv.gx, *P.tex.image, flatColor);
+            else PlainRow<false, false>(rowOut + lo, hi - lo + 1, u0, v0, gu.gx, gv.gx, *P.tex.image, flatColor);
             if (hi < n - 1) general(hi + 1, n - 1);
         }
         drawn += static_cast<uint64_t>(xEnd - xStart + 1);

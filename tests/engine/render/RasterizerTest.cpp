@@ -209,9 +209,11 @@ TEST(Rasterizer, FastRowsGiveTheSameBytesAsTheGeneralPath) {
     auto opaque = Texture2D::Create(1, 1);
     opaque->mutableBuffer().at(0, 0) = {255, 255, 255, 255};
     AlphaMaskLayer all{opaque.Get(), {0, 0, 1, 1}, {-1, -1, 100, 100}};
+    for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror})
     for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear})
         for (Color32 tint : {Color32{255, 255, 255, 255}, Color32{200, 120, 255, 180}}) {
             tex->setFilterMode(filter);
+            tex->setWrapMode(wrap);
             PixelBuffer fast(61, 37, {10, 200, 30, 128}), slow = fast;
             DrawState s;
             s.texture = tex.Get();
@@ -222,10 +224,15 @@ TEST(Rasterizer, FastRowsGiveTheSameBytesAsTheGeneralPath) {
                 RasterVertex q[4] = {{1.3f, 2.7f, 0.02f, 0.05f, tint}, {58.6f, 0.4f, 0.97f, 0, tint},
                                      {55.1f, 35.9f, 1, 0.96f, tint}, {3.2f, 33.3f, 0, 1, tint}};
                 r.DrawQuad(q, st);
+                // Reaching past the texture: wrapped or clamped samples.
+                RasterVertex over[4] = {{5, 5, -0.3f, -0.2f, tint}, {40, 8, 1.4f, -0.2f, tint},
+                                        {44, 30, 1.4f, 1.3f, tint}, {7, 28, -0.3f, 1.3f, tint}};
+                r.DrawQuad(over, st);
             };
             draw(fast, false);
             draw(slow, true);
-            EXPECT_EQ(fast.pixels, slow.pixels) << "filter " << static_cast<int>(filter) << " tint a=" << int(tint.a);
+            EXPECT_EQ(fast.pixels, slow.pixels) << "wrap " << static_cast<int>(wrap) << " filter " << static_cast<int>(filter)
+                                                << " tint a=" << int(tint.a);
         }
 }
 
