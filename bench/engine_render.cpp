@@ -7,7 +7,13 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/Renderers.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
@@ -60,6 +66,33 @@ void DrawFrame(benchmark::State& state, FilterMode filter) {
 void BM_Frame2000QuadsBilinear(benchmark::State& state) { DrawFrame(state, FilterMode::Bilinear); }
 void BM_Frame2000QuadsPoint(benchmark::State& state) { DrawFrame(state, FilterMode::Point); }
 
+// The same picture through the scene: 2,000 sprite renderers under an
+// orthographic camera, so the cost of collecting, sorting and projecting
+// the items is included.
+void BM_Scene2000Sprites(benchmark::State& state) {
+    Engine engine;
+    Scene scene(FilterMode::Bilinear);
+    SceneObject* camObject = SceneObject::Create("camera");
+    camObject->transform()->SetLocalPosition({kWidth / 2.0f, kHeight / 2.0f, -10});
+    Camera* cam = camObject->AddComponent<Camera>();
+    cam->SetOrthographicSize(kHeight / 2.0f);  // one world unit per pixel
+    auto sprite = Sprite::Create(scene.texture, {0, 0, 64, 64}, {0, 0}, 2.0f);  // 32 x 32 units
+    for (int i = 0; i < kQuads; ++i) {
+        const RasterVertex& v = scene.vertices[static_cast<size_t>(i) * 4];
+        SceneObject* o = SceneObject::Create("sprite");
+        o->transform()->SetLocalPosition({v.x, v.y, 0});
+        auto* sr = o->AddComponent<SpriteRenderer>();
+        sr->SetSprite(sprite);
+        sr->SetColor(Color::FromColor32(v.color));
+        sr->SetSortingOrder(i % 7);
+    }
+    PixelBuffer screen(kWidth, kHeight);
+    for (auto _ : state) {
+        SceneRenderer::Render(engine, &screen);
+        benchmark::DoNotOptimize(screen.pixels.data());
+    }
+}
+
 // The memory bound: as many pixels as the quads cover, copied.
 void BM_PeerMemcpySamePixels(benchmark::State& state) {
     const size_t pixels = static_cast<size_t>(kQuads) * kSize * kSize + static_cast<size_t>(kWidth) * kHeight;
@@ -74,5 +107,6 @@ void BM_PeerMemcpySamePixels(benchmark::State& state) {
 
 BENCHMARK(BM_Frame2000QuadsBilinear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame2000QuadsPoint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scene2000Sprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeerMemcpySamePixels)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
