@@ -6,10 +6,19 @@
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/SceneMonoManager.h"
+#include "frame/modal/ModalController.h"
 #include "frame/modal/ModalDisplayOption.h"
 
 void AppErrorMonoManager::ErrorHandler() {
-    if (isProcess()) return;
+    if (isProcess()) {
+        // Busy with a dialog that is gone without its button: let go.
+        if (shownOption_ && !shownOption_->modalCtrl.IsAlive()) {
+            shownOption_.reset();
+            ProcessDecrement();
+        }
+        return;
+    }
+    if (AppMonoManager* app = AppMgrs::app(); app != nullptr && app->isProcess()) return;
     std::vector<AppError>& queue = AppException::GetAppErrorList();
     if (queue.empty()) return;
     // Without a scene root there is nowhere to show it: the record waits.
@@ -94,6 +103,7 @@ void AppErrorMonoManager::ErrorHandler(const AppError& error) {
     ProcessIncrement();
     std::shared_ptr<ModalDisplayOption> option = BuildErrorOption(error);
     if (SceneMonoManager* scene = AppMgrs::scene()) {
+        shownOption_ = option;
         scene->ShowModal(option);
     } else {
         // No scene root to show it in (start-up failed before one existed):

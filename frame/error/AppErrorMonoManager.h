@@ -8,7 +8,12 @@
 // Every button releases the busy counter before it acts, so later errors
 // and modal hides are never blocked after a reboot.
 //
-// The queue lives in AppException and survives reboots.
+// The queue lives in AppException and survives reboots: while the root
+// object switches scenes no record is taken, so a record queued behind a
+// rebooting dialog is shown in the new scene rather than in the one being
+// torn down. A dialog that disappears without its button (its scene was
+// replaced, or its template failed to load) releases the manager at the
+// next step.
 
 #include <memory>
 
@@ -35,4 +40,7 @@ public:
 
 protected:
     void OnUpdate() override { ErrorHandler(); }
+
+private:
+    std::shared_ptr<ModalDisplayOption> shownOption_;
 };
