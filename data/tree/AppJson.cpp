@@ -182,6 +182,13 @@ bool MayHaveBareExponent(std::string_view text) {
     return false;
 }
 
+// The per-thread buffer and parsers are kept for the next document (their
+// working memory is several times the largest document read) unless they
+// grew beyond this; ReleaseReaderMemory drops them at once.
+constexpr size_t kKeepCapacity = 64u << 20;
+thread_local od::parser tExactParser;
+thread_local simdjson::dom::parser tDomParser;
+
 // One reading buffer per thread, reused (allocating a large block per
 // document costs more than the copy), with the padding the reader needs.
 thread_local std::vector<char> tBuffer;
@@ -193,7 +200,7 @@ char* ReadingBuffer(size_t len) {
 }
 
 void ReleaseLargeBuffer() {
-    if (tBuffer.size() > (64u << 20)) std::vector<char>().swap(tBuffer);
+    if (tBuffer.size() > kKeepCapacity) std::vector<char>().swap(tBuffer);
 }
 
 // The exact reader: each number's kind from its raw text. The document is
@@ -210,7 +217,7 @@ AppValue ParseExact(std::string_view text) {
     std::memcpy(data + kOpen.size() + text.size(), kClose.data(), kClose.size());
     const char* sentinel = data + kOpen.size() + text.size() + 1;
 
-    thread_local od::parser parser;
+    od::parser& parser = tExactParser;
     tScratch.clear();
     od::document doc = Take<od::document>(parser.iterate(data, len, len + simdjson::SIMDJSON_PADDING), "document");
     od::array root = Take<od::array>(doc.get_array(), "document");
@@ -233,6 +240,7 @@ AppValue ParseExact(std::string_view text) {
     if (!sawSentinel) Fail("unexpected content after the document");
     tScratch.clear();
     ReleaseLargeBuffer();
+    if (parser.capacity() > kKeepCapacity) parser = od::parser();
     return result;
 }
 
@@ -274,15 +282,14 @@ AppValue ConvertDom(simdjson::dom::element e, int depth) {
 std::optional<AppValue> ParseDom(std::string_view text) {
     char* data = ReadingBuffer(text.size());
     std::memcpy(data, text.data(), text.size());
-    thread_local simdjson::dom::parser parser;
+    simdjson::dom::parser& parser = tDomParser;
     simdjson::dom::element root;
     if (parser.parse(data, text.size(), false).get(root) != simdjson::SUCCESS) return std::nullopt;
     tScratch.clear();
     AppValue result = ConvertDom(root, 1);
     tScratch.clear();
     ReleaseLargeBuffer();
-    // Do not keep the working memory of an unusually large document.
-    if (parser.capacity() > (64u << 20)) parser = simdjson::dom::parser();
+    if (parser.capacity() > kKeepCapacity) parser = simdjson::dom::parser();
     return result;
 }
 
@@ -497,6 +504,14 @@ AppValue ParseMsgPack(std::string_view bytes) {
     } catch (const std::exception& e) {
         throw JsonParseError(std::string("malformed MessagePack: ") + e.what());
     }
+}
+
+void ReleaseReaderMemory() {
+    tExactParser = od::parser();
+    tDomParser = simdjson::dom::parser();
+    std::vector<char>().swap(tBuffer);
+    std::vector<AppValue>().swap(tScratch.values);
+    std::vector<AppMap::Entry>().swap(tScratch.entries);
 }
 
 void SerializeTo(const AppValue& value, std::string& out) { WriteValue(value, out); }

@@ -35,6 +35,12 @@ namespace AppJson {
 // invalid UTF-8).
 AppValue Parse(std::string_view text);
 
+// The JSON reader keeps its buffer and parsers per thread for the next
+// document; their working memory is several times the largest document read
+// (about 9 bytes per byte). Call this after a batch of large documents (the
+// master tables) to give it back.
+void ReleaseReaderMemory();
+
 // Throws JsonParseError on malformed or truncated bytes, or trailing bytes.
 AppValue ParseMsgPack(std::string_view bytes);
 

@@ -129,6 +129,15 @@ TEST(AppJsonRead, DeepNestingIsRejectedNotACrash) {
     EXPECT_TRUE(AppJson::Parse(fine).isList());
 }
 
+TEST(AppJsonRead, ReaderWorksAfterReleasingItsMemory) {
+    const std::string big = "[" + std::string(200000, ' ') + "1e5, \"x\"]";
+    EXPECT_EQ(AppJson::Parse(big).list()->size(), 2u);
+    AppJson::ReleaseReaderMemory();
+    EXPECT_EQ(*AppJson::Parse("[1,2]").list()->at(1).int64(), 2);
+    AppJson::ReleaseReaderMemory();
+    EXPECT_EQ(AppJson::Parse(big).list()->size(), 2u);
+}
+
 TEST(AppJsonWrite, ScalarsAndContainers) {
     auto m = std::make_shared<AppMap>();
     m->set("i", AppValue(int32_t{-5}));
