@@ -98,6 +98,7 @@ bool AccessComponent::isProcess() const {
 
 void AccessComponent::AccessSet(const std::shared_ptr<Access>& access, bool isForce) {
     access->SetLoaderType(loaderType);
+    RefreshEnabled();
     if (isForce) {
         auto keeper = std::make_shared<AccessKeeper>();
         keeper->loaderType = loaderType;
@@ -123,6 +124,7 @@ void AccessComponent::SetDownloadList(const std::shared_ptr<AccessKeeper>& keepe
                                       std::function<void()> startAction) {
     if (startAction) startAction();
     keeper->SetLoaderType(loaderType);
+    RefreshEnabled();
     bool stacked = std::find(stackKeeper.begin(), stackKeeper.end(), keeper) != stackKeeper.end();
     if (accessKeeper) {
         if (!isForce) {
@@ -133,6 +135,12 @@ void AccessComponent::SetDownloadList(const std::shared_ptr<AccessKeeper>& keepe
     }
     accessKeeper = keeper;
     AccessHandler();
+}
+
+void AccessComponent::RefreshEnabled() {
+    // The flag of the last pass may be stale: a lower line may have taken up
+    // work since, or finished it.
+    if (accessMgr) isEnabled_ = accessMgr->IsLowerLinesIdle(loaderType);
 }
 
 void AccessComponent::AccessHandler() {
@@ -312,6 +320,14 @@ void AccessMonoManager::AccessHandler() {
     }
 }
 
+bool AccessMonoManager::IsLowerLinesIdle(LOADER_TYPE type) const {
+    for (AccessComponent* l : lines_) {
+        if (static_cast<int32_t>(l->loaderType) >= static_cast<int32_t>(type)) break;
+        if (l->isProcess()) return false;
+    }
+    return true;
+}
+
 AccessComponent* AccessMonoManager::line(LOADER_TYPE type) const {
     auto it = accessComponents_.find(static_cast<int32_t>(type));
     return it == accessComponents_.end() ? nullptr : it->second;
@@ -333,15 +349,10 @@ void AccessMonoManager::AccessSet(const std::shared_ptr<Access>& access, LOADER_
             auto fetch = ApiAccess::Create(DEFINE_APP::API::USER, AppValue(),
                                            [](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {});
             fetch->SetRequestUserTableList(needed);
-            if (isForce) {
-                // A forced keeper runs before the one queued earlier, so the
-                // call goes in first and the fetch is forced in front of it.
-                target->AccessSet(access, true);
-                AccessSet(fetch, loaderType, true);
-            } else {
-                AccessSet(fetch, loaderType, false);
-                target->AccessSet(access, false);
-            }
+            // The call joins the fetch's keeper: a forced call queued as a
+            // second forced keeper would run before its own fetch.
+            AccessSet(fetch, loaderType, isForce);
+            target->AccessSet(access, false);
             return;
         }
     }

@@ -109,6 +109,7 @@ public:
 private:
     enum class RoutineStep { Idle, WaitStandby, WaitNotice, Running };
     void StartAccessRoutine(const std::shared_ptr<Access>& access);
+    void RefreshEnabled();
     void LoaderHandler();
     bool isEnabled_ = true;
     std::shared_ptr<Access> routineAccess_;
@@ -145,6 +146,8 @@ public:
     void StepFrame();
 
     AccessComponent* line(DEFINE_APP::ACCESS::LOADER_TYPE type) const;
+    // Whether every line below `type` is idle now.
+    bool IsLowerLinesIdle(DEFINE_APP::ACCESS::LOADER_TYPE type) const;
     const std::vector<AccessComponent*>& accessComponentArray() const { return lines_; }
 
 private:
