@@ -3,8 +3,8 @@
 // forwards to the managers that the frame has (request queue, caches, root
 // object, scene root, modal manager, background, player services) and
 // stands in for the screen chrome that later layers bring: no header,
-// footer or sidebar (SetHeaderActive calls back at once), no page
-// transition, no music of its own, no explanations.
+// footer or sidebar (SetHeaderActive calls back at once), no music of its
+// own, no explanations. The page transition is the scene root's cover.
 
 #include "frame/nav/NavigationHost.h"
 
@@ -16,10 +16,10 @@ public:
     void ResetCache(NavCacheLevel level) override;
     void MemoryReset() override;
     void SaveMd5Value() override;
-    bool hasPageTransition() override { return false; }
-    void OpenTransition() override {}
-    void CloseTransition() override {}
-    bool isTransitionMoving() override { return false; }
+    bool hasPageTransition() override;
+    void OpenTransition() override;
+    void CloseTransition() override;
+    bool isTransitionMoving() override;
     void CheckFrontActive(bool isForceActive) override;
     void SetHeaderActive(bool active, std::function<void()> done) override;
     void UpdateHeader(const std::shared_ptr<PanelDisplayOption>&) override {}

@@ -11,11 +11,17 @@
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/nav/DefaultNavigationHost.h"
 #include "frame/screen/BackGroundMonoManager.h"
+#include "frame/transition/TransitionComponent.h"
 
 namespace {
 INavigationHost*& HostSlot() {
     static INavigationHost* host = nullptr;
     return host;
+}
+
+TransitionComponent* PageCover() {
+    SceneMonoManager* scene = AppMgrs::scene();
+    return scene != nullptr ? scene->pageTransition.Get() : nullptr;
 }
 
 Cache::CACHE_TYPE ToCacheType(NavCacheLevel level) {
@@ -54,6 +60,21 @@ void DefaultNavigationHost::MemoryReset() {
 }
 
 void DefaultNavigationHost::SaveMd5Value() { AppServices::file().SaveMd5Value(); }
+
+bool DefaultNavigationHost::hasPageTransition() { return PageCover() != nullptr; }
+
+void DefaultNavigationHost::OpenTransition() {
+    if (TransitionComponent* cover = PageCover()) cover->Open();
+}
+
+void DefaultNavigationHost::CloseTransition() {
+    if (TransitionComponent* cover = PageCover()) cover->Close();
+}
+
+bool DefaultNavigationHost::isTransitionMoving() {
+    TransitionComponent* cover = PageCover();
+    return cover != nullptr && cover->isTween();
+}
 
 void DefaultNavigationHost::CheckFrontActive(bool isForceActive) {
     if (SceneMonoManager* scene = AppMgrs::scene()) scene->CheckFrontActive(isForceActive);
