@@ -269,11 +269,11 @@ AppValue ConvertDom(simdjson::dom::element e, int depth) {
             for (simdjson::dom::element child : arr) list->emplace_back(ConvertDom(child, depth + 1));
             return AppValue(std::move(list));
         }
-        case simdjson::dom::element_type::STRING: return AppValue(std::string(std::string_view(e)));
-        case simdjson::dom::element_type::INT64: return AppValue(int64_t(e));
+        case simdjson::dom::element_type::STRING: return AppValue(e.get_string().value_unsafe());
+        case simdjson::dom::element_type::INT64: return AppValue(e.get_int64().value_unsafe());
         case simdjson::dom::element_type::UINT64: return AppValue(int64_t{0});
-        case simdjson::dom::element_type::DOUBLE: return AppValue(double(e));
-        case simdjson::dom::element_type::BOOL: return AppValue(bool(e));
+        case simdjson::dom::element_type::DOUBLE: return AppValue(e.get_double().value_unsafe());
+        case simdjson::dom::element_type::BOOL: return AppValue(e.get_bool().value_unsafe());
         case simdjson::dom::element_type::NULL_VALUE: return AppValue();
     }
     return AppValue();

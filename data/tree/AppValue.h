@@ -26,7 +26,10 @@ public:
     AppValue() = default;
     AppValue(std::string v) : v_(std::move(v)) {}
     AppValue(std::string_view v) : v_(std::string(v)) {}
-    AppValue(const char* v) : v_(std::string(v)) {}
+    // A null pointer is nothing.
+    AppValue(const char* v) {
+        if (v) v_ = std::string(v);
+    }
     // An absent text is nothing.
     AppValue(std::optional<std::string> v) {
         if (v) v_ = std::move(*v);

@@ -69,6 +69,9 @@ TEST_F(AppDataTest, FloatTextForms) {
         EXPECT_EQ(TreeData(c.value).String(), std::optional<std::string>(c.text));
     }
     EXPECT_EQ(TreeData().String(), std::nullopt);
+    EXPECT_TRUE(AppValue(static_cast<const char*>(nullptr)).isNothing());
+    EXPECT_TRUE(AppValue(std::optional<std::string>()).isNothing());
+    EXPECT_TRUE(AppValue(std::shared_ptr<AppMap>()).isNothing());
     EXPECT_FALSE(TreeData::Map()->String().value_or("").empty());
     EXPECT_FALSE(TreeData::Array()->String().value_or("").empty());
 }
