@@ -1,0 +1,222 @@
+// The asset caches: lookup order across the three levels, switching and
+// resetting slots, dead entries, bundles, and no growth over many page
+// changes.
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/asset/Asset.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/render/Texture2D.h"
+#include "engine/template/TemplateRegistry.h"
+#include "frame/cache/Cache.h"
+#include "frame/cache/CacheFileMonoManager.h"
+#include "frame/cache/UtilApp.h"
+#include "tests/frame/core/FrameTestSupport.h"
+
+namespace {
+
+using frame_test::FrameTest;
+using Level = Cache::CACHE_TYPE;
+
+class CacheTest : public FrameTest {
+protected:
+    static Handle<EngineObject> Tex(const std::string& name) {
+        return Handle<EngineObject>(Texture2D::Create(2, 2, TextureFormat::RGBA32, name));
+    }
+    static Handle<AssetBundle> Bundle(const std::string& name) {
+        const std::string manifest = R"({"name": ")" + name + R"(", "assets": []})";
+        std::vector<uint8_t> zip = PackBundle({{"manifest.json", std::vector<uint8_t>(manifest.begin(), manifest.end())}});
+        return AssetBundle::Open(zip);
+    }
+};
+
+TEST_F(CacheTest, LookupsAnswerPanelFirstThenPageThenScene) {
+    auto scene = Tex("scene"), page = Tex("page"), panel = Tex("panel");
+    Cache::AddUnityObject("k", scene, Level::SCENE);
+    EXPECT_EQ(Cache::GetUnityObject("k"), scene);
+    Cache::AddUnityObject("k", page, Level::PAGE);
+    EXPECT_EQ(Cache::GetUnityObject("k"), page);
+    Cache::AddUnityObject("k", panel, Level::PANEL);
+    EXPECT_EQ(Cache::GetUnityObject("k"), panel);
+    EXPECT_TRUE(Cache::ContainsUnityObject("k"));
+    EXPECT_FALSE(Cache::ContainsUnityObject("K"));  // names compare exactly
+    EXPECT_EQ(Cache::GetSetCacheTmp(static_cast<Level>(7)), nullptr);
+}
+
+TEST_F(CacheTest, ASwitchedSlotIsOutOfTheLookupUntilItsResetReleasesIt) {
+    auto held = Tex("held");
+    Cache::AddUnityObject("img", held, Level::PANEL);
+    Cache::SwitchPanelCache();
+    EXPECT_FALSE(Cache::ContainsUnityObject("img"));
+    EXPECT_TRUE(held.IsAlive());  // kept in the previous slot
+    Cache::ResetCachePanel();
+    EXPECT_FALSE(held.IsAlive());  // textures are destroyed by the reset
+    EXPECT_EQ(Cache::previousCacheTmp(Level::PANEL), nullptr);
+}
+
+TEST_F(CacheTest, SwitchingALevelSwitchesTheLevelsBelowIt) {
+    const int scene = Cache::currentCacheId(Level::SCENE);
+    const int page = Cache::currentCacheId(Level::PAGE);
+    const int panel = Cache::currentCacheId(Level::PANEL);
+    Cache::SwitchCache(Level::PAGE);
+    EXPECT_EQ(Cache::currentCacheId(Level::SCENE), scene);
+    EXPECT_NE(Cache::currentCacheId(Level::PAGE), page);
+    EXPECT_NE(Cache::currentCacheId(Level::PANEL), panel);
+    Cache::SwitchCache(Level::SCENE);
+    EXPECT_NE(Cache::currentCacheId(Level::SCENE), scene);
+}
+
+TEST_F(CacheTest, ASecondSceneResetChangesNothingBelowIt) {
+    Cache::SwitchSceneCache();
+    Cache::ResetCacheScene();
+    auto pageTex = Tex("page");
+    Cache::AddUnityObject("p", pageTex, Level::PAGE);
+    Cache::SwitchPageCache();  // the page store becomes the previous page slot
+    Cache::ResetCacheScene();  // the scene's previous slot is empty: stop there
+    EXPECT_TRUE(pageTex.IsAlive());
+    Cache::ResetCachePage();
+    EXPECT_FALSE(pageTex.IsAlive());
+}
+
+TEST_F(CacheTest, DeadAndAbsentEntriesAreDroppedOnSight) {
+    CacheTmp* slot = Cache::GetSetCacheTmp(Level::PANEL);
+    auto tex = Tex("gone");
+    Cache::AddUnityObject("gone", tex, Level::PANEL);
+    Cache::AddUnityObject("none", Handle<EngineObject>(), Level::PANEL);
+    EXPECT_EQ(slot->objectCount(), 2u);  // an absent object is stored too
+    tex->Destroy();  // elsewhere
+    EXPECT_FALSE(Cache::ContainsUnityObject("gone"));
+    EXPECT_FALSE(Cache::ContainsUnityObject("none"));
+    EXPECT_EQ(slot->objectCount(), 0u);
+
+    Cache::AddPreLoadResource("bytes", nullptr, Level::PANEL);
+    EXPECT_EQ(slot->resourceCount(), 0u);
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{1, 2, 3});
+    Cache::AddPreLoadResource("bytes", bytes, Level::PAGE);
+    EXPECT_EQ(Cache::GetPreLoadResource("bytes"), bytes);
+    Cache::RemovePreLoadResource("bytes");
+    EXPECT_EQ(Cache::GetPreLoadResource("bytes"), nullptr);
+
+    // No such built-in clip: nothing answers and nothing is stored.
+    EXPECT_EQ(Cache::GetPreLoadAudioClip("se_none", false).Get(), nullptr);
+    EXPECT_FALSE(Cache::ContainsPreLoadAudioClip("se_none", false));
+}
+
+TEST_F(CacheTest, BundlesAreUnloadedAndDestroyedByRemoveAndReset) {
+    auto a = Bundle("a"), b = Bundle("b");
+    ASSERT_TRUE(a.IsAlive());
+    Cache::AddPreLoadAssetBundle("a.unity3d", a, Level::PANEL);
+    Cache::AddPreLoadAssetBundle("b.unity3d", b, Level::PAGE);
+    EXPECT_EQ(Cache::GetPreLoadAssetBundle("b.unity3d"), b);
+    Cache::RemovePreLoadAssetBundle("a.unity3d");
+    EXPECT_FALSE(a.IsAlive());
+    EXPECT_FALSE(Cache::ContainsPreLoadAssetBundle("a.unity3d"));
+    Cache::SwitchPageCache();
+    Cache::ResetCachePage();
+    EXPECT_FALSE(b.IsAlive());
+}
+
+TEST_F(CacheTest, AnOverwrittenSlotDropsItsEntriesWithoutDestroyingThem) {
+    auto stillShown = Tex("shown");
+    Cache::AddUnityObject("shown", stillShown, Level::PANEL);
+    {
+        auto forgotten = Tex("forgotten");
+        Cache::AddUnityObject("forgotten", forgotten, Level::PANEL);
+    }
+    // Two panel switches without a reset: the old store is replaced.
+    Cache::SwitchPanelCache();
+    Cache::SwitchPanelCache();
+    EXPECT_TRUE(stillShown.IsAlive());  // a live view still holds it
+    Step();
+    const size_t before = AssetRegistry::instance().liveCount();
+    AssetRegistry::instance().UnloadUnusedAssets();  // the memory reset's unload pass
+    Step();
+    EXPECT_LT(AssetRegistry::instance().liveCount(), before);
+    EXPECT_TRUE(stillShown.IsAlive());
+}
+
+TEST_F(CacheTest, ManyPageChangesLeaveNothingBehind) {
+    Step();
+    const size_t baseline = AssetRegistry::instance().liveCount();
+    for (int i = 0; i < 300; ++i) {
+        // A new page with one panel: PAGE (and PANEL) switched at its start,
+        // the previous PAGE (and PANEL) slot reset at its end.
+        Cache::SwitchCache(Level::PAGE);
+        Cache::AddUnityObject("bg", Tex("bg"), Level::PAGE);
+        Cache::AddUnityObject("icon", Tex("icon"), Level::PANEL);
+        Cache::AddPreLoadAssetBundle("b", Bundle("b"), Level::PANEL);
+        Cache::ResetCache(Level::PAGE);
+        // A panel change on the same page (nothing reset), then back one
+        // panel (the previous PANEL slot reset).
+        Cache::SwitchCache(Level::PANEL);
+        Cache::AddUnityObject("icon", Tex("icon2"), Level::PANEL);
+        Cache::ResetCache(Level::PANEL);
+        if (i % 10 == 0) Step();
+    }
+    Step(2);
+    // What is left is the current slots' content: at most one page's worth.
+    EXPECT_LE(AssetRegistry::instance().liveCount(), baseline + 4);
+
+    // Slots overwritten without their reset drop their entries; the unload
+    // pass of the memory reset frees what nothing holds any more.
+    for (int i = 0; i < 100; ++i) {
+        Cache::SwitchCache(Level::PANEL);
+        Cache::AddUnityObject("icon", Tex("icon3"), Level::PANEL);
+    }
+    AssetRegistry::instance().UnloadUnusedAssets();
+    Step(2);
+    EXPECT_LE(AssetRegistry::instance().liveCount(), baseline + 6);
+}
+
+TEST_F(CacheTest, TheFullResetEmptiesEveryLevelAndDropsTheStores) {
+    auto scene = Tex("s"), page = Tex("p"), panel = Tex("q");
+    Cache::AddUnityObject("s", scene, Level::SCENE);
+    Cache::AddUnityObject("p", page, Level::PAGE);
+    Cache::AddUnityObject("q", panel, Level::PANEL);
+    Cache::lastCheckLoginBounusDate = DateTime(2026, 5, 1, 0, 0, 0);
+    Cache::ResetAppCache();
+    EXPECT_FALSE(scene.IsAlive() || page.IsAlive() || panel.IsAlive());
+    EXPECT_EQ(Cache::lastCheckLoginBounusDate, DateTime::MinValue);
+    EXPECT_EQ(notices_.resets, 1);
+    EXPECT_EQ(purchase_.resets, 1);
+    // The stores come back fresh on their next use.
+    EXPECT_FALSE(Cache::kvsOption().isBgmMute());
+}
+
+TEST_F(CacheTest, TemplatesAreCachedAtPanelLevel) {
+    engine_->templates().Register("Prefabs/Test/Cached", [](SceneObject* p) { return SceneObject::Create("C", p); });
+    Handle<PrefabAsset> first = UtilApp::GetPreLoadPrefab("Prefabs/Test/Cached");
+    ASSERT_TRUE(first.IsAlive());
+    EXPECT_EQ(UtilApp::GetPreLoadPrefab("Prefabs/Test/Cached"), first);
+    EXPECT_FALSE(UtilApp::GetPreLoadPrefab("Prefabs/Test/None").IsAlive());
+    EXPECT_FALSE(Cache::ContainsUnityObject("Prefabs/Test/None"));
+    Cache::SwitchPanelCache();
+    EXPECT_NE(UtilApp::GetPreLoadPrefab("Prefabs/Test/Cached"), first);
+}
+
+TEST_F(CacheTest, ClearingTheCacheFilesKeepsTheDatabasesAndSnapshots) {
+    namespace fs = std::filesystem;
+    const fs::path root = dir_ / "clear";
+    for (const char* rel : {"db/user.db", "db/local.db", "db/master.db", "image/card/a.png", "Snapshots/s.png",
+                            "loose.txt"}) {
+        fs::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel) << "x";
+    }
+    EXPECT_EQ(CacheFileMonoManager::ListCacheFiles(root.string()),
+              (std::vector<std::string>{"db/local.db", "db/master.db", "db/user.db", "image/card/a.png"}));
+
+    AppMonoManager* app = BootToScene();
+    file_.root = root.string();
+    const int md5Saves = file_.md5Saves;
+    app->DeleteCacheFile();
+    Step();
+    EXPECT_EQ(file_.deleted.size(), 1u);  // one file per frame
+    ASSERT_TRUE(StepUntil([&] { return file_.resets == 1; }));
+    EXPECT_EQ(file_.deleted, (std::vector<std::string>{"db/master.db", "image/card/a.png"}));
+    EXPECT_GT(file_.md5Saves, md5Saves);
+    EXPECT_TRUE(StepUntil([&] { return app->isSceneSwitching(); }));  // then the reboot
+}
+
+}  // namespace
