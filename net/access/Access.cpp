@@ -220,9 +220,10 @@ void Access::StartResult() {
     status = Status::SetResult;
     WebRequest& w = *www_;
     // Command, status and timing only: headers and bodies may carry keys.
-    AppDebug::Log(Format("[SetResult] {0} http:{1} time:{2} {3}", fileName, static_cast<int64_t>(w.responseCode()),
-                         DoubleToText(doingTime()), w.error()),
-                  AppDebug::LogType::Async);
+    if (AppDebug::IsLog(AppDebug::LogType::Async, AppDebug::LogLevel::Log))
+        AppDebug::Log(Format("[SetResult] {0} http:{1} time:{2} {3}", fileName,
+                             static_cast<int64_t>(w.responseCode()), DoubleToText(doingTime()), w.error()),
+                      AppDebug::LogType::Async);
     if (w.isError()) {
         std::string error = w.error();
         SetErrorResultStatus(ResultStatus::ErrorWww, error);
