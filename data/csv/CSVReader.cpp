@@ -33,8 +33,10 @@ std::vector<CSVReader::Record> CSVReader::ParseCSV(std::string_view src) const {
         field.clear();
     };
     const auto endRecord = [&] {
+        const size_t fields = record.size();
         result.push_back(std::move(record));
-        record.clear();
+        record = Record();
+        record.reserve(fields);  // records of a table mostly have the same width
     };
 
     size_t i = 0;
