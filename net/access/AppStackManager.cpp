@@ -35,22 +35,29 @@ void AppStackManager::Reset() {
 
 AppValue AppStackManager::GetReadBadgeList() const {
     if (badgeReadList.empty()) return AppValue();
-    AppValue result = AppValue::NewMap();
-    AppMap& tables = *result.map();
+    // One identifying column per table, taken from its first record; a record
+    // naming another column is filed under that one, so no id is lost.
+    struct Table {
+        std::string name, column;
+        std::vector<int64_t> ids;
+    };
+    std::vector<Table> tables;
     for (const auto& record : badgeReadList) {
-        std::string table = record->tableName();
-        AppValue* inner = tables.find(table);
-        if (!inner) {
-            AppValue map = AppValue::NewMap();
-            map.map()->set(record->uniqueColumnName(), AppValue::NewList());
-            tables.set(table, map);
-            inner = tables.find(table);
+        std::string name = record->tableName();
+        auto it = std::find_if(tables.begin(), tables.end(), [&](const Table& t) { return t.name == name; });
+        if (it == tables.end()) {
+            tables.push_back(Table{name, record->uniqueColumnName(), {}});
+            it = std::prev(tables.end());
         }
-        // One identifying column per table: a record naming another column
-        // is filed under the table's first one, so no id is lost.
-        AppMap& columns = *inner->map();
-        AppValue& ids = const_cast<AppValue&>(columns.at(0).second);
-        ids.list()->push_back(record->uniqueID());
+        it->ids.push_back(record->uniqueID());
     }
-    return result;
+    auto result = std::make_shared<AppMap>();
+    for (const Table& t : tables) {
+        auto ids = std::make_shared<AppList>();
+        for (int64_t id : t.ids) ids->emplace_back(id);
+        auto columns = std::make_shared<AppMap>();
+        columns->set(t.column, AppValue(ids));
+        result->set(t.name, AppValue(columns));
+    }
+    return AppValue(result);
 }

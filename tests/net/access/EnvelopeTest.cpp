@@ -131,9 +131,13 @@ TEST_F(EnvelopeTest, WireFormHeadersAndUrl) {
         EXPECT_EQ(r.Header("Content-Type"), "application/x-www-form-urlencoded");
         EXPECT_EQ(r.Header("X-AppVersion"), "1.2.3");
         EXPECT_EQ(r.HasHeader("X-AuthKey"), c.loggedIn);
-        if (c.loggedIn) EXPECT_EQ(r.Header("X-AuthKey"), std::string(64, 'c'));
+        if (c.loggedIn) {
+            EXPECT_EQ(r.Header("X-AuthKey"), std::string(64, 'c'));
+        }
         EXPECT_EQ(r.HasHeader("Env-Name"), c.development);
-        if (c.development) EXPECT_EQ(r.Header("Env-Name"), "h12-env");
+        if (c.development) {
+            EXPECT_EQ(r.Header("Env-Name"), "h12-env");
+        }
         AppValue body = AppJson::Parse(r.body);
         EXPECT_EQ(Text(*body.map()->find("action"), "cmd"), "present/list");
     }

@@ -137,7 +137,9 @@ TEST_F(StatusTest, StatusCodeAndFlagsTable) {
             ASSERT_NE(modals().top(), nullptr);
             EXPECT_EQ(call->errMsg(), c.message);
         }
-        if (modals().top()) ASSERT_TRUE(modals().Press(StandinModals::Slot::Cancel));
+        if (modals().top()) {
+            ASSERT_TRUE(modals().Press(StandinModals::Slot::Cancel));
+        }
         EXPECT_EQ(modals().top(), nullptr);
         EXPECT_EQ(app().rebootCount - rebootsBefore, c.reboots);
         EXPECT_EQ(out.giveups, c.giveups);
