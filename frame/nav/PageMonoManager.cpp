@@ -77,7 +77,7 @@ std::shared_ptr<PanelDisplayOption> PageMonoManager::beforePanelOpt() const {
 // ---- requests ----
 
 bool PageMonoManager::IsNavigationBlocked() const {
-    if (isProcess() || navigationPending_) return true;
+    if (isProcess() || isNavigationPending()) return true;
     if (NavigationHost::Current().isAccessProcess()) return true;
     PanelController* panel = currentPanelCtrl();
     return panel != nullptr && panel->isProcess();
@@ -89,7 +89,17 @@ void PageMonoManager::CheckCurrentPanelLeave(std::function<void(bool)> answer) {
         if (answer) answer(true);
         return;
     }
-    panel->OnBeforeTransition(std::move(answer));
+    // Page requests are dropped until the panel has answered; the answer
+    // counts once even if the panel gives it twice.
+    ++navigationPending_;
+    Handle<PageMonoManager> self(this);
+    auto answered = std::make_shared<bool>(false);
+    panel->OnBeforeTransition([self, answered, answer](bool mayLeave) {
+        if (*answered) return;
+        *answered = true;
+        if (PageMonoManager* m = self.Get()) --m->navigationPending_;
+        if (answer) answer(mayLeave);
+    });
 }
 
 void PageMonoManager::Next(std::shared_ptr<PageDisplayOption> page, bool isTransition) {
@@ -142,7 +152,7 @@ void PageMonoManager::BackPanel(DEFINE_APP::PANEL_ID panelId) {
 }
 
 bool PageMonoManager::OnBackPanel() {
-    if (isProcess() || navigationPending_) return false;
+    if (isProcess() || isNavigationPending()) return false;
     PanelController* panel = currentPanelCtrl();
     if (panel == nullptr) return false;
     panel->OnBack();
@@ -205,7 +215,7 @@ Routine PageMonoManager::LeaveCheck(std::shared_ptr<bool> ok) {
 Routine PageMonoManager::NextCoroutine(std::shared_ptr<PageDisplayOption> page, PanelList panels, bool isTransition) {
     if (IsNavigationBlocked()) {
         bool access = host().isAccessProcess();
-        AppDebug::LogError(Format("is process page:{0}, access:{1}", isProcess() || navigationPending_, access),
+        AppDebug::LogError(Format("is process page:{0}, access:{1}", isProcess() || isNavigationPending(), access),
                            AppDebug::LogType::Page);
         co_return;
     }
@@ -217,11 +227,11 @@ Routine PageMonoManager::NextCoroutine(std::shared_ptr<PageDisplayOption> page, 
         co_return;
     }
 
-    navigationPending_ = true;
+    ++navigationPending_;
     auto ok = std::make_shared<bool>(false);
     Routine check = LeaveCheck(ok);
     co_await std::move(check);
-    navigationPending_ = false;
+    --navigationPending_;
     if (!*ok) co_return;
 
     isError = false;
@@ -481,11 +491,11 @@ Routine PageMonoManager::BackPanelIE(DEFINE_APP::PANEL_ID panelId, bool isTransi
         }
     }
 
-    navigationPending_ = true;
+    ++navigationPending_;
     auto ok = std::make_shared<bool>(false);
     Routine check = LeaveCheck(ok);
     co_await std::move(check);
-    navigationPending_ = false;
+    --navigationPending_;
     if (!*ok) co_return;
 
     ProcessIncrement();

@@ -99,10 +99,10 @@ public:
     bool OnBackPanel() override;
     void SetError() { isError = true; }
 
-    // From the start of a request until its busy counter rises (or it ends).
-    bool isNavigationPending() const { return navigationPending_; }
-    // For other navigations that run their own leave check (a scene switch).
-    void SetNavigationPending(bool pending) { navigationPending_ = pending; }
+    // While a leave check runs: from the start of a request until its busy
+    // counter rises (or it ends), and during a leave check asked through
+    // CheckCurrentPanelLeave (a scene switch) until it answers.
+    bool isNavigationPending() const { return navigationPending_ > 0; }
     // Whether a navigation request would be dropped now: busy, pending, the
     // request queue busy, or the visible panel busy.
     bool IsNavigationBlocked() const;
@@ -129,5 +129,5 @@ private:
     static void DestroyView(PrefabBehaviour* view);
     INavigationHost& host() const { return NavigationHost::Current(); }
 
-    bool navigationPending_ = false;
+    int32_t navigationPending_ = 0;
 };

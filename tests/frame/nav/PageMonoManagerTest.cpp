@@ -254,6 +254,28 @@ TEST_F(PageNav, SecondRequestDuringASlowLeaveCheckIsDropped) {
     EXPECT_FALSE(mgr->isNavigationPending());
 }
 
+TEST_F(PageNav, SceneSwitchLeaveCheckHoldsPageRequestsUntilAnswered) {
+    OpenHome();
+    world.behaviours[PANEL_ID::HOME_TOP].leave = Leave::Later;
+    std::vector<bool> answers;
+    mgr->CheckCurrentPanelLeave([&answers](bool ok) { answers.push_back(ok); });
+    EXPECT_TRUE(mgr->isNavigationPending());
+    EXPECT_FALSE(mgr->isNavigating());
+    mgr->Next(Profile());
+    Step(3);
+    EXPECT_EQ(History(), (std::vector<std::string>{"HOME_TOP"}));
+    ASSERT_TRUE(world.pendingLeave);
+    auto answer = world.pendingLeave;
+    answer(true);
+    answer(false);  // a second answer changes nothing
+    EXPECT_EQ(answers, (std::vector<bool>{true}));
+    EXPECT_FALSE(mgr->isNavigationPending());
+    world.behaviours[PANEL_ID::HOME_TOP].leave = Leave::Yes;
+    mgr->Next(Profile());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(History(), (std::vector<std::string>{"HOME_TOP", "HOME_USER_PROFILE"}));
+}
+
 TEST_F(PageNav, LeaveCheckVetoChangesNothing) {
     OpenHome();
     world.behaviours[PANEL_ID::HOME_TOP].leave = Leave::No;
