@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/template/TemplateRegistry.h"
 #include "frame/core/AppMonoManager.h"
+#include "frame/core/FrameHosts.h"
 #include "frame/core/SceneDisplayOption.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/error/AppErrorMonoManager.h"
@@ -141,6 +142,7 @@ AppMonoManager* AppMonoManager::Boot(const BootOptions& options) {
     Engine* engine = Engine::current();
     if (engine == nullptr) return nullptr;
     RegisterBuiltins();
+    GameDateTimeCheck::SetContext(&FrameDateTimeContext::instance());
     engine->time().SetTargetFrameRate(options.targetFrameRate);
     engine->scenes().Load("SceneStartup");
     return instance();

@@ -13,6 +13,9 @@
 #include "frame/cache/Cache.h"
 #include "frame/cache/CacheFileMonoManager.h"
 #include "frame/cache/UtilApp.h"
+#include "frame/core/FrameHosts.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "frame/nav/PageMonoManager.h"
 #include "tests/frame/core/FrameTestSupport.h"
 
 namespace {
@@ -217,6 +220,62 @@ TEST_F(CacheTest, ClearingTheCacheFilesKeepsTheDatabasesAndSnapshots) {
     EXPECT_EQ(file_.deleted, (std::vector<std::string>{"db/master.db", "image/card/a.png"}));
     EXPECT_GT(file_.md5Saves, md5Saves);
     EXPECT_TRUE(StepUntil([&] { return app->isSceneSwitching(); }));  // then the reboot
+}
+
+}  // namespace
+
+namespace {
+
+// A store whose reset makes it initialise again, bringing back the preset
+// databases, as the real one does.
+class RestoringFileStore : public frame_test::FakeFileStore {
+public:
+    void ResetFileManager() override {
+        ++resets;
+        ready = false;
+    }
+    void StartInit(ContentsBehaviour*) override {
+        ++inits;
+        const std::filesystem::path db = std::filesystem::path(DEFINE_APP::FILE::TEMP_PATH()) / "db";
+        sqlite_test::CopyPreset("local.db", db / "local.db");
+        sqlite_test::CopyPreset("user.db", db / "user.db");
+        ready = true;
+    }
+};
+
+TEST_F(CacheTest, TheCacheClearDeletesTheLocalDataAndItsButtonRebootsToSplash) {
+    namespace fs = std::filesystem;
+    RestoringFileStore store;
+    AppServices::SetFile(&store);
+    AppMonoManager* app = BootToScene();
+    const fs::path root = DEFINE_APP::FILE::TEMP_PATH();
+    fs::create_directories(root / "mst");
+    std::ofstream(root / "mst" / "m_config") << "x";
+    fs::create_directories(root / "image");
+    std::ofstream(root / "image" / "kept.png") << "x";
+    FrameCacheClearHost host;
+    CacheClear(host);
+    EXPECT_FALSE(fs::exists(root / "mst"));
+    EXPECT_FALSE(fs::exists(root / "db"));
+    EXPECT_TRUE(fs::exists(root / "image" / "kept.png"));
+    EXPECT_EQ(store.resets, 1);
+    const int inits = store.inits;
+    ModalController* dialog = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        dialog = AppMgrs::modal()->topModal();
+        return dialog != nullptr && !dialog->isDoingAnimation();
+    }));
+    EXPECT_EQ(*dialog->modalDispOpt()->GetString("title"), std::string(CacheClearText::TITLE));
+    Handle<SceneMonoManager> old(AppMgrs::scene());
+    dialog->BtnCompTable[BTN_TYPE::CANCEL][0]->Tap();
+    ASSERT_TRUE(StepUntil([&] { return !old.IsAlive() && !app->isSceneSwitching() && AppMgrs::page() != nullptr &&
+                                       AppMgrs::page()->currentPanelCtrl() != nullptr; }));
+    EXPECT_EQ(AppMgrs::page()->currentPageId(), DEFINE_APP::PAGE_ID::SPLASH);
+    // The scene switch initialised the store again before the new scene.
+    EXPECT_EQ(store.inits, inits + 1);
+    EXPECT_TRUE(fs::exists(root / "db" / "local.db"));
+    EXPECT_TRUE(AppException::GetAppErrorList().empty());
+    AppServices::SetFile(&file_);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/frame/Engine.h"
 #include "engine/platform/AppPaths.h"
 #include "frame/cache/Cache.h"
+#include "frame/clock/GameDateTimeCheck.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/AppServices.h"
@@ -77,6 +78,20 @@ public:
     void Reset() override { ++resets; }
 };
 
+class FakePlayer : public IAppPlayer {
+public:
+    bool logined = false;
+    bool tutorial = false;
+    int64_t staminaSeconds = 0;
+    DateTime staminaAt = DateTime::MinValue;
+    int resets = 0;
+    bool isLogined() override { return logined; }
+    bool isTutorial() override { return tutorial; }
+    int64_t staminaLimitSeconds() override { return staminaSeconds; }
+    DateTime staminaMaxDate() override { return staminaAt; }
+    void Reset() override { ++resets; }
+};
+
 class FakeMemory : public IAppMemory {
 public:
     std::vector<std::string> calls;
@@ -100,6 +115,7 @@ protected:
         AppServices::SetAudio(&audio_);
         AppServices::SetNotices(&notices_);
         AppServices::SetPurchase(&purchase_);
+        AppServices::SetPlayer(&player_);
         AppMonoManager::SetMemory(&memory_);
         engine_ = std::make_unique<Engine>();
         AppMonoManager::RegisterBuiltins();
@@ -112,7 +128,9 @@ protected:
         AppServices::SetAudio(nullptr);
         AppServices::SetNotices(nullptr);
         AppServices::SetPurchase(nullptr);
+        AppServices::SetPlayer(nullptr);
         AppServices::SetToast({});
+        GameDateTimeCheck::SetContext(nullptr);
         AppMonoManager::SetMemory(nullptr);
         AppMonoManager::SetFrontTransitionSource({});
         ITutorialState::SetCurrent(nullptr);
@@ -152,6 +170,7 @@ protected:
     FakeAudio audio_;
     FakeNotices notices_;
     FakePurchase purchase_;
+    FakePlayer player_;
     FakeMemory memory_;
     std::unique_ptr<Engine> engine_;
 };
