@@ -44,7 +44,7 @@ void PanelController::ViewPreped() {
 }
 
 void PanelController::ViewActionWillAppear() {
-    if (appearTweenGroup != nullptr) appearTweenGroup->SetActive(true, {});
+    if (IPanelAppearGroup* group = appearGroup()) group->SetActive(true, {});
     PrefabBehaviour::ViewActionWillAppear();
 }
 
@@ -61,12 +61,13 @@ void PanelController::ViewErrorAppear() {
 }
 
 void PanelController::ViewActionWillDisappear() {
-    if (appearTweenGroup == nullptr) {
+    IPanelAppearGroup* group = appearGroup();
+    if (group == nullptr) {
         PrefabBehaviour::ViewActionWillDisappear();
         return;
     }
     Handle<PanelController> self(this);
-    appearTweenGroup->SetActive(false, [self] {
+    group->SetActive(false, [self] {
         if (PanelController* p = self.Get()) p->ViewDidDisappear();
     });
 }

@@ -20,8 +20,8 @@ class PanelDisplayOption;
 class PageMonoManager;
 class MstFrontTutorialActionData;
 
-// The appear and disappear animation of a panel (wired in its template);
-// the tween layer implements it.
+// The appear and disappear animation of a panel (wired in its template); the
+// tween layer's group component implements it.
 class IPanelAppearGroup {
 public:
     virtual ~IPanelAppearGroup() = default;
@@ -33,8 +33,10 @@ public:
 class PanelController : public PrefabBehaviour {
 public:
     DEFINE_APP::PANEL_ID panelId = DEFINE_APP::PANEL_ID::NONE;
-    // Optional; not owned (a component of the panel's tree, or a test's).
-    IPanelAppearGroup* appearTweenGroup = nullptr;
+    // Optional: a component of the panel's tree that implements
+    // IPanelAppearGroup.
+    Handle<Component> appearTweenGroup;
+    IPanelAppearGroup* appearGroup() const { return dynamic_cast<IPanelAppearGroup*>(appearTweenGroup.Get()); }
     // The page manager that loaded the panel (set when it loads it).
     Handle<PageMonoManager> pageMgr;
 

@@ -22,7 +22,7 @@ public:
     bool isHighFrameRate() const override { return true; }
 };
 
-class FakeAppearGroup : public IPanelAppearGroup {
+class FakeAppearGroup : public Component, public IPanelAppearGroup {
 public:
     std::vector<bool> shown;
     std::function<void()> hideDone;
@@ -181,8 +181,8 @@ TEST_F(PanelTest, UnreleasedExplanationsAreSkippedAndTheirFilesNotFetched) {
 
 TEST_F(PanelTest, DisappearWaitsForTheHideAnimationAppearDoesNot) {
     Open(std::make_shared<HomePageDisplayOption>(), {});
-    FakeAppearGroup group;
     PanelController* top = mgr->currentPanelCtrl();
+    auto& group = *top->object()->AddComponent<FakeAppearGroup>();
     top->appearTweenGroup = &group;
     mgr->Next(std::make_shared<HomeUserProfilePanelDisplayOption>());
     Step(10);
