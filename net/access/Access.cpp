@@ -72,19 +72,36 @@ void Access::ReadFileBackground() {
     std::optional<AccessBytes> bytes = store ? store->LocalFileRead(localPath, fileName) : std::nullopt;
     if (!bytes) return;
     isReadFileBackgroundDoing = true;
+    backgroundReady_ = false;
     std::weak_ptr<Access> weak = weak_from_this();
     GetBytes(std::move(*bytes),
              [weak](std::optional<AccessBytes> decoded) {
                  auto self = weak.lock();
                  if (!self) return;
-                 // The memory cache is the main thread's: hand the bytes over.
                  {
                      std::lock_guard<std::mutex> lock(self->handoffMutex_);
-                     if (decoded) self->handoffBytes_ = std::move(*decoded);
+                     self->backgroundBytes_ = std::move(decoded);
                  }
-                 self->isReadFileBackgroundDoing = false;
+                 self->backgroundReady_ = true;
              },
              true);
+    IsReadFileBackgroundDoing();
+}
+
+bool Access::IsReadFileBackgroundDoing() {
+    if (isReadFileBackgroundDoing && backgroundReady_) {
+        // The memory cache belongs to the main thread: the bytes decoded on
+        // the worker are put there here.
+        std::optional<AccessBytes> bytes;
+        {
+            std::lock_guard<std::mutex> lock(handoffMutex_);
+            bytes = std::move(backgroundBytes_);
+            backgroundBytes_.reset();
+        }
+        if (bytes) SetResult(std::move(*bytes));
+        isReadFileBackgroundDoing = false;
+    }
+    return isReadFileBackgroundDoing;
 }
 
 bool Access::CheckPreLoadData() {

@@ -114,6 +114,9 @@ public:
     void SetLoaderType(DEFINE_APP::ACCESS::LOADER_TYPE type) { loaderType = type; }
     void SetErrorResultStatus(ResultStatus result, const std::string& detail);
     bool SetIsInLocal(bool flag);
+    // Whether a background read is still running; once it has finished, puts
+    // its bytes into the memory cache (main thread) and answers false.
+    bool IsReadFileBackgroundDoing();
     // Decodes fetched or stored bytes (AES when the kind's data is encrypted)
     // and hands them to the callback, on the worker when useThread is on.
     void GetBytes(AccessBytes bytes, std::function<void(std::optional<AccessBytes>)> callback, bool useThread);
@@ -161,6 +164,8 @@ private:
     bool handoffFailed_ = false;
     std::atomic<bool> handoffReady_{false};
     std::atomic<bool> writeDone_{false};
+    std::optional<AccessBytes> backgroundBytes_;
+    std::atomic<bool> backgroundReady_{false};
     AccessBytes received_;
     friend struct AccessTestPeer;
 };

@@ -5,6 +5,8 @@
 #include <httplib.h>
 
 #include "AccessFixture.h"
+#include "base/AppSecrets.h"
+#include "data/security/UtilSecurity.h"
 #include "net/access/AccessErrorModal.h"
 
 namespace {
@@ -22,6 +24,7 @@ class FakeStore : public NoLocalStore {
 public:
     std::map<std::string, AccessBytes> memory, files;
     int writes = 0;
+    void AddPreLoadResource(const std::string& name, const AccessBytes& bytes) override { memory[name] = bytes; }
     std::optional<AccessBytes> GetPreLoadResource(const std::string& name) override {
         auto it = memory.find(name);
         return it == memory.end() ? std::nullopt : std::optional<AccessBytes>(it->second);
@@ -161,4 +164,29 @@ TEST_F(AccessBaseTest, OtherAccessesGetThePlainTwoButtonDialogWithoutLimit) {
     failing = false;
     ASSERT_TRUE(RunUntil([&] { return a->isAccessEnd && a->resultStatus == Access::ResultStatus::Success; }));
     EXPECT_EQ(app().rebootCount, 0);
+}
+
+TEST_F(AccessBaseTest, ABackgroundReadDecryptsOnTheWorkerAndFillsTheMemoryCache) {
+    RijndaelSettings cipher =
+        UtilSecurity::MakeRijindaelManaged(CipherMode::ECB, 128, AppSecrets::Get().fileKey, "");
+    const std::string plain = "{\"a\":1}" + std::string(9, ' ');  // one block
+    store->files["enc.json"] = UtilSecurity::EncryptionBytes(B(plain), cipher);
+    std::vector<std::thread> workers;
+    AccessServices::Get().worker = [&](std::function<void()> action, std::function<void()> done) {
+        workers.emplace_back([action, done] {
+            action();
+            done();
+        });
+    };
+    auto a = Make("enc.json");
+    a->isOnlyDownLoad = true;
+    a->isMemoryCash = true;
+    a->codeType = Access::CODE_TYPE::AES;
+    auto keeper = std::make_shared<AccessKeeper>();
+    keeper->AddAccess(a);
+    for (auto& w : workers) w.join();
+    EXPECT_FALSE(a->IsReadFileBackgroundDoing());
+    ASSERT_TRUE(store->memory.count("enc.json"));
+    EXPECT_EQ(store->memory["enc.json"], B(plain));
+    EXPECT_EQ(gets.load(), 0);
 }
