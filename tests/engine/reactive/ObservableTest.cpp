@@ -155,6 +155,7 @@ TEST_F(SchedulerTest, ScaledAndUnscaledTimers) {
 TEST_F(SchedulerTest, StreamsAndSubscriptionsBoundToAComponentsLife) {
     SceneObject* o = SceneObject::Create("view");
     auto* c = o->AddComponent<Component>();
+    Handle<Component> held(c);
     int updates = 0, everyFrame = 0, bound = 0;
     bool completed = false;
     ObservableScheduler::UpdateAsObservable(c).Subscribe([&](const Unit&) { ++updates; }, [&] { completed = true; });
@@ -178,7 +179,7 @@ TEST_F(SchedulerTest, StreamsAndSubscriptionsBoundToAComponentsLife) {
     EXPECT_EQ(scheduler.entryCount(), 0u);
     // Binding to a component already gone disposes at once.
     Disposable late = clicks.Subscribe([&](const int&) { ++bound; });
-    AddTo(late, c);
+    AddTo(late, held.Get());
     clicks.OnNext(3);
     EXPECT_EQ(bound, 1);
 }
