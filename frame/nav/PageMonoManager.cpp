@@ -147,7 +147,8 @@ void PageMonoManager::Next(const std::shared_ptr<AppData>& pageParam) {
 }
 
 void PageMonoManager::BackPanel(DEFINE_APP::PANEL_ID panelId) {
-    if (IsNavigationBlocked()) return;
+    // Only the page manager's own state guards a back step.
+    if (isProcess() || isNavigationPending()) return;
     StartRoutine(BackPanelIE(panelId, false));
 }
 

@@ -233,6 +233,18 @@ TEST_F(PageNav, RequestsWhileBusyAreDroppedNotQueued) {
     EXPECT_EQ(History(), (std::vector<std::string>{"HOME_TOP", "HOME_USER_PROFILE"}));
 }
 
+TEST_F(PageNav, BackStepIsGuardedByThePageManagerAlone) {
+    OpenHome();
+    mgr->Next(Profile());
+    ASSERT_TRUE(Settle());
+    host.accessBusy = true;  // forward requests wait for the queue; a back step does not
+    mgr->Next(Deck());
+    mgr->BackPanel(PANEL_ID::NONE);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(History(), (std::vector<std::string>{"HOME_TOP"}));
+    host.accessBusy = false;
+}
+
 TEST_F(PageNav, SecondRequestDuringASlowLeaveCheckIsDropped) {
     OpenHome();
     world.behaviours[PANEL_ID::HOME_TOP].leave = Leave::Later;
