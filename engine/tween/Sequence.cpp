@@ -110,6 +110,10 @@ bool Sequence::Apply(float /*from*/, float to, bool fire) {
             if (item.callback || !item.tween) {
                 bool reached = fresh_ ? item.start >= ef : item.start > ef;
                 if (reached && item.start <= et && fire && item.callback) {
+                    // Shown up to here: a call that moves this sequence
+                    // (Complete, Restart) goes on from the call, not before it.
+                    timeline_ = item.start;
+                    fresh_ = false;
                     Invoke(item.callback);
                     if (stopped()) return false;
                 }
@@ -130,6 +134,7 @@ bool Sequence::Apply(float /*from*/, float to, bool fire) {
             Item& item = items_[n];
             if (item.callback || !item.tween) {
                 if (item.start >= et && item.start < ef && fire && item.callback) {
+                    timeline_ = item.start;
                     Invoke(item.callback);
                     if (stopped()) return false;
                 }

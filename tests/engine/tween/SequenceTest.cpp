@@ -164,3 +164,22 @@ TEST_F(TweenTest, TimeScaleOfARunningSequenceActsOnTheRestAtOnce) {
     Step(10);
     EXPECT_EQ(log, (std::vector<std::string>{"end@10"}));
 }
+
+TEST_F(TweenTest, CompletingASequenceFromItsOwnCallbackRunsEachActionOnce) {
+    float value = 0;
+    int calls = 0, completes = 0;
+    SequencePtr seq = Tweens::CreateSequence();
+    seq->AppendInterval(0.25f);
+    seq->AppendCallback([&] {
+        ++calls;
+        seq->Complete();
+    });
+    seq->Append(Tweens::To([&] { return value; }, [&](const float& v) { value = v; }, 4.0f, 1));
+    seq->AppendCallback([&] { ++calls; });
+    seq->OnComplete([&] { ++completes; });
+    Step(4);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FLOAT_EQ(value, 4);
+    EXPECT_FALSE(seq->IsActive());
+}
