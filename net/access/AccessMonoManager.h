@@ -20,6 +20,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "frame/core/IAccessMonoManager.h"
 #include "net/access/Access.h"
 #include "net/access/DefineAppAccess.h"
 
@@ -117,8 +118,18 @@ private:
     int32_t handlerDepth_ = 0;
 };
 
-class AccessMonoManager : public Component {
+class AccessMonoManager : public Component, public IAccessMonoManager {
 public:
+    // The download sets derive from AccessKeeper in the download layer, which
+    // installs the conversion the frame's entry below needs.
+    using DownloadSetConverter = std::function<std::shared_ptr<AccessKeeper>(const std::shared_ptr<ResourceDownLoad>&)>;
+    static void SetDownloadSetConverter(DownloadSetConverter converter);
+
+    // IAccessMonoManager (the frame's busy guards, scene changes, downloads).
+    bool isAccessProcess() const override { return isProcess(); }
+    void AccessKeeperSet(std::shared_ptr<ResourceDownLoad> keeper, int32_t loaderType, bool isForce,
+                         std::function<void()> startCallback) override;
+
     // The queue of the scene on show (the last one created and not destroyed).
     static AccessMonoManager* Current();
 
@@ -132,7 +143,7 @@ public:
     void AccessKeeperSet(const std::shared_ptr<AccessKeeper>& keeper, DEFINE_APP::ACCESS::LOADER_TYPE loaderType,
                          bool isForce, std::function<void()> startAction);
     void Cancel(DEFINE_APP::ACCESS::LOADER_TYPE loaderType);
-    void CancelAll();
+    void CancelAll() override;
     void ShowLoader(DEFINE_APP::ACCESS::LOADER_TYPE loaderType);
     void HideLoader(DEFINE_APP::ACCESS::LOADER_TYPE loaderType);
     void AddLoader(DEFINE_APP::ACCESS::LOADER_TYPE loaderType, const std::shared_ptr<AccessKeeper>& keeper);

@@ -190,3 +190,46 @@ TEST_F(AccessBaseTest, ABackgroundReadDecryptsOnTheWorkerAndFillsTheMemoryCache)
     EXPECT_EQ(store->memory["enc.json"], B(plain));
     EXPECT_EQ(gets.load(), 0);
 }
+
+namespace {
+class SizedSet : public AccessKeeper {
+public:
+    explicit SizedSet(uint64_t size) : AccessKeeper({}, {}, true), size_(size) {}
+    void Commit() override { totalFileSize = size_; }
+    uint64_t size_;
+};
+}  // namespace
+
+TEST_F(AccessBaseTest, ALargeSetAsksFirstAndDecliningReboots) {
+    IAccessMonoManager* frameView = queue;
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept);
+        auto set = std::make_shared<SizedSet>(3u << 20);
+        int finished = 0;
+        set->finishCallback = [&](const std::shared_ptr<AccessKeeper>&) { ++finished; };
+        auto a = Make(accept ? "big-a.bin" : "big-b.bin");
+        set->AddAccess(a);
+        queue->AccessKeeperSet(set, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false, nullptr);
+        ASSERT_NE(modals().top(), nullptr);
+        EXPECT_EQ(modals().top()->spec.title.value_or(""), "ダウンロード確認");
+        EXPECT_NE(modals().top()->spec.message.find("ファイルサイズ："), std::string::npos);
+        EXPECT_FALSE(frameView->isAccessProcess());
+        ASSERT_TRUE(modals().Press(accept ? StandinModals::Slot::Done : StandinModals::Slot::Cancel));
+        if (accept) {
+            EXPECT_TRUE(frameView->isAccessProcess());
+            ASSERT_TRUE(RunUntil([&] { return finished == 1; }));
+            EXPECT_EQ(std::string(a->received.begin(), a->received.end()), "fresh");
+            EXPECT_FALSE(frameView->isAccessProcess());
+        } else {
+            EXPECT_EQ(app().rebootCount, 1);
+            EXPECT_EQ(finished, 0);
+        }
+    }
+    // A small set goes on at once.
+    auto small = std::make_shared<SizedSet>(1024);
+    int finished = 0;
+    small->finishCallback = [&](const std::shared_ptr<AccessKeeper>&) { ++finished; };
+    queue->AccessKeeperSet(small, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false, nullptr);
+    EXPECT_EQ(modals().top(), nullptr);
+    EXPECT_EQ(finished, 1);
+}
