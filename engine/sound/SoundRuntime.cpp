@@ -23,7 +23,7 @@ bool ReadFile(const std::string& path, std::string& out) {
 
 SoundRuntime::SoundRuntime(Engine& engine) : engine_(engine), previous_(g_current) {
     g_current = this;
-    appPaused_ = engine_.isPaused();
+    appPaused_ = enginePaused_ = engine_.isPaused();
     handler_ = engine_.AddPhaseHandler(FramePhase::Input, "sound middleware", [this] { Update(); });
 }
 
@@ -125,7 +125,12 @@ void SoundRuntime::RemoveClient(IMiddlewareClient* c) {
 }
 
 void SoundRuntime::Update() {
-    SetApplicationPaused(engine_.isPaused());
+    // The engine's pause notice counts when it changes; SetApplicationPaused
+    // holds until then.
+    if (engine_.isPaused() != enginePaused_) {
+        enginePaused_ = engine_.isPaused();
+        SetApplicationPaused(enginePaused_);
+    }
     double t = now();
     const size_t n = clients_.size();
     for (size_t i = 0; i < n && i < clients_.size(); ++i)

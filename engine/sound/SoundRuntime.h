@@ -83,6 +83,7 @@ private:
     std::map<std::string, CueSheet> sheets_;
     std::vector<IMiddlewareClient*> clients_;
     bool appPaused_ = false;
+    bool enginePaused_ = false;
     bool clientsDirty_ = false;
     SoundRuntime* previous_ = nullptr;
 };

@@ -225,3 +225,38 @@ TEST(AnimationClipTest, PropertiesLengthLoopingEventsAndLegacyPlay) {
     EXPECT_FALSE(player->isPlaying());
     EXPECT_FALSE(player->Play("none"));
 }
+
+namespace {
+// Like a modal's close hook: leaving "Close" puts the flag back to rest.
+class CloseHook : public StateMachineBehaviour {
+public:
+    void OnStateExit(Animator& a, const AnimatorStateInfo&, int32_t) override {
+        a.SetInteger("ModalFlg", 0);
+        ++exits;
+    }
+    int exits = 0;
+};
+}  // namespace
+
+TEST_F(AnimatorTest, AnExitHookMayChangeParametersAndStateHooksFilterByState) {
+    auto hook = std::make_shared<CloseHook>();
+    animator->AddStateMachineBehaviour(hook, "Base Layer.Close");
+    EXPECT_EQ(animator->GetBehaviour<CloseHook>(), hook.get());
+    Step();
+    animator->SetInteger("ModalFlg", 1);
+    Step(5);
+    animator->SetInteger("ModalFlg", 2);
+    Step(3);
+    EXPECT_EQ(State(), "Idle");
+    EXPECT_EQ(hook->exits, 1);
+    EXPECT_EQ(animator->GetInteger("ModalFlg"), 0);
+}
+
+TEST_F(AnimatorTest, AHandlerThatDestroysTheObjectEndsTheUpdateSafely) {
+    Step();
+    animator->SetEventHandler("Halfway", [this](const AnimationEvent&) { root->Destroy(); });
+    animator->SetInteger("ModalFlg", 1);
+    Step(4);
+    EXPECT_TRUE(root->isDestroyed());
+    Step(2);  // collected; nothing runs on it any more
+}

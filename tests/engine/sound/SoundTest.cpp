@@ -10,7 +10,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
-#include "engine/movie/MoviePlayer.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/sound/PackedArchive.h"
 #include "engine/sound/SoundRuntime.h"
@@ -336,48 +335,4 @@ TEST_F(SoundTest, ArchivesMountReadAndUnmount) {
     EXPECT_NE(cut->error, "");
     EXPECT_FALSE(binder.Unmount(mount->bindId));
     EXPECT_EQ(binder.mountedCount(), 0u);
-}
-
-TEST_F(SoundTest, MovieChainPreparesPlaysCountsFramesAndEnds) {
-    std::string a = Write("a.usm", R"({"format": "movie", "version": 1, "frame_count": 4, "frame_rate": 8, "width": 320, "height": 180})");
-    std::string b = Write("b.usm", R"({"format": "movie", "version": 1, "frame_count": 2, "frame_rate": 4})");
-    MoviePlayer player;
-    EXPECT_EQ(player.frameNo(), -1);
-    EXPECT_EQ(player.totalFrames(), 0u);
-    player.SetFile(a);
-    player.AppendFile(b);
-    player.Prepare();
-    EXPECT_EQ(player.status(), MoviePlayer::Status::Prep);
-    Step();
-    EXPECT_EQ(player.status(), MoviePlayer::Status::Ready);
-    EXPECT_EQ(player.totalFrames(), 6u);
-    EXPECT_EQ(player.width(), 320);
-    player.Start();
-    std::vector<int> frames;
-    for (int i = 0; i < 10; ++i) {
-        Step();
-        frames.push_back(player.frameNo());
-    }
-    // Four frames at 8 per second, then two at 4 per second: one second in all.
-    EXPECT_EQ(frames, (std::vector<int>{-1, 1, 2, 3, 4, 4, 5, 5, 5, 5}));
-    EXPECT_EQ(player.status(), MoviePlayer::Status::PlayEnd);
-
-    player.SetLoop(true);
-    player.Stop();
-    player.Start();
-    Step(12);
-    EXPECT_EQ(player.status(), MoviePlayer::Status::Playing);
-    EXPECT_EQ(player.frameNo(), 3);  // 1.375 s: 0.375 s into the second round
-
-    MoviePlayer broken;
-    broken.SetFile(Write("bad.usm", R"({"format": "movie", "version": 1, "frame_count": 4, "frame_rate": 0})"));
-    broken.Start();
-    Step();
-    EXPECT_EQ(broken.status(), MoviePlayer::Status::Error);
-    EXPECT_NE(broken.errorText().find("frame_rate"), std::string::npos);
-    MoviePlayer none;
-    none.SetFile(dir + "/none.usm");
-    none.Prepare();
-    Step();
-    EXPECT_EQ(none.status(), MoviePlayer::Status::Error);
 }

@@ -280,3 +280,32 @@ TEST_F(TweenTest, TweensMadeDuringAnUpdateStartInTheNext) {
     EXPECT_EQ(log, (std::vector<std::string>{"inner@2"}));
     EXPECT_FLOAT_EQ(box.value, 10);
 }
+
+TEST_F(TweenTest, NestedTweensIgnoreTheirOwnControls) {
+    Box box;
+    auto inner = box.To(8, 1);
+    SequencePtr seq = Tweens::CreateSequence();
+    seq->Append(inner);
+    inner->Pause();
+    inner->SetTimeScale(0);
+    EXPECT_EQ(Tweens::Kill(&box), 0);  // nested tweens are not root tweens of a target
+    Step(4);
+    EXPECT_FLOAT_EQ(box.value, 4);
+    EXPECT_TRUE(inner->IsNested());
+}
+
+TEST(TweenWithoutManager, IsLoggedAndNeverPlays) {
+    Engine engine;
+    float v = 0;
+    auto t = Tweens::To([&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.1f);
+    engine.StepFrames(5, 0.1);
+    EXPECT_EQ(v, 0);
+    EXPECT_FALSE(t->hasStarted());
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
+    {
+        TweenManager m(engine);
+        auto u = Tweens::To([&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 10);
+        engine.Step(0.1);
+    }  // a manager that goes with live tweens leaves them inert
+    engine.Step(0.1);
+}
