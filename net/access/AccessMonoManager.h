@@ -115,7 +115,6 @@ private:
     bool isEnabled_ = true;
     std::shared_ptr<Access> routineAccess_;
     RoutineStep routineStep_ = RoutineStep::Idle;
-    int32_t handlerDepth_ = 0;
 };
 
 class AccessMonoManager : public Component, public IAccessMonoManager {
