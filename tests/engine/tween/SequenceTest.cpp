@@ -183,3 +183,14 @@ TEST_F(TweenTest, CompletingASequenceFromItsOwnCallbackRunsEachActionOnce) {
     EXPECT_FLOAT_EQ(value, 4);
     EXPECT_FALSE(seq->IsActive());
 }
+
+TEST_F(TweenTest, SequenceEaseShapesItsWholeTimeline) {
+    float value = 0;
+    SequencePtr seq = Tweens::CreateSequence();
+    seq->Append(Tweens::To([&] { return value; }, [&](const float& v) { value = v; }, 8.0f, 1)->SetEase(Ease::Linear).shared_from_this());
+    seq->SetEase(Ease::InQuad);
+    Step(4);
+    EXPECT_FLOAT_EQ(value, 2);  // half the time, a quarter of the way
+    Step(4);
+    EXPECT_FLOAT_EQ(value, 8);
+}
