@@ -12,10 +12,20 @@
 #include "engine/frame/Engine.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/AppPreferences.h"
+#include "data/define/DefineApp.h"
+#include "engine/render/BuiltinRenderTypes.h"
 #include "engine/render/FrameOutput.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/web/WebRequest.h"
 
 namespace {
+
+// The game's draw-order layers, back to front, by their names.
+void DefineSortingLayers() {
+    std::vector<std::string> names;
+    for (const auto& entry : EnumNames<DEFINE_APP::SORTING_LAYERS>::entries) names.emplace_back(entry.name);
+    SortingLayers::Define(names);
+}
 
 // Headless runs without --frames stop by themselves after this many frames
 // (a few seconds at the target rate), so a scripted run always ends.
@@ -25,12 +35,15 @@ constexpr int kScreenHeight = 750;
 
 int Run(const CommandLine& cmd) {
     AppPaths::Configure(cmd.dataDir);
+    AppPaths::DataDirectory();  // creates it, owner-only, before anything writes there
     AppPreferences::ResetInstance();
     if (!cmd.securityFile.empty()) AppSecrets::Set(AppSecrets::LoadFile(cmd.securityFile));
     else AppSecrets::Get();  // fail early, with the file's name, when the settings are unreadable
 
     Engine engine(std::make_unique<SystemClock>());
     engine.AddPhaseHandler(FramePhase::Input, "web", [] { WebRequestManager::Default().Poll(); });
+    RegisterBuiltinRenderTypes(engine.builtin());
+    DefineSortingLayers();
 
     FrameOutput output(engine, kScreenWidth, kScreenHeight);
     WindowPresenter window;
