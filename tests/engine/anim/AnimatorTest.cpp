@@ -254,9 +254,10 @@ TEST_F(AnimatorTest, AnExitHookMayChangeParametersAndStateHooksFilterByState) {
 
 TEST_F(AnimatorTest, AHandlerThatDestroysTheObjectEndsTheUpdateSafely) {
     Step();
+    Handle<SceneObject> held(root);
     animator->SetEventHandler("Halfway", [this](const AnimationEvent&) { root->Destroy(); });
     animator->SetInteger("ModalFlg", 1);
     Step(4);
-    EXPECT_TRUE(root->isDestroyed());
+    EXPECT_FALSE(held.IsAlive());
     Step(2);  // collected; nothing runs on it any more
 }
