@@ -105,8 +105,18 @@ std::shared_ptr<ApiAccess> DebugAccess::StartAccess(const DebugLoginSetting& set
     // The development server's address replaces the API base, so the URL is
     // that address followed by the login path.
     access->serverPath = setting.address;
+    access->AccessBefore();
     access->AccessStart();
+    access_ = access;
     return access;
+}
+
+void DebugAccess::Update() {
+    if (!access_) return;
+    if (access_->isDoing()) return;
+    auto done = std::move(access_);
+    access_ = nullptr;
+    done->AccessEnd();
 }
 
 void DebugAccess::ApiAccessSuccess(const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {

@@ -59,7 +59,12 @@ public:
     std::shared_ptr<ApiAccess> StartAccess();
     std::shared_ptr<ApiAccess> StartAccess(const DebugLoginSetting& setting);
     void ApiAccessSuccess(const std::shared_ptr<ServerAccess>& access, const AppDataPtr& answer);
+    // Once per frame: drives the login it sent (no queue line polls it).
+    void Update();
 
     std::function<void()> viewPreped;  // reports the view as prepared
     bool isPreped = false;
+
+private:
+    std::shared_ptr<ApiAccess> access_;
 };

@@ -9,6 +9,7 @@
 #include "data/master/MasterDataPack.h"
 #include "data/security/UtilSecurity.h"
 #include "data/tree/AppJson.h"
+#include "net/access/DebugApi.h"
 #include "net/access/DefineAppApi.h"
 
 namespace {
@@ -193,4 +194,26 @@ TEST_F(EnvelopeTest, AnAnswerWithinThirtySecondsIsTaken) {
     engine->Step(29.0);
     EXPECT_TRUE(ok);
     EXPECT_EQ(modals().top(), nullptr);
+}
+
+TEST_F(EnvelopeTest, TheDevelopmentTestLoginTravelsNestedInTheAction) {
+    if (!DebugAccess::isAvailable) GTEST_SKIP() << "the test login exists only in development builds";
+    CaptureServer capture({{200, R"({"common":{"status":200},"action":{}})"}});
+    UseApiBase("http://127.0.0.1:9/api");
+    DebugAccess debug;
+    int preped = 0;
+    debug.viewPreped = [&] { ++preped; };
+    ASSERT_NE(debug.StartAccess(DebugLoginSetting{"1234567890", std::string(36, 'd'), capture.origin()}), nullptr);
+    for (int i = 0; i < 4000 && !preped; ++i) {
+        WebRequestManager::Default().Poll();
+        debug.Update();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    EXPECT_EQ(preped, 1);
+    ASSERT_EQ(capture.requests().size(), 1u);
+    EXPECT_EQ(capture.requests()[0].path, "/auth/login");
+    AppValue body = AppJson::Parse(capture.requests()[0].body);
+    EXPECT_EQ(AppJson::Serialize(*body.map()->find("action")),
+              R"({"common":{"user_id":"1234567890","token":"dddddddddddddddddddddddddddddddddddd"},)"
+              R"("action":{"reset_flg":"0","uuid":"10"},"cmd":"auth/login"})");
 }
