@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/AppDebug.h"
+#include "data/define/AppConfig.h"
 #include "data/kvs/AppKvsOption.h"
 #include "data/tree/AppData.h"
 #include "data/tree/AppJson.h"
@@ -80,7 +81,7 @@ void AppMonoManager::OnCreated() {
 }
 
 void AppMonoManager::SetupManagers() {
-    if (!threadMgr_) threadMgr_ = std::make_unique<ThreadMonoManager>(true);
+    if (!threadMgr_) threadMgr_ = std::make_unique<ThreadMonoManager>(APP_CONFIG::IS_USE_THREAD);
     if (appErrorMgr.Get() == nullptr) appErrorMgr = object()->GetOrAddComponent<AppErrorMonoManager>();
     if (cacheFileMgr.Get() == nullptr) cacheFileMgr = object()->GetOrAddComponent<CacheFileMonoManager>();
 }
@@ -196,7 +197,14 @@ Routine AppMonoManager::LoadNext(std::shared_ptr<SceneDisplayOption> option) {
         Routine resources = option->LoadSceneResource();
         co_await std::move(resources);
     }
-    std::shared_ptr<const SceneLoad> load = engine->scenes().LoadAsync(option ? option->loadSceneName() : "SceneMain");
+    std::string sceneName = option ? option->loadSceneName() : "SceneMain";
+    if (!engine->scenes().Contains(sceneName)) {
+        // A scene nobody registered would leave the root busy for good and
+        // refuse every later reboot: go to the main scene instead.
+        AppDebug::LogError("scene not registered: " + sceneName, AppDebug::LogType::Develop);
+        sceneName = "SceneMain";
+    }
+    std::shared_ptr<const SceneLoad> load = engine->scenes().LoadAsync(sceneName);
     auto loaded = [&load] { return load->isDone(); };
     co_await WaitUntil(loaded);
 

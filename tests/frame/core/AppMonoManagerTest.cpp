@@ -159,6 +159,25 @@ TEST_F(AppMonoManagerTest, ARebootDuringASwitchIsDroppedAndWorksAfterIt) {
     EXPECT_EQ(AppMgrs::page()->currentPageId(), DEFINE_APP::PAGE_ID::SPLASH);
 }
 
+class UnknownSceneOption : public SceneDisplayOption {
+public:
+    UnknownSceneOption() : SceneDisplayOption(StartPages::Make(DEFINE_APP::PAGE_ID::TITLE)) {}
+    std::string loadSceneName() const override { return "NoSuchScene"; }
+    std::string prefabPath() const override { return "Prefabs/Scenes/Scene_ugui"; }
+};
+
+TEST_F(AppMonoManagerTest, AnUnregisteredSceneDoesNotLeaveTheRootBusy) {
+    AppMonoManager* app = BootToScene();
+    Handle<SceneMonoManager> first(AppMgrs::scene());
+    app->LoadLevel(std::make_shared<UnknownSceneOption>(), false);
+    ASSERT_TRUE(StepUntil([&] { return SwitchDone(app) && !first.IsAlive(); }));
+    EXPECT_FALSE(app->isProcess());
+    EXPECT_EQ(engine_->scenes().currentName(), "SceneMain");
+    Handle<SceneMonoManager> second(AppMgrs::scene());
+    app->Reboot();
+    EXPECT_TRUE(StepUntil([&] { return SwitchDone(app) && !second.IsAlive(); }));
+}
+
 TEST_F(AppMonoManagerTest, TheLeaveCheckIsAskedAndCanVetoAReboot) {
     AppMonoManager* app = BootToScene();
     Handle<SceneMonoManager> scene(AppMgrs::scene());
