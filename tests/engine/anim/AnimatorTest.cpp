@@ -3,7 +3,13 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/anim/Animator.h"
+#include "engine/anim/BuiltinAnimTypes.h"
+#include "engine/template/BuiltinResources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/curve/DataRead.h"
@@ -260,4 +266,21 @@ TEST_F(AnimatorTest, AHandlerThatDestroysTheObjectEndsTheUpdateSafely) {
     Step(4);
     EXPECT_FALSE(held.IsAlive());
     Step(2);  // collected; nothing runs on it any more
+}
+
+TEST(AnimatorData, ControllersAndClipsLoadAsBuiltinResources) {
+    Engine engine;
+    char pattern[] = "/tmp/animtest-XXXXXX";
+    std::string dir = mkdtemp(pattern);
+    std::filesystem::create_directories(dir + "/Anim");
+    std::ofstream(dir + "/Anim/modal.json") << kModal;
+    std::ofstream(dir + "/Anim/bad.json") << R"({"layers": 3})";
+    BuiltinResources res(dir);
+    RegisterBuiltinAnimTypes(res);
+    Handle<AnimatorController> c = res.Load<AnimatorController>("Anim/modal", "AnimatorController");
+    ASSERT_TRUE(c.IsAlive());
+    EXPECT_EQ(c->layers[0].states.size(), 7u);
+    EXPECT_FLOAT_EQ(c->layers[0].Find("Base Layer.Open")->clip->length(), 0.5f);
+    EXPECT_THROW(res.Load<AnimatorController>("Anim/bad", "AnimatorController"), DataReadError);
+    std::filesystem::remove_all(dir);
 }

@@ -11,6 +11,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
 #include "engine/sound/AudioClip.h"
+#include "engine/sound/BuiltinSoundTypes.h"
+#include "engine/template/BuiltinResources.h"
 #include "engine/sound/PackedArchive.h"
 #include "engine/sound/SoundRuntime.h"
 
@@ -335,4 +337,19 @@ TEST_F(SoundTest, ArchivesMountReadAndUnmount) {
     EXPECT_NE(cut->error, "");
     EXPECT_FALSE(binder.Unmount(mount->bindId));
     EXPECT_EQ(binder.mountedCount(), 0u);
+}
+
+TEST_F(SoundTest, BuiltinAudioClipsByPathWithoutExtension) {
+    fs::create_directories(dir + "/Sounds/SE");
+    std::vector<uint8_t> bytes = Wav(1, 8000, 16, 4000);
+    std::ofstream(dir + "/Sounds/SE/tap.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Write("Sounds/SE/broken.wav", "RIFF");
+    BuiltinResources res(dir);
+    RegisterBuiltinSoundTypes(res);
+    Handle<AudioClip> clip = res.Load<AudioClip>("Sounds/SE/tap", "AudioClip");
+    ASSERT_TRUE(clip.IsAlive());
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    EXPECT_FALSE(res.Load<AudioClip>("Sounds/SE/none", "AudioClip").IsAlive());
+    EXPECT_THROW(res.Load<AudioClip>("Sounds/SE/broken", "AudioClip"), AudioClipError);
 }
