@@ -10,6 +10,8 @@ public:
     virtual ~IDisposable() = default;
     // Ends it; a second call does nothing.
     virtual void Dispose() = 0;
+    // Whether it has been ended (false where a kind cannot tell).
+    virtual bool isDisposed() const { return false; }
 };
 using Disposable = std::shared_ptr<IDisposable>;
 
@@ -24,7 +26,7 @@ public:
         action_ = nullptr;
         if (a) a();
     }
-    bool isDisposed() const { return disposed_; }
+    bool isDisposed() const override { return disposed_; }
 
 private:
     std::function<void()> action_;
@@ -73,7 +75,7 @@ public:
         disposed_ = true;
         Clear();
     }
-    bool isDisposed() const { return disposed_; }
+    bool isDisposed() const override { return disposed_; }
     size_t count() const { return items_.size(); }
 
 private:

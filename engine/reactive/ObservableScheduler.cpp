@@ -146,7 +146,9 @@ void ObservableScheduler::Update() {
                 }
                 break;
             case Entry::Kind::Lifetime:
-                if (!e->component.IsAlive()) {
+                if (e->bound->isDisposed()) {
+                    e->dead = true;  // ended by its owner already
+                } else if (!e->component.IsAlive()) {
                     e->dead = true;
                     e->bound->Dispose();
                 }

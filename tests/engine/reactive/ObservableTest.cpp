@@ -177,6 +177,14 @@ TEST_F(SchedulerTest, StreamsAndSubscriptionsBoundToAComponentsLife) {
     frames->Dispose();
     Step();
     EXPECT_EQ(scheduler.entryCount(), 0u);
+    // A bound subscription ended by its owner is let go at the next pass.
+    SceneObject* keep = SceneObject::Create("kept");
+    Disposable owned = AddTo(clicks.Subscribe([](const int&) {}), keep->AddComponent<Component>());
+    Step();
+    EXPECT_EQ(scheduler.entryCount(), 1u);
+    owned->Dispose();
+    Step();
+    EXPECT_EQ(scheduler.entryCount(), 0u);
     // Binding to a component already gone disposes at once.
     Disposable late = clicks.Subscribe([&](const int&) { ++bound; });
     AddTo(late, held.Get());
