@@ -37,12 +37,13 @@ public:
         else a(answer);
     }
     void Next(std::shared_ptr<PageDisplayOption>, bool) override {}
-    void Next(std::shared_ptr<PageDisplayOption>, std::shared_ptr<PanelDisplayOption>, bool) override {}
+    void Next(std::shared_ptr<PageDisplayOption>, std::shared_ptr<PanelDisplayOption>, bool) override { ++pairNexts; }
     void NextMulti(std::shared_ptr<PageDisplayOption>, std::vector<std::shared_ptr<PanelDisplayOption>>, bool) override {}
     void Next(DEFINE_APP::PAGE_ID, const std::string&, DEFINE_APP::PANEL_ID, const std::string&, bool) override {}
     void Next(std::shared_ptr<PanelDisplayOption>) override {}
     void Next(DEFINE_APP::PANEL_ID, const std::string&) override {}
     void Next(const std::shared_ptr<AppData>&) override { ++treeNexts; }
+    int pairNexts = 0;
     void BackPanel(DEFINE_APP::PANEL_ID) override {}
     bool OnBackPanel() override { return false; }
     int treeNexts = 0;
@@ -202,6 +203,23 @@ TEST_F(AppMonoManagerTest, TheLeaveCheckIsAskedAndCanVetoAReboot) {
     EXPECT_TRUE(app->isProcess());
     ASSERT_TRUE(StepUntil([&] { return SwitchDone(app) && !scene.IsAlive(); }));
     EXPECT_EQ(purchase_.resets, 1);
+}
+
+TEST_F(AppMonoManagerTest, StartOptionsKeptAcrossARestartAreUsedOnce) {
+    AppMonoManager* app = BootToScene();
+    auto page = std::make_shared<PlaceholderPageDisplayOption>(DEFINE_APP::PAGE_ID::HOME);
+    app->RestartDisplayOption(page, page->firstPnlDispOpt());
+    ASSERT_TRUE(StepUntil([&] { return app->isSceneSwitching(); }));
+    ASSERT_TRUE(StepUntil([&] { return SwitchDone(app); }));
+    EXPECT_EQ(app->startPageDispOpt, page);  // kept through the reboot
+    FakePage* fake = InstallFakePage();
+    EXPECT_TRUE(app->CheckStartDisplayOption());
+    EXPECT_EQ(fake->pairNexts, 1);
+    EXPECT_EQ(app->startPageDispOpt, nullptr);
+    EXPECT_FALSE(app->CheckStartDisplayOption());
+    app->startPageDispOpt = page;  // only one of the two: nothing
+    EXPECT_FALSE(app->CheckStartDisplayOption());
+    EXPECT_EQ(fake->pairNexts, 1);
 }
 
 TEST_F(AppMonoManagerTest, MemoryResetsRunOnceAtTheEndOfTheFrameInOrder) {

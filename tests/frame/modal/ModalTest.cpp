@@ -291,6 +291,56 @@ TEST_F(ModalTest, HidesThroughTheSceneRootWaitWhileAnErrorDialogIsHandled) {
     errors->ProcessDecrement();
 }
 
+class SoundModalOption : public ModalDisplayOption {
+public:
+    static std::shared_ptr<SoundModalOption> Make(std::shared_ptr<ModalOptionMap> keys) {
+        std::shared_ptr<SoundModalOption> o(new SoundModalOption());
+        o->Setup(std::move(keys), std::make_shared<ModalBtnMap>());
+        return o;
+    }
+    std::string openSEName() const override { return "se_open"; }
+
+private:
+    SoundModalOption() : ModalDisplayOption(ModalMonoManager::kOneBtnModal) {}
+};
+
+TEST_F(ModalTest, TheKeysSetTheLabelsSoundsAndBackKey) {
+    auto keys = std::make_shared<ModalOptionMap>();
+    (*keys)["title"] = std::string("");
+    (*keys)["message"] = std::string("hello");
+    (*keys)["fontSize"] = int32_t{28};
+    (*keys)["message_color"] = Color(1, 0, 0, 1);
+    (*keys)["voice_name"] = std::string("vo_001");
+    (*keys)["is_ignore_android_callback"] = true;
+    auto option = SoundModalOption::Make(keys);
+    audio_.calls.clear();
+    auto* ctrl = dynamic_cast<CommonModalController*>(Show(option));
+    ASSERT_NE(ctrl, nullptr);
+    EXPECT_EQ(ctrl->txtMessage->fontSize(), 28);
+    EXPECT_EQ(ctrl->txtMessage->color(), Color(1, 0, 0, 1));
+    EXPECT_EQ(ctrl->txtTitle->text(), "");
+    EXPECT_FALSE(ctrl->imgTitle->activeSelf());  // an empty title hides its decoration
+    EXPECT_EQ(audio_.calls, (std::vector<std::string>{"seName:se_open", "voice:vo_001"}));
+    PressBack();
+    EXPECT_EQ(toasts_, std::vector<std::string>{ModalController::kBackRefusedToast});
+    EXPECT_EQ(modal_->currentModalCtrl().size(), 1u);
+}
+
+TEST_F(ModalTest, AnAutoHideButtonWithoutItsOptionHidesEveryModal) {
+    Show(ModalDisplayOption::Make(kPlainModal), false);
+    Show(ModalDisplayOption::Make(kPlainModal), false);
+    int acted = 0;
+    ModalBtnOption loose("x", DEFINE_APP::SE_ID::NONE,
+                         [&](const std::shared_ptr<ModalDisplayOption>& o) { acted += o == nullptr ? 1 : 100; }, true);
+    loose.Done();
+    EXPECT_TRUE(StackEmpty());
+    EXPECT_EQ(acted, 1);
+    ModalBtnOption direct("y", DEFINE_APP::SE_ID::NONE, [&](const std::shared_ptr<ModalDisplayOption>&) { ++acted; },
+                          false);
+    direct.Done();
+    EXPECT_EQ(acted, 2);
+}
+
 TEST_F(ModalTest, QueuedOptionsShowOneAfterAnother) {
     int finished = 0;
     ModalHandler handler([&] { ++finished; }, false);
