@@ -111,8 +111,10 @@ void StandinFileStore::SetVersion(const AppDataPtr& common) {
 }
 
 void StandinFileStore::UpdateDatabase(std::function<void(std::optional<AppError>)> callback, bool enabled,
-                                      DEFINE_APP::ACCESS::LOADER_TYPE, std::optional<std::vector<std::string>>) {
+                                      DEFINE_APP::ACCESS::LOADER_TYPE,
+                                      std::optional<std::vector<std::string>> needResourceNames) {
     ++updateCalls;
+    lastNeedResourceNames = std::move(needResourceNames);
     if (enabled) ++enabledCalls;
     if (callback) callback(std::nullopt);
 }

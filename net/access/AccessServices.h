@@ -229,6 +229,7 @@ public:
                         std::optional<std::vector<std::string>> needResourceNames) override;
     int32_t updateCalls = 0;
     int32_t enabledCalls = 0;
+    std::optional<std::vector<std::string>> lastNeedResourceNames;
 };
 
 class StandinBadgeFeed : public IAccessBadgeFeed {

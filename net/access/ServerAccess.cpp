@@ -137,6 +137,39 @@ void ServerAccess::SetApplyUserParams(bool flag) {
     if (!flag) isShowNotice = false;
 }
 
+// ---------------------------------------------------------------- form parameters
+
+std::vector<std::string> ServerAccess::GetParamaeter(const AppValue& value, const std::string& name,
+                                                     std::vector<std::string> list) {
+    if (value.isNothing()) {
+        list.push_back(name + "=");
+    } else if (const AppMap* map = value.map()) {
+        for (const auto& [key, child] : *map) list = GetParamaeter(child, name + "[" + key + "]", std::move(list));
+    } else if (const AppList* items = value.list()) {
+        for (size_t i = 0; i < items->size(); ++i)
+            list = GetParamaeter((*items)[i], name + "[" + std::to_string(i) + "]", std::move(list));
+    } else {
+        list.push_back(name + "=" + WebForm::EscapeComponent(value.TextForm().value_or("")));
+    }
+    return list;
+}
+
+std::optional<std::vector<std::string>> ServerAccess::GetParameterMap(const AppValue& value, const std::string& name,
+                                                                      std::vector<std::string> list) {
+    const AppMap* map = value.map();
+    if (!map) return std::nullopt;
+    for (const auto& [key, child] : *map) list = GetParamaeter(child, name + "[" + key + "]", std::move(list));
+    return list;
+}
+
+std::optional<std::vector<std::string>> ServerAccess::GetParameterList(const AppValue& value, const std::string& name,
+                                                                       std::vector<std::string> list) {
+    const AppList* items = value.list();
+    if (!items) return std::nullopt;
+    for (const AppValue& item : *items) list = GetParamaeter(item, name + "[]", std::move(list));
+    return list;
+}
+
 // ---------------------------------------------------------------- request
 
 std::vector<std::pair<std::string, std::string>> ServerAccess::CreateHeaderInfo() const {

@@ -90,6 +90,18 @@ public:
     void UpdateData(std::function<void()> next);
     void SetErrorCommon();
 
+    // Form-style flattening of a value (no request uses it: the envelope is
+    // JSON). Nothing gives name + "="; a map recurses with name[key]; a list
+    // with name[index]; a scalar gives name=escaped text.
+    static std::vector<std::string> GetParamaeter(const AppValue& value, const std::string& name,
+                                                  std::vector<std::string> list = {});
+    // The typed forms: none when the value is not a map (a list); a list's
+    // elements all go under name[].
+    static std::optional<std::vector<std::string>> GetParameterMap(const AppValue& value, const std::string& name,
+                                                                   std::vector<std::string> list = {});
+    static std::optional<std::vector<std::string>> GetParameterList(const AppValue& value, const std::string& name,
+                                                                    std::vector<std::string> list = {});
+
     // The command path of the call.
     const std::string& command() const { return fileName; }
 

@@ -151,3 +151,18 @@ TEST(DebugAccessTest, TheTestLoginNeedsADevelopmentBuildAndASetting) {
     std::filesystem::remove(file);
     EXPECT_EQ(DebugApi::GetDebugApiResultAll("present/list"), nullptr);
 }
+
+TEST(FormParameterTest, FlattensMapsAndListsAndRefusesTheOtherShape) {
+    AppValue map = AppValue::NewMap();
+    map.map()->set("a", 1);
+    map.map()->set("b c", "x&y");
+    AppValue inner = AppValue::NewList();
+    inner.list()->push_back("p");
+    inner.list()->push_back(AppValue());
+    map.map()->set("l", inner);
+    EXPECT_EQ(ServerAccess::GetParamaeter(map, "q"),
+              (std::vector<std::string>{"q[a]=1", "q[b c]=x%26y", "q[l][0]=p", "q[l][1]="}));
+    EXPECT_EQ(ServerAccess::GetParameterList(inner, "ids"), (std::vector<std::string>{"ids[]=p", "ids[]="}));
+    EXPECT_EQ(ServerAccess::GetParameterMap(inner, "m"), std::nullopt);
+    EXPECT_EQ(ServerAccess::GetParameterList(map, "m"), std::nullopt);
+}

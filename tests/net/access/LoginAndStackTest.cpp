@@ -43,9 +43,15 @@ TEST_F(LoginTest, FirstStartSendsANewUuidLaterStartsTheStoredOne) {
 }
 
 TEST_F(LoginTest, LoginStoresTheKeyAndLaterCallsAreSigned) {
+    auto& files = static_cast<StandinFileStore&>(*AccessServices::Get().fileStore);
     EXPECT_FALSE(user().isLogined());
     ASSERT_TRUE(Login());
     EXPECT_EQ(user().authKey().size(), 64u);
+    // The login's master update runs before the player counts as logged in,
+    // limited to the first-needed tables.
+    EXPECT_EQ(files.enabledCalls, 1);
+    EXPECT_EQ(files.lastNeedResourceNames, DEFINE_APP::API::FIRST_NEED_MASTER_TABLES());
+    EXPECT_GT(DEFINE_APP::ACCESS::versionMaster(), 0);
     bool ok = false;
     queue->AccessSet(Call("util/resume", &ok), DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
     server->SetCommandHandler("util/resume", [](StandinCommand&) { return StandinAnswer{}; });
