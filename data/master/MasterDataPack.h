@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 
 #include "data/master/DataPack.h"
 #include "data/master/MasterRecords.h"
@@ -31,7 +33,18 @@ public:
     void SetTermsVersion(int32_t v) { termsVersion_ = v; }
     void SetPolicyVersion(int32_t v) { policyVersion_ = v; }
 
+    // Groups of tables that higher layers keep in this pack: one object of
+    // each type X, constructed as X(pack) on first use and dropped with the
+    // pack, so that Reset makes their tables read again too.
+    template <class X>
+    X& Extension() {
+        std::shared_ptr<void>& slot = extensions_[std::type_index(typeid(X))];
+        if (!slot) slot = std::make_shared<X>(*this);
+        return *static_cast<X*>(slot.get());
+    }
+
 private:
+    std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
     Slot<KV<std::string, AdminTableManagement>> tableManagement_;
     Slot<KV<std::string, MstConfigData>> config_;
     int32_t termsVersion_ = 0;
