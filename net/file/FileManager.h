@@ -1,0 +1,184 @@
+#pragma once
+// The local file store: every file the client keeps lives under the temp
+// root, one directory per resource type, and its MD5 value is kept in the
+// local key-value store's MD5 map.
+//
+// Paths that come from server data (resource list rows, the remove list,
+// table names) are confined to the root: "\" is turned into "/" and
+// absolute names and ".." components are refused (std::invalid_argument from
+// the naming table's join), and master table names must be [a-z0-9_]+.
+//
+// Files are written to a temporary file in a directory beside the root (not
+// under it, so the start-up walk never sees one) and renamed into place, so
+// only finished files are ever stored.
+//
+// Hashing with a callback runs on the worker (AccessServices' worker); the
+// hash lands in a holder of its own and the main thread publishes it into the
+// map when it polls (Update, once per frame, or the start-up routines).
+// Everything else is main thread only.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/define/DefineAppFile.h"
+#include "engine/routine/Routine.h"
+#include "net/access/AccessServices.h"
+
+class Component;
+class ResourceDownLoad;
+class ResourceAccess;
+
+class FileManager : public IAccessLocalStore, public IAccessFileStore {
+public:
+    using Bytes = std::vector<uint8_t>;
+    using RESOURCE_TYPE = DEFINE_APP::FILE::RESOURCE_TYPE;
+
+    // What the store asks of its neighbours. Each hook is optional; the
+    // defaults are said at each member.
+    struct Hooks {
+        // True while a panel shown before login is current and it is not the
+        // preparation page: checks pass there. Default: false.
+        std::function<bool()> isLocalPanelPass;
+        // The option store's CHECKSUM_RESOURCES. Default: on.
+        std::function<bool()> isChecksumResource;
+        // Reads one preset file from the built-in data folder; none on error.
+        // Default: the file under STREAMING_ASSET_PATH.
+        std::function<std::optional<Bytes>(const std::string& relativePath)> readPreset;
+        // Sound configuration and volumes (InitAudio). Default: nothing.
+        std::function<void(const std::string& acfPath)> initAudio;
+        // Unbinds every bound cue sheet (ResetFileManager). Default: nothing.
+        std::function<void()> resetBind;
+        // Application configuration, once per store instance. Default: nothing.
+        std::function<void()> appConfigInit;
+        // Request a garbage collection. Default: nothing.
+        std::function<void()> gcCollect;
+        // Hands a finished master or resource-list set to the request queue
+        // (force: ahead of the waiting sets). Default: the current scene's
+        // queue, or, without one, finishes the set as failed.
+        std::function<void(const std::shared_ptr<ResourceDownLoad>&, DEFINE_APP::ACCESS::LOADER_TYPE)> queueSet;
+        // Reboot to the title page. Default: AccessServices' app control.
+        std::function<void()> reboot;
+    };
+
+    FileManager();
+    ~FileManager() override;
+
+    static FileManager& instance();
+    static std::shared_ptr<FileManager> sharedInstance();
+    // Unbinds the sound, replaces the instance by a new one and installs it
+    // as the request layer's store.
+    static void ResetFileManager();
+    // Installs the instance as the request layer's local store and file
+    // store (the memory cache calls go to the store that was there before).
+    static void Install();
+    static Hooks& hooks();
+
+    bool isReady = false;
+    bool isError = false;
+    bool isChecedPresetFile = false;
+    bool isCheckedLocalFile = false;
+    int32_t versionMaster = -1;
+    int32_t versionResource = -1;
+
+    // ---- start-up (routines; the store is held while they run) ----
+    static Routine InitIE(std::shared_ptr<FileManager> self);
+    static Routine CopyPresetFile(std::shared_ptr<FileManager> self);
+    static Routine CheckLoacalMd5(std::shared_ptr<FileManager> self);
+    // The preset copy in one call (no frames between files).
+    void CopyPresetFileNow();
+    void InitAudio();
+
+    // ---- naming ----
+    static std::string HashFilename(const std::string& path, bool isHashed);
+    static RESOURCE_TYPE GetResourceType(const std::string& storedName);
+    // "\" turned into "/"; refuses names that leave the root.
+    static std::string SafeRelativeName(const std::string& name);
+    static bool IsSafeTableName(const std::string& table);
+    static std::string TempRoot() { return DEFINE_APP::FILE::TEMP_PATH(); }
+
+    // ---- the MD5 map ----
+    void SetLocalFileMd5(const std::string& name, const std::optional<std::string>& md5);
+    std::optional<std::string> GetLocalFileMd5(const std::string& name);
+    void RemoveLocalFileMd5(const std::string& name);
+    void SaveMd5Value();
+
+    // ---- stored files ----
+    std::optional<Bytes> LocalFileRead(const std::string& directory, const std::string& name, bool isHashed,
+                                       std::function<void()> callback);
+    // False when the file could not be written (logged; the old file and its
+    // MD5 entry stay).
+    bool LocalFileWrite(const std::string& directory, const std::string& name, const Bytes& bytes, bool isHashed,
+                        std::function<void()> callback);
+    void LocalFileDelete(const std::string& directory, const std::string& name, bool isHashed);
+    void LocalFileDeletePattern(const std::string& pattern);
+    bool LocalFileIsIn(const std::string& directory, const std::string& name, bool isHashed);
+
+    // ---- verification ----
+    bool CheckMd5Db(const std::string& name, std::string& md5);
+    bool CheckSum(const std::string& name, const std::string& localMd5, std::string mstMd5);
+    bool CheckSum(const std::string& name, const Bytes& bytes);
+    // Bytes just received: always hashed, never judged by the entry of an
+    // earlier stored copy.
+    bool CheckSumReceived(const std::string& name, const Bytes& bytes);
+
+    // ---- versions and master tables ----
+    void SetVersion(const AppDataPtr& common) override;
+    void UpdateDatabase(std::function<void(std::optional<AppError>)> callback, bool enabled,
+                        DEFINE_APP::ACCESS::LOADER_TYPE loaderType,
+                        std::optional<std::vector<std::string>> needResourceNames) override;
+    void UpdateTables(std::function<void(std::optional<AppError>)> callback,
+                      DEFINE_APP::ACCESS::LOADER_TYPE loaderType,
+                      std::optional<std::vector<std::string>> needResourceNames);
+    void AddResourceDLUpdateTabe(ResourceDownLoad& set, const std::optional<std::vector<std::string>>& names);
+    bool IsUpdateTableRevision(const std::string& table);
+    bool IsNeedResource(const ResourceAccess& access);
+    static bool IsNeedAcb(const std::string& name);
+    static bool IsNeedUsm(const std::string& name);
+
+    // Publishes finished hashes into the map; once per frame.
+    void Update();
+    int32_t pendingRecordings() const { return static_cast<int32_t>(recordings_.size()); }
+
+    // ---- IAccessLocalStore ----
+    std::optional<AccessBytes> GetPreLoadResource(const std::string& fileName) override;
+    void AddPreLoadResource(const std::string& fileName, const AccessBytes& bytes) override;
+    bool LocalFileIsIn(const std::string& localPath, const std::string& fileName) override {
+        return LocalFileIsIn(localPath, fileName, false);
+    }
+    std::optional<AccessBytes> LocalFileRead(const std::string& localPath, const std::string& fileName) override {
+        return LocalFileRead(localPath, fileName, false, {});
+    }
+    void LocalFileWrite(const std::string& localPath, const std::string& fileName, const AccessBytes& bytes,
+                        std::function<void()> done) override;
+
+    // The preset files, in copy order.
+    static const std::vector<std::string>& PRESET_FILE_PATHS();
+    static constexpr int64_t CHECK_BATCH_BYTES = 5242880;
+
+private:
+    struct Recording {
+        std::string storedName;
+        std::function<void()> callback;
+        std::optional<std::string> md5;
+        std::atomic<bool> done{false};
+    };
+    // Starts the MD5 recording; without a callback it runs at once.
+    void SetLocalMd5Thread(const std::string& storedName, const Bytes& bytes, std::function<void()> callback);
+    void EnsurePolling();
+    std::string ResolvePath(const std::string& directory, const std::string& storedName) const;
+    bool WriteFinished(const std::string& path, const Bytes& bytes);
+    int32_t StoredTableVersion(const std::string& table);
+
+    std::vector<std::shared_ptr<Recording>> recordings_;
+    std::shared_ptr<IAccessLocalStore> memoryStore_;
+    bool appConfigDone_ = false;
+    void* pollingEngine_ = nullptr;
+    uint64_t pollingHandler_ = 0;
+    bool hasPolling_ = false;
+    friend struct FileManagerTestPeer;
+};
