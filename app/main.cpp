@@ -7,31 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientRuntime.h"
 #include "app/CommandLine.h"
 #include "base/AppSecrets.h"
-#include "engine/frame/Engine.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/AppPreferences.h"
-#include "data/define/DefineApp.h"
-#include "engine/render/BuiltinRenderTypes.h"
-#include "engine/render/FrameOutput.h"
-#include "engine/render/SortingLayers.h"
-#include "engine/web/WebRequest.h"
 
 namespace {
-
-// The game's draw-order layers, back to front, by their names.
-void DefineSortingLayers() {
-    std::vector<std::string> names;
-    for (const auto& entry : EnumNames<DEFINE_APP::SORTING_LAYERS>::entries) names.emplace_back(entry.name);
-    SortingLayers::Define(names);
-}
 
 // Headless runs without --frames stop by themselves after this many frames
 // (a few seconds at the target rate), so a scripted run always ends.
 constexpr int64_t kDefaultHeadlessFrames = 180;
-constexpr int kScreenWidth = 1200;
-constexpr int kScreenHeight = 750;
 
 int Run(const CommandLine& cmd) {
     AppPaths::Configure(cmd.dataDir);
@@ -40,16 +26,14 @@ int Run(const CommandLine& cmd) {
     if (!cmd.securityFile.empty()) AppSecrets::Set(AppSecrets::LoadFile(cmd.securityFile));
     else AppSecrets::Get();  // fail early, with the file's name, when the settings are unreadable
 
-    Engine engine(std::make_unique<SystemClock>());
-    engine.AddPhaseHandler(FramePhase::Input, "web", [] { WebRequestManager::Default().Poll(); });
-    RegisterBuiltinRenderTypes(engine.builtin());
-    DefineSortingLayers();
+    ClientRuntime runtime(std::make_unique<SystemClock>());
+    Engine& engine = runtime.engine();
+    FrameOutput& output = runtime.output();
 
-    FrameOutput output(engine, kScreenWidth, kScreenHeight);
     WindowPresenter window;
     if (cmd.window) {
         std::string error;
-        if (!window.Open("client", kScreenWidth, kScreenHeight, &error)) {
+        if (!window.Open("client", ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight, &error)) {
             std::fprintf(stderr, "client: cannot open a window (%s)\n", error.c_str());
             return 1;
         }
