@@ -1,5 +1,6 @@
 #include "frame/cache/Cache.h"
 
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -9,7 +10,10 @@
 #include "data/kvs/AppKvsOption.h"
 #include "data/master/MasterDataPack.h"
 #include "data/sqlite/MyAppSqlite.h"
+#include "base/AppDebug.h"
 #include "engine/bundle/AssetBundle.h"
+#include "engine/frame/Engine.h"
+#include "engine/template/BuiltinResources.h"
 #include "frame/core/AppServices.h"
 
 bool Cache::isOpenedInfo = false;
@@ -96,6 +100,21 @@ Handle<EngineObject> Cache::GetUnityObject(const std::string& path, const std::f
     if (made.Get() == nullptr) return {};
     AddUnityObject(path, made, CACHE_TYPE::PANEL);
     return made;
+}
+
+Handle<EngineObject> Cache::GetUnityObject(const std::string& path, const std::string& builtinType) {
+    auto load = [&path, &builtinType]() -> Handle<EngineObject> {
+        Engine* engine = Engine::current();
+        if (engine == nullptr) return {};
+        try {
+            return engine->builtin().Load(path, builtinType);
+        } catch (const std::exception& e) {
+            // A refused path, an unknown type or a broken file: nothing.
+            AppDebug::LogError("built-in " + builtinType + " \"" + path + "\": " + e.what(), AppDebug::LogType::Develop);
+            return {};
+        }
+    };
+    return GetUnityObject(path, load);
 }
 
 bool Cache::ContainsPreLoadAssetBundle(const std::string& fileName) {

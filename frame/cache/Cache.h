@@ -63,6 +63,9 @@ public:
     // it and it is stored at PANEL.
     static Handle<EngineObject> GetUnityObject(const std::string& path,
                                                const std::function<Handle<EngineObject>()>& load = {});
+    // The same with the built-in resources as the source: the asset of that
+    // type ("Texture2D", "Sprite", ...) at that path, or nothing.
+    static Handle<EngineObject> GetUnityObject(const std::string& path, const std::string& builtinType);
     template <class T>
     static Handle<T> GetUnityObject(const std::string& path) {
         return GetUnityObject(path).template Cast<T>();

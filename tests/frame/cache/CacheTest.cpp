@@ -8,6 +8,10 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/bundle/AssetBundle.h"
+#include "engine/render/BuiltinRenderTypes.h"
+#include "engine/template/BuiltinResources.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/template/TemplateRegistry.h"
 #include "frame/cache/Cache.h"
@@ -186,6 +190,28 @@ TEST_F(CacheTest, TheFullResetEmptiesEveryLevelAndDropsTheStores) {
     EXPECT_EQ(purchase_.resets, 1);
     // The stores come back fresh on their next use.
     EXPECT_FALSE(Cache::kvsOption().isBgmMute());
+}
+
+TEST_F(CacheTest, BuiltInAssetsAreLoadedOnceIntoThePanelSlot) {
+    namespace fs = std::filesystem;
+    const fs::path root = dir_ / "builtin";
+    fs::create_directories(root / "frame");
+    const std::vector<uint8_t> png = ImageCodec::EncodePng(PixelBuffer(2, 2, Color32(255, 0, 0, 255)));
+    std::ofstream(root / "frame" / "dot.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                                     static_cast<std::streamsize>(png.size()));
+    engine_->builtin().SetRoot(root.string());
+    RegisterBuiltinRenderTypes(engine_->builtin());
+
+    Handle<EngineObject> dot = Cache::GetUnityObject("frame/dot", "Texture2D");
+    ASSERT_TRUE(dot.IsAlive());
+    EXPECT_TRUE(Cache::GetSetCacheTmp(Level::PANEL)->ContainsUnityObject("frame/dot"));
+    EXPECT_EQ(Cache::GetUnityObject("frame/dot", "Texture2D"), dot);
+    EXPECT_FALSE(Cache::GetUnityObject("frame/missing", "Texture2D").IsAlive());
+    EXPECT_FALSE(Cache::GetUnityObject("../outside", "Texture2D").IsAlive());  // refused, not thrown
+    EXPECT_FALSE(Cache::ContainsUnityObject("../outside"));
+    Cache::SwitchPanelCache();
+    Cache::ResetCachePanel();
+    EXPECT_FALSE(dot.IsAlive());
 }
 
 TEST_F(CacheTest, TemplatesAreCachedAtPanelLevel) {
