@@ -1,9 +1,7 @@
 #include "model/master/MstBaseData.h"
 
-#include <cstring>
 #include <stdexcept>
 
-#include "data/tree/AppFieldSource.h"
 #include "data/tree/ScalarText.h"
 #include "frame/clock/AppDateTime.h"
 
@@ -58,19 +56,67 @@ bool IsNumberKind(FieldKind k) {
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 
-// The cell as the field's kind wants it, or the cell itself when no
-// conversion applies (the field reader then reports a wrong kind).
-AppValue Coerce(const AppValue& cell, FieldKind kind) {
+// One scalar cell as the field reader sees it, viewed in place.
+class CellSource final : public FieldSource {
+public:
+    explicit CellSource(const AppValue& v) : v_(v) {}
+    Kind kind() const override {
+        switch (v_.kind()) {
+            case AppValue::Kind::Nothing: return Kind::Null;
+            case AppValue::Kind::Text: return Kind::String;
+            case AppValue::Kind::Int32:
+            case AppValue::Kind::Int64: return Kind::Int;
+            case AppValue::Kind::Float32:
+            case AppValue::Kind::Float64: return Kind::Double;
+            case AppValue::Kind::Bool: return Kind::Bool;
+            case AppValue::Kind::Map: return Kind::Map;
+            case AppValue::Kind::List: return Kind::List;
+        }
+        return Kind::Null;
+    }
+    bool asBool() const override {
+        if (const bool* b = v_.boolean()) return *b;
+        return asInt() != 0;
+    }
+    int64_t asInt() const override {
+        if (const int64_t* i = v_.int64()) return *i;
+        if (const int32_t* i = v_.int32()) return *i;
+        return static_cast<int64_t>(asDouble());
+    }
+    double asDouble() const override {
+        if (const double* d = v_.float64()) return *d;
+        if (const float* f = v_.float32()) return static_cast<double>(*f);
+        if (const int64_t* i = v_.int64()) return static_cast<double>(*i);
+        if (const int32_t* i = v_.int32()) return *i;
+        return 0;
+    }
+    std::string asString() const override {
+        if (const std::string* t = v_.text()) return *t;
+        return v_.TextForm().value_or(std::string());
+    }
+    // Containers are never read into a column: the reader reports their kind.
+    size_t size() const override { return 0; }
+    const FieldSource* at(size_t) const override { return nullptr; }
+    const FieldSource* find(std::string_view) const override { return nullptr; }
+    std::string_view keyAt(size_t) const override { return {}; }
+
+private:
+    const AppValue& v_;
+};
+
+// The cell converted to what the field's kind wants, or nothing when the
+// cell is read as it is (the field reader then reports a wrong kind).
+std::optional<AppValue> Coerce(const AppValue& cell, FieldKind kind) {
     const std::string* text = cell.text();
     if (IsNumberKind(kind)) {
-        if (!text) return cell;
+        if (!text) return std::nullopt;
         if (IsBlank(*text)) return AppValue();
         if (kind == FieldKind::Int32 || kind == FieldKind::Int64) {
             if (auto v = ScalarText::ParseInt64(*text)) return AppValue(*v);
-            return cell;
+            return std::nullopt;
         }
         if (auto v = ScalarText::ParseDouble(*text)) return AppValue(*v);
-        return cell;
+        return std::nullopt;
     }
     if (kind == FieldKind::Bool) {
         if (const int64_t* i = cell.int64()) return AppValue(*i == 1);
@@ -80,12 +126,12 @@ AppValue Coerce(const AppValue& cell, FieldKind kind) {
             if (auto b = ScalarText::ParseBool(*text)) return AppValue(*b);
             if (auto i = ScalarText::ParseInt64(*text)) return AppValue(*i == 1);
         }
-        return cell;
+        return std::nullopt;
     }
     if (kind == FieldKind::String || kind == FieldKind::OptString) {
         if (cell.isScalar() && !text) return AppValue(cell.TextForm());
     }
-    return cell;
+    return std::nullopt;
 }
 
 std::string MessageOf(const FieldError& e) {
@@ -104,7 +150,8 @@ void Fill(const FieldTable& table, void* record, const AppValue& row) {
         const AppValue* cell = map->find(f.name);
         if (!cell) continue;
         try {
-            const AppFieldSource source(Coerce(*cell, f.kind()));
+            const std::optional<AppValue> converted = Coerce(*cell, f.kind());
+            const CellSource source(converted ? *converted : *cell);
             FieldReader::FillValue(*f.type, f.In(record), source, nullptr, f.name);
         } catch (const FieldError& e) {
             throw FieldError(table.typeName() + "." + f.name, MessageOf(e));
