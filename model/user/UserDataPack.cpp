@@ -1,0 +1,474 @@
+#include "model/user/UserDataPack.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "base/AppDebug.h"
+#include "data/prefs/UserPrefs.h"
+#include "data/sqlite/MyAppSqlite.h"
+#include "engine/platform/AppPreferences.h"
+#include "frame/clock/AppDateTime.h"
+
+namespace {
+
+std::unique_ptr<UserDataPack>& PackSlot() {
+    static std::unique_ptr<UserDataPack> pack;
+    return pack;
+}
+
+// The key column of a row: a row without it fails the merge.
+int32_t KeyInt(const AppDataPtr& row, const char* key) {
+    if (!row || !row->ContainsKey(key))
+        throw AppDataKeyNotFound(std::string("user table row without its key column \"") + key + "\"");
+    return AppData::ToInt(row->Item(key));
+}
+
+std::string KeyText(const AppDataPtr& row, const char* key) {
+    if (!row || !row->ContainsKey(key))
+        throw AppDataKeyNotFound(std::string("user table row without its key column \"") + key + "\"");
+    return AppData::ToString(row->Item(key)).value_or("");
+}
+
+template <class F>
+void ForEachRow(const AppDataPtr& rows, F&& f) {
+    if (!rows || !rows->isArray()) return;
+    for (const AppDataItem& e : rows) f(e.value);
+}
+
+// The common keyed pattern: in place through `update`, or a new record.
+template <class T, class Update>
+void MergeKeyed(UserDataPack::Table<T>& table, const AppDataPtr& rows, bool isClear, const char* key,
+                Update update) {
+    if (isClear) table.clear();
+    ForEachRow(rows, [&](const AppDataPtr& row) {
+        const int32_t k = KeyInt(row, key);
+        auto it = table.find(k);
+        if (it != table.end()) {
+            update(*it->second, row);
+        } else {
+            table.emplace(k, std::make_shared<T>(row));
+        }
+    });
+}
+
+// Replaced by an updated copy, so holders of the old record keep it.
+template <class T>
+std::shared_ptr<T> MergeCopy(UserDataPack::Table<T>& table, int32_t k, const AppDataPtr& row) {
+    auto it = table.find(k);
+    if (it != table.end()) {
+        auto copy = std::make_shared<T>(*it->second);
+        copy->SetData(row);
+        it->second = copy;
+        return copy;
+    }
+    auto rec = std::make_shared<T>(row);
+    table.emplace(k, rec);
+    return rec;
+}
+
+void InstallLoginSource() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    UserPrefs::SetLoginSource([]() -> std::optional<UserPrefs::LoginInfo> {
+        UserDataPack& pack = UserDataPack::instance();
+        if (!pack.isLogined()) return std::nullopt;
+        return UserPrefs::LoginInfo{pack.param().gameId(), pack.param().userName()};
+    });
+}
+
+}  // namespace
+
+const std::array<const char*, UserDataPack::TABLE_COUNT> UserDataPack::updateTableNames = {
+    "user_chara",       "user_growboard_sheet", "user_card",          "user_story_main",  "user_story_chara",
+    "user_story_event", "user_deck",            "user_param_leader",  "user_item",        "user_chara_costume",
+    "user_room",        "user_room_deck",       "user_room_item",     "user_room_status", "user_room_favorite",
+    "user_passport",    "user_favorite_deck",   "user_home_bg",       "user_quest",       "user_quest_treasure",
+};
+
+UserDataPack::UserDataPack() = default;
+
+UserDataPack& UserDataPack::instance() {
+    auto& slot = PackSlot();
+    if (!slot) {
+        slot = std::make_unique<UserDataPack>();
+        InstallLoginSource();
+    }
+    return *slot;
+}
+
+void UserDataPack::Reset() { PackSlot().reset(); }
+
+AppSqlite& UserDataPack::db() { return UserSqlite::instance(); }
+
+UserDataPack::Room& UserDataPack::room() {
+    if (!room_) room_ = std::make_unique<Room>(*this);
+    return *room_;
+}
+
+// ---- the answer side -------------------------------------------------------
+
+void UserDataPack::ApplyCommon(const AppDataPtr& common, const std::vector<std::string>& requestedTables,
+                               std::vector<std::string>& needTableList) {
+    if (!common || !common->isMap()) return;
+    if (common->ContainsKey("user_data")) UpdateUserData(common->Item("user_data"), true);
+    for (const auto& name : requestedTables) UpdateUserTableDic(name);
+    if (common->ContainsKey("user_table_data")) UpdateUserTableData(common->Item("user_table_data"), true, nullptr);
+    if (common->ContainsKey("user_table_data_insert"))
+        UpdateUserTableData(common->Item("user_table_data_insert"), false, &needTableList);
+    if (common->ContainsKey("user_table_data_update"))
+        UpdateUserTableData(common->Item("user_table_data_update"), false, &needTableList);
+    if (common->ContainsKey("entry_events")) UpdateEntryEventId(common->Item("entry_events"));
+}
+
+void UserDataPack::UpdateUserData(const AppDataPtr& userData, bool isApplyUserParams) {
+    if (!userData || !userData->isMap() || !userData->ContainsKey("user_param")) return;
+    param_.SetData(userData->Item("user_param"));
+    if (isApplyUserParams) param_.SetViewParams();
+}
+
+void UserDataPack::UpdateUserTableData(const AppDataPtr& userData, bool isClear,
+                                       std::vector<std::string>* needTableList) {
+    if (!userData || !userData->isMap()) return;
+    for (const char* name : updateTableNames) {
+        if (!userData->ContainsKey(name)) continue;
+        if (isClear || !IsNeedUserTable(name)) {
+            TableMerge merge = GetUpdateTableDelgate(name);
+            merge(userData->Item(name), isClear);
+            UpdateUserTableDic(name);
+        } else if (needTableList) {
+            needTableList->push_back(name);
+        }
+    }
+}
+
+bool UserDataPack::IsNeedUserTable(const std::string& tableName) const {
+    auto it = userTableDic.find(tableName);
+    return it == userTableDic.end() || !it->second;
+}
+
+UserDataPack::TableMerge UserDataPack::GetUpdateTableDelgate(const std::string& name) {
+    using Self = UserDataPack;
+    static const std::map<std::string, void (Self::*)(const AppDataPtr&, bool)> own = {
+        {"user_chara", &Self::SetUserCharaData},
+        {"user_growboard_sheet", &Self::SetUserGrowboardSheetData},
+        {"user_card", &Self::SetUserCardData},
+        {"user_story_main", &Self::SetUserStoryMainData},
+        {"user_story_chara", &Self::SetUserStoryCharaData},
+        {"user_story_event", &Self::SetUserStoryEventData},
+        {"user_deck", &Self::SetUserDeckData},
+        {"user_param_leader", &Self::SetLeaderParamData},
+        {"user_item", &Self::SetUserItemDictionary},
+        {"user_chara_costume", &Self::SetUserCharaCostume},
+        {"user_passport", &Self::SetUserPassport},
+        {"user_favorite_deck", &Self::SetUserFavoriteDeckData},
+        {"user_home_bg", &Self::SetUserHomeBg},
+        {"user_quest", &Self::SetUserQuestData},
+        {"user_quest_treasure", &Self::SetUserQuestTreasureData},
+    };
+    static const std::map<std::string, void (Room::*)(const AppDataPtr&, bool)> rooms = {
+        {"user_room", &Room::SetUserRoomData},
+        {"user_room_deck", &Room::SetUserRoomDeckData},
+        {"user_room_item", &Room::SetUserRoomItemData},
+        {"user_room_status", &Room::SetUserRoomStatusData},
+        {"user_room_favorite", &Room::SetUserRoomFavoriteData},
+    };
+    if (auto it = own.find(name); it != own.end()) {
+        auto fn = it->second;
+        return [this, fn](const AppDataPtr& rows, bool isClear) { (this->*fn)(rows, isClear); };
+    }
+    if (auto it = rooms.find(name); it != rooms.end()) {
+        auto fn = it->second;
+        return [this, fn](const AppDataPtr& rows, bool isClear) { (room().*fn)(rows, isClear); };
+    }
+    return nullptr;
+}
+
+std::vector<std::string> UserDataPack::UniqueTableNames(const std::vector<std::string>& names) {
+    std::vector<std::string> out;
+    std::set<std::string> seen;
+    for (const auto& n : names) {
+        if (seen.insert(n).second) out.push_back(n);
+    }
+    return out;
+}
+
+// ---- merges ----------------------------------------------------------------
+
+void UserDataPack::SetUserCharaData(const AppDataPtr& rows, bool isClear) {
+    if (isClear) chara_.clear();
+    ForEachRow(rows, [&](const AppDataPtr& row) { MergeCopy(chara_, KeyInt(row, "chara_id"), row); });
+    UpdateDeck();
+}
+
+void UserDataPack::SetUserGrowboardSheetData(const AppDataPtr& rows, bool isClear) {
+    if (isClear) growboardSheet_.clear();
+    ForEachRow(rows, [&](const AppDataPtr& row) {
+        auto& sheets = growboardSheet_[KeyInt(row, "chara_id")];
+        const int32_t index = KeyInt(row, "sheet_index");
+        auto it = sheets.find(index);
+        if (it != sheets.end()) {
+            it->second->SetData(row);
+        } else {
+            sheets.emplace(index, std::make_shared<UserGrowboardSheetData>(row));
+        }
+    });
+}
+
+void UserDataPack::SetUserCardData(const AppDataPtr& rows, bool isClear) {
+    if (isClear) {
+        card_.clear();
+        charaCard_.clear();
+    }
+    ForEachRow(rows, [&](const AppDataPtr& row) {
+        const int32_t k = KeyInt(row, "card_id");
+        auto rec = MergeCopy(card_, k, row);
+        charaCard_[rec->chara_id()][k] = rec;
+    });
+    UpdateDeck();
+}
+
+void UserDataPack::SetUserStoryMainData(const AppDataPtr& rows, bool isClear) {
+    MergeKeyed(storyMain_, rows, isClear, "main_story_id",
+               [](UserStoryMainData& r, const AppDataPtr& row) { r.SetAppData(row); });
+}
+
+void UserDataPack::SetUserStoryCharaData(const AppDataPtr& rows, bool isClear) {
+    MergeKeyed(storyChara_, rows, isClear, "chara_story_id",
+               [](UserStoryCharaData& r, const AppDataPtr& row) { r.SetAppData(row); });
+}
+
+void UserDataPack::SetUserStoryEventData(const AppDataPtr& rows, bool isClear) {
+    MergeKeyed(storyEvent_, rows, isClear, "event_story_id",
+               [](UserStoryEventData& r, const AppDataPtr& row) { r.SetAppData(row); });
+}
+
+void UserDataPack::SetUserDeckData(const AppDataPtr& rows, bool isClear) {
+    MergeKeyed(deck_, rows, isClear, "deck_no", [](UserDeckData& r, const AppDataPtr& row) { r.SetData(row); });
+}
+
+void UserDataPack::SetLeaderParamData(const AppDataPtr& rows, bool) {
+    ForEachRow(rows, [&](const AppDataPtr& row) {
+        if (!leaderCardPram_) {
+            leaderCardPram_ = std::make_shared<LeaderCardData>(row);
+        } else {
+            leaderCardPram_->SetData(row);
+        }
+    });
+}
+
+void UserDataPack::SetUserItemDictionary(const AppDataPtr& rows, bool isClear) {
+    if (isClear) userItemDic_.clear();
+    ForEachRow(rows, [&](const AppDataPtr& row) {
+        const int32_t k = row && row->ContainsKey("item_id") ? KeyInt(row, "item_id") : KeyInt(row, "item_consume_id");
+        auto it = userItemDic_.find(k);
+        if (it != userItemDic_.end()) {
+            it->second->SetData(row);
+        } else {
+            userItemDic_.emplace(k, std::make_shared<UserItemInfo>(row));
+        }
+    });
+}
+
+void UserDataPack::SetUserCharaCostume(const AppDataPtr& rows, bool isClear) {
+    if (isClear) {
+        charaCostume_.clear();
+        costumeById_.clear();
+    }
+    ForEachRow(rows, [&](const AppDataPtr& row) {
+        const int32_t costumeId = KeyInt(row, "chara_costume_id");
+        std::shared_ptr<UserCharaCostumeData> rec;
+        if (auto it = costumeById_.find(costumeId); it != costumeById_.end()) {
+            rec = it->second;
+            rec->SetData(row);
+        } else {
+            rec = std::make_shared<UserCharaCostumeData>(row);
+            costumeById_.emplace(costumeId, rec);
+        }
+        auto& list = charaCostume_[rec->chara_id()];
+        const bool listed = std::any_of(list.begin(), list.end(), [costumeId](const auto& e) {
+            return e->chara_costume_id() == costumeId;
+        });
+        // List entries are records of their own, never updated afterwards.
+        if (!listed) list.push_back(std::make_shared<UserCharaCostumeData>(row));
+    });
+}
+
+void UserDataPack::SetUserPassport(const AppDataPtr& rows, bool isClear) {
+    MergeKeyed(passport_, rows, isClear, "shop_bonus_id",
+               [](UserPassport& r, const AppDataPtr& row) { r.SetData(row); });
+}
+
+void UserDataPack::SetUserFavoriteDeckData(const AppDataPtr& rows, bool) {
+    ForEachRow(rows, [&](const AppDataPtr& row) {
+        if (!favoriteDeck_) {
+            favoriteDeck_ = std::make_shared<UserFavoriteDeckData>(row);
+        } else {
+            favoriteDeck_->SetData(row);
+        }
+    });
+}
+
+void UserDataPack::SetUserHomeBg(const AppDataPtr& rows, bool isClear) {
+    MergeKeyed(homeBg_, rows, isClear, "home_bg_id", [](UserHomeBgData& r, const AppDataPtr& row) { r.SetData(row); });
+}
+
+void UserDataPack::SetUserQuestData(const AppDataPtr& rows, bool isClear) {
+    MergeKeyed(quest_, rows, isClear, "quest_id", [](UserQuestData& r, const AppDataPtr& row) { r.SetData(row); });
+}
+
+void UserDataPack::SetUserQuestTreasureData(const AppDataPtr& rows, bool isClear) {
+    MergeKeyed(questTreasure_, rows, isClear, "treasure_id",
+               [](UserQuestTreasureData& r, const AppDataPtr& row) { r.SetData(row); });
+}
+
+void UserDataPack::UpdateDeck() {
+    for (auto& [no, deck] : deck_) deck->UpdateData();
+}
+
+// ---- room ------------------------------------------------------------------
+
+void UserDataPack::Room::SetUserRoomData(const AppDataPtr& rows, bool isClear) {
+    MergeKeyed(userRoomData_, rows, isClear, "room_id", [](UserRoomData& r, const AppDataPtr& row) { r.SetData(row); });
+}
+
+void UserDataPack::Room::SetUserRoomDeckData(const AppDataPtr& rows, bool isClear) {
+    if (isClear) {
+        roomDeckData_.clear();
+        userRoomDeckData_.clear();
+    }
+    ForEachRow(rows, [&](const AppDataPtr& row) {
+        const int32_t k = KeyInt(row, "room_id");
+        std::shared_ptr<UserRoomDeckData> rec;
+        if (auto it = roomDeckData_.find(k); it != roomDeckData_.end()) {
+            rec = it->second;
+            rec->SetData(row);
+        } else {
+            rec = std::make_shared<UserRoomDeckData>(row);
+            roomDeckData_.emplace(k, rec);
+        }
+        const std::array<int32_t, 5> places{rec->slot_no1(), rec->slot_no2(), rec->slot_no3(), rec->slot_no4(),
+                                            rec->slot_no5()};
+        auto& arr = userRoomDeckData_[rec->room_id()];
+        // The array object stays: whoever holds it sees the new places.
+        if (arr) {
+            *arr = places;
+        } else {
+            arr = std::make_shared<std::array<int32_t, 5>>(places);
+        }
+    });
+}
+
+void UserDataPack::Room::SetUserRoomItemData(const AppDataPtr& rows, bool isClear) {
+    if (isClear) item_.clear();
+    ForEachRow(rows, [&](const AppDataPtr& row) {
+        const std::string id = KeyText(row, "id");
+        if (auto it = item_.find(id); it != item_.end()) {
+            auto copy = std::make_shared<UserRoomItemData>(*it->second);
+            copy->SetData(row);
+            it->second = copy;
+            return;
+        }
+        auto rec = std::make_shared<UserRoomItemData>(row);
+        // A kind the master data does not know is dropped.
+        if (UserMasterLookup::instance().RoomItem(rec->room_item_id())) item_.emplace(id, rec);
+    });
+    itemCount_.clear();
+    storageItem_.clear();
+    for (const auto& [id, rec] : item_) {
+        ++itemCount_[rec->room_item_id()];
+        if (rec->isStorage()) storageItem_[rec->room_item_id()].push_back(rec);
+    }
+}
+
+void UserDataPack::Room::SetUserRoomStatusData(const AppDataPtr& rows, bool) {
+    userRoomStatusData_.reset();
+    if (rows && rows->isArray() && rows->Count().value_or(0) > 0)
+        userRoomStatusData_ = std::make_shared<UserRoomStatusData>(rows->Item(0));
+}
+
+void UserDataPack::Room::SetUserRoomFavoriteData(const AppDataPtr& rows, bool isClear) {
+    if (isClear) favoriteData_.clear();
+    ForEachRow(rows, [&](const AppDataPtr& row) {
+        favoriteData_[KeyInt(row, "favorite_id")] = std::make_shared<UserRoomFavoriteData>(row);
+    });
+}
+
+void UserDataPack::Room::UpdateStorageItemData() {
+    storageItem_.clear();
+    for (const auto& [id, rec] : item_) {
+        if (rec->isStorage()) storageItem_[rec->room_item_id()].push_back(rec);
+    }
+}
+
+void UserDataPack::Room::SellItem(const std::vector<std::string>& sellUserItemIds) {
+    for (const auto& id : sellUserItemIds) {
+        auto it = item_.find(id);
+        if (it == item_.end()) continue;
+        const std::string kind = it->second->room_item_id();
+        item_.erase(it);
+        if (auto c = itemCount_.find(kind); c != itemCount_.end()) {
+            if (--c->second < 1) itemCount_.erase(c);
+        }
+        if (auto s = storageItem_.find(kind); s != storageItem_.end()) {
+            auto& list = s->second;
+            auto hit = std::find_if(list.begin(), list.end(), [&](const auto& r) { return r->id() == id; });
+            if (hit != list.end()) list.erase(hit);
+            if (list.empty()) storageItem_.erase(s);
+        }
+    }
+}
+
+// ---- device id -------------------------------------------------------------
+
+std::string UserDataPack::GetUuid() {
+    AppPreferences& prefs = AppPreferences::instance();
+    std::string stored = prefs.GetString("uuid", "");
+    if (!stored.empty()) return stored;
+    std::string id = GetNewUUID();
+    prefs.SetString("uuid", id);
+    prefs.Save();
+    newUuidFlg_ = 1;
+    if (onCreateUser) onCreateUser();
+    return id;
+}
+
+std::string UserDataPack::GetNewUUID() {
+    AppDebug::Log("GetNewUUID", AppDebug::LogType::Develop);
+    const std::string time = AppDateTime::Now().ToString("yyyy-MM-dd hh:mm:ss.fff");
+    unsigned char g[16];
+    if (RAND_bytes(g, sizeof g) != 1) throw std::runtime_error("device id: the secure random source failed");
+    g[6] = static_cast<unsigned char>((g[6] & 0x0F) | 0x40);  // version 4
+    g[8] = static_cast<unsigned char>((g[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    static const char* lower = "0123456789abcdef";
+    std::string guid;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) guid += '-';
+        guid += lower[g[i] >> 4];
+        guid += lower[g[i] & 0x0F];
+    }
+    std::string reversed(guid.rbegin(), guid.rend());
+    const std::string text = time + ":" + guid + reversed;
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    if (EVP_Digest(text.data(), text.size(), md, &len, EVP_sha512(), nullptr) != 1 || len != 64)
+        throw std::runtime_error("device id: the digest failed");
+    static const char* upper = "0123456789ABCDEF";
+    std::string id;
+    id.reserve(128);
+    for (unsigned int i = 0; i < len; ++i) {
+        id += upper[md[i] >> 4];
+        id += upper[md[i] & 0x0F];
+    }
+    return id;
+}
+
+void UserDataPack::SetUuid(const std::string& uuid) {
+    AppPreferences& prefs = AppPreferences::instance();
+    prefs.SetString("uuid", uuid);
+    prefs.Save();
+}
