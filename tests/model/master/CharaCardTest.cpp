@@ -5,18 +5,18 @@
 #include "data/tree/AppJson.h"
 #include "tests/model/master/MasterTestSupport.h"
 
-using model_test::MasterTest;
+using mst_test::MstTableTest;
 
 namespace {
 AppDataPtr Row(const std::string& json) { return MiniJsonData::Deserialize(json); }
 }  // namespace
 
-TEST(CharaRecordTest, FullNameIsFamilyBlankGiven) {
+TEST(MstCharaTest, FullNameIsFamilyBlankGiven) {
     EXPECT_EQ(MstCharaData(Row(R"({"chara_sei": "星野", "chara_mei": "ひかり"})")).charaFullName(), "星野 ひかり");
     EXPECT_EQ(MstCharaData(Row(R"({"chara_sei": "星野"})")).charaFullName(), "星野 ");
 }
 
-TEST(CharaRecordTest, VoiceFileNamesEndInAcbOnce) {
+TEST(MstCharaTest, VoiceFileNamesEndInAcbOnce) {
     const char* cases[][2] = {
         {"chara_1001", "chara_1001.acb"},
         {"chara_1001.acb", "chara_1001.acb"},
@@ -33,7 +33,7 @@ TEST(CharaRecordTest, VoiceFileNamesEndInAcbOnce) {
     EXPECT_EQ(MstCharaVoiceData(Row("{}")).file_name, "");
 }
 
-TEST(CharaRecordTest, PlacesAndTriggersSplitAtEveryAmpersandKeepingEmptyParts) {
+TEST(MstCharaTest, PlacesAndTriggersSplitAtEveryAmpersandKeepingEmptyParts) {
     struct Case {
         const char* text;
         std::vector<std::string> parts;
@@ -56,7 +56,7 @@ TEST(CharaRecordTest, PlacesAndTriggersSplitAtEveryAmpersandKeepingEmptyParts) {
     }
 }
 
-TEST(CharaRecordTest, CostumeAnimationsAndBundleName) {
+TEST(MstCharaTest, CostumeAnimationsAndBundleName) {
     MstCharaCostumeData none(Row(R"({"card_series_id": 7})"));
     // Seventeen empty columns: NEUTRAL is always there and always empty.
     EXPECT_FALSE(none.isNeedAssetBundle());
@@ -73,7 +73,7 @@ TEST(CharaRecordTest, CostumeAnimationsAndBundleName) {
     EXPECT_EQ(MstCharaCostumeData(Row(R"({"card_series_id": 1234})")).assetBundleName(), "animation/avatar/1234");
 }
 
-TEST_F(MasterTest, MonsterFormFollowsTheSeriesAndAMissingSeriesIsQuiet) {
+TEST_F(MstTableTest, MonsterFormFollowsTheSeriesAndAMissingSeriesIsQuiet) {
     UseFixtures({"m_card_series", "m_card", "m_chara_costume"});
     ClearLines();
     EXPECT_FALSE(mst().card()->at(10011001)->isNocta());  // series 1
@@ -84,7 +84,7 @@ TEST_F(MasterTest, MonsterFormFollowsTheSeriesAndAMissingSeriesIsQuiet) {
     EXPECT_EQ(LineCount(), 0u);
 }
 
-TEST_F(MasterTest, GuardedCharacterLookupsLogTheMissingKey) {
+TEST_F(MstTableTest, GuardedCharacterLookupsLogTheMissingKey) {
     UseFixtures({"m_chara"});
     ClearLines();
     EXPECT_NE(MstCardData(Row(R"({"chara_id": 1001})")).mstChara(), nullptr);
@@ -97,7 +97,7 @@ TEST_F(MasterTest, GuardedCharacterLookupsLogTheMissingKey) {
     EXPECT_EQ(MstCardData(Row(R"({"chara_id": 5})")).itemDescription(), "");
 }
 
-TEST(CardRecordTest, SkillIdsByOverLimitCount) {
+TEST(MstCardTest, SkillIdsByOverLimitCount) {
     MstCardData card(Row(R"({"passive_skill_id0": 1, "passive_skill_id4": 5, "active_skill_id2": 9})"));
     EXPECT_EQ(card.passiveSkillIds(), (std::vector<int32_t>{1, 0, 0, 0, 5}));
     EXPECT_EQ(card.activeSkillIds(), (std::vector<int32_t>{0, 0, 9, 0, 0}));
@@ -106,7 +106,7 @@ TEST(CardRecordTest, SkillIdsByOverLimitCount) {
     EXPECT_EQ(awakening.overlimitSpendIds(), (std::vector<int32_t>{0, 21, 0, 0, 0}));
 }
 
-TEST(CardRecordTest, SkillRateTargetsAndRarity) {
+TEST(MstCardTest, SkillRateTargetsAndRarity) {
     const std::pair<int32_t, const char*> rates[] = {{2500, "25"}, {25, "0.25"}, {150, "1.5"}, {0, "0"},
                                                       {10000, "100"}, {1, "0.01"}, {-50, "-0.5"}};
     for (const auto& [rate, text] : rates) {
@@ -123,7 +123,7 @@ TEST(CardRecordTest, SkillRateTargetsAndRarity) {
     EXPECT_EQ(MstCardSkillData(Row(R"({"skill_rarity": 2})")).skillRarity(), 102);
 }
 
-TEST_F(MasterTest, EvolveRewardsByCountAndType) {
+TEST_F(MstTableTest, EvolveRewardsByCountAndType) {
     WriteTable("m_card_evolve", R"({"list":[
         {"id": 1, "card_id": 1, "evolve_count": 1, "type": "card_illust", "target_id": 2},
         {"id": 2, "card_id": 1, "evolve_count": 1, "type": "card_story", "target_id": 300},

@@ -7,10 +7,10 @@
 #include "model/item/ITEM.h"
 #include "tests/model/master/MasterTestSupport.h"
 
-using model_test::MasterTest;
+using mst_test::MstTableTest;
 using T = DEFINE_APP::ITEM_TYPE;
 
-TEST(ItemBaseTest, EveryTypeButOtherHasOneEntry) {
+TEST(MstItemBaseTest, EveryTypeButOtherHasOneEntry) {
     for (const auto& e : EnumNames<T>::entries) {
         const ITEM::ItemBaseInfo* info = ITEM::FindBase(e.value);
         if (e.value == T::OTHER) {
@@ -25,7 +25,7 @@ TEST(ItemBaseTest, EveryTypeButOtherHasOneEntry) {
     EXPECT_EQ(ITEM::FindBase(static_cast<T>(12345)), nullptr);
 }
 
-TEST(ItemBaseTest, CapsAndNamesByType) {
+TEST(MstItemBaseTest, CapsAndNamesByType) {
     struct Case {
         T type;
         std::optional<std::string> name;
@@ -57,7 +57,7 @@ TEST(ItemBaseTest, CapsAndNamesByType) {
     EXPECT_EQ(ITEM::crystalLimitDisplay, 9999);
 }
 
-TEST(ItemBaseTest, DisplayFormatsByType) {
+TEST(MstItemBaseTest, DisplayFormatsByType) {
     struct Case {
         T type;
         const char* nameQtyUnit;
@@ -98,7 +98,7 @@ private:
 };
 }  // namespace
 
-TEST(ItemBaseTest, ItemRecordsFallBackToTheirTypeAndCapAtTheirOwnLimitWhenTheTypeHasNone) {
+TEST(MstItemBaseTest, ItemRecordsFallBackToTheirTypeAndCapAtTheirOwnLimitWhenTheTypeHasNone) {
     // The type's cap when it has one; else the record's own (overridden) limit.
     EXPECT_EQ(OwnLimitItem(T::ROOM_ITEM, 5).limitDisplay(), 99999);
     EXPECT_EQ(OwnLimitItem(T::CARD, 5).limitDisplay(), 5);
@@ -110,7 +110,7 @@ TEST(ItemBaseTest, ItemRecordsFallBackToTheirTypeAndCapAtTheirOwnLimitWhenTheTyp
     EXPECT_EQ(card.itemDispFormatQty(), "{1:#,0}{2}");
 }
 
-TEST_F(MasterTest, ItemRecordsAnswerTheItemInterface) {
+TEST_F(MstTableTest, ItemRecordsAnswerTheItemInterface) {
     UseFixtures({"m_chara", "m_card"});
     WriteTable("m_item_consume", R"({"list":[
         {"item_consume_id": 1, "name": "ノート", "description": "d", "limit_count": 0, "item_unit": ""},

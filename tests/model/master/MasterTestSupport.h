@@ -23,7 +23,7 @@
 #include "frame/clock/AppDateTime.h"
 #include "model/master/MasterTables.h"
 
-namespace model_test {
+namespace mst_test {
 
 inline std::string FixtureText(const std::string& table) {
     std::ifstream in(std::filesystem::path(APP_SOURCE_DIR) / "fixtures/master" / (table + ".json"), std::ios::binary);
@@ -32,7 +32,7 @@ inline std::string FixtureText(const std::string& table) {
     return s.str();
 }
 
-class MasterTest : public ::testing::Test {
+class MstTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
@@ -92,4 +92,4 @@ protected:
     std::vector<std::string> lines_;
 };
 
-}  // namespace model_test
+}  // namespace mst_test

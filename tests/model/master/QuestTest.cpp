@@ -6,7 +6,7 @@
 #include "data/tree/AppJson.h"
 #include "tests/model/master/MasterTestSupport.h"
 
-using model_test::MasterTest;
+using mst_test::MstTableTest;
 using DEFINE_APP::QUEST::MASS_TYPE;
 
 namespace {
@@ -14,7 +14,7 @@ AppDataPtr Row(const std::string& json) { return MiniJsonData::Deserialize(json)
 DateTime D(const char* text) { return DateTime::Parse(text); }
 }  // namespace
 
-TEST(DateRuleTest, EmptyTextsAndWindowEdges) {
+TEST(MstDateRuleTest, EmptyTextsAndWindowEdges) {
     EXPECT_EQ(MstBaseData::OpenOrEarliest(""), DateTime::MinValue);
     EXPECT_EQ(MstBaseData::CloseOrLatest(""), DateTime::MaxValue);
     EXPECT_EQ(MstBaseData::OpenOrEarliest("2026-01-02 03:04:05"), D("2026/01/02 03:04:05"));
@@ -48,7 +48,7 @@ TEST(DateRuleTest, EmptyTextsAndWindowEdges) {
     EXPECT_TRUE(MstBaseData::IsFuture(end, end.AddTicks(-1)));
 }
 
-TEST(DateRuleTest, MinAndMaxDatesOfValueTreeRecords) {
+TEST(MstDateRuleTest, MinAndMaxDatesOfValueTreeRecords) {
     AppDataPtr data = Row(R"({"at": "2026-05-05 10:00:00", "empty": "", "bad": "x"})");
     EXPECT_EQ(BaseData::GetMinDate(data, "at"), D("2026/05/05 10:00:00"));
     EXPECT_EQ(BaseData::GetMaxDate(data, "at"), D("2026/05/05 10:00:00"));
@@ -59,7 +59,7 @@ TEST(DateRuleTest, MinAndMaxDatesOfValueTreeRecords) {
     }
 }
 
-TEST_F(MasterTest, DateGettersUseTheApplicationClock) {
+TEST_F(MstTableTest, DateGettersUseTheApplicationClock) {
     // An open window with both dates empty is open whatever the time.
     MstQuestCampaignData campaign(Row(R"({"open_date": "", "close_date": ""})"));
     EXPECT_EQ(campaign.openData(), DateTime::MinValue);
@@ -75,7 +75,7 @@ TEST_F(MasterTest, DateGettersUseTheApplicationClock) {
     EXPECT_THROW(enhance.closeData(), std::invalid_argument);
 }
 
-TEST(QuestRecordTest, MissionRewardBundles) {
+TEST(MstQuestTest, MissionRewardBundles) {
     MstQuestData quest(Row(R"({"mission_clear_item_group_id": 10, "mission_alive_item_group_id": 11,
                                "mission_reward_item_group_id": 12})"));
     using M = DEFINE_APP::QUEST::QUEST_MISSION_TYPE;
@@ -84,7 +84,7 @@ TEST(QuestRecordTest, MissionRewardBundles) {
     for (const auto& [type, id] : cases) EXPECT_EQ(quest.GetMissionItemGroupId(type), id) << static_cast<int>(type);
 }
 
-TEST_F(MasterTest, WavesBecomeMassTypesAndUnknownNumbersBecomeNone) {
+TEST_F(MstTableTest, WavesBecomeMassTypesAndUnknownNumbersBecomeNone) {
     WriteTable("m_quest_zone", R"({"list":[
         {"id": 1, "zone_id": 5, "wave": 3, "wave_data": "30"},
         {"id": 2, "zone_id": 5, "wave": 1, "wave_data": "1,2,99"},
@@ -106,13 +106,13 @@ TEST_F(MasterTest, WavesBecomeMassTypesAndUnknownNumbersBecomeNone) {
     EXPECT_TRUE(MstQuestMapData(Row(R"({"zone_id": 7})")).GetZoneWaveData().empty());
 }
 
-TEST_F(MasterTest, AWavePartThatIsNoIntegerFailsTheZoneTable) {
+TEST_F(MstTableTest, AWavePartThatIsNoIntegerFailsTheZoneTable) {
     WriteTable("m_quest_zone", R"({"list":[{"id": 1, "zone_id": 5, "wave": 1, "wave_data": "1,,2"}]})");
     EXPECT_THROW(mst().quest().questZone(), std::invalid_argument);
     EXPECT_TRUE(mst().quest().questZone()->empty());
 }
 
-TEST(QuestRecordTest, SpecialQuestWeekdayLimitOverAllDays) {
+TEST(MstQuestTest, SpecialQuestWeekdayLimitOverAllDays) {
     // 2026-06-14 is a Sunday; walk a week of todays against every dow.
     const DateTime sunday = D("2026/06/14 00:00:00");
     ASSERT_EQ(sunday.GetDayOfWeek(), DayOfWeek::Sunday);
@@ -140,7 +140,7 @@ TEST(QuestRecordTest, SpecialQuestWeekdayLimitOverAllDays) {
     EXPECT_EQ(now + monday.spotOpenLimit(now), D("2026/06/16 05:00:00"));
 }
 
-TEST(QuestRecordTest, SpecialQuestDatedLimit) {
+TEST(MstQuestTest, SpecialQuestDatedLimit) {
     MstQuestSpecialData special(Row(R"({"dow": 0, "open_date": "", "close_date": "2026-06-20 00:00:00"})"));
     EXPECT_EQ(special.openDate(), DateTime::MinValue);
     // close_date names the last day: the spot closes when the next begins.
@@ -162,7 +162,7 @@ TEST(QuestRecordTest, SpecialQuestDatedLimit) {
     EXPECT_EQ(last.closeDate(), DateTime::MaxValue);
 }
 
-TEST_F(MasterTest, TheQuestEnemyIsABattleUnit) {
+TEST_F(MstTableTest, TheQuestEnemyIsABattleUnit) {
     UseFixtures({"m_card_skill"});
     MstQuestEnemyData enemy(Row(R"({"enemy_id": 2, "state": 1, "name": "ノイズキング", "attr": 5,
         "hp": 0, "atk": 300, "def": 100, "spd": 110,
@@ -204,7 +204,7 @@ TEST_F(MasterTest, TheQuestEnemyIsABattleUnit) {
     EXPECT_TRUE(unit.activeSkillInfos().empty());
 }
 
-TEST_F(MasterTest, FixtureEnemiesByIdAndState) {
+TEST_F(MstTableTest, FixtureEnemiesByIdAndState) {
     UseFixtures({"m_quest_enemy", "m_card_skill"});
     auto enemies = mst().questEnemy();
     EXPECT_EQ(enemies->at(2).at(2)->hp, 8000);
@@ -214,7 +214,7 @@ TEST_F(MasterTest, FixtureEnemiesByIdAndState) {
     EXPECT_THROW(enemies->at(2).at(3), std::out_of_range);
 }
 
-TEST(BattleSkillInfoTest, ExecuteRateIsClamped) {
+TEST(MstBattleSkillInfoTest, ExecuteRateIsClamped) {
     struct Case {
         int32_t rate, bonus, expected;
     };

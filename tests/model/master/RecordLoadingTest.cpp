@@ -10,7 +10,7 @@
 #include "model/master/MasterTableList.h"
 #include "tests/model/master/MasterTestSupport.h"
 
-using model_test::MasterTest;
+using mst_test::MstTableTest;
 
 namespace {
 
@@ -92,7 +92,7 @@ TEST(MstRowReaderTest, CellsThatDoNotFitNameTheRecordAndColumn) {
     }
 }
 
-TEST_F(MasterTest, EveryFixtureTableLoadsUnderTheKeysOfTheTableList) {
+TEST_F(MstTableTest, EveryFixtureTableLoadsUnderTheKeysOfTheTableList) {
     const std::vector<std::string> tables = {
         "m_item_consume", "m_item_group_info", "m_home_bg",     "m_card",           "m_card_skill",
         "m_card_exp",     "m_card_evolve",     "m_card_awakening", "m_card_enhance", "m_card_series",
@@ -118,7 +118,7 @@ TEST_F(MasterTest, EveryFixtureTableLoadsUnderTheKeysOfTheTableList) {
     };
     auto check = [&](const std::string& table, auto recordTag) {
         using R = typename decltype(recordTag)::type;
-        AppValue doc = AppJson::Parse(model_test::FixtureText(table));
+        AppValue doc = AppJson::Parse(mst_test::FixtureText(table));
         const AppList& rows = *doc.map()->find("list")->list();
         ASSERT_FALSE(rows.empty()) << table;
         for (const AppValue& row : rows) {
@@ -170,7 +170,7 @@ TEST_F(MasterTest, EveryFixtureTableLoadsUnderTheKeysOfTheTableList) {
         EXPECT_GT(size, 0u);
 }
 
-TEST_F(MasterTest, IntegerKeysComeFromTheirTexts) {
+TEST_F(MstTableTest, IntegerKeysComeFromTheirTexts) {
     // m_item_consume declares its key as text; "12" lands under 12, also
     // when the row itself carries the text.
     WriteTable("m_item_consume", R"({"list":[{"item_consume_id": 12, "name": "a"},
@@ -189,7 +189,7 @@ TEST_F(MasterTest, IntegerKeysComeFromTheirTexts) {
     EXPECT_TRUE(voices->at(1).ContainsKey("1"));
 }
 
-TEST_F(MasterTest, ADuplicateKeyOrABadCellFailsTheTableUntilReset) {
+TEST_F(MstTableTest, ADuplicateKeyOrABadCellFailsTheTableUntilReset) {
     struct Case {
         const char* json;
         size_t kept;  // rows the failed table still answers
@@ -221,7 +221,7 @@ TEST_F(MasterTest, ADuplicateKeyOrABadCellFailsTheTableUntilReset) {
     EXPECT_EQ(mst().card()->size(), 3u);
 }
 
-TEST_F(MasterTest, AMissingTableFailsOnceAndAResetReadsTheNewFiles) {
+TEST_F(MstTableTest, AMissingTableFailsOnceAndAResetReadsTheNewFiles) {
     EXPECT_THROW(mst().chara(), std::runtime_error);
     EXPECT_TRUE(mst().chara()->empty());
 
@@ -242,7 +242,7 @@ TEST_F(MasterTest, AMissingTableFailsOnceAndAResetReadsTheNewFiles) {
     EXPECT_EQ(mst().quest().quest()->size(), 2u);
 }
 
-TEST_F(MasterTest, DerivedViewsOfThePack) {
+TEST_F(MstTableTest, DerivedViewsOfThePack) {
     UseFixtures({"m_chara", "m_card", "m_chara_trust_rank"});
     // Cards by character, in table order.
     auto byChara = mst().charaCard();
@@ -263,7 +263,7 @@ TEST_F(MasterTest, DerivedViewsOfThePack) {
     for (const auto& c : mst().tutorialMember()) EXPECT_TRUE(c->is_tutorial);
 }
 
-TEST(MasterTableListTest, NamesEveryTableOnceWithItsKeys) {
+TEST(MstTableListTest, NamesEveryTableOnceWithItsKeys) {
     std::set<std::string_view> names;
     for (const auto& t : MasterTableList::All()) {
         EXPECT_TRUE(names.insert(t.name).second) << t.name;
