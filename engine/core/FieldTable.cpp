@@ -1,5 +1,7 @@
 #include "engine/core/FieldTable.h"
 
+#include "engine/core/JsonText.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -164,31 +166,6 @@ void Fill(const FieldTable& table, void* record, const FieldSource& source, Fiel
 namespace FieldWriter {
 namespace {
 
-void WriteString(std::string& out, const std::string& s) {
-    out.push_back('"');
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            default:
-                if (c < 0x20) {
-                    static const char* hex = "0123456789abcdef";
-                    out += "\\u00";
-                    out.push_back(hex[c >> 4]);
-                    out.push_back(hex[c & 15]);
-                } else {
-                    out.push_back(static_cast<char>(c));
-                }
-        }
-    }
-    out.push_back('"');
-}
-
 template <class F>
 void WriteFloat(std::string& out, F v) {
     if (!std::isfinite(v)) {
@@ -209,11 +186,11 @@ void WriteValue(std::string& out, const FieldType& type, const void* v) {
         case FieldKind::Float: WriteFloat(out, *static_cast<const float*>(v)); return;
         case FieldKind::Double: WriteFloat(out, *static_cast<const double*>(v)); return;
         case FieldKind::Bool: out += *static_cast<const bool*>(v) ? "true" : "false"; return;
-        case FieldKind::String: WriteString(out, *static_cast<const std::string*>(v)); return;
+        case FieldKind::String: JsonText::AppendString(out, *static_cast<const std::string*>(v)); return;
         case FieldKind::OptString: {
             const auto& o = *static_cast<const std::optional<std::string>*>(v);
             if (o) {
-                WriteString(out, *o);
+                JsonText::AppendString(out, *o);
             } else {
                 out += "null";
             }
@@ -242,7 +219,7 @@ void WriteRecord(std::string& out, const FieldTable& table, const void* record) 
     for (const FieldInfo& f : table.fields()) {
         if (!first) out.push_back(',');
         first = false;
-        WriteString(out, f.name);
+        JsonText::AppendString(out, f.name);
         out.push_back(':');
         WriteValue(out, *f.type, f.In(record));
     }

@@ -3,6 +3,7 @@
 #include "engine/platform/AppFile.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/core/EngineLog.h"
+#include "engine/core/JsonText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,28 +13,6 @@
 #include <stdexcept>
 
 namespace {
-
-void AppendJsonString(std::string& out, const std::string& s) {
-    out.push_back('"');
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out.push_back(static_cast<char>(c));
-                }
-        }
-    }
-    out.push_back('"');
-}
 
 std::string FloatText(float f) {
     if (std::isnan(f)) return "\"nan\"";
@@ -202,11 +181,11 @@ void AppPreferences::Save() {
     for (const auto& [key, value] : values_) {
         out += first ? "\n    " : ",\n    ";
         first = false;
-        AppendJsonString(out, key);
+        JsonText::AppendString(out, key);
         out += ": {";
         if (const auto* s = std::get_if<std::string>(&value)) {
             out += "\"string\": ";
-            AppendJsonString(out, *s);
+            JsonText::AppendString(out, *s);
         } else if (const auto* i = std::get_if<int32_t>(&value)) {
             out += "\"int\": " + std::to_string(*i);
         } else {
