@@ -66,6 +66,13 @@ public:
     static AppMonoManager* Boot(const BootOptions& options);
     // The built-in scenes and templates alone (Boot calls it).
     static void RegisterBuiltins();
+    // Called while the start-up scene builds the root object (still
+    // inactive, before its start-up routine begins), so that managers of
+    // other modules (sound, cue sheets) are added to it and wired
+    // (appAudioMgr, appCriAtom, criFileMgr). Several may be added.
+    using RootExtender = std::function<void(AppMonoManager& app, SceneObject* root)>;
+    static void AddRootExtender(RootExtender extender);
+    static void ClearRootExtenders();
 
     // The one root object; null until the first copy is created.
     static AppMonoManager* instance();

@@ -4,6 +4,8 @@
 // the placeholder start page used until the application shell exists.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
@@ -99,6 +101,11 @@ SceneObject* BuildPlaceholderPanel(SceneObject* parent) {
     return root;
 }
 
+std::vector<AppMonoManager::RootExtender>& RootExtenders() {
+    static std::vector<AppMonoManager::RootExtender> extenders;
+    return extenders;
+}
+
 void BuildStartupScene(Engine&) {
     SceneObject* root = SceneObject::CreateRect("AppMonoManager", nullptr);
     // Wired while inactive, so the root object starts with its cover set.
@@ -110,6 +117,8 @@ void BuildStartupScene(Engine&) {
     TransitionComponent* cover = MakeCover("Transition", wrap, 0.25f);
     cover->object()->SetActive(true);
     app->transition = cover;
+    for (const auto& extend : RootExtenders())
+        if (extend) extend(*app, root);
     root->SetActive(true);
 }
 
@@ -119,6 +128,9 @@ void RegisterTemplate(TemplateRegistry& registry, const char* path, F build) {
 }
 
 }  // namespace
+
+void AppMonoManager::AddRootExtender(RootExtender extender) { RootExtenders().push_back(std::move(extender)); }
+void AppMonoManager::ClearRootExtenders() { RootExtenders().clear(); }
 
 void AppMonoManager::RegisterBuiltins() {
     Engine* engine = Engine::current();

@@ -101,6 +101,22 @@ TEST_F(AppMonoManagerTest, StartUpWaitsForTheFileStoreThenOpensTheStartPage) {
     EXPECT_TRUE(AppException::GetAppErrorList().empty());
 }
 
+class RootPart : public Component {};
+
+TEST_F(AppMonoManagerTest, ExtendersAddTheirManagersBeforeStartUpRuns) {
+    int inits = -1;
+    AppMonoManager::AddRootExtender([&](AppMonoManager& app, SceneObject* root) {
+        EXPECT_FALSE(root->activeSelf());
+        inits = file_.inits;
+        app.appAudioMgr = root->AddComponent<RootPart>();
+    });
+    AppMonoManager* app = AppMonoManager::Boot({});
+    AppMonoManager::ClearRootExtenders();
+    EXPECT_EQ(inits, 0);  // before the start-up routine
+    EXPECT_NE(AppMgrs::audioComponent(), nullptr);
+    EXPECT_EQ(AppMgrs::audio<RootPart>(), app->appAudioMgr.Get());
+}
+
 TEST_F(AppMonoManagerTest, AFileStoreErrorEndsStartUpWithoutASceneRoot) {
     file_.error = true;
     AppMonoManager::Boot({});
