@@ -207,6 +207,8 @@ void Canvas::Walk(SceneObject* o, WalkState& s, float alpha, std::optional<RectI
                 item.masks.assign(s.masks.begin(), s.masks.begin() + static_cast<long>(maskCount));
                 item.maskTextures.assign(s.maskTextures.begin(), s.maskTextures.begin() + static_cast<long>(maskCount));
                 const Affine m = g->transform()->localToWorld();
+                const Color tint = g->tintColor();
+                const bool tinted = !(tint == Color::white());
                 item.vertices.reserve(mesh.size());
                 bool ok = true;
                 for (const UIVertex& v : mesh) {
@@ -216,7 +218,14 @@ void Canvas::Walk(SceneObject* o, WalkState& s, float alpha, std::optional<RectI
                         break;
                     }
                     Color32 c = v.color;
-                    c.a = static_cast<uint8_t>(std::lround(c.a * std::clamp(alpha, 0.0f, 1.0f)));
+                    float a = std::clamp(alpha, 0.0f, 1.0f);
+                    if (tinted) {
+                        c.r = static_cast<uint8_t>(std::lround(c.r * std::clamp(tint.r, 0.0f, 1.0f)));
+                        c.g = static_cast<uint8_t>(std::lround(c.g * std::clamp(tint.g, 0.0f, 1.0f)));
+                        c.b = static_cast<uint8_t>(std::lround(c.b * std::clamp(tint.b, 0.0f, 1.0f)));
+                        a *= std::clamp(tint.a, 0.0f, 1.0f);
+                    }
+                    c.a = static_cast<uint8_t>(std::lround(c.a * a));
                     item.vertices.push_back({p.x, p.y, v.uv0.x, v.uv0.y, c});
                     item.depth = p.z;
                 }
@@ -282,6 +291,16 @@ void Canvas::CollectGraphics(std::vector<Entry>& out) {
     WalkState s;
     s.entries = &out;
     Walk(object(), s, 1.0f, std::nullopt, 0, renderOrder());
+}
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectLayout* rect, Vector2 screen, Vector2& local) {
+    if (rect == nullptr || rect->object() == nullptr) return false;
+    const Canvas* c = rect->object()->GetComponentInParent<Canvas>(true);
+    Vector3 world{screen.x, screen.y, 0};
+    if (c != nullptr && !c->ScreenToWorld(screen, world)) return false;
+    const Vector3 l = rect->InverseTransformPoint(world);
+    local = {l.x, l.y};
+    return true;
 }
 
 // ---- CanvasScaler ----

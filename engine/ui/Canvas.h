@@ -167,3 +167,8 @@ bool BlocksRaycasts(const SceneObject* o);
 bool Interactable(const SceneObject* o);
 float Alpha(const SceneObject* o);
 }  // namespace CanvasGroups
+
+namespace RectTransformUtility {
+// A screen point in a rect's local space, through its canvas's camera.
+bool ScreenPointToLocalPointInRectangle(const RectLayout* rect, Vector2 screen, Vector2& local);
+}  // namespace RectTransformUtility

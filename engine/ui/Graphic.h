@@ -115,6 +115,11 @@ public:
     // The material drawn with (null: the default effect).
     const AssetRef<Material>& material() const { return material_; }
     void SetMaterial(AssetRef<Material> m);
+    // A tint multiplied in when drawing (a control's state look), kept apart
+    // from the colour the game sets.
+    Color tintColor() const { return tint_; }
+    void SetTintColor(Color c) { tint_ = c; }
+
     // A material made once by effect name ("GrayScale", ...), owned here.
     void SetMaterialByName(const std::string& effectName);
 
@@ -153,6 +158,7 @@ protected:
     void OnEnabled() override;
 
     Color color_ = Color::white();
+    Color tint_ = Color::white();
     AssetRef<Material> material_;
     bool raycastTarget_ = true;
 
