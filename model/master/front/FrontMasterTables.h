@@ -1,0 +1,94 @@
+#pragma once
+// The screen, explanation and tutorial tables in the master-data pack, read
+// on first use and dropped with the pack, and the queries the screens make
+// of them.
+//
+// The panel rows ("m_front_panel") are the navigation's MstFrontPanelData,
+// keyed by the panel id's member name; InstallPanelLookup lets the
+// navigation find them.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/define/DefineApp.h"
+#include "data/master/MasterDataPack.h"
+#include "frame/nav/MstFrontPanelData.h"
+#include "model/master/front/MstFrontData.h"
+#include "model/master/front/MstFrontExplainData.h"
+
+class FrontMasterTables {
+public:
+    template <class K, class T>
+    using KV = DataPack::KV<K, T>;
+    template <class K, class T>
+    using KVList = DataPack::KVList<K, T>;
+    template <class R>
+    using Slot = DataPack::Slot<R>;
+
+    explicit FrontMasterTables(MasterDataPack& pack) : pack_(pack) {}
+    static FrontMasterTables& instance();
+
+    // Registers the panel-row lookup of the navigation: the row of the
+    // current pack's "m_front_panel" when the file exists and holds the key,
+    // else none (the navigation then uses the default row). A table that
+    // cannot be read is logged and answers none, so panels still open.
+    static void InstallPanelLookup();
+
+    Slot<KV<std::string, MstFrontPanelData>> frontPanel();
+    Slot<KV<int32_t, MstFrontTransitionData>> frontTransition();
+    Slot<KV<int32_t, MstBannerData>> banner();
+    Slot<KV<int32_t, MstHelpData>> help();
+    Slot<KV<int32_t, MstHelpCategoryData>> helpCategory();
+    Slot<KV<int32_t, MstInfoCategoryData>> infoCategory();
+    Slot<KV<int32_t, MstWarningData>> warning();
+    // front_explain_id -> pages in table order
+    Slot<KVList<int32_t, MstFrontExplainData>> frontExplain();
+    // front_panel_name -> rows in table order
+    Slot<KVList<std::string, MstFrontExplainPanelData>> frontExplainPanel();
+    // group_id -> rows (columns-and-rows form)
+    Slot<KVList<int32_t, MstFrontLoadingTipsData>> frontLoadingTips();
+    Slot<KVList<int32_t, MstFrontLoadingMangaData>> frontLoadingManga();
+    Slot<KV<int32_t, MstTutorialStepData>> tutorialStep();
+    Slot<KV<int32_t, MstFrontTutorialActionData>> frontTutorialAction();
+    Slot<KV<int32_t, MstFrontTutorialExplainData>> frontTutorialExplain();
+
+    // ---- queries ----
+    // The row of a panel, or null when the file is absent or lacks the key.
+    std::shared_ptr<MstFrontPanelData> FindPanel(const std::string& key);
+    // Banners sharing a bit with the place and with the current platform
+    // whose period holds now, by priority ascending (a new list each call).
+    std::vector<std::shared_ptr<MstBannerData>> GetBunnerList(int32_t place);
+    // None when the screen has no rows; else its released rows, in table
+    // order, leaving out read explanations unless isIgnoreRead.
+    std::optional<std::vector<std::shared_ptr<MstFrontExplainPanelData>>> GetExplainPanel(
+        DEFINE_APP::PANEL_ID panelId, bool isIgnoreRead);
+    // Every help category, des_order descending (a new list each call).
+    std::vector<std::shared_ptr<MstHelpCategoryData>> helpCategoryList();
+    // The pages of a help category, des_order descending.
+    std::vector<std::shared_ptr<MstHelpData>> helpList(int32_t categoryId);
+    // Every step id ascending; built once.
+    const std::vector<int32_t>& tutorialStepIds();
+    // The first step (ascending) whose key equals the text; -1 when none.
+    int32_t GetTutorialStepByKey(const std::string& key);
+
+private:
+    MasterDataPack& pack_;
+    Slot<KV<std::string, MstFrontPanelData>> frontPanel_;
+    Slot<KV<int32_t, MstFrontTransitionData>> frontTransition_;
+    Slot<KV<int32_t, MstBannerData>> banner_;
+    Slot<KV<int32_t, MstHelpData>> help_;
+    Slot<KV<int32_t, MstHelpCategoryData>> helpCategory_;
+    Slot<KV<int32_t, MstInfoCategoryData>> infoCategory_;
+    Slot<KV<int32_t, MstWarningData>> warning_;
+    Slot<KVList<int32_t, MstFrontExplainData>> frontExplain_;
+    Slot<KVList<std::string, MstFrontExplainPanelData>> frontExplainPanel_;
+    Slot<KVList<int32_t, MstFrontLoadingTipsData>> frontLoadingTips_;
+    Slot<KVList<int32_t, MstFrontLoadingMangaData>> frontLoadingManga_;
+    Slot<KV<int32_t, MstTutorialStepData>> tutorialStep_;
+    Slot<KV<int32_t, MstFrontTutorialActionData>> frontTutorialAction_;
+    Slot<KV<int32_t, MstFrontTutorialExplainData>> frontTutorialExplain_;
+    std::unique_ptr<std::vector<int32_t>> tutorialStepIds_;
+};

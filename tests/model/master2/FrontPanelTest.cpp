@@ -1,0 +1,99 @@
+// Panel rows through the navigation's lookup: the row when the table holds
+// it, the default row otherwise, and a broken table that does not stop a
+// panel from opening.
+
+#include <gtest/gtest.h>
+
+#include "model/master/front/FrontMasterTables.h"
+#include "model/master/MasterTables.h"
+#include "tests/model/master2/Master2TestSupport.h"
+
+using master2_test::FeatureMasterTest;
+using P = DEFINE_APP::PANEL_ID;
+
+namespace {
+
+class FrontPanelTest : public FeatureMasterTest {
+protected:
+    void SetUp() override {
+        FeatureMasterTest::SetUp();
+        FrontMasterTables::InstallPanelLookup();
+    }
+    void TearDown() override {
+        MstFrontPanelData::SetTableLookup(nullptr);
+        FeatureMasterTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(FrontPanelTest, RowsOfTheTableOrTheDefaultRow) {
+    WriteTable("m_front_panel", R"({"list": [
+        {"front_panel_id": 1100, "front_panel_name": "home", "front_panel_title": "ホーム",
+         "front_panel_sub_title": "HOME", "bgm_name": "bgm_home", "voice_name": "v_home",
+         "base_loader_type": 2, "bg_type": 0, "header_type": 1, "footer_flg": 1, "sidebar_type": 2},
+        {"front_panel_id": 1200, "footer_flg": 2},
+        {"front_panel_id": 4242, "front_panel_title": "numbered"}]})");
+
+    auto home = MstFrontPanelData::Find(P::HOME_TOP);
+    EXPECT_EQ(home->front_panel_title, "ホーム");
+    EXPECT_EQ(home->front_panel_sub_title, "HOME");
+    EXPECT_EQ(home->bgm_name, "bgm_home");
+    EXPECT_EQ(home->voice_name, "v_home");
+    EXPECT_EQ(home->baseLoaderType(), 2);
+    EXPECT_EQ(home->bgType(), 0);
+    EXPECT_EQ(home->headerType(), 1);
+    EXPECT_EQ(home->sidebarType(), 2);
+    EXPECT_TRUE(home->isFooter());
+    // The same record on every lookup of the pack.
+    EXPECT_EQ(MstFrontPanelData::Find(P::HOME_TOP), home);
+
+    // Only 1 shows the footer.
+    EXPECT_FALSE(MstFrontPanelData::Find(P::QUEST_AREA)->isFooter());
+
+    // The key is the member name; a number that names none uses its decimal text.
+    auto rows = FrontMasterTables::instance().frontPanel();
+    EXPECT_NE(rows->Find("HOME_TOP"), nullptr);
+    EXPECT_NE(rows->Find("4242"), nullptr);
+    EXPECT_EQ(MstFrontPanelData::Find(static_cast<P>(4242))->front_panel_title, "numbered");
+
+    // A panel without a row gets the default row of its id.
+    auto gacha = MstFrontPanelData::Find(P::GACHA_TOP);
+    EXPECT_EQ(gacha->front_panel_id, 1700);
+    EXPECT_EQ(gacha->front_panel_name, "GACHA_TOP");
+    EXPECT_EQ(gacha->bgm_name, "DEFAULT");
+    EXPECT_EQ(gacha->baseLoaderType(), 5);
+    EXPECT_EQ(gacha->bgType(), 1);
+    EXPECT_EQ(gacha->headerType(), 0);
+    EXPECT_FALSE(gacha->isFooter());
+    EXPECT_FALSE(gacha->voice_name.has_value());
+}
+
+TEST_F(FrontPanelTest, MissingOrBrokenTableGivesDefaultRows) {
+    // No file: default rows, nothing logged.
+    EXPECT_EQ(MstFrontPanelData::Find(P::HOME_TOP)->front_panel_name, "HOME_TOP");
+    EXPECT_EQ(LineCount(), 0u);
+
+    // A file that is no JSON: logged, default rows, and the panel still opens.
+    MasterDataPack::Reset();
+    WriteTable("m_front_panel", "{not json");
+    auto row = MstFrontPanelData::Find(P::HOME_TOP);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->bgm_name, "DEFAULT");
+    EXPECT_EQ(TakeLines("m_front_panel could not be read"), 1);
+
+    // Two rows of one panel: the same.
+    MasterDataPack::Reset();
+    WriteTable("m_front_panel", R"({"list": [{"front_panel_id": 1100}, {"front_panel_id": 1100}]})");
+    EXPECT_EQ(MstFrontPanelData::Find(P::HOME_TOP)->front_panel_title, "");
+    EXPECT_EQ(TakeLines("m_front_panel could not be read"), 1);
+}
+
+TEST_F(FrontPanelTest, FixtureTableLoads) {
+    UseFixture("m_front_panel");
+    auto rows = FrontMasterTables::instance().frontPanel();
+    ASSERT_GT(rows->size(), 0u);
+    for (const auto& [key, row] : *rows)
+        EXPECT_EQ(key, DEFINE_APP::PanelKeyName(static_cast<P>(row->front_panel_id)));
+    EXPECT_EQ(MstFrontPanelData::Find(P::TITLE_TOP)->bgm_name, "bgm_general_0002");
+}
