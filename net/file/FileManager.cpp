@@ -20,6 +20,7 @@
 #include "data/security/UtilSecurity.h"
 #include "engine/frame/Engine.h"
 #include "engine/platform/AppFile.h"
+#include "engine/platform/AppPaths.h"
 #include "net/access/DefineAppAccess.h"
 #include "net/download/ResourceDownLoad.h"
 #include "net/resource/ResourceAccess.h"
@@ -401,7 +402,9 @@ void FileManager::CopyPresetFileNow() {
         if (hooks().readPreset) {
             bytes = hooks().readPreset(rel);
         } else {
-            std::string source = DEFINE_APP::FILE::JoinPath(DEFINE_APP::FILE::STREAMING_ASSET_PATH(), rel);
+            // Presets live in the built-in data folder under their stored
+            // relative path (builtin/db/local.db and so on).
+            std::string source = DEFINE_APP::FILE::JoinPath(AppPaths::builtinDataPath(), rel);
             try {
                 bytes = AppFile::ReadAllBytes(source);
             } catch (const std::exception& e) {
@@ -477,6 +480,7 @@ Routine FileManager::CheckLoacalMd5(std::shared_ptr<FileManager> self) {
             batch = 0;
         }
     }
+    self->Update();  // what has finished already is saved with the map
     self->isCheckedLocalFile = true;
 }
 

@@ -1,0 +1,260 @@
+#include <atomic>
+#include <deque>
+#include <functional>
+
+#include "data/security/AppFileCipher.h"
+#include "data/tree/AppJson.h"
+#include "tests/net/file/StoreFixture.h"
+
+namespace {
+using RT = DEFINE_APP::FILE::RESOURCE_TYPE;
+}
+
+TEST_F(StoreFixture, WriteStoresUnderTypeDirectoryOrHashedInRoot) {
+    const std::string name = "image/card/card_10011001_stand_1.png";
+    ASSERT_TRUE(fm().LocalFileWrite(root, name, B("png"), false, {}));
+    EXPECT_TRUE(Has(name));
+    EXPECT_EQ(fm().GetLocalFileMd5(name), Md5("png"));
+
+    SetEncrypted(false, /*hashNames=*/true);
+    ASSERT_TRUE(fm().LocalFileWrite(root, name, B("png2"), false, {}));
+    std::string hashed = Md5(name);
+    EXPECT_TRUE(Has(hashed));
+    EXPECT_EQ(fm().GetLocalFileMd5(hashed), Md5("png2"));
+    EXPECT_EQ(fm().LocalFileRead(root, name, false, {}), B("png2"));
+}
+
+TEST_F(StoreFixture, HashWithCallbackLandsOnlyWhenPolledAndEmptyFilesGetNoEntry) {
+    // A worker that holds jobs until the test lets them run.
+    std::deque<std::pair<std::function<void()>, std::function<void()>>> jobs;
+    AccessServices::Get().worker = [&](std::function<void()> a, std::function<void()> d) { jobs.emplace_back(a, d); };
+    int called = 0;
+    ASSERT_TRUE(fm().LocalFileWrite(root, "text/a.txt", B("abc"), false, [&] { ++called; }));
+    EXPECT_FALSE(fm().GetLocalFileMd5("text/a.txt"));
+    fm().Update();
+    EXPECT_EQ(called, 0);
+    for (auto& [a, d] : jobs) a(), d();
+    jobs.clear();
+    fm().Update();
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(fm().GetLocalFileMd5("text/a.txt"), Md5("abc"));
+
+    AccessServices::Get().worker = nullptr;
+    ASSERT_TRUE(fm().LocalFileWrite(root, "text/empty.txt", {}, false, {}));
+    EXPECT_TRUE(Has("text/empty.txt"));
+    EXPECT_FALSE(fm().GetLocalFileMd5("text/empty.txt"));
+}
+
+TEST_F(StoreFixture, HostileNamesAreRefusedEverywhere) {
+    Put("image/ok.png", "x");
+    const std::vector<std::string> hostile = {"../escape.png", "/etc/passwd", "image/../../escape.png",
+                                              "image\\..\\..\\escape.png", std::string("image/a\0b", 9)};
+    for (const auto& name : hostile) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(fm().LocalFileWrite(root, name, B("bad"), false, {}));
+        EXPECT_FALSE(fm().LocalFileRead(root, name, false, {}));
+        EXPECT_FALSE(fm().LocalFileIsIn(root, name, false));
+        fm().LocalFileDelete(root, name, false);
+        EXPECT_THROW(FileManager::SafeRelativeName(name), std::invalid_argument);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "AppTemp/../escape.png"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "escape.png"));
+    EXPECT_TRUE(Has("image/ok.png"));
+    EXPECT_EQ(FileManager::SafeRelativeName("image\\card\\c.png"), "image/card/c.png");
+
+    for (const auto& [table, ok] : std::vector<std::pair<std::string, bool>>{
+             {"m_card", true}, {"admin_resource", true}, {"m2", true}, {"", false}, {"M_card", false},
+             {"../m_card", false}, {"m-card", false}, {"json/m_card", false}, {"m card", false}}) {
+        EXPECT_EQ(FileManager::IsSafeTableName(table), ok) << table;
+    }
+}
+
+TEST_F(StoreFixture, WritesLeaveNoPartialFileInTheTree) {
+    ASSERT_TRUE(fm().LocalFileWrite(root, "image/a.png", B("one"), false, {}));
+    ASSERT_TRUE(fm().LocalFileWrite(root, "image/a.png", B("two"), false, {}));
+    EXPECT_EQ(AppFile::ListFilesRecursive(root + "image"), std::vector<std::string>{root + "image/a.png"});
+    EXPECT_EQ(AppFile::ReadAllText(root + "image/a.png"), "two");
+
+    // A write that cannot complete (a directory where the file should go)
+    // keeps the old state and its entry.
+    AppFile::CreateDirectories(root + "image/dir.png");
+    fm().SetLocalFileMd5("image/dir.png", "keep");
+    EXPECT_FALSE(fm().LocalFileWrite(root, "image/dir.png", B("x"), false, {}));
+    EXPECT_EQ(fm().GetLocalFileMd5("image/dir.png"), "keep");
+    std::string partial = root.substr(0, root.size() - 1) + ".partial/";
+    if (AppFile::DirectoryExists(partial)) {
+        EXPECT_TRUE(AppFile::ListFiles(partial).empty());
+    }
+}
+
+TEST_F(StoreFixture, ChecksumRules) {
+    PutResourceList({Row("image/a.png", 20, Md5("good")), Row("image/nomd5.png", 20, "")});
+    struct Case {
+        const char* what;
+        std::string name, local;
+        bool localPanel, option;
+        bool pass;
+    };
+    const std::vector<Case> cases = {
+        {"equal", "image/a.png", Md5("good"), false, true, true},
+        {"differs", "image/a.png", Md5("bad"), false, true, false},
+        {"case differs", "image/a.png", "X" + Md5("good").substr(1), false, true, false},
+        {"unlisted file", "image/other.png", "anything", false, true, true},
+        {"listed without md5", "image/nomd5.png", "anything", false, true, true},
+        {"local panel", "image/a.png", Md5("bad"), true, true, true},
+        {"option off", "image/a.png", Md5("bad"), false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FileManager::hooks().isLocalPanelPass = [&] { return c.localPanel; };
+        FileManager::hooks().isChecksumResource = [&] { return c.option; };
+        EXPECT_EQ(fm().CheckSum(c.name, c.local, ""), c.pass);
+    }
+}
+
+TEST_F(StoreFixture, ReceivedBytesAreHashedEvenWhenTheOldEntryMatches) {
+    PutResourceList({Row("image/a.png", 20, Md5("good"))});
+    fm().SetLocalFileMd5("image/a.png", Md5("good"));
+    // The stored-copy check trusts a matching entry...
+    EXPECT_TRUE(fm().CheckSum("image/a.png", B("corrupt")));
+    // ...a download never does.
+    EXPECT_FALSE(fm().CheckSumReceived("image/a.png", B("corrupt")));
+    EXPECT_TRUE(fm().CheckSumReceived("image/a.png", B("good")));
+}
+
+TEST_F(StoreFixture, PresentAndSound) {
+    PutResourceList({Row("image/a.png", 20, Md5("good")), Row("image/b.png", 20, Md5("good"))});
+    EXPECT_FALSE(fm().LocalFileIsIn(root, "image/a.png", false));  // missing
+    Put("image/a.png", "good");
+    fm().SetLocalFileMd5("image/a.png", "stale");
+    EXPECT_TRUE(fm().LocalFileIsIn(root, "image/a.png", false));  // re-hashed
+    EXPECT_EQ(fm().GetLocalFileMd5("image/a.png"), Md5("good"));
+    Put("image/b.png", "corrupted");
+    EXPECT_FALSE(fm().LocalFileIsIn(root, "image/b.png", false));
+    Put("image/unlisted.png", "whatever");
+    EXPECT_TRUE(fm().LocalFileIsIn(root, "image/unlisted.png", false));
+}
+
+TEST_F(StoreFixture, DeleteDropsFileAndEntry) {
+    ASSERT_TRUE(fm().LocalFileWrite(root, "image/a.png", B("a"), false, {}));
+    fm().LocalFileDelete(root, "image/a.png", false);
+    EXPECT_FALSE(Has("image/a.png"));
+    EXPECT_FALSE(fm().GetLocalFileMd5("image/a.png"));
+}
+
+TEST_F(StoreFixture, VersionsFromCommonBlock) {
+    auto common = [](const std::string& json) -> AppDataPtr { return std::make_shared<MiniJsonData>(AppJson::Parse(json)); };
+    fm().SetVersion(common(R"({"master_version": 12, "resource_version": 7})"));
+    EXPECT_EQ(fm().versionMaster, 12);
+    EXPECT_EQ(fm().versionResource, 7);
+    EXPECT_EQ(DEFINE_APP::ACCESS::versionMaster(), 12);
+    fm().SetVersion(common(R"({"master_version": "x", "other": 1})"));
+    EXPECT_EQ(fm().versionMaster, 12);
+    EXPECT_EQ(fm().versionResource, 7);
+}
+
+// ---------------------------------------------------------------- start-up
+
+class StartupTest : public StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        FileManager::hooks().readPreset = [this](const std::string& rel) -> std::optional<std::vector<uint8_t>> {
+            ++presetReads;
+            if (rel == failPreset) return std::nullopt;
+            return presetBytes(rel);
+        };
+    }
+    // Image presets ship encrypted; this store keeps resources plain.
+    std::function<std::vector<uint8_t>(const std::string&)> presetBytes = [](const std::string& rel) {
+        if (rel.rfind("image/", 0) == 0)
+            return UtilSecurity::EncryptionBytes(B(std::string(32, 'I')), AppFileCipher::RIJINDAEL_MANAGED());
+        return B("preset:" + rel);
+    };
+    std::string failPreset;
+    int presetReads = 0;
+};
+
+TEST_F(StartupTest, FirstStartCopiesPresetsAndHashesEverySecondStartCopiesNone) {
+    Put("image/old.png", "old");
+    Put("image/known.png", "known");
+    fm().SetLocalFileMd5("image/known.png", "recorded-before");
+    auto self = FileManager::sharedInstance();
+    Host()->StartRoutine(FileManager::InitIE(self));
+    ASSERT_TRUE(RunUntil([&] { return self->isReady; }));
+    EXPECT_FALSE(self->isError);
+    for (const auto& rel : FileManager::PRESET_FILE_PATHS()) {
+        EXPECT_TRUE(Has(rel)) << rel;
+        EXPECT_TRUE(self->GetLocalFileMd5(rel)) << rel;  // presets are hashed at every start
+        if (rel.rfind("cri_", 0) == 0) EXPECT_EQ(self->GetLocalFileMd5(rel), Md5("preset:" + rel)) << rel;
+    }
+    EXPECT_EQ(self->GetLocalFileMd5("image/old.png"), Md5("old"));
+    EXPECT_EQ(self->GetLocalFileMd5("image/known.png"), "recorded-before");  // entry present: not read
+    EXPECT_EQ(presetReads, 4);  // the two databases were already in place
+
+    // The map was saved: a new store and a new local-store instance see it.
+    FileManager::ResetFileManager();
+    AppKvsLocal::ResetInstance();
+    EXPECT_EQ(fm().GetLocalFileMd5("image/old.png"), Md5("old"));
+    auto again = FileManager::sharedInstance();
+    Host()->StartRoutine(FileManager::InitIE(again));
+    ASSERT_TRUE(RunUntil([&] { return again->isReady; }));
+    EXPECT_EQ(presetReads, 4);
+}
+
+TEST_F(StartupTest, PlainStoreDecryptsOnlyEncryptedPresetTypes) {
+    std::string plainPng(32, 'P');
+    presetBytes = [&](const std::string& rel) {
+        if (rel.rfind("image/", 0) == 0)
+            return UtilSecurity::EncryptionBytes(B(plainPng), AppFileCipher::RIJINDAEL_MANAGED());
+        return B("raw:" + rel);
+    };
+    fm().CopyPresetFileNow();
+    EXPECT_TRUE(AppFile::ReadAllText(root + "image/card/card_10011001_stand_1.png") == plainPng);
+    EXPECT_TRUE(AppFile::ReadAllText(root + "cri_acb/preset_general.acb") == "raw:cri_acb/preset_general.acb");
+    EXPECT_TRUE(AppFile::ReadAllText(root + "cri_acf/morvel_sound.acf") == "raw:cri_acf/morvel_sound.acf");
+}
+
+TEST_F(StartupTest, FailedPresetSetsErrorAndLaterFilesAreNotWritten) {
+    failPreset = "cri_acf/morvel_sound.acf";
+    fm().CopyPresetFileNow();
+    EXPECT_TRUE(fm().isError);
+    EXPECT_TRUE(Has("db/local.db"));
+    EXPECT_TRUE(Has("db/user.db"));
+    EXPECT_FALSE(Has("cri_acb/preset_general.acb"));
+    EXPECT_EQ(presetReads, 4);  // the missing ones are still read
+}
+
+TEST_F(StartupTest, CheckWaitsPerBatchAndSurvivesAFileDeletedAfterListing) {
+    // Jobs wait until the test runs them, so the check must wait at a batch.
+    std::deque<std::pair<std::function<void()>, std::function<void()>>> jobs;
+    AccessServices::Get().worker = [&](std::function<void()> a, std::function<void()> d) { jobs.emplace_back(a, d); };
+    std::string big(FileManager::CHECK_BATCH_BYTES + 1, 'a');
+    Put("image/a.bin", big);
+    Put("image/b.bin", "small");
+    Put("image/c.bin", big);
+    auto self = FileManager::sharedInstance();
+    self->isChecedPresetFile = true;  // no presets in this test
+    Host()->StartRoutine(FileManager::CheckLoacalMd5(self));
+    engine->Step(1.0 / 60);
+    ASSERT_FALSE(self->isCheckedLocalFile);  // waiting on a.bin's hash
+    ASSERT_FALSE(jobs.empty());  // the preset databases and a.bin
+    std::filesystem::remove(root + "image/b.bin");
+    auto runJobs = [&] {
+        while (!jobs.empty()) {
+            auto [a, d] = jobs.front();
+            jobs.pop_front();
+            a();
+            d();
+        }
+    };
+    runJobs();
+    ASSERT_TRUE(RunUntil([&] {
+        runJobs();
+        return self->isCheckedLocalFile;
+    }, 200));
+    RunUntil([&] { return self->pendingRecordings() == 0; }, 10);
+    EXPECT_EQ(self->GetLocalFileMd5("image/a.bin"), Md5(big));
+    EXPECT_EQ(self->GetLocalFileMd5("image/c.bin"), Md5(big));
+    EXPECT_FALSE(self->GetLocalFileMd5("image/b.bin"));
+}
