@@ -34,7 +34,7 @@ std::string KeyText(const AppDataPtr& row, const char* key) {
 }
 
 template <class F>
-void ForEachRow(const AppDataPtr& rows, F&& f) {
+void EachRow(const AppDataPtr& rows, F&& f) {
     if (!rows || !rows->isArray()) return;
     for (const AppDataItem& e : rows) f(e.value);
 }
@@ -44,7 +44,7 @@ template <class T, class Update>
 void MergeKeyed(UserDataPack::Table<T>& table, const AppDataPtr& rows, bool isClear, const char* key,
                 Update update) {
     if (isClear) table.clear();
-    ForEachRow(rows, [&](const AppDataPtr& row) {
+    EachRow(rows, [&](const AppDataPtr& row) {
         const int32_t k = KeyInt(row, key);
         auto it = table.find(k);
         if (it != table.end()) {
@@ -201,13 +201,13 @@ std::vector<std::string> UserDataPack::UniqueTableNames(const std::vector<std::s
 
 void UserDataPack::SetUserCharaData(const AppDataPtr& rows, bool isClear) {
     if (isClear) chara_.clear();
-    ForEachRow(rows, [&](const AppDataPtr& row) { MergeCopy(chara_, KeyInt(row, "chara_id"), row); });
+    EachRow(rows, [&](const AppDataPtr& row) { MergeCopy(chara_, KeyInt(row, "chara_id"), row); });
     UpdateDeck();
 }
 
 void UserDataPack::SetUserGrowboardSheetData(const AppDataPtr& rows, bool isClear) {
     if (isClear) growboardSheet_.clear();
-    ForEachRow(rows, [&](const AppDataPtr& row) {
+    EachRow(rows, [&](const AppDataPtr& row) {
         auto& sheets = growboardSheet_[KeyInt(row, "chara_id")];
         const int32_t index = KeyInt(row, "sheet_index");
         auto it = sheets.find(index);
@@ -224,7 +224,7 @@ void UserDataPack::SetUserCardData(const AppDataPtr& rows, bool isClear) {
         card_.clear();
         charaCard_.clear();
     }
-    ForEachRow(rows, [&](const AppDataPtr& row) {
+    EachRow(rows, [&](const AppDataPtr& row) {
         const int32_t k = KeyInt(row, "card_id");
         auto rec = MergeCopy(card_, k, row);
         charaCard_[rec->chara_id()][k] = rec;
@@ -252,7 +252,7 @@ void UserDataPack::SetUserDeckData(const AppDataPtr& rows, bool isClear) {
 }
 
 void UserDataPack::SetLeaderParamData(const AppDataPtr& rows, bool) {
-    ForEachRow(rows, [&](const AppDataPtr& row) {
+    EachRow(rows, [&](const AppDataPtr& row) {
         if (!leaderCardPram_) {
             leaderCardPram_ = std::make_shared<LeaderCardData>(row);
         } else {
@@ -263,7 +263,7 @@ void UserDataPack::SetLeaderParamData(const AppDataPtr& rows, bool) {
 
 void UserDataPack::SetUserItemDictionary(const AppDataPtr& rows, bool isClear) {
     if (isClear) userItemDic_.clear();
-    ForEachRow(rows, [&](const AppDataPtr& row) {
+    EachRow(rows, [&](const AppDataPtr& row) {
         const int32_t k = row && row->ContainsKey("item_id") ? KeyInt(row, "item_id") : KeyInt(row, "item_consume_id");
         auto it = userItemDic_.find(k);
         if (it != userItemDic_.end()) {
@@ -279,7 +279,7 @@ void UserDataPack::SetUserCharaCostume(const AppDataPtr& rows, bool isClear) {
         charaCostume_.clear();
         costumeById_.clear();
     }
-    ForEachRow(rows, [&](const AppDataPtr& row) {
+    EachRow(rows, [&](const AppDataPtr& row) {
         const int32_t costumeId = KeyInt(row, "chara_costume_id");
         std::shared_ptr<UserCharaCostumeData> rec;
         if (auto it = costumeById_.find(costumeId); it != costumeById_.end()) {
@@ -304,7 +304,7 @@ void UserDataPack::SetUserPassport(const AppDataPtr& rows, bool isClear) {
 }
 
 void UserDataPack::SetUserFavoriteDeckData(const AppDataPtr& rows, bool) {
-    ForEachRow(rows, [&](const AppDataPtr& row) {
+    EachRow(rows, [&](const AppDataPtr& row) {
         if (!favoriteDeck_) {
             favoriteDeck_ = std::make_shared<UserFavoriteDeckData>(row);
         } else {
@@ -341,7 +341,7 @@ void UserDataPack::Room::SetUserRoomDeckData(const AppDataPtr& rows, bool isClea
         roomDeckData_.clear();
         userRoomDeckData_.clear();
     }
-    ForEachRow(rows, [&](const AppDataPtr& row) {
+    EachRow(rows, [&](const AppDataPtr& row) {
         const int32_t k = KeyInt(row, "room_id");
         std::shared_ptr<UserRoomDeckData> rec;
         if (auto it = roomDeckData_.find(k); it != roomDeckData_.end()) {
@@ -365,7 +365,7 @@ void UserDataPack::Room::SetUserRoomDeckData(const AppDataPtr& rows, bool isClea
 
 void UserDataPack::Room::SetUserRoomItemData(const AppDataPtr& rows, bool isClear) {
     if (isClear) item_.clear();
-    ForEachRow(rows, [&](const AppDataPtr& row) {
+    EachRow(rows, [&](const AppDataPtr& row) {
         const std::string id = KeyText(row, "id");
         if (auto it = item_.find(id); it != item_.end()) {
             auto copy = std::make_shared<UserRoomItemData>(*it->second);
@@ -393,7 +393,7 @@ void UserDataPack::Room::SetUserRoomStatusData(const AppDataPtr& rows, bool) {
 
 void UserDataPack::Room::SetUserRoomFavoriteData(const AppDataPtr& rows, bool isClear) {
     if (isClear) favoriteData_.clear();
-    ForEachRow(rows, [&](const AppDataPtr& row) {
+    EachRow(rows, [&](const AppDataPtr& row) {
         favoriteData_[KeyInt(row, "favorite_id")] = std::make_shared<UserRoomFavoriteData>(row);
     });
 }

@@ -67,12 +67,14 @@ protected:
         MasterDataPack::Reset();
         AppPreferences::ResetInstance();
     }
+public:
     void WriteTable(const std::string& table, const std::string& json) {
         const std::string path = DataPack::TablePath(table);
         AppFile::CreateDirectories(std::filesystem::path(path).parent_path().string());
         AppFile::WriteAllText(path, json);
         MasterDataPack::Reset();
     }
+protected:
     // The app clock reads `t` now; Advance moves it.
     void SetNow(DateTime t) {
         realSeconds_ = 0;
