@@ -34,10 +34,15 @@ std::shared_ptr<FileManager>& InstanceSlot() {
     return slot;
 }
 
+// The map is kept in the local key-value database; without that file
+// (before the preset copy, or after a local-data clear) there is nowhere to
+// save it yet.
 bool HasLocalKvs() {
-    // The local store opens its database on first use; when the store root
-    // has no database yet there is nothing to keep the map in.
-    return true;
+    try {
+        return AppFile::FileExists(DEFINE_APP::FILE::GetTempPathDb(DEFINE_APP::FILE::FILE_NAME::DB_LOCAL));
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // The directory of unfinished writes: beside the root, never inside it.
@@ -151,7 +156,11 @@ void FileManager::RemoveLocalFileMd5(const std::string& name) { AppKvsLocal::ins
 
 void FileManager::SaveMd5Value() {
     if (!HasLocalKvs()) return;
-    AppKvsLocal::instance().SaveMd5Value();
+    try {
+        AppKvsLocal::instance().SaveMd5Value();
+    } catch (const std::exception& e) {
+        AppDebug::LogError(std::string("MD5 map not saved: ") + e.what(), "File");
+    }
 }
 
 void FileManager::SetLocalMd5Thread(const std::string& storedName, const Bytes& bytes,
