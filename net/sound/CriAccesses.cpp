@@ -1,0 +1,180 @@
+#include <utility>
+
+#include "base/AppDebug.h"
+#include "data/define/DefineAppFile.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/sound/AppCriAtomSourse.h"
+#include "net/download/ResourceDownLoad.h"
+#include "net/file/FileManager.h"
+#include "net/sound/CriAcbAccess.h"
+#include "net/sound/CriAcfAccess.h"
+#include "net/sound/CriCpkAccess.h"
+#include "net/sound/CriSoundBinding.h"
+
+using RT = DEFINE_APP::FILE::RESOURCE_TYPE;
+
+// ---- where the binders are ----
+
+namespace {
+AppCriAtom* g_atom = nullptr;
+CriFileManager* g_fileManager = nullptr;
+}  // namespace
+
+AppCriAtom* CriSoundBinding::atom() { return g_atom != nullptr ? g_atom : AppMgrs::criAtom(); }
+CriFileManager* CriSoundBinding::fileManager() {
+    return g_fileManager != nullptr ? g_fileManager : AppMgrs::fileCri();
+}
+void CriSoundBinding::SetAtom(AppCriAtom* a) { g_atom = a; }
+void CriSoundBinding::SetFileManager(CriFileManager* m) { g_fileManager = m; }
+
+// ---- cue sheets ----
+
+CriAcbAccess::CriAcbAccess(const std::string& name, SuccessCallback success, Callback giveup,
+                           AppCriAtom::FILE_TYPE ft, AppCriAtom::BIND_TYPE bt)
+    : ResourceAccess(RT::CRI_ACB, name, std::move(success), std::move(giveup), false, false),
+      bindType(bt),
+      fileType(ft),
+      baseName(name) {}
+
+std::shared_ptr<CriAcbAccess> CriAcbAccess::Create(const std::string& fileName, SuccessCallback success,
+                                                   Callback giveup, AppCriAtom::FILE_TYPE fileType,
+                                                   AppCriAtom::BIND_TYPE bindType) {
+    return Access::Make<CriAcbAccess>(fileName, std::move(success), std::move(giveup), fileType, bindType);
+}
+
+void CriAcbAccess::Bind(std::function<void(bool)> callback) {
+    if (bindType != AppCriAtom::BIND_TYPE::NONE && fileType == AppCriAtom::FILE_TYPE::ACB) {
+        if (AppCriAtom* a = CriSoundBinding::atom()) {
+            if (!isInLocal) a->RemoveAcbFile(baseName, bindType);
+            a->AddAcbFile(baseName, bindType);
+            AppCriAtomSourse::RePlays();
+        } else {
+            AppDebug::LogWarning("no cue-sheet binder: not bound: " + baseName, AppDebug::LogType::File);
+        }
+    }
+    if (callback) callback(true);
+}
+
+void CriAcbAccess::SetResultVirtual() {
+    Bind();
+    ResourceAccess::SetResultVirtual();
+}
+
+void CriAcbAccess::ReadFileBackground() { Bind(); }
+
+// ---- sound configuration ----
+
+CriAcfAccess::CriAcfAccess(const std::string& name, SuccessCallback success, Callback giveup)
+    : ResourceAccess(RT::CRI_ACF, name, std::move(success), std::move(giveup), false, false) {}
+
+std::shared_ptr<CriAcfAccess> CriAcfAccess::Create(const std::string& fileName, SuccessCallback success,
+                                                   Callback giveup) {
+    return Access::Make<CriAcfAccess>(fileName, std::move(success), std::move(giveup));
+}
+
+void CriAcfAccess::Bind(std::function<void(bool)> callback) {
+    if (AppCriAtom* a = CriSoundBinding::atom()) {
+        if (!isInLocal) a->RemoveAcfFile();
+        a->Initialize(DEFINE_APP::FILE::GetTempPathCriAcf());
+    } else {
+        AppDebug::LogWarning("no cue-sheet binder: configuration not registered", AppDebug::LogType::File);
+    }
+    if (callback) callback(true);
+}
+
+void CriAcfAccess::SetResultVirtual() {
+    Bind();
+    ResourceAccess::SetResultVirtual();
+}
+
+void CriAcfAccess::ReadFileBackground() {
+    Bind();
+    ResourceAccess::ReadFileBackground();
+}
+
+// ---- archives ----
+
+CriCpkAccess::CriCpkAccess(const std::string& name, SuccessCallback success, Callback giveup,
+                           CriFileManager::BIND_TYPE bt)
+    : ResourceAccess(RT::CRI_CPK, name, std::move(success), std::move(giveup), false, false), bindType(bt) {}
+
+std::shared_ptr<CriCpkAccess> CriCpkAccess::Create(const std::string& fileName, SuccessCallback success,
+                                                   Callback giveup, CriFileManager::BIND_TYPE bindType) {
+    return Access::Make<CriCpkAccess>(fileName, std::move(success), std::move(giveup), bindType);
+}
+
+std::string CriCpkAccess::cpkFileName() const {
+    const std::string_view dir = DEFINE_APP::FILE::GetResourceDir(RT::CRI_CPK);
+    if (fileName.compare(0, dir.size(), dir) == 0) return fileName.substr(dir.size());
+    return fileName;
+}
+
+void CriCpkAccess::Bind(std::function<void(bool)> callback) {
+    CriFileManager* m = CriSoundBinding::fileManager();
+    if (m == nullptr) {
+        AppDebug::LogError("no archive manager: not mounted: " + fileName, AppDebug::LogType::File);
+        if (callback) callback(false);
+        return;
+    }
+    const std::string name = cpkFileName();
+    if (!isInLocal) m->Unbind(name, bindType);
+    std::function<void(bool)> ok = callback, failed = callback;
+    m->BindCpk(
+        name, [ok] { if (ok) ok(true); }, [failed] { if (failed) failed(false); }, CriFileManager::BIND_TYPE::TEMP);
+}
+
+void CriCpkAccess::SetResultVirtual() {
+    // The status stays SetResult, which the queue polls, until the mount answers.
+    std::weak_ptr<Access> weak = weak_from_this();
+    Bind([weak](bool success) {
+        std::shared_ptr<Access> self = weak.lock();
+        if (!self || self->status != Status::SetResult) return;
+        if (success) self->Access::SetResultVirtual();
+        else self->SetErrorResultStatus(ResultStatus::ErrorResult, "cpk bind error");
+    });
+}
+
+void CriCpkAccess::ReadFileBackground() {
+    isReadFileBackgroundDoing = true;
+    std::weak_ptr<Access> weak = weak_from_this();
+    Bind([weak](bool) {
+        if (std::shared_ptr<Access> self = weak.lock()) self->isReadFileBackgroundDoing = false;
+    });
+    ResourceAccess::ReadFileBackground();
+}
+
+// ---- the download sets' factory ----
+
+namespace {
+AppCriAtom::BIND_TYPE ToAtom(CRI_BIND_TYPE t) { return static_cast<AppCriAtom::BIND_TYPE>(static_cast<int32_t>(t)); }
+CriFileManager::BIND_TYPE ToFiles(CRI_BIND_TYPE t) {
+    return static_cast<CriFileManager::BIND_TYPE>(static_cast<int32_t>(t));
+}
+
+class SoundAccessFactory final : public IResourceAccessFactory {
+public:
+    explicit SoundAccessFactory(std::shared_ptr<IResourceAccessFactory> others) : others_(std::move(others)) {}
+    std::shared_ptr<ResourceAccess> Image(const std::string& f) override { return others_->Image(f); }
+    std::shared_ptr<ResourceAccess> AudioClip(const std::string& f, bool s) override { return others_->AudioClip(f, s); }
+    std::shared_ptr<ResourceAccess> AssetBundle(const std::string& f) override { return others_->AssetBundle(f); }
+    std::shared_ptr<ResourceAccess> CueSheet(const std::string& f, CRI_FILE_TYPE ft, CRI_BIND_TYPE bt) override {
+        return CriAcbAccess::Create(f, {}, {}, static_cast<AppCriAtom::FILE_TYPE>(static_cast<int32_t>(ft)),
+                                    ToAtom(bt));
+    }
+    std::shared_ptr<ResourceAccess> SoundConfig(const std::string& f) override { return CriAcfAccess::Create(f); }
+    std::shared_ptr<ResourceAccess> Archive(const std::string& f, CRI_BIND_TYPE bt) override {
+        return CriCpkAccess::Create(f, {}, {}, ToFiles(bt));
+    }
+
+private:
+    std::shared_ptr<IResourceAccessFactory> others_;
+};
+}  // namespace
+
+void CriSoundBinding::Install(std::shared_ptr<IResourceAccessFactory> others) {
+    if (!others) others = std::make_shared<PlainResourceAccessFactory>();
+    ResourceDownLoad::SetFactory(std::make_shared<SoundAccessFactory>(std::move(others)));
+    AppCriAtom::SetIsNeedAcb([](const std::string& name) {
+        return FileManager::IsNeedAcb(std::string(DEFINE_APP::FILE::GetResourceDir(RT::CRI_ACB)) + name);
+    });
+}
