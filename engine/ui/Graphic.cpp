@@ -147,7 +147,7 @@ void Graphic::OnEnabled() { SetVerticesDirty(); }
 const std::vector<UIVertex>& Graphic::GetMesh() {
     const RectLayout* rt = rectTransform();
     const Rect r = rt ? rt->rect() : Rect{};
-    if (dirty_ || !(r == builtRect_)) {
+    if (dirty_ || !(r == builtRect_) || NeedsRebuild()) {
         vh_.Clear();
         OnPopulateMesh(vh_);
         if (object() != nullptr)

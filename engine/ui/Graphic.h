@@ -155,6 +155,9 @@ public:
 
 protected:
     virtual void OnPopulateMesh(VertexHelper& vh);
+    // Whether the stream must be rebuilt for a reason the graphic tracks
+    // itself (a text's glyph atlas was cleared).
+    virtual bool NeedsRebuild() const { return false; }
     void OnEnabled() override;
 
     Color color_ = Color::white();
