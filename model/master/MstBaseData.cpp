@@ -146,9 +146,20 @@ std::string MessageOf(const FieldError& e) {
 void Fill(const FieldTable& table, void* record, const AppValue& row) {
     const AppMap* map = row.map();
     if (!map) return;
+    // Rows usually list their columns in the record's order: try the member
+    // after the last one found before searching the row.
+    size_t next = 0;
     for (const FieldInfo& f : table.fields()) {
-        const AppValue* cell = map->find(f.name);
-        if (!cell) continue;
+        const AppValue* cell = nullptr;
+        if (next < map->size() && map->at(next).first == f.name) {
+            cell = &map->at(next).second;
+            ++next;
+        } else {
+            const ptrdiff_t pos = map->indexOf(f.name);
+            if (pos < 0) continue;
+            cell = &map->at(static_cast<size_t>(pos)).second;
+            next = static_cast<size_t>(pos) + 1;
+        }
         try {
             const std::optional<AppValue> converted = Coerce(*cell, f.kind());
             const CellSource source(converted ? *converted : *cell);

@@ -28,6 +28,12 @@ TEST(MstRowReaderTest, AbsentColumnsKeepDefaultsAndExtraMembersAreIgnored) {
     // The empty release date reads as the earliest date under open-or-earliest.
     EXPECT_EQ(card.releaseDate(), DateTime::MinValue);
 
+    // Columns in any order.
+    MstCardData reversed(Row(R"({"release_date": "2026-01-01", "no": 1, "name": "b", "card_id": 8})"));
+    EXPECT_EQ(reversed.card_id, 8);
+    EXPECT_EQ(reversed.name, "b");
+    EXPECT_EQ(reversed.release_date, "2026-01-01");
+
     // A null leaves a number as it is and empties a text.
     MstCardData nulls(Row(R"({"max_lv": null, "name": null})"));
     EXPECT_EQ(nulls.max_lv, 0);
