@@ -105,8 +105,13 @@ public:
     void AddResourceFileList(const std::vector<std::shared_ptr<ResourceFileData>>* rows);
     void AddFileList(const std::vector<std::shared_ptr<ResourceFileData>>* rows, bool isPreDownload);
     void AddCharaLoading();
+    void AddWoldLoader();
     void AddWorkMovie();
     void AddOpeningMovie();
+    // The plans read their records through DownloadPlanSource.
+    void AddFirstDownload();
+    void AddNormalDownload();
+    void AddHomeResource(bool isPre);
 
     // ---- running ----
     void Commit() override;

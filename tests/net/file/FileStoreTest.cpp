@@ -186,7 +186,9 @@ TEST_F(StartupTest, FirstStartCopiesPresetsAndHashesEverySecondStartCopiesNone) 
     for (const auto& rel : FileManager::PRESET_FILE_PATHS()) {
         EXPECT_TRUE(Has(rel)) << rel;
         EXPECT_TRUE(self->GetLocalFileMd5(rel)) << rel;  // presets are hashed at every start
-        if (rel.rfind("cri_", 0) == 0) EXPECT_EQ(self->GetLocalFileMd5(rel), Md5("preset:" + rel)) << rel;
+        if (rel.rfind("cri_", 0) == 0) {
+            EXPECT_EQ(self->GetLocalFileMd5(rel), Md5("preset:" + rel)) << rel;
+        }
     }
     EXPECT_EQ(self->GetLocalFileMd5("image/old.png"), Md5("old"));
     EXPECT_EQ(self->GetLocalFileMd5("image/known.png"), "recorded-before");  // entry present: not read
