@@ -26,6 +26,7 @@ void CriManaMovieWraper::Init(const std::vector<std::string>& movieNames, bool /
     UpdateStreaming(true);
     SetMovieScale(0);
     MoviePlayer* player = criMovieCtrl();
+    started_ = false;
     bool first = true;
     for (const std::string& name : movieNames) {
         std::string path = DEFINE_APP::FILE::GetTempPath(DEFINE_APP::FILE::RESOURCE_TYPE::CRI_USM, name);
@@ -53,6 +54,7 @@ Routine CriManaMovieWraper::PlayRoutine(std::function<void()> ready) {
     }
     SetMovieScale(1);
     criMovieCtrl()->Start();
+    started_ = true;
     if (ready) ready();
     int32_t lastFrameNo = -1;
     int32_t stallCount = 0;
@@ -70,10 +72,19 @@ Routine CriManaMovieWraper::PlayRoutine(std::function<void()> ready) {
     }
 }
 
+bool CriManaMovieWraper::isPlayerPlaying() const {
+    if (!player_) return false;
+    // Started counts as playing from the Start call on: the player reports
+    // Playing only from its next frame.
+    MoviePlayer::Status s = player_->status();
+    return s == MoviePlayer::Status::Playing || (started_ && s == MoviePlayer::Status::Ready);
+}
+
 void CriManaMovieWraper::StopMovie() {
     StopAllRoutines();
     UpdateStreaming(false);
-    if (player_ && player_->status() == MoviePlayer::Status::Playing) player_->Stop();
+    if (isPlayerPlaying()) player_->Stop();
+    started_ = false;
 }
 
 void CriManaMovieWraper::UpdateStreaming(bool flag) {
@@ -84,6 +95,6 @@ void CriManaMovieWraper::UpdateStreaming(bool flag) {
 }
 
 void CriManaMovieWraper::OnDestroyed() {
-    if (player_ && player_->status() == MoviePlayer::Status::Playing) player_->Stop();
+    if (isPlayerPlaying()) player_->Stop();
     ContentsBehaviour::OnDestroyed();
 }

@@ -57,5 +57,7 @@ protected:
 private:
     Routine PlayRoutine(std::function<void()> ready);
     void SetMovieScale(float s);
+    bool isPlayerPlaying() const;
     std::unique_ptr<MoviePlayer> player_;
+    bool started_ = false;
 };
