@@ -91,15 +91,19 @@ std::vector<std::shared_ptr<MstBannerData>> FrontMasterTables::GetBunnerList(int
 
 std::optional<std::vector<std::shared_ptr<MstFrontExplainPanelData>>> FrontMasterTables::GetExplainPanel(
     DEFINE_APP::PANEL_ID panelId, bool isIgnoreRead) {
+    if (isIgnoreRead) return GetExplainPanel(panelId, true, {});
+    return GetExplainPanel(panelId, false, AppKvsLocal::instance().readExplainPanelIds());
+}
+
+std::optional<std::vector<std::shared_ptr<MstFrontExplainPanelData>>> FrontMasterTables::GetExplainPanel(
+    DEFINE_APP::PANEL_ID panelId, bool isIgnoreRead, const std::vector<int64_t>& readIds) {
     const auto* rows = frontExplainPanel()->Find(DEFINE_APP::PanelKeyName(panelId));
     if (!rows) return std::nullopt;
     std::vector<std::shared_ptr<MstFrontExplainPanelData>> list;
     for (const auto& row : *rows) {
-        if (!isIgnoreRead) {
-            const std::vector<int64_t>& read = AppKvsLocal::instance().readExplainPanelIds();
-            if (std::find(read.begin(), read.end(), int64_t{row->front_explain_id}) != read.end()) continue;
-        }
-        if (row->isReleased()) list.push_back(row);
+        const bool isRead =
+            std::find(readIds.begin(), readIds.end(), int64_t{row->front_explain_id}) != readIds.end();
+        if ((isIgnoreRead || !isRead) && row->isReleased()) list.push_back(row);
     }
     return list;
 }

@@ -65,6 +65,10 @@ public:
     // order, leaving out read explanations unless isIgnoreRead.
     std::optional<std::vector<std::shared_ptr<MstFrontExplainPanelData>>> GetExplainPanel(
         DEFINE_APP::PANEL_ID panelId, bool isIgnoreRead);
+    // The same with the read explanation ids given (the local store's list
+    // in the form above).
+    std::optional<std::vector<std::shared_ptr<MstFrontExplainPanelData>>> GetExplainPanel(
+        DEFINE_APP::PANEL_ID panelId, bool isIgnoreRead, const std::vector<int64_t>& readIds);
     // Every help category, des_order descending (a new list each call).
     std::vector<std::shared_ptr<MstHelpCategoryData>> helpCategoryList();
     // The pages of a help category, des_order descending.

@@ -2,6 +2,16 @@
 
 #include "engine/platform/UrlOpener.h"
 
+AppDataPtr MstFrontPageRequest::Parse(const std::string& text) {
+    try {
+        return MiniJsonData::Deserialize(text);
+    } catch (const std::exception&) {
+        // Text that is no JSON gives a tree holding nothing, so a bad page
+        // never fails a table or a jump.
+        return MiniJsonData::Deserialize(std::nullopt);
+    }
+}
+
 const FieldTable& MstFrontTransitionData::Fields() {
     using R = MstFrontTransitionData;
     static const auto table = FieldTableOf<R>("MstFrontTransitionData")
@@ -18,7 +28,7 @@ const FieldTable& MstFrontTransitionData::Fields() {
 
 AppDataPtr MstFrontTransitionData::pageParam() const {
     if (page.empty()) return nullptr;
-    return MiniJsonData::Deserialize(page);
+    return MstFrontPageRequest::Parse(page);
 }
 
 bool MstFrontTransitionData::OpenWebPage() const { return IUrlOpener::Current().OpenURL(webUrl()); }

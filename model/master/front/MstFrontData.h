@@ -14,6 +14,12 @@
 #include "model/master/MstBaseData.h"
 #include "model/master/front/IBannerData.h"
 
+// A navigation request written as a JSON object text.
+namespace MstFrontPageRequest {
+// The parsed tree; a tree holding nothing for text that is no JSON.
+AppDataPtr Parse(const std::string& text);
+}  // namespace MstFrontPageRequest
+
 // m_front_transition, keyed by transition_id.
 class MstFrontTransitionData : public MstBaseData {
 public:

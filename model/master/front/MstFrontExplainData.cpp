@@ -2,6 +2,7 @@
 
 #include "data/util/UtilAppData.h"
 #include "model/master/front/FrontMasterTables.h"
+#include "model/master/front/MstFrontData.h"
 #include "net/download/ResourceDownLoad.h"
 
 namespace {
@@ -105,7 +106,7 @@ const FieldTable& MstTutorialStepData::Fields() {
                                   .Add("page", &R::page)
                                   .Add("tutorial_step_increment_api", &R::tutorial_step_increment_api)
                                   .AfterRead([](R& r) {
-                                      if (!r.page.empty()) r.pageParam_ = MiniJsonData::Deserialize(r.page);
+                                      if (!r.page.empty()) r.pageParam_ = MstFrontPageRequest::Parse(r.page);
                                   });
     return table;
 }
