@@ -135,3 +135,4 @@ void MergeAgainPartial(benchmark::State& state) {
 BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseAndMerge)->Unit(benchmark::kMillisecond);
 BENCHMARK(MergeAgainPartial)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -15,9 +15,11 @@
 
 namespace {
 
+// Never destroyed, so a Reset from another static's destructor at exit
+// finds the slot alive.
 std::unique_ptr<UserDataPack>& PackSlot() {
-    static std::unique_ptr<UserDataPack> pack;
-    return pack;
+    static auto* pack = new std::unique_ptr<UserDataPack>();
+    return *pack;
 }
 
 // The key column of a row: a row without it fails the merge.
