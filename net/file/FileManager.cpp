@@ -194,7 +194,9 @@ void FileManager::SetLocalMd5Thread(const std::string& storedName, const Bytes& 
 void FileManager::EnsurePolling() {
     Engine* engine = Engine::current();
     if (!engine || (hasPolling_ && pollingEngine_ == engine)) return;
-    std::weak_ptr<FileManager> weak = InstanceSlot();
+    // This instance, which may already have been replaced by a reset while
+    // its recordings are still pending.
+    std::weak_ptr<FileManager> weak = weak_from_this();
     pollingHandler_ = engine->AddPhaseHandler(FramePhase::Update, "file-store", [weak] {
         if (auto self = weak.lock()) self->Update();
     });

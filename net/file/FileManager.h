@@ -33,7 +33,9 @@ class Component;
 class ResourceDownLoad;
 class ResourceAccess;
 
-class FileManager : public IAccessLocalStore, public IAccessFileStore {
+class FileManager : public IAccessLocalStore,
+                    public IAccessFileStore,
+                    public std::enable_shared_from_this<FileManager> {
 public:
     using Bytes = std::vector<uint8_t>;
     using RESOURCE_TYPE = DEFINE_APP::FILE::RESOURCE_TYPE;
