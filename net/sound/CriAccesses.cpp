@@ -2,7 +2,9 @@
 
 #include "base/AppDebug.h"
 #include "data/define/DefineAppFile.h"
+#include "engine/core/SceneObject.h"
 #include "frame/core/AppMgrs.h"
+#include "frame/core/AppMonoManager.h"
 #include "frame/sound/AppCriAtomSourse.h"
 #include "net/download/ResourceDownLoad.h"
 #include "net/file/FileManager.h"
@@ -177,4 +179,11 @@ void CriSoundBinding::Install(std::shared_ptr<IResourceAccessFactory> others) {
     AppCriAtom::SetIsNeedAcb([](const std::string& name) {
         return FileManager::IsNeedAcb(std::string(DEFINE_APP::FILE::GetResourceDir(RT::CRI_ACB)) + name);
     });
+}
+
+CriFileManager* CriSoundBinding::CreateFileManager(SceneObject* parent, AppMonoManager* root) {
+    SceneObject* o = SceneObject::Create("CriFileManager", parent);
+    auto* m = o->AddComponent<CriFileManager>();
+    if (root != nullptr) root->criFileMgr = Handle<Component>(m);
+    return m;
 }

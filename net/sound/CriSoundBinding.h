@@ -4,11 +4,13 @@
 // its own), and the one call that plugs the sound-file binding into the
 // download sets and the cue-sheet binder.
 
+#include <memory>
+
 class AppCriAtom;
+class AppMonoManager;
 class CriFileManager;
 class IResourceAccessFactory;
-
-#include <memory>
+class SceneObject;
 
 namespace CriSoundBinding {
 AppCriAtom* atom();
@@ -22,4 +24,8 @@ void SetFileManager(CriFileManager* manager);
 // goes to `others`, the plain accesses when null) and the store's rule of
 // which cue sheets are needed now into the cue-sheet binder.
 void Install(std::shared_ptr<IResourceAccessFactory> others = nullptr);
+
+// Builds the archive manager under `parent` and wires it into the root
+// object when one is given (AppMgrs::fileCri()).
+CriFileManager* CreateFileManager(SceneObject* parent, AppMonoManager* root = nullptr);
 }  // namespace CriSoundBinding

@@ -275,3 +275,25 @@ TEST_F(AppAudioManagerTest, PauseBgmHoldsPlayback) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AppAudioManagerTest, WiredIntoTheRootObjectAndTheFrameServices) {
+    AppMonoManager* app = BootToScene();
+    ASSERT_NE(app, nullptr);
+    AppAudioManager* wired = AppAudioManager::Create(app->object(), app);
+    EXPECT_EQ(AppMgrs::audio(), wired);
+    EXPECT_EQ(AppMgrs::criAtom(), wired->object()->GetComponent<AppCriAtom>());
+    EXPECT_EQ(&AppServices::audio(), static_cast<IAppAudio*>(wired));
+    // The root's panel volumes reach the new sources, 0 for a muted category.
+    AppKvsOption::instance().setSeVolume(0.7f);
+    AppKvsOption::instance().setIsVoiceMute(true);
+    app->ChangeSceneAudioVolume();
+    EXPECT_FLOAT_EQ(wired->sourceSe->volume(), 0.7f);
+    EXPECT_FLOAT_EQ(wired->sourceVoice->volume(), 0.0f);
+    wired->object()->Destroy();
+    Step();
+    EXPECT_NE(&AppServices::audio(), static_cast<IAppAudio*>(wired));
+}
+
+}  // namespace

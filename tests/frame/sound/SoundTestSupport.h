@@ -28,12 +28,12 @@ protected:
         FrameTest::SetUp();
         sound_ = std::make_unique<SoundRuntime>(*engine_);
         root_ = SceneObject::Create("Root");
-        audio = AppAudioManager::Create(root_);
+        audio = AppAudioManager::Create(root_.Get());
         atom = audio->object()->GetComponent<AppCriAtom>();
     }
     void TearDown() override {
         AppCriAtom::SetIsNeedAcb({});
-        if (root_ != nullptr) root_->Destroy();
+        if (SceneObject* r = root_.Get()) r->Destroy();
         Step();
         sound_.reset();
         FrameTest::TearDown();
@@ -72,7 +72,7 @@ protected:
     SoundSource& voice() { return audio->sourceVoice->source(); }
 
     std::unique_ptr<SoundRuntime> sound_;
-    SceneObject* root_ = nullptr;
+    Handle<SceneObject> root_;
     AppAudioManager* audio = nullptr;
     AppCriAtom* atom = nullptr;
 };
