@@ -138,9 +138,15 @@ void UserDataPack::UpdateUserTableData(const AppDataPtr& userData, bool isClear,
     if (!userData || !userData->isMap()) return;
     for (const char* name : updateTableNames) {
         if (!userData->ContainsKey(name)) continue;
+        AppDataPtr rows = userData->Item(name);
+        // Rows that are not a list would empty a whole table for nothing.
+        if (!rows || !rows->isArray()) {
+            AppDebug::LogError(std::string("user table block is not a list: ") + name, AppDebug::LogType::Develop);
+            continue;
+        }
         if (isClear || !IsNeedUserTable(name)) {
             TableMerge merge = GetUpdateTableDelgate(name);
-            merge(userData->Item(name), isClear);
+            merge(rows, isClear);
             UpdateUserTableDic(name);
         } else if (needTableList) {
             needTableList->push_back(name);

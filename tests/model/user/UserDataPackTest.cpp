@@ -206,3 +206,23 @@ TEST_F(UserDataPackTest, DeviceIdIsADigestStoredOnceAndNeverLogged) {
     for (const auto& l : lines) EXPECT_EQ(l.find(id), std::string::npos) << l;
     AppDebug::Reset();
 }
+
+TEST_F(UserDataPackTest, MalformedBlocksChangeNothing) {
+    Apply(kWholeCards);
+    const char* cases[] = {
+        R"({"user_table_data":[1,2]})",
+        R"({"user_table_data":{"user_card":{"card_id":1}}})",
+        R"({"user_table_data_update":{"user_card":"rows"}})",
+        R"({"user_data":[],"user_table_data_insert":null})",
+        R"([])",
+    };
+    for (const char* c : cases) {
+        auto need = Apply(c);
+        EXPECT_TRUE(need.empty()) << c;
+        EXPECT_EQ(pack().card().size(), 2u) << c;
+        EXPECT_EQ(pack().card().at(1)->lv(), 3) << c;
+    }
+    std::vector<std::string> need;
+    pack().ApplyCommon(nullptr, {}, need);
+    EXPECT_EQ(pack().GetUpdateTableDelgate("user_cards"), nullptr);
+}
