@@ -154,3 +154,23 @@ TEST_F(StandinDownloadTest, AGivenUpFileLeavesNothingInPlaceAndTheNextPlanGoesOn
     EXPECT_EQ(again->totalCount(), 2);  // the stored file is taken from the store
     EXPECT_TRUE(again->accessList().at(names[0])->isInLocal);
 }
+
+TEST_F(StandinDownloadTest, ATableThatCannotBeStoredFailsAndKeepsItsVersionUntilRetried) {
+    // A directory where the table file should go: the write cannot finish.
+    AppFile::CreateDirectories(root + "json/m_card.json");
+    bool done = false, ok = false;
+    LoginAccess::PreLogin([&](bool r) {
+        done = true;
+        ok = r;
+    });
+    ASSERT_TRUE(RunUntil([&] { return modals().top() != nullptr || done; }));
+    ASSERT_FALSE(done);  // the failed table holds the login's answer
+    ASSERT_NE(modals().top(), nullptr);
+    EXPECT_EQ(AppKvsLocal::instance().GetTableVersion("m_card"), -1);
+    AppFile::DeleteDirectory(root + "json/m_card.json");
+    ASSERT_TRUE(modals().Press(StandinModals::Slot::Done));  // retry
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(AppFile::FileExists(root + "json/m_card.json"));
+    EXPECT_NE(AppKvsLocal::instance().GetTableVersion("m_card"), -1);
+}

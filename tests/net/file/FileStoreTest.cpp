@@ -260,3 +260,14 @@ TEST_F(StartupTest, CheckWaitsPerBatchAndSurvivesAFileDeletedAfterListing) {
     EXPECT_EQ(self->GetLocalFileMd5("image/c.bin"), Md5(big));
     EXPECT_FALSE(self->GetLocalFileMd5("image/b.bin"));
 }
+
+TEST_F(StoreFixture, RemoveListNamesCannotDeleteOutsideTheRoot) {
+    AppFile::WriteAllText((dataDir / "victim.txt").string(), "keep");
+    PutResourceList({Row("../../victim.txt", 20, "m", 1, 0, 1), Row("image/gone.png", 20, "m", 1, 0, 1)});
+    Put("image/gone.png", "x");
+    const auto* removes = ResourceDataPack::instance().fileRemoveList();
+    ASSERT_TRUE(removes);
+    for (const auto& row : *removes) fm().LocalFileDelete(root, row->file_name, false);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "victim.txt"));
+    EXPECT_FALSE(Has("image/gone.png"));
+}

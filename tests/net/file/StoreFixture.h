@@ -71,6 +71,12 @@ protected:
     }
 
     static void SetEncrypted(bool encrypted, bool hashNames = false) {
+        // The request layer installs its own switches on its first look at
+        // the environment; look first so that the test's switches stay.
+        try {
+            (void)DEFINE_APP::ACCESS::serverPathSetting();
+        } catch (const std::exception&) {
+        }
         DEFINE_APP::ACCESS::SetResourceSwitchesSource([encrypted, hashNames] {
             DEFINE_APP::ACCESS::ResourceSwitches s;
             s.isResourceEncrypted = encrypted;
