@@ -24,7 +24,7 @@ void UIScreen::SetSize(int width, int height) {
 
 // ---- Canvas ----
 
-Canvas::~Canvas() = default;
+Canvas::~Canvas() { UIKind::Clear(this); }
 
 void Canvas::OnEnabled() {
     Engine* e = object() ? object()->engine() : nullptr;
@@ -183,16 +183,38 @@ RectInt ToPixels(const RectF& r) {
 
 void Canvas::Walk(SceneObject* o, WalkState& s, float alpha, std::optional<RectInt> clip, size_t maskCount, int order) {
     if (!o->activeInHierarchy()) return;
-    if (o != object())
-        if (Canvas* nested = o->GetComponent<Canvas>(); nested && nested->enabled() && nested->overrideSorting())
-            order = nested->sortingOrder();
-    for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-        if (!g->isActiveAndEnabled()) continue;
-        alpha = g->ignoreParentGroups ? g->alpha() : alpha * g->alpha();
+    Graphic* graphic = nullptr;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    for (size_t i = 0, n = o->componentCount(); i < n; ++i) {
+        Component* comp = o->GetComponentAt(i);
+        if (comp == nullptr || comp->isDestroyed()) continue;
+        switch (UIKind::Of(comp)) {
+            case UIKind::kGraphic:
+                if (!graphic) graphic = static_cast<Graphic*>(comp);
+                break;
+            case UIKind::kGroup: {
+                auto* g = static_cast<CanvasGroup*>(comp);
+                if (g->isActiveAndEnabled()) alpha = g->ignoreParentGroups ? g->alpha() : alpha * g->alpha();
+                break;
+            }
+            case UIKind::kMask:
+                if (!mask) mask = static_cast<Mask*>(comp);
+                break;
+            case UIKind::kRectMask:
+                if (!rectMask) rectMask = static_cast<RectMask2D*>(comp);
+                break;
+            case UIKind::kCanvas: {
+                auto* nested = static_cast<Canvas*>(comp);
+                if (o != object() && nested->enabled() && nested->overrideSorting()) order = nested->sortingOrder();
+                break;
+            }
+            default:
+                break;
+        }
     }
-    Mask* mask = o->GetComponent<Mask>();
     if (mask && !mask->isActiveAndEnabled()) mask = nullptr;
-    if (Graphic* g = o->GetComponent<Graphic>(); g && g->isActiveAndEnabled()) {
+    if (Graphic* g = graphic; g && g->isActiveAndEnabled()) {
         if (s.entries) s.entries->push_back({g, order, s.depth});
         ++s.depth;
         if (s.out && (!mask || mask->showMaskGraphic) && alpha > 0 && !UIGeometry::HasDegenerateScale(g->transform())) {
@@ -239,12 +261,12 @@ void Canvas::Walk(SceneObject* o, WalkState& s, float alpha, std::optional<RectI
     }
     // What the subtree below is clipped and masked by.
     if (s.view) {
-        if (RectMask2D* rm = o->GetComponent<RectMask2D>(); rm && rm->isActiveAndEnabled()) {
+        if (RectMask2D* rm = rectMask; rm && rm->isActiveAndEnabled()) {
             if (auto c = rm->ClipRect(*s.view)) clip = clip ? clip->Intersect(*c) : *c;
         }
         if (mask) {
             const RectLayout* rt = o->rect();
-            const Image* img = dynamic_cast<const Image*>(o->GetComponent<Graphic>());
+            const Image* img = dynamic_cast<const Image*>(graphic);
             std::optional<RectF> b = rt ? ProjectedBounds(*s.view, *rt) : std::nullopt;
             if (b) {
                 if (img && img->sprite().Get()) {
@@ -264,9 +286,10 @@ void Canvas::Walk(SceneObject* o, WalkState& s, float alpha, std::optional<RectI
             }
         }
     }
-    // Copy: a graphic's hook cannot change the tree here, but be safe.
-    const std::vector<SceneObject*> children = o->children();
-    for (SceneObject* c : children) {
+    // Nothing in the walk changes the tree (meshes are built, no hooks run).
+    const std::vector<SceneObject*>& children = o->children();
+    for (size_t ci = 0; ci < children.size(); ++ci) {
+        SceneObject* c = children[ci];
         if (c->isDestroyed()) continue;
         Walk(c, s, alpha, clip, maskCount, order);
         if (s.view) {

@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
 #include "engine/tween/TweenTargets.h"
+#include "engine/ui/Graphic.h"
 
 class Graphic;
 
@@ -38,6 +39,7 @@ void SetSize(int width, int height);
 
 class Canvas : public Renderer {
 public:
+    Canvas() { UIKind::Set(this, UIKind::kCanvas); }
     enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
     ~Canvas() override;
@@ -131,6 +133,8 @@ public:
 
 class CanvasGroup : public Component, public ITweenAlpha {
 public:
+    CanvasGroup() { UIKind::Set(this, UIKind::kGroup); }
+    ~CanvasGroup() override { UIKind::Clear(this); }
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = std::clamp(a, 0.0f, 1.0f); }
     bool interactable = true;
@@ -147,6 +151,8 @@ private:
 // Clips its subtree to its rect (screen-aligned bounds of it).
 class RectMask2D : public Component {
 public:
+    RectMask2D() { UIKind::Set(this, UIKind::kRectMask); }
+    ~RectMask2D() override { UIKind::Clear(this); }
     // The clip in target pixels for a view.
     std::optional<RectInt> ClipRect(const RenderView& view) const;
     bool IsRaycastLocationValid(Vector2 screen, const Canvas& canvas) const;
@@ -156,6 +162,8 @@ public:
 // alpha, or by its rect when the graphic has no sprite.
 class Mask : public Component {
 public:
+    Mask() { UIKind::Set(this, UIKind::kMask); }
+    ~Mask() override { UIKind::Clear(this); }
     bool showMaskGraphic = true;
     bool IsRaycastLocationValid(Vector2 screen, const Canvas& canvas) const;
 };

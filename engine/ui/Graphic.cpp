@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -117,10 +118,27 @@ void GradientOutline::ModifyMesh(VertexHelper& vh) {
     }
 }
 
+// ---- kinds ----
+
+namespace {
+std::unordered_map<const Component*, int>& Kinds() {
+    static auto* m = new std::unordered_map<const Component*, int>();  // used until the process ends
+    return *m;
+}
+}  // namespace
+
+int UIKind::Of(const Component* c) {
+    const auto& m = Kinds();
+    auto it = m.find(c);
+    return it == m.end() ? 0 : it->second;
+}
+void UIKind::Set(const Component* c, int kind) { Kinds()[c] = kind; }
+void UIKind::Clear(const Component* c) { Kinds().erase(c); }
+
 // ---- Graphic ----
 
-Graphic::Graphic() = default;
-Graphic::~Graphic() = default;
+Graphic::Graphic() { UIKind::Set(this, UIKind::kGraphic); }
+Graphic::~Graphic() { UIKind::Clear(this); }
 
 void Graphic::SetColor(Color c) {
     if (c == color_) return;

@@ -27,6 +27,19 @@
 class Canvas;
 struct LayoutSizes;
 
+// What the canvas walk and the layout look for on each object. UI components
+// enter themselves here when made, so that the per-frame walks find them by
+// a table look-up instead of a failing dynamic_cast per component and kind.
+namespace UIKind {
+enum : int {
+    kGraphic = 1, kGroup = 2, kMask = 4, kRectMask = 8, kCanvas = 16,
+    kLayoutElement = 32, kLayoutGroup = 64, kFitter = 128
+};
+int Of(const Component* c);
+void Set(const Component* c, int kind);
+void Clear(const Component* c);
+}  // namespace UIKind
+
 struct UIVertex {
     Vector3 position;
     Color32 color{255, 255, 255, 255};

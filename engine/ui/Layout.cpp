@@ -13,8 +13,12 @@ float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
 bool TakesPart(const SceneObject* o) {
     if (!o->activeInHierarchy() || o->rect() == nullptr) return false;
-    for (LayoutElement* e : o->GetComponents<LayoutElement>())
-        if (e->isActiveAndEnabled() && e->ignoreLayout) return false;
+    for (size_t i = 1, n = o->componentCount(); i < n; ++i) {
+        Component* c = o->GetComponentAt(i);
+        if (UIKind::Of(c) != UIKind::kLayoutElement) continue;
+        auto* e = static_cast<LayoutElement*>(c);
+        if (!e->isDestroyed() && e->isActiveAndEnabled() && e->ignoreLayout) return false;
+    }
     return true;
 }
 
@@ -49,12 +53,18 @@ float LayoutUtility::GetMinSize(const SceneObject* o, int axis) { return GetSize
 
 // ---- LayoutGroup ----
 
-std::vector<RectLayout*> LayoutGroup::rectChildren() const {
-    std::vector<RectLayout*> out;
-    if (object() == nullptr) return out;
+LayoutElement::LayoutElement() { UIKind::Set(this, UIKind::kLayoutElement); }
+LayoutElement::~LayoutElement() { UIKind::Clear(this); }
+LayoutGroup::LayoutGroup() { UIKind::Set(this, UIKind::kLayoutGroup); }
+LayoutGroup::~LayoutGroup() { UIKind::Clear(this); }
+ContentSizeFitter::ContentSizeFitter() { UIKind::Set(this, UIKind::kFitter); }
+ContentSizeFitter::~ContentSizeFitter() { UIKind::Clear(this); }
+
+void LayoutGroup::GatherChildren() {
+    children_.clear();
+    if (object() == nullptr) return;
     for (SceneObject* c : object()->children())
-        if (!c->isDestroyed() && TakesPart(c)) out.push_back(c->rect());
-    return out;
+        if (!c->isDestroyed() && TakesPart(c)) children_.push_back(c->rect());
 }
 
 Rect LayoutGroup::ownRect() const {
@@ -130,7 +140,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float totalMin = pad, totalPref = pad, totalFlex = 0;
     const bool alongOther = isVertical ^ (axis == 1);
-    const auto children = rectChildren();
+    const auto& children = rectChildren();
     for (RectLayout* c : children) {
         const ChildSizes s = GetChildSizes(c, axis, control, expand);
         if (alongOther) {
@@ -160,7 +170,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float padStart = static_cast<float>(axis == 0 ? padding.left : padding.top);
     const float pad = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     const bool alongOther = isVertical ^ (axis == 1);
-    const auto children = rectChildren();
+    const auto& children = rectChildren();
     auto startOffset = [&](float required) { return padStart + (size - (required + pad)) * align; };
     if (alongOther) {
         const float inner = size - pad;
@@ -232,7 +242,7 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
 }
 
 void GridLayoutGroup::SetLayoutAxis(int axis) {
-    const auto children = rectChildren();
+    const auto& children = rectChildren();
     const int n = static_cast<int>(children.size());
     if (n == 0) return;
     const Rect r = ownRect();
@@ -301,13 +311,19 @@ struct Node {
 
 void Collect(SceneObject* o, std::vector<Node>& out) {
     if (!o->activeInHierarchy()) return;
-    LayoutGroup* g = o->GetComponent<LayoutGroup>();
-    if (g && !g->isActiveAndEnabled()) g = nullptr;
-    ContentSizeFitter* f = o->GetComponent<ContentSizeFitter>();
-    if (f && !f->isActiveAndEnabled()) f = nullptr;
+    LayoutGroup* g = nullptr;
+    ContentSizeFitter* f = nullptr;
+    for (size_t i = 1, n = o->componentCount(); i < n; ++i) {
+        Component* c = o->GetComponentAt(i);
+        const int kind = UIKind::Of(c);
+        if (kind == 0 || c->isDestroyed() || !c->isActiveAndEnabled()) continue;
+        if (!g && kind == UIKind::kLayoutGroup) g = static_cast<LayoutGroup*>(c);
+        if (!f && kind == UIKind::kFitter) f = static_cast<ContentSizeFitter*>(c);
+    }
     if (g || f) out.push_back({g, f});
-    for (SceneObject* c : o->children())
-        if (!c->isDestroyed()) Collect(c, out);
+    const auto& children = o->children();
+    for (size_t i = 0; i < children.size(); ++i)
+        if (!children[i]->isDestroyed()) Collect(children[i], out);
 }
 }  // namespace
 
@@ -316,6 +332,8 @@ void LayoutRebuilder::RebuildTree(SceneObject* root) {
     std::vector<Node> nodes;
     Collect(root, nodes);
     if (nodes.empty()) return;
+    for (Node& n : nodes)
+        if (n.group) n.group->GatherChildren();
     for (int axis = 0; axis < 2; ++axis) {
         // Children come after their parents in the list: measure from the
         // end, place from the start.

@@ -37,6 +37,8 @@ struct LayoutSizes {
 
 class LayoutElement : public Component {
 public:
+    LayoutElement();
+    ~LayoutElement() override;
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1;
     float preferredWidth = -1, preferredHeight = -1;
@@ -45,12 +47,16 @@ public:
 
 class LayoutGroup : public Component {
 public:
+    LayoutGroup();
+    ~LayoutGroup() override;
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
     // Measured sizes of this group (valid after the measuring pass).
     LayoutSizes sizes(int axis) const { return measured_[axis]; }
 
+    // Takes the children that take part now (the rebuild calls it first).
+    void GatherChildren();
     // Measures the children on an axis (fills sizes(axis)); the x axis is
     // measured and set before the y axis, so heights may follow widths.
     virtual void CalculateLayoutInput(int axis) = 0;
@@ -58,8 +64,9 @@ public:
     virtual void SetLayoutAxis(int axis) = 0;
 
 protected:
-    // Children taking part (active, not ignoring layout).
-    std::vector<RectLayout*> rectChildren() const;
+    // Children taking part (active, not ignoring layout); gathered once per
+    // rebuild.
+    const std::vector<RectLayout*>& rectChildren() const { return children_; }
     Rect ownRect() const;
     // Places a child at (pos) from the top-left corner of this rect, with
     // the given size on the axis (the child is anchored top-left).
@@ -68,6 +75,7 @@ protected:
     float AlignmentOnAxis(int axis) const;  // 0, 0.5 or 1
 
     LayoutSizes measured_[2];
+    std::vector<RectLayout*> children_;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -114,6 +122,8 @@ public:
 
 class ContentSizeFitter : public Component {
 public:
+    ContentSizeFitter();
+    ~ContentSizeFitter() override;
     enum class FitMode : int32_t { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
