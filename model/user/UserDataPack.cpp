@@ -383,7 +383,7 @@ void UserDataPack::Room::SetUserRoomItemData(const AppDataPtr& rows, bool isClea
         }
         auto rec = std::make_shared<UserRoomItemData>(row);
         // A kind the master data does not know is dropped.
-        if (UserMasterLookup::instance().RoomItem(rec->room_item_id())) item_.emplace(id, rec);
+        if (UserMasterLookup::RoomItem(rec->room_item_id())) item_.emplace(id, rec);
     });
     itemCount_.clear();
     storageItem_.clear();

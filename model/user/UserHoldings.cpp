@@ -34,7 +34,7 @@ bool IsRoomItemMaxCount(const std::string& roomItemId) {
     const auto& counts = UserDataPack::instance().room().itemCount();
     auto it = counts.find(roomItemId);
     if (it == counts.end()) return false;
-    auto row = UserMasterLookup::instance().RoomItem(roomItemId);
+    auto row = UserMasterLookup::RoomItem(roomItemId);
     if (!row) throw std::out_of_range("m_room_item has no room_item_id " + roomItemId);
     return it->second >= row->max_count;
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-int32_t Base(int32_t rank) { return UserMasterLookup::instance().GetRankBaseExp(rank); }
+int32_t Base(int32_t rank) { return UserMasterLookup::GetRankBaseExp(rank); }
 
 // Required members: a read-only row throws AppDataKeyNotFound when absent.
 std::string RequiredText(const AppDataPtr& row, const char* key) {

@@ -35,8 +35,8 @@ void UserRoomData::SetData(const AppDataPtr& row) {
     room_size_id_ = r.GetInt("room_size_id", room_size_id_);
 }
 
-std::shared_ptr<const UserMasterRoomSize> UserRoomData::roomSize() const {
-    auto size = UserMasterLookup::instance().RoomSizeOf(room_size_id_);
+std::shared_ptr<MstRoomSizeData> UserRoomData::roomSize() const {
+    auto size = UserMasterLookup::RoomSizeOf(room_size_id_);
     if (!size) LogError("[UserRoomData] user_roomに存在しないキー room_size_id -> " + std::to_string(room_size_id_));
     return size;
 }
@@ -66,19 +66,19 @@ void UserRoomItemData::SetData(const AppDataPtr& row) {
     created_at_ = r.GetDate("created_at", created_at_);
 }
 
-std::shared_ptr<const UserMasterRoomItem> UserRoomItemData::mstItem() const {
-    auto item = UserMasterLookup::instance().RoomItem(room_item_id_);
+std::shared_ptr<MstRoomItemData> UserRoomItemData::mstItem() const {
+    auto item = UserMasterLookup::RoomItem(room_item_id_);
     if (!item) LogError("[UserRoomItemData] m_room_itemに存在しないキー room_item_id -> " + room_item_id_);
     return item;
 }
 
-std::shared_ptr<const UserMasterRoomSubItem> UserRoomItemData::mstSubItem() const {
-    UserMasterLookup& mst = UserMasterLookup::instance();
-    if (!mst.HasRoomSubItems(room_item_id_)) {
+std::shared_ptr<MstRoomSubItemData> UserRoomItemData::mstSubItem() const {
+    
+    if (!UserMasterLookup::HasRoomSubItems(room_item_id_)) {
         LogError("[UserRoomItemData] m_room_sub_itemに存在しないキー room_item_id -> " + room_item_id_);
         return nullptr;
     }
-    auto sub = mst.RoomSubItem(room_item_id_, subItemId_);
+    auto sub = UserMasterLookup::RoomSubItem(room_item_id_, subItemId_);
     if (!sub) LogError("[UserRoomItemData] m_room_sub_itemに存在しないキー room_sub_item_id -> " + subItemId_);
     return sub;
 }

@@ -21,7 +21,7 @@ public:
     explicit UserRoomData(const AppDataPtr& row) { SetData(row); }
     void SetData(const AppDataPtr& row);
     // Guarded: null and a log line when m_room_size lacks the id.
-    std::shared_ptr<const UserMasterRoomSize> roomSize() const;
+    std::shared_ptr<MstRoomSizeData> roomSize() const;
 
     USER_PROPERTY(std::string, user_id, set_user_id);
     USER_PROPERTY(int32_t, room_id, set_room_id) = 0;
@@ -58,8 +58,8 @@ public:
     bool isStorage() const { return room_id_ < 1; }
     RoomAxis cell() const { return RoomAxis{x_, y_, z_}; }
     bool isGrouped() const { return !subItemId_.empty(); }
-    std::shared_ptr<const UserMasterRoomItem> mstItem() const;
-    std::shared_ptr<const UserMasterRoomSubItem> mstSubItem() const;
+    std::shared_ptr<MstRoomItemData> mstItem() const;
+    std::shared_ptr<MstRoomSubItemData> mstSubItem() const;
 
     void Move(int32_t x, int32_t y, int32_t z, int32_t direction);
     void Storage() { room_id_ = -1; }

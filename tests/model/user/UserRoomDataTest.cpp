@@ -121,7 +121,7 @@ TEST_F(UserRoomTest, RoomDecksStatusAndFavourites) {
     EXPECT_THROW(Merge("user_room_favorite", R"([{"favorite_id":4,"name":"n"}])", false), AppDataKeyNotFound);
 
     Merge("user_room", R"([{"room_id":1,"room_size_id":1},{"room_id":2,"room_size_id":5}])", true);
-    EXPECT_EQ(room().userRoomData().at(1)->roomSize()->size, (RoomSize{8, 4, 6}));
+    EXPECT_EQ(room().userRoomData().at(1)->roomSize()->size(), (RoomSize{8, 4, 6}));
     EXPECT_EQ(room().userRoomData().at(2)->roomSize(), nullptr);
 }
 
