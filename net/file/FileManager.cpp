@@ -95,6 +95,16 @@ void FileManager::Install() {
         svc.localStore = s;
     }
     svc.fileStore = s;
+    // The player's choice to skip the size dialog below the larger limit.
+    if (!svc.isFileSizeModalHidden)
+        svc.isFileSizeModalHidden = [] {
+            if (!HasLocalKvs()) return false;
+            try {
+                return AppKvsLocal::instance().isFileSizeModalHidden();
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
 }
 
 void FileManager::ResetFileManager() {

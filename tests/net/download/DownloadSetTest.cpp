@@ -201,3 +201,21 @@ TEST_F(TableRuleTest, AgreeingVersionsQueueAnEmptyRegistrySetThenTheChangedTable
     ASSERT_FALSE(queued.empty());
     EXPECT_EQ(queued[0], std::vector<std::string>{"json/admin_table_management.json"});
 }
+
+TEST_F(StoreFixture, TheStoredSkipChoiceRaisesTheLimit) {
+    PutResourceList({Row("image/big.png", 20, "x", 20971520)});
+    auto& svc = AccessServices::Get();
+    ASSERT_TRUE(svc.isFileSizeModalHidden);  // installed with the store
+    auto& modals = static_cast<StandinModals&>(*svc.modals);
+    for (bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden);
+        AppKvsLocal::instance().setIsFileSizeModalHidden(hidden);
+        modals.open.clear();
+        bool called = false;
+        auto set = ResourceDownLoad::Create({}, true);
+        set->AddImage("big.png", DEFINE_APP::ACCESS::LOADER_TYPE::None);
+        set->ChcksFileSizeModal([&] { called = true; });
+        EXPECT_EQ(modals.top() != nullptr, !hidden);
+        EXPECT_EQ(called, hidden);
+    }
+}
