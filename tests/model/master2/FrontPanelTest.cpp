@@ -67,6 +67,29 @@ TEST_F(FrontPanelTest, RowsOfTheTableOrTheDefaultRow) {
     EXPECT_EQ(gacha->headerType(), 0);
     EXPECT_FALSE(gacha->isFooter());
     EXPECT_FALSE(gacha->voice_name.has_value());
+    // The default row of a number that names no panel carries its decimal text.
+    EXPECT_EQ(MstFrontPanelData::Find(static_cast<P>(4243))->front_panel_name, "4243");
+}
+
+TEST_F(FrontPanelTest, HelpCategoriesAndPagesByDescendingOrder) {
+    WriteTable("m_help_category", R"({"list": [
+        {"category_id": 1, "name": "a", "des_order": 1},
+        {"category_id": 2, "name": "b", "des_order": 9, "faq_flg": true},
+        {"category_id": 3, "name": "c", "des_order": 5}]})");
+    WriteTable("m_help", R"({"list": [
+        {"help_id": 10, "category_id": 2, "des_order": 1, "title": "x"},
+        {"help_id": 11, "category_id": 1, "des_order": 7},
+        {"help_id": 12, "category_id": 2, "des_order": 3, "image1": "i.png", "description1": "d"}]})");
+    FrontMasterTables& front = FrontMasterTables::instance();
+    std::vector<int32_t> categories;
+    for (const auto& c : front.helpCategoryList()) categories.push_back(c->category_id);
+    EXPECT_EQ(categories, (std::vector<int32_t>{2, 3, 1}));
+    EXPECT_TRUE(front.helpCategory()->at(2)->faq_flg);
+    std::vector<int32_t> pages;
+    for (const auto& h : front.helpList(2)) pages.push_back(h->help_id);
+    EXPECT_EQ(pages, (std::vector<int32_t>{12, 10}));
+    EXPECT_EQ(front.help()->at(12)->description1, "d");
+    EXPECT_TRUE(front.helpList(4).empty());
 }
 
 TEST_F(FrontPanelTest, MissingOrBrokenTableGivesDefaultRows) {
