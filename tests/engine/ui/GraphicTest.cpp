@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -197,6 +198,73 @@ TEST_F(GraphicTest, NativeSizeAndPreferredSizeFollowTheSprite) {
     raw->SetNativeSize();
     EXPECT_EQ(raw->object()->rect()->rect().size(), (Vector2{32, 32}));
     EXPECT_FLOAT_EQ(raw->GetMesh()[2].uv0.x, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+class CanvasModeTest : public UiFixture {};
+
+TEST_F(CanvasModeTest, CameraCanvasCoversTheCameraViewAndTakesPointers) {
+    SceneObject* camObj = SceneObject::Create("UICamera");
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(3);
+    camObj->transform()->SetPosition({5, 2, -10});
+    canvas->SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(cam);
+    canvas->SetPlaneDistance(4);
+    Image* img = ImageAt("img", nullptr, {100, 0}, {50, 50});
+    Frame();
+    EXPECT_FALSE(canvas->isScreenOverlay());
+    // The canvas spans the screen in canvas units and stands in front of the camera.
+    EXPECT_NEAR(canvasObject->rect()->rect().width, 800, 1e-3f);
+    EXPECT_NEAR(canvasObject->transform()->position().z, -6, 1e-4f);
+    Vector3 c[4];
+    img->object()->rect()->GetWorldCorners(c);
+    const Vector2 s = canvas->WorldToScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, c[0].z});
+    EXPECT_NEAR(s.x, 500, 0.01f);
+    EXPECT_NEAR(s.y, 300, 0.01f);
+    PointerEventData e;
+    e.position = {510, 305};
+    std::vector<RaycastResult> hits;
+    events->RaycastAll(e, hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0].gameObject, img->object());
+    EXPECT_EQ(hits[0].module->eventCamera(), cam);
+}
+
+TEST_F(CanvasModeTest, SpriteMaskMasksChildrenAndMayHideItsOwnGraphic) {
+    auto tex = Texture2D::Create(8, 8);
+    auto sprite = Sprite::Create(tex, {0, 0, 8, 8}, {0.5f, 0.5f});
+    Image* maskImg = ImageAt("mask", nullptr, {0, 0}, {100, 100});
+    maskImg->SetSprite(sprite);
+    auto* mask = maskImg->object()->AddComponent<Mask>();
+    ImageAt("child", maskImg->object(), {0, 0}, {300, 300});
+    Frame();
+    RenderView view;
+    view.viewport = {0, 0, 800, 600};
+    view.project = [](Vector3 w, Vector3& out) {
+        out = w;
+        return true;
+    };
+    std::vector<DrawItem> items;
+    canvas->Emit(view, items);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_TRUE(items[0].masks.empty());
+    ASSERT_EQ(items[1].masks.size(), 1u);
+    EXPECT_EQ(items[1].masks[0].targetRect, (RectF{350, 250, 100, 100}));
+    mask->showMaskGraphic = false;
+    items.clear();
+    canvas->Emit(view, items);
+    EXPECT_EQ(items.size(), 1u);
+    // Pointers outside the mask do not reach the child.
+    PointerEventData e;
+    e.position = {500, 300};
+    std::vector<RaycastResult> hits;
+    events->RaycastAll(e, hits);
+    EXPECT_TRUE(hits.empty());
 }
 
 }  // namespace
