@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
+#include "frame/sound/AppAudioManager.h"
 #include "frame/sound/AppCriAtomSourse.h"
 #include "net/download/ResourceDownLoad.h"
 #include "net/file/FileManager.h"
@@ -179,6 +180,15 @@ void CriSoundBinding::Install(std::shared_ptr<IResourceAccessFactory> others) {
     AppCriAtom::SetIsNeedAcb([](const std::string& name) {
         return FileManager::IsNeedAcb(std::string(DEFINE_APP::FILE::GetResourceDir(RT::CRI_ACB)) + name);
     });
+    // The file store registers the configuration and the volumes once its
+    // files are ready, and unbinds everything when it resets.
+    FileManager::hooks().initAudio = [](const std::string& acfPath) {
+        if (AppCriAtom* a = atom()) a->Initialize(acfPath);
+        if (AppAudioManager* m = AppMgrs::audio()) m->InitValume();
+    };
+    FileManager::hooks().resetBind = [] {
+        if (AppCriAtom* a = atom()) a->ResetBind();
+    };
 }
 
 CriFileManager* CriSoundBinding::CreateFileManager(SceneObject* parent, AppMonoManager* root) {

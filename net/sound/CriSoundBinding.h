@@ -21,8 +21,9 @@ void SetFileManager(CriFileManager* manager);
 
 // Installs the sound access factory for download sets (cue sheets, the sound
 // configuration and archives become the binding accesses; every other kind
-// goes to `others`, the plain accesses when null) and the store's rule of
-// which cue sheets are needed now into the cue-sheet binder.
+// goes to `others`, the plain accesses when null), the store's rule of
+// which cue sheets are needed now into the cue-sheet binder, and the store's
+// sound steps (configuration and volumes when ready, unbinding on reset).
 void Install(std::shared_ptr<IResourceAccessFactory> others = nullptr);
 
 // Builds the archive manager under `parent` and wires it into the root

@@ -276,6 +276,17 @@ TEST_F(SoundBindingTest, DownloadSetsMakeTheBindingAccesses) {
     EXPECT_EQ(cpk->bindType, CBT::TEMP);
     // The store's rule reaches the binder: story voices need the voice option (on).
     EXPECT_TRUE(AppCriAtom::IsNeedAcb("VOICE_0001.acb"));
+
+    // The store's sound steps reach the binder.
+    Put("cri_acf/morvel_sound.acf", R"({"format": "sound-config", "version": 1, "categories": []})");
+    PutSheet("s", "c", 10);
+    fm().InitAudio();
+    EXPECT_EQ(sound->configPath(), DEFINE_APP::FILE::GetTempPathCriAcf());
+    atom->AddAcbFile("s.acb", BT::MAIN_SCENE);
+    ASSERT_NE(sound->GetCueSheet("s.acb"), nullptr);
+    FileManager::ResetFileManager();
+    EXPECT_EQ(sound->GetCueSheet("s.acb"), nullptr);
+    EXPECT_FALSE(sound->hasConfig());
 }
 
 }  // namespace
