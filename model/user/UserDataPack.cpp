@@ -277,7 +277,7 @@ void UserDataPack::SetUserItemDictionary(const AppDataPtr& rows, bool isClear) {
         if (it != userItemDic_.end()) {
             it->second->SetData(row);
         } else {
-            userItemDic_.emplace(k, std::make_shared<UserItemInfo>(row));
+            userItemDic_.emplace(k, std::make_shared<ItemInfo>(row));
         }
     });
 }

@@ -33,6 +33,7 @@
 
 #include "data/master/DataPack.h"
 #include "data/tree/AppData.h"
+#include "model/itemlookup/ItemInfo.h"
 #include "model/user/SupportUserParamData.h"
 #include "model/user/UserCardData.h"
 #include "model/user/UserDeckData.h"
@@ -145,8 +146,8 @@ public:
     const Table<UserStoryEventData>& storyEvent() const { return storyEvent_; }
     const Table<UserDeckData>& deck() const { return deck_; }
     const std::shared_ptr<LeaderCardData>& leaderCardPram() const { return leaderCardPram_; }
-    const Table<UserItemInfo>& userItemDic() const { return userItemDic_; }
-    void setUserItemDic(Table<UserItemInfo> v) { userItemDic_ = std::move(v); }
+    const Table<ItemInfo>& userItemDic() const { return userItemDic_; }
+    void setUserItemDic(Table<ItemInfo> v) { userItemDic_ = std::move(v); }
     const std::map<int32_t, std::vector<std::shared_ptr<UserCharaCostumeData>>>& charaCostume() const {
         return charaCostume_;
     }
@@ -188,7 +189,7 @@ private:
     Table<UserStoryEventData> storyEvent_;
     Table<UserDeckData> deck_;
     std::shared_ptr<LeaderCardData> leaderCardPram_;
-    Table<UserItemInfo> userItemDic_;
+    Table<ItemInfo> userItemDic_;
     std::map<int32_t, std::vector<std::shared_ptr<UserCharaCostumeData>>> charaCostume_;
     Table<UserCharaCostumeData> costumeById_;
     Table<UserPassport> passport_;

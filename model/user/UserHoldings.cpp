@@ -19,7 +19,7 @@ int32_t GetUserItemCount(DEFINE_APP::ITEM_TYPE type, int32_t itemId) {
         case T::CRYSTAL: return p.crystal();
         case T::ITEM: {
             auto it = pack.userItemDic().find(itemId);
-            return it == pack.userItemDic().end() ? 0 : it->second->item_qty();
+            return it == pack.userItemDic().end() ? 0 : it->second->item_qty;
         }
         default: return 0;
     }

@@ -25,6 +25,33 @@ void UserStoryMainData::SetAppData(const AppDataPtr& row) {
     if (row) main_story_id_ = row->GetInt("main_story_id", main_story_id_);
 }
 
+namespace {
+template <class T, class Slot, class K>
+std::shared_ptr<T> Silent(const Slot& table, K key) {
+    if (!table) return nullptr;
+    const auto* row = table->Find(key);
+    return row ? *row : nullptr;
+}
+}  // namespace
+
+std::shared_ptr<MstStoryMainEpisodeData> UserStoryMainData::mstStoryMainEpisodeData() const {
+    return Silent<MstStoryMainEpisodeData>(StoryMasterTables::instance().storyMain(), main_story_id_);
+}
+
+std::shared_ptr<MstStoryMainChapterData> UserStoryMainData::mstStoryMainChapterData() const {
+    auto episode = mstStoryMainEpisodeData();
+    return episode ? Silent<MstStoryMainChapterData>(StoryMasterTables::instance().storyMainChapter(), episode->chapter_id) : nullptr;
+}
+
+std::shared_ptr<MstStoryMainPartData> UserStoryMainData::mstStoryMainPartData() const {
+    auto chapter = mstStoryMainChapterData();
+    return chapter ? Silent<MstStoryMainPartData>(StoryMasterTables::instance().storyMainPart(), chapter->part_id) : nullptr;
+}
+
+std::shared_ptr<MstStoryEvent> UserStoryEventData::MstStoryEventData() const {
+    return Silent<MstStoryEvent>(StoryMasterTables::instance().storyEvent(), event_story_id_);
+}
+
 void UserStoryCharaData::SetAppData(const AppDataPtr& row) {
     SetData(row);
     if (!row) return;
@@ -105,23 +132,6 @@ void UserPassport::SetData(const AppDataPtr& row) {
     shopBonusId_ = AppData::ToInt(Required(row, "shop_bonus_id"));
     lastReceivedAt_ = AppData::ToDate(Required(row, "last_received_at"));
     expiredAt_ = AppData::ToDate(Required(row, "expired_at"));
-}
-
-void UserItemInfo::SetData(const AppDataPtr& row) {
-    if (!row) return;
-    const AppData& r = *row;
-    item_type_ = r.ContainsKey("item_type") ? static_cast<DEFINE_APP::ITEM_TYPE>(AppData::ToInt(r.Item("item_type")))
-                                            : DEFINE_APP::ITEM_TYPE::ITEM;
-    if (r.ContainsKey("item_id")) {
-        item_id_ = AppData::ToInt(r.Item("item_id"));
-    } else if (r.ContainsKey("item_consume_id")) {
-        item_id_ = AppData::ToInt(r.Item("item_consume_id"));
-    }
-    if (r.ContainsKey("item_count")) {
-        item_qty_ = AppData::ToInt(r.Item("item_count"));
-    } else if (r.ContainsKey("item_qty")) {
-        item_qty_ = AppData::ToInt(r.Item("item_qty"));
-    }
 }
 
 UserProfileData::UserProfileData(const AppDataPtr& row) : UserParamData(row) {

@@ -12,6 +12,7 @@
 #include "data/define/DefineAppGame.h"
 #include "data/tree/AppData.h"
 #include "model/master/DefineAppQuest.h"
+#include "model/master/story/MstStoryData.h"
 #include "model/user/UserParamData.h"
 #include "model/user/UserProperty.h"
 
@@ -29,6 +30,10 @@ class UserStoryMainData : public UserStoryBaseData {
 public:
     explicit UserStoryMainData(const AppDataPtr& row) { SetAppData(row); }
     void SetAppData(const AppDataPtr& row);
+    // Silent lookups: null when a row along the way is missing.
+    std::shared_ptr<MstStoryMainEpisodeData> mstStoryMainEpisodeData() const;
+    std::shared_ptr<MstStoryMainChapterData> mstStoryMainChapterData() const;
+    std::shared_ptr<MstStoryMainPartData> mstStoryMainPartData() const;
     USER_PROPERTY(int32_t, main_story_id, set_main_story_id) = 0;
 };
 
@@ -44,6 +49,8 @@ class UserStoryEventData : public UserStoryBaseData {
 public:
     explicit UserStoryEventData(const AppDataPtr& row) { SetAppData(row); }
     void SetAppData(const AppDataPtr& row);
+    // Silent: null when m_story_event lacks the id.
+    std::shared_ptr<MstStoryEvent> MstStoryEventData() const;
     USER_PROPERTY(int32_t, event_story_id, set_event_story_id) = 0;
     USER_PROPERTY(int32_t, event_id, set_event_id) = 0;
 };
@@ -101,20 +108,6 @@ public:
     USER_PROPERTY(int32_t, shopBonusId, set_shopBonusId) = 0;
     USER_PROPERTY(DateTime, lastReceivedAt, set_lastReceivedAt);
     USER_PROPERTY(DateTime, expiredAt, set_expiredAt);
-};
-
-// One row of the player's items ("user_item"): an item reference read the
-// way item references read rows. This is the least the pack and the
-// holdings queries need until the item layer's reference type lands.
-class UserItemInfo {
-public:
-    explicit UserItemInfo(const AppDataPtr& row) { SetData(row); }
-    // Type from "item_type" or ITEM; id from "item_id" or "item_consume_id";
-    // quantity from "item_count" or "item_qty"; each kept without its keys.
-    void SetData(const AppDataPtr& row);
-    USER_PROPERTY(DEFINE_APP::ITEM_TYPE, item_type, set_item_type) = DEFINE_APP::ITEM_TYPE::ITEM;
-    USER_PROPERTY(int32_t, item_id, set_item_id) = 0;
-    USER_PROPERTY(int32_t, item_qty, set_item_qty) = 0;
 };
 
 // Another player as profiles show them.

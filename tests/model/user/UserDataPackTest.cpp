@@ -88,8 +88,8 @@ TEST_F(UserDataPackTest, OtherTablesUpdateInPlace) {
     EXPECT_FALSE(quest->IsQuestMissionClear(DEFINE_APP::QUEST::QUEST_MISSION_TYPE::MAX));
     EXPECT_EQ(story->status(), UserStoryBaseData::STATUS_TYPE::ALREADY);
     EXPECT_EQ(pack().storyMain().at(4)->status(), UserStoryBaseData::STATUS_TYPE::LOCK);
-    EXPECT_EQ(pack().userItemDic().at(40)->item_qty(), 7);
-    EXPECT_EQ(pack().userItemDic().at(41)->item_type(), DEFINE_APP::ITEM_TYPE::ITEM);
+    EXPECT_EQ(pack().userItemDic().at(40)->item_qty, 7);
+    EXPECT_EQ(pack().userItemDic().at(41)->item_type, DEFINE_APP::ITEM_TYPE::ITEM);
     Apply(R"({"user_table_data_update":{"user_quest":[{"quest_id":5,"mission_reward":0}]}})");
     EXPECT_FALSE(quest->mission_reward());
 }

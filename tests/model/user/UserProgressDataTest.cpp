@@ -61,20 +61,27 @@ TEST_F(UserProgressTest, LastLoginText) {
     }
 }
 
-TEST_F(UserProgressTest, PassportNeedsEveryKeyAndItemsReadTheirForms) {
+TEST_F(UserProgressTest, PassportNeedsEveryKeyAndItemRowsTheirKey) {
     UserPassport p(Json(R"({"id":1,"user_id":2,"shop_bonus_id":3,"last_received_at":"bad","expired_at":"2027-01-01 00:00:00"})"));
     EXPECT_EQ(p.lastReceivedAt(), DateTime::MinValue);
     EXPECT_EQ(p.expiredAt(), DateTime(2027, 1, 1));
     EXPECT_THROW(UserPassport(Json(R"({"id":1,"user_id":2,"shop_bonus_id":3})")), AppDataKeyNotFound);
 
-    UserItemInfo item(Json(R"({"item_type":5,"item_id":9,"item_count":4,"item_qty":1})"));
-    EXPECT_EQ(item.item_type(), DEFINE_APP::ITEM_TYPE::CARD);
-    EXPECT_EQ(item.item_qty(), 4);
-    item.SetData(Json(R"({"item_consume_id":7})"));
-    EXPECT_EQ(item.item_type(), DEFINE_APP::ITEM_TYPE::ITEM);
-    EXPECT_EQ(item.item_id(), 7);
-    EXPECT_EQ(item.item_qty(), 4);
     // A row with neither id column cannot be keyed.
     EXPECT_THROW(UserDataPack::instance().SetUserItemDictionary(Json(R"([{"item_qty":1}])"), false),
                  AppDataKeyNotFound);
+}
+
+TEST_F(UserProgressTest, StoryLookupsStopAtTheFirstMissingRow) {
+    WriteTable("m_story_main", R"({"list":[{"main_story_id":1,"chapter_id":10},{"main_story_id":2,"chapter_id":99}]})");
+    WriteTable("m_story_main_chapter", R"({"list":[{"chapter_id":10,"part_id":100}]})");
+    WriteTable("m_story_main_part", R"({"list":[{"part_id":100}]})");
+    UserStoryMainData known(Json(R"({"main_story_id":1,"status":1})"));
+    ASSERT_NE(known.mstStoryMainPartData(), nullptr);
+    EXPECT_EQ(known.mstStoryMainPartData()->part_id, 100);
+    UserStoryMainData noChapter(Json(R"({"main_story_id":2})"));
+    EXPECT_NE(noChapter.mstStoryMainEpisodeData(), nullptr);
+    EXPECT_EQ(noChapter.mstStoryMainChapterData(), nullptr);
+    EXPECT_EQ(noChapter.mstStoryMainPartData(), nullptr);
+    EXPECT_EQ(UserStoryMainData(Json(R"({"main_story_id":3})")).mstStoryMainPartData(), nullptr);
 }

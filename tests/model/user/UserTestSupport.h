@@ -47,6 +47,7 @@ protected:
             {"config_key":"CURE_SECOND_BP","config_value":"600","custom_value":"","open_at":"","closed_at":""},
             {"config_key":"ROOM_STORAGE_INIT_COUNT","config_value":"100","custom_value":"","open_at":"","closed_at":""},
             {"config_key":"ROOM_STORAGE_EXTENSION_AMOUNT","config_value":"50","custom_value":"","open_at":"","closed_at":""}]})");
+        WriteTable("m_item_consume", R"({"list":[{"item_consume_id":5},{"item_consume_id":40},{"item_consume_id":41}]})");
         WriteTable("m_user_rank", R"({"list":[{"rank":1,"exp":0},{"rank":2,"exp":100},{"rank":3,"exp":250},
             {"rank":4,"exp":500},{"rank":5,"exp":1000}]})");
     }
