@@ -9,6 +9,8 @@
 // layer registers (SetSource). "Now" is the server-synchronised clock.
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,8 +34,44 @@ struct VoiceRecord {
     std::string cue_name;
 };
 using VoiceRecordPtr = std::shared_ptr<const VoiceRecord>;
-// Action type -> voices, in the order added.
-using VoiceActionMap = std::map<std::string, std::vector<VoiceRecordPtr>>;
+// Action type -> voices, both in the order added (the order in which action
+// types first appear decides the order of later passes over the map).
+class VoiceActionMap {
+public:
+    using value_type = std::pair<std::string, std::vector<VoiceRecordPtr>>;
+    using iterator = std::vector<value_type>::iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    VoiceActionMap() = default;
+    VoiceActionMap(std::initializer_list<value_type> entries) : entries_(entries) {}
+
+    std::vector<VoiceRecordPtr>& operator[](const std::string& action) {
+        auto it = find(action);
+        if (it != entries_.end()) return it->second;
+        entries_.emplace_back(action, std::vector<VoiceRecordPtr>{});
+        return entries_.back().second;
+    }
+    iterator find(const std::string& action) {
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->first == action) return it;
+        return entries_.end();
+    }
+    const_iterator find(const std::string& action) const {
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->first == action) return it;
+        return entries_.end();
+    }
+    size_t count(const std::string& action) const { return find(action) == entries_.end() ? 0 : 1; }
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+private:
+    std::vector<value_type> entries_;
+};
 // Character or card id -> its voices.
 using VoiceMap = std::map<int32_t, VoiceActionMap>;
 using VoiceFileList = std::vector<std::string>;
