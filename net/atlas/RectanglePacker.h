@@ -1,0 +1,100 @@
+#pragma once
+// Places rectangles one at a time into an area of at most PackingAreaWidth by
+// PackingAreaHeight. The area tried grows by doubling from 1 x 1 (the smaller
+// side first) and candidate corners ("anchors") are kept ordered by their
+// distance x + y from the origin. Every free test scans all placed
+// rectangles: simple and predictable, meant for a few hundred images.
+
+#include <climits>
+#include <vector>
+
+namespace ImagePack {
+
+struct Size;
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    Point() = default;
+    Point(int x_, int y_) : x(x_), y(y_) {}
+    explicit Point(const Size& s);
+    bool IsEmpty() const { return x == 0 && y == 0; }
+    int X() const { return x; }
+    void setX(int v) { x = v; }
+    int Y() const { return y; }
+    void setY(int v) { y = v; }
+    static const Point Empty;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    Size() = default;
+    Size(int w, int h) : width(w), height(h) {}
+    explicit Size(const Point& p) : width(p.x), height(p.y) {}
+    static Size Add(const Size& a, const Size& b) { return {a.width + b.width, a.height + b.height}; }
+    int Width() const { return width; }
+    void setWidth(int v) { width = v; }
+    int Height() const { return height; }
+    void setHeight(int v) { height = v; }
+    friend bool operator==(const Size&, const Size&) = default;
+};
+
+inline Point::Point(const Size& s) : x(s.width), y(s.height) {}
+
+struct Rectangle {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    Rectangle() = default;
+    Rectangle(int x_, int y_, int w, int h) : x(x_), y(y_), width(w), height(h) {}
+    // Rectangles that only share an edge do not intersect.
+    bool IntersectsWith(const Rectangle& b) const {
+        return x < b.x + b.width && b.x < x + width && y < b.y + b.height && b.y < y + height;
+    }
+    static const Rectangle Empty;
+    friend bool operator==(const Rectangle&, const Rectangle&) = default;
+};
+
+// Orders anchors by rank x + y; negative when left ranks first.
+struct AnchorRankComparer {
+    int Compare(const Point& left, const Point& right) const { return (left.x + left.y) - (right.x + right.y); }
+    static const AnchorRankComparer Default;
+};
+
+class RectanglePacker {
+public:
+    RectanglePacker(int packingAreaWidth, int packingAreaHeight);
+
+    // Places a w x h rectangle; false (placement (0, 0), nothing changed)
+    // when it cannot fit in the maximum area.
+    bool TryPack(int rectangleWidth, int rectangleHeight, Point& placement);
+
+    int PackingAreaWidth() const { return packingAreaWidth_; }
+    void setPackingAreaWidth(int v) { packingAreaWidth_ = v; }
+    int PackingAreaHeight() const { return packingAreaHeight_; }
+    void setPackingAreaHeight(int v) { packingAreaHeight_ = v; }
+
+    int actualPackingAreaWidth() const { return actualPackingAreaWidth_; }
+    int actualPackingAreaHeight() const { return actualPackingAreaHeight_; }
+    const std::vector<Point>& anchors() const { return anchors_; }
+    const std::vector<Rectangle>& packedRectangles() const { return packedRectangles_; }
+
+private:
+    int SelectAnchorRecursive(int w, int h, int testedWidth, int testedHeight);
+    int FindFirstFreeAnchor(int w, int h, int testedWidth, int testedHeight) const;
+    bool IsFree(const Rectangle& r, int testedWidth, int testedHeight) const;
+    void OptimizePlacement(Point& placement, int w, int h) const;
+    void InsertAnchor(const Point& anchor);
+
+    int packingAreaWidth_;
+    int packingAreaHeight_;
+    int actualPackingAreaWidth_ = 1;
+    int actualPackingAreaHeight_ = 1;
+    std::vector<Point> anchors_;
+    std::vector<Rectangle> packedRectangles_;
+};
+
+}  // namespace ImagePack
