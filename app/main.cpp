@@ -1,6 +1,8 @@
 // The client executable: reads the command line, prepares the data
 // directory and the security settings, and runs the engine's frame loop.
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -12,8 +14,29 @@
 #include "base/AppSecrets.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/AppPreferences.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "frame/core/AppMonoManager.h"
+#include "frame/core/DeviceKeys.h"
+#include "model/master/front/FrontMasterTables.h"
+#include "net/file/FileStoreService.h"
 
 namespace {
+
+// A windowed run's events: pointer and keys to the input layer, Escape as the
+// device's back key, closing the window as a quit.
+void PumpWindowEvents(Engine& engine) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            engine.RequestQuit();
+            continue;
+        }
+        if (e.type == SDL_KEYUP && e.key.keysym.sym == SDLK_ESCAPE)
+            QueuedDeviceKeys::Default().Release(DeviceKey::Back);
+        Input::instance().FeedSdlEvent(e, ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight);
+    }
+}
 
 // Headless runs without --frames stop by themselves after this many frames
 // (a few seconds at the target rate), so a scripted run always ends.
@@ -30,6 +53,11 @@ int Run(const CommandLine& cmd) {
     Engine& engine = runtime.engine();
     FrameOutput& output = runtime.output();
 
+    UIScreen::SetSize(ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight);
+    FrontMasterTables::InstallPanelLookup();
+    FileStoreService::Install();  // the root's start-up waits for the local file store  // panels read their "m_front_panel" rows
+    AppMonoManager::Boot(AppMonoManager::BootOptions{});
+
     WindowPresenter window;
     if (cmd.window) {
         std::string error;
@@ -38,6 +66,7 @@ int Run(const CommandLine& cmd) {
             return 1;
         }
         output.SetDrawEveryFrame(true);
+        engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { PumpWindowEvents(engine); });
         output.onScreenDrawn = [&window](const PixelBuffer& frame) { window.Present(frame); };
     }
 
