@@ -43,10 +43,21 @@ TEST(ClientExecutable, HeadlessRunStopsCleanlyAndWritesScreenshot) {
     RunResult r = RunClient("--headless --frames 5 --data-dir " + dir.string() + " --screenshot " + shot.string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("ran 5 frames"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("error"), std::string::npos) << r.output;
     ASSERT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_EQ(std::filesystem::status(dir).permissions() & std::filesystem::perms::others_all,
               std::filesystem::perms::none);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ClientExecutable, FirstStartCopiesThePresetsIntoTheStore) {
+    auto dir = TempDir("client-presets");
+    RunResult r = RunClient("--frames 30 --data-dir " + dir.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("error"), std::string::npos) << r.output;
+    for (const char* rel : {"db/local.db", "db/user.db", "cri_acb/preset_general.acb", "cri_acb/preset_general.awb"})
+        EXPECT_TRUE(std::filesystem::exists(dir / "persistent/AppTemp" / rel)) << rel;
     std::filesystem::remove_all(dir);
 }
 
