@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/tree/AppJson.h"
+#include "frame/core/AppServices.h"
 #include "net/access/DefineAppApi.h"
 #include "net/badge/BadgeManager.h"
 #include "net/notice/NoticeManager.h"
@@ -23,6 +24,7 @@ protected:
         badge = std::make_shared<BadgeManager>();
         AccessServices::Get().badge = badge;
         NoticeManager::Install();
+        if (!recordRemoves) return;
         server->SetCommandHandler(DEFINE_APP::API::BADGE_REMOVE, [this](StandinCommand& c) {
             std::lock_guard<std::mutex> lock(mutex);
             removes.push_back(AppJson::Serialize(c.action));
@@ -31,6 +33,7 @@ protected:
     }
     void TearDown() override {
         NoticeManager::Reset();
+        AppServices::SetNotices(nullptr);
         AccessFixture::TearDown();
     }
     static StandinFault CommonWith(const std::string& json) {
@@ -44,6 +47,7 @@ protected:
     }
     bool Settled() { return !queue->isProcess(); }
 
+    bool recordRemoves = true;
     std::shared_ptr<BadgeManager> badge;
     std::mutex mutex;
     std::vector<std::string> removes;
@@ -101,6 +105,21 @@ TEST_F(BadgeRemoveTest, AFailedRemovalDoesNotBringTheBadgeBack) {
     ASSERT_TRUE(RunUntil([&] { return !modals().open.empty(); }));
     EXPECT_EQ(badge->cardIds(), (std::vector<int32_t>{6}));
     EXPECT_TRUE(Removes().empty());  // an error answer runs no command
+}
+
+// The sample world's canned answer, as scripts/run serves it.
+class CannedBadgeRemoveTest : public BadgeRemoveTest {
+protected:
+    CannedBadgeRemoveTest() { recordRemoves = false; }
+};
+
+TEST_F(CannedBadgeRemoveTest, TheStandInAnswersTheRemovalFromItsFixtures) {
+    ASSERT_TRUE(Login());
+    badge->SetServerBadge(MiniJsonData::Deserialize(R"({"chara_ids": [1001, 1002]})"));
+    badge->RemoveBadgeChara(1002);
+    ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+    EXPECT_TRUE(modals().open.empty());  // no error dialog
+    EXPECT_EQ(badge->charaIds(), (std::vector<int32_t>{1001}));
 }
 
 }  // namespace
