@@ -11,6 +11,7 @@
 
 #include "app/ClientRuntime.h"
 #include "app/CommandLine.h"
+#include "app/Startup.h"
 #include "base/AppSecrets.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/AppPreferences.h"
@@ -18,8 +19,6 @@
 #include "engine/ui/Canvas.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/DeviceKeys.h"
-#include "model/master/front/FrontMasterTables.h"
-#include "net/file/FileStoreService.h"
 
 namespace {
 
@@ -54,8 +53,7 @@ int Run(const CommandLine& cmd) {
     FrameOutput& output = runtime.output();
 
     UIScreen::SetSize(ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight);
-    FrontMasterTables::InstallPanelLookup();
-    FileStoreService::Install();  // the root's start-up waits for the local file store  // panels read their "m_front_panel" rows
+    Startup::WireSubsystems();
     AppMonoManager::Boot(AppMonoManager::BootOptions{});
 
     WindowPresenter window;
