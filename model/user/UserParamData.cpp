@@ -6,6 +6,7 @@
 #include "base/AppDebug.h"
 #include "base/text/Format.h"
 #include "data/master/MstConfig.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "frame/clock/AppDateTime.h"
 #include "model/user/UserMasterLookup.h"
@@ -261,6 +262,14 @@ void UserParamData::SetViewParams(float baseDuration, std::function<void()> onDi
     if (tweener_.tween) {
         TweenPtr old = std::move(tweener_.tween);
         old->Kill();
+    }
+    // Without a running tween manager nothing would ever advance the
+    // count-up: show the values at once and report them shown.
+    if (!TweenManager::current()) {
+        isViewParamsAnim_ = false;
+        SetViewParams();
+        if (onDisplayed) onDisplayed();
+        return;
     }
     auto c = std::make_shared<CountUp>();
     // A rank lowered by the server counts as no rank-up.

@@ -200,3 +200,13 @@ TEST_F(UserParamTest, ARestartedCountUpDropsTheEarlierCompletion) {
     EXPECT_EQ(second, 1);
     EXPECT_EQ(p.viewMoney(), 1000);
 }
+
+TEST_F(UserParamTest, CountUpWithoutATweenManagerShowsTheValuesAtOnce) {
+    UserParamData p(Json(R"({"rank":2,"nickname":"n","comment":"c","exp":150,"game_coin":30})"));
+    int done = 0;
+    p.SetViewParams(1.0f, [&] { ++done; });
+    EXPECT_FALSE(p.isViewParamsAnim());
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(p.viewRank(), 2);
+    EXPECT_EQ(p.viewMoney(), 30);
+}
