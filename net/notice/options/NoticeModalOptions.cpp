@@ -39,7 +39,7 @@ std::optional<int32_t> Int(const AppDataPtr& map, const char* key) {
 std::optional<std::string> Text(const AppDataPtr& map, const char* key) {
     AppDataPtr node = Child(map, key);
     if (!node || node->isMap() || node->isArray()) return std::nullopt;
-    return node->String().value_or("");
+    return node->String();  // JSON null counts as absent
 }
 
 std::vector<int32_t> IntList(const AppDataPtr& list) {

@@ -35,7 +35,7 @@ struct NoticeItemInfo {
 namespace NoticeRead {
 // The integer under `key`; none when absent, null or not an integer.
 std::optional<int32_t> Int(const AppDataPtr& map, const char* key);
-// The text under `key`; none when absent.
+// The text under `key`; none when absent or null.
 std::optional<std::string> Text(const AppDataPtr& map, const char* key);
 // The child under `key` when present.
 AppDataPtr Child(const AppDataPtr& map, const char* key);

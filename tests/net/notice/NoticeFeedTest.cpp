@@ -53,7 +53,7 @@ TEST_F(NoticeFeedTest, TheDefaultSequenceShowsKindsInPriorityOrderAndLeavesFrien
         "chara_trust_rank_up": {"1001": {"before_trust_rank": 1, "after_trust_rank": 2}},
         "user_rank_up": {"before_rank": 2, "after_rank": 3},
         "released_story": {"main_story_ids": [11, 99], "event_story_ids": [31]},
-        "normal": [{"title": "お知らせ", "message": "one"}, {}]
+        "normal": [{"title": "お知らせ", "message": "one"}, {"title": null}]
     })");
     int callbacks = 0;
     std::vector<std::string> shown = RunSequence(std::nullopt, &callbacks);
@@ -286,6 +286,19 @@ TEST_F(NoticeFeedTest, AToastWaitsForTheLastNoticeModalAndShowsOneAtATime) {
     ASSERT_TRUE(StepUntil([&] { return !feed().isNotice && feed().toastNoticeParams.empty(); }, 150));
     Step(2);
     EXPECT_FALSE(AppMgrs::modal()->wrapSystemModal->activeSelf());
+}
+
+TEST_F(NoticeFeedTest, AToastWaitsWhileAnyOtherModalIsOpen) {
+    Feed(R"({"toast": {"title_ids": [1]}})");
+    AppMgrs::modal()->ShowOneBtnModal("t", "m", std::function<void()>{});
+    Step(10);
+    EXPECT_EQ(feed().toastView(), nullptr);
+    ModalController* other = AppMgrs::modal()->topModal();
+    ASSERT_NE(other, nullptr);
+    Handle<ModalController> h(other);
+    other->HideModal();
+    ASSERT_TRUE(StepUntil([&] { return h.Get() == nullptr; }));
+    EXPECT_TRUE(StepUntil([&] { return feed().toastView() != nullptr; }));
 }
 
 TEST_F(NoticeFeedTest, ResetDropsTheFeedAndItsModalsNoLongerDriveTheNewOne) {
