@@ -1,0 +1,101 @@
+#include "ui/basic/PressAreas.h"
+
+#include <cmath>
+
+#include "engine/frame/Engine.h"
+#include "frame/core/AppServices.h"
+
+namespace {
+float GameTime() {
+    Engine* e = Engine::current();
+    return e ? e->time().time() : 0.0f;
+}
+float FrameDelta() {
+    Engine* e = Engine::current();
+    return e ? e->time().deltaTime() : 0.0f;
+}
+}  // namespace
+
+void LongPressContents::OnPointerDown(PointerEventData&) {
+    if (!enabled()) return;
+    isPointerDown = true;
+    isPointerPress = false;
+    isPointerDownTime = GameTime();
+}
+
+void LongPressContents::OnPointerUp(PointerEventData&) {
+    if (!enabled()) return;
+    isPointerDown = false;
+    isPointerPress = false;
+}
+
+void LongPressContents::OnDisabled() {
+    ContentsBehaviour::OnDisabled();
+    isPointerDown = false;
+    isPointerPress = false;
+}
+
+void LongPressContents::Fire() {
+    if (auto cb = callback) cb();
+    if (seId != DEFINE_APP::SE_ID::NONE) AppServices::audio().PlaySe(seId);
+}
+
+void LongPressContents::OnUpdate() {
+    if (!isPointerDown) return;
+    if (!isPointerPress) {
+        const float elapsed = GameTime() - isPointerDownTime;
+        if (elapsed > longTapDuration) {
+            isPointerPress = true;
+            duration = elapsed - longTapDuration;
+            Fire();
+        }
+        return;
+    }
+    const float dt = FrameDelta();
+    duration += dt;
+    if (duration > intervalTime) {
+        // The frame time counts a second time here, so later repeats come
+        // about one frame sooner than the interval alone would give.
+        duration = duration + dt - intervalTime;
+        Fire();
+    }
+}
+
+void LongTapContents::OnPointerDown(PointerEventData&) {
+    if (!enabled()) return;
+    isPointerDown = true;
+    isPointerDownTime = GameTime();
+}
+
+void LongTapContents::OnPointerUp(PointerEventData&) {
+    if (!enabled()) return;
+    isPointerDown = false;
+}
+
+void LongTapContents::OnUpdate() {
+    if (isPointerDown && GameTime() - isPointerDownTime > longTapDuration) {
+        isPointerDown = false;
+        if (auto cb = callback) cb();
+    }
+}
+
+void SwipeContents::OnBeginDrag(PointerEventData& e) { dragDelta = e.delta; }
+
+void SwipeContents::OnDrag(PointerEventData& e) { dragDelta = dragDelta + e.delta; }
+
+void SwipeContents::OnEndDrag(PointerEventData& e) {
+    if (!enabled()) return;
+    dragDelta = dragDelta + e.delta;
+    Done();
+}
+
+void SwipeContents::Done() {
+    if (!prevAction || !nextAction) return;
+    const float v = direction == DIRECTION::Horizontal ? dragDelta.x : dragDelta.y;
+    if (std::fabs(v) < threshold) return;
+    auto run = [](const std::function<void()>& f) {
+        if (auto c = f) c();
+    };
+    if (direction == DIRECTION::Horizontal) run(v > 0 ? prevAction : nextAction);
+    else run(v < 0 ? prevAction : nextAction);
+}
