@@ -186,7 +186,7 @@ void DataViewListComponent::UpdateActivate() {
         if (i == 0 || i == n - 1 || CheckDisplay(WorldOf(contentsInfoList[static_cast<size_t>(i)].pos)))
             wanted_.push_back(i);
     };
-    if (CandidateIndexes(cand)) {
+    if (useRangeCheck && CandidateIndexes(cand)) {
         if (cand.empty() || cand.front() != 0) cand.insert(cand.begin(), 0);
         if (cand.back() != n - 1) cand.push_back(n - 1);
         for (int32_t i : cand) consider(i);

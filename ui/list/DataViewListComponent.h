@@ -73,6 +73,9 @@ public:
     std::deque<BaseDataView*> poolList;
     int32_t freeCount = 0;
     ViewLoader viewLoader;
+    // Off: every check tests every entry (the plain walk, kept as the
+    // benchmark's peer).
+    bool useRangeCheck = true;
 
     void Init();
     void InitSetting(const std::string& prefab, DataViewInitAction action);
