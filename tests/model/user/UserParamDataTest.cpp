@@ -210,3 +210,17 @@ TEST_F(UserParamTest, CountUpWithoutATweenManagerShowsTheValuesAtOnce) {
     EXPECT_EQ(p.viewRank(), 2);
     EXPECT_EQ(p.viewMoney(), 30);
 }
+
+TEST_F(UserParamTest, CountUpToALowerRankEndsOnTheNewValues) {
+    Engine engine;
+    TweenManager tweens(engine);
+    UserParamData p(Json(R"({"rank":3,"nickname":"n","comment":"c","exp":300})"));
+    p.SetViewParams();
+    p.SetData(Json(R"({"rank":2,"nickname":"n","comment":"c","exp":120})"));
+    int done = 0;
+    p.SetViewParams(0.5f, [&] { ++done; });
+    for (int i = 0; i < 60; ++i) engine.Step(1.0 / 60);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(p.viewRank(), 2);
+    EXPECT_EQ(p.viewExp(), 120);
+}
