@@ -39,7 +39,10 @@ std::optional<int32_t> Int(const AppDataPtr& map, const char* key) {
 std::optional<std::string> Text(const AppDataPtr& map, const char* key) {
     AppDataPtr node = Child(map, key);
     if (!node || node->isMap() || node->isArray()) return std::nullopt;
-    return node->String();  // JSON null counts as absent
+    const AppValue* stored = node->storedValue();
+    if (stored != nullptr && stored->isNothing()) return std::nullopt;  // JSON null counts as absent
+    std::optional<std::string> text = node->String();
+    return text;
 }
 
 std::vector<int32_t> IntList(const AppDataPtr& list) {
