@@ -1,15 +1,48 @@
 #include "app/Startup.h"
 
 #include "frame/core/AppMonoManager.h"
+#include "model/user/UserDataPack.h"
+#include "net/access/AccessServices.h"
 #include "frame/sound/AppAudioManager.h"
 #include "model/master/front/FrontMasterTables.h"
 #include "net/file/FileStoreService.h"
 #include "net/movie/MovieDownloads.h"
 #include "net/sound/CriSoundBinding.h"
 
+namespace {
+
+// The request layer's view of the player's data: every accepted answer
+// merges into the user-data pack.
+class UserDataAccess final : public IAccessUserData {
+public:
+    std::string authKey() const override { return UserDataPack::instance().authKey; }
+    void SetAuthKey(const std::string& key) override { UserDataPack::instance().authKey = key; }
+    int32_t tutorialStep() const override { return UserDataPack::instance().param().tutorialStep(); }
+    std::string GetUuid() override { return UserDataPack::GetUuid(); }
+    int32_t newUuidFlg() const override { return UserDataPack::newUuidFlg(); }
+    bool IsNeedUserTable(const std::string& tableName) const override {
+        return UserDataPack::instance().IsNeedUserTable(tableName);
+    }
+    void UpdateUserData(const AppDataPtr& userData, bool isApplyUserParams) override {
+        UserDataPack::instance().UpdateUserData(userData, isApplyUserParams);
+    }
+    void UpdateUserTableDic(const std::string& tableName) override {
+        UserDataPack::instance().UpdateUserTableDic(tableName);
+    }
+    void UpdateUserTableData(const AppDataPtr& tables, bool isClear, std::vector<std::string>& toFetch) override {
+        UserDataPack::instance().UpdateUserTableData(tables, isClear, &toFetch);
+    }
+    void UpdateEntryEventId(const AppDataPtr& entryEvents) override {
+        UserDataPack::instance().UpdateEntryEventId(entryEvents);
+    }
+};
+
+}  // namespace
+
 namespace Startup {
 
 void WireSubsystems() {
+    AccessServices::Get().user = std::make_shared<UserDataAccess>();
     FrontMasterTables::InstallPanelLookup();  // panels read their "m_front_panel" rows
     FileStoreService::Install();              // the root's start-up waits for the local file store
     CriSoundBinding::Install();               // cue sheets, the sound configuration, packed archives

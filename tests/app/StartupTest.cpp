@@ -1,0 +1,23 @@
+// The start-up wiring hands the request layer the real player data: what an
+// answer sets through the access seam is what the user-data pack holds.
+
+#include <gtest/gtest.h>
+
+#include "app/Startup.h"
+#include "model/user/UserDataPack.h"
+#include "net/access/AccessServices.h"
+
+TEST(StartupWiring, RequestLayerWritesIntoTheUserDataPack) {
+    UserDataPack::Reset();
+    Startup::WireSubsystems();
+    auto user = AccessServices::Get().user;
+    ASSERT_TRUE(user);
+    EXPECT_FALSE(user->isLogined());
+    user->SetAuthKey("key-from-login");
+    EXPECT_EQ(UserDataPack::instance().authKey, "key-from-login");
+    EXPECT_TRUE(UserDataPack::instance().isLogined());
+    user->UpdateUserTableDic("user_card");
+    EXPECT_FALSE(user->IsNeedUserTable("user_card"));
+    UserDataPack::Reset();
+    EXPECT_FALSE(user->isLogined());
+}
