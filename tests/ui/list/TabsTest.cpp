@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Text.h"
+#include "tests/ui/basic/BasicFixture.h"
+#include "ui/list/TabController.h"
+
+namespace {
+
+class TabsTest : public BasicFixture {
+protected:
+    void SetUp() override {
+        BasicFixture::SetUp();
+        SceneObject* model = SceneObject::CreateRect("Model", canvasObject);
+        model->SetActive(false);
+        reference = model->AddComponent<SpriteChangeButtonComponent>();
+        reference->enableSpriteName = "on";
+        reference->disableSpriteName = "off";
+        row = SceneObject::CreateRect("Row", canvasObject);
+        row->SetActive(false);  // built before its first activation
+        tabs = row->AddComponent<TabController>();
+        tabs->referSpriteChangeButton = reference;
+        tabs->isAwakeInitSkip = true;
+        tabs->tabFactory = [this](SceneObject* parent) {
+            const float x = -300.0f + 150.0f * static_cast<float>(parent->childCount());
+            SceneObject* o = Box("Tab", parent, {x, 0}, {140, 60});
+            Image* img = o->AddComponent<Image>();
+            auto* face = o->AddComponent<AtlasFace>();
+            face->image = img;
+            Text* caption = Box("Caption", o, {0, 0}, {100, 40})->AddComponent<Text>();
+            auto* tab = o->AddComponent<SpriteChangeButtonComponent>();
+            tab->spriteAtlasUV = face;
+            tab->txtName = caption;
+            tab->isAutoTweenScale = false;
+            return tab;
+        };
+        row->SetActive(true);
+    }
+    std::vector<std::optional<TabController::ButtonInfo>> Infos(const std::vector<std::string>& texts) {
+        std::vector<std::optional<TabController::ButtonInfo>> out;
+        for (const std::string& t : texts) {
+            TabController::ButtonInfo info;
+            info.text = t;
+            info.enableColor = {1, 0, 0, 1};
+            info.desableColor = {0, 0, 1, 1};
+            out.push_back(info);
+        }
+        return out;
+    }
+    std::vector<std::string> Faces() {
+        std::vector<std::string> out;
+        for (SpriteChangeButtonComponent* b : tabs->buttons()) out.push_back(b->spriteAtlasUV->spriteName());
+        return out;
+    }
+    void Tap(int tab) {
+        Vector2 p{400 - 300.0f + 150.0f * static_cast<float>(tab), 300};
+        Press(p);
+        Step();
+        Release(p);
+        Step();
+    }
+
+    SpriteChangeButtonComponent* reference = nullptr;
+    SceneObject* row = nullptr;
+    TabController* tabs = nullptr;
+};
+
+TEST_F(TabsTest, RowEndsAtABlankCaptionAndClampsTheDefault) {
+    struct Case {
+        std::vector<std::string> texts;
+        int32_t defaultIndex;
+        int32_t useCount;
+        std::vector<std::string> faces;
+    };
+    const std::vector<Case> cases = {
+        {{"A", "", "B"}, 0, 2, {"on"}},
+        {{"A", " ", "B"}, 0, 3, {"on"}},
+        {{"A", "B", "C"}, 5, 3, {"off", "off", "on"}},
+        {{"A", "B", "C"}, -1, 3, {"on", "off", "off"}},
+        {{"A", "B", "C"}, 1, 3, {"off", "on", "off"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.texts.size() << " default " << c.defaultIndex);
+        tabs->defaultSelectIndex = c.defaultIndex;
+        tabs->SetButtonInfo(Infos(c.texts));
+        EXPECT_EQ(tabs->buttonInfo.size(), 16u);
+        EXPECT_EQ(tabs->useInfoCount(), c.useCount);
+        EXPECT_EQ(Faces(), c.faces);
+        Step();  // the old tabs go away
+    }
+    // the faces take the infos' colours
+    EXPECT_EQ(tabs->buttons()[1]->spriteAtlasUV->color(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(tabs->buttons()[0]->spriteAtlasUV->color(), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(tabs->buttons()[0]->txtName.Get()->text(), "A");
+}
+
+TEST_F(TabsTest, SelectingFromCodeIsSilentAndClicksPlayTheSound) {
+    std::vector<int> calls;
+    std::vector<std::function<void()>> cbs = {[&] { calls.push_back(0); }, [&] { calls.push_back(1); }};
+    tabs->SetButtonInfo(Infos({"A", "B"}), &cbs);
+    Step();
+    tabs->SelectBtnFromIndex(1);
+    EXPECT_EQ(calls, (std::vector<int>{1}));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(Faces(), (std::vector<std::string>{"off", "on"}));
+    Tap(1);
+    EXPECT_EQ(calls, (std::vector<int>{1, 1}));
+    EXPECT_EQ(log.size(), 1u);
+    Tap(0);
+    EXPECT_EQ(calls, (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(Faces(), (std::vector<std::string>{"on", "off"}));
+    // outside the row: nothing highlighted, nothing run
+    tabs->SelectBtnFromIndex(7);
+    EXPECT_EQ(Faces(), (std::vector<std::string>{"off", "off"}));
+    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_THROW(tabs->BtnInit(2, [] {}), std::out_of_range);
+}
+
+TEST_F(TabsTest, EnabledFlagsSurviveHighlightChanges) {
+    tabs->defaultSelectIndex = 0;
+    tabs->SetButtonInfo(Infos({"A", "B", "C"}));
+    Step();
+    tabs->SwitchEnableBtnIndex(2);
+    EXPECT_FALSE(tabs->IsEnableBtnIndex(2));
+    EXPECT_FALSE(tabs->IsEnableBtnIndex(9));
+    tabs->SwitchEnableBtnIndex(9);  // ignored
+    Tap(1);
+    EXPECT_TRUE(tabs->IsEnableBtnIndex(0));
+    EXPECT_TRUE(tabs->IsEnableBtnIndex(1));
+    EXPECT_FALSE(tabs->IsEnableBtnIndex(2));
+    // the disabled tab's face keeps the unselected colour, not a grey
+    EXPECT_EQ(tabs->buttons()[2]->spriteAtlasUV->color(), (Color{0, 0, 1, 1}));
+    Tap(2);  // a disabled tab ignores the tap
+    EXPECT_EQ(Faces(), (std::vector<std::string>{"off", "on", "off"}));
+}
+
+TEST_F(TabsTest, TabButtonFacesAndExclusiveChange) {
+    struct Case {
+        TabButtonComponent::TAB_TYPE type;
+        const char* active;
+        const char* inactive;
+    };
+    using T = TabButtonComponent::TAB_TYPE;
+    for (const Case& c : {Case{T::MODAL_01, "button_choice_yellow", "button_choice_blue"},
+                          Case{T::TOP_01, "tab_active", "tab_inactive"}, Case{T::NONE, "tab_active", "tab_inactive"}}) {
+        SceneObject* o = SceneObject::CreateRect("TabButton", canvasObject);
+        auto* face = o->AddComponent<AtlasFace>();
+        auto* tab = o->AddComponent<TabButtonComponent>();
+        tab->atlasUV = face;
+        tab->tabType = c.type;
+        tab->Toggle(true);
+        EXPECT_EQ(face->spriteName(), c.active);
+        tab->Toggle(false);
+        EXPECT_EQ(face->spriteName(), c.inactive);
+    }
+    auto* change = canvasObject->AddComponent<TabChangeComponent>();
+    std::vector<TabButtonComponent*> set;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* o = SceneObject::CreateRect("T", canvasObject);
+        auto* tab = o->AddComponent<TabButtonComponent>();
+        tab->objActives.push_back(SceneObject::Create("on", o));
+        set.push_back(tab);
+    }
+    change->SetTabButtons(set);
+    change->ChangeTab(1);
+    EXPECT_TRUE(set[1]->isActive);
+    EXPECT_FALSE(set[0]->isActive);
+    change->ChangeTab(5);
+    EXPECT_EQ(change->currentIndex, 5);
+    for (TabButtonComponent* t : set) EXPECT_FALSE(t->objActives[0]->activeSelf());
+}
+
+}  // namespace
