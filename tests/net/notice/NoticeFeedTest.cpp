@@ -27,6 +27,41 @@ protected:
         }
         return shown;
     }
+
+    using CloseFn = std::function<void(NoticeFeedTest&, const std::shared_ptr<ModalDisplayOption>&)>;
+    // One pending notice of `block` and a reward; both closed by `close`.
+    void AdvancesOnce(const char* block, const char* tag, const CloseFn& close) {
+        NoticeManager::Reset();
+        Feed(block);
+        // A reward comes after the rank-up and before the other two in the order.
+        Feed(R"({"reward": [{"title": "after"}]})");
+        int callbacks = 0;
+        feed().ShowNotice([&] { ++callbacks; }, std::vector<std::string>{tag, "reward"});
+        const bool rewardFirst = std::string(tag) != "user_rank_up";
+        auto first = WaitOpen();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(Title(first) == "after", rewardFirst);
+        close(*this, first);
+        ASSERT_TRUE(StepUntil([&] { return first->modalCtrl.Get() == nullptr; }));
+        auto second = WaitOpen();
+        ASSERT_NE(second, nullptr);
+        ASSERT_NE(second, first) << "the feed did not advance";
+        Step(5);
+        EXPECT_EQ(feed().openNotices().size(), 1u);
+        EXPECT_EQ(callbacks, 0);
+        EXPECT_TRUE(AccessServices::Get().notice->IsActiveNotice());
+        // Now the same path on the second one ends the sequence.
+        close(*this, second);
+        ASSERT_TRUE(StepUntil([&] { return second->modalCtrl.Get() == nullptr; }));
+        Step(5);
+        EXPECT_EQ(callbacks, 1);
+        EXPECT_FALSE(feed().isDoing);
+        EXPECT_FALSE(AccessServices::Get().notice->IsActiveNotice());
+        EXPECT_TRUE(AppMgrs::modal()->currentModalCtrl().empty());
+        // Nothing left: a stray close report changes nothing.
+        feed().OnNextModal(second);
+        EXPECT_EQ(callbacks, 1);
+    }
 };
 
 TEST_F(NoticeFeedTest, AnAnswerWithoutKnownKindsQueuesNothing) {
@@ -194,7 +229,7 @@ TEST_F(NoticeFeedTest, StopNoticeEndsTheSequenceWhileItsModalStaysOpen) {
 TEST_F(NoticeFeedTest, EveryWayOfClosingANoticeModalAdvancesTheFeedOnce) {
     struct Path {
         const char* name;
-        std::function<void(NoticeFeedTest&, const std::shared_ptr<ModalDisplayOption>&)> close;
+        CloseFn close;
     };
     auto tap = [](BTN_TYPE t) {
         return [t](NoticeFeedTest&, const std::shared_ptr<ModalDisplayOption>& o) { Button(o, t)->Tap(); };
@@ -222,33 +257,7 @@ TEST_F(NoticeFeedTest, EveryWayOfClosingANoticeModalAdvancesTheFeedOnce) {
     for (const Kind& kind : kinds) {
         for (const Path& path : paths) {
             SCOPED_TRACE(std::string(kind.name) + " / " + path.name);
-            NoticeManager::Reset();
-            Feed(kind.block);
-            // A reward comes after the rank-up and before the other two in the order.
-            Feed(R"({"reward": [{"title": "after"}]})");
-            int callbacks = 0;
-            feed().ShowNotice([&] { ++callbacks; }, std::vector<std::string>{kind.tag, "reward"});
-            const bool rewardFirst = std::string(kind.tag) != "user_rank_up";
-            auto first = WaitOpen();
-            ASSERT_NE(first, nullptr);
-            EXPECT_EQ(Title(first) == "after", rewardFirst);
-            path.close(*this, first);
-            ASSERT_TRUE(StepUntil([&] { return first->modalCtrl.Get() == nullptr; }));
-            auto second = WaitOpen();
-            ASSERT_NE(second, nullptr);
-            ASSERT_NE(second, first);
-            Step(5);
-            EXPECT_EQ(feed().openNotices().size(), 1u);
-            EXPECT_EQ(callbacks, 0);
-            EXPECT_TRUE(AccessServices::Get().notice->IsActiveNotice());
-            // Now the same path on the second one ends the sequence.
-            path.close(*this, second);
-            ASSERT_TRUE(StepUntil([&] { return second->modalCtrl.Get() == nullptr; }));
-            Step(5);
-            EXPECT_EQ(callbacks, 1);
-            EXPECT_FALSE(feed().isDoing);
-            EXPECT_FALSE(AccessServices::Get().notice->IsActiveNotice());
-            EXPECT_TRUE(AppMgrs::modal()->currentModalCtrl().empty());
+            AdvancesOnce(kind.block, kind.tag, path.close);
         }
     }
 }
