@@ -1,0 +1,22 @@
+#pragma once
+// A canvas group that pulses for ever: 0 -> fadeIn -> fadeOut, then back
+// the same way (yo-yo).
+
+#include "engine/core/Handle.h"
+#include "ui/performer/PerformerBase.h"
+
+class CanvasGroup;
+
+namespace Performances {
+
+class TweenAlpha : public PerformerBase {
+public:
+    Handle<CanvasGroup> group;
+    DoFade fadeIn{1, 0.6f, 0, ::Ease::Linear};
+    DoFade fadeOut{0.5f, 0.6f, 0, ::Ease::Linear};
+
+protected:
+    void OnFirstFrame() override;
+};
+
+}  // namespace Performances
