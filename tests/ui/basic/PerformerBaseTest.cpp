@@ -4,7 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "tests/ui/basic/BasicFixture.h"
-#include "ui/performer/TweenAlpha.h"
+#include "ui/basic/TweenAlpha.h"
 
 using Performances::PerformerBase;
 using Performances::TweenAlpha;

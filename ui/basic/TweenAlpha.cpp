@@ -1,4 +1,4 @@
-#include "ui/performer/TweenAlpha.h"
+#include "ui/basic/TweenAlpha.h"
 
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
