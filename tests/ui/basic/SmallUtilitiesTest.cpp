@@ -1,0 +1,58 @@
+#include "ui/basic/SmallUtilities.h"
+
+#include "engine/core/Transform.h"
+#include "frame/core/AppServices.h"
+#include "tests/ui/basic/BasicFixture.h"
+
+class SmallUtilitiesTest : public BasicFixture {};
+
+TEST_F(SmallUtilitiesTest, ToastGoesThroughTheFrameAndClipboardIsWriteOnly) {
+    std::vector<std::string> shown, copied;
+    AndroidToast::SetPlatformToast([&](const std::string& t) { shown.push_back(t); });
+    CopyToClipboard::SetPlatformClipboard([&](const std::string& t) { copied.push_back(t); });
+    AndroidToast::Register();
+    AppServices::ShowToast("戻るボタンを使用できません。");
+    CopyToClipboard::SetCopyToClipboard("ABC-123");
+    EXPECT_EQ(shown, (std::vector<std::string>{"戻るボタンを使用できません。"}));
+    EXPECT_EQ(copied, (std::vector<std::string>{"ABC-123"}));
+    EXPECT_EQ(CopyToClipboard::GetClipboard(), "");
+
+    AndroidToast::SetPlatformToast({});
+    CopyToClipboard::SetPlatformClipboard({});
+    AppServices::ShowToast("logged only");  // the stand-in must not fail
+    CopyToClipboard::SetCopyToClipboard("dropped");
+    AppServices::SetToast({});
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(SmallUtilitiesTest, LoadingMarkTurnsOnlyWhileShown) {
+    engine.time().SetFixedDeltaTime(0.02);
+    SceneObject* o = SceneObject::Create("Loader");
+    SceneObject* mark = SceneObject::Create("Mark", o);
+    auto* l = o->AddComponent<CommonLoaderComponent>();
+    l->trLoading = mark->transform();
+    Step(2, 0.02);
+    const float a = mark->transform()->localEulerAngles().z;
+    o->SetActive(false);
+    Step(5, 0.02);
+    EXPECT_FLOAT_EQ(mark->transform()->localEulerAngles().z, a);  // hidden: no turn
+    o->SetActive(true);
+    Step(1, 0.02);
+    float d = mark->transform()->localEulerAngles().z - a;
+    if (d > 180) d -= 360;
+    EXPECT_NEAR(d, -15, 1e-3);  // resumes from its last angle, clockwise
+}
+
+TEST_F(SmallUtilitiesTest, AwakeActivationShowsItsObjects) {
+    SceneObject* a = SceneObject::Create("A");
+    SceneObject* b = SceneObject::Create("B");
+    a->SetActive(false);
+    b->SetActive(false);
+    SceneObject* host = SceneObject::Create("Host");
+    host->SetActive(false);
+    auto* act = host->AddComponent<AwakeActivation>();
+    act->activateObject = {a, nullptr, b};
+    host->SetActive(true);
+    EXPECT_TRUE(a->activeInHierarchy());
+    EXPECT_TRUE(b->activeInHierarchy());
+}
