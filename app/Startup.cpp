@@ -3,6 +3,8 @@
 #include "frame/core/AppMonoManager.h"
 #include "model/user/UserDataPack.h"
 #include "net/access/AccessServices.h"
+#include "net/badge/BadgeManager.h"
+#include "net/notice/NoticeManager.h"
 #include "frame/sound/AppAudioManager.h"
 #include "model/master/front/FrontMasterTables.h"
 #include "net/file/FileStoreService.h"
@@ -45,6 +47,8 @@ void WireSubsystems() {
     AccessServices::Get().user = std::make_shared<UserDataAccess>();
     FrontMasterTables::InstallPanelLookup();  // panels read their "m_front_panel" rows
     FileStoreService::Install();              // the root's start-up waits for the local file store
+    NoticeManager::Install();                 // notices and badge counts of every answer
+    BadgeManager::Install();
     CriSoundBinding::Install();               // cue sheets, the sound configuration, packed archives
     MovieDownloads::Install();
     AppMonoManager::ClearRootExtenders();
