@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "frame/screen/AppScreenManager.h"
 
 void GestureCusom::OnCreated() {
@@ -22,4 +27,23 @@ void GestureCusom::Setting(float u) {
 GestureCusom::DIRECTION GestureCusom::GetDirection(Vector2 d) {
     if (std::fabs(d.x) >= std::fabs(d.y)) return d.x >= 0 ? DIRECTION::RIGHT : DIRECTION::LEFT;
     return d.y >= 0 ? DIRECTION::UP : DIRECTION::DOWN;
+}
+
+bool GestureCusom::IsHit(Camera* camera, Transform* target, Vector2 p) {
+    if (!camera || !target) return false;
+    Vector3 origin, dir;
+    camera->ScreenPointToRay(p, UIScreen::width(), UIScreen::height(), origin, dir);
+    RaycastHit hit;
+    if (!Physics::Raycast(origin, dir, hit)) return false;
+    return hit.collider && hit.collider->transform() == target;
+}
+
+GestureMode::MODE GestureMode::GetMode(Vector2 delta) {
+    switch (GestureCusom::GetDirection(delta)) {
+        case GestureCusom::DIRECTION::UP:
+        case GestureCusom::DIRECTION::DOWN: return MODE::UPDOWN;
+        case GestureCusom::DIRECTION::LEFT:
+        case GestureCusom::DIRECTION::RIGHT: return MODE::SIDE;
+        default: return MODE::NONE;
+    }
 }

@@ -9,6 +9,9 @@
 #include "engine/core/Math.h"
 #include "frame/core/ContentsBehaviour.h"
 
+class Camera;
+class Transform;
+
 class GestureCusom : public ContentsBehaviour {
 public:
     enum class DIRECTION : int32_t { NONE = 0, UP = 1, DOWN = 2, LEFT = 3, RIGHT = 4 };
@@ -35,7 +38,16 @@ public:
     void Setting(float unitSize);
 
     static DIRECTION GetDirection(Vector2 delta);
+    // True only when a ray of unlimited length from the camera through the
+    // screen point hits something first and that is `target`.
+    static bool IsHit(Camera* camera, Transform* target, Vector2 screenPoint);
 
 protected:
     void OnCreated() override;
 };
+
+// The axis of a drag: up-down, sideways, or none.
+namespace GestureMode {
+enum class MODE : int32_t { NONE = 0, UPDOWN = 1, SIDE = 2 };
+MODE GetMode(Vector2 delta);
+}  // namespace GestureMode
