@@ -56,10 +56,17 @@ void CenterOnChild::Init(int32_t index) {
     SceneObject* marker = SceneObject::CreateRect("centerPos", ContentParent(content));
     centerPosition = marker->rect();
     centerPosition->SetAnchoredPosition({size.x * (0.5f - centerAnchor.x), size.y * (centerAnchor.y - 0.5f)});
-    if (leftButton != nullptr) leftButton->BtnInit(std::function<void()>([this] { MoveBack(); }));
-    if (topButton != nullptr) topButton->BtnInit(std::function<void()>([this] { MoveBack(); }));
-    if (rightButton != nullptr) rightButton->BtnInit(std::function<void()>([this] { MoveNext(); }));
-    if (bottomButton != nullptr) bottomButton->BtnInit(std::function<void()>([this] { MoveNext(); }));
+    Handle<CenterOnChild> self(this);
+    auto back = [self] {
+        if (CenterOnChild* c = self.Get()) c->MoveBack();
+    };
+    auto next = [self] {
+        if (CenterOnChild* c = self.Get()) c->MoveNext();
+    };
+    if (leftButton != nullptr) leftButton->BtnInit(std::function<void()>(back));
+    if (topButton != nullptr) topButton->BtnInit(std::function<void()>(back));
+    if (rightButton != nullptr) rightButton->BtnInit(std::function<void()>(next));
+    if (bottomButton != nullptr) bottomButton->BtnInit(std::function<void()>(next));
     initIndex = index;
 }
 
