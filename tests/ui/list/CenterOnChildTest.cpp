@@ -6,6 +6,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "tests/ui/basic/BasicFixture.h"
+#include "ui/basic/ButtonComponent.h"
 #include "ui/list/CenterOnChild.h"
 
 namespace {
@@ -106,6 +107,30 @@ TEST_F(CenterOnChildTest, EqualDistancesGoToTheLowerIndex) {
     content->transform()->GetChild(1)->object()->SetActive(false);
     snap->GetCenterObject(idx);
     EXPECT_EQ(idx, 0);
+}
+
+TEST_F(CenterOnChildTest, StepButtonsHideAtTheirEnds) {
+    CenterOnChild* snap = Build(3);
+    auto* left = Box("Left", canvasObject, {-300, 0}, {40, 40})->AddComponent<ButtonComponent>();
+    auto* right = Box("Right", canvasObject, {300, 0}, {40, 40})->AddComponent<ButtonComponent>();
+    snap->leftButton = left;
+    snap->rightButton = right;
+    Step(3);
+    EXPECT_FALSE(left->object()->activeSelf());
+    EXPECT_TRUE(right->object()->activeSelf());
+    struct Case {
+        ButtonComponent* press;
+        int32_t index;
+        bool leftShown, rightShown;
+    };
+    for (const Case& c : {Case{right, 1, true, true}, Case{right, 2, true, false}, Case{left, 1, true, true},
+                          Case{left, 0, false, true}}) {
+        c.press->Done();
+        Settle();
+        EXPECT_EQ(snap->centerIdx, c.index);
+        EXPECT_EQ(left->object()->activeSelf(), c.leftShown) << c.index;
+        EXPECT_EQ(right->object()->activeSelf(), c.rightShown) << c.index;
+    }
 }
 
 TEST(CenterOnChildLoopTest, ReplicationCounts) {
