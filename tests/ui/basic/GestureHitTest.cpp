@@ -25,3 +25,45 @@ TEST_F(GestureHitTest, OnlyTheFirstHitCounts) {
     EXPECT_EQ(GestureMode::GetMode({-4, 4}), M::SIDE);
     EXPECT_EQ(GestureMode::GetMode({0, 0}), M::SIDE);
 }
+
+#include "ui/basic/GestureComponent.h"
+
+namespace {
+class RecordingGesture : public GestureComponent {
+public:
+    std::vector<std::string> events;
+    void EventDraggingStart(const GestureDragInfo& d, Vector2) override { events.push_back("start:" + std::to_string(d.fingerIndex)); }
+    void EventDragging(const GestureDragInfo& d, Vector2) override { events.push_back("drag:" + std::to_string(d.fingerIndex)); }
+    void EventDraggingEnd(const GestureDragInfo& d, Vector2) override { events.push_back("end:" + std::to_string(d.fingerIndex)); }
+    void EventTap(Vector2) override { events.push_back("tap"); }
+};
+}  // namespace
+
+TEST_F(GestureHitTest, OneTrackedDragAtATime) {
+    SceneObject* camObj = SceneObject::Create("Cam");
+    camObj->AddComponent<Camera>();
+    SceneObject* o = SceneObject::Create("Target", camObj);  // the camera is found up the parents
+    o->transform()->SetLocalPosition({0, 0, 10});
+    o->AddComponent<BoxCollider>()->size = {4, 4, 2};
+    auto* g = o->AddComponent<RecordingGesture>();
+    g->source = o->transform();
+    const Vector2 c{400, 300};
+
+    GestureEvents::ShortTap().Invoke(c);
+    GestureEvents::ShortTap().Invoke({0, 0});  // misses the object
+    GestureEvents::DragStart().Invoke({0, c, {0, -5}});
+    EXPECT_EQ(g->dragStartMode, GestureComponent::MODE::UPDOWN);
+    EXPECT_EQ(g->dragStartPoint, (Vector2{400, 305}));
+    GestureEvents::DragStart().Invoke({1, c, {5, 0}});  // a second drag is ignored
+    GestureEvents::Dragging().Invoke({1, c, {1, 0}});
+    GestureEvents::Dragging().Invoke({0, c, {1, 0}});
+    GestureEvents::DragEnd().Invoke({1, c, {0, 0}});
+    GestureEvents::DragEnd().Invoke({0, c, {0, 0}});
+    EXPECT_EQ(g->currentDragIndex, -1);
+    GestureEvents::DragStart().Invoke({1, c, {5, 0}});  // free again
+    EXPECT_EQ(g->events, (std::vector<std::string>{"tap", "start:0", "drag:0", "end:0", "start:1"}));
+
+    g->SetEnabled(false);  // unsubscribed
+    GestureEvents::ShortTap().Invoke(c);
+    EXPECT_EQ(g->events.size(), 5u);
+}
