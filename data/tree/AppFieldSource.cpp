@@ -3,8 +3,8 @@
 AppFieldSource::AppFieldSource(const AppData& node)
     : value_(node.storedValue() ? *node.storedValue() : TreeData::readAppData(node)) {}
 
-FieldSource::Kind AppFieldSource::kind() const {
-    switch (value_.kind()) {
+FieldSource::Kind AppFieldSource::KindOf(const AppValue& v) {
+    switch (v.kind()) {
         case AppValue::Kind::Nothing: return Kind::Null;
         case AppValue::Kind::Text: return Kind::String;
         case AppValue::Kind::Int32:
@@ -18,27 +18,33 @@ FieldSource::Kind AppFieldSource::kind() const {
     return Kind::Null;
 }
 
-bool AppFieldSource::asBool() const {
-    if (const bool* b = value_.boolean()) return *b;
-    return asInt() != 0;
+bool AppFieldSource::BoolOf(const AppValue& v) {
+    if (const bool* b = v.boolean()) return *b;
+    return IntOf(v) != 0;
 }
 
-int64_t AppFieldSource::asInt() const {
-    if (const int64_t* v = value_.int64()) return *v;
-    if (const int32_t* v = value_.int32()) return *v;
-    if (const bool* v = value_.boolean()) return *v ? 1 : 0;
-    return static_cast<int64_t>(asDouble());
+int64_t AppFieldSource::IntOf(const AppValue& v) {
+    if (const int64_t* i = v.int64()) return *i;
+    if (const int32_t* i = v.int32()) return *i;
+    if (const bool* b = v.boolean()) return *b ? 1 : 0;
+    return static_cast<int64_t>(DoubleOf(v));
 }
 
-double AppFieldSource::asDouble() const {
-    if (const double* v = value_.float64()) return *v;
-    if (const float* v = value_.float32()) return static_cast<double>(*v);
-    if (const int64_t* v = value_.int64()) return static_cast<double>(*v);
-    if (const int32_t* v = value_.int32()) return *v;
+double AppFieldSource::DoubleOf(const AppValue& v) {
+    if (const double* d = v.float64()) return *d;
+    if (const float* f = v.float32()) return static_cast<double>(*f);
+    if (const int64_t* i = v.int64()) return static_cast<double>(*i);
+    if (const int32_t* i = v.int32()) return *i;
     return 0;
 }
 
-std::string AppFieldSource::asString() const { return value_.TextForm().value_or(std::string()); }
+std::string AppFieldSource::StringOf(const AppValue& v) { return v.TextForm().value_or(std::string()); }
+
+FieldSource::Kind AppFieldSource::kind() const { return KindOf(value_); }
+bool AppFieldSource::asBool() const { return BoolOf(value_); }
+int64_t AppFieldSource::asInt() const { return IntOf(value_); }
+double AppFieldSource::asDouble() const { return DoubleOf(value_); }
+std::string AppFieldSource::asString() const { return StringOf(value_); }
 
 size_t AppFieldSource::size() const {
     if (const AppMap* m = value_.map()) return m->size();

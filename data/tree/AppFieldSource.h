@@ -33,6 +33,14 @@ public:
 
     const AppValue& value() const { return value_; }
 
+    // The scalar readings of one stored object, shared with views that read a
+    // cell in place (the master records' row reader).
+    static Kind KindOf(const AppValue& v);
+    static bool BoolOf(const AppValue& v);
+    static int64_t IntOf(const AppValue& v);
+    static double DoubleOf(const AppValue& v);
+    static std::string StringOf(const AppValue& v);
+
 private:
     const AppValue* childAt(size_t index) const;
 

@@ -1,5 +1,7 @@
 #include "model/master/MstBaseData.h"
 
+#include "data/tree/AppFieldSource.h"
+
 #include <stdexcept>
 
 #include "data/tree/ScalarText.h"
@@ -60,40 +62,11 @@ bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == st
 class CellSource final : public FieldSource {
 public:
     explicit CellSource(const AppValue& v) : v_(v) {}
-    Kind kind() const override {
-        switch (v_.kind()) {
-            case AppValue::Kind::Nothing: return Kind::Null;
-            case AppValue::Kind::Text: return Kind::String;
-            case AppValue::Kind::Int32:
-            case AppValue::Kind::Int64: return Kind::Int;
-            case AppValue::Kind::Float32:
-            case AppValue::Kind::Float64: return Kind::Double;
-            case AppValue::Kind::Bool: return Kind::Bool;
-            case AppValue::Kind::Map: return Kind::Map;
-            case AppValue::Kind::List: return Kind::List;
-        }
-        return Kind::Null;
-    }
-    bool asBool() const override {
-        if (const bool* b = v_.boolean()) return *b;
-        return asInt() != 0;
-    }
-    int64_t asInt() const override {
-        if (const int64_t* i = v_.int64()) return *i;
-        if (const int32_t* i = v_.int32()) return *i;
-        return static_cast<int64_t>(asDouble());
-    }
-    double asDouble() const override {
-        if (const double* d = v_.float64()) return *d;
-        if (const float* f = v_.float32()) return static_cast<double>(*f);
-        if (const int64_t* i = v_.int64()) return static_cast<double>(*i);
-        if (const int32_t* i = v_.int32()) return *i;
-        return 0;
-    }
-    std::string asString() const override {
-        if (const std::string* t = v_.text()) return *t;
-        return v_.TextForm().value_or(std::string());
-    }
+    Kind kind() const override { return AppFieldSource::KindOf(v_); }
+    bool asBool() const override { return AppFieldSource::BoolOf(v_); }
+    int64_t asInt() const override { return AppFieldSource::IntOf(v_); }
+    double asDouble() const override { return AppFieldSource::DoubleOf(v_); }
+    std::string asString() const override { return AppFieldSource::StringOf(v_); }
     // Containers are never read into a column: the reader reports their kind.
     size_t size() const override { return 0; }
     const FieldSource* at(size_t) const override { return nullptr; }
