@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
+#include "ui/list/ScrollListComponent.h"
+
+namespace {
+
+TEST(ScrollListTest, ObjectsPointsAndSignsFollowTheSelection) {
+    Engine engine;
+    SceneObject* root = SceneObject::Create("List");
+    auto* list = root->AddComponent<ScrollListComponent>();
+    list->parentRoot = SceneObject::Create("Root", root);
+    list->speedGrid = list->parentRoot->AddComponent<SpeedGrid>();
+    list->leftSignObject = SceneObject::Create("left", root);
+    list->rightSignObject = SceneObject::Create("right", root);
+    list->readendObject = SceneObject::Create("readend", root);
+    SceneObject* pointsRoot = SceneObject::Create("Points", root);
+    auto* points = root->AddComponent<ScrollPointComponent>();
+    auto makePoint = [](SceneObject* parent) {
+        SceneObject* o = SceneObject::Create("p", parent);
+        auto* p = o->AddComponent<ScrollPagePoint>();
+        p->onObject = SceneObject::Create("on", o);
+        return p;
+    };
+    points->points.push_back(makePoint(pointsRoot));
+    points->pointFactory = [&](ScrollPagePoint*, SceneObject* parent) { return makePoint(parent); };
+    list->scrollPoint = points;
+    std::vector<SceneObject*> objs;
+    for (const char* name : {"a", "b", "c"}) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->SetLocalScale({2, 2, 1});
+        objs.push_back(o);
+        list->AddObject(o);
+    }
+    list->AddObject(nullptr);
+    EXPECT_EQ(objs[0]->name(), "001a");
+    EXPECT_EQ(objs[2]->name(), "003c");
+    EXPECT_FLOAT_EQ(objs[1]->transform()->localScale().x, 2);
+    EXPECT_EQ(list->leftestObject, objs[0]);
+    EXPECT_EQ(list->rightestObject, objs[2]);
+    list->AddEnd();
+    EXPECT_EQ(points->points.size(), 3u);
+    EXPECT_TRUE(list->speedGrid->reposition);
+
+    SceneObject* target = nullptr;
+    list->objectSelectTarget = [&] { return target; };
+    struct Case {
+        SceneObject* select;
+        int lit;
+        bool left, right, readend;
+    };
+    for (const Case& c : {Case{objs[0], 0, false, true, false}, Case{objs[1], 1, true, true, false},
+                          Case{objs[2], 2, true, false, true}}) {
+        target = c.select;
+        engine.StepFrames(1, 0.1);
+        engine.StepFrames(1, 0.11);  // the check runs every 0.2 s
+        for (size_t i = 0; i < points->points.size(); ++i)
+            EXPECT_EQ(points->points[i]->isOn, static_cast<int>(i) == c.lit) << c.lit;
+        EXPECT_EQ(list->leftSignObject->activeSelf(), c.left);
+        EXPECT_EQ(list->rightSignObject->activeSelf(), c.right);
+        EXPECT_EQ(list->readendObject->activeSelf(), c.readend);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// A list of selectable objects with page points and end signs, laid out on
+// a SpeedGrid.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "ui/basic/ButtonComponent.h"
+#include "ui/list/SpeedGrid.h"
+
+// One page point with an on and an off look (the switching sprite of the
+// toolkit's switching controls, reduced to what the points use).
+class ScrollPagePoint : public Component {
+public:
+    SceneObject* onObject = nullptr;
+    SceneObject* offObject = nullptr;
+    bool isOn = false;
+    void SetViewSpriteImage(bool on);
+};
+
+class ScrollPointComponent : public ButtonComponent {
+public:
+    std::vector<ScrollPagePoint*> points;
+    SpeedGrid* speedGrid = nullptr;
+    RectLayout* anchorBackGround = nullptr;
+    // Copies the first point under its parent; unset: the object is cloned.
+    std::function<ScrollPagePoint*(ScrollPagePoint* first, SceneObject* parent)> pointFactory;
+
+    void AddSwitchingPoint(int32_t count);
+    void SwitchingPoint(int32_t index);
+};
+
+class ScrollListComponent : public ContentsBehaviour {
+public:
+    SceneObject* parentRoot = nullptr;
+    std::vector<SceneObject*> objectList;
+    SceneObject* leftestObject = nullptr;
+    SceneObject* rightestObject = nullptr;
+    SceneObject* leftSignObject = nullptr;
+    SceneObject* rightSignObject = nullptr;
+    SceneObject* readendObject = nullptr;
+    SceneObject* unreadendObject = nullptr;
+    // The selection's current target object (the select-target control).
+    std::function<SceneObject*()> objectSelectTarget;
+    ScrollPointComponent* scrollPoint = nullptr;
+    SpeedGrid* speedGrid = nullptr;
+    float stopTime = 0;
+    float checkIntervalTime = 0.2f;
+
+    SceneObject* centerObject() const { return centerObject_; }
+    void SetCenterObject(SceneObject* o) { centerObject_ = o; }
+
+    void AddObject(SceneObject* obj);
+    void AddEnd();
+    void UpdateSignObject(bool leftmost, bool rightmost);
+
+protected:
+    void OnUpdate() override;
+
+private:
+    SceneObject* centerObject_ = nullptr;
+};
