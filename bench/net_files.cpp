@@ -38,7 +38,7 @@ struct Store {
     std::filesystem::path dir;
     std::string root;
     Store() {
-        dir = std::filesystem::temp_directory_path() / ("h15-bench-" + std::to_string(::getpid()));
+        dir = std::filesystem::temp_directory_path() / ("net-files-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         AppPaths::Configure(dir.string());
         DEFINE_APP::FILE::ResetTempPath();

@@ -35,9 +35,9 @@ inline std::string FixtureText(const std::string& table) {
 class MstTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /
-               ("h14-model-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("model-master-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         AppPaths::Configure(dir_.string());
@@ -73,8 +73,9 @@ protected:
         AppFile::CreateDirectories(std::filesystem::path(path).parent_path().string());
         AppFile::WriteAllText(path, json);
     }
+    void UseFixture(const std::string& table) { WriteTable(table, FixtureText(table)); }
     void UseFixtures(const std::vector<std::string>& tables) {
-        for (const std::string& t : tables) WriteTable(t, FixtureText(t));
+        for (const std::string& t : tables) UseFixture(t);
     }
     // Lines logged since the last call that contain the text.
     int TakeLines(const std::string& text) {

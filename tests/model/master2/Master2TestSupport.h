@@ -1,89 +1,13 @@
 #pragma once
-// A scratch file store for the feature tables: small tables written by a
-// test (or the stand-in server's fixtures), read in the clear, a fresh
-// master-data pack around each test, an application clock the test sets,
-// and the log lines collected.
+// The feature tables' tests use the master records' scratch file store: small
+// tables written by a test (or the stand-in server's fixtures), read in the
+// clear, a fresh master-data pack around each test, an application clock the
+// test sets, and the log lines collected.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "base/AppDebug.h"
-#include "data/define/DefineAppFile.h"
-#include "data/define/DefineAppServerType.h"
-#include "data/master/DataPack.h"
-#include "data/master/MasterDataPack.h"
-#include "engine/platform/AppFile.h"
-#include "engine/platform/AppPaths.h"
-#include "frame/clock/AppDateTime.h"
+#include "../master/MasterTestSupport.h"
 
 namespace master2_test {
 
-class FeatureMasterTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("master2-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        AppPaths::Configure(dir_.string());
-        DEFINE_APP::FILE::ResetTempPath();
-        DEFINE_APP::ACCESS::SetResourceSwitchesSource([] {
-            DEFINE_APP::ACCESS::ResourceSwitches s;
-            s.isResourceEncrypted = false;
-            return s;
-        });
-        MasterDataPack::Reset();
-        AppDateTime::ResetForTest();
-        SetNow("2026/06/15 12:00:00");
-        AppDebug::SetSwitches({true, false});
-        AppDebug::SetConsoleSink([this](const AppDebug::ConsoleLine& l) { lines_.push_back(l.text); });
-    }
-    void TearDown() override {
-        MasterDataPack::Reset();
-        AppDebug::Reset();
-        AppDateTime::ResetForTest();
-        DEFINE_APP::ACCESS::SetResourceSwitchesSource(nullptr);
-        AppPaths::Reset();
-        DEFINE_APP::FILE::ResetTempPath();
-        std::filesystem::remove_all(dir_);
-    }
-
-    // The application clock reads this time (no server time is set).
-    void SetNow(const std::string& text) {
-        const DateTime now = DateTime::Parse(text);
-        AppDateTime::SetDeviceTimeSource([now] { return now; });
-    }
-    void WriteTable(const std::string& table, const std::string& json) {
-        const std::string path = DataPack::TablePath(table);
-        AppFile::CreateDirectories(std::filesystem::path(path).parent_path().string());
-        AppFile::WriteAllText(path, json);
-    }
-    void UseFixture(const std::string& table) {
-        std::ifstream in(std::filesystem::path(APP_SOURCE_DIR) / "fixtures/master" / (table + ".json"),
-                         std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        WriteTable(table, s.str());
-    }
-    // Lines logged since the last call that contain the text.
-    int TakeLines(const std::string& text) {
-        int n = 0;
-        for (const std::string& l : lines_) n += l.find(text) != std::string::npos;
-        lines_.clear();
-        return n;
-    }
-    size_t LineCount() const { return lines_.size(); }
-    void ClearLines() { lines_.clear(); }
-
-    std::filesystem::path dir_;
-    std::vector<std::string> lines_;
-};
+using FeatureMasterTest = mst_test::MstTableTest;
 
 }  // namespace master2_test

@@ -31,7 +31,7 @@ class AccessFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         dataDir = std::filesystem::temp_directory_path() /
-                  ("h12-access-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+                  ("net-access-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(dataDir);
         AppPaths::Configure(dataDir.string());
         AppPreferences::ResetInstance();
@@ -77,7 +77,7 @@ protected:
     // Points the development environment DEV01 at a loopback origin.
     void UseApiBase(const std::string& api, const std::string& resource = "http://127.0.0.1:1/cdn/{0}/{1}/") {
         DEFINE_APP::ACCESS::RegisterServerPathSetting(DEFINE_APP::ACCESS::ServerPathSetting::Development(
-            DEFINE_APP::ACCESS::SERVER_TYPE::DEV01, "test", api, resource, std::string("h12-env")));
+            DEFINE_APP::ACCESS::SERVER_TYPE::DEV01, "test", api, resource, std::string("dev-env")));
         APP_CONFIG::SERVER_TYPE = DEFINE_APP::ACCESS::SERVER_TYPE::DEV01;
     }
 

@@ -84,7 +84,7 @@ TEST_F(DefineAccessTest, OriginsMustBeHttpsOrLoopback) {
 }
 
 TEST_F(DefineAccessTest, StoredDebugServerTypeReadsBackOnlyWhenKnown) {
-    auto dir = std::filesystem::temp_directory_path() / ("h12-prefs-" + std::to_string(::getpid()));
+    auto dir = std::filesystem::temp_directory_path() / ("net-prefs-" + std::to_string(::getpid()));
     AppPaths::Configure(dir.string());
     AppPreferences::ResetInstance();
     EXPECT_EQ(GetDebugServerType(), -1);
@@ -142,7 +142,7 @@ TEST(DebugAccessTest, TheTestLoginNeedsADevelopmentBuildAndASetting) {
     ::unsetenv("APP_DEBUG_LOGIN_FILE");
     EXPECT_EQ(debug.StartAccess(), nullptr);
     auto dir = std::filesystem::temp_directory_path();
-    auto file = dir / ("h12-debug-login-" + std::to_string(::getpid()));
+    auto file = dir / ("net-debug-login-" + std::to_string(::getpid()));
     {
         std::ofstream out(file);
         out << "USER_ID=1234567890\nADDRESS=http://127.0.0.1:1\n";

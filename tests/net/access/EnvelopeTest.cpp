@@ -137,7 +137,7 @@ TEST_F(EnvelopeTest, WireFormHeadersAndUrl) {
         }
         EXPECT_EQ(r.HasHeader("Env-Name"), c.development);
         if (c.development) {
-            EXPECT_EQ(r.Header("Env-Name"), "h12-env");
+            EXPECT_EQ(r.Header("Env-Name"), "dev-env");
         }
         AppValue body = AppJson::Parse(r.body);
         EXPECT_EQ(Text(*body.map()->find("action"), "cmd"), "present/list");

@@ -35,7 +35,7 @@ class StoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         dataDir = std::filesystem::temp_directory_path() /
-                  ("h15-store-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+                  ("net-store-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(dataDir);
         AppPaths::Configure(dataDir.string());
         AppPreferences::ResetInstance();
