@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
 #include "ui/list/DataViewListComponent.h"
+#include "ui/list/ScrollRectComponent.h"
 
 namespace {
 
@@ -236,6 +237,32 @@ TEST_F(DataViewListTest, NonReuseModeKeepsViewsInPlaceAndDoesNotRefill) {
     EXPECT_FALSE(list->contentsInfoList[1].isPoolParent);
     EXPECT_EQ(list->contentsInfoList[1].prefabComponent, v1);
     EXPECT_EQ(filled.size(), fills);
+}
+
+TEST_F(DataViewListTest, SetCenterScrollsToTheLineAndClampsAtTheEnd) {
+    Build(Axis::HORIZONTAL, 1, {100, 50}, {0, 0});
+    auto* scroll = area->AddComponent<ScrollRectComponent>();
+    scroll->horizontal = false;
+    scroll->content = content->rect();
+    list->scrollRect = scroll;
+    content->rect()->SetPivot({0.5f, 1});
+    list->InitData(Items(3));  // 150 high in a 300 high view: fits
+    list->SetCenter(0);
+    const Vector2 start = content->rect()->anchoredPosition();
+    list->SetCenter(2);
+    EXPECT_EQ(content->rect()->anchoredPosition().y, start.y);
+    list->InitData(Items(20));  // 1000 high
+    struct Case {
+        int32_t idx;
+        float offset;
+    };
+    list->SetCenter(0);
+    const float top = content->rect()->anchoredPosition().y;
+    for (const Case& c : {Case{10, 500}, Case{19, 700}, Case{0, 0}}) {
+        list->SetCenter(c.idx);
+        EXPECT_FLOAT_EQ(content->rect()->anchoredPosition().y - top, c.offset) << c.idx;
+        EXPECT_EQ(Shown(), Expected()) << c.idx;
+    }
 }
 
 TEST_F(DataViewListTest, SendActionPassesNoViewForEntriesWithout) {
