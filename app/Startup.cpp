@@ -2,6 +2,8 @@
 
 #include "frame/core/AppMonoManager.h"
 #include "model/user/UserDataPack.h"
+#include "frame/core/SceneMonoManager.h"
+#include "net/access/AccessMonoManager.h"
 #include "net/access/AccessServices.h"
 #include "net/badge/BadgeManager.h"
 #include "net/notice/NoticeManager.h"
@@ -51,6 +53,11 @@ void WireSubsystems() {
     BadgeManager::Install();
     CriSoundBinding::Install();               // cue sheets, the sound configuration, packed archives
     MovieDownloads::Install();
+    SceneMonoManager::ClearSceneRootExtenders();
+    SceneMonoManager::AddSceneRootExtender([](SceneMonoManager& scene, SceneObject* root) {
+        SceneObject* access = SceneObject::Create("Access", root);
+        scene.accessMgr = access->AddComponent<AccessMonoManager>();  // the scene's request queue
+    });
     AppMonoManager::ClearRootExtenders();
     AppMonoManager::AddRootExtender([](AppMonoManager& app, SceneObject* root) {
         AppAudioManager::Create(root, &app);

@@ -67,6 +67,7 @@ SceneObject* BuildSceneRoot(SceneObject* parent) {
     SceneObject* other = Child("Other", root);
     scene->_wrapOther = other;
     scene->_parentOther = Child("ParentOther", other);
+    SceneMonoManager::RunSceneRootExtenders(*scene, root);
     return root;
 }
 

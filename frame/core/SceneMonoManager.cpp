@@ -1,5 +1,7 @@
 #include "frame/core/SceneMonoManager.h"
 
+#include <vector>
+
 #include <utility>
 
 #include "base/AppDebug.h"
@@ -177,4 +179,21 @@ void SceneMonoManager::CheckFrontActive(bool isForceActive) {
 
 void SceneMonoManager::ScreenInit() {
     if (AppMonoManager* app = AppMgrs::app()) app->ScreenInit();
+}
+
+namespace {
+std::vector<SceneMonoManager::SceneRootExtender>& SceneRootExtenders() {
+    static std::vector<SceneMonoManager::SceneRootExtender> list;
+    return list;
+}
+}  // namespace
+
+void SceneMonoManager::AddSceneRootExtender(SceneRootExtender extender) {
+    if (extender) SceneRootExtenders().push_back(std::move(extender));
+}
+
+void SceneMonoManager::ClearSceneRootExtenders() { SceneRootExtenders().clear(); }
+
+void SceneMonoManager::RunSceneRootExtenders(SceneMonoManager& scene, SceneObject* root) {
+    for (const auto& extender : SceneRootExtenders()) extender(scene, root);
 }

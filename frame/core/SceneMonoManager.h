@@ -50,6 +50,14 @@ public:
     IPageMonoManager* pageNav() const;
     IAccessMonoManager* accessQueue() const;
 
+    // Run while the scene-root template is built, after the frame's own
+    // children are wired: higher layers add their scene-level managers (the
+    // request queue) here, since the frame cannot name them.
+    using SceneRootExtender = std::function<void(SceneMonoManager& scene, SceneObject* root)>;
+    static void AddSceneRootExtender(SceneRootExtender extender);
+    static void ClearSceneRootExtenders();
+    static void RunSceneRootExtenders(SceneMonoManager& scene, SceneObject* root);
+
     // Scene start (called by AppMonoManager::SceneInit).
     virtual void Init(std::shared_ptr<SceneDisplayOption> option);
     void StartSceneAction();
