@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/DeviceKeys.h"
+#include "net/access/DefineAppAccess.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ int Run(const CommandLine& cmd) {
 
     UIScreen::SetSize(ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight);
     Startup::WireSubsystems();
+    if (!cmd.serverUrl.empty())  // the game server's API and the content server's files, on one origin
+        DEFINE_APP::ACCESS::ConfigureProduction(cmd.serverUrl + "/api", cmd.serverUrl + "/cdn/{0}/{1}/");
     AppMonoManager::Boot(AppMonoManager::BootOptions{});
 
     WindowPresenter window;
