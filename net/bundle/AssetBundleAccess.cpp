@@ -128,9 +128,24 @@ Routine AssetBundleAccess::ReadBackgroundIE(std::shared_ptr<AssetBundleAccess> s
     co_await std::move(load);
 }
 
+AccessBytes AssetBundleAccess::StripBlockFiller(AccessBytes bytes) {
+    // Encrypted files carry 1 to 15 filler bytes, each holding the filler's
+    // length, up to whole cipher blocks. An archive ends in its comment
+    // length (0 for the bundles we make), so a last byte of 1..15 repeated
+    // that many times is filler, never archive data.
+    if (bytes.empty()) return bytes;
+    const uint8_t k = bytes.back();
+    if (k == 0 || k > 15 || bytes.size() < k) return bytes;
+    for (size_t i = bytes.size() - k; i < bytes.size(); ++i)
+        if (bytes[i] != k) return bytes;
+    bytes.resize(bytes.size() - k);
+    return bytes;
+}
+
 Routine AssetBundleAccess::LoadBundleFromMemory(std::shared_ptr<AssetBundleAccess> self) {
     const double start = AccessServices::Get().Now();
-    std::unique_ptr<AssetBundleCreateRequest> request = LoadAssetBundleFromMemoryAsync(self->result());
+    AccessBytes bytes = self->codeType == CODE_TYPE::AES ? StripBlockFiller(self->result()) : self->result();
+    std::unique_ptr<AssetBundleCreateRequest> request = LoadAssetBundleFromMemoryAsync(std::move(bytes));
     AssetBundleCreateRequest* req = request.get();
     auto opened = [req] { return req->isDone(); };
     co_await WaitUntil(opened);

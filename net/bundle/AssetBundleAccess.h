@@ -47,6 +47,8 @@ public:
     void OnSuccess() override;
 
     static Routine LoadBundleFromMemory(std::shared_ptr<AssetBundleAccess> self);
+    // Drops the filler that encryption adds up to whole cipher blocks.
+    static AccessBytes StripBlockFiller(AccessBytes bytes);
 
     // The component that hosts the opening routines; none: the current
     // request queue.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 #include <thread>
 #include <optional>
 #include <string>
@@ -29,10 +30,9 @@ std::vector<uint8_t> Png(int w, int h) {
     return png;
 }
 
-// A bundle holding a texture "icon" and a sprite "badge" cut from it. The
-// archive carries an incompressible filler entry sized so that it is whole
-// cipher blocks, since the stored form is encrypted without a padding scheme.
-std::vector<uint8_t> Bundle(const std::string& name) {
+// A bundle holding a texture "icon" and a sprite "badge" cut from it, with
+// an incompressible entry whose size varies the archive's length.
+std::vector<uint8_t> Bundle(const std::string& name, int extra = 0) {
     std::string manifest = R"({"name": ")" + name + R"(", "assets": [
         {"name": "icon", "type": "texture", "file": "icon.png"},
         {"name": "badge", "type": "sprite", "texture": "icon", "rect": [0, 0, 2, 2], "pivot": [0.5, 0.5]}]})";
@@ -40,18 +40,19 @@ std::vector<uint8_t> Bundle(const std::string& name) {
     std::vector<uint8_t> bundle;
     std::vector<uint8_t> filler;
     uint32_t seed = 12345;
-    for (int pad = 0; pad < 512; ++pad) {
-        bundle = PackBundle({{"manifest.json", Text(manifest)}, {"icon.png", png}, {"filler.bin", filler}});
-        if (bundle.size() % 16 == 0) break;
+    for (int pad = 0; pad < extra; ++pad) {
         seed = seed * 1664525u + 1013904223u;
         filler.push_back(static_cast<uint8_t>(seed >> 24));
     }
+    bundle = PackBundle({{"manifest.json", Text(manifest)}, {"icon.png", png}, {"filler.bin", filler}});
     return bundle;
 }
 
 // Stored files are encrypted as the file store keeps them.
+// Filled as the content server does: 0 to 15 bytes holding their count.
 std::vector<uint8_t> Encrypted(std::vector<uint8_t> plain) {
-    plain.resize((plain.size() + 15) / 16 * 16, 0);
+    const size_t fill = (16 - plain.size() % 16) % 16;
+    plain.insert(plain.end(), fill, static_cast<uint8_t>(fill));
     RijndaelSettings settings =
         UtilSecurity::MakeRijindaelManaged(CipherMode::ECB, APP_CONFIG::SECURITY::SIZE, AppSecrets::Get().fileKey, "");
     return UtilSecurity::EncryptionBytes(std::move(plain), settings);
@@ -227,8 +228,29 @@ TEST_F(AssetBundleAccessTest, CachedBundleIsHandedOverAtOnce) {
     EXPECT_FALSE(AssetBundleAccess::Create("c", {})->CheckPreLoadData());
 }
 
+TEST_F(AssetBundleAccessTest, EncryptionFillerIsDroppedWhateverTheArchiveLength) {
+    // Every filler length from 0 to 15 opens, through the decrypting path.
+    std::set<size_t> fills;
+    for (int extra = 0; extra < 48 && fills.size() < 16; ++extra) {
+        std::vector<uint8_t> plain = Bundle("f", extra);
+        const size_t fill = (16 - plain.size() % 16) % 16;
+        if (!fills.insert(fill).second) continue;
+        store->files["asset/android/f"] = Encrypted(plain);
+        int calls = 0;
+        auto access = AssetBundleAccess::Create(
+            "f", [&](const std::shared_ptr<AssetBundleAccess>&, const AssetRef<AssetBundle>&) { ++calls; });
+        access->ReadFileBackground();
+        Frames(4);
+        EXPECT_EQ(calls, 1) << "filler " << fill;
+    }
+    EXPECT_EQ(fills.size(), 16u);
+    const std::vector<uint8_t> zipTail = {'P', 'K', 0, 0};
+    EXPECT_EQ(AssetBundleAccess::StripBlockFiller(zipTail), zipTail);
+    EXPECT_EQ(AssetBundleAccess::StripBlockFiller({1, 2, 3, 3, 3}), (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(AssetBundleAccess::StripBlockFiller({1, 2, 3, 3}), (std::vector<uint8_t>{1, 2, 3, 3}));
+}
+
 TEST_F(AssetBundleAccessTest, BackgroundReadOpensStoredBytesAndAVanishedFileFreesTheSet) {
-    ASSERT_EQ(Bundle("bg").size() % 16, 0u);
     store->files["asset/android/bg"] = Encrypted(Bundle("bg"));
     int calls = 0, errors = 0;
     auto access = AssetBundleAccess::Create(
