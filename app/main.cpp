@@ -19,7 +19,9 @@
 #include "engine/ui/Canvas.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/DeviceKeys.h"
+#include "frame/core/AppMgrs.h"
 #include "net/access/DefineAppAccess.h"
+#include "net/access/ServerAccess.h"
 
 namespace {
 
@@ -58,6 +60,22 @@ int Run(const CommandLine& cmd) {
     if (!cmd.serverUrl.empty())  // the game server's API and the content server's files, on one origin
         DEFINE_APP::ACCESS::ConfigureProduction(cmd.serverUrl + "/api", cmd.serverUrl + "/cdn/{0}/{1}/");
     AppMonoManager::Boot(AppMonoManager::BootOptions{});
+
+    // Until the title screen exists, a run with --server logs in itself once
+    // the scene's request queue is up, so the whole request path (envelope,
+    // signature, answer, player data, master tables) runs against the server.
+    bool loginQueued = false;
+    if (!cmd.serverUrl.empty()) {
+        engine.AddPhaseHandler(FramePhase::Update, "placeholder-login", [&loginQueued] {
+            if (loginQueued || AppMgrs::accessQueue() == nullptr) return;
+            loginQueued = true;
+            std::printf("client: placeholder start page logging in (the title screen is not built yet)\n");
+            LoginAccess::PreLogin([](bool ok) {
+                std::printf("client: login %s\n", ok ? "succeeded" : "failed");
+                std::fflush(stdout);
+            });
+        });
+    }
 
     WindowPresenter window;
     if (cmd.window) {

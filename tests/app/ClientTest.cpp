@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -60,6 +62,42 @@ TEST(ClientExecutable, FirstStartCopiesThePresetsIntoTheStore) {
         EXPECT_TRUE(std::filesystem::exists(dir / "persistent/AppTemp" / rel)) << rel;
     std::filesystem::remove_all(dir);
 }
+
+#ifdef APP_STANDIN_EXE
+// The whole request path against the stand-in server, as scripts/run does it.
+TEST(ClientExecutable, LogsInAgainstTheStandinAndFetchesMasterTables) {
+    auto dir = TempDir("client-login");
+    std::filesystem::create_directories(dir);
+    const std::string portFile = (dir / "port").string();
+    const std::string fixtures = std::string(APP_SOURCE_DIR) + "/fixtures";
+    pid_t server = fork();
+    ASSERT_GE(server, 0);
+    if (server == 0) {
+        FILE* out = std::freopen(portFile.c_str(), "w", stdout);
+        (void)out;
+        execl(APP_STANDIN_EXE, APP_STANDIN_EXE, "--port", "0", "--fixtures", fixtures.c_str(), (char*)nullptr);
+        _exit(127);
+    }
+    std::string port;
+    for (int i = 0; i < 200 && port.empty(); ++i) {
+        usleep(20000);
+        if (FILE* f = std::fopen(portFile.c_str(), "r")) {
+            char buf[32] = {};
+            if (std::fgets(buf, sizeof buf, f)) port = std::to_string(std::atoi(buf));
+            std::fclose(f);
+            if (port == "0") port.clear();
+        }
+    }
+    ASSERT_FALSE(port.empty());
+    RunResult r = RunClient("--frames 240 --data-dir " + (dir / "data").string() + " --server http://127.0.0.1:" + port);
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("login succeeded"), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "data/persistent/AppTemp/json/m_config.json"));
+    std::filesystem::remove_all(dir);
+}
+#endif
 
 TEST(ClientExecutable, HelpAndBadArguments) {
     RunResult help = RunClient("--help");
