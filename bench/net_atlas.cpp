@@ -135,3 +135,5 @@ void WhiteBlurPeerDirect2D(benchmark::State& state) {
 BENCHMARK(WhiteBlurPeerDirect2D)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
