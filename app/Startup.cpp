@@ -6,6 +6,10 @@
 #include "net/access/AccessMonoManager.h"
 #include "net/access/AccessServices.h"
 #include "net/badge/BadgeManager.h"
+#include "net/bundle/AssetBundleAccess.h"
+#include "net/download/ResourceDownLoad.h"
+#include "net/image/AudioAccess.h"
+#include "net/image/ImageAccess.h"
 #include "net/notice/NoticeManager.h"
 #include "frame/sound/AppAudioManager.h"
 #include "model/master/front/FrontMasterTables.h"
@@ -41,6 +45,22 @@ public:
     }
 };
 
+// Download sets make the typed accesses for pictures, clips and bundles, so a
+// downloaded file is also decoded (and a bundle opened in the background);
+// the sound binding adds the cue sheets, configuration and archives on top.
+class MediaAccessFactory final : public PlainResourceAccessFactory {
+public:
+    std::shared_ptr<ResourceAccess> Image(const std::string& fileName) override {
+        return ImageAccess::Create(fileName, {}, {}, false);
+    }
+    std::shared_ptr<ResourceAccess> AudioClip(const std::string& fileName, bool isStreaming) override {
+        return AudioAccess::Create(fileName, {}, {}, isStreaming);
+    }
+    std::shared_ptr<ResourceAccess> AssetBundle(const std::string& fileName) override {
+        return AssetBundleAccess::Create(fileName, {}, {}, Cache::CACHE_TYPE::PANEL);
+    }
+};
+
 }  // namespace
 
 namespace Startup {
@@ -51,7 +71,8 @@ void WireSubsystems() {
     FileStoreService::Install();              // the root's start-up waits for the local file store
     NoticeManager::Install();                 // notices and badge counts of every answer
     BadgeManager::Install();
-    CriSoundBinding::Install();               // cue sheets, the sound configuration, packed archives
+    // cue sheets, the sound configuration and packed archives, over the media accesses
+    CriSoundBinding::Install(std::make_shared<MediaAccessFactory>());
     MovieDownloads::Install();
     SceneMonoManager::ClearSceneRootExtenders();
     SceneMonoManager::AddSceneRootExtender([](SceneMonoManager& scene, SceneObject* root) {
