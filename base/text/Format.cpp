@@ -259,17 +259,17 @@ std::string CustomText(const DecimalNumber& original, std::string_view pattern) 
 
 // ---- standard specifiers ----
 
-bool ParseStandard(std::string_view spec, char& letter, int& precision) {
-    if (spec.empty() || !std::isalpha(static_cast<unsigned char>(spec[0])) || spec.size() > 3) return false;
+bool ParseStandard(std::string_view specifier, char& letter, int& precision) {
+    if (specifier.empty() || !std::isalpha(static_cast<unsigned char>(specifier[0])) || specifier.size() > 3) return false;
     precision = -1;
-    if (spec.size() > 1) {
+    if (specifier.size() > 1) {
         precision = 0;
-        for (size_t i = 1; i < spec.size(); ++i) {
-            if (!std::isdigit(static_cast<unsigned char>(spec[i]))) return false;
-            precision = precision * 10 + (spec[i] - '0');
+        for (size_t i = 1; i < specifier.size(); ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(specifier[i]))) return false;
+            precision = precision * 10 + (specifier[i] - '0');
         }
     }
-    letter = spec[0];
+    letter = specifier[0];
     return true;
 }
 
@@ -299,13 +299,13 @@ std::string FormatDecimal(const DecimalNumber& n, char letter, int precision, in
     }
 }
 
-std::string IntegerText(bool negative, uint64_t magnitude, int bits, std::string_view spec) {
+std::string IntegerText(bool negative, uint64_t magnitude, int bits, std::string_view specifier) {
     DecimalNumber n = text_detail::FromUnsigned(magnitude);
     n.negative = negative && magnitude != 0;
     char letter;
     int precision;
-    if (spec.empty()) return (n.negative ? "-" : "") + std::to_string(magnitude);
-    if (!ParseStandard(spec, letter, precision)) return CustomText(n, spec);
+    if (specifier.empty()) return (n.negative ? "-" : "") + std::to_string(magnitude);
+    if (!ParseStandard(specifier, letter, precision)) return CustomText(n, specifier);
     switch (letter) {
         case 'D':
         case 'd': {
@@ -340,20 +340,20 @@ std::string IntegerText(bool negative, uint64_t magnitude, int bits, std::string
     }
 }
 
-std::string FloatingText(double v, bool isFloat, std::string_view spec) {
+std::string FloatingText(double v, bool isFloat, std::string_view specifier) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
     const int digits = isFloat ? 7 : 15;
-    if (spec.empty()) return isFloat ? FloatToText(static_cast<float>(v)) : DoubleToText(v);
+    if (specifier.empty()) return isFloat ? FloatToText(static_cast<float>(v)) : DoubleToText(v);
     char letter;
     int precision;
-    if (!ParseStandard(spec, letter, precision)) return CustomText(text_detail::FromDouble(v, digits), spec);
+    if (!ParseStandard(specifier, letter, precision)) return CustomText(text_detail::FromDouble(v, digits), specifier);
     switch (letter) {
         case 'D':
         case 'd':
         case 'X':
         case 'x':
-            Bad("specifier " + std::string(spec) + " needs an integer");
+            Bad("specifier " + std::string(specifier) + " needs an integer");
         case 'R':
         case 'r':
             return isFloat ? FloatToRoundTripText(static_cast<float>(v)) : DoubleToRoundTripText(v);
@@ -372,24 +372,24 @@ std::string FloatingText(double v, bool isFloat, std::string_view spec) {
 
 }  // namespace
 
-std::string FormatArg::ToText(std::string_view spec) const {
+std::string FormatArg::ToText(std::string_view specifier) const {
     switch (kind_) {
         case Kind::Text:
             return std::string(text_);
         case Kind::Bool:
             return b_ ? "True" : "False";
         case Kind::Date:
-            return spec.empty() ? date_.ToString() : date_.ToString(spec);
+            return specifier.empty() ? date_.ToString() : date_.ToString(specifier);
         case Kind::Signed: {
             uint64_t mag = i_ < 0 ? (~static_cast<uint64_t>(i_) + 1) : static_cast<uint64_t>(i_);
-            return IntegerText(i_ < 0, mag, bits_, spec);
+            return IntegerText(i_ < 0, mag, bits_, specifier);
         }
         case Kind::Unsigned:
-            return IntegerText(false, u_, bits_, spec);
+            return IntegerText(false, u_, bits_, specifier);
         case Kind::Float:
-            return FloatingText(d_, true, spec);
+            return FloatingText(d_, true, specifier);
         case Kind::Double:
-            return FloatingText(d_, false, spec);
+            return FloatingText(d_, false, specifier);
     }
     return {};
 }
@@ -445,11 +445,11 @@ std::string FormatComposite(std::string_view f, const FormatArg* args, std::size
             }
             while (i < f.size() && f[i] == ' ') ++i;
         }
-        std::string_view spec;
+        std::string_view specifier;
         if (i < f.size() && f[i] == ':') {
             size_t end = f.find('}', i + 1);
             if (end == std::string_view::npos) fail();
-            spec = f.substr(i + 1, end - i - 1);
+            specifier = f.substr(i + 1, end - i - 1);
             i = end;
         }
         if (i >= f.size() || f[i] != '}') fail();
@@ -457,7 +457,7 @@ std::string FormatComposite(std::string_view f, const FormatArg* args, std::size
         if (index >= count)
             Bad("composite format: item {" + std::to_string(index) + "} has no argument in \"" + std::string(f) +
                 "\"");
-        std::string text = args[index].ToText(spec);
+        std::string text = args[index].ToText(specifier);
         size_t len = Utf16Length(text);
         if (static_cast<size_t>(width) > len) {
             std::string pad(static_cast<size_t>(width) - len, ' ');

@@ -78,7 +78,7 @@ public:
     FormatArg& operator=(const FormatArg&) = delete;
 
     // The value's text under one specifier (empty: the general text form).
-    std::string ToText(std::string_view spec) const;
+    std::string ToText(std::string_view specifier) const;
 
 private:
     Kind kind_ = Kind::Signed;
@@ -106,6 +106,6 @@ std::string Format(std::string_view composite, const A&... args) {
 
 // One value under one specifier, like the original's ToString("#,0").
 template <class T>
-std::string FormatValue(const T& value, std::string_view spec) {
-    return FormatArg(value).ToText(spec);
+std::string FormatValue(const T& value, std::string_view specifier) {
+    return FormatArg(value).ToText(specifier);
 }

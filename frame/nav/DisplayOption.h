@@ -149,10 +149,10 @@ public:
     // The settings row, looked up once: the table's row of the panel id, or
     // the default row (kept even if the table is loaded later).
     const std::shared_ptr<MstFrontPanelData>& mst() const;
-    // 60 for high-frame-rate panels outside low-spec mode, else 30.
+    // 60 for high-frame-rate panels outside the low-end-device mode, else 30.
     int32_t targetFrameRate() const;
 
-    // Where the low-spec setting is read (the option store unless replaced).
+    // Where the low-end-device setting is read (the option store unless replaced).
     using LowSpecSource = std::function<bool()>;
     static void SetLowSpecSource(LowSpecSource source);
 

@@ -20,10 +20,10 @@ AccessModalButton Button(std::string label, bool doneSound, const std::shared_pt
                              }};
 }
 
-void Show(AccessModalSpec& spec, const std::shared_ptr<int32_t>& id) {
+void Show(AccessModalSpec& modalSpec, const std::shared_ptr<int32_t>& id) {
     auto& modals = AccessServices::Get().modals;
     if (!modals) return;
-    *id = modals->Show(spec);
+    *id = modals->Show(modalSpec);
 }
 
 }  // namespace
@@ -33,45 +33,45 @@ void Show(AccessModalSpec& spec, const std::shared_ptr<int32_t>& id) {
 void Access::ErrorModalTypeRetryCancel(const std::shared_ptr<Access>& access) {
     if (!access) return;
     auto id = std::make_shared<int32_t>(0);
-    AccessModalSpec spec;
+    AccessModalSpec modalSpec;
     if (dynamic_cast<ServerAccess*>(access.get())) {
         if (access->retryCount < access->tryCount) {
-            spec.templatePath = kOneBtn;
-            spec.buttonType = 1;
-            spec.title = "タイトルへ";
-            spec.message = "サーバーへの接続に失敗しました。\nリトライ可能回数の上限に達したので、タイトル画面に戻ります。";
-            spec.cancel = Button("閉じる", false, id, [access] {
+            modalSpec.templatePath = kOneBtn;
+            modalSpec.buttonType = 1;
+            modalSpec.title = "タイトルへ";
+            modalSpec.message = "サーバーへの接続に失敗しました。\nリトライ可能回数の上限に達したので、タイトル画面に戻ります。";
+            modalSpec.cancel = Button("閉じる", false, id, [access] {
                 access->AccessCancel(true);
                 if (auto& app = AccessServices::Get().app) app->Reboot();
             });
-            Show(spec, id);
+            Show(modalSpec, id);
             return;
         }
-        spec.templatePath = AccessErrorRetryCancelModalDisplayOption::PATH;
-        spec.retryOption = std::make_shared<AccessErrorRetryCancelModalDisplayOption>(access, access->errMsg());
-        spec.title = "タイトルへ";
-        spec.message = spec.retryOption->message;
+        modalSpec.templatePath = AccessErrorRetryCancelModalDisplayOption::PATH;
+        modalSpec.retryOption = std::make_shared<AccessErrorRetryCancelModalDisplayOption>(access, access->errMsg());
+        modalSpec.title = "タイトルへ";
+        modalSpec.message = modalSpec.retryOption->message;
     } else {
-        spec.templatePath = kTwoBtn;
-        spec.buttonType = 2;
-        spec.title = "確認";
-        spec.message = access->errMsg();
+        modalSpec.templatePath = kTwoBtn;
+        modalSpec.buttonType = 2;
+        modalSpec.title = "確認";
+        modalSpec.message = access->errMsg();
     }
-    spec.done = Button("リトライ", true, id, [access] { access->AccessStart(); });
-    spec.cancel = Button("キャンセル", false, id, [access] { access->AccessCancel(true); });
-    spec.curtain = spec.cancel;
-    Show(spec, id);
+    modalSpec.done = Button("リトライ", true, id, [access] { access->AccessStart(); });
+    modalSpec.cancel = Button("キャンセル", false, id, [access] { access->AccessCancel(true); });
+    modalSpec.curtain = modalSpec.cancel;
+    Show(modalSpec, id);
 }
 
 void Access::ErrorModalTypeCancel(const std::shared_ptr<Access>& access, Callback giveupAction, bool isKickCallback) {
     if (!access) return;
     auto id = std::make_shared<int32_t>(0);
-    AccessModalSpec spec;
-    spec.templatePath = kOneBtn;
-    spec.buttonType = 1;
-    spec.title = "確認";
-    spec.message = access->errMsg();
-    spec.cancel = Button("閉じる", false, id, [access, giveupAction, isKickCallback] {
+    AccessModalSpec modalSpec;
+    modalSpec.templatePath = kOneBtn;
+    modalSpec.buttonType = 1;
+    modalSpec.title = "確認";
+    modalSpec.message = access->errMsg();
+    modalSpec.cancel = Button("閉じる", false, id, [access, giveupAction, isKickCallback] {
         if (!giveupAction) {
             access->AccessCancel(isKickCallback);
         } else {
@@ -79,7 +79,7 @@ void Access::ErrorModalTypeCancel(const std::shared_ptr<Access>& access, Callbac
             giveupAction(access);
         }
     });
-    Show(spec, id);
+    Show(modalSpec, id);
 }
 
 void Access::ErrorModalTypeRetry(const std::shared_ptr<Access>& access) {
@@ -89,12 +89,12 @@ void Access::ErrorModalTypeRetry(const std::shared_ptr<Access>& access) {
         return;
     }
     auto id = std::make_shared<int32_t>(0);
-    AccessModalSpec spec;
-    spec.templatePath = kOneBtn;
-    spec.buttonType = 1;
-    spec.message = access->errMsg();
-    spec.cancel = Button("リトライ", true, id, [access] { access->AccessStart(); });
-    Show(spec, id);
+    AccessModalSpec modalSpec;
+    modalSpec.templatePath = kOneBtn;
+    modalSpec.buttonType = 1;
+    modalSpec.message = access->errMsg();
+    modalSpec.cancel = Button("リトライ", true, id, [access] { access->AccessStart(); });
+    Show(modalSpec, id);
 }
 
 void Access::ErrorCancel(const std::shared_ptr<Access>& access) {

@@ -384,25 +384,25 @@ void AccessMonoManager::AccessKeeperSet(const std::shared_ptr<AccessKeeper>& kee
         return;
     }
     auto id = std::make_shared<int32_t>(0);
-    AccessModalSpec spec;
-    spec.templatePath = "Prefabs/Modal/Common/TwoBtnModal";
-    spec.buttonType = 2;
-    spec.title = "ダウンロード確認";
-    spec.message = Format(
+    AccessModalSpec modalSpec;
+    modalSpec.templatePath = "Prefabs/Modal/Common/TwoBtnModal";
+    modalSpec.buttonType = 2;
+    modalSpec.title = "ダウンロード確認";
+    modalSpec.message = Format(
         "データをダウンロードします\nよろしいですか？\n\n<color=red><size=30>ファイルサイズ：{0}</size></color>\n\n"
         "※Wi-Fi環境でのダウンロードをおすすめします。",
         UtilSystem::CalcFileSize(keeper->totalFileSize));
     Handle<AccessComponent> lineHandle(target);
-    spec.done = AccessModalButton{"決定", true, [id, lineHandle, keeper, isForce, startAction] {
+    modalSpec.done = AccessModalButton{"決定", true, [id, lineHandle, keeper, isForce, startAction] {
                                       if (auto& m = AccessServices::Get().modals) m->Hide(*id);
                                       if (AccessComponent* l = lineHandle.Get())
                                           l->SetDownloadList(keeper, isForce, startAction);
                                   }};
-    spec.cancel = AccessModalButton{"キャンセル", false, [id] {
+    modalSpec.cancel = AccessModalButton{"キャンセル", false, [id] {
                                         if (auto& m = AccessServices::Get().modals) m->Hide(*id);
                                         if (auto& app = AccessServices::Get().app) app->Reboot();
                                     }};
-    *id = svc.modals->Show(spec);
+    *id = svc.modals->Show(modalSpec);
 }
 
 void AccessMonoManager::SetDownloadSetConverter(DownloadSetConverter converter) { Converter() = std::move(converter); }

@@ -156,14 +156,14 @@ void StandinAppControl::LoadMaintenancePage(const std::string& message) {
 
 // ---------------------------------------------------------------- modals
 
-int32_t StandinModals::Show(const AccessModalSpec& spec) {
-    Open entry{nextId_++, spec, nullptr};
-    if (spec.retryOption) {
+int32_t StandinModals::Show(const AccessModalSpec& modalSpec) {
+    Open entry{nextId_++, modalSpec, nullptr};
+    if (modalSpec.retryOption) {
         entry.controller = std::make_shared<AccessErrorRetryCancelModalController>();
-        entry.controller->ViewActionInstantiate(*spec.retryOption);
-        if (auto& timer = AccessServices::Get().timer) entry.controller->ViewActionWillAppear(*spec.retryOption, *timer);
+        entry.controller->ViewActionInstantiate(*modalSpec.retryOption);
+        if (auto& timer = AccessServices::Get().timer) entry.controller->ViewActionWillAppear(*modalSpec.retryOption, *timer);
     }
-    history.push_back(spec);
+    history.push_back(modalSpec);
     open.push_back(std::move(entry));
     return open.back().id;
 }
@@ -180,7 +180,7 @@ bool StandinModals::Press(Slot slot) {
     if (open.empty()) return false;
     const Open& o = open.back();
     const std::optional<AccessModalButton>& button =
-        slot == Slot::Done ? o.spec.done : slot == Slot::Cancel ? o.spec.cancel : o.spec.curtain;
+        slot == Slot::Done ? o.modalSpec.done : slot == Slot::Cancel ? o.modalSpec.cancel : o.modalSpec.curtain;
     if (!button || !button->action) return false;
     if (slot == Slot::Done && o.controller && !o.controller->btnRetryInteractable) return false;
     auto action = button->action;

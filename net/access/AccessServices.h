@@ -128,7 +128,7 @@ class IAccessModals {
 public:
     virtual ~IAccessModals() = default;
     // Shows a system modal; answers an id for Hide.
-    virtual int32_t Show(const AccessModalSpec& spec) = 0;
+    virtual int32_t Show(const AccessModalSpec& modalSpec) = 0;
     virtual void Hide(int32_t id) = 0;
 };
 
@@ -285,10 +285,10 @@ class StandinModals : public IAccessModals {
 public:
     struct Open {
         int32_t id;
-        AccessModalSpec spec;
+        AccessModalSpec modalSpec;
         std::shared_ptr<AccessErrorRetryCancelModalController> controller;
     };
-    int32_t Show(const AccessModalSpec& spec) override;
+    int32_t Show(const AccessModalSpec& modalSpec) override;
     void Hide(int32_t id) override;
     const Open* top() const { return open.empty() ? nullptr : &open.back(); }
     enum class Slot { Done, Cancel, Curtain };

@@ -482,17 +482,17 @@ void ServerAccess::ShowVersionDialog() {
     if (!modals) return;
     auto handle = std::make_shared<ModalHandle>();
     auto s = self();
-    AccessModalSpec spec;
-    spec.templatePath = "Prefabs/Modal/Common/OneBtnModal";
-    spec.buttonType = 1;
-    spec.message = serverResult ? serverResult->message : "";
+    AccessModalSpec modalSpec;
+    modalSpec.templatePath = "Prefabs/Modal/Common/OneBtnModal";
+    modalSpec.buttonType = 1;
+    modalSpec.message = serverResult ? serverResult->message : "";
     std::string url;
     if (serverResult && serverResult->common) url = serverResult->common->GetString("url").value_or("");
-    spec.cancel = Button("閉じる", false, handle, [s, url] {
+    modalSpec.cancel = Button("閉じる", false, handle, [s, url] {
         if (auto& app = AccessServices::Get().app) app->OpenURL(url);
         s->ShowVersionDialog();  // the application cannot go on
     });
-    handle->id = modals->Show(spec);
+    handle->id = modals->Show(modalSpec);
 }
 
 void ServerAccess::ShowMaintenanceDialog() {
@@ -501,18 +501,18 @@ void ServerAccess::ShowMaintenanceDialog() {
     auto handle = std::make_shared<ModalHandle>();
     auto s = self();
     std::string message = serverResult ? serverResult->message : "";
-    AccessModalSpec spec;
-    spec.templatePath = "Prefabs/Modal/Common/OneBtnModal";
-    spec.buttonType = 1;
-    spec.title = "メンテナンス中";
-    spec.message = "只今、メンテナンス中です。\nタイトルにもどります。";
+    AccessModalSpec modalSpec;
+    modalSpec.templatePath = "Prefabs/Modal/Common/OneBtnModal";
+    modalSpec.buttonType = 1;
+    modalSpec.title = "メンテナンス中";
+    modalSpec.message = "只今、メンテナンス中です。\nタイトルにもどります。";
     auto act = [s, message] {
         s->AccessCancel(false);
         if (auto& app = AccessServices::Get().app) app->LoadMaintenancePage(message);
     };
-    spec.cancel = Button("キャンセル", false, handle, act);
-    spec.curtain = Button("キャンセル", false, handle, act);
-    handle->id = modals->Show(spec);
+    modalSpec.cancel = Button("キャンセル", false, handle, act);
+    modalSpec.curtain = Button("キャンセル", false, handle, act);
+    handle->id = modals->Show(modalSpec);
 }
 
 // ---------------------------------------------------------------- kinds

@@ -405,21 +405,21 @@ void ResourceDownLoad::ShowFileSizeModal(std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    AccessModalSpec spec;
-    spec.templatePath = "Prefabs/Modal/Common/FileSizeModal";
-    spec.title = "ダウンロード確認";
-    spec.message = Format(
+    AccessModalSpec modalSpec;
+    modalSpec.templatePath = "Prefabs/Modal/Common/FileSizeModal";
+    modalSpec.title = "ダウンロード確認";
+    modalSpec.message = Format(
         "データをダウンロードします\nよろしいですか？\n\n<color=red><size=30>ファイルサイズ：{0}</size></color>\n\n"
         "※Wi-Fi環境でのダウンロードをおすすめします。",
         UtilSystem::CalcFileSize(totalFileSize));
-    spec.buttonType = 2;
-    spec.done = AccessModalButton{"決定", true, [callback] {
+    modalSpec.buttonType = 2;
+    modalSpec.done = AccessModalButton{"決定", true, [callback] {
                                       if (callback) callback();
                                   }};
-    spec.cancel = AccessModalButton{"キャンセル", false, [] {
+    modalSpec.cancel = AccessModalButton{"キャンセル", false, [] {
                                         if (auto& app = AccessServices::Get().app) app->Reboot();
                                     }};
-    svc.modals->Show(spec);
+    svc.modals->Show(modalSpec);
 }
 
 void ResourceDownLoad::Finish() {

@@ -71,7 +71,7 @@ TEST(Format, CustomIntegerPatterns) {
 
 TEST(Format, FloatingPointRoundsHalfAwayFromZero) {
     struct Case {
-        const char* spec;
+        const char* specifier;
         double value;
         const char* text;
     };
@@ -106,7 +106,7 @@ TEST(Format, FloatingPointRoundsHalfAwayFromZero) {
         {"R", 0.1 + 0.2, "0.30000000000000004"},
         {"00", 7.0, "07"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatValue(c.value, c.spec), c.text) << c.spec << " " << c.value;
+    for (const auto& c : cases) EXPECT_EQ(FormatValue(c.value, c.specifier), c.text) << c.specifier << " " << c.value;
 }
 
 TEST(Format, FloatsAreTakenToSevenDigitsBeforeRounding) {

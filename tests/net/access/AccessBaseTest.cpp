@@ -154,10 +154,10 @@ TEST_F(AccessBaseTest, OtherAccessesGetThePlainTwoButtonDialogWithoutLimit) {
     for (int attempt = 1; attempt <= 5; ++attempt) {
         SCOPED_TRACE(attempt);
         ASSERT_TRUE(RunUntil([&] { return modals().top() != nullptr; }));
-        const auto& spec = modals().top()->spec;
-        EXPECT_EQ(spec.templatePath, "Prefabs/Modal/Common/TwoBtnModal");
-        EXPECT_EQ(spec.title.value_or(""), "確認");
-        EXPECT_FALSE(spec.retryOption);
+        const auto& modalSpec = modals().top()->modalSpec;
+        EXPECT_EQ(modalSpec.templatePath, "Prefabs/Modal/Common/TwoBtnModal");
+        EXPECT_EQ(modalSpec.title.value_or(""), "確認");
+        EXPECT_FALSE(modalSpec.retryOption);
         EXPECT_EQ(a->tryCount, attempt);
         ASSERT_TRUE(modals().Press(StandinModals::Slot::Done));  // no lock
     }
@@ -211,8 +211,8 @@ TEST_F(AccessBaseTest, ALargeSetAsksFirstAndDecliningReboots) {
         set->AddAccess(a);
         queue->AccessKeeperSet(set, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false, nullptr);
         ASSERT_NE(modals().top(), nullptr);
-        EXPECT_EQ(modals().top()->spec.title.value_or(""), "ダウンロード確認");
-        EXPECT_NE(modals().top()->spec.message.find("ファイルサイズ："), std::string::npos);
+        EXPECT_EQ(modals().top()->modalSpec.title.value_or(""), "ダウンロード確認");
+        EXPECT_NE(modals().top()->modalSpec.message.find("ファイルサイズ："), std::string::npos);
         EXPECT_FALSE(frameView->isAccessProcess());
         ASSERT_TRUE(modals().Press(accept ? StandinModals::Slot::Done : StandinModals::Slot::Cancel));
         if (accept) {

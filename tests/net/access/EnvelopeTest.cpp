@@ -180,8 +180,8 @@ TEST_F(EnvelopeTest, AnAnswerAfterThirtySecondsIsATimeOutEvenWhenComplete) {
     EXPECT_EQ(call->resultStatus, Access::ResultStatus::ErrorTimeOut);
     EXPECT_EQ(call->errMsg(), "通信がタイムアウトしました。");
     ASSERT_NE(modals().top(), nullptr);
-    ASSERT_TRUE(modals().top()->spec.retryOption);
-    EXPECT_EQ(modals().top()->spec.retryOption->message, "通信がタイムアウトしました。");
+    ASSERT_TRUE(modals().top()->modalSpec.retryOption);
+    EXPECT_EQ(modals().top()->modalSpec.retryOption->message, "通信がタイムアウトしました。");
 }
 
 TEST_F(EnvelopeTest, AnAnswerWithinThirtySecondsIsTaken) {

@@ -106,27 +106,27 @@ TEST_F(StatusTest, StatusCodeAndFlagsTable) {
                 break;
             case Dialog::Retry:
                 ASSERT_NE(top, nullptr);
-                EXPECT_TRUE(top->spec.retryOption);
+                EXPECT_TRUE(top->modalSpec.retryOption);
                 break;
             case Dialog::Cancel:
                 ASSERT_NE(top, nullptr);
-                EXPECT_FALSE(top->spec.retryOption);
-                EXPECT_EQ(top->spec.templatePath, "Prefabs/Modal/Common/OneBtnModal");
-                EXPECT_EQ(top->spec.cancel->label, "閉じる");
+                EXPECT_FALSE(top->modalSpec.retryOption);
+                EXPECT_EQ(top->modalSpec.templatePath, "Prefabs/Modal/Common/OneBtnModal");
+                EXPECT_EQ(top->modalSpec.cancel->label, "閉じる");
                 break;
             case Dialog::Version:
                 ASSERT_NE(top, nullptr);
-                EXPECT_EQ(top->spec.message, "server says no");
+                EXPECT_EQ(top->modalSpec.message, "server says no");
                 ASSERT_TRUE(modals().Press(StandinModals::Slot::Cancel));
                 EXPECT_EQ(app().openedUrls.back(), "https://store.example/app");
                 ASSERT_NE(modals().top(), nullptr);  // shown again: the app cannot go on
-                EXPECT_EQ(modals().top()->spec.message, "server says no");
+                EXPECT_EQ(modals().top()->modalSpec.message, "server says no");
                 modals().open.clear();
                 queue->Cancel(DEFINE_APP::ACCESS::LOADER_TYPE::Normal);
                 continue;
             case Dialog::Maintenance:
                 ASSERT_NE(top, nullptr);
-                EXPECT_EQ(top->spec.title.value_or(""), "メンテナンス中");
+                EXPECT_EQ(top->modalSpec.title.value_or(""), "メンテナンス中");
                 ASSERT_TRUE(modals().Press(StandinModals::Slot::Curtain));
                 EXPECT_EQ(app().maintenanceMessage.value_or("?"), "server says no");
                 EXPECT_EQ(app().rebootCount, rebootsBefore);
@@ -169,7 +169,7 @@ TEST_F(StatusTest, NoEnvelopeTakesTheRetryDialog) {
         auto call = Queue(cmd, out, true, true);
         Settle(call);
         ASSERT_NE(modals().top(), nullptr);
-        EXPECT_TRUE(modals().top()->spec.retryOption);
+        EXPECT_TRUE(modals().top()->modalSpec.retryOption);
         EXPECT_EQ(out.statusErrors, 0);  // no envelope: the handler is not asked
         ASSERT_TRUE(modals().Press(StandinModals::Slot::Cancel));
         EXPECT_EQ(out.giveups, 1);
@@ -244,8 +244,8 @@ TEST_F(StatusTest, TheFourthFailureGoesToTheTitle) {
     }
     ASSERT_TRUE(RunUntil([&] { return modals().top() != nullptr; }));
     const StandinModals::Open* title = modals().top();
-    EXPECT_FALSE(title->spec.retryOption);
-    EXPECT_EQ(title->spec.title.value_or(""), "タイトルへ");
+    EXPECT_FALSE(title->modalSpec.retryOption);
+    EXPECT_EQ(title->modalSpec.title.value_or(""), "タイトルへ");
     EXPECT_EQ(call->tryCount, 4);
     ASSERT_TRUE(modals().Press(StandinModals::Slot::Cancel));
     EXPECT_GE(app().rebootCount, 1);

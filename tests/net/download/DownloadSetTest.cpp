@@ -97,8 +97,8 @@ TEST_F(StoreFixture, CommitCountsOnlyMissingOrUnsoundFiles) {
     auto& modals = static_cast<StandinModals&>(*AccessServices::Get().modals);
     asked = modals.top() != nullptr;
     ASSERT_TRUE(asked);
-    EXPECT_EQ(modals.top()->spec.title, "ダウンロード確認");
-    EXPECT_NE(modals.top()->spec.message.find("ファイルサイズ："), std::string::npos);
+    EXPECT_EQ(modals.top()->modalSpec.title, "ダウンロード確認");
+    EXPECT_NE(modals.top()->modalSpec.message.find("ファイルサイズ："), std::string::npos);
     EXPECT_FALSE(called);
     ASSERT_TRUE(modals.Press(StandinModals::Slot::Done));
     EXPECT_TRUE(called);
