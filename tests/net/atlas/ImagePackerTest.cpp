@@ -166,5 +166,7 @@ TEST(ImagePacker, EnginePackerProcedure) {
     EXPECT_EQ(map["c"].height, 32);
     for (const auto& [n1, r1] : map)
         for (const auto& [n2, r2] : map)
-            if (n1 != n2) EXPECT_FALSE(r1.IntersectsWith(r2)) << n1 << " " << n2;
+            if (n1 != n2) {
+                EXPECT_FALSE(r1.IntersectsWith(r2)) << n1 << " " << n2;
+            }
 }

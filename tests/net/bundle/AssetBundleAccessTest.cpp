@@ -170,9 +170,13 @@ TEST_F(AssetBundleAccessTest, ManagerLoadsTypedAssetsAndReportsEmptyResultsAsErr
         EXPECT_EQ(successes, k.successes) << k.what;
         EXPECT_EQ(errors, k.errors) << k.what;
         EXPECT_EQ(got.size(), k.found) << k.what;
-        if (got.count("icon")) EXPECT_TRUE(got["icon"]) << k.what;
+        if (got.count("icon")) {
+            EXPECT_TRUE(got["icon"]) << k.what;
+        }
         // "badge" is a sprite, not a texture: present but empty.
-        if (got.count("badge")) EXPECT_FALSE(got["badge"]) << k.what;
+        if (got.count("badge")) {
+            EXPECT_FALSE(got["badge"]) << k.what;
+        }
         queued.clear();
     }
 
