@@ -16,6 +16,7 @@
 #include "net/file/FileStoreService.h"
 #include "net/movie/MovieDownloads.h"
 #include "net/sound/CriSoundBinding.h"
+#include "ui/basic/SmallUtilities.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void WireSubsystems() {
     AccessServices::Get().user = std::make_shared<UserDataAccess>();
     FrontMasterTables::InstallPanelLookup();  // panels read their "m_front_panel" rows
     FileStoreService::Install();              // the root's start-up waits for the local file store
+    AndroidToast::Register();                 // the frame's short messages go to the toast
     NoticeManager::Install();                 // notices and badge counts of every answer
     BadgeManager::Install();
     // cue sheets, the sound configuration and packed archives, over the media accesses
