@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/master/MasterTableGroup.h"
 #include "data/master/MasterDataPack.h"
 #include "model/battle/MstQuestEnemyData.h"
 #include "model/master/MstCardData.h"
@@ -26,19 +27,8 @@
 #include "model/master/MstItemData.h"
 #include "model/master/MstQuestData.h"
 
-class MasterTables {
+class MasterTables : public MasterTableGroup {
 public:
-    template <class R>
-    using Slot = DataPack::Slot<R>;
-    template <class K, class T>
-    using KV = DataPack::KV<K, T>;
-    template <class K, class T>
-    using KVList = DataPack::KVList<K, T>;
-    template <class K1, class K2, class T>
-    using KKV = DataPack::KKV<K1, K2, T>;
-    template <class K1, class K2, class K3, class T>
-    using KKKV = DataPack::KKKV<K1, K2, K3, T>;
-
     // The quest tables, a group of their own that ResetQuest drops.
     class Quest {
     public:
@@ -74,10 +64,9 @@ public:
         Slot<KVList<int32_t, MstQuestCampaignData>> questCampaign_;
     };
 
-    explicit MasterTables(MasterDataPack& pack) : pack_(pack) {}
+    explicit MasterTables(MasterDataPack& pack) : MasterTableGroup(pack) {}
     // The tables of the current master-data pack.
     static MasterTables& instance();
-    MasterDataPack& pack() const { return pack_; }
 
     // ---- items ----
     Slot<KV<int32_t, MstItemConsumeData>> item();
@@ -117,7 +106,6 @@ public:
     Slot<KKV<int32_t, int32_t, MstQuestEnemyData>> questEnemy();
 
 private:
-    MasterDataPack& pack_;
     Slot<KV<int32_t, MstItemConsumeData>> item_;
     Slot<KV<int32_t, MstItemGroupInfoData>> itemGroupInfo_;
     Slot<KV<int32_t, MstHomeBgData>> homeBg_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterTableGroup.h"
 #include "data/define/DefineAppGame.h"
 #include "data/master/MasterDataPack.h"
 #include "model/master/MstBaseData.h"
@@ -206,16 +207,9 @@ public:
 };
 
 // The event, mission and rank tables in the master-data pack.
-class EventMasterTables {
+class EventMasterTables : public MasterTableGroup {
 public:
-    template <class K, class T>
-    using KV = DataPack::KV<K, T>;
-    template <class K1, class K2, class T>
-    using KKV = DataPack::KKV<K1, K2, T>;
-    template <class R>
-    using Slot = DataPack::Slot<R>;
-
-    explicit EventMasterTables(MasterDataPack& pack) : pack_(pack) {}
+    explicit EventMasterTables(MasterDataPack& pack) : MasterTableGroup(pack) {}
     static EventMasterTables& instance();
 
     Slot<KV<int32_t, MstEvent>> event();
@@ -231,7 +225,6 @@ public:
     Slot<KV<int32_t, MstUserRank>> userRank();
 
 private:
-    MasterDataPack& pack_;
     Slot<KV<int32_t, MstEvent>> event_;
     Slot<KV<int32_t, MstEventQuestData>> eventQuest_;
     Slot<KV<int32_t, MstEventAccumulationReward>> eventAccumulationReward_;

@@ -13,22 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterTableGroup.h"
 #include "data/define/DefineApp.h"
 #include "data/master/MasterDataPack.h"
 #include "frame/nav/MstFrontPanelData.h"
 #include "model/master/front/MstFrontData.h"
 #include "model/master/front/MstFrontExplainData.h"
 
-class FrontMasterTables {
+class FrontMasterTables : public MasterTableGroup {
 public:
-    template <class K, class T>
-    using KV = DataPack::KV<K, T>;
-    template <class K, class T>
-    using KVList = DataPack::KVList<K, T>;
-    template <class R>
-    using Slot = DataPack::Slot<R>;
-
-    explicit FrontMasterTables(MasterDataPack& pack) : pack_(pack) {}
+    explicit FrontMasterTables(MasterDataPack& pack) : MasterTableGroup(pack) {}
     static FrontMasterTables& instance();
 
     // Registers the panel-row lookup of the navigation: the row of the
@@ -79,7 +73,6 @@ public:
     int32_t GetTutorialStepByKey(const std::string& key);
 
 private:
-    MasterDataPack& pack_;
     Slot<KV<std::string, MstFrontPanelData>> frontPanel_;
     Slot<KV<int32_t, MstFrontTransitionData>> frontTransition_;
     Slot<KV<int32_t, MstBannerData>> banner_;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/master/MasterTableGroup.h"
 #include "data/define/DefineAppGame.h"
 #include "data/master/MasterDataPack.h"
 #include "model/itemlookup/ItemInfo.h"
@@ -83,14 +84,9 @@ private:
 };
 
 // The grow-board tables in the master-data pack.
-class GrowMasterTables {
+class GrowMasterTables : public MasterTableGroup {
 public:
-    template <class K, class T>
-    using KV = DataPack::KV<K, T>;
-    template <class R>
-    using Slot = DataPack::Slot<R>;
-
-    explicit GrowMasterTables(MasterDataPack& pack) : pack_(pack) {}
+    explicit GrowMasterTables(MasterDataPack& pack) : MasterTableGroup(pack) {}
     static GrowMasterTables& instance();
 
     Slot<KV<int32_t, MstGrowboardData>> growboard();
@@ -98,7 +94,6 @@ public:
     Slot<KV<int32_t, MstGrowboardPanelData>> growboardPanel();
 
 private:
-    MasterDataPack& pack_;
     Slot<KV<int32_t, MstGrowboardData>> growboard_;
     Slot<KV<int32_t, MstGrowboardSheetData>> growboardSheet_;
     Slot<KV<int32_t, MstGrowboardPanelData>> growboardPanel_;

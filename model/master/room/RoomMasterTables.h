@@ -5,19 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "model/master/MasterTableGroup.h"
 #include "data/master/MasterDataPack.h"
 #include "model/master/room/MstRoomData.h"
 
-class RoomMasterTables {
+class RoomMasterTables : public MasterTableGroup {
 public:
-    template <class K, class T>
-    using KV = DataPack::KV<K, T>;
-    template <class K1, class K2, class T>
-    using KKV = DataPack::KKV<K1, K2, T>;
-    template <class R>
-    using Slot = DataPack::Slot<R>;
-
-    explicit RoomMasterTables(MasterDataPack& pack) : pack_(pack) {}
+    explicit RoomMasterTables(MasterDataPack& pack) : MasterTableGroup(pack) {}
     static RoomMasterTables& instance();
 
     Slot<KV<std::string, MstRoomItemData>> roomItem();
@@ -28,7 +22,6 @@ public:
     Slot<KV<int32_t, MstRoomSizeData>> roomSize();
 
 private:
-    MasterDataPack& pack_;
     Slot<KV<std::string, MstRoomItemData>> roomItem_;
     Slot<KKV<std::string, std::string, MstRoomSubItemData>> roomSubItem_;
     Slot<KV<int32_t, MstRoomItemCategoryData>> roomItemCategory_;

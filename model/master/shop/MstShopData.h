@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterTableGroup.h"
 #include "data/define/DefineApp.h"
 #include "data/define/DefineAppGame.h"
 #include "engine/core/Math.h"
@@ -287,16 +288,9 @@ private:
 };
 
 // The shop, gacha, exchange and login-bonus tables in the master-data pack.
-class ShopMasterTables {
+class ShopMasterTables : public MasterTableGroup {
 public:
-    template <class K, class T>
-    using KV = DataPack::KV<K, T>;
-    template <class K, class T>
-    using KVList = DataPack::KVList<K, T>;
-    template <class R>
-    using Slot = DataPack::Slot<R>;
-
-    explicit ShopMasterTables(MasterDataPack& pack) : pack_(pack) {}
+    explicit ShopMasterTables(MasterDataPack& pack) : MasterTableGroup(pack) {}
     static ShopMasterTables& instance();
 
     Slot<KV<int32_t, MstShopData>> shop();
@@ -311,7 +305,6 @@ public:
     Slot<KVList<int32_t, MstLoginBonusItemData>> loginBonusItem();
 
 private:
-    MasterDataPack& pack_;
     Slot<KV<int32_t, MstShopData>> shop_;
     Slot<KV<std::string, MstShopBonusData>> shopBonus_;
     Slot<KV<int32_t, MstGachaData>> gacha_;

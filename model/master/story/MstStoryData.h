@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterTableGroup.h"
 #include "engine/core/Math.h"
 #include "data/master/MasterDataPack.h"
 #include "model/master/MstBaseData.h"
@@ -168,16 +169,9 @@ public:
 };
 
 // The story tables in the master-data pack.
-class StoryMasterTables {
+class StoryMasterTables : public MasterTableGroup {
 public:
-    template <class K, class T>
-    using KV = DataPack::KV<K, T>;
-    template <class K1, class K2, class T>
-    using KKV = DataPack::KKV<K1, K2, T>;
-    template <class R>
-    using Slot = DataPack::Slot<R>;
-
-    explicit StoryMasterTables(MasterDataPack& pack) : pack_(pack) {}
+    explicit StoryMasterTables(MasterDataPack& pack) : MasterTableGroup(pack) {}
     static StoryMasterTables& instance();
 
     Slot<KV<int32_t, MstStoryMainPartData>> storyMainPart();
@@ -190,7 +184,6 @@ public:
     Slot<KKV<int32_t, int32_t, MstAdventureActorData>> storyActor();
 
 private:
-    MasterDataPack& pack_;
     Slot<KV<int32_t, MstStoryMainPartData>> storyMainPart_;
     Slot<KV<int32_t, MstStoryMainChapterData>> storyMainChapter_;
     Slot<KV<int32_t, MstStoryMainEpisodeData>> storyMain_;
