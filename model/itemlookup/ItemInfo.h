@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterTableGroup.h"
 #include "data/define/DefineAppGame.h"
 #include "data/master/DataPack.h"
 #include "data/master/MasterDataPack.h"
@@ -88,19 +89,15 @@ public:
 };
 
 // The two group tables, kept in the master-data pack beside the others.
-class ItemGroupTables {
+class ItemGroupTables : public MasterTableGroup {
 public:
-    template <class K1, class K2, class T>
-    using KKV = DataPack::KKV<K1, K2, T>;
-
-    explicit ItemGroupTables(MasterDataPack& pack) : pack_(pack) {}
+    explicit ItemGroupTables(MasterDataPack& pack) : MasterTableGroup(pack) {}
     static ItemGroupTables& instance();
 
     DataPack::Slot<KKV<int32_t, int32_t, ItemGroup>> itemGroup();
     DataPack::Slot<KKV<int32_t, int32_t, ItemInfoGroupSpend>> itemGroupSpend();
 
 private:
-    MasterDataPack& pack_;
     DataPack::Slot<KKV<int32_t, int32_t, ItemGroup>> itemGroup_;
     DataPack::Slot<KKV<int32_t, int32_t, ItemInfoGroupSpend>> itemGroupSpend_;
 };
