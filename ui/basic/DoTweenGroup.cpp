@@ -5,8 +5,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderers.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "frame/screen/AppScreenManager.h"
@@ -66,13 +69,29 @@ void DoTweenElementAlpha::SetAlpha(float a) {
             g->SetColor(c);
         }
     }
+    for (auto& h : renderers) {
+        Renderer* r = h.Get();
+        if (!r) continue;
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(r)) {
+            Color c = sprite->color();
+            c.a = a;
+            sprite->SetColor(c);
+        } else if (Material* m = r->material().Get()) {
+            Color c = m->color();
+            c.a = a;
+            m->setColor(c);
+        }
+    }
 }
 
 void DoTweenElementAlpha::ResetAutoTarget() {
     graphics.clear();
+    renderers.clear();
     Transform* t = target ? target.Get() : transform();
     if (!t) return;
     for (Graphic* g : t->object()->GetComponentsInChildren<Graphic>(true)) graphics.emplace_back(g);
+    for (Renderer* r : t->object()->GetComponentsInChildren<Renderer>(true))
+        if (!dynamic_cast<Canvas*>(r)) renderers.emplace_back(r);
 }
 
 void DoTweenElementAlpha::Init() {

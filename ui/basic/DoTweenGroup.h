@@ -17,6 +17,7 @@
 #include "frame/core/ContentsBehaviour.h"
 
 class Graphic;
+class Renderer;
 class Transform;
 
 class DoTweenElement : public Component {
@@ -51,11 +52,16 @@ public:
     float showAlpha = 1;
     float hideAlpha = 0;
     std::vector<Handle<Graphic>> graphics;
+    // World renderers (sprites take the alpha in their colour, the others in
+    // their material's colour); canvases are not among them.
+    std::vector<Handle<Renderer>> renderers;
 
     float alpha() const { return _alpha; }
-    // Stores the value and gives every collected graphic that alpha.
+    // Stores the value and gives every collected graphic and renderer that
+    // alpha (their red, green and blue stay).
     void SetAlpha(float a);
     const std::vector<Handle<Graphic>>& getGraphics() const { return graphics; }
+    const std::vector<Handle<Renderer>>& getRenderers() const { return renderers; }
 
     void Init() override;
     void ResetAutoTarget() override;

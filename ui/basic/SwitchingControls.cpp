@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
+#include "net/atlas/SpriteAtlas.h"
 #include "ui/basic/ButtonComponent.h"
 
 void SwitchingButtonComponent::Init(int32_t startIndex, std::function<void(int32_t, const std::string&)> cb) {
@@ -33,8 +37,21 @@ void SwitchingButtonComponent::SetEnabled(bool enabled) {
 }
 
 void SwitchingButtonComponent::ShowFace() {
-    if (!spriteAtlasUv || spriteInfos.empty()) return;
-    spriteAtlasUv->ChangeSprite(spriteInfos[static_cast<size_t>(currentIndex)].spriteName);
+    SpriteAtlasUV* face = spriteAtlasUv.Get();
+    if (!face || spriteInfos.empty()) return;
+    face->setSpriteName(spriteInfos[static_cast<size_t>(currentIndex)].spriteName);
+}
+
+void SpriteSwitchingComponent::SetViewSpriteImage(bool isActive) {
+    if (SpriteAtlasUV* face = spriteAtlasUV.Get()) face->SetImageColor(isActive ? afterSpriteCol : beforeSpriteCol);
+    if (Text* label = text.Get()) label->SetColor(isActive ? afterlabelCol : beforeLabelCol);
+    Button* b = button.Get();
+    SpriteAtlasUV* sprites = btnSprite.Get();
+    if (b && sprites) {
+        if (Image* img = b->image()) img->SetSprite(sprites->GetSprite(isActive ? sprite_On : sprite_Off));
+        b->spriteState.disabledSprite = sprites->GetSprite(sprite_Disabled);
+    }
+    if (Animator* anim = switchAnimator.Get()) anim->SetBool(animatorBoolName, isActive);
 }
 
 void SlideButtonComponent::Slide(bool open, float time, std::function<void()> cb) {
@@ -56,4 +73,51 @@ void SlideButtonComponent::Slide(bool open, float time, std::function<void()> cb
         s->ProcessDecrement();
         if (cb) cb();
     });
+}
+
+void ObjectCollider2D::OnSelected(bool active) {
+    ElasticityObject(active);
+    SpriteChanger(active);
+}
+
+void ObjectCollider2D::ElasticityObject(bool active) {
+    if (Transform* t = transform()) {
+        const float s = active ? activeScale : 1.0f;
+        t->SetLocalScale({s, s, s});
+    }
+}
+
+void ObjectCollider2D::SpriteChanger(bool active) {
+    isActive = active;
+    if (changeType == CHANGE_TYPE::NONE) return;
+    if (SpriteSwitchingComponent* sw = spriteSwitching.Get()) sw->SetViewSpriteImage(active);
+}
+
+void ObjectSelectTarget::OnCreated() {
+    Component::OnCreated();
+    if (object())
+        if (auto* box = object()->GetComponent<BoxCollider>()) box->isTrigger = true;
+}
+
+void ObjectSelectTarget::SetTargetObject(ObjectCollider2D* target) {
+    if (!target || targetObjectCollider.Get() == target) return;
+    Handle<ObjectCollider2D> next(target);
+    if (ObjectCollider2D* previous = targetObjectCollider.Get()) previous->OnSelected(false);
+    if (!next) return;  // destroyed by the previous one's change
+    targetObject = next->object();
+    targetObjectCollider = next;
+    next->OnSelected(true);
+}
+
+void ObjectSelectTarget::OnTriggerEnter(BoxCollider& other) {
+    if (other.object()) SetTargetObject(other.object()->GetComponent<ObjectCollider2D>());
+}
+
+void ObjectSelectTarget::OnTriggerStay(BoxCollider& other) { OnTriggerEnter(other); }
+
+void ObjectSelectTarget::OnTriggerExit(BoxCollider& other) {
+    if (!permitNoTarget || !other.object() || targetObject.Get() != other.object()) return;
+    if (ObjectCollider2D* c = targetObjectCollider.Get()) c->OnSelected(false);
+    targetObject = nullptr;
+    targetObjectCollider = nullptr;
 }

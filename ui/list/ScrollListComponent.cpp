@@ -7,23 +7,17 @@
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
 
-void ScrollPagePoint::SetViewSpriteImage(bool on) {
-    isOn = on;
-    if (onObject != nullptr) onObject->SetActive(on);
-    if (offObject != nullptr) offObject->SetActive(!on);
-}
-
 void ScrollPointComponent::AddSwitchingPoint(int32_t count) {
     if (points.empty() || points[0] == nullptr) return;
-    ScrollPagePoint* first = points[0];
+    SpriteSwitchingComponent* first = points[0];
     SceneObject* parent = first->object()->parent();
     for (int32_t k = 0; k < count; ++k) {
-        ScrollPagePoint* copy = nullptr;
+        SpriteSwitchingComponent* copy = nullptr;
         if (pointFactory) {
             copy = pointFactory(first, parent);
         } else {
             SceneObject* o = ObjectCloner::Clone(first->object(), parent);
-            copy = o != nullptr ? o->GetComponent<ScrollPagePoint>() : nullptr;
+            copy = o != nullptr ? o->GetComponent<SpriteSwitchingComponent>() : nullptr;
         }
         if (copy == nullptr) continue;
         copy->transform()->SetLocalScale(first->transform()->localScale());
@@ -33,7 +27,7 @@ void ScrollPointComponent::AddSwitchingPoint(int32_t count) {
 }
 
 void ScrollPointComponent::SwitchingPoint(int32_t index) {
-    for (ScrollPagePoint* p : points)
+    for (SpriteSwitchingComponent* p : points)
         if (p != nullptr) p->SetViewSpriteImage(false);
     if (index >= 0 && static_cast<size_t>(index) < points.size() && points[static_cast<size_t>(index)] != nullptr)
         points[static_cast<size_t>(index)]->SetViewSpriteImage(true);
@@ -69,7 +63,8 @@ void ScrollListComponent::OnUpdate() {
     stopTime += object()->engine()->time().deltaTime();
     if (stopTime < checkIntervalTime) return;
     stopTime = 0;
-    SceneObject* target = objectSelectTarget ? objectSelectTarget() : nullptr;
+    ObjectSelectTarget* zone = objectSelectTarget.Get();
+    SceneObject* target = zone != nullptr ? zone->targetObject.Get() : nullptr;
     if (target == nullptr || target == centerObject_) return;
     if (scrollPoint != nullptr && !scrollPoint->points.empty()) {
         for (size_t i = 0; i < objectList.size(); ++i)

@@ -6,26 +6,18 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "ui/basic/ButtonComponent.h"
+#include "ui/basic/SwitchingControls.h"
 #include "ui/list/SpeedGrid.h"
-
-// One page point with an on and an off look (the switching sprite of the
-// toolkit's switching controls, reduced to what the points use).
-class ScrollPagePoint : public Component {
-public:
-    SceneObject* onObject = nullptr;
-    SceneObject* offObject = nullptr;
-    bool isOn = false;
-    void SetViewSpriteImage(bool on);
-};
 
 class ScrollPointComponent : public ButtonComponent {
 public:
-    std::vector<ScrollPagePoint*> points;
+    std::vector<SpriteSwitchingComponent*> points;
     SpeedGrid* speedGrid = nullptr;
     RectLayout* anchorBackGround = nullptr;
     // Copies the first point under its parent; unset: the object is cloned.
-    std::function<ScrollPagePoint*(ScrollPagePoint* first, SceneObject* parent)> pointFactory;
+    std::function<SpriteSwitchingComponent*(SpriteSwitchingComponent* first, SceneObject* parent)> pointFactory;
 
     void AddSwitchingPoint(int32_t count);
     void SwitchingPoint(int32_t index);
@@ -41,8 +33,8 @@ public:
     SceneObject* rightSignObject = nullptr;
     SceneObject* readendObject = nullptr;
     SceneObject* unreadendObject = nullptr;
-    // The selection's current target object (the select-target control).
-    std::function<SceneObject*()> objectSelectTarget;
+    // The selection zone whose target object the points and signs follow.
+    Handle<ObjectSelectTarget> objectSelectTarget;
     ScrollPointComponent* scrollPoint = nullptr;
     SpeedGrid* speedGrid = nullptr;
     float stopTime = 0;

@@ -1,6 +1,8 @@
 #include "ui/basic/DoTweenGroup.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderers.h"
 #include "frame/screen/AppScreenManager.h"
 #include "tests/ui/basic/BasicFixture.h"
 
@@ -137,4 +139,27 @@ TEST_F(DoTweenGroupTest, SpringArrivesAndDisablesItself) {
     EXPECT_EQ(o->rect()->anchoredPosition(), (Vector2{100, 0}));
     EXPECT_FALSE(sp->enabled());
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(DoTweenGroupTest, AlphaElementFadesWorldRenderersButNotCanvases) {
+    SceneObject* o = SceneObject::Create("World");
+    auto* sprite = o->AddComponent<SpriteRenderer>();
+    sprite->SetColor({1, 0.5f, 0.25f, 1});
+    SceneObject* child = SceneObject::Create("Mesh", o);
+    child->SetActive(false);  // inactive ones are collected too
+    auto* mesh = child->AddComponent<MeshRenderer>();
+    mesh->material()->setColor({0.2f, 0.4f, 0.6f, 1});
+    SceneObject::CreateRect("Nested", o)->AddComponent<Canvas>();
+    auto* e = o->AddComponent<DoTweenElementAlpha>();
+    e->SetActive(true, {}, 0, false);
+    EXPECT_EQ(e->getRenderers().size(), 2u);
+    EXPECT_EQ(sprite->color(), (Color{1, 0.5f, 0.25f, 0}));  // the present alpha, at once
+    Step(1, 0);
+    Step(2, 0.1);
+    EXPECT_FLOAT_EQ(sprite->color().a, 1);
+    EXPECT_FLOAT_EQ(sprite->color().r, 1);
+    e->SetAlpha(0.3f);
+    EXPECT_EQ(mesh->material()->color(), (Color{0.2f, 0.4f, 0.6f, 0.3f}));
+    EXPECT_EQ(sprite->color(), (Color{1, 0.5f, 0.25f, 0.3f}));
+    o->Destroy();
 }

@@ -6,6 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
+#include "engine/ui/Graphic.h"
+#include "net/atlas/SpriteAtlas.h"
+#include "ui/basic/SwitchingControls.h"
 #include "ui/list/ScrollListComponent.h"
 
 namespace {
@@ -21,14 +24,19 @@ TEST(ScrollListTest, ObjectsPointsAndSignsFollowTheSelection) {
     list->readendObject = SceneObject::Create("readend", root);
     SceneObject* pointsRoot = SceneObject::Create("Points", root);
     auto* points = root->AddComponent<ScrollPointComponent>();
-    auto makePoint = [](SceneObject* parent) {
-        SceneObject* o = SceneObject::Create("p", parent);
-        auto* p = o->AddComponent<ScrollPagePoint>();
-        p->onObject = SceneObject::Create("on", o);
+    // A point is lit when its image takes the "after" colour.
+    const Color lit{1, 0, 0, 1};
+    auto makePoint = [&](SceneObject* parent) {
+        SceneObject* o = SceneObject::CreateRect("p", parent);
+        o->AddComponent<Image>();
+        auto* p = o->AddComponent<SpriteSwitchingComponent>();
+        p->spriteAtlasUV = o->AddComponent<SpriteAtlasUV>();
+        p->afterSpriteCol = lit;
         return p;
     };
+    auto isLit = [&](SpriteSwitchingComponent* p) { return p->object()->GetComponent<Image>()->color() == lit; };
     points->points.push_back(makePoint(pointsRoot));
-    points->pointFactory = [&](ScrollPagePoint*, SceneObject* parent) { return makePoint(parent); };
+    points->pointFactory = [&](SpriteSwitchingComponent*, SceneObject* parent) { return makePoint(parent); };
     list->scrollPoint = points;
     std::vector<SceneObject*> objs;
     for (const char* name : {"a", "b", "c"}) {
@@ -47,8 +55,8 @@ TEST(ScrollListTest, ObjectsPointsAndSignsFollowTheSelection) {
     EXPECT_EQ(points->points.size(), 3u);
     EXPECT_TRUE(list->speedGrid->reposition);
 
-    SceneObject* target = nullptr;
-    list->objectSelectTarget = [&] { return target; };
+    auto* zone = SceneObject::Create("Zone", root)->AddComponent<ObjectSelectTarget>();
+    list->objectSelectTarget = zone;
     struct Case {
         SceneObject* select;
         int lit;
@@ -56,11 +64,11 @@ TEST(ScrollListTest, ObjectsPointsAndSignsFollowTheSelection) {
     };
     for (const Case& c : {Case{objs[0], 0, false, true, false}, Case{objs[1], 1, true, true, false},
                           Case{objs[2], 2, true, false, true}}) {
-        target = c.select;
+        zone->SetTargetObject(c.select->AddComponent<ObjectCollider2D>());
         engine.StepFrames(1, 0.1);
         engine.StepFrames(1, 0.11);  // the check runs every 0.2 s
         for (size_t i = 0; i < points->points.size(); ++i)
-            EXPECT_EQ(points->points[i]->isOn, static_cast<int>(i) == c.lit) << c.lit;
+            EXPECT_EQ(isLit(points->points[i]), static_cast<int>(i) == c.lit) << c.lit;
         EXPECT_EQ(list->leftSignObject->activeSelf(), c.left);
         EXPECT_EQ(list->rightSignObject->activeSelf(), c.right);
         EXPECT_EQ(list->readendObject->activeSelf(), c.readend);
