@@ -9,6 +9,7 @@
 #include "frame/core/AppServices.h"
 #include "frame/modal/ModalDisplayOption.h"
 #include "ui/basic/TransformExtension.h"
+#include "ui/effect/CircleOutline.h"
 
 const Color ButtonComponent::BTN_COLOR_ACTIVE{1, 1, 1, 1};
 const Color ButtonComponent::BTN_COLOR_UNACTIVE{0.6f, 0.6f, 0.6f, 1};
@@ -57,11 +58,21 @@ void ButtonComponent::SetEnabled(bool enabled) {
 void ButtonComponent::CreateOriginalGraphicColorDic() {
     if (originalGraphicColorDic) return;
     originalGraphicColorDic = std::make_unique<std::vector<std::pair<Handle<Graphic>, Color>>>();
+    originalCircleOutlineColorDic = std::make_unique<std::vector<std::pair<Handle<CircleOutline>, Color>>>();
     if (!object()) return;
     for (Graphic* g : object()->GetComponentsInChildren<Graphic>(false)) {
         if (!g->isActiveAndEnabled()) continue;
         originalGraphicColorDic->emplace_back(Handle<Graphic>(g), g->color());
     }
+    for (CircleOutline* o : object()->GetComponentsInChildren<CircleOutline>(false)) {
+        if (!o->isActiveAndEnabled()) continue;
+        originalCircleOutlineColorDic->emplace_back(Handle<CircleOutline>(o), o->effectColor());
+    }
+}
+
+void ButtonComponent::TintOutlines(Color factor) {
+    for (auto& [h, recorded] : *originalCircleOutlineColorDic)
+        if (CircleOutline* o = h.Get()) o->SetEffectColor(Mul(recorded, factor));
 }
 
 void ButtonComponent::SetGrayOut(bool isGray) {
@@ -74,6 +85,7 @@ void ButtonComponent::SetGrayOut(bool isGray) {
         c.a = g->color().a;  // the current alpha stays
         g->SetColor(c);
     }
+    TintOutlines(factor);  // all four components, alpha included
 }
 
 void ButtonComponent::SetEnabledAnimation(bool enabled, float duration) {
@@ -83,6 +95,7 @@ void ButtonComponent::SetEnabledAnimation(bool enabled, float duration) {
     for (auto& [h, recorded] : *originalGraphicColorDic) {
         if (Graphic* g = h.Get()) Tweens::DoColor(g, Mul(recorded, factor), duration);
     }
+    TintOutlines(factor);
 }
 
 void ButtonComponent::TweenScaleInit() {

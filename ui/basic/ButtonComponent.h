@@ -23,6 +23,7 @@
 #include "frame/core/ContentsBehaviour.h"
 
 class BtnOption;
+class CircleOutline;
 class Graphic;
 class Text;
 
@@ -51,8 +52,9 @@ public:
     static const Color BTN_COLOR_ACTIVE;
     static const Color BTN_COLOR_UNACTIVE;
     Color disabledColor = BTN_COLOR_UNACTIVE;
-    // Recorded once; null until the first grey-out.
+    // Recorded once, together; null until the first grey-out.
     std::unique_ptr<std::vector<std::pair<Handle<Graphic>, Color>>> originalGraphicColorDic;
+    std::unique_ptr<std::vector<std::pair<Handle<CircleOutline>, Color>>> originalCircleOutlineColorDic;
     bool mHighlighted = false;
     float longTapDuration = 1.0f;
     bool isPointerDown = false;
@@ -85,6 +87,9 @@ protected:
     void OnUpdate() override;
     void TweenScale(bool pointerDown);
     void CreateOriginalGraphicColorDic();
+    // Each recorded outline's effect colour becomes its recorded one times
+    // the factor.
+    void TintOutlines(Color factor);
     // Scaled game time, read once per call.
     static float GameTime();
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "frame/modal/ModalDisplayOption.h"
 #include "tests/ui/basic/BasicFixture.h"
+#include "ui/effect/CircleOutline.h"
 
 namespace {
 const Vector2 kOn{400, 300};
@@ -238,6 +239,48 @@ TEST_F(ButtonTest, GrayOutRestoresRecordedColoursAndKeepsCurrentAlpha) {
     Step();
     b->SetGrayOut(false);  // a destroyed graphic is skipped
     EXPECT_EQ(img->color(), (Color{0.5f, 1.0f, 0.8f, 1.0f}));
+}
+
+TEST_F(ButtonTest, GrayOutTintsRecordedOutlineColoursWithAlphaAndRestoresThem) {
+    ButtonComponent* b = MakeButton(Trigger::OnClick);
+    Text* label = Box("Label", b->object(), {0, 0}, {100, 40})->AddComponent<Text>();
+    auto* outline = label->object()->AddComponent<CircleOutline>();
+    const Color recorded{0.5f, 1.0f, 0.25f, 0.8f};
+    outline->SetEffectColor(recorded);
+    Text* other = Box("Other", b->object(), {0, 0}, {100, 40})->AddComponent<Text>();
+    auto* off = other->object()->AddComponent<CircleOutline>();
+    off->SetEnabled(false);  // not active when recorded: never tinted
+    off->SetEffectColor({1, 1, 1, 1});
+    b->SetDisabledColor({0.5f, 0.5f, 0.5f, 0.5f});
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Color outlineColor;
+    };
+    const Color grey{0.25f, 0.5f, 0.125f, 0.4f};  // every component times the factor
+    const std::vector<Step> steps = {
+        {"disable", [&] { b->SetEnabled(false); }, grey},
+        {"grey again", [&] { b->SetGrayOut(true); }, grey},  // from the record, not compounded
+        {"enable", [&] { b->SetEnabled(true); }, recorded},
+        {"changed meanwhile, greyed", [&] { outline->SetEffectColor({0, 0, 0, 1}); b->SetGrayOut(true); }, grey},
+        {"restored", [&] { b->SetGrayOut(false); }, recorded},
+        {"animated off: outlines at once", [&] { b->SetEnabledAnimation(false, 0.5f); }, grey},
+        {"animated on", [&] { b->SetEnabledAnimation(true, 0.5f); }, recorded},
+    };
+    for (const Step& st : steps) {
+        st.act();
+        off->SetEnabled(true);  // enabled after the record: still left alone
+        const Color c = outline->effectColor();
+        EXPECT_NEAR(c.r, st.outlineColor.r, 1e-6f) << st.what;
+        EXPECT_NEAR(c.g, st.outlineColor.g, 1e-6f) << st.what;
+        EXPECT_NEAR(c.b, st.outlineColor.b, 1e-6f) << st.what;
+        EXPECT_NEAR(c.a, st.outlineColor.a, 1e-6f) << st.what;
+        EXPECT_EQ(off->effectColor(), (Color{1, 1, 1, 1})) << st.what;
+    }
+    label->object()->Destroy();
+    Frame();
+    b->SetGrayOut(true);  // a destroyed outline is skipped
 }
 
 TEST_F(ButtonTest, PivotCentringKeepsTheVisualPlace) {
