@@ -48,3 +48,12 @@ void LabelTypingAnimator::CheckNewText() {
     nowPosition = 0;
     playState = STATE::PLAYING;
 }
+
+const FieldTable& LabelTypingAnimator::Fields() {
+    static const FieldTable table = FieldTableOf<LabelTypingAnimator>("LabelTypingAnimator")
+                                        .Add("typingInterval", &LabelTypingAnimator::typingInterval)
+                                        .Add("typingText", &LabelTypingAnimator::typingText)
+                                        .Add("isAuto", &LabelTypingAnimator::isAuto)
+                                        .Add("typingLabel", &LabelTypingAnimator::typingLabel);
+    return table;
+}

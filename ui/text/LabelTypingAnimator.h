@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "frame/core/ContentsBehaviour.h"
 
@@ -27,6 +28,9 @@ public:
     // label stays empty until StartTypingAnimation.
     void SetLabel(const std::string& text, bool isDirectStart);
     void StartTypingAnimation();
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(LabelTypingAnimator)
 
 protected:
     void OnUpdate() override;

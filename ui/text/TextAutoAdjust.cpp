@@ -36,3 +36,19 @@ void UGUITextAlignmentComponent::OnUpdate() {
     oldText = label->text();
     label->SetAlignment(label->preferredWidth() < widthMax ? oneLineAnchor : multipleLineAnchor);
 }
+
+const FieldTable& TextParamChanger::Fields() {
+    static const FieldTable table =
+        FieldTableOf<TextParamChanger>("TextParamChanger").Add("txtMessage", &TextParamChanger::txtMessage);
+    return table;
+}
+
+const FieldTable& UGUITextAlignmentComponent::Fields() {
+    using C = UGUITextAlignmentComponent;
+    static const FieldTable table = FieldTableOf<C>("UGUITextAlignmentComponent")
+                                        .Add("widthMax", &C::widthMax)
+                                        .Add("oneLineAnchor", &C::oneLineAnchor)
+                                        .Add("multipleLineAnchor", &C::multipleLineAnchor)
+                                        .Add("checkText", &C::checkText);
+    return table;
+}

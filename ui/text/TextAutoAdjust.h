@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Layout.h"
 
@@ -27,6 +29,9 @@ public:
     void SetDefault();
     void SetLong();
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(TextParamChanger)
+
 protected:
     // A changed text gets the default settings at once; one frame later,
     // once laid out, LONG_LINE_COUNT lines or more switch to the long ones.
@@ -43,6 +48,9 @@ public:
     TextAnchor multipleLineAnchor = TextAnchor::UpperLeft;
     Handle<Text> checkText;
     std::string oldText;
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(UGUITextAlignmentComponent)
 
 protected:
     void OnUpdate() override;

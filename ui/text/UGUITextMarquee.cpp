@@ -61,3 +61,10 @@ void UGUITextMarquee::OnUpdate() {
         rt->SetAnchoredPosition(initPosition);
     }
 }
+
+const FieldTable& UGUITextMarquee::Fields() {
+    static const FieldTable table = FieldTableOf<UGUITextMarquee>("UGUITextMarquee")
+                                        .Add("text", &UGUITextMarquee::text)
+                                        .Add("mask", &UGUITextMarquee::mask);
+    return table;
+}

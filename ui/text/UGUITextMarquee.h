@@ -5,6 +5,8 @@
 // (CreateMask makes one) so that only its rectangle shows.
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -28,6 +30,9 @@ public:
     // its own image) at the label's place and size; nothing when a mask
     // exists.
     void CreateMask();
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(UGUITextMarquee)
 
 protected:
     void OnFirstFrame() override;

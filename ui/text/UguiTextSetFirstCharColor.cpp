@@ -24,3 +24,12 @@ void UguiTextSetFirstCharColor::OnUpdate() {
     if (label == nullptr || label->text() == prevText) return;
     ChangeText();
 }
+
+const FieldTable& UguiTextSetFirstCharColor::Fields() {
+    using C = UguiTextSetFirstCharColor;
+    static const FieldTable table = FieldTableOf<C>("UguiTextSetFirstCharColor")
+                                        .Add("targetText", &C::targetText)
+                                        .Add("enableChangeCheck", &C::enableChangeCheck)
+                                        .Add("firstCharSize", &C::firstCharSize);
+    return table;
+}

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 
 class Text;
@@ -20,6 +22,9 @@ public:
 
     // Applies the markup to the label's current text.
     void ChangeText();
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(UguiTextSetFirstCharColor)
 
 protected:
     void OnCreated() override;

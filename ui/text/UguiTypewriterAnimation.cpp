@@ -50,3 +50,10 @@ void UguiTypewriterAnimation::TextUpdate(int32_t index) {
 }
 
 void UguiTypewriterAnimation::OnDestroyed() { KillSequence(); }
+
+const FieldTable& UguiTypewriterAnimation::Fields() {
+    static const FieldTable table = FieldTableOf<UguiTypewriterAnimation>("UguiTypewriterAnimation")
+                                        .Add("textSpeed", &UguiTypewriterAnimation::textSpeed)
+                                        .Add("attachUguiText", &UguiTypewriterAnimation::attachUguiText);
+    return table;
+}

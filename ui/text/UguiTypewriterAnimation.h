@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Sequence.h"
 #include "ui/text/UIRechTextTypewriter.h"
@@ -34,6 +36,9 @@ public:
     void ShowAllText();
     // The label shows the rich text up to visible character `index`.
     void TextUpdate(int32_t index);
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(UguiTypewriterAnimation)
 
 protected:
     void OnDestroyed() override;
