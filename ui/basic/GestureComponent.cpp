@@ -6,23 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
-UIEvent<Vector2>& GestureEvents::ShortTap() {
-    static UIEvent<Vector2> e;
-    return e;
-}
-UIEvent<const GestureDragInfo&>& GestureEvents::DragStart() {
-    static UIEvent<const GestureDragInfo&> e;
-    return e;
-}
-UIEvent<const GestureDragInfo&>& GestureEvents::Dragging() {
-    static UIEvent<const GestureDragInfo&> e;
-    return e;
-}
-UIEvent<const GestureDragInfo&>& GestureEvents::DragEnd() {
-    static UIEvent<const GestureDragInfo&> e;
-    return e;
-}
-
 void GestureComponent::OnEnabled() {
     Component::OnEnabled();
     currentDragIndex = -1;

@@ -1,12 +1,9 @@
 #pragma once
 // Drag and tap on a 3D object. The gesture kit's global events
-// (GestureEvents) carry short taps and drags by finger index; the component
-// tracks one drag at a time, on its own object, and reports it in sizes of
-// its source box.
-//
-// The recogniser that raises GestureEvents from raw touches is not part of
-// this toolkit; until one is wired, only callers that raise the events
-// themselves (tests, tools) drive these components.
+// (GestureEvents, raised from raw touches by the detectors of
+// GestureDetectors.h) carry short taps and drags by finger index; the
+// component tracks one drag at a time, on its own object, and reports it in
+// sizes of its source box.
 
 #include <cstdint>
 
@@ -15,22 +12,10 @@
 #include "engine/core/Math.h"
 #include "engine/ui/UIEvent.h"
 #include "ui/basic/GestureCusom.h"
+#include "ui/basic/GestureDetectors.h"
 
 class Camera;
 class Transform;
-
-struct GestureDragInfo {
-    int32_t fingerIndex = 0;
-    Vector2 position;      // current screen point
-    Vector2 deltaMove;     // the last movement
-};
-
-namespace GestureEvents {
-UIEvent<Vector2>& ShortTap();
-UIEvent<const GestureDragInfo&>& DragStart();
-UIEvent<const GestureDragInfo&>& Dragging();
-UIEvent<const GestureDragInfo&>& DragEnd();
-}  // namespace GestureEvents
 
 class GestureComponent : public Component {
 public:

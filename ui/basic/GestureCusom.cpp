@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "frame/screen/AppScreenManager.h"
+#include "ui/basic/GestureDetectors.h"
 
 void GestureCusom::OnCreated() {
     ContentsBehaviour::OnCreated();
@@ -22,6 +23,32 @@ void GestureCusom::Setting(float u) {
     applied.maxFingerGroupDist = u * tapMaxFingerGroupDist;
     applied.swipeMinDistance = u * swipeMinDistance;
     applied.swipeMaxDirectionChange = u * swipeMaxDirectionChange;
+    if (!object()) return;  // a free-standing component only computes
+    if (DragGestureDetector* d = dragDetector()) d->minDragDistance = applied.dragMinDistance;
+    if (TapGestureDetector* t = tapDetector()) {
+        t->multiTapPosSpacing = applied.multiTapPosSpacing;
+        t->maxFingerGroupDist = applied.maxFingerGroupDist;
+        t->maxMoveDistance = static_cast<float>(applied.dragMinDistance);
+    }
+    if (SwipeGestureDetector* s = swipeDetector()) {
+        s->minDistance = applied.swipeMinDistance;
+        s->maxDirectionChange = applied.swipeMaxDirectionChange;
+    }
+}
+
+template <class T>
+T* GestureCusom::Detector(Handle<T>& cache) {
+    if (!cache && object()) cache = object()->GetComponent<T>();
+    return cache.Get();
+}
+BasicGestureDetector* GestureCusom::basicDetector() { return Detector(basic_); }
+DragGestureDetector* GestureCusom::dragDetector() { return Detector(drag_); }
+TapGestureDetector* GestureCusom::tapDetector() { return Detector(tap_); }
+SwipeGestureDetector* GestureCusom::swipeDetector() { return Detector(swipe_); }
+TwoFingerGestureDetector* GestureCusom::twoFingerDetector() { return Detector(twoFinger_); }
+
+GestureCusom::DIRECTION GestureCusom::GetSwipeDirection(const GestureSwipeInfo& swipe) {
+    return GetDirection(swipe.direction);
 }
 
 GestureCusom::DIRECTION GestureCusom::GetDirection(Vector2 d) {

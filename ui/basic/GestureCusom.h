@@ -1,16 +1,23 @@
 #pragma once
 // The gesture thresholds in layout units, converted to device pixels by the
-// screen's pixels per layout unit, and the conversion of a drag into one of
-// four directions. The recognition itself lives in the engine's input; this
-// component only holds and scales the thresholds it reads.
+// screen's pixels per layout unit and handed to the kit's detectors on the
+// same object (GestureDetectors.h), and the conversion of a drag into one of
+// four directions.
 
 #include <cstdint>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "frame/core/ContentsBehaviour.h"
 
 class Camera;
 class Transform;
+class BasicGestureDetector;
+class DragGestureDetector;
+class TapGestureDetector;
+class SwipeGestureDetector;
+class TwoFingerGestureDetector;
+struct GestureSwipeInfo;
 
 class GestureCusom : public ContentsBehaviour {
 public:
@@ -33,17 +40,37 @@ public:
     Applied applied;
 
     // Scales every threshold by the screen's pixels per layout unit
-    // (the drag distance truncated to whole pixels).
+    // (the drag distance truncated to whole pixels) and applies them to the
+    // detectors present on the object. The tap detector's move tolerance
+    // follows the drag distance, so a drag is never also a tap.
     void Setting();
     void Setting(float unitSize);
 
+    // The kit's detectors on this object, each looked up on first use (null
+    // when the object has none).
+    BasicGestureDetector* basicDetector();
+    DragGestureDetector* dragDetector();
+    TapGestureDetector* tapDetector();
+    SwipeGestureDetector* swipeDetector();
+    TwoFingerGestureDetector* twoFingerDetector();
+
     static DIRECTION GetDirection(Vector2 delta);
+    static DIRECTION GetSwipeDirection(const GestureSwipeInfo& swipe);
     // True only when a ray of unlimited length from the camera through the
     // screen point hits something first and that is `target`.
     static bool IsHit(Camera* camera, Transform* target, Vector2 screenPoint);
 
 protected:
     void OnCreated() override;
+
+private:
+    template <class T>
+    T* Detector(Handle<T>& cache);
+    Handle<BasicGestureDetector> basic_;
+    Handle<DragGestureDetector> drag_;
+    Handle<TapGestureDetector> tap_;
+    Handle<SwipeGestureDetector> swipe_;
+    Handle<TwoFingerGestureDetector> twoFinger_;
 };
 
 // The axis of a drag: up-down, sideways, or none.
