@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
+
+#include "base/text/Utf16.h"
 
 #include "base/AppDebug.h"
 #include "engine/ui/Text.h"
@@ -154,6 +157,47 @@ TEST(TextTypewriterTest, EveryPrefixRendersAsTheStartOfTheWholeText) {
         }
         EXPECT_EQ(*tw[tw.Length()], in);
         EXPECT_EQ(last, whole.size()) << in;
+    }
+}
+
+bool ValidUtf8(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+TEST(TextTypewriterTest, ArbitraryTextsGiveWholeCharactersAndEndOnTheInput) {
+    // Texts glued from fragments that stress the scanner: tags, broken
+    // brackets, slashes, line breaks and characters of 1 to 4 bytes.
+    const char* fragments[] = {"<b>", "</b>", "<i>", "</i>", "<color=red>", "</color>", "<size=30>", "</size>",
+                               "<e>", "<j>", "<", ">", "/", "\n", "a", "ü", "あ", "😀", " ", "<//c"};
+    std::mt19937 rng(20261226);
+    std::uniform_int_distribution<size_t> pick(0, std::size(fragments) - 1);
+    std::uniform_int_distribution<int> count(0, 12);
+    for (int round = 0; round < 500; ++round) {
+        std::string in;
+        for (int n = count(rng); n > 0; --n) in += fragments[pick(rng)];
+        UIRechTextTypewriter tw(in);
+        if (in.empty()) {
+            EXPECT_FALSE(tw.text().has_value());
+            continue;
+        }
+        ASSERT_TRUE(tw.text().has_value()) << in;
+        EXPECT_EQ(static_cast<size_t>(tw.Length()), Utf16Length(*tw.text())) << in;
+        size_t last = 0;
+        for (int32_t idx = -1; idx < tw.Length(); ++idx) {
+            const std::string prefix = *tw[idx];
+            EXPECT_TRUE(ValidUtf8(prefix)) << in << " @" << idx;
+            EXPECT_GE(prefix.size(), last) << in << " @" << idx;
+            last = prefix.size();
+        }
+        EXPECT_EQ(*tw[tw.Length() - 1], in);
     }
 }
 
