@@ -1,0 +1,36 @@
+#pragma once
+// Small particle helpers carried by the effect templates: the start alpha
+// of particle materials, and two value holders (sorting order, scale) that
+// the templates keep for the effects.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class SceneObject;
+
+namespace Performances {
+
+class ParticleStartAlpha : public Component {
+public:
+    std::vector<Handle<SceneObject>> particleObjects;
+
+    // "_Color" of each object's renderer (its own material instance) keeps
+    // its red, green and blue and takes `value` as alpha.
+    void SetAlpha(float value);
+    void SetAlpha() { SetAlpha(0.5f); }
+};
+
+class ParticleLayer : public Component {
+public:
+    int32_t orderInLayer = 20;
+};
+
+class ParticleScaler : public Component {
+public:
+    float scalingValue = 0.4f;
+};
+
+}  // namespace Performances

@@ -1,0 +1,61 @@
+#include "ui/motion/AutoRotate.h"
+
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
+#include "engine/reactive/ObservableScheduler.h"
+
+namespace Performances {
+
+namespace {
+float RealTime() {
+    Engine* e = Engine::current();
+    return e ? e->time().realtimeSinceStartup() : 0.0f;
+}
+float FrameTime() {
+    Engine* e = Engine::current();
+    return e ? e->time().deltaTime() : 0.0f;
+}
+}  // namespace
+
+void AutoRotate::Run() {
+    // A second subscription would double the speed and outlive End.
+    if (mover) mover->Dispose();
+    lastRealTime = RealTime();
+    Handle<AutoRotate> self(this);
+    mover = ObservableScheduler::UpdateAsObservable(this).Subscribe([self] {
+        if (AutoRotate* r = self.Get()) r->Step();
+    });
+}
+
+void AutoRotate::End() {
+    if (Disposable m = std::move(mover)) m->Dispose();
+    mover = nullptr;
+}
+
+void AutoRotate::End(Vector3 eulerAngles) {
+    End();
+    if (Transform* t = transform()) t->SetEulerAngles(eulerAngles);
+}
+
+void AutoRotate::Step() {
+    Transform* t = transform();
+    if (!t) return;
+    float dt = FrameTime();
+    if (ignoreTimescale) {
+        const float now = RealTime();
+        dt = now - lastRealTime;
+        lastRealTime = now;
+    }
+    const Quaternion turn = Quaternion::Euler(rotateDegreesPerSecond.value * dt);
+    if (rotateDegreesPerSecond.space == Space::Self) t->SetLocalRotation(t->localRotation() * turn);
+    else t->SetRotation(turn * t->rotation());
+}
+
+void AutoRotate::OnFirstFrame() {
+    if (autoPlay) Run();
+}
+
+void AutoRotate::OnDestroyed() { End(); }
+
+}  // namespace Performances

@@ -1,0 +1,52 @@
+#include "ui/motion/RotateItemAxis.h"
+
+#include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
+
+void RotateItemAxisBase::setRotate(float end) {
+    rotateFlg = true;
+    endFlg = true;
+    endAngle = end;
+}
+
+void RotateItemAxisBase::OnUpdate() {
+    if (!rotateFlg) return;
+    Engine* e = Engine::current();
+    up_angle += (e ? e->time().deltaTime() : 0.0f) * add_angle;
+    const float bound = WrapBound();
+    const auto wrap = [this, bound] {
+        if (up_angle >= bound || up_angle <= -bound) up_angle = 0;
+    };
+    if (WrapBeforeSet()) wrap();
+    SetAngle(axis * up_angle);
+    if (!WrapBeforeSet()) wrap();
+
+    if (endFlg && (add_angle > 0 ? up_angle > endAngle : up_angle < endAngle)) {
+        rotateFlg = false;
+        SetAngle(axis * endAngle);
+        // Taken before the call: the callback may set the next one.
+        if (std::function<void()> cb = std::move(CallBack)) {
+            CallBack = nullptr;
+            cb();
+        }
+    }
+}
+
+void RotateItemAxis::ResetAngle(float x, float y, float z) {
+    up_angle = 0;
+    SetAngle({x, y, z});
+}
+
+void RotateItemAxis::SetAngle(Vector3 angles) {
+    if (Transform* t = transform()) t->SetLocalEulerAngles(angles);
+}
+
+void RotateItemAxisPlual::ResetAngle(float x, float y, float z) {
+    up_angle = 0;
+    SetAngle({x, y, z});
+}
+
+void RotateItemAxisPlual::SetAngle(Vector3 angles) {
+    for (const Handle<Transform>& h : targetList)
+        if (Transform* t = h.Get()) t->SetLocalEulerAngles(angles);
+}
