@@ -163,3 +163,58 @@ TEST_F(DoTweenGroupTest, AlphaElementFadesWorldRenderersButNotCanvases) {
     EXPECT_EQ(sprite->color(), (Color{1, 0.5f, 0.25f, 0.3f}));
     o->Destroy();
 }
+
+TEST_F(DoTweenGroupTest, LoopingElementAlternatesForEverWithoutCallingBack) {
+    elements[0]->isLoop = true;
+    elements[0]->duration = 0.25f;  // steps of 1/16 s add up exactly
+    int done = 0;
+    elements[0]->SetActive(true, [&] { ++done; }, 0, false);
+    // Shown after 0.25 s, then hidden, shown again, hidden again.
+    struct Probe {
+        bool nextIsShow;
+        float alpha;
+    };
+    for (const Probe& p : {Probe{false, 1}, Probe{true, 0}, Probe{false, 1}, Probe{true, 0}}) {
+        Step(4, 0.0625);
+        EXPECT_EQ(elements[0]->isShow, p.nextIsShow);
+        EXPECT_FLOAT_EQ(A(0), p.alpha);
+    }
+    Step(2, 0.0625);
+    EXPECT_GT(A(0), 0);
+    EXPECT_LT(A(0), 1);
+    EXPECT_EQ(done, 0);
+}
+
+TEST_F(DoTweenGroupTest, AlphaShowStartsWhereTheAlphaStandsAndTakesTheFullDuration) {
+    elements[0]->Init();
+    elements[0]->SetAlpha(0.5f);
+    elements[0]->duration = 0.25f;
+    int done = 0;
+    elements[0]->SetActive(true, [&] { ++done; }, 0, false);
+    EXPECT_FLOAT_EQ(A(0), 0.5f);
+    Step(1, 0);
+    Step(3, 0.0625);  // three quarters of the duration
+    EXPECT_GT(A(0), 0.5f);
+    EXPECT_LT(A(0), 1);
+    EXPECT_EQ(done, 0);
+    Step(1, 0.0625);
+    EXPECT_FLOAT_EQ(A(0), 1);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(DoTweenGroupTest, SpringIgnoresTheGameTimeScaleAndRunsAgainAfterBegin) {
+    SceneObject* o = Box("Spring", nullptr, {0, 0}, {10, 10});
+    engine.time().SetTimeScale(0);
+    int finished = 0;
+    SpringComponent* sp = SpringComponent::Begin(o, {0, 50}, 10);
+    sp->onFinished = [&] { ++finished; };
+    Step(120);
+    EXPECT_EQ(o->rect()->anchoredPosition(), (Vector2{0, 50}));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(SpringComponent::Begin(o, {0, 0}, 10), sp);  // the same spring, its callback cleared
+    EXPECT_TRUE(sp->enabled());
+    Step(120);
+    EXPECT_EQ(o->rect()->anchoredPosition(), (Vector2{0, 0}));
+    EXPECT_EQ(finished, 1);
+    engine.time().SetTimeScale(1);
+}
