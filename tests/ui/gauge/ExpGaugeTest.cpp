@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "net/atlas/SpriteAtlas.h"
@@ -243,6 +245,28 @@ TEST_F(GaugeExpTest, TheBarIsDrawnByItsSpriteTypeAndCurve) {
                 break;
         }
     }
+}
+
+TEST_F(GaugeExpTest, AnimatorsAreToldOfLevelUpsAndOfTheEnd) {
+    // Without an animator system the triggers stay set, so they can be read.
+    const char* kController = R"({"name": "gauge",
+        "parameters": [{"name": "up", "type": "Trigger"}, {"name": "done", "type": "Trigger"}],
+        "layers": [{"name": "Base Layer", "default": "Idle", "states": [{"name": "Idle"}]}]})";
+    Animator* levelUp = SceneObject::Create("LevelUpFx")->AddComponent<Animator>();
+    Animator* whole = SceneObject::Create("GaugeFx")->AddComponent<Animator>();
+    levelUp->SetController(AnimatorController::FromJson(kController));
+    whole->SetController(AnimatorController::FromJson(kController));
+    gauge->levelUpanimatior = levelUp;
+    gauge->levelUpTrigger = "up";
+    gauge->expGaugeAnimator = whole;
+    gauge->triggerKeyEndAnimation = "done";
+    Start(kTwoLevels, 50, 250);
+    while (gauge->levelUps.empty()) Step();
+    EXPECT_TRUE(levelUp->GetBool("up"));
+    EXPECT_FALSE(whole->GetBool("done"));
+    RunToEnd();
+    EXPECT_TRUE(whole->GetBool("done"));
+    EXPECT_FALSE(levelUp->GetBool("done"));
 }
 
 TEST_F(GaugeExpTest, ListHelpersSortByLevelAndMeasureProgress) {
