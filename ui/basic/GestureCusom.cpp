@@ -13,6 +13,26 @@
 void GestureCusom::OnCreated() {
     ContentsBehaviour::OnCreated();
     Setting();
+    screenUpdateCount_ = AppScreenManager::instance().updateCount();
+}
+
+void GestureCusom::OnUpdate() {
+    ContentsBehaviour::OnUpdate();
+    AppScreenManager& screen = AppScreenManager::instance();
+    screen.UpdateSize();
+    if (screen.updateCount() == screenUpdateCount_) return;
+    screenUpdateCount_ = screen.updateCount();
+    Setting();
+}
+
+GestureCusom* GestureCusom::Install(SceneObject* root) {
+    if (!root) return nullptr;
+    root->GetOrAddComponent<BasicGestureDetector>();
+    root->GetOrAddComponent<DragGestureDetector>();
+    root->GetOrAddComponent<TapGestureDetector>();
+    root->GetOrAddComponent<SwipeGestureDetector>();
+    root->GetOrAddComponent<TwoFingerGestureDetector>();
+    return root->GetOrAddComponent<GestureCusom>();
 }
 
 void GestureCusom::Setting() { Setting(AppScreenManager::instance().screenUnitSize()); }

@@ -11,6 +11,7 @@
 #include "frame/core/ContentsBehaviour.h"
 
 class Camera;
+class SceneObject;
 class Transform;
 class BasicGestureDetector;
 class DragGestureDetector;
@@ -46,6 +47,10 @@ public:
     void Setting();
     void Setting(float unitSize);
 
+    // Adds the five detectors and the settings to the application's root
+    // object (those it already has are kept); answers the settings.
+    static GestureCusom* Install(SceneObject* root);
+
     // The kit's detectors on this object, each looked up on first use (null
     // when the object has none).
     BasicGestureDetector* basicDetector();
@@ -62,8 +67,12 @@ public:
 
 protected:
     void OnCreated() override;
+    // Applies the settings again when the screen's sizes were recomputed
+    // (a new screen size), as a re-initialised screen needs.
+    void OnUpdate() override;
 
 private:
+    int32_t screenUpdateCount_ = -1;
     template <class T>
     T* Detector(Handle<T>& cache);
     Handle<BasicGestureDetector> basic_;

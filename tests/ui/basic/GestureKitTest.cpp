@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Physics.h"
 #include "engine/render/Camera.h"
+#include "frame/screen/AppScreenManager.h"
 #include "tests/ui/basic/BasicFixture.h"
 #include "ui/basic/GestureComponent.h"
 #include "ui/basic/GestureCusom.h"
@@ -195,6 +196,31 @@ TEST_F(GestureKitTest, CancelledTouchEndsADragButIsNoTapOrSwipe) {
     Input::instance().FingerCancel(1);
     Step(30);
     EXPECT_EQ(events.lines, (std::vector<std::string>{"dragStart 0 200,100 d100,0", "dragEnd 0 200,100 d0,0"}));
+}
+
+TEST_F(GestureKitTest, InstalledKitTakesItsThresholdsFromTheScreenAndFollowsIt) {
+    ScreenPixels screen{2400, 1500};  // two pixels per layout unit
+    AppScreenManager::SetScreenSizeSource([&screen] { return screen; });
+    SceneObject* app = SceneObject::Create("App");
+    app->AddComponent<DragGestureDetector>()->minDragDistance = 99;  // kept, then set
+    GestureCusom* kit = GestureCusom::Install(app);
+    ASSERT_NE(kit, nullptr);
+    EXPECT_EQ(GestureCusom::Install(app), kit);  // once per object
+    ASSERT_NE(kit->basicDetector(), nullptr);
+    ASSERT_NE(kit->twoFingerDetector(), nullptr);
+    EXPECT_EQ(kit->dragDetector()->minDragDistance, 30);
+    EXPECT_FLOAT_EQ(kit->tapDetector()->maxFingerGroupDist, 400);
+    EXPECT_FLOAT_EQ(kit->tapDetector()->multiTapPosSpacing, 40);
+    EXPECT_FLOAT_EQ(kit->tapDetector()->maxMoveDistance, 30);
+    EXPECT_FLOAT_EQ(kit->swipeDetector()->minDistance, 30);
+    EXPECT_FLOAT_EQ(kit->swipeDetector()->maxDirectionChange, 70);
+
+    screen = {1800, 1125};  // 1.5: 22.5 truncated
+    Step();
+    EXPECT_EQ(kit->dragDetector()->minDragDistance, 22);
+    EXPECT_FLOAT_EQ(kit->tapDetector()->maxFingerGroupDist, 300);
+    AppScreenManager::SetScreenSizeSource({});
+    AppScreenManager::Reset();
 }
 
 // A component whose hooks record what reached it.
