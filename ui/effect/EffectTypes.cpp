@@ -46,6 +46,7 @@ void UiEffects::RegisterTypes() {
     ComponentTypes::Register<SpriteCircleFadeAnimatedController>("SpriteCircleFadeAnimatedController");
     ComponentTypes::Register<FadeImage>("FadeImage");
     ComponentTypes::Register<RendererSortingOrderComponent>("RendererSortingOrderComponent");
+    FadeImage::RegisterCutoutEffect();
 
     EffectColorChannels<CircleOutline>("CircleOutline");
     FloatField<MultiOutlineInUIController>("MultiOutlineInUIController", "AlphaColorAmount",

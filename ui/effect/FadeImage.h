@@ -3,6 +3,12 @@
 // where the cut opens first and "_Range" how far it has opened. The graphic
 // is enabled exactly while its range is above 0 (after the first write), so
 // nothing is drawn at range 0.
+//
+// The drawing effect "UI/FadeImageCutout" (registered by
+// UiEffects::RegisterTypes) draws a pixel where the mask's red channel is at
+// least "_Range", so the cover grows from the mask's brightest parts as the
+// range rises to 1; without a mask it covers the whole rect. Templates give
+// the graphic a material of that effect.
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture2D.h"
@@ -18,6 +24,10 @@ public:
 
 class FadeImage : public Graphic, public IFade {
 public:
+    static constexpr const char* kCutoutEffect = "UI/FadeImageCutout";
+    // Adds the cut-out effect to the material effects.
+    static void RegisterCutoutEffect();
+
     AssetRef<Texture2D> maskTexture;
     float cutoutRange = 0;
 

@@ -2,7 +2,9 @@
 // renderer sorting component.
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/render/MaterialEffect.h"
 #include "engine/render/Renderers.h"
+#include "engine/render/Sampler.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "ui/effect/EffectTypes.h"
 #include "ui/effect/FadeImage.h"
@@ -146,6 +148,41 @@ TEST_F(EffectFadeImageTest, StartSetsTheMaskAndTheColour) {
     bare->SetRange(0.2f);
     EXPECT_TRUE(bare->enabled());
     EXPECT_EQ(bare->material().Get(), nullptr);
+}
+
+TEST_F(EffectFadeImageTest, CutoutEffectCoversFromTheMasksBrightestPartsAsTheRangeRises) {
+    UiEffects::RegisterTypes();
+    ASSERT_TRUE(MaterialEffects::Has(FadeImage::kCutoutEffect));
+    // A 2 x 1 mask: dark on the left (50), bright on the right (200).
+    auto mask = Texture2D::Create(2, 1);
+    mask->setFilterMode(FilterMode::Point);
+    mask->SetPixel(0, 0, Color{50 / 255.0f, 0, 0, 1});
+    mask->SetPixel(1, 0, Color{200 / 255.0f, 0, 0, 1});
+    fade->material()->setEffectName(FadeImage::kCutoutEffect);
+    fade->maskTexture = mask;
+    fade->SetColor({0, 0, 0, 1});
+    Frame();
+    const int64_t left = kUvOne / 4, right = kUvOne * 3 / 4, mid = kUvOne / 2;
+    struct Case { float range; bool leftDrawn, rightDrawn; };
+    const Case cases[] = {
+        {1, true, true},           // "_Range" 0: full cover
+        {0.5f, false, true},       // "_Range" 0.5 (128): the bright part only
+        {0.1f, false, false},      // "_Range" 0.9 (230): not yet
+    };
+    const Color32 white{255, 255, 255, 255}, black{0, 0, 0, 255};
+    for (const Case& c : cases) {
+        fade->SetRange(c.range);
+        const Material& m = *fade->material().Get();
+        auto shader = MaterialEffects::Find(m.effectName()).Prepare(m);
+        ASSERT_NE(shader, nullptr);
+        EXPECT_EQ(shader->Shade(white, black, left, mid).a, c.leftDrawn ? 255 : 0) << c.range;
+        EXPECT_EQ(shader->Shade(white, black, right, mid).a, c.rightDrawn ? 255 : 0) << c.range;
+        EXPECT_EQ(shader->Shade(white, black, right, mid).r, 0) << c.range;  // in the graphic's colour
+    }
+    // No mask: the whole rect is covered while the range is above 0.
+    fade->UpdateMaskTexture({});
+    const Material& m = *fade->material().Get();
+    EXPECT_EQ(MaterialEffects::Find(m.effectName()).Prepare(m)->Shade(white, black, left, mid).a, 255);
 }
 
 class EffectSortingOrderTest : public UiFixture {};
