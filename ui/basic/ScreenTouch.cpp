@@ -37,6 +37,14 @@ void ScreenTouchComponent::UpdatePosition(Vector2 p) {
     transform()->SetPosition(cam->ScreenToWorldPoint({p.x, p.y, depth}, w, h));
 }
 
+void ScreenTouchComponent::OnEnabled() {
+    PrefabBehaviour::OnEnabled();
+    if (ParticleSystem* p = particle.Get()) {
+        p->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+        p->Play(true);
+    }
+}
+
 void ScreenTouchComponent::TouchEnd() {
     if (ParticleSystem* p = particle.Get()) p->main.loop = false;
 }

@@ -40,6 +40,12 @@ public:
     void UpdatePosition(Vector2 screenPoint);
     // Looping off: the particles finish their cycle.
     void TouchEnd();
+
+protected:
+    // Every showing starts the particles over: a pooled or reused effect is
+    // shown again and again, and the particle system plays by itself only at
+    // its first activation.
+    void OnEnabled() override;
 };
 
 class ScreenTouchManager : public ContentsBehaviour {

@@ -2,6 +2,7 @@
 // effect, the busy counter that shows the tap camera, and the finger guard.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -17,6 +18,7 @@ class ScreenTouchTest : public BasicFixture {
 protected:
     void SetUp() override {
         BasicFixture::SetUp();
+        particles = std::make_unique<ParticleSystemManager>(engine);
         ScreenTouchManager::RegisterTemplate(engine.templates());
         SceneObject* host = SceneObject::Create("TapManager");
         SceneObject* camObj = SceneObject::Create("TapCamera", host);
@@ -27,6 +29,10 @@ protected:
         manager = host->AddComponent<ScreenTouchManager>();
         manager->tapTargetCamera = camera;
     }
+    void TearDown() override {
+        particles.reset();
+        BasicFixture::TearDown();
+    }
     size_t EffectCount() const { return camera->object()->childCount(); }
     // Wall-clock seconds in frames of 1/60.
     void Seconds(float s) { Step(static_cast<int>(std::lround(s * 60))); }
@@ -35,6 +41,7 @@ protected:
         const Vector3 p = fx->transform()->position();
         return {std::round(p.x * 1000) / 1000, std::round(p.y * 1000) / 1000};
     }
+    std::unique_ptr<ParticleSystemManager> particles;
     Camera* camera = nullptr;
     ScreenTouchManager* manager = nullptr;
 };
@@ -75,6 +82,9 @@ TEST_F(ScreenTouchTest, SixFingersFillThePoolAndTheSixthReusesTheOldest) {
     EXPECT_EQ(manager->playingScreenTap.front(), first);
     EXPECT_TRUE(first->object()->activeSelf());
     EXPECT_EQ(At(first), (Vector2{0.5f, 0}));
+    // Shown again, its particles start over.
+    EXPECT_TRUE(first->particle.Get()->isPlaying());
+    EXPECT_LT(first->particle.Get()->time(), 0.05f);
 }
 
 TEST_F(ScreenTouchTest, CameraStaysShownWhileAnyRoutineRuns) {
