@@ -1,7 +1,6 @@
 #include "ui/gauge/MeterAnimationComponent.h"
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "base/AppDebug.h"
@@ -26,22 +25,29 @@ void MeterAnimationComponent::SetBoth(float amount) {
 }
 
 void MeterAnimationComponent::AppendSegment(float start, float end, float time, Callback callback) {
-    // A segment is laid out flat on the meter's timeline: a call at its
-    // start, the tween of the moving layer, a call at its end. Calls fire
-    // exactly when the timeline passes them, whereas a tween placed last may
-    // stop a rounding error short of its own end.
+    // A segment is laid out flat on the meter's timeline: its start, the
+    // tween of the moving layer, its end. The actions at one moment (the end
+    // of a segment and the start of the next, or every action of segments
+    // without length) go into a single call, so each moment has one call
+    // and the order of the actions is the order of the segments.
     Handle<MeterAnimationComponent> self(this);
-    sequence->AppendCallback([self, start] {
+    pendingCalls_.push_back([self, start] {
         if (MeterAnimationComponent* m = self.Get()) m->SetBoth(start);
     });
-    sequence->Append(Tweens::Float(start, end, time, [self](float v) {
+    auto step = [self](float v) {
         MeterAnimationComponent* m = self.Get();
         if (m == nullptr) return;
         Image* add = m->imgAddExpValue.Get();
         if (add != nullptr) add->SetFillAmount(v);
         if (m->onUpdateCallBack) m->onUpdateCallBack(add != nullptr ? add->fillAmount() : v);
-    }));
-    sequence->AppendCallback([self, end, cb = std::move(callback)] {
+    };
+    if (time > 0) {
+        FlushCalls();
+        sequence->Append(Tweens::Float(start, end, time, step));
+    } else {
+        pendingCalls_.push_back([step, end] { step(end); });
+    }
+    pendingCalls_.push_back([self, end, cb = std::move(callback)] {
         MeterAnimationComponent* m = self.Get();
         if (m == nullptr) return;
         // The settled layer takes what the moving one reached; the moving
@@ -52,6 +58,23 @@ void MeterAnimationComponent::AppendSegment(float start, float end, float time, 
             cb();
         else if (m->onCompleteEvent.listenerCount() > 0)
             m->onCompleteEvent.Invoke();
+    });
+}
+
+void MeterAnimationComponent::FlushCalls() {
+    if (pendingCalls_.empty()) return;
+    auto calls = std::make_shared<std::vector<Callback>>(std::move(pendingCalls_));
+    pendingCalls_.clear();
+    Handle<MeterAnimationComponent> self(this);
+    std::weak_ptr<Tween> built = sequence;
+    sequence->AppendCallback([self, built, calls] {
+        for (const Callback& call : *calls) {
+            call();
+            // A callback that killed, completed or rebuilt the meter ends the
+            // rest of this moment (a completion has already run what follows).
+            TweenPtr s = built.lock();
+            if (self.Get() == nullptr || s == nullptr || !s->IsActive()) return;
+        }
     });
 }
 
@@ -129,6 +152,7 @@ void MeterAnimationComponent::Init(float startRatio, float endRatio, bool isMAX,
             totalDuration_ += r * D;
         }
     }
+    FlushCalls();
     sequence->Pause();
 }
 

@@ -12,6 +12,7 @@
 // the old meter.
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/tween/Sequence.h"
@@ -49,8 +50,11 @@ public:
 
 private:
     void AppendSegment(float start, float end, float time, Callback callback);
+    // Puts the actions gathered for the present moment into one call.
+    void FlushCalls();
     void AddEndOnWholeGauge(bool isMAX, const Callback& gaugeMax, const Callback& end);
     void SetBoth(float amount);
 
     float totalDuration_ = 0;
+    std::vector<Callback> pendingCalls_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,11 @@ TEST_F(GaugeMeterTest, SegmentPlansRunTheirCallbacksAndSettle) {
         {0.4f, 3.0f, false, true, 2.6f, {"max", "max", "max", "end"}, 0.0f},
         {0.4f, 3.0f, true, true, 2.6f, {"max", "max", "max", "end"}, 1.0f},
         {0.4f, 1.0f, false, true, 0.6f, {"max", "end"}, 0.0f},  // exactly one: ends empty
+        // Segments without length still run their callbacks, in order.
+        {1.0f, 1.5f, false, false, 0.5f, {"max", "end"}, 0.5f},
+        {0.3f, 0.3f, false, false, 0.0f, {"end"}, 0.3f},
+        {1.0f, 1.0f, false, true, 0.0f, {"max", "end"}, 0.0f},
+        {1.0f, 2.0f, true, true, 1.0f, {"max", "max", "end"}, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to << (c.repeat ? " repeat" : "")
@@ -182,6 +188,22 @@ TEST_F(GaugeMeterTest, CompleteEventListenersRunOnlyForSegmentsWithoutACallback)
     meter->MeterAnimationPlay();
     RunToEnd();
     EXPECT_EQ(outside, 0);  // the segment had its own end callback
+}
+
+TEST_F(GaugeMeterTest, RatiosWithoutBoundStillEndOnce) {
+    struct Case {
+        float to;
+        bool repeat;
+    };
+    for (const Case& c : {Case{std::numeric_limits<float>::infinity(), true},
+                          Case{std::numeric_limits<float>::quiet_NaN(), false}, Case{1e30f, true}}) {
+        events.clear();
+        Init(0.25f, c.to, false, c.repeat);
+        meter->SequenceKill();
+        ASSERT_FALSE(events.empty()) << c.to;
+        EXPECT_EQ(events.back(), "end") << c.to;
+        EXPECT_EQ(std::count(events.begin(), events.end(), "end"), 1) << c.to;
+    }
 }
 
 TEST_F(GaugeMeterTest, ADestroyedMeterCallsNoOneBack) {
