@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
 
 class CircleOutline : public Shadow {
@@ -20,17 +21,22 @@ public:
     static constexpr int32_t kMaxStepsPerRing = 32;
 
     // Rings of copies (the outline's thickness in steps); 0 draws none.
-    int32_t thickness() const { return thickness_; }
+    int32_t thickness() const;
     void SetThickness(int32_t t);
     // Copies on each ring, the first at angle 0 (to the right), the rest
     // counter-clockwise at equal angles.
-    int32_t stepsPerRing() const { return stepsPerRing_; }
+    int32_t stepsPerRing() const;
     void SetStepsPerRing(int32_t s);
 
     // Number of copies the effect adds in front of the original.
-    int32_t copyCount() const { return thickness_ * stepsPerRing_; }
+    int32_t copyCount() const;
 
     void ModifyMesh(VertexHelper& vh) override;
+
+    // "thickness" and "stepsPerRing" for templates in data form; values read
+    // there are bounded when the mesh is built.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(CircleOutline)
 
 private:
     int32_t thickness_ = 1;

@@ -1,9 +1,10 @@
 // The circle outline: rings of tinted copies under the original.
 
-#include <cmath>
-#include <numbers>
+#include <string>
 
 #include "tests/engine/ui/UiFixture.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/FieldValue.h"
 #include "engine/ui/Text.h"
 #include "ui/effect/CircleOutline.h"
 
@@ -82,6 +83,15 @@ TEST_F(EffectCircleOutlineTest, TemplateValuesAreBounded) {
     for (const Case& c : cases) {
         o->SetThickness(c.thickness);
         o->SetStepsPerRing(c.steps);
+        EXPECT_EQ(o->thickness(), c.wantThickness) << c.thickness;
+        EXPECT_EQ(o->stepsPerRing(), c.wantSteps) << c.steps;
+        EXPECT_EQ(img->GetMesh().size(), 6u * (c.wantThickness * c.wantSteps + 1)) << c.thickness;
+    }
+    // Values read from a template's data form are bounded the same way.
+    for (const Case& c : cases) {
+        FieldReader::Fill(*o, FieldValue::ParseJson("{\"thickness\": " + std::to_string(c.thickness) +
+                                                    ", \"stepsPerRing\": " + std::to_string(c.steps) + "}"));
+        img->SetVerticesDirty();
         EXPECT_EQ(o->thickness(), c.wantThickness) << c.thickness;
         EXPECT_EQ(o->stepsPerRing(), c.wantSteps) << c.steps;
         EXPECT_EQ(img->GetMesh().size(), 6u * (c.wantThickness * c.wantSteps + 1)) << c.thickness;
