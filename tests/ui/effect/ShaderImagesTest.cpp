@@ -5,6 +5,7 @@
 #include "engine/render/MaterialEffect.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/Sampler.h"
+#include "engine/render/SceneRenderer.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "ui/effect/EffectTypes.h"
 #include "ui/effect/FadeImage.h"
@@ -183,6 +184,26 @@ TEST_F(EffectFadeImageTest, CutoutEffectCoversFromTheMasksBrightestPartsAsTheRan
     fade->UpdateMaskTexture({});
     const Material& m = *fade->material().Get();
     EXPECT_EQ(MaterialEffects::Find(m.effectName()).Prepare(m)->Shade(white, black, left, mid).a, 255);
+}
+
+TEST_F(EffectFadeImageTest, DrawnOverTheScreenTheCutOpensWithTheRange) {
+    UiEffects::RegisterTypes();
+    auto mask = Texture2D::Create(2, 1);
+    mask->setFilterMode(FilterMode::Point);
+    mask->SetPixel(0, 0, Color{50 / 255.0f, 0, 0, 1});
+    mask->SetPixel(1, 0, Color{200 / 255.0f, 0, 0, 1});
+    fade->material()->setEffectName(FadeImage::kCutoutEffect);
+    fade->maskTexture = mask;
+    struct Case { float range; bool leftCovered, rightCovered; };
+    const Case cases[] = {{0, false, false}, {0.5f, false, true}, {1, true, true}};
+    for (const Case& c : cases) {
+        fade->SetRange(c.range);
+        Frame();
+        PixelBuffer screen(800, 600, {0, 0, 0, 255});
+        SceneRenderer::Render(engine, &screen);
+        EXPECT_EQ(screen.at(200, 300).r, c.leftCovered ? 255 : 0) << c.range;
+        EXPECT_EQ(screen.at(600, 300).r, c.rightCovered ? 255 : 0) << c.range;
+    }
 }
 
 class EffectSortingOrderTest : public UiFixture {};
