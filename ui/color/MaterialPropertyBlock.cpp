@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/Handle.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderers.h"
 
@@ -16,10 +16,22 @@ PropertyNames& propertyNames() {
     return p;
 }
 
-RendererPropertyBlockHolder* FindHolder(const Renderer* renderer) {
-    if (!renderer || !renderer->object()) return nullptr;
-    for (RendererPropertyBlockHolder* h : renderer->object()->GetComponents<RendererPropertyBlockHolder>())
-        if (h->renderer.Get() == renderer) return h;
+struct BlockEntry {
+    Handle<Renderer> renderer;
+    MaterialPropertyBlock block;
+};
+std::vector<BlockEntry>& blockTable() {
+    static std::vector<BlockEntry> table;
+    return table;
+}
+// Drops the entries of destroyed renderers (their handles would keep the
+// storage alive), then finds the renderer's.
+BlockEntry* FindEntry(const Renderer* renderer) {
+    std::vector<BlockEntry>& table = blockTable();
+    std::erase_if(table, [](const BlockEntry& e) { return !e.renderer.IsAlive(); });
+    if (!renderer) return nullptr;
+    for (BlockEntry& e : table)
+        if (e.renderer.Get() == renderer) return &e;
     return nullptr;
 }
 }  // namespace
@@ -47,25 +59,19 @@ Color MaterialPropertyBlock::GetColor(int32_t id) const {
 namespace PropertyBlocks {
 
 void SetPropertyBlock(Renderer* renderer, const MaterialPropertyBlock& block) {
-    if (!renderer || !renderer->object()) return;
-    RendererPropertyBlockHolder* h = FindHolder(renderer);
-    if (!h) {
-        h = renderer->object()->AddComponent<RendererPropertyBlockHolder>();
-        if (!h) return;
-        h->renderer = Handle<Renderer>(renderer);
-    }
-    h->block = block;
+    if (!renderer || renderer->isDestroyed()) return;
+    if (BlockEntry* e = FindEntry(renderer)) e->block = block;
+    else blockTable().push_back({Handle<Renderer>(renderer), block});
 }
 
 MaterialPropertyBlock GetPropertyBlock(const Renderer* renderer) {
-    const RendererPropertyBlockHolder* h = FindHolder(renderer);
-    return h ? h->block : MaterialPropertyBlock{};
+    const BlockEntry* e = FindEntry(renderer);
+    return e ? e->block : MaterialPropertyBlock{};
 }
 
 Color EffectiveColor(const Renderer* renderer, int32_t id) {
     if (!renderer) return Color::clear();
-    if (const RendererPropertyBlockHolder* h = FindHolder(renderer); h && h->block.HasColor(id))
-        return h->block.GetColor(id);
+    if (const BlockEntry* e = FindEntry(renderer); e && e->block.HasColor(id)) return e->block.GetColor(id);
     const Material* m = renderer->sharedMaterial().Get();
     return m ? m->GetColor(ShaderProperty::NameOf(id)) : Color::white();
 }

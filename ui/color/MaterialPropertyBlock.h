@@ -4,17 +4,17 @@
 // applied again and again without compounding.
 //
 // Stand-in: the engine's renderers do not draw property blocks yet. Until
-// they do, the block applied to a renderer is kept beside it (a holder
-// component on its object) and drawing ignores it; `EffectiveColor` answers
-// what the renderer would show.
+// they do, the block applied to a renderer is kept in a table beside the
+// renderers (entries of destroyed renderers are dropped as the table is
+// used) and drawing ignores it; `EffectiveColor` answers what the renderer
+// would show. Like a real block, it is not copied when the renderer's
+// object is cloned.
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/render/Color.h"
 
 class Renderer;
@@ -39,13 +39,6 @@ public:
 
 private:
     std::map<int32_t, Color> colors_;
-};
-
-// Where a renderer's block is kept until the engine's renderers take one.
-class RendererPropertyBlockHolder : public Component {
-public:
-    Handle<Renderer> renderer;
-    MaterialPropertyBlock block;
 };
 
 namespace PropertyBlocks {

@@ -1,5 +1,6 @@
 #include "ui/color/ParticleComponents.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderers.h"
@@ -16,6 +17,22 @@ void ParticleStartAlpha::SetAlpha(float value) {
         const Color c = m->GetColor("_Color");
         m->SetColor("_Color", {c.r, c.g, c.b, value});
     }
+}
+
+const FieldTable& ParticleStartAlpha::Fields() {
+    static const FieldTable table =
+        FieldTableOf<ParticleStartAlpha>("ParticleStartAlpha").Add("particleObjects", &ParticleStartAlpha::particleObjects);
+    return table;
+}
+
+const FieldTable& ParticleLayer::Fields() {
+    static const FieldTable table = FieldTableOf<ParticleLayer>("ParticleLayer").Add("orderInLayer", &ParticleLayer::orderInLayer);
+    return table;
+}
+
+const FieldTable& ParticleScaler::Fields() {
+    static const FieldTable table = FieldTableOf<ParticleScaler>("ParticleScaler").Add("scalingValue", &ParticleScaler::scalingValue);
+    return table;
 }
 
 }  // namespace Performances

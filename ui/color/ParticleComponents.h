@@ -8,8 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-
-class SceneObject;
+#include "engine/core/SceneObject.h"
 
 namespace Performances {
 
@@ -21,16 +20,25 @@ public:
     // its red, green and blue and takes `value` as alpha.
     void SetAlpha(float value);
     void SetAlpha() { SetAlpha(0.5f); }
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ParticleStartAlpha)
 };
 
 class ParticleLayer : public Component {
 public:
     int32_t orderInLayer = 20;
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ParticleLayer)
 };
 
 class ParticleScaler : public Component {
 public:
     float scalingValue = 0.4f;
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ParticleScaler)
 };
 
 }  // namespace Performances

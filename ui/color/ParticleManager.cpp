@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
@@ -97,6 +98,11 @@ std::vector<ParticleManager::RendererData> ParticleManager::CreateRendererDataLi
         list.push_back(std::move(d));
     }
     return list;
+}
+
+const FieldTable& ParticleManager::Fields() {
+    static const FieldTable table = FieldTableOf<ParticleManager>("ParticleManager").Add("particle", &ParticleManager::particle);
+    return table;
 }
 
 void ParticleManager::OnDisabled() {

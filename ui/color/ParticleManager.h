@@ -61,6 +61,9 @@ public:
     // hierarchy order, that has a renderer.
     std::vector<RendererData> CreateRendererDataList();
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ParticleManager)
+
 protected:
     void OnDisabled() override;
 };

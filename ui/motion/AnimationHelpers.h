@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
 
 // Writes `waitTime` to the controller's float parameter when it starts, then
 // each frame counts it down by the frame time and writes it again, while it
@@ -18,6 +19,9 @@ public:
     std::string keyFloatWaitTime = "waitTime";
     float waitTime = 0.5f;
     float minValue = 0;
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(AnimatorWaitTime)
 
 protected:
     void OnFirstFrame() override;
@@ -37,4 +41,7 @@ public:
     void FinishAnimation();
 
     bool OnAnimationEvent(const AnimationEvent& e) override;
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(AnimationEndHandler)
 };

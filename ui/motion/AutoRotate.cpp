@@ -1,5 +1,6 @@
 #include "ui/motion/AutoRotate.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
@@ -57,5 +58,12 @@ void AutoRotate::OnFirstFrame() {
 }
 
 void AutoRotate::OnDestroyed() { End(); }
+
+const FieldTable& AutoRotate::Fields() {
+    static const FieldTable table = FieldTableOf<AutoRotate>("AutoRotate")
+                                        .Add("ignoreTimescale", &AutoRotate::ignoreTimescale)
+                                        .Add("autoPlay", &AutoRotate::autoPlay);
+    return table;
+}
 
 }  // namespace Performances

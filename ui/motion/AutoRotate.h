@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 #include "engine/reactive/Disposable.h"
 
 namespace Performances {
@@ -35,6 +36,10 @@ public:
     // Stops and sets the world rotation to these Euler angles.
     void End(Vector3 eulerAngles);
     bool isRunning() const { return mover && !mover->isDisposed(); }
+
+    // The speed has no field kind (vectors): builders set it.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(AutoRotate)
 
 protected:
     void OnFirstFrame() override;

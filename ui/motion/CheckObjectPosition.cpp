@@ -1,7 +1,17 @@
 #include "ui/motion/CheckObjectPosition.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+
+const FieldTable& CheckObjectPosition::Fields() {
+    using C = CheckObjectPosition;
+    static const FieldTable table = FieldTableOf<C>("CheckObjectPosition")
+                                        .Add("trDestination", &C::trDestination)
+                                        .Add("trMovingSource", &C::trMovingSource)
+                                        .Add("trOverLine", &C::trOverLine);
+    return table;
+}
 
 void CheckObjectPosition::OnUpdate() {
     Transform* source = trMovingSource.Get();

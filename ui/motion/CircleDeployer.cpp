@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -33,6 +34,11 @@ bool NameLess(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+const FieldTable& CircleDeployer::Fields() {
+    static const FieldTable table = FieldTableOf<CircleDeployer>("CircleDeployer").Add("_radius", &CircleDeployer::_radius);
+    return table;
+}
 
 void CircleDeployer::OnValidate() {
     SceneObject* self = object();

@@ -8,6 +8,7 @@
 // layouts authored with it depend on that angle, so it is kept.
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 namespace Performances {
 
@@ -17,6 +18,9 @@ public:
 
     // What the tools call when the settings change.
     void OnValidate();
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(CircleDeployer)
 };
 
 }  // namespace Performances

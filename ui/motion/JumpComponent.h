@@ -18,4 +18,8 @@ public:
     bool isFade = true;
 
     void Done() override;
+
+    // Only the jump's own fields: the button base declares none.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(JumpComponent)
 };

@@ -1,5 +1,6 @@
 #include "ui/motion/RandomRotate.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
@@ -32,6 +33,11 @@ void RandomRotate::Run() {
         if (RandomRotate* r = self.Get()) r->Run();
     });
     mainSequence = seq;
+}
+
+const FieldTable& RandomRotate::Fields() {
+    static const FieldTable table = FieldTableOf<RandomRotate>("RandomRotate").Add("autoPlay", &RandomRotate::autoPlay);
+    return table;
 }
 
 void RandomRotate::OnEnabled() {

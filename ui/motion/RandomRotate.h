@@ -3,6 +3,7 @@
 // a random angle with an elastic overshoot, settles slowly to a slight tilt,
 // and starts over, for as long as it stays enabled.
 
+#include "engine/core/SceneObject.h"
 #include "ui/performer/PerformerBase.h"
 
 namespace Performances {
@@ -22,6 +23,9 @@ public:
     static float GetRandomAngleQuarter();
     // A uniform float in [0.5, 2], both ends included.
     static float GetRandomInterval();
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(RandomRotate)
 
 protected:
     void OnEnabled() override;

@@ -1,7 +1,31 @@
 #include "ui/motion/RotateItemAxis.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
+
+const FieldTable& RotateItemAxisBase::Fields() {
+    using C = RotateItemAxisBase;
+    static const FieldTable table = FieldTableOf<C>("RotateItemAxisBase")
+                                        .Add("rotateFlg", &C::rotateFlg)
+                                        .Add("up_angle", &C::up_angle)
+                                        .Add("add_angle", &C::add_angle)
+                                        .Add("endFlg", &C::endFlg)
+                                        .Add("endAngle", &C::endAngle);
+    return table;
+}
+
+const FieldTable& RotateItemAxis::Fields() {
+    static const FieldTable table = FieldTableOf<RotateItemAxis>("RotateItemAxis").AddBase<RotateItemAxisBase>();
+    return table;
+}
+
+const FieldTable& RotateItemAxisPlual::Fields() {
+    static const FieldTable table = FieldTableOf<RotateItemAxisPlual>("RotateItemAxisPlual")
+                                        .AddBase<RotateItemAxisBase>()
+                                        .Add("targetList", &RotateItemAxisPlual::targetList);
+    return table;
+}
 
 void RotateItemAxisBase::setRotate(float end) {
     rotateFlg = true;

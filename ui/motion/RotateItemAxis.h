@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 
 class Transform;
 
@@ -33,6 +34,9 @@ public:
     void setRotate(float endAngle);
     void SetCalBack(std::function<void()> callback) { CallBack = std::move(callback); }
 
+    // The axis has no field kind (vectors): builders set it.
+    static const FieldTable& Fields();
+
 protected:
     void OnUpdate() override;
     // The objects turned; `angles` are local Euler degrees.
@@ -45,6 +49,9 @@ class RotateItemAxis : public RotateItemAxisBase {
 public:
     // up_angle = 0 and the local Euler angles = (x, y, z).
     void ResetAngle(float x, float y, float z);
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(RotateItemAxis)
 
 protected:
     void SetAngle(Vector3 angles) override;
@@ -59,6 +66,9 @@ public:
     // up_angle = 0 and every target's local Euler angles = (x, y, z).
     void ResetAngle(float x, float y, float z);
     void SetAngle(Vector3 angles) override;
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(RotateItemAxisPlual)
 
 protected:
     float WrapBound() const override { return 36000.0f; }

@@ -1,5 +1,6 @@
 #include "ui/performer/SimpleEffectPerformer.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -34,6 +35,13 @@ Routine SimpleEffectPerformer::WatchIE() {
         if (SceneObject* o = object()) o->Destroy();
     done.OnNext(Unit{});
     done.OnCompleted();
+}
+
+const FieldTable& SimpleEffectPerformer::Fields() {
+    using C = SimpleEffectPerformer;
+    static const FieldTable table =
+        FieldTableOf<C>("SimpleEffectPerformer").Add("particles", &C::particles).Add("autoDestroy", &C::autoDestroy);
+    return table;
 }
 
 }  // namespace Performances

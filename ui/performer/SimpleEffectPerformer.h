@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
 #include "engine/reactive/Observable.h"
 #include "engine/routine/Routine.h"
 #include "ui/performer/PerformerBase.h"
@@ -24,6 +25,9 @@ public:
     bool autoDestroy = false;
 
     Observable<Unit> Run(bool autoDestroy);
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(SimpleEffectPerformer)
 
 private:
     Routine WatchIE();
