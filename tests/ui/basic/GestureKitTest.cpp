@@ -256,6 +256,8 @@ TEST_F(GestureKitTest, ObjectReceivesTapsAndOneDragFromRealTouches) {
 
     Stroke({c});                          // a tap on the card
     Stroke({{50, 50}});                   // a tap beside it
+    Stroke({{50, 50}, {90, 50}, {130, 50}});  // a drag beside it
+    EXPECT_EQ(g->currentDragIndex, -1);
     Step(30);
     Press(c, 0);                          // finger 0 drags the card to the right
     Step();
