@@ -100,6 +100,7 @@ protected:
 };
 
 TEST_F(TextMarqueeTest, CreateMaskPutsTheLabelUnderAMaskOfItsPlaceAndSize) {
+    const Vector3 before = label->transform()->position();
     marquee->CreateMask();
     SceneObject* maskObject = label->object()->parent();
     ASSERT_NE(maskObject, nullptr);
@@ -112,6 +113,11 @@ TEST_F(TextMarqueeTest, CreateMaskPutsTheLabelUnderAMaskOfItsPlaceAndSize) {
     EXPECT_EQ(marquee->mask.Get(), m);
     EXPECT_EQ(maskObject->rect()->anchoredPosition(), (Vector2{10, 0}));
     EXPECT_EQ(maskObject->rect()->sizeDelta(), (Vector2{200, 40}));
+    // The label keeps its place on the screen, now at the mask's centre.
+    const Vector3 after = label->transform()->position();
+    EXPECT_FLOAT_EQ(after.x, before.x);
+    EXPECT_FLOAT_EQ(after.y, before.y);
+    EXPECT_NEAR(label->rectTransform()->anchoredPosition().x, 0, 1e-4);
     // A second call makes nothing more.
     marquee->CreateMask();
     EXPECT_EQ(label->object()->parent(), maskObject);
