@@ -73,3 +73,22 @@ void StandInCharaCostumeDataView::Init(int32_t id) {
     costumeId = id;
     if (GameImageView* view = imageView.Get()) view->LoadImage(DEFINE_APP::FILE::IMAGE_TYPE::CHARA_COSTUME, id);
 }
+
+const FieldTable& StandInCardDataView::Fields() {
+    static const FieldTable table = FieldTableOf<StandInCardDataView>("StandInCardDataView")
+                                        .Add("btnSelect", &StandInCardDataView::btnSelect)
+                                        .Add("objLv", &StandInCardDataView::objLv);
+    return table;
+}
+
+const FieldTable& StandInRoomItemDataView::Fields() {
+    static const FieldTable table =
+        FieldTableOf<StandInRoomItemDataView>("StandInRoomItemDataView").Add("imageView", &StandInRoomItemDataView::imageView);
+    return table;
+}
+
+const FieldTable& StandInCharaCostumeDataView::Fields() {
+    static const FieldTable table = FieldTableOf<StandInCharaCostumeDataView>("StandInCharaCostumeDataView")
+                                        .Add("imageView", &StandInCharaCostumeDataView::imageView);
+    return table;
+}

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "frame/modal/ModalDisplayOption.h"
 #include "ui/list/BaseDataView.h"
@@ -89,6 +90,9 @@ public:
     bool isSelectEnabled = false;
     ViewAction longTapCallback;
     ViewAction selectCallback;
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(StandInCardDataView)
 };
 
 // Stand-in furniture face: keeps the record and loads its icon (image type
@@ -98,6 +102,9 @@ public:
     Handle<GameImageView> imageView;
     void Init(std::shared_ptr<const MstRoomItemData> data) override;
     std::shared_ptr<const MstRoomItemData> mstData;
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(StandInRoomItemDataView)
 };
 
 // Stand-in costume face: keeps the id and loads the costume picture (image
@@ -107,4 +114,7 @@ public:
     Handle<GameImageView> imageView;
     void Init(int32_t costumeId) override;
     int32_t costumeId = 0;
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(StandInCharaCostumeDataView)
 };

@@ -265,3 +265,35 @@ void ItemInfoDataView::Init(const ItemInfo* itemInfo, int32_t quantity) {
 void ItemInfoDataView::Init(int32_t itemGroupId) {
     if (::ItemInfoView* view = ItemInfoView.Get()) view->Init(itemGroupId, false);
 }
+
+const FieldTable& ItemInfoView::Fields() {
+    using V = ItemInfoView;
+    static const FieldTable table = FieldTableOf<V>("ItemInfoView")
+                                        .Add("txtItemName", &V::txtItemName)
+                                        .Add("txtItemQuantity", &V::txtItemQuantity)
+                                        .Add("txtItemDetail", &V::txtItemDetail)
+                                        .Add("itemDetailDisplayType", &V::itemDetailDisplayType)
+                                        .Add("isDetailItemNameBreak", &V::isDetailItemNameBreak)
+                                        .Add("isCrystalSeparate", &V::isCrystalSeparate)
+                                        .Add("isFrameSprite", &V::isFrameSprite)
+                                        .Add("objFrameSprite", &V::objFrameSprite)
+                                        .Add("objNewIcon", &V::objNewIcon)
+                                        .Add("wrapSprItem", &V::wrapSprItem)
+                                        .Add("sprItem", &V::sprItem)
+                                        .Add("externalItemImageView", &V::externalItemImageView)
+                                        .Add("itemDataViewType", &V::itemDataViewType)
+                                        .Add("cardDataView", &V::cardDataView)
+                                        .Add("roomItemDataView", &V::roomItemDataView)
+                                        .Add("charaCostumeDataViewParent", &V::charaCostumeDataViewParent)
+                                        .Add("charaCostumeDataView", &V::charaCostumeDataView)
+                                        .Add("btnDetailComponent", &V::btnDetailComponent)
+                                        .Add("scallerRectTransform", &V::scallerRectTransform)
+                                        .Add("_ViewSize", &V::_ViewSize);
+    return table;
+}
+
+const FieldTable& ItemInfoDataView::Fields() {
+    static const FieldTable table =
+        FieldTableOf<ItemInfoDataView>("ItemInfoDataView").Add("ItemInfoView", &ItemInfoDataView::ItemInfoView);
+    return table;
+}

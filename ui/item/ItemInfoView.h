@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "data/define/DefineAppGame.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "model/item/IItem.h"
 #include "ui/item/ItemInfoFaces.h"
@@ -97,6 +98,10 @@ public:
     IRoomItemDataView* roomItemFace() const;
     ICharaCostumeDataView* charaCostumeFace() const;
 
+    // The template settings, for cloning and template data.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ItemInfoView)
+
 private:
     void ApplyScale();
     // Loads into the external image view and restores its target's size
@@ -116,4 +121,7 @@ public:
     virtual void Init(const ItemInfo* itemInfo);
     virtual void Init(const ItemInfo* itemInfo, int32_t quantity);
     virtual void Init(int32_t itemGroupId);
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ItemInfoDataView)
 };

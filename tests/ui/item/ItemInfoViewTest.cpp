@@ -20,6 +20,7 @@
 #include "data/define/DefinePrefab.h"
 #include "data/master/DataPack.h"
 #include "data/master/MasterDataPack.h"
+#include "engine/core/ObjectCloner.h"
 #include "engine/platform/AppFile.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/template/TemplateRegistry.h"
@@ -286,6 +287,8 @@ TEST_F(ItemViewTest, AtlasIconOrDownloadedPictureBySizeFamily) {
         {VT::ITEM_NORMAL, kCoin, 0, "item_4_0", nullptr},
         {VT::ITEM_NORMAL, kItem, 2, nullptr, "image/item/item_6_2.png"},
         {VT::ITEM_SMALL, kItem, 2, nullptr, "image/item/item_small_6_2.png"},
+        // A type the catalogue does not know is still an icon.
+        {VT::ITEM_NORMAL, 555, 1, nullptr, "image/item/item_555_1.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.id));
@@ -563,4 +566,47 @@ TEST_F(ItemViewTest, DataViewRowForwardsToItsView) {
             EXPECT_FALSE(p.newIcon->activeSelf());  // never new
         }
     }
+}
+
+TEST_F(ItemViewTest, ClonedViewPointsIntoItsCopy) {
+    // A view of plain objects and a stand-in face (components the cloner can
+    // copy), as a list clones its row template.
+    SceneObject* root = Box("Row", nullptr, {0, 0}, {100, 100});
+    auto* view = root->AddComponent<ItemInfoView>();
+    SceneObject* scaler = Box("Scaler", root, {0, 0}, {100, 100});
+    SceneObject* frame = Box("Frame", scaler, {0, 0}, {10, 10});
+    SceneObject* costumeParent = Box("CostumeParent", scaler, {0, 0}, {10, 10});
+    auto* costume = Box("Costume", costumeParent, {0, 0}, {10, 10})->AddComponent<StandInCharaCostumeDataView>();
+    auto* row = root->AddComponent<ItemInfoDataView>();
+    row->ItemInfoView = Handle<ItemInfoView>(view);
+    view->scallerRectTransform = Handle<RectLayout>(scaler->rect());
+    view->objFrameSprite = Handle<SceneObject>(frame);
+    view->charaCostumeDataViewParent = Handle<SceneObject>(costumeParent);
+    view->charaCostumeDataView = Handle<Component>(costume);
+    view->isFrameSprite = true;
+    view->_ViewSize = 60;
+    view->itemDataViewType = ItemInfoView::ITEM_DATA_VIEW_TYPE::ITEM_SMALL;
+
+    SceneObject* copy = ObjectCloner::Clone(root, canvasObject);
+    auto* cView = copy->GetComponent<ItemInfoView>();
+    auto* cRow = copy->GetComponent<ItemInfoDataView>();
+    ASSERT_TRUE(cView && cRow);
+    SceneObject* cScaler = copy->Find("Scaler");
+    ASSERT_NE(cScaler, nullptr);
+    EXPECT_EQ(cRow->ItemInfoView.Get(), cView);
+    EXPECT_EQ(cView->scallerRectTransform.Get(), cScaler->rect());
+    EXPECT_EQ(cView->objFrameSprite.Get(), cScaler->Find("Frame"));
+    EXPECT_TRUE(cView->isFrameSprite);
+    EXPECT_FLOAT_EQ(cView->ViewSize(), 60.0f);
+    EXPECT_EQ(cView->itemDataViewType, ItemInfoView::ITEM_DATA_VIEW_TYPE::ITEM_SMALL);
+
+    ItemInfo costumeInfo(IT::CHARA_COSTUME, 100101, 1);
+    cRow->Init(&costumeInfo);
+    auto* cCostume = dynamic_cast<StandInCharaCostumeDataView*>(cView->charaCostumeFace());
+    ASSERT_NE(cCostume, nullptr);
+    EXPECT_NE(cCostume, costume);
+    EXPECT_EQ(cCostume->costumeId, 100101);
+    EXPECT_EQ(costume->costumeId, 0);
+    EXPECT_FLOAT_EQ(cScaler->rect()->localScale().x, 0.6f);
+    EXPECT_FLOAT_EQ(scaler->rect()->localScale().x, 1.0f);
 }
