@@ -56,6 +56,12 @@ void CircleOutline::ModifyMesh(VertexHelper& vh) {
     }
 }
 
+Component* CircleOutline::AddSameType(SceneObject* to) const {
+    auto* c = to->AddComponent<CircleOutline>();
+    EffectClone::CopyShadow(*this, *c);
+    return c;
+}
+
 const FieldTable& CircleOutline::Fields() {
     static const FieldTable table = FieldTableOf<CircleOutline>("CircleOutline")
                                         .Add("thickness", &CircleOutline::thickness_)

@@ -12,6 +12,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
+#include "ui/effect/CloneSupport.h"
 
 class CircleOutline : public Shadow {
 public:
@@ -34,9 +35,10 @@ public:
     void ModifyMesh(VertexHelper& vh) override;
 
     // "thickness" and "stepsPerRing" for templates in data form; values read
-    // there are bounded when the mesh is built.
+    // there are bounded when the mesh is built. A clone also keeps the
+    // colour and the distance.
     static const FieldTable& Fields();
-    ENGINE_COMPONENT_FIELDS(CircleOutline)
+    EFFECT_COMPONENT_FIELDS(CircleOutline)
 
 private:
     int32_t thickness_ = 1;

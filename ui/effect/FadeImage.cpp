@@ -68,6 +68,12 @@ void FadeImage::OnFirstFrame() {
     UpdateMaskTexture(maskTexture);
 }
 
+Component* FadeImage::AddSameType(SceneObject* to) const {
+    auto* c = to->AddComponent<FadeImage>();
+    EffectClone::CopyGraphic(*this, *c);
+    return c;
+}
+
 const FieldTable& FadeImage::Fields() {
     static const FieldTable table = FieldTableOf<FadeImage>("FadeImage")
                                         .Add("maskTexture", &FadeImage::maskTexture)

@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
+#include "ui/effect/CloneSupport.h"
 
 // What the fades animate.
 class IFade {
@@ -43,7 +44,7 @@ public:
     void UpdateMaskTexture(const AssetRef<Texture2D>& texture);
 
     static const FieldTable& Fields();
-    ENGINE_COMPONENT_FIELDS(FadeImage)
+    EFFECT_COMPONENT_FIELDS(FadeImage)
 
 protected:
     void OnFirstFrame() override;

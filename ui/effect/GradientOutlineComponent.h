@@ -6,11 +6,12 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
+#include "ui/effect/CloneSupport.h"
 
 class GradientOutlineComponent : public GradientOutline {
 public:
     using DIRECTION = GradientOutline::DIRECTION;
 
     static const FieldTable& Fields();
-    ENGINE_COMPONENT_FIELDS(GradientOutlineComponent)
+    EFFECT_COMPONENT_FIELDS(GradientOutlineComponent)
 };

@@ -27,11 +27,23 @@ void MultiOutlineInUIController::OnLateUpdate() {
     prevalphaColorAmount = AlphaColorAmount;
 }
 
+const FieldTable& MultiOutlineInUIController::OutlineStruct::Fields() {
+    // Read from a template's data form, an entry takes its outline's present
+    // colour as default, as SetOuntlineComponent does.
+    static const FieldTable table = FieldTableOf<OutlineStruct>("OutlineStruct")
+                                        .Add("outline", &OutlineStruct::outline)
+                                        .AfterRead([](OutlineStruct& s) {
+                                            if (const Outline* o = s.outline.Get()) s.defaultColor = o->effectColor();
+                                        });
+    return table;
+}
+
 const FieldTable& MultiOutlineInUIController::Fields() {
-    // The default colours are taken from the outlines themselves
-    // (SetOuntlineComponent) when a template is built; colours have no
-    // field kind.
+    // Colours have no field kind: a template in data form names the outlines
+    // and their default colours are read from them; a clone copies the list
+    // whole and points it at the copied outlines.
     static const FieldTable table = FieldTableOf<MultiOutlineInUIController>("MultiOutlineInUIController")
+                                        .Add("outlineList", &MultiOutlineInUIController::outlineList)
                                         .Add("AlphaColorAmount", &MultiOutlineInUIController::AlphaColorAmount)
                                         .Add("prevalphaColorAmount", &MultiOutlineInUIController::prevalphaColorAmount);
     return table;

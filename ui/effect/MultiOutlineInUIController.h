@@ -16,6 +16,9 @@ public:
     struct OutlineStruct {
         Handle<Outline> outline;
         Color defaultColor;
+        // The outline reference, remapped into a clone; a clone copies the
+        // whole list, default colours included.
+        static const FieldTable& Fields();
     };
 
     std::vector<OutlineStruct> outlineList;
