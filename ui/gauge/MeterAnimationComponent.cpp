@@ -92,7 +92,7 @@ void MeterAnimationComponent::AddEndOnWholeGauge(bool isMAX, const Callback& gau
 void MeterAnimationComponent::Init(float startRatio, float endRatio, bool isMAX, Callback gaugeMaxCallBack,
                                    Callback animationEndCallBack, UpdateCallback onUpdate, bool isRepeat) {
     if (!std::isfinite(startRatio) || !std::isfinite(endRatio)) {
-        AppDebug::LogError("MeterAnimationComponent.Init: ratio is not a number");
+        AppDebug::LogError("MeterAnimationComponent.Init: ratio is not a finite number");
         if (!std::isfinite(startRatio)) startRatio = 0;
         if (!std::isfinite(endRatio)) endRatio = startRatio;
     }
