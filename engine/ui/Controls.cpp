@@ -66,7 +66,9 @@ void Selectable::UpdateLook() {
     } else if (transition == Transition::SpriteSwap) {
         Image* img = dynamic_cast<Image*>(g);
         if (!img) return;
-        if (!normalSpriteKnown_) {
+        // The image's own sprite is the normal look; a sprite someone else set
+        // since our last swap replaces it, so a swap never undoes their change.
+        if (!normalSpriteKnown_ || img->sprite().Get() != appliedSprite_.Get()) {
             normalSprite_ = img->sprite();
             normalSpriteKnown_ = true;
         }
@@ -75,6 +77,7 @@ void Selectable::UpdateLook() {
         if (s == SelectionState::Pressed && spriteState.pressedSprite.Get()) sprite = spriteState.pressedSprite;
         if (s == SelectionState::Disabled && spriteState.disabledSprite.Get()) sprite = spriteState.disabledSprite;
         img->SetSprite(sprite);
+        appliedSprite_ = sprite;
     }
 }
 

@@ -77,6 +77,7 @@ private:
     int applied_ = -1;
     Handle<Graphic> targetGraphic_;
     AssetRef<Sprite> normalSprite_;
+    AssetRef<Sprite> appliedSprite_;
     bool normalSpriteKnown_ = false;
 };
 

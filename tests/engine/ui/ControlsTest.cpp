@@ -57,6 +57,15 @@ TEST_F(ControlsTest, DisabledSpriteSwap) {
     EXPECT_EQ(img->sprite(), grey);
     b->SetInteractable(true);
     EXPECT_EQ(img->sprite(), normal);
+
+    // A sprite set from outside becomes the normal look: the next state
+    // change must not bring the first one back.
+    auto other = Sprite::Create(tex, {0, 2, 2, 2}, {0.5f, 0.5f});
+    img->SetSprite(other);
+    b->SetInteractable(false);
+    EXPECT_EQ(img->sprite(), grey);
+    b->SetInteractable(true);
+    EXPECT_EQ(img->sprite(), other);
 }
 
 TEST_F(ControlsTest, ToggleGroupKeepsOneOnAndListenersCanBeRemoved) {
