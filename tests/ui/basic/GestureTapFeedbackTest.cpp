@@ -81,9 +81,9 @@ TEST_F(GestureTapFeedbackTest, TapStreamCountsFramesInWhichThePrimaryPointerWent
 }
 
 TEST_F(GestureTapFeedbackTest, TapStreamOfAMissingComponentCompletesEmpty) {
-    auto* destroyed = SceneObject::Create("Gone")->AddComponent<Component>();
-    destroyed->object()->Destroy();
-    for (Component* c : {static_cast<Component*>(nullptr), destroyed}) {
+    Handle<Component> destroyed = SceneObject::Create("Gone")->AddComponent<Component>();  // held: storage stays
+    destroyed.Peek()->object()->Destroy();
+    for (Component* c : {static_cast<Component*>(nullptr), destroyed.Peek()}) {
         int values = 0;
         bool completed = false;
         TapAsObservable(c).Subscribe([&](const Unit&) { ++values; }, [&] { completed = true; });
