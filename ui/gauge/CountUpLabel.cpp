@@ -64,3 +64,15 @@ void CountUpLabel::Show(int32_t value) {
     }
     GaugeText::SetLabel(countUpLabel, countUpFormat, value);
 }
+
+const FieldTable& CountUpLabel::Fields() {
+    using C = CountUpLabel;
+    static const FieldTable table = FieldTableOf<C>("CountUpLabel")
+                                        .Add("countUpLabel", &C::countUpLabel)
+                                        .Add("countUpFormat", &C::countUpFormat)
+                                        .Add("useLeadingAndSeparatFormat", &C::useLeadingAndSeparatFormat)
+                                        .Add("leadingAndSpreadLength", &C::leadingAndSpreadLength)
+                                        .Add("time", &C::time)
+                                        .Add("delayTime", &C::delayTime);
+    return table;
+}

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "frame/core/ContentsBehaviour.h"
 
@@ -39,6 +40,9 @@ public:
 
     // One frame of the count (the update hook passes the frame's time).
     void StepCountUp(float frameTime);
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(CountUpLabel)
 
 protected:
     void OnUpdate() override;

@@ -110,7 +110,7 @@ void ExpGauge::SkipGauge() {
 void ExpGauge::DispExpRate(bool updateNowValue) {
     const float t = Clamp01(nowRate_);
     GaugeText::SetLabel(nowLevelLabel, nowLevelFormat, nowLevel_);
-    if (expSprite.Get() != nullptr) DrawGauge(useRateCurve && rateCurve ? rateCurve->Evaluate(t) : t);
+    if (expSprite.Get() != nullptr) DrawGauge(useRateCurve && !rateCurve.empty() ? RateCurve().Evaluate(t) : t);
     if (!InList(activeIndex_) || isLevelMax_) {
         GaugeText::SetLabel(restValueLabel, restValueFormat, 0);
         GaugeText::SetLabel(needNextValueLabel, needNextValueFormat, 0);
@@ -189,4 +189,58 @@ void ExpGauge::DispLastValue() {
     nowRate_ = rateTo_ = r;
     nowValue_ = endValue_;
     DispExpRate(false);
+}
+
+void ExpGauge::SetRateCurve(const AnimationCurve& curve) {
+    rateCurve.clear();
+    for (const Keyframe& k : curve.keys()) rateCurve.push_back({k.time, k.value, k.inTangent, k.outTangent});
+}
+
+const AnimationCurve& ExpGauge::RateCurve() const {
+    if (builtFrom_ != rateCurve) {
+        std::vector<Keyframe> keys;
+        keys.reserve(rateCurve.size());
+        for (const ExpGaugeCurveKey& k : rateCurve) keys.emplace_back(k.time, k.value, k.inTangent, k.outTangent);
+        builtCurve_ = AnimationCurve(std::move(keys));
+        builtFrom_ = rateCurve;
+    }
+    return builtCurve_;
+}
+
+const FieldTable& ExpGaugeCurveKey::Fields() {
+    using K = ExpGaugeCurveKey;
+    static const FieldTable table = FieldTableOf<K>("ExpGaugeCurveKey")
+                                        .Add("time", &K::time)
+                                        .Add("value", &K::value)
+                                        .Add("inTangent", &K::inTangent)
+                                        .Add("outTangent", &K::outTangent);
+    return table;
+}
+
+const FieldTable& ExpGauge::Fields() {
+    using G = ExpGauge;
+    static const FieldTable table = FieldTableOf<G>("ExpGauge")
+                                        .Add("moveSpeed", &G::moveSpeed)
+                                        .Add("maxWidth", &G::maxWidth)
+                                        .Add("rateCurve", &G::rateCurve)
+                                        .Add("useRateCurve", &G::useRateCurve)
+                                        .Add("gaugeSpriteType", &G::gaugeSpriteType)
+                                        .Add("expSprite", &G::expSprite)
+                                        .Add("nowValueLabel", &G::nowValueLabel)
+                                        .Add("needNextValueLabel", &G::needNextValueLabel)
+                                        .Add("getValueLabel", &G::getValueLabel)
+                                        .Add("restValueLabel", &G::restValueLabel)
+                                        .Add("nowLevelLabel", &G::nowLevelLabel)
+                                        .Add("expGaugeAnimator", &G::expGaugeAnimator)
+                                        .Add("triggerKeyEndAnimation", &G::triggerKeyEndAnimation)
+                                        .Add("tapSkip", &G::tapSkip)
+                                        .Add("nowValueFormat", &G::nowValueFormat)
+                                        .Add("needNextValueFormat", &G::needNextValueFormat)
+                                        .Add("getValueFormat", &G::getValueFormat)
+                                        .Add("restValueFormat", &G::restValueFormat)
+                                        .Add("nowLevelFormat", &G::nowLevelFormat)
+                                        .Add("levelUpanimatior", &G::levelUpanimatior)
+                                        .Add("levelUpTrigger", &G::levelUpTrigger)
+                                        .Add("levelMaxObject", &G::levelMaxObject);
+    return table;
 }

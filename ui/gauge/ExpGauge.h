@@ -11,10 +11,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/curve/AnimationCurve.h"
 #include "ui/list/BaseDataView.h"
@@ -30,6 +30,16 @@ struct LevelExpValue {
     int32_t nextExpValue = 0;  // total experience at which the next level starts
 };
 
+// One key of the gauge's rate curve, in the form templates carry.
+struct ExpGaugeCurveKey {
+    float time = 0;
+    float value = 0;
+    float inTangent = 0;
+    float outTangent = 0;
+    bool operator==(const ExpGaugeCurveKey&) const = default;
+    static const FieldTable& Fields();
+};
+
 class ExpGauge : public BaseDataView {
 public:
     enum class GAUGE_SPRITE_TYPE : int32_t { FILL = 0, SLICE = 1, TRANSFORM = 2 };
@@ -38,7 +48,9 @@ public:
     // ---- settings of the view template ----
     float moveSpeed = 1;
     float maxWidth = 100;
-    std::optional<AnimationCurve> rateCurve;
+    // Keys of the curve that maps the progress 0..1 to the drawn fill (no
+    // keys: none).
+    std::vector<ExpGaugeCurveKey> rateCurve;
     bool useRateCurve = false;
     GAUGE_SPRITE_TYPE gaugeSpriteType = GAUGE_SPRITE_TYPE::FILL;
     Handle<SpriteAtlasUV> expSprite;
@@ -69,6 +81,10 @@ public:
     // Ends the move at once.
     void SkipGauge();
 
+    void SetRateCurve(const AnimationCurve& curve);
+    // The rate curve as a curve (built once per change of the keys).
+    const AnimationCurve& RateCurve() const;
+
     bool isLevelMax() const { return isLevelMax_; }
     bool isMoving() const { return isMoving_; }
 
@@ -81,6 +97,9 @@ public:
     float rateTo() const { return rateTo_; }
     int32_t activeIndex() const { return activeIndex_; }
     const std::vector<LevelExpValue>& expValueList() const { return expValueList_; }
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ExpGauge)
 
 protected:
     // Fires the level-up trigger and runs the level-up action; the level is
@@ -109,4 +128,7 @@ private:
         return index >= 0 && static_cast<size_t>(index) < expValueList_.size();
     }
     static bool PrimaryPointerReleased();
+
+    mutable std::vector<ExpGaugeCurveKey> builtFrom_;
+    mutable AnimationCurve builtCurve_;
 };

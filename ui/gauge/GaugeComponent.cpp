@@ -73,3 +73,28 @@ void RadialGaugeComponent::Set(float current, float min, float max, bool isImmed
     const float fill = minFillAmount + Ratio(current, min, max) * (maxFillAmount - minFillAmount);
     MoveFill(fill, isImmediate, duration, tweener, nullptr);
 }
+
+const FieldTable& GaugeComponentBase::Fields() {
+    static const FieldTable table = FieldTableOf<GaugeComponentBase>("GaugeComponentBase")
+                                        .Add("imgGauge", &GaugeComponentBase::imgGauge);
+    return table;
+}
+
+const FieldTable& GaugeComponent::Fields() {
+    using G = GaugeComponent;
+    static const FieldTable table = FieldTableOf<G>("GaugeComponent")
+                                        .AddBase<GaugeComponentBase>()
+                                        .Add("trGaugeEffect", &G::trGaugeEffect)
+                                        .Add("duration", &G::duration);
+    return table;
+}
+
+const FieldTable& RadialGaugeComponent::Fields() {
+    using G = RadialGaugeComponent;
+    static const FieldTable table = FieldTableOf<G>("RadialGaugeComponent")
+                                        .AddBase<GaugeComponentBase>()
+                                        .Add("minFillAmount", &G::minFillAmount)
+                                        .Add("maxFillAmount", &G::maxFillAmount)
+                                        .Add("duration", &G::duration);
+    return table;
+}

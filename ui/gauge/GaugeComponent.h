@@ -11,6 +11,7 @@
 // the newer tween. A range whose max is not above its min shows an empty
 // bar.
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 #include "frame/core/ContentsBehaviour.h"
@@ -30,6 +31,9 @@ public:
     // whose max is not above its min.
     static float Ratio(float current, float min, float max);
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(GaugeComponentBase)
+
 protected:
     // Shows `fill` at once, or tweens to it over `duration`, killing any
     // tween still held in `tweener`. `onStep` runs after each fill write.
@@ -48,6 +52,9 @@ public:
     // Puts the marker at the end of the fill, assuming the bar fills from its
     // left edge and the marker's anchor sits on that edge.
     void SetGaugeEffectPosition();
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(GaugeComponent)
 };
 
 class RadialGaugeComponent : public GaugeComponentBase {
@@ -59,6 +66,9 @@ public:
 
     void SetDuration(float d) override { duration = d; }
     void Set(float current, float min, float max, bool isImmediate) override;
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(RadialGaugeComponent)
 
 protected:
     // Orders the two bounds and brings the present fill inside them.

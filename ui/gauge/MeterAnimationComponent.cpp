@@ -166,3 +166,12 @@ void MeterAnimationComponent::SequenceKill() {
     sequence = nullptr;
     s->Kill(true);
 }
+
+const FieldTable& MeterAnimationComponent::Fields() {
+    using M = MeterAnimationComponent;
+    static const FieldTable table = FieldTableOf<M>("MeterAnimationComponent")
+                                        .Add("duration", &M::duration)
+                                        .Add("imgNowExpValue", &M::imgNowExpValue)
+                                        .Add("imgAddExpValue", &M::imgAddExpValue);
+    return table;
+}

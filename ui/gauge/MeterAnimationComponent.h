@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/UIEvent.h"
@@ -47,6 +48,9 @@ public:
     void MeterAnimationPlay();
     // Jumps to the end with every pending callback, then discards it.
     void SequenceKill();
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(MeterAnimationComponent)
 
 private:
     void AppendSegment(float start, float end, float time, Callback callback);

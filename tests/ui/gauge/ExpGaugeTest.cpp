@@ -225,7 +225,7 @@ TEST_F(GaugeExpTest, TheBarIsDrawnByItsSpriteTypeAndCurve) {
         g->gaugeSpriteType = c.type;
         g->maxWidth = 200;
         g->useRateCurve = c.curve;
-        g->rateCurve = AnimationCurve::Linear(0, 0, 1, 0.5f);
+        g->SetRateCurve(AnimationCurve::Linear(0, 0, 1, 0.5f));
         Image* bar = ImageAt("Bar", o, {0, 0}, {80, 12});
         bar->SetFillAmount(1);
         g->expSprite = bar->object()->AddComponent<SpriteAtlasUV>();
