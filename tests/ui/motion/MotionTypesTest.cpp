@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/ObjectCloner.h"
 #include "engine/core/SceneObject.h"
@@ -20,6 +23,7 @@
 #include "ui/motion/MotionTypes.h"
 #include "ui/motion/RandomRotate.h"
 #include "ui/motion/RotateItemAxis.h"
+#include "ui/performer/PerformanceRandom.h"
 #include "ui/performer/SimpleEffectPerformer.h"
 
 namespace {
@@ -78,6 +82,41 @@ TEST(MotionTypesTest, EffectTreeClonesWithItsReferencesInsideTheCopy) {
                              "RotateItemAxisPlual", "CircleDeployer", "CheckObjectPosition", "AnimatorWaitTime",
                              "AnimationEndHandler", "JumpComponent"})
         EXPECT_NE(ComponentTypes::Find(name), nullptr) << name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MotionRandomTest, DrawsStayInTheirRangesAndASeedReplays) {
+    using Performances::PerformanceRandom;
+    using Performances::RandomRotate;
+    PerformanceRandom::Seed(42);
+    bool roundSawEnds[2] = {false, false};
+    for (int i = 0; i < 5000; ++i) {
+        const float round = RandomRotate::GetRandomAngleRound();
+        const float quarter = RandomRotate::GetRandomAngleQuarter();
+        const float interval = RandomRotate::GetRandomInterval();
+        ASSERT_EQ(round, std::floor(round));
+        ASSERT_GE(round, 0);
+        ASSERT_LE(round, 360);
+        ASSERT_EQ(quarter, std::floor(quarter));
+        ASSERT_GE(quarter, -45);
+        ASSERT_LE(quarter, 44);
+        ASSERT_GE(interval, 0.5f);
+        ASSERT_LE(interval, 2.0f);
+        if (round == 0) roundSawEnds[0] = true;
+        if (round == 360) roundSawEnds[1] = true;
+    }
+    EXPECT_TRUE(roundSawEnds[0] && roundSawEnds[1]);
+    EXPECT_EQ(PerformanceRandom::Range(3, 3), 3);  // an empty range answers its start
+
+    std::vector<float> first, second;
+    PerformanceRandom::Seed(9);
+    for (int i = 0; i < 20; ++i) first.push_back(PerformanceRandom::Range(0.0f, 1.0f) + PerformanceRandom::Range(0, 100));
+    PerformanceRandom::Seed(9);
+    for (int i = 0; i < 20; ++i) second.push_back(PerformanceRandom::Range(0.0f, 1.0f) + PerformanceRandom::Range(0, 100));
+    EXPECT_EQ(first, second);
 }
 
 }  // namespace
