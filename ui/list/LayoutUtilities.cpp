@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "frame/screen/AppScreenManager.h"
+#include "ui/basic/SwitchingControls.h"
 
 // ---- ObjectListRePosition ----
 
@@ -37,10 +38,15 @@ void ObjectListRePosition::CenterObjectSearch(const std::vector<SceneObject*>& c
     }
     bool first = true;
     for (const auto& [key, entry] : byDistance) {
-        if (setEntryActive) setEntryActive(entry, first);
+        // Entries without a collider still take part in the search.
+        ObjectCollider2D* collider = entry->GetComponent<ObjectCollider2D>();
+        if (collider != nullptr) {
+            collider->ElasticityObject(first);
+            collider->SpriteChanger(first);
+        }
         if (first) centerObj = entry;
         first = false;
-        SceneObject* hidden = hiddenObjectOf ? hiddenObjectOf(entry) : nullptr;
+        SceneObject* hidden = collider != nullptr ? collider->hiedeObj.Get() : nullptr;
         if (hidden != nullptr) hidden->SetActive(key < 481);
     }
 }

@@ -75,12 +75,6 @@ public:
     float activeScale = 0;
     float bounds = 10;
     SceneObject* centerObj = nullptr;
-    // The stack's entries carry a switchable part: what the entry does when
-    // it becomes active or inactive, and the object shown near the scroll
-    // position. Unset: nothing but the hidden object.
-    std::function<void(SceneObject* entry, bool active)> setEntryActive;
-    std::function<SceneObject*(SceneObject* entry)> hiddenObjectOf;
-
     void ObjectRePosition();
     void CenterObjectSearch(const std::vector<SceneObject*>& children);
 

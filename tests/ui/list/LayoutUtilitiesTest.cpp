@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
+#include "ui/basic/SwitchingControls.h"
 #include "ui/list/LayoutUtilities.h"
 
 namespace {
@@ -143,18 +144,23 @@ TEST(ObjectListRePositionTest, StackAndHiddenObjectsWithin480) {
     pos->inActiveScale = 150;
     pos->bounds = 10;  // 160 a step
     std::vector<SceneObject*> hidden;
-    for (int i = 0; i < 5; ++i) hidden.push_back(SceneObject::Create("h", SceneObject::Create("e", stack)));
-    std::vector<SceneObject*> activeLog;
-    pos->hiddenObjectOf = [](SceneObject* e) { return e->GetChild(0); };
-    pos->setEntryActive = [&](SceneObject* e, bool active) {
-        if (active) activeLog.push_back(e);
-    };
+    std::vector<ObjectCollider2D*> colliders;
+    for (int i = 0; i < 5; ++i) {
+        SceneObject* entry = SceneObject::Create("e", stack);
+        hidden.push_back(SceneObject::Create("h", entry));
+        colliders.push_back(entry->AddComponent<ObjectCollider2D>());
+        colliders.back()->hiedeObj = hidden.back();
+        colliders.back()->changeType = ObjectCollider2D::CHANGE_TYPE::NONE;
+    }
     scroll->transform()->SetLocalPosition({0, 0, 0});
     engine.StepFrames(1, 1.0 / 60);
     EXPECT_FLOAT_EQ(stack->GetChild(3)->transform()->localPosition().y, -480);
     EXPECT_TRUE(hidden[3]->activeSelf());  // 480 away: shown
     EXPECT_FALSE(hidden[4]->activeSelf());  // 640 away
     EXPECT_EQ(pos->centerObj, stack->GetChild(0));
+    // The nearest entry swells, the others are back at their own size.
+    EXPECT_FLOAT_EQ(stack->GetChild(0)->transform()->localScale().x, colliders[0]->activeScale);
+    EXPECT_FLOAT_EQ(stack->GetChild(1)->transform()->localScale().x, 1);
     scroll->transform()->SetLocalPosition({0, 1, 0});  // entry 3: |1 - 480| = 479
     engine.StepFrames(1, 1.0 / 60);
     EXPECT_TRUE(hidden[3]->activeSelf());
