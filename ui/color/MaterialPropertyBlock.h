@@ -7,8 +7,8 @@
 // they do, the block applied to a renderer is kept in a table beside the
 // renderers (entries of destroyed renderers are dropped as the table is
 // used) and drawing ignores it; `EffectiveColor` answers what the renderer
-// would show. Like a real block, it is not copied when the renderer's
-// object is cloned.
+// would show. A block belongs to its renderer alone: it is not copied when
+// the renderer's object is cloned.
 
 #include <cstdint>
 #include <map>
