@@ -101,13 +101,14 @@ public:
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(ExpGauge)
 
-protected:
+public:
     // Fires the level-up trigger and runs the level-up action; the level is
     // for subclasses.
     virtual void EmitLevelUpEffect(int32_t level);
     // Shows the final state, fires the end trigger and runs the end action.
     virtual void EndExpMove();
 
+protected:
     void OnUpdate() override;
 
     int32_t startValue_ = 0, endValue_ = 0, nowValue_ = 0, nowLevel_ = 0;

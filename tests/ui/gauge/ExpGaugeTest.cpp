@@ -19,7 +19,6 @@ class RecordingExpGauge : public ExpGauge {
 public:
     std::vector<int32_t> levelUps;
 
-protected:
     void EmitLevelUpEffect(int32_t level) override {
         levelUps.push_back(level);
         ExpGauge::EmitLevelUpEffect(level);
