@@ -80,11 +80,18 @@ public:
     float GetNextRate(const LevelExpValue& e) const;
     // Ends the move at once.
     void SkipGauge();
+    // Fires the level-up trigger and runs the level-up action; the level is
+    // for subclasses.
+    virtual void EmitLevelUpEffect(int32_t level);
+    // Shows the final state, fires the end trigger and runs the end action.
+    virtual void EndExpMove();
 
     void SetRateCurve(const AnimationCurve& curve);
     // The rate curve as a curve (built once per change of the keys).
     const AnimationCurve& RateCurve() const;
 
+    // Set once a move ends at or beyond the last level's end; a later move
+    // does not clear it.
     bool isLevelMax() const { return isLevelMax_; }
     bool isMoving() const { return isMoving_; }
 
@@ -100,13 +107,6 @@ public:
 
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(ExpGauge)
-
-public:
-    // Fires the level-up trigger and runs the level-up action; the level is
-    // for subclasses.
-    virtual void EmitLevelUpEffect(int32_t level);
-    // Shows the final state, fires the end trigger and runs the end action.
-    virtual void EndExpMove();
 
 protected:
     void OnUpdate() override;
