@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
-#include <random>
 #include <set>
 
+#include "base/util/AppRandom.h"
 #include "frame/clock/AppDateTime.h"
 
 namespace {
@@ -24,8 +24,7 @@ std::unique_ptr<AppVoiceManager>& Instance() {
 
 int32_t Draw(int32_t lo, int32_t hi) {
     if (const RandomRange& r = RandomHook()) return r(lo, hi);
-    static std::mt19937 gen{std::random_device{}()};
-    return std::uniform_int_distribution<int32_t>(lo, hi - 1)(gen);
+    return AppRandom::Range(lo, hi);
 }
 
 std::optional<int32_t> ParseInt(const std::string& text) {

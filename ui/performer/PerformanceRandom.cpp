@@ -1,12 +1,11 @@
 #include "ui/performer/PerformanceRandom.h"
 
-#include <random>
+#include "base/util/AppRandom.h"
 
 namespace Performances {
 
 namespace {
 struct State {
-    std::mt19937 gen{std::random_device{}()};
     RandomRange ints;
     PerformanceRandom::FloatRange floats;
 };
@@ -20,16 +19,13 @@ int32_t PerformanceRandom::Range(int32_t minInclusive, int32_t maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     State& s = state();
     if (s.ints) return s.ints(minInclusive, maxExclusive);
-    std::uniform_int_distribution<int32_t> d(minInclusive, maxExclusive - 1);
-    return d(s.gen);
+    return AppRandom::Range(minInclusive, maxExclusive);
 }
 
 float PerformanceRandom::Range(float lo, float hi) {
     State& s = state();
     if (s.floats) return s.floats(lo, hi);
-    // Every 32-bit draw over the largest one, so both ends can come up.
-    const double u = static_cast<double>(s.gen()) / static_cast<double>(std::mt19937::max());
-    return static_cast<float>(lo + (static_cast<double>(hi) - lo) * u);
+    return AppRandom::Range(lo, hi);
 }
 
 void PerformanceRandom::SetSources(RandomRange ints, FloatRange floats) {
@@ -42,7 +38,7 @@ void PerformanceRandom::Seed(uint32_t seed) {
     State& s = state();
     s.ints = nullptr;
     s.floats = nullptr;
-    s.gen.seed(seed);
+    AppRandom::InitState(seed);
 }
 
 }  // namespace Performances

@@ -1,8 +1,7 @@
 #pragma once
 // The random draws of the presentation effects (random hues, wobble angles
-// and intervals). The engine has no single random source yet, so the
-// effects draw from here: an unseeded generator by default, a seeded one
-// after Seed, or whatever a test or a replay installs with SetSources.
+// and intervals): the game's one random source (AppRandom) unless a test
+// installs its own ranges with SetSources.
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +23,7 @@ public:
 
     // Null sources fall back to the built-in generator.
     static void SetSources(RandomRange ints, FloatRange floats);
-    // Drops installed sources and seeds the built-in generator.
+    // Drops installed sources and seeds the game's random source.
     static void Seed(uint32_t seed);
 };
 
