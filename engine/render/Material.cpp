@@ -76,3 +76,14 @@ void Material::OnDestroy() {
     floats_.clear();
     vectors_.clear();
 }
+
+void Material::CopyPropertiesFrom(const Material& other) {
+    if (DeadCall("CopyPropertiesFrom") || &other == this) return;
+    effect_ = other.effect_;
+    colors_ = other.colors_;
+    floats_ = other.floats_;
+    vectors_ = other.vectors_;
+    textures_ = other.textures_;
+    scales_ = other.scales_;
+    offsets_ = other.offsets_;
+}

@@ -9,6 +9,7 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/render/Color.h"
+#include "engine/render/PropertyBlock.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/Texture2D.h"
 
@@ -38,6 +39,21 @@ public:
     Vector2 GetTextureOffset(const std::string& property) const;
     // True when set on this material or declared by its effect.
     bool HasProperty(const std::string& property) const;
+
+    // The same by property id (ShaderProperty::PropertyToID).
+    void SetColor(int32_t id, Color c) { SetColor(ShaderProperty::NameOf(id), c); }
+    void SetFloat(int32_t id, float v) { SetFloat(ShaderProperty::NameOf(id), v); }
+    void SetVector(int32_t id, Vec4f v) { SetVector(ShaderProperty::NameOf(id), v); }
+    void SetTexture(int32_t id, AssetRef<Texture2D> t) { SetTexture(ShaderProperty::NameOf(id), std::move(t)); }
+    Color GetColor(int32_t id) const { return GetColor(ShaderProperty::NameOf(id)); }
+    float GetFloat(int32_t id) const { return GetFloat(ShaderProperty::NameOf(id)); }
+    Vec4f GetVector(int32_t id) const { return GetVector(ShaderProperty::NameOf(id)); }
+    AssetRef<Texture2D> GetTexture(int32_t id) const { return GetTexture(ShaderProperty::NameOf(id)); }
+    bool HasProperty(int32_t id) const { return HasProperty(ShaderProperty::NameOf(id)); }
+
+    // Makes this material's effect and properties those of `other` (its
+    // name stays).
+    void CopyPropertiesFrom(const Material& other);
 
     AssetRef<Texture2D> mainTexture() const { return GetTexture("_MainTex"); }
     void setMainTexture(AssetRef<Texture2D> t) { SetTexture("_MainTex", std::move(t)); }

@@ -22,12 +22,57 @@ AssetRef<Material> Renderer::material() {
     return material_;
 }
 
-DrawItem Renderer::MakeItem() const {
+std::vector<AssetRef<Material>> Renderer::sharedMaterials() const {
+    std::vector<AssetRef<Material>> out{material_};
+    out.insert(out.end(), moreMaterials_.begin(), moreMaterials_.end());
+    return out;
+}
+
+void Renderer::SetSharedMaterials(std::vector<AssetRef<Material>> materials) {
+    material_ = materials.empty() ? AssetRef<Material>() : std::move(materials.front());
+    ownMaterial_ = false;
+    moreMaterials_.clear();
+    for (size_t i = 1; i < materials.size(); ++i) moreMaterials_.push_back(std::move(materials[i]));
+    ownMore_.assign(moreMaterials_.size(), false);
+}
+
+std::vector<AssetRef<Material>> Renderer::materials() {
+    std::vector<AssetRef<Material>> out{material()};
+    for (size_t i = 0; i < moreMaterials_.size(); ++i) {
+        if (!ownMore_[i] || !moreMaterials_[i].IsAlive()) {
+            if (const Material* shared = moreMaterials_[i].Get()) moreMaterials_[i] = shared->Clone();
+            else moreMaterials_[i] = Material::Create("Default");
+            ownMore_[i] = true;
+        }
+        out.push_back(moreMaterials_[i]);
+    }
+    return out;
+}
+
+AssetRef<Material> Renderer::materialAt(size_t index) const {
+    if (index == 0) return material_;
+    return index - 1 < moreMaterials_.size() ? moreMaterials_[index - 1] : AssetRef<Material>();
+}
+
+DrawItem Renderer::MakeItem(size_t materialIndex) const {
     DrawItem item;
     item.sortingLayer = SortingLayers::ValueOf(sortingLayerName_);
     item.sortingOrder = sortingOrder_;
-    item.material = material_;
+    item.material = materialAt(materialIndex);
     item.clip = clip_;
+    if (block_.isEmpty()) return item;
+    // The block goes into a private copy of the material, refreshed from the
+    // material every time: its overrides replace the material's values and
+    // never build on an earlier draw's.
+    if (blockMaterials_.size() <= materialIndex) blockMaterials_.resize(materialIndex + 1);
+    AssetRef<Material>& drawn = blockMaterials_[materialIndex];
+    if (!drawn.IsAlive()) drawn = Material::Create("Default");
+    if (const Material* source = item.material.Get()) drawn.Get()->CopyPropertiesFrom(*source);
+    else drawn->CopyPropertiesFrom(Material("Default"));
+    block_.ApplyTo(*drawn.Get());
+    item.material = drawn;
+    static const int32_t mainTex = ShaderProperty::PropertyToID("_MainTex");
+    if (block_.HasTexture(mainTex)) item.texture = block_.GetTexture(mainTex);
     return item;
 }
 
@@ -54,7 +99,7 @@ void SpriteRenderer::Emit(const RenderView& view, std::vector<DrawItem>& out) {
     }
     item.indices = {0, 1, 2, 2, 3, 0};
     item.depth = depthSum / 4;
-    item.texture = sprite->texture();
+    if (!item.texture) item.texture = sprite->texture();  // unless the property block sets one
     out.push_back(std::move(item));
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
+#include "engine/render/PropertyBlock.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Sprite.h"
 
@@ -57,9 +58,31 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     const AssetRef<Material>& sharedMaterial() const { return material_; }
-    void SetSharedMaterial(AssetRef<Material> m) { material_ = std::move(m); }
+    void SetSharedMaterial(AssetRef<Material> m) {
+        material_ = std::move(m);
+        ownMaterial_ = false;  // a new shared material gets its own copy afresh
+    }
     // The renderer's own copy of its material, made on first use.
     AssetRef<Material> material();
+
+    // The materials array; element 0 is sharedMaterial() / material().
+    // Setting it resets the own copies (material() makes them afresh).
+    std::vector<AssetRef<Material>> sharedMaterials() const;
+    void SetSharedMaterials(std::vector<AssetRef<Material>> materials);
+    // Own copies of every element, made on first use, like material().
+    std::vector<AssetRef<Material>> materials();
+    void SetMaterials(std::vector<AssetRef<Material>> materials) { SetSharedMaterials(std::move(materials)); }
+    size_t materialCount() const { return 1 + moreMaterials_.size(); }
+    // Element `index` as drawn (the own copy when there is one); none past
+    // the end.
+    AssetRef<Material> materialAt(size_t index) const;
+
+    // Overrides of material properties for this renderer alone, applied at
+    // draw time to a private copy; the materials are never changed. The
+    // block is copied in; an empty block clears.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+    bool HasPropertyBlock() const { return !block_.isEmpty(); }
     // A clip rectangle (target pixels) for everything this renderer draws.
     void SetClip(std::optional<RectInt> clip) { clip_ = clip; }
     const std::optional<RectInt>& clip() const { return clip_; }
@@ -70,7 +93,11 @@ public:
     virtual void Emit(const RenderView& view, std::vector<DrawItem>& out) = 0;
 
 protected:
-    DrawItem MakeItem() const;
+    // An item with this renderer's sorting and clip, drawn with material
+    // `materialIndex` with the property block applied; a block "_MainTex"
+    // becomes the item's texture.
+    DrawItem MakeItem() const { return MakeItem(0); }
+    DrawItem MakeItem(size_t materialIndex) const;
 
 private:
     std::string sortingLayerName_ = "Default";
@@ -78,6 +105,12 @@ private:
     AssetRef<Material> material_;
     bool ownMaterial_ = false;
     std::optional<RectInt> clip_;
+    std::vector<AssetRef<Material>> moreMaterials_;  // elements 1..
+    std::vector<bool> ownMore_;
+    MaterialPropertyBlock block_;
+    // Private draw copies with the block applied, one per element, reused
+    // from frame to frame.
+    mutable std::vector<AssetRef<Material>> blockMaterials_;
 };
 
 class SpriteRenderer : public Renderer {
