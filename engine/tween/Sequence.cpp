@@ -105,14 +105,18 @@ bool Sequence::Apply(float /*from*/, float to, bool fire) {
         return false;
     };
     if (et >= ef) {
+        // Calls placed exactly at the position already shown: those before
+        // doneAt_ ran then; the rest (other calls at the same moment) run now.
+        const size_t doneAtEf = fresh_ ? 0 : doneAt_;
         for (size_t i = 0; i < items_.size(); ++i) {
             Item& item = items_[i];
             if (item.callback || !item.tween) {
-                bool reached = fresh_ ? item.start >= ef : item.start > ef;
+                bool reached = item.start > ef || (item.start == ef && i >= doneAtEf);
                 if (reached && item.start <= et && fire && item.callback) {
                     // Shown up to here: a call that moves this sequence
                     // (Complete, Restart) goes on from the call, not before it.
                     timeline_ = item.start;
+                    doneAt_ = i + 1;
                     fresh_ = false;
                     Invoke(item.callback);
                     if (stopped()) return false;
@@ -125,8 +129,10 @@ bool Sequence::Apply(float /*from*/, float to, bool fire) {
                 child->Kill();
                 continue;
             }
+            // Past the item's end it gets its whole length: et - start can
+            // fall a rounding step short of it, and the child would never end.
             float full = child->fullDuration();
-            child->GotoElapsed(std::min(et - item.start, full), fire);
+            child->GotoElapsed(et >= item.end ? full : std::min(et - item.start, full), fire);
             if (stopped()) return false;
         }
     } else {
@@ -153,6 +159,7 @@ bool Sequence::Apply(float /*from*/, float to, bool fire) {
         }
     }
     timeline_ = et;
+    doneAt_ = items_.size();
     fresh_ = false;
     return true;
 }
@@ -163,6 +170,7 @@ void Sequence::RewindChildren() {
         if (child && !child->killed_) child->Rewind();
     }
     timeline_ = 0;
+    doneAt_ = 0;
     fresh_ = true;
 }
 

@@ -57,4 +57,5 @@ private:
     std::vector<Item> items_;
     float lastInsertion_ = 0;
     bool fresh_ = true;  // no position shown yet in this loop
+    size_t doneAt_ = 0;  // calls at timeline_ with a lower index have run
 };

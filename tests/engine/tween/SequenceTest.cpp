@@ -194,3 +194,19 @@ TEST_F(TweenTest, SequenceEaseShapesItsWholeTimeline) {
     Step(4);
     EXPECT_FLOAT_EQ(value, 8);
 }
+
+TEST_F(TweenTest, EveryCallbackAtOneMomentRunsAndNestedSequencesEndWithTheirParent) {
+    SequencePtr seq = Tweens::CreateSequence();
+    seq->InsertCallback(0, Mark("a")).InsertCallback(0, Mark("b")).AppendCallback(Mark("c"));
+    // Sequences placed end to end whose float sums do not add up exactly:
+    // the last one must still reach its end when the parent does.
+    for (float d : {0.3f, 0.5f, 0.5f}) {
+        SequencePtr inner = Tweens::CreateSequence();
+        inner->Append(Probe(d, [] {}));
+        inner->OnComplete(Mark("inner"));
+        seq->Append(inner);
+    }
+    seq->OnComplete(Mark("complete"));
+    Step(14);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@1", "b@1", "c@1", "inner@3", "inner@7", "inner@11", "complete@11"}));
+}
