@@ -33,6 +33,7 @@
 #include "model/itemlookup/ItemLookup.h"
 #include "model/master/room/MstRoomData.h"
 #include "net/access/AccessServices.h"
+#include "net/access/DefineAppAccess.h"
 #include "net/atlas/SpriteAtlas.h"
 #include "net/image/GameImageView.h"
 #include "tests/ui/basic/BasicFixture.h"
@@ -129,6 +130,9 @@ protected:
         std::filesystem::create_directories(dir_);
         AppPaths::Configure(dir_.string());
         DEFINE_APP::FILE::ResetTempPath();
+        // The environment table installs its own switches on first use; let
+        // it do so now so that the plain-file switches below stay in force.
+        (void)DEFINE_APP::ACCESS::serverPathSetting();
         DEFINE_APP::ACCESS::SetResourceSwitchesSource([] {
             DEFINE_APP::ACCESS::ResourceSwitches s;
             s.isResourceEncrypted = false;
