@@ -18,16 +18,21 @@ Color32 Lookup(const std::map<HueColors, Color32>& table, HueColors hue) {
     return it->second;
 }
 
-// The materials of one object's particle renderer. The engine's renderers
-// carry a single material (a trail has no material of its own here), so an
-// effect with trails gets the same one.
+// The materials of one object's particle renderer: its material, and with
+// the trails module on every element of its materials array (the particle
+// material and the trail material).
 std::vector<Material*> EffectMaterials(SceneObject* o, bool shared) {
     std::vector<Material*> out;
-    if (!o || !o->GetComponent<ParticleSystem>()) return out;
+    const ParticleSystem* ps = o ? o->GetComponent<ParticleSystem>() : nullptr;
+    if (!ps) return out;
     auto* r = o->GetComponent<ParticleSystemRenderer>();
     if (!r) return out;
-    Material* m = shared ? r->sharedMaterial().Get() : r->material().Get();
-    if (m) out.push_back(m);
+    if (!ps->trailsEnabled) {
+        if (Material* m = shared ? r->sharedMaterial().Get() : r->material().Get()) out.push_back(m);
+        return out;
+    }
+    for (const AssetRef<Material>& m : shared ? r->sharedMaterials() : r->materials())
+        if (Material* p = m.Get()) out.push_back(p);
     return out;
 }
 

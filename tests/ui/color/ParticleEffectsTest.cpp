@@ -11,7 +11,9 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reactive/ObservableScheduler.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/SceneRenderer.h"
 #include "tests/ui/basic/BasicFixture.h"
 #include "ui/color/ColorDefine.h"
 #include "ui/color/EnumerableExtensions.h"
@@ -285,6 +287,74 @@ TEST_F(ParticleEffectsTest, SimpleEffectWithoutLiveSystemsKeepsItsObject) {
     EXPECT_EQ(values, 1);
     Step(2);
     EXPECT_FALSE(o->isDestroyed());
+}
+
+TEST_F(ParticleEffectsTest, TintedParticlesDrawTintedWhileTheirMaterialsStayAndTwiceIsNotDarker) {
+    SceneObject* camObj = SceneObject::Create("Cam");
+    camObj->transform()->SetLocalPosition({0, 0, -10});
+    Camera* cam = camObj->AddComponent<Camera>();
+    cam->SetOrthographicSize(1);  // 10 pixels a unit on 20 x 20
+    cam->SetBackgroundColor(Color::black());
+    SceneObject* root = SceneObject::Create("Effect");
+    auto* pm = root->AddComponent<ParticleManager>();
+    AssetRef<Material> shared = Material::Create("Default");
+    shared->setColor({1, 1, 0.5f, 1});
+    ParticleSystem* ps = Effect("Spark", root, shared);
+    ps->main.startSpeed = 0;
+    ps->main.startLifetime = 10;
+    ps->emission.rateOverTime = 0;
+    ps->Emit(1);
+    auto draw = [&] {
+        PixelBuffer target(20, 20);
+        SceneRenderer::RenderCamera(engine, *cam, target);
+        return target.at(10, 10);
+    };
+    EXPECT_EQ(draw(), (Color32{255, 255, 128, 255}));
+
+    // Red tint over the material's colour: c x default, drawn; the same tint
+    // again draws the same.
+    for (int pass = 0; pass < 2; ++pass) {
+        pm->SetColor({1, 0.5f, 1, 1});
+        EXPECT_EQ(draw(), (Color32{255, 128, 128, 255})) << "pass " << pass;
+    }
+    ExpectColor(RendererOf(ps)->material()->color(), {1, 1, 0.5f, 1}, "instance");
+    ExpectColor(shared->color(), {1, 1, 0.5f, 1}, "shared");
+}
+
+TEST_F(ParticleEffectsTest, ExplosionColourWithTrailsReachesTheTrailMaterialToo) {
+    AssetRef<Material> body = Material::Create("Tint");
+    AssetRef<Material> trail = Material::Create("Tint");
+    SceneObject* root = SceneObject::Create("Root");
+    ParticleSystem* plain = Effect("Plain", root);
+    RendererOf(plain)->SetSharedMaterials({body, trail});  // trails off: the trail material is left
+    ParticleSystem* withTrails = Effect("Trails", root);
+    withTrails->trailsEnabled = true;
+    RendererOf(withTrails)->SetSharedMaterials({body, trail});
+    const Color32 blue = ColorDefine::GetColor(HueColors::Blue);
+    auto tinted = [&](const Material* m) { return m->GetColor("_TintColorG").ToColor32() == blue; };
+
+    ColorDefine::SetExplotionColor({plain->object()}, blue);
+    std::vector<AssetRef<Material>> own = RendererOf(plain)->materials();
+    EXPECT_TRUE(tinted(own[0].Get()));
+    EXPECT_FALSE(tinted(own[1].Get()));
+
+    ColorDefine::SetExplotionColor({withTrails->object()}, blue);
+    own = RendererOf(withTrails)->materials();
+    ASSERT_EQ(own.size(), 2u);
+    for (const AssetRef<Material>& m : own) {
+        EXPECT_TRUE(tinted(m.Get()));
+        EXPECT_FLOAT_EQ(m->GetFloat("_ColorStrG"), 2.0f);
+    }
+    EXPECT_FALSE(tinted(body.Get()));
+    EXPECT_FALSE(tinted(trail.Get()));
+
+    // The shared form, on a renderer that has made no own copies yet.
+    ParticleSystem* sharing = Effect("Sharing", root);
+    sharing->trailsEnabled = true;
+    RendererOf(sharing)->SetSharedMaterials({body, trail});
+    ColorDefine::SetSharedExplotionColor({sharing->object()}, blue);
+    EXPECT_TRUE(tinted(body.Get()));
+    EXPECT_TRUE(tinted(trail.Get()));
 }
 
 TEST(EnumerableForEachTest, ThreeFormsInOrderAndExceptionsPassOn) {
