@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
 #include "tests/ui/basic/BasicFixture.h"
 #include "ui/basic/TraceFinger.h"
 #include "ui/basic/TrailRenderer.h"
@@ -121,6 +122,44 @@ TEST_F(TraceFollowTest, TraceItemLagsOnItsOwnSampleClock) {
         target->Destroy();
         follower->Destroy();
     }
+}
+
+TEST_F(TraceFollowTest, AFingerTraceLeavesATrailOfPixelsThatFadesWithTheTrailTime) {
+    SceneObject* camObj = SceneObject::Create("Cam");
+    camObj->transform()->SetLocalPosition({0, 0, -10});
+    Camera* cam = camObj->AddComponent<Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(5);  // 60 pixels a unit on the 800 x 600 screen
+    cam->SetBackgroundColor(Color::black());
+    SceneObject* o = SceneObject::Create("Trace");
+    auto* trail = o->AddComponent<TrailRenderer>();
+    trail->time = 0.5f;
+    trail->startWidth = trail->endWidth = 0.5f;  // 30 pixels
+    auto* trace = o->AddComponent<TraceFinger>();
+    trace->_camera = cam;
+    trace->trails = {trail};
+    auto lit = [&](int x, int y) {
+        PixelBuffer screen(800, 600);
+        SceneRenderer::RenderCamera(engine, *cam, screen);
+        return screen.at(x, y).r > 0;
+    };
+
+    // The finger drags from the left of the centre line to the right of it.
+    Press({200, 300}, 0);
+    Step();
+    for (int x = 220; x <= 600; x += 20) {
+        Move({static_cast<float>(x), 300}, 0);
+        Step();
+    }
+    EXPECT_TRUE(lit(590, 300));  // at the finger
+    EXPECT_TRUE(lit(450, 300));  // behind it, within half a second
+    EXPECT_TRUE(lit(450, 290));  // across the width
+    EXPECT_FALSE(lit(450, 340));
+    // Held still past the trail's time: only the head is left, drawing nothing.
+    Step(40);
+    EXPECT_FALSE(lit(450, 300));
+    EXPECT_FALSE(lit(595, 300));
+    Release({600, 300}, 0);
 }
 
 TEST_F(TraceFollowTest, TrailFactorsScaleTheStartValuesAndWriteOnlyChanges) {
