@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "engine/frame/Engine.h"
 #include "frame/core/AppMonoManager.h"
 #include "model/user/UserDataPack.h"
 #include "frame/core/SceneMonoManager.h"
@@ -17,6 +18,7 @@
 #include "net/movie/MovieDownloads.h"
 #include "net/sound/CriSoundBinding.h"
 #include "ui/basic/SmallUtilities.h"
+#include "ui/UiToolkit.h"
 
 namespace {
 
@@ -76,6 +78,8 @@ void WireSubsystems() {
     // cue sheets, the sound configuration and packed archives, over the media accesses
     CriSoundBinding::Install(std::make_shared<MediaAccessFactory>());
     MovieDownloads::Install();
+    // the toolkit's component names, clip properties, drawing effects and templates
+    if (Engine* engine = Engine::current()) UiToolkit::RegisterTypes(engine->templates());
     SceneMonoManager::ClearSceneRootExtenders();
     SceneMonoManager::AddSceneRootExtender([](SceneMonoManager& scene, SceneObject* root) {
         SceneObject* access = SceneObject::Create("Access", root);
@@ -85,6 +89,7 @@ void WireSubsystems() {
     AppMonoManager::AddRootExtender([](AppMonoManager& app, SceneObject* root) {
         AppAudioManager::Create(root, &app);
         CriSoundBinding::CreateFileManager(root, &app);
+        UiToolkit::InstallOnRoot(root);  // raw touches become the gesture events
     });
 }
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Startup.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/frame/Engine.h"
+#include "engine/template/TemplateRegistry.h"
 #include "model/user/UserDataPack.h"
 #include "net/access/AccessServices.h"
 
@@ -20,4 +23,12 @@ TEST(StartupWiring, RequestLayerWritesIntoTheUserDataPack) {
     EXPECT_FALSE(user->IsNeedUserTable("user_card"));
     UserDataPack::Reset();
     EXPECT_FALSE(user->isLogined());
+}
+
+TEST(StartupWiring, ToolkitTypesAndTemplatesAreKnownToTheEngine) {
+    Engine engine;
+    Startup::WireSubsystems();
+    for (const char* name : {"CircleOutline", "GaugeComponent", "RandomRotate", "UguiTypewriterAnimation"})
+        EXPECT_NE(ComponentTypes::Find(name), nullptr) << name;
+    EXPECT_TRUE(engine.templates().Contains("Prefabs/Parts/Tap/TapPerformer"));
 }
