@@ -348,7 +348,7 @@ void Animation::AddClip(AssetRef<AnimationClip> clip, std::string name) {
             c = std::move(clip);
             return;
         }
-    clips_.emplace_back(std::move(name), std::move(clip));
+    clips_.push_back(NamedClip{std::move(name), std::move(clip)});
 }
 
 AnimationClip* Animation::GetClip(std::string_view name) const {

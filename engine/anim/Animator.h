@@ -30,6 +30,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 class Animator;
 
@@ -68,6 +69,10 @@ enum class AnimatorUpdateMode : int32_t { Normal = 0, UnscaledTime = 2 };
 
 class Animator : public Component {
 public:
+    ENGINE_COMPONENT_FIELDS(Animator)
+
+public:
+    static const FieldTable& Fields();
     Animator();
     ~Animator() override;
 
@@ -165,6 +170,10 @@ private:
 // The legacy player: named clips played one at a time.
 class Animation : public Component {
 public:
+    ENGINE_COMPONENT_FIELDS(Animation)
+
+public:
+    static const FieldTable& Fields();
     Animation();
     ~Animation() override;
 
@@ -191,7 +200,12 @@ protected:
     void OnDisabled() override;
 
 private:
-    std::vector<std::pair<std::string, AssetRef<AnimationClip>>> clips_;
+    struct NamedClip {
+        std::string name;
+        AssetRef<AnimationClip> clip;
+        static const FieldTable& Fields();
+    };
+    std::vector<NamedClip> clips_;
     AnimationClip* playing_ = nullptr;
     std::string playingName_;
     std::string default_;

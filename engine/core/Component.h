@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/EngineObject.h"
 #include "engine/core/Handle.h"
@@ -98,11 +99,17 @@ private:
 };
 
 // Inside a component class with `static const FieldTable& Fields();`: makes
-// the component's fields visible to cloning and to template data.
+// the component's fields visible to cloning and to template data. A subclass
+// that declares no table of its own still reads its base's fields from
+// template data, but cannot be cloned (AddSameType answers null rather than a
+// component of the base type).
 #define ENGINE_COMPONENT_FIELDS(Type)                                                     \
 public:                                                                                  \
     const FieldTable* fieldTable() const override { return &Type::Fields(); }           \
     void* fieldBase() override { return static_cast<Type*>(this); }                      \
-    Component* AddSameType(SceneObject* to) const override { return to->AddComponent<Type>(); } \
+    Component* AddSameType(SceneObject* to) const override {                             \
+        if (typeid(*this) != typeid(Type)) return nullptr;                                 \
+        return to->AddComponent<Type>();                                                 \
+    }                                                                                    \
                                                                                          \
 private:

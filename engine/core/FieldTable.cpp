@@ -20,6 +20,7 @@ const char* FieldKindName(FieldKind kind) {
         case FieldKind::ObjectRef: return "object reference";
         case FieldKind::ComponentRef: return "component reference";
         case FieldKind::AssetRef: return "asset reference";
+        case FieldKind::UInt32: return "uint32";
     }
     return "?";
 }
@@ -70,6 +71,11 @@ void FillValue(const FieldType& type, void* value, const FieldSource& source, Fi
             if (isNull) return;
             *static_cast<int32_t*>(value) = static_cast<int32_t>(Integral(
                 source, type, path, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+            return;
+        case FieldKind::UInt32:
+            if (isNull) return;
+            *static_cast<uint32_t*>(value) = static_cast<uint32_t>(
+                Integral(source, type, path, 0, std::numeric_limits<uint32_t>::max()));
             return;
         case FieldKind::Int64:
             if (isNull) return;
@@ -155,7 +161,12 @@ void Fill(const FieldTable& table, void* record, const FieldSource& source, Fiel
     }
     for (const FieldInfo& f : table.fields()) {
         const FieldSource* member = source.find(f.name);
-        if (member == nullptr) continue;
+        if (member == nullptr) {
+            if (table.allRequired())
+                throw FieldError(path.empty() ? f.name : path + "." + f.name,
+                                 std::string("missing member of ") + table.typeName());
+            continue;
+        }
         FillValue(*f.type, f.In(record), *member, refs, path.empty() ? f.name : path + "." + f.name);
     }
     if (table.afterRead()) table.afterRead()(record);
@@ -183,6 +194,7 @@ void WriteValue(std::string& out, const FieldType& type, const void* v) {
     switch (type.kind) {
         case FieldKind::Int32: out += std::to_string(*static_cast<const int32_t*>(v)); return;
         case FieldKind::Int64: out += std::to_string(*static_cast<const int64_t*>(v)); return;
+        case FieldKind::UInt32: out += std::to_string(*static_cast<const uint32_t*>(v)); return;
         case FieldKind::Float: WriteFloat(out, *static_cast<const float*>(v)); return;
         case FieldKind::Double: WriteFloat(out, *static_cast<const double*>(v)); return;
         case FieldKind::Bool: out += *static_cast<const bool*>(v) ? "true" : "false"; return;

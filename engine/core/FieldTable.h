@@ -19,10 +19,13 @@
 //       return table;
 //   }
 //
-// Field types: int32_t (and 32-bit enums), int64_t, float, double, bool,
-// std::string, std::optional<std::string> (null kept apart from ""), a record
-// with its own Fields(), std::vector of any of these, and Handle<T>
-// references (to a SceneObject, a component, or an asset).
+// Field types: int32_t (and 32-bit enums), uint32_t (masks), int64_t, float,
+// double, bool, std::string, std::optional<std::string> (null kept apart from
+// ""), a record with its own Fields() (the engine's Vector2, Vector3,
+// Quaternion, Color, RectF are such records: {"x","y"}, {"r","g","b","a"},
+// ...), std::vector of any of these, and references to a SceneObject, a
+// component or an asset: Handle<T>, or a plain T* member (non-owning; the
+// cloner remaps it like a handle).
 
 #include <cstdint>
 #include <functional>
@@ -54,6 +57,7 @@ enum class FieldKind {
     ObjectRef,
     ComponentRef,
     AssetRef,
+    UInt32,  // bit masks
 };
 
 const char* FieldKindName(FieldKind kind);
@@ -103,13 +107,17 @@ public:
     const std::string& typeName() const { return typeName_; }
     const std::vector<FieldInfo>& fields() const { return fields_; }
     const FieldInfo* Find(std::string_view name) const;
-    // Run on each record once its fields have been read.
+    // Run on each record once its fields have been read (and on a component
+    // once the cloner has copied them).
     const std::function<void(void*)>& afterRead() const { return afterRead_; }
+    // Whole values (vectors, colours): the reader wants every member.
+    bool allRequired() const { return allRequired_; }
 
 protected:
     std::string typeName_;
     std::vector<FieldInfo> fields_;
     std::function<void(void*)> afterRead_;
+    bool allRequired_ = false;
 };
 
 namespace FieldDetail {
@@ -151,6 +159,8 @@ FieldType MakeType() {
         t.kind = FieldKind::Int32;
     } else if constexpr (std::is_same_v<T, int32_t>) {
         t.kind = FieldKind::Int32;
+    } else if constexpr (std::is_same_v<T, uint32_t>) {
+        t.kind = FieldKind::UInt32;
     } else if constexpr (std::is_same_v<T, int64_t>) {
         t.kind = FieldKind::Int64;
     } else if constexpr (std::is_same_v<T, float>) {
@@ -188,6 +198,27 @@ FieldType MakeType() {
             *static_cast<T*>(h) = T(typed);
             return true;
         };
+    } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<EngineObject, std::remove_pointer_t<T>>) {
+        using U = std::remove_pointer_t<T>;
+        static_assert(!std::is_const_v<U>, "reference members are non-const pointers");
+        if constexpr (std::is_same_v<U, SceneObject>) {
+            t.kind = FieldKind::ObjectRef;
+        } else if constexpr (std::is_base_of_v<Component, U>) {
+            t.kind = FieldKind::ComponentRef;
+        } else {
+            t.kind = FieldKind::AssetRef;
+        }
+        t.refGet = [](const void* p) -> EngineObject* { return *static_cast<U* const*>(p); };
+        t.refSet = [](void* p, EngineObject* target) {
+            if (target == nullptr) {
+                *static_cast<U**>(p) = nullptr;
+                return true;
+            }
+            U* typed = dynamic_cast<U*>(target);
+            if (typed == nullptr) return false;
+            *static_cast<U**>(p) = typed;
+            return true;
+        };
     } else if constexpr (HasFields<T>::value) {
         t.kind = FieldKind::Record;
         t.table = []() -> const FieldTable* { return &T::Fields(); };
@@ -223,11 +254,21 @@ public:
         fields_.push_back(std::move(info));
         return *this;
     }
-    // Every field of a base's table, for a record that extends it.
+    // Every field of a base's table, for a record that extends it; the base's
+    // after-read step runs before this table's own.
     template <class B>
     FieldTableOf& AddBase() {
         static_assert(std::is_base_of_v<B, R>);
-        for (const FieldInfo& f : B::Fields().fields()) {
+        const FieldTable& base = B::Fields();
+        if (base.afterRead()) {
+            auto before = afterRead_;
+            auto hook = base.afterRead();
+            afterRead_ = [before, hook](void* record) {
+                if (before) before(record);
+                hook(static_cast<B*>(static_cast<R*>(record)));
+            };
+        }
+        for (const FieldInfo& f : base.fields()) {
             FieldInfo info = f;
             auto inner = f.address;
             info.address = [inner](void* record) -> void* {
@@ -237,8 +278,21 @@ public:
         }
         return *this;
     }
+    // Every member must be present when read (a colour missing "a" is an
+    // error rather than a half-kept value).
+    FieldTableOf& RequireAll() {
+        allRequired_ = true;
+        return *this;
+    }
+    // A step run on each record once its fields were read or copied by the
+    // cloner (e.g. to re-apply what a setter would have done); added after
+    // the steps of the bases.
     FieldTableOf& AfterRead(std::function<void(R&)> fn) {
-        afterRead_ = [fn](void* record) { fn(*static_cast<R*>(record)); };
+        auto before = afterRead_;
+        afterRead_ = [before, fn](void* record) {
+            if (before) before(record);
+            fn(*static_cast<R*>(record));
+        };
         return *this;
     }
 };
@@ -254,7 +308,8 @@ public:
 
 namespace FieldReader {
 // Fills the fields of `record` that the map `source` names; absent members
-// leave their field as it was, a null leaves a number unchanged and makes a
+// leave their field as it was (except in a table that requires all its
+// members: then they throw), a null leaves a number unchanged and makes a
 // text empty (nothing, for an optional text). A value of the wrong kind, an
 // integer out of range or a non-map source throws FieldError with the field's
 // path; the record may then be partly filled. References need a resolver

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+class FieldTable;
+
 struct Vector2 {
     float x = 0, y = 0;
     constexpr Vector2() = default;
@@ -14,6 +16,7 @@ struct Vector2 {
     constexpr Vector2 operator*(Vector2 o) const { return {x * o.x, y * o.y}; }  // per component
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr bool operator==(const Vector2&) const = default;
+    static const FieldTable& Fields();  // {"x", "y"}
 };
 
 struct Vector3 {
@@ -28,6 +31,7 @@ struct Vector3 {
     static constexpr Vector3 zero() { return {0, 0, 0}; }
     static constexpr Vector3 one() { return {1, 1, 1}; }
     float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    static const FieldTable& Fields();  // {"x", "y", "z"}
 };
 
 struct Quaternion {
@@ -53,6 +57,7 @@ struct Quaternion {
     Vector3 eulerAngles() const;
 
     constexpr bool operator==(const Quaternion&) const = default;
+    static const FieldTable& Fields();  // {"x", "y", "z", "w"}
 };
 
 // An affine transform: a 3x3 linear part m (row-major) and a translation t.

@@ -115,6 +115,12 @@ SceneObject* ObjectCloner::Clone(const SceneObject* original, SceneObject* paren
             for (const FieldInfo& f : table->fields()) f.type->copy(f.In(dst), f.In(src));
             RemapReferences(*table, dst, map);
         }
+        // Once every copy holds its values: the steps that re-apply what
+        // setters do (dirty marks, clamps, listeners on copied controls).
+        for (const Pair& p : pairs) {
+            const FieldTable* table = p.from->fieldTable();
+            if (table != nullptr && table->afterRead()) table->afterRead()(p.to->fieldBase());
+        }
     } catch (...) {
         if (copy != nullptr) copy->Destroy();
         throw;

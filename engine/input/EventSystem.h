@@ -155,6 +155,10 @@ protected:
 // mask above them and not under a canvas group that lets rays through.
 class GraphicRaycaster : public BaseRaycaster {
 public:
+    ENGINE_COMPONENT_FIELDS(GraphicRaycaster)
+
+public:
+    static const FieldTable& Fields();
     bool ignoreReversedGraphics = true;
     void Raycast(const PointerEventData& e, std::vector<RaycastResult>& out) override;
     Camera* eventCamera() const override;
@@ -164,6 +168,10 @@ public:
 
 class EventSystem : public Component {
 public:
+    ENGINE_COMPONENT_FIELDS(EventSystem)
+
+public:
+    static const FieldTable& Fields();
     ~EventSystem() override;
     // The event system enabled last (null when none).
     static EventSystem* current();

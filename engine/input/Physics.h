@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Math.h"
 #include "engine/input/EventSystem.h"
 
@@ -21,6 +22,7 @@ class BoxCollider;
 
 class Collider2D : public Component {
 public:
+    static const FieldTable& Fields();  // for the colliders' tables
     ~Collider2D() override;
     Vector2 offset;
     bool isTrigger = false;
@@ -37,6 +39,10 @@ protected:
 
 class BoxCollider2D : public Collider2D {
 public:
+    ENGINE_COMPONENT_FIELDS(BoxCollider2D)
+
+public:
+    static const FieldTable& Fields();
     Vector2 size{1, 1};
 
 protected:
@@ -45,6 +51,10 @@ protected:
 
 class PolygonCollider2D : public Collider2D {
 public:
+    ENGINE_COMPONENT_FIELDS(PolygonCollider2D)
+
+public:
+    static const FieldTable& Fields();
     int pathCount() const { return static_cast<int>(paths_.size()); }
     void SetPathCount(int n) { paths_.resize(static_cast<size_t>(std::max(0, n))); }
     const std::vector<Vector2>& GetPath(int i) const { return paths_.at(static_cast<size_t>(i)); }
@@ -66,6 +76,10 @@ private:
 // On a camera: 2D colliders under the pointer.
 class Physics2DRaycaster : public BaseRaycaster {
 public:
+    ENGINE_COMPONENT_FIELDS(Physics2DRaycaster)
+
+public:
+    static const FieldTable& Fields();
     uint32_t eventMask = 0xFFFFFFFFu;
     int32_t maxRayIntersections = 0;  // 0: all
     void Raycast(const PointerEventData& e, std::vector<RaycastResult>& out) override;
@@ -87,6 +101,10 @@ struct ITriggerHandler {
 
 class BoxCollider : public Component {
 public:
+    ENGINE_COMPONENT_FIELDS(BoxCollider)
+
+public:
+    static const FieldTable& Fields();
     ~BoxCollider() override;
     Vector3 center;
     Vector3 size{1, 1, 1};
@@ -117,6 +135,10 @@ void SimulateTriggers();
 // On a camera: 3D boxes under the pointer, nearest first.
 class PhysicsRaycaster : public BaseRaycaster {
 public:
+    ENGINE_COMPONENT_FIELDS(PhysicsRaycaster)
+
+public:
+    static const FieldTable& Fields();
     uint32_t eventMask = 0xFFFFFFFFu;
     void Raycast(const PointerEventData& e, std::vector<RaycastResult>& out) override;
     Camera* eventCamera() const override;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/Renderers.h"
@@ -31,6 +32,7 @@ enum class ParticleSystemStopBehavior : int32_t { StopEmittingAndClear = 0, Stop
 struct ParticleBurst {
     float time = 0;
     int32_t count = 0;
+    static const FieldTable& Fields();
 };
 
 struct Particle {
@@ -44,6 +46,10 @@ struct Particle {
 
 class ParticleSystem : public Component {
 public:
+    ENGINE_COMPONENT_FIELDS(ParticleSystem)
+
+public:
+    static const FieldTable& Fields();
     struct MainModule {
         float duration = 5;
         bool loop = true;
@@ -56,15 +62,18 @@ public:
         bool playOnAwake = true;
         bool useUnscaledTime = false;
         int32_t maxParticles = 1000;
+        static const FieldTable& Fields();
     };
     struct EmissionModule {
         bool enabled = true;
         float rateOverTime = 10;
         std::vector<ParticleBurst> bursts;
+        static const FieldTable& Fields();
     };
     struct ShapeModule {
         float angle = 25;   // degrees of the cone around +y
         float radius = 0;   // spawn spread around the origin
+        static const FieldTable& Fields();
     };
 
     ParticleSystem();
@@ -127,6 +136,10 @@ private:
 // sorting.
 class ParticleSystemRenderer : public Renderer {
 public:
+    ENGINE_COMPONENT_FIELDS(ParticleSystemRenderer)
+
+public:
+    static const FieldTable& Fields();
     void Emit(const RenderView& view, std::vector<DrawItem>& out) override;
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/RenderMath.h"
@@ -17,6 +18,10 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
 class Camera : public Component {
 public:
+    ENGINE_COMPONENT_FIELDS(Camera)
+
+public:
+    static const FieldTable& Fields();
     bool orthographic() const { return orthographic_; }
     void SetOrthographic(bool o) { orthographic_ = o; }
     // Half the view's height in world units.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+class FieldTable;
+
 struct Color32 {
     uint8_t r = 0, g = 0, b = 0, a = 0;
     constexpr Color32() = default;
@@ -31,4 +33,5 @@ struct Color {
     }
     Color32 ToColor32() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
     static Color FromColor32(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+    static const FieldTable& Fields();  // {"r", "g", "b", "a"}
 };

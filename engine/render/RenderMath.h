@@ -17,6 +17,7 @@ struct RectF {
     float xMax() const { return x + width; }
     float yMax() const { return y + height; }
     friend constexpr bool operator==(const RectF&, const RectF&) = default;
+    static const FieldTable& Fields();  // {"x", "y", "width", "height"}
 };
 
 // A rectangle of whole pixels covering [x, x + width) by [y, y + height).

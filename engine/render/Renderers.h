@@ -12,6 +12,7 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
@@ -53,6 +54,7 @@ void AddSpriteMask(DrawItem& item, const AssetRef<Sprite>& sprite, RectF targetR
 
 class Renderer : public Component {
 public:
+    static const FieldTable& Fields();  // for the renderers' tables
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     int sortingOrder() const { return sortingOrder_; }
@@ -115,6 +117,10 @@ private:
 
 class SpriteRenderer : public Renderer {
 public:
+    ENGINE_COMPONENT_FIELDS(SpriteRenderer)
+
+public:
+    static const FieldTable& Fields();
     const AssetRef<Sprite>& sprite() const { return sprite_; }
     void SetSprite(AssetRef<Sprite> s) { sprite_ = std::move(s); }
     Color color() const { return color_; }
@@ -151,6 +157,10 @@ protected:
 
 class MeshFilter : public Component {
 public:
+    ENGINE_COMPONENT_FIELDS(MeshFilter)
+
+public:
+    static const FieldTable& Fields();
     const AssetRef<Mesh>& sharedMesh() const { return mesh_; }
     void SetSharedMesh(AssetRef<Mesh> m) { mesh_ = std::move(m); }
 
@@ -161,5 +171,9 @@ private:
 // Draws the MeshFilter's mesh on the same object with its material.
 class MeshRenderer : public Renderer {
 public:
+    ENGINE_COMPONENT_FIELDS(MeshRenderer)
+
+public:
+    static const FieldTable& Fields();
     void Emit(const RenderView& view, std::vector<DrawItem>& out) override;
 };

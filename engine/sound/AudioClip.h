@@ -10,6 +10,7 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/sound/SoundRuntime.h"
 
 class AudioClipError : public std::runtime_error {
@@ -43,6 +44,10 @@ private:
 // Plays a clip for its length on the real clock (nothing is heard).
 class AudioSource : public Component, public IMiddlewareClient {
 public:
+    ENGINE_COMPONENT_FIELDS(AudioSource)
+
+public:
+    static const FieldTable& Fields();
     AudioSource();
     ~AudioSource() override;
 

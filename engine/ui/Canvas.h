@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
@@ -39,6 +40,10 @@ void SetSize(int width, int height);
 
 class Canvas : public Renderer {
 public:
+    ENGINE_COMPONENT_FIELDS(Canvas)
+
+public:
+    static const FieldTable& Fields();
     Canvas() { UIKind::Set(this, UIKind::kCanvas); }
     enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
@@ -115,6 +120,10 @@ private:
 
 class CanvasScaler : public Component {
 public:
+    ENGINE_COMPONENT_FIELDS(CanvasScaler)
+
+public:
+    static const FieldTable& Fields();
     enum class ScaleMode : int32_t { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
     enum class ScreenMatchMode : int32_t { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
@@ -133,6 +142,10 @@ public:
 
 class CanvasGroup : public Component, public ITweenAlpha {
 public:
+    ENGINE_COMPONENT_FIELDS(CanvasGroup)
+
+public:
+    static const FieldTable& Fields();
     CanvasGroup() { UIKind::Set(this, UIKind::kGroup); }
     ~CanvasGroup() override { UIKind::Clear(this); }
     float alpha() const { return alpha_; }
@@ -151,6 +164,10 @@ private:
 // Clips its subtree to its rect (screen-aligned bounds of it).
 class RectMask2D : public Component {
 public:
+    ENGINE_COMPONENT_FIELDS(RectMask2D)
+
+public:
+    static const FieldTable& Fields();
     RectMask2D() { UIKind::Set(this, UIKind::kRectMask); }
     ~RectMask2D() override { UIKind::Clear(this); }
     // The clip in target pixels for a view.
@@ -162,6 +179,10 @@ public:
 // alpha, or by its rect when the graphic has no sprite.
 class Mask : public Component {
 public:
+    ENGINE_COMPONENT_FIELDS(Mask)
+
+public:
+    static const FieldTable& Fields();
     Mask() { UIKind::Set(this, UIKind::kMask); }
     ~Mask() override { UIKind::Clear(this); }
     bool showMaskGraphic = true;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/input/EventSystem.h"
@@ -23,12 +24,14 @@ struct ColorBlock {
     Color selectedColor{0.96f, 0.96f, 0.96f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float colorMultiplier = 1;
+    static const FieldTable& Fields();
 };
 
 struct SpriteState {
     AssetRef<Sprite> highlightedSprite;
     AssetRef<Sprite> pressedSprite;
     AssetRef<Sprite> disabledSprite;
+    static const FieldTable& Fields();
 };
 
 class Selectable : public Component,
@@ -37,6 +40,10 @@ class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
 public:
+    ENGINE_COMPONENT_FIELDS(Selectable)
+
+public:
+    static const FieldTable& Fields();
     enum class Transition : int32_t { None = 0, ColorTint = 1, SpriteSwap = 2 };
     enum class SelectionState : int32_t { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
@@ -83,6 +90,10 @@ private:
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    ENGINE_COMPONENT_FIELDS(Button)
+
+public:
+    static const FieldTable& Fields();
     UIEvent<> onClick;
     void OnPointerClick(PointerEventData& e) override;
     // Clicks as if tapped (when interactable).
@@ -93,6 +104,10 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    ENGINE_COMPONENT_FIELDS(Toggle)
+
+public:
+    static const FieldTable& Fields();
     ~Toggle() override;
     UIEvent<bool> onValueChanged;
     // The check mark, shown (alpha 1) while on.
@@ -123,6 +138,10 @@ private:
 
 class ToggleGroup : public Component {
 public:
+    ENGINE_COMPONENT_FIELDS(ToggleGroup)
+
+public:
+    static const FieldTable& Fields();
     bool allowSwitchOff = false;
     void RegisterToggle(Toggle* t);
     void UnregisterToggle(Toggle* t);
@@ -142,6 +161,10 @@ enum class SliderDirection : int32_t { LeftToRight = 0, RightToLeft = 1, BottomT
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
+    ENGINE_COMPONENT_FIELDS(Slider)
+
+public:
+    static const FieldTable& Fields();
     UIEvent<float> onValueChanged;
     RectLayout* fillRect = nullptr;
     RectLayout* handleRect = nullptr;
@@ -173,6 +196,10 @@ private:
 
 class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
 public:
+    ENGINE_COMPONENT_FIELDS(Scrollbar)
+
+public:
+    static const FieldTable& Fields();
     enum class Direction : int32_t { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
     UIEvent<float> onValueChanged;
     RectLayout* handleRect = nullptr;
@@ -206,6 +233,10 @@ class ScrollRect : public Component,
                    public IEndDragHandler,
                    public IScrollHandler {
 public:
+    ENGINE_COMPONENT_FIELDS(ScrollRect)
+
+public:
+    static const FieldTable& Fields();
     enum class MovementType : int32_t { Unrestricted = 0, Elastic = 1, Clamped = 2 };
     enum class ScrollbarVisibility : int32_t { Permanent = 0, AutoHide = 1, AutoHideAndExpandViewport = 2 };
 

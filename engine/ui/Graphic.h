@@ -16,6 +16,7 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Color.h"
@@ -68,6 +69,7 @@ private:
 // Rewrites the stream of the graphic on the same object.
 class BaseMeshEffect : public Component {
 public:
+    static const FieldTable& Fields();  // none: for the effects' tables
     virtual void ModifyMesh(VertexHelper& vh) = 0;
 
 protected:
@@ -78,6 +80,10 @@ protected:
 
 class Shadow : public BaseMeshEffect {
 public:
+    ENGINE_COMPONENT_FIELDS(Shadow)
+
+public:
+    static const FieldTable& Fields();
     Color effectColor() const { return effectColor_; }
     void SetEffectColor(Color c);
     Vector2 effectDistance() const { return effectDistance_; }
@@ -99,12 +105,20 @@ protected:
 
 class Outline : public Shadow {
 public:
+    ENGINE_COMPONENT_FIELDS(Outline)
+
+public:
+    static const FieldTable& Fields();
     // Four copies, shifted by (±dx, ±dy), under the original.
     void ModifyMesh(VertexHelper& vh) override;
 };
 
 class GradientOutline : public Outline {
 public:
+    ENGINE_COMPONENT_FIELDS(GradientOutline)
+
+public:
+    static const FieldTable& Fields();
     enum class DIRECTION : int32_t { Vertical = 0, Horizontal = 1 };
     DIRECTION direction = DIRECTION::Vertical;
     Color colorTop{1, 1, 1, 1};
@@ -117,6 +131,10 @@ public:
 
 class Graphic : public Component, public ITweenColor {
 public:
+    ENGINE_COMPONENT_FIELDS(Graphic)
+
+public:
+    static const FieldTable& Fields();
     Graphic();
     ~Graphic() override;
 
@@ -187,6 +205,10 @@ private:
 
 class Image : public Graphic, public ITweenFill {
 public:
+    ENGINE_COMPONENT_FIELDS(Image)
+
+public:
+    static const FieldTable& Fields();
     enum class Type : int32_t { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod : int32_t { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
     // Origins: horizontal Left 0 / Right 1; vertical Bottom 0 / Top 1;
@@ -241,6 +263,10 @@ private:
 
 class RawImage : public Graphic {
 public:
+    ENGINE_COMPONENT_FIELDS(RawImage)
+
+public:
+    static const FieldTable& Fields();
     const AssetRef<Texture2D>& texture() const { return texture_; }
     void SetTexture(AssetRef<Texture2D> t) { texture_ = std::move(t); SetVerticesDirty(); }
     RectF uvRect() const { return uvRect_; }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
@@ -28,6 +29,7 @@ struct RectOffset {
     int32_t left = 0, right = 0, top = 0, bottom = 0;
     int32_t horizontal() const { return left + right; }
     int32_t vertical() const { return top + bottom; }
+    static const FieldTable& Fields();
 };
 
 // Sizes of one object on one axis (0 = x, 1 = y).
@@ -37,6 +39,10 @@ struct LayoutSizes {
 
 class LayoutElement : public Component {
 public:
+    ENGINE_COMPONENT_FIELDS(LayoutElement)
+
+public:
+    static const FieldTable& Fields();
     LayoutElement();
     ~LayoutElement() override;
     bool ignoreLayout = false;
@@ -47,6 +53,7 @@ public:
 
 class LayoutGroup : public Component {
 public:
+    static const FieldTable& Fields();  // for the groups' tables
     LayoutGroup();
     ~LayoutGroup() override;
     RectOffset padding;
@@ -80,6 +87,7 @@ protected:
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    static const FieldTable& Fields();  // for the groups' tables
     float spacing = 0;
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
@@ -93,18 +101,30 @@ protected:
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    ENGINE_COMPONENT_FIELDS(HorizontalLayoutGroup)
+
+public:
+    static const FieldTable& Fields();
     void CalculateLayoutInput(int axis) override { CalcAlongAxis(axis, false); }
     void SetLayoutAxis(int axis) override { SetChildrenAlongAxis(axis, false); }
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    ENGINE_COMPONENT_FIELDS(VerticalLayoutGroup)
+
+public:
+    static const FieldTable& Fields();
     void CalculateLayoutInput(int axis) override { CalcAlongAxis(axis, true); }
     void SetLayoutAxis(int axis) override { SetChildrenAlongAxis(axis, true); }
 };
 
 class GridLayoutGroup : public LayoutGroup {
 public:
+    ENGINE_COMPONENT_FIELDS(GridLayoutGroup)
+
+public:
+    static const FieldTable& Fields();
     enum class Corner : int32_t { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis : int32_t { Horizontal = 0, Vertical = 1 };
     enum class Constraint : int32_t { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
@@ -122,6 +142,10 @@ public:
 
 class ContentSizeFitter : public Component {
 public:
+    ENGINE_COMPONENT_FIELDS(ContentSizeFitter)
+
+public:
+    static const FieldTable& Fields();
     ContentSizeFitter();
     ~ContentSizeFitter() override;
     enum class FitMode : int32_t { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };

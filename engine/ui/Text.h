@@ -155,6 +155,10 @@ std::optional<Color> ParseColor(const std::string& value);
 
 class Text : public Graphic {
 public:
+    ENGINE_COMPONENT_FIELDS(Text)
+
+public:
+    static const FieldTable& Fields();
     enum class HorizontalWrapMode : int32_t { Wrap = 0, Overflow = 1 };
     enum class VerticalWrapMode : int32_t { Truncate = 0, Overflow = 1 };
 

@@ -24,6 +24,10 @@
 
 class InputField : public Selectable, public IPointerClickHandler {
 public:
+    ENGINE_COMPONENT_FIELDS(InputField)
+
+public:
+    static const FieldTable& Fields();
     enum class ContentType : int32_t {
         Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4,
         Name = 5, EmailAddress = 6, Password = 7, Pin = 8, Custom = 9
@@ -67,9 +71,14 @@ private:
 
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
+    ENGINE_COMPONENT_FIELDS(Dropdown)
+
+public:
+    static const FieldTable& Fields();
     struct OptionData {
         std::string text;
         AssetRef<Sprite> image;
+        static const FieldTable& Fields();
     };
 
     Text* captionText = nullptr;
