@@ -6,7 +6,8 @@
 
 #include "frame/core/PrefabBehaviour.h"
 
-class Button;
+class ButtonComponent;
+class LongTapContents;
 
 class BaseDataView : public PrefabBehaviour {
 public:
@@ -14,9 +15,11 @@ public:
 
     bool isSetComponent = false;
 
-    // Binds the button's click to `callback` (called with this view when
-    // set); an absent button is ignored.
-    void InitBtn(Button* button, ViewAction callback);
+    // Binds the button's click trigger to `callback` (called with this view
+    // when set); an absent button is ignored.
+    void InitBtn(ButtonComponent* button, ViewAction callback);
+    // The same for a long-tap area: the callback runs on a long tap.
+    void InitBtn(LongTapContents* area, ViewAction callback);
 
     template <class Caller>
     void InitCaller(const Caller&) {
