@@ -31,7 +31,7 @@ void TrailRenderer::Expire(double now) {
 void TrailRenderer::OnLateUpdate() {
     const double now = Now();
     Expire(now);
-    if (!emitting || time <= 0) return;
+    if (!emitting || !(time > 0)) return;  // NaN too
     const Vector3 here = transform()->position();
     // A still object adds nothing, whatever the minimum distance.
     if (points_.empty() ||
@@ -42,7 +42,7 @@ void TrailRenderer::OnLateUpdate() {
 void TrailRenderer::Emit(const RenderView& view, std::vector<DrawItem>& out) {
     const double now = Now();
     Expire(now);
-    if (time <= 0 || points_.empty()) return;
+    if (!(time > 0) || points_.empty()) return;
 
     // Head to tail: the object's current position while emitting, then the
     // points newest first.
