@@ -126,6 +126,13 @@ TEST_F(PropertyBlockTest, TheParticleRendererDrawsWithItsBlock) {
     r->SetPropertyBlock(block);
     EXPECT_EQ(Render().at(20, 10), (Color32{0, 0, 255, 255}));
     EXPECT_EQ(material->color().ToColor32(), (Color32{255, 255, 255, 255}));
+    block.SetTexture("_MainTex", SolidTexture(4, 4, {0, 255, 0, 255}));
+    r->SetPropertyBlock(block);
+    EXPECT_EQ(Render().at(20, 10), (Color32{0, 0, 0, 255}));  // green texel x blue tint
+    block.SetColor("_Color", Color::white());
+    r->SetPropertyBlock(block);
+    EXPECT_EQ(Render().at(20, 10), (Color32{0, 255, 0, 255}));
+    EXPECT_FALSE(material->mainTexture().IsAlive());
 }
 
 TEST_F(PropertyBlockTest, MaterialsArrayKeepsElementZeroAsTheMaterial) {
