@@ -4,6 +4,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
+#include "engine/render/TrailRenderer.h"
 
 const FieldTable& Renderer::Fields() {
     static const auto table = FieldTableOf<Renderer>("Renderer")
@@ -48,5 +49,18 @@ const FieldTable& Camera::Fields() {
                                   .Add("backgroundColor", &Camera::background_)
                                   .Add("clearFlags", &Camera::clear_)
                                   .Add("targetTexture", &Camera::target_);
+    return table;
+}
+
+const FieldTable& TrailRenderer::Fields() {
+    static const auto table = FieldTableOf<TrailRenderer>("TrailRenderer")
+                                  .AddBase<Renderer>()
+                                  .Add("startWidth", &TrailRenderer::startWidth)
+                                  .Add("endWidth", &TrailRenderer::endWidth)
+                                  .Add("time", &TrailRenderer::time)
+                                  .Add("minVertexDistance", &TrailRenderer::minVertexDistance)
+                                  .Add("emitting", &TrailRenderer::emitting)
+                                  .Add("startColor", &TrailRenderer::startColor)
+                                  .Add("endColor", &TrailRenderer::endColor);
     return table;
 }

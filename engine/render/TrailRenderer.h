@@ -13,10 +13,16 @@
 
 #include <vector>
 
+#include "engine/core/SceneObject.h"
 #include "engine/render/Renderers.h"
 
 class TrailRenderer : public Renderer {
 public:
+    ENGINE_COMPONENT_FIELDS(TrailRenderer)
+
+public:
+    // The settings; the recorded points are not fields (a copy starts afresh).
+    static const FieldTable& Fields();
     float startWidth = 1;
     float endWidth = 1;
     float time = 5;                 // seconds a point lasts

@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -47,6 +48,7 @@ void RegisterEngineComponentTypes() {
     ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
     ComponentTypes::Register<MeshFilter>("MeshFilter");
     ComponentTypes::Register<MeshRenderer>("MeshRenderer");
+    ComponentTypes::Register<TrailRenderer>("TrailRenderer");
     ComponentTypes::Register<Camera>("Camera");
     ComponentTypes::Register<ParticleSystem>("ParticleSystem");
     ComponentTypes::Register<ParticleSystemRenderer>("ParticleSystemRenderer");

@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/template/EngineComponentTypes.h"
@@ -483,6 +484,29 @@ std::vector<Case> Cases(const AssetRef<Sprite>& sprite, const AssetRef<Texture2D
                          ASSERT_NE(f, nullptr);
                          EXPECT_EQ(f->sharedMesh().Get()->name(), "quad");
                      }});
+    cases.push_back({"TrailRenderer",
+                     [](SceneObject* o, WidgetCloneTest*) {
+                         auto* t = o->AddComponent<TrailRenderer>();
+                         t->startWidth = 2;
+                         t->endWidth = 0.5f;
+                         t->time = 1.5f;
+                         t->minVertexDistance = 0.25f;
+                         t->emitting = false;
+                         t->endColor = kColor;
+                         t->SetSortingOrder(6);
+                         return t;
+                     },
+                     [](Component* c) {
+                         auto* t = As<TrailRenderer>(c);
+                         EXPECT_EQ(t->startWidth, 2);
+                         EXPECT_EQ(t->endWidth, 0.5f);
+                         EXPECT_EQ(t->time, 1.5f);
+                         EXPECT_EQ(t->minVertexDistance, 0.25f);
+                         EXPECT_FALSE(t->emitting);
+                         EXPECT_EQ(t->startColor, Color::white());
+                         EXPECT_EQ(t->endColor, kColor);
+                         EXPECT_EQ(t->sortingOrder(), 6);
+                     }});
     cases.push_back({"Camera",
                      [](SceneObject* o, WidgetCloneTest*) {
                          auto* cam = o->AddComponent<Camera>();
@@ -660,8 +684,10 @@ TEST_F(WidgetCloneTest, EveryEngineComponentKindKeepsItsSettingsOnTheCopy) {
         SceneObject* copyObject = nullptr;
         ASSERT_NO_THROW(copyObject = ObjectCloner::Clone(o, bench));
         Component* copy = nullptr;
-        for (size_t i = 0; i < copyObject->componentCount(); ++i)
-            if (typeid(*copyObject->GetComponentAt(i)) == typeid(*original)) copy = copyObject->GetComponentAt(i);
+        for (size_t i = 0; i < copyObject->componentCount(); ++i) {
+            Component* candidate = copyObject->GetComponentAt(i);
+            if (typeid(*candidate) == typeid(*original)) copy = candidate;
+        }
         ASSERT_NE(copy, nullptr);
         c.check(copy);
         // Every field, and the settings were away from the defaults.
@@ -883,6 +909,44 @@ TEST_F(WidgetCloneTest, DataFormScreenBuildsAndDrawsLikeItsCodeTwin) {
     built->SetActive(false);
     EXPECT_EQ(CountDifferentPixels(expected, Render(), 0), 0u);
     ASSERT_NE(copy, nullptr);
+}
+
+TEST_F(WidgetCloneTest, DataFormControlsResolveTheirReferencesAndWork) {
+    const char* json = R"({
+      "name": "Panel", "rect": true, "sizeDelta": [300, 300],
+      "children": [
+        {"name": "Slider", "rect": true, "sizeDelta": [200, 20],
+         "components": [{"type": "Slider", "fields": {
+            "fillRect": {"ref": "Slider/Fill", "component": "RectLayout"},
+            "minValue": 0, "maxValue": 4, "wholeNumbers": true, "value": 9}}],
+         "children": [{"name": "Fill", "rect": true}]},
+        {"name": "Scroll", "rect": true, "sizeDelta": [100, 100],
+         "components": [{"type": "ScrollRect", "fields": {
+            "content": {"ref": "Scroll/Content", "component": "RectLayout"},
+            "horizontal": false, "movementType": 2,
+            "verticalScrollbar": {"ref": "Scroll/Bar", "component": "Scrollbar"}}}],
+         "children": [
+           {"name": "Content", "rect": true, "sizeDelta": [100, 400], "pivot": [0.5, 1],
+            "anchorMin": [0.5, 1], "anchorMax": [0.5, 1]},
+           {"name": "Bar", "rect": true, "sizeDelta": [10, 100],
+            "components": [{"type": "Scrollbar", "fields": {"direction": 2}}]}
+         ]},
+        {"name": "Camera", "components": [{"type": "Camera", "fields": {"cullingMask": 4294967040}}]}
+      ]})";
+    engine.templates().Register("Prefabs/Test/Controls", TemplateNode::FromJson(FieldValue::ParseJson(json)));
+    SceneObject* panel = engine.templates().Instantiate("Prefabs/Test/Controls", canvasObject);
+    Frame();
+
+    auto* slider = panel->Find("Slider")->GetComponent<Slider>();
+    EXPECT_EQ(slider->fillRect, panel->Find("Slider/Fill")->rect());
+    EXPECT_EQ(slider->value(), 4);  // clamped into the range, as the setter does
+    auto* scroll = panel->Find("Scroll")->GetComponent<ScrollRect>();
+    EXPECT_EQ(scroll->content, panel->Find("Scroll/Content")->rect());
+    auto* bar = panel->Find("Scroll/Bar")->GetComponent<Scrollbar>();
+    ASSERT_EQ(scroll->verticalScrollbar(), bar);
+    bar->SetValue(0);  // the bar was connected to its view
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-4);
+    EXPECT_EQ(panel->Find("Camera")->GetComponent<Camera>()->cullingMask(), 0xFFFFFF00u);
 }
 
 TEST_F(WidgetCloneTest, MalformedColourInTemplateDataNamesThePathAndBuildsNothing) {
