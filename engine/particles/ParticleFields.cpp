@@ -3,6 +3,12 @@
 #include "engine/core/FieldTable.h"
 #include "engine/particles/ParticleSystem.h"
 
+#include <string>
+
+namespace {
+constexpr int32_t kMaxParticlesLimit = 1000000;
+}  // namespace
+
 const FieldTable& ParticleBurst::Fields() {
     static const auto table =
         FieldTableOf<ParticleBurst>("ParticleBurst").Add("time", &ParticleBurst::time).Add("count", &ParticleBurst::count);
@@ -46,7 +52,14 @@ const FieldTable& ParticleSystem::Fields() {
                                   .Add("main", &ParticleSystem::main)
                                   .Add("emission", &ParticleSystem::emission)
                                   .Add("shape", &ParticleSystem::shape)
-                                  .Add("trailsEnabled", &ParticleSystem::trailsEnabled);
+                                  .Add("trailsEnabled", &ParticleSystem::trailsEnabled)
+                                  .AfterRead([](ParticleSystem& p) {
+                                      // Template data comes with downloaded bundles: a particle
+                                      // budget it names is storage we would reserve.
+                                      if (p.main.maxParticles < 0 || p.main.maxParticles > kMaxParticlesLimit)
+                                          throw FieldError("main.maxParticles",
+                                                           "must be 0 to " + std::to_string(kMaxParticlesLimit));
+                                  });
     return table;
 }
 

@@ -981,6 +981,22 @@ TEST_F(WidgetCloneTest, MalformedColourInTemplateDataNamesThePathAndBuildsNothin
     }
 }
 
+TEST_F(WidgetCloneTest, ParticleBudgetFromTemplateDataIsBounded) {
+    for (const char* count : {"-1", "2000000000"}) {
+        SCOPED_TRACE(count);
+        const std::string json = std::string(R"({"name": "Fx", "components": [
+            {"type": "ParticleSystem", "fields": {"main": {"maxParticles": )") + count + "}}}]}";
+        engine.templates().Register("Prefabs/Test/Fx", TemplateNode::FromJson(FieldValue::ParseJson(json)));
+        try {
+            engine.templates().Instantiate("Prefabs/Test/Fx");
+            FAIL() << "accepted";
+        } catch (const TemplateError& e) {
+            EXPECT_NE(std::string(e.what()).find("main.maxParticles: must be 0 to 1000000"), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 TEST_F(WidgetCloneTest, SubclassWithoutItsOwnTableIsRefusedRatherThanClonedAsItsBase) {
     struct FancyImage : Image {};
     SceneObject* o = Box("Fancy", nullptr, {0, 0}, {10, 10});
