@@ -55,30 +55,31 @@ void ObjectListRePosition::CenterObjectSearch(const std::vector<SceneObject*>& c
 
 void PageDot::Init(int32_t startIndex, int32_t count) {
     const int32_t n = std::max(startIndex, count);
-    for (AtlasFace* dot : pageDotList)
-        if (dot != nullptr && dot->object() != nullptr) dot->object()->Destroy();
+    for (const Handle<SpriteAtlasUV>& dot : pageDotList)
+        if (SpriteAtlasUV* d = dot.Get(); d != nullptr && d->object() != nullptr) d->object()->Destroy();
     pageDotList.clear();
     if (objOriginalDot == nullptr) return;
     objOriginalDot->SetActive(false);
     for (int32_t b = 0; b < n; ++b) {
-        AtlasFace* dot = nullptr;
+        SpriteAtlasUV* dot = nullptr;
         if (dotFactory) {
             dot = dotFactory(objOriginalDot, object());
         } else {
             SceneObject* copy = ObjectCloner::Clone(objOriginalDot, object());
-            dot = copy != nullptr ? copy->GetComponent<AtlasFace>() : nullptr;
+            dot = copy != nullptr ? copy->GetComponent<SpriteAtlasUV>() : nullptr;
         }
         if (dot == nullptr) continue;
         dot->object()->SetName(fmt::format("PageDot_{:0>2}", b));
         dot->object()->SetActive(true);
-        pageDotList.push_back(dot);
+        pageDotList.emplace_back(dot);
     }
     SetIndex(startIndex);
 }
 
 void PageDot::SetIndex(int32_t index) {
     for (size_t i = 0; i < pageDotList.size(); ++i)
-        pageDotList[i]->SetSpriteName(static_cast<int32_t>(i) == index ? pageDotOnName : pageDotOffName);
+        if (SpriteAtlasUV* dot = pageDotList[i].Get())
+            dot->setSpriteName(static_cast<int32_t>(i) == index ? pageDotOnName : pageDotOffName);
 }
 
 // ---- RectTable ----
@@ -99,15 +100,15 @@ Rect RectTable::NextRect() {
 
 // ---- DifficultStarGrid ----
 
-void DifficultStarGrid::SetSpriteName(AtlasFace* image, bool on) {
-    if (image != nullptr) image->SetSpriteName(spriteBase + (on ? stringOn : stringOff));
+void DifficultStarGrid::SetSpriteName(SpriteAtlasUV* image, bool on) {
+    if (image != nullptr) image->setSpriteName(spriteBase + (on ? stringOn : stringOff));
 }
 
-void DifficultStarGrid::SetColor(AtlasFace* image, bool on) {
-    if (image != nullptr) image->SetColor(on ? activeColor : unActiveColor);
+void DifficultStarGrid::SetColor(SpriteAtlasUV* image, bool on) {
+    if (image != nullptr) image->SetImageColor(on ? activeColor : unActiveColor);
 }
 
-void DifficultStarGrid::SetOne(AtlasFace* image, bool on) {
+void DifficultStarGrid::SetOne(SpriteAtlasUV* image, bool on) {
     if (starType == STAR_TYPE::COLOR) SetColor(image, on);
     else SetSpriteName(image, on);
 }
@@ -117,14 +118,15 @@ void DifficultStarGrid::SetStar(int32_t activeNum) {
         StartRoutine(SetStarIE(activeNum));
         return;
     }
-    for (size_t i = 0; i < starObjects.size(); ++i) SetOne(starObjects[i], static_cast<int32_t>(i) < activeNum);
+    for (size_t i = 0; i < starObjects.size(); ++i)
+        SetOne(starObjects[i].Get(), static_cast<int32_t>(i) < activeNum);
 }
 
 Routine DifficultStarGrid::SetStarIE(int32_t activeNum) {
-    for (AtlasFace* star : starObjects) SetOne(star, false);
+    for (const Handle<SpriteAtlasUV>& star : starObjects) SetOne(star.Get(), false);
     co_await WaitSeconds{startAt};
     for (size_t i = 0; i < starObjects.size(); ++i) {
-        SetOne(starObjects[i], static_cast<int32_t>(i) < activeNum);
+        SetOne(starObjects[i].Get(), static_cast<int32_t>(i) < activeNum);
         co_await WaitSeconds{animateInterval};
     }
 }

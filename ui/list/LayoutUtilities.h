@@ -14,13 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Color.h"
 #include "engine/routine/Routine.h"
 #include "frame/core/PrefabBehaviour.h"
+#include "net/atlas/SpriteAtlas.h"
 #include "ui/basic/TimeMeasurement.h"
-#include "ui/list/AtlasFace.h"
 
 class ScrollRect;
 
@@ -87,9 +88,9 @@ public:
     SceneObject* objOriginalDot = nullptr;
     std::string pageDotOnName;
     std::string pageDotOffName;
-    std::vector<AtlasFace*> pageDotList;
+    std::vector<Handle<SpriteAtlasUV>> pageDotList;
     // Makes one dot under the parent; unset: the template object is cloned.
-    std::function<AtlasFace*(SceneObject* templ, SceneObject* parent)> dotFactory;
+    std::function<SpriteAtlasUV*(SceneObject* templ, SceneObject* parent)> dotFactory;
 
     void Init(int32_t startIndex, int32_t count);
     void SetIndex(int32_t index);
@@ -121,7 +122,7 @@ public:
     enum class STAR_TYPE : int32_t { SPRITE_NAME = 0, COLOR = 1 };
 
     STAR_TYPE starType = STAR_TYPE::SPRITE_NAME;
-    std::vector<AtlasFace*> starObjects;
+    std::vector<Handle<SpriteAtlasUV>> starObjects;  // read across the routine's waits
     std::string spriteBase = "star";
     std::string stringOn = "_01";
     std::string stringOff = "_02";
@@ -131,12 +132,12 @@ public:
     Color unActiveColor = Color::black();
 
     void SetStar(int32_t activeNum);
-    void SetSpriteName(AtlasFace* image, bool on);
-    void SetColor(AtlasFace* image, bool on);
+    void SetSpriteName(SpriteAtlasUV* image, bool on);
+    void SetColor(SpriteAtlasUV* image, bool on);
     Routine SetStarIE(int32_t activeNum);
 
 private:
-    void SetOne(AtlasFace* image, bool on);
+    void SetOne(SpriteAtlasUV* image, bool on);
 };
 
 class FitRectTransformSize : public Component {

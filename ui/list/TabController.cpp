@@ -18,9 +18,10 @@ bool BlankText(const std::string& s) {
 
 void SpriteChangeButtonComponent::SetEnable(bool spriteEnable, bool buttonEnable, bool isDesableFontColor) {
     SetEnabled(buttonEnable);
-    if (spriteAtlasUV != nullptr) {
-        spriteAtlasUV->SetSpriteName(spriteEnable ? enableSpriteName : disableSpriteName);
-        spriteAtlasUV->SetColor(spriteEnable ? enableSpriteColor : disableSpriteColor);
+    // After the grey-out, so the face of a disabled tab shows these colours.
+    if (SpriteAtlasUV* face = spriteAtlasUV.Get()) {
+        face->setSpriteName(spriteEnable ? enableSpriteName : disableSpriteName);
+        face->SetImageColor(spriteEnable ? enableSpriteColor : disableSpriteColor);
     }
     if (Text* caption = txtName.Get())
         caption->SetColor(!spriteEnable && isDesableFontColor ? disableTextColor : Color::white());
@@ -179,9 +180,9 @@ void TabButtonComponent::Toggle(bool active) {
     for (SceneObject* o : objInActives)
         if (o != nullptr) o->SetActive(!active);
     if (txt != nullptr) txt->SetColor(active ? kCaptionGray : Color::white());
-    if (atlasUV != nullptr) {
-        if (tabType == TAB_TYPE::MODAL_01) atlasUV->SetSpriteName(active ? "button_choice_yellow" : "button_choice_blue");
-        else atlasUV->SetSpriteName(active ? "tab_active" : "tab_inactive");
+    if (SpriteAtlasUV* face = atlasUV.Get()) {
+        if (tabType == TAB_TYPE::MODAL_01) face->setSpriteName(active ? "button_choice_yellow" : "button_choice_blue");
+        else face->setSpriteName(active ? "tab_active" : "tab_inactive");
     }
 }
 

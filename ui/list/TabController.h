@@ -11,18 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/render/Color.h"
 #include "frame/core/PrefabBehaviour.h"
+#include "net/atlas/SpriteAtlas.h"
 #include "ui/basic/ButtonComponent.h"
-#include "ui/list/AtlasFace.h"
 #include "ui/list/BaseDataView.h"
 
 class Text;
 
-// A button that shows one of two atlas sprites.
+// A button that shows one of two atlas sprites. The face shows its sprite by
+// name from the face's own atlas and takes its colour as the image colour.
 class SpriteChangeButtonComponent : public ButtonComponent {
 public:
-    AtlasFace* spriteAtlasUV = nullptr;
+    Handle<SpriteAtlasUV> spriteAtlasUV;
     std::string enableSpriteName;
     std::string disableSpriteName;
     Color enableSpriteColor = Color::white();
@@ -84,7 +86,7 @@ public:
     ButtonComponent* btn = nullptr;
     SceneObject* objBadge = nullptr;
     Text* txt = nullptr;
-    AtlasFace* atlasUV = nullptr;
+    Handle<SpriteAtlasUV> atlasUV;
     std::vector<SceneObject*> objActives;
     std::vector<SceneObject*> objInActives;
     bool isActive = false;

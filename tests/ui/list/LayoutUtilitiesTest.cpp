@@ -6,10 +6,40 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Graphic.h"
+#include "net/atlas/SpriteAtlas.h"
 #include "ui/basic/SwitchingControls.h"
 #include "ui/list/LayoutUtilities.h"
 
 namespace {
+
+SpriteAtlas* MakeAtlas(std::initializer_list<const char*> names) {
+    AssetRef<Texture2D> tex = Texture2D::Create(4, 4);
+    auto* atlas = SceneObject::Create("Atlas")->AddComponent<SpriteAtlas>();
+    for (const char* n : names)
+        atlas->sprites.push_back(Sprite::Create(tex, RectF{0, 0, 2, 2}, Vector2{0.5f, 0.5f}, 100.0f, n));
+    return atlas;
+}
+
+// An atlas image under the parent, drawing from the atlas.
+SpriteAtlasUV* MakeFace(SpriteAtlas* atlas, const std::string& name, SceneObject* parent) {
+    SceneObject* o = SceneObject::CreateRect(name, parent);
+    o->AddComponent<Image>();
+    auto* face = o->AddComponent<SpriteAtlasUV>();
+    face->setSpriteAtlas(atlas);
+    return face;
+}
+
+// The name of the sprite the image really shows ("" for none); it must be
+// the atlas's sprite of the face's sprite name.
+std::string Shown(SpriteAtlasUV* face) {
+    if (face == nullptr || face->image() == nullptr) return "<no face>";
+    Sprite* shown = face->image()->sprite().Get();
+    const std::string asked = face->spriteName().value_or("");
+    EXPECT_EQ(shown, face->GetSprite(asked).Get()) << "face asked for " << asked;
+    return shown != nullptr ? shown->name() : "";
+}
 
 TEST(RectTableTest, RowsAcrossTheScreen) {
     RectTable table(1080);
@@ -52,29 +82,37 @@ TEST(PageDotTest, MakesTheLargerCountAndLightsTheStart) {
     dots->objOriginalDot = SceneObject::Create("Dot", root);
     dots->pageDotOnName = "on";
     dots->pageDotOffName = "off";
-    dots->dotFactory = [](SceneObject*, SceneObject* parent) {
-        return SceneObject::Create("copy", parent)->AddComponent<AtlasFace>();
-    };
+    SpriteAtlas* atlas = MakeAtlas({"on", "off"});
+    dots->dotFactory = [atlas](SceneObject*, SceneObject* parent) { return MakeFace(atlas, "copy", parent); };
     dots->Init(5, 3);
     ASSERT_EQ(dots->pageDotList.size(), 5u);
     EXPECT_EQ(dots->pageDotList[0]->object()->name(), "PageDot_00");
     EXPECT_EQ(dots->pageDotList[4]->object()->name(), "PageDot_04");
     EXPECT_FALSE(dots->objOriginalDot->activeSelf());
-    for (AtlasFace* d : dots->pageDotList) EXPECT_EQ(d->spriteName(), "off");  // the sixth position: none
+    for (const Handle<SpriteAtlasUV>& d : dots->pageDotList) EXPECT_EQ(Shown(d.Get()), "off");  // the sixth position: none
+    std::vector<Handle<SpriteAtlasUV>> first = dots->pageDotList;
     dots->Init(1, 3);
     ASSERT_EQ(dots->pageDotList.size(), 3u);
-    EXPECT_EQ(dots->pageDotList[1]->spriteName(), "on");
-    EXPECT_EQ(dots->pageDotList[0]->spriteName(), "off");
+    EXPECT_EQ(Shown(dots->pageDotList[1].Get()), "on");
+    EXPECT_EQ(Shown(dots->pageDotList[0].Get()), "off");
+    for (const Handle<SpriteAtlasUV>& d : first) EXPECT_FALSE(d.IsAlive());  // the old dots are gone
+    dots->SetIndex(2);
+    EXPECT_EQ(Shown(dots->pageDotList[2].Get()), "on");
+    EXPECT_EQ(Shown(dots->pageDotList[1].Get()), "off");
 }
 
 TEST(DifficultStarGridTest, StarsLightOneByOneAfterTheStart) {
     Engine engine;
     SceneObject* root = SceneObject::Create("Stars");
     auto* grid = root->AddComponent<DifficultStarGrid>();
-    for (int i = 0; i < 3; ++i) grid->starObjects.push_back(SceneObject::Create("s", root)->AddComponent<AtlasFace>());
+    SpriteAtlas* atlas = MakeAtlas({"star_01", "star_02"});
+    for (int i = 0; i < 3; ++i) grid->starObjects.push_back(MakeFace(atlas, "s", root));
     auto names = [&] {
         std::string out;
-        for (AtlasFace* s : grid->starObjects) out += s->spriteName() == "star_01" ? '1' : '0';
+        for (const Handle<SpriteAtlasUV>& s : grid->starObjects) {
+            const std::string shown = Shown(s.Peek());
+            out += shown == "star_01" ? '1' : shown == "star_02" ? '0' : '?';
+        }
         return out;
     };
     grid->SetStar(2);  // no timing: at once
@@ -98,8 +136,17 @@ TEST(DifficultStarGridTest, StarsLightOneByOneAfterTheStart) {
     grid->starType = DifficultStarGrid::STAR_TYPE::COLOR;
     grid->startAt = grid->animateInterval = 0;
     grid->SetStar(1);
-    EXPECT_EQ(grid->starObjects[0]->color(), Color::white());
-    EXPECT_EQ(grid->starObjects[1]->color(), Color::black());
+    EXPECT_EQ(grid->starObjects[0]->image()->color(), Color::white());
+    EXPECT_EQ(grid->starObjects[1]->image()->color(), Color::black());
+    // A star destroyed while the routine waits is skipped; the others still light.
+    grid->starType = DifficultStarGrid::STAR_TYPE::SPRITE_NAME;
+    grid->startAt = grid->animateInterval = 0.1f;
+    grid->SetStar(3);
+    grid->starObjects[1]->object()->Destroy();
+    engine.StepFrames(40, 0.01);
+    EXPECT_EQ(Shown(grid->starObjects[0].Get()), "star_01");
+    EXPECT_EQ(Shown(grid->starObjects[2].Get()), "star_01");
+    EXPECT_FALSE(grid->starObjects[1].IsAlive());
 }
 
 class CyclingView : public AutoChangeDataListView<int> {

@@ -3,16 +3,32 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Text.h"
+#include "net/atlas/SpriteAtlas.h"
 #include "tests/ui/basic/BasicFixture.h"
 #include "ui/list/TabController.h"
 
 namespace {
 
+// The name of the sprite the face's image really shows ("" for none), after
+// checking that it is the atlas's sprite of the face's own sprite name.
+std::string Shown(SpriteAtlasUV* face) {
+    if (face == nullptr || face->image() == nullptr) return "<no face>";
+    Sprite* shown = face->image()->sprite().Get();
+    const std::string asked = face->spriteName().value_or("");
+    EXPECT_EQ(shown, face->GetSprite(asked).Get()) << "face asked for " << asked;
+    return shown != nullptr ? shown->name() : "";
+}
+
 class TabsTest : public BasicFixture {
 protected:
     void SetUp() override {
         BasicFixture::SetUp();
+        AssetRef<Texture2D> tex = Texture2D::Create(4, 4);
+        atlas = SceneObject::Create("TabAtlas")->AddComponent<SpriteAtlas>();
+        for (const char* n : {"on", "off", "button_choice_yellow", "button_choice_blue", "tab_active", "tab_inactive"})
+            atlas->sprites.push_back(Sprite::Create(tex, RectF{0, 0, 2, 2}, Vector2{0.5f, 0.5f}, 100.0f, n));
         SceneObject* model = SceneObject::CreateRect("Model", canvasObject);
         model->SetActive(false);
         reference = model->AddComponent<SpriteChangeButtonComponent>();
@@ -26,10 +42,11 @@ protected:
         tabs->tabFactory = [this](SceneObject* parent) {
             const float x = -300.0f + 150.0f * static_cast<float>(parent->childCount());
             SceneObject* o = Box("Tab", parent, {x, 0}, {140, 60});
-            Image* img = o->AddComponent<Image>();
-            auto* face = o->AddComponent<AtlasFace>();
-            face->image = img;
+            o->AddComponent<Image>();
+            auto* face = o->AddComponent<SpriteAtlasUV>();
+            face->setSpriteAtlas(atlas);
             Text* caption = Box("Caption", o, {0, 0}, {100, 40})->AddComponent<Text>();
+            Box("Icon", o, {50, 0}, {10, 10})->AddComponent<Image>()->SetRaycastTarget(false);
             auto* tab = o->AddComponent<SpriteChangeButtonComponent>();
             tab->spriteAtlasUV = face;
             tab->txtName = caption;
@@ -51,7 +68,7 @@ protected:
     }
     std::vector<std::string> Faces() {
         std::vector<std::string> out;
-        for (SpriteChangeButtonComponent* b : tabs->buttons()) out.push_back(b->spriteAtlasUV->spriteName());
+        for (SpriteChangeButtonComponent* b : tabs->buttons()) out.push_back(Shown(b->spriteAtlasUV.Get()));
         return out;
     }
     void Tap(int tab) {
@@ -62,6 +79,9 @@ protected:
         Step();
     }
 
+    Color FaceColor(int tab) { return tabs->buttons()[static_cast<size_t>(tab)]->spriteAtlasUV->image()->color(); }
+
+    SpriteAtlas* atlas = nullptr;
     SpriteChangeButtonComponent* reference = nullptr;
     SceneObject* row = nullptr;
     TabController* tabs = nullptr;
@@ -91,8 +111,8 @@ TEST_F(TabsTest, RowEndsAtABlankCaptionAndClampsTheDefault) {
         Step();  // the old tabs go away
     }
     // the faces take the infos' colours
-    EXPECT_EQ(tabs->buttons()[1]->spriteAtlasUV->color(), (Color{1, 0, 0, 1}));
-    EXPECT_EQ(tabs->buttons()[0]->spriteAtlasUV->color(), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(FaceColor(1), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(FaceColor(0), (Color{0, 0, 1, 1}));
     EXPECT_EQ(tabs->buttons()[0]->txtName.Get()->text(), "A");
 }
 
@@ -131,7 +151,12 @@ TEST_F(TabsTest, EnabledFlagsSurviveHighlightChanges) {
     EXPECT_TRUE(tabs->IsEnableBtnIndex(1));
     EXPECT_FALSE(tabs->IsEnableBtnIndex(2));
     // the disabled tab's face keeps the unselected colour, not a grey
-    EXPECT_EQ(tabs->buttons()[2]->spriteAtlasUV->color(), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(FaceColor(2), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(tabs->buttons()[2]->txtName.Get()->color(), Color::white());
+    // while its other graphics are greyed
+    const Color icon = tabs->buttons()[2]->object()->GetChild(1)->GetComponent<Image>()->color();
+    EXPECT_FLOAT_EQ(icon.r, 0.6f);
+    EXPECT_FLOAT_EQ(tabs->buttons()[1]->object()->GetChild(1)->GetComponent<Image>()->color().r, 1.0f);
     Tap(2);  // a disabled tab ignores the tap
     EXPECT_EQ(Faces(), (std::vector<std::string>{"off", "on", "off"}));
 }
@@ -146,14 +171,16 @@ TEST_F(TabsTest, TabButtonFacesAndExclusiveChange) {
     for (const Case& c : {Case{T::MODAL_01, "button_choice_yellow", "button_choice_blue"},
                           Case{T::TOP_01, "tab_active", "tab_inactive"}, Case{T::NONE, "tab_active", "tab_inactive"}}) {
         SceneObject* o = SceneObject::CreateRect("TabButton", canvasObject);
-        auto* face = o->AddComponent<AtlasFace>();
+        o->AddComponent<Image>();
+        auto* face = o->AddComponent<SpriteAtlasUV>();
+        face->setSpriteAtlas(atlas);
         auto* tab = o->AddComponent<TabButtonComponent>();
         tab->atlasUV = face;
         tab->tabType = c.type;
         tab->Toggle(true);
-        EXPECT_EQ(face->spriteName(), c.active);
+        EXPECT_EQ(Shown(face), c.active);
         tab->Toggle(false);
-        EXPECT_EQ(face->spriteName(), c.inactive);
+        EXPECT_EQ(Shown(face), c.inactive);
     }
     auto* change = canvasObject->AddComponent<TabChangeComponent>();
     std::vector<TabButtonComponent*> set;
