@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/core/ObjectCloner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
@@ -136,6 +137,7 @@ TEST_F(TrailRendererTest, StillOrEmptyTrailsDrawNothingAndNeverDivideByZero) {
         {"still, no minimum distance", 1, 0, 0},
         {"zero time", 0, 0.01f, 4},
         {"negative time", -1, 0.01f, 4},
+        {"time not a number", std::nanf(""), 0.01f, 4},
     };
     for (const Case& c : cases) {
         trail->Clear();
@@ -159,6 +161,29 @@ TEST_F(TrailRendererTest, StillOrEmptyTrailsDrawNothingAndNeverDivideByZero) {
     Move(4, 30);
     EXPECT_EQ(trail->positionCount(), 0);
     EXPECT_TRUE(Items().empty());
+}
+
+TEST_F(TrailRendererTest, ACloneKeepsTheSettingsAndStartsWithoutPoints) {
+    trail->time = 0.75f;
+    trail->startWidth = 0.3f;
+    trail->endWidth = 0.1f;
+    trail->emitting = false;
+    trail->endColor = {0, 0, 1, 0};
+    trail->SetSortingOrder(9);
+    trail->emitting = true;
+    Move(4, 10);
+    ASSERT_GT(trail->positionCount(), 1);
+    trail->emitting = false;
+    SceneObject* copy = ObjectCloner::Clone(mover);
+    auto* t = copy->GetComponent<TrailRenderer>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_FLOAT_EQ(t->time, 0.75f);
+    EXPECT_FLOAT_EQ(t->startWidth, 0.3f);
+    EXPECT_FLOAT_EQ(t->endWidth, 0.1f);
+    EXPECT_FALSE(t->emitting);
+    EXPECT_EQ(t->endColor.ToColor32(), (Color32{0, 0, 255, 0}));
+    EXPECT_EQ(t->sortingOrder(), 9);
+    EXPECT_EQ(t->positionCount(), 0);
 }
 
 }  // namespace
