@@ -155,9 +155,11 @@ std::optional<Color> ParseColor(const std::string& value);
 
 class Text : public Graphic {
 public:
-    ENGINE_COMPONENT_FIELDS(Text)
-
-public:
+    // As ENGINE_COMPONENT_FIELDS, except that a copy also shares the font
+    // (fonts are not assets, so the font is not a field).
+    const FieldTable* fieldTable() const override { return &Text::Fields(); }
+    void* fieldBase() override { return static_cast<Text*>(this); }
+    Component* AddSameType(SceneObject* to) const override;
     static const FieldTable& Fields();
     enum class HorizontalWrapMode : int32_t { Wrap = 0, Overflow = 1 };
     enum class VerticalWrapMode : int32_t { Truncate = 0, Overflow = 1 };

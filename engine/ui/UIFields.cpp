@@ -3,6 +3,8 @@
 // not a field; the after-read steps re-apply what the setters would do once
 // values were written straight into the members (by a data-form template or
 // by the cloner).
+#include <typeinfo>
+
 #include "engine/core/FieldTable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -45,9 +47,16 @@ const FieldTable& RawImage::Fields() {
     return table;
 }
 
+Component* Text::AddSameType(SceneObject* to) const {
+    if (typeid(*this) != typeid(Text)) return nullptr;
+    Text* copy = to->AddComponent<Text>();
+    if (copy != nullptr) copy->font_ = font_;
+    return copy;
+}
+
 const FieldTable& Text::Fields() {
-    // The font is not a field: fonts are not assets; a copy draws with the
-    // default font unless its owner sets one.
+    // The font is not a field (fonts are not assets): data-form texts use
+    // the default font, copies share the original's (AddSameType).
     static const auto table = FieldTableOf<Text>("Text")
                                   .AddBase<Graphic>()
                                   .Add("text", &Text::text_)

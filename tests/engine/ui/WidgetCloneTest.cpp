@@ -141,6 +141,7 @@ std::vector<Case> Cases(const AssetRef<Sprite>& sprite, const AssetRef<Texture2D
                          t->SetSupportRichText(false);
                          t->SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
                          t->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
+                         t->SetFont(&Font::Default());
                          return t;
                      },
                      [](Component* c) {
@@ -153,6 +154,7 @@ std::vector<Case> Cases(const AssetRef<Sprite>& sprite, const AssetRef<Texture2D
                          EXPECT_FALSE(t->supportRichText());
                          EXPECT_EQ(t->horizontalOverflow(), Text::HorizontalWrapMode::Overflow);
                          EXPECT_EQ(t->verticalOverflow(), Text::VerticalWrapMode::Overflow);
+                         EXPECT_EQ(t->font(), &Font::Default());  // shared, not a field
                      }});
     auto shadowLike = [](auto* s) {
         s->SetEffectColor(kColor);
