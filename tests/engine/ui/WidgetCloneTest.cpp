@@ -978,8 +978,9 @@ TEST_F(WidgetCloneTest, MalformedColourInTemplateDataNamesThePathAndBuildsNothin
             EXPECT_NE(what.find(b.expected), std::string::npos) << what;
         }
         EXPECT_EQ(canvasObject->FindChild("Broken"), nullptr);
-        EXPECT_TRUE(engine.staging()->children().empty() || engine.staging()->children().back()->isDestroyed());
         EXPECT_EQ(engine.roots().size(), rootsBefore);
+        Frame();  // the half-built tree is collected
+        EXPECT_TRUE(engine.staging()->children().empty());
     }
 }
 
