@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "engine/frame/Engine.h"
+#include "engine/template/EngineComponentTypes.h"
 #include "frame/core/AppMonoManager.h"
 #include "model/user/UserDataPack.h"
 #include "frame/core/SceneMonoManager.h"
@@ -78,7 +79,8 @@ void WireSubsystems() {
     // cue sheets, the sound configuration and packed archives, over the media accesses
     CriSoundBinding::Install(std::make_shared<MediaAccessFactory>());
     MovieDownloads::Install();
-    // the toolkit's component names, clip properties, drawing effects and templates
+    // the engine's and the toolkit's component names, clip properties, drawing effects and templates
+    RegisterEngineComponentTypes();
     if (Engine* engine = Engine::current()) UiToolkit::RegisterTypes(engine->templates());
     SceneMonoManager::ClearSceneRootExtenders();
     SceneMonoManager::AddSceneRootExtender([](SceneMonoManager& scene, SceneObject* root) {
