@@ -11,7 +11,12 @@ const FieldTable& Renderer::Fields() {
                                   .Add("sortingLayerName", &Renderer::sortingLayerName_)
                                   .Add("sortingOrder", &Renderer::sortingOrder_)
                                   .Add("sharedMaterial", &Renderer::material_)
-                                  .AfterRead([](Renderer& r) { r.ownMaterial_ = false; });
+                                  // elements 1.. of the materials array (a particle trail's material)
+                                  .Add("moreMaterials", &Renderer::moreMaterials_)
+                                  .AfterRead([](Renderer& r) {
+                                      r.ownMaterial_ = false;
+                                      r.ownMore_.assign(r.moreMaterials_.size(), false);
+                                  });
     return table;
 }
 

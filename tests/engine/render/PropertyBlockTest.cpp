@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixtures.h"
+#include "engine/core/ObjectCloner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
@@ -169,6 +170,13 @@ TEST_F(PropertyBlockTest, MaterialsArrayKeepsElementZeroAsTheMaterial) {
     EXPECT_EQ(copy->color().ToColor32(), (Color32{0, 255, 0, 255}));
     copy->setColor({0, 0, 0, 1});
     EXPECT_EQ(c->color().ToColor32(), (Color32{0, 255, 0, 255}));
+
+    // A clone keeps every element of the array.
+    sr->SetSharedMaterials({a, b});
+    SceneObject* copied = ObjectCloner::Clone(sr->object());
+    auto* twin = copied->GetComponent<SpriteRenderer>();
+    ASSERT_EQ(twin->materialCount(), 2u);
+    EXPECT_EQ(twin->materialAt(1).Get(), b.Get());
 
     sr->SetSharedMaterials({});
     EXPECT_EQ(sr->materialCount(), 1u);
