@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "frame/cache/Cache.h"
@@ -141,4 +142,25 @@ void SpriteAtlasUV::OnCreated() {
 
 void SpriteAtlasUV::OnDestroyed() {
     if (SpriteAtlas* a = spriteAtlas()) a->Decrement();
+}
+
+// The name table of a set is built on first use and its counter is the
+// set's live use count: neither is copied.
+const FieldTable& SpriteAtlas::Fields() {
+    static const auto table = FieldTableOf<SpriteAtlas>("SpriteAtlas")
+                                  .Add("packingTag", &SpriteAtlas::packingTag)
+                                  .Add("sprites", &SpriteAtlas::sprites)
+                                  .Add("isRestoreAtlas", &SpriteAtlas::isRestoreAtlas)
+                                  .Add("path", &SpriteAtlas::path);
+    return table;
+}
+
+// The image and sprite renderer are found again on the copy's own object.
+const FieldTable& SpriteAtlasUV::Fields() {
+    static const auto table = FieldTableOf<SpriteAtlasUV>("SpriteAtlasUV")
+                                  .Add("atlasPathName", &SpriteAtlasUV::atlasPathName)
+                                  .Add("spriteAtlas", &SpriteAtlasUV::spriteAtlas_)
+                                  .Add("spriteName", &SpriteAtlasUV::spriteName_)
+                                  .Add("sprite", &SpriteAtlasUV::sprite_);
+    return table;
 }

@@ -33,6 +33,9 @@ public:
     static SpriteAtlas* GetSpriteAtlas(const std::string& atlasName);
     static std::map<std::string, Handle<SpriteAtlas>>& spriteAtlas();
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(SpriteAtlas)
+
 private:
     std::optional<std::unordered_map<std::string, AssetRef<Sprite>>> spriteDic_;
 };
@@ -61,6 +64,9 @@ public:
 
     void OnCreated() override;
     void OnDestroyed() override;
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(SpriteAtlasUV)
 
 private:
     Handle<SpriteAtlas> spriteAtlas_;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/ObjectCloner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
 #include "frame/cache/Cache.h"
@@ -73,4 +74,31 @@ TEST(SpriteAtlas, RegistryCountsUsersAndForgetsTheLast) {
     EXPECT_EQ(SpriteAtlas::GetSpriteAtlas("atlas/cached"), cached);
     EXPECT_EQ(SpriteAtlas::GetSpriteAtlas("atlas/none"), nullptr);
     Cache::ResetCacheAll();
+}
+
+TEST(SpriteAtlas, AClonedFaceShowsItsSpriteAndFollowsNewNamesOnItsOwnImage) {
+    Engine engine;
+    Cache::ResetCacheAll();
+    AssetRef<Texture2D> tex = Texture2D::Create(4, 4);
+    auto* atlas = SceneObject::Create("icons")->AddComponent<SpriteAtlas>();
+    atlas->sprites = {Named(tex, "star"), Named(tex, "moon")};
+    SceneObject* holder = SceneObject::Create("icon");
+    Image* img = holder->AddComponent<Image>();
+    auto* uv = holder->AddComponent<SpriteAtlasUV>();
+    uv->setSpriteAtlas(atlas);
+    uv->setSpriteName("moon");
+
+    SceneObject* copy = ObjectCloner::Clone(holder);
+    auto* twin = copy->GetComponent<SpriteAtlasUV>();
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->spriteAtlas(), atlas);  // outside the copied tree: shared
+    EXPECT_EQ(twin->spriteName(), std::optional<std::string>("moon"));
+    EXPECT_TRUE(copy->GetComponent<Image>()->sprite() == atlas->GetSprite("moon").Peek());
+    twin->setSpriteName("star");
+    EXPECT_TRUE(copy->GetComponent<Image>()->sprite() == atlas->GetSprite("star").Peek());
+    EXPECT_TRUE(img->sprite() == atlas->GetSprite("moon").Peek());  // the original is untouched
+
+    // A set cloned with its sprites finds them by name in the copy.
+    auto* set = ObjectCloner::Clone(atlas->object())->GetComponent<SpriteAtlas>();
+    EXPECT_TRUE(set->GetSprite("star").Peek() == atlas->GetSprite("star").Peek());
 }
