@@ -1,5 +1,6 @@
 #include "ui/basic/ButtonComponent.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
@@ -164,4 +165,20 @@ void ButtonComponent::OnUpdate() {
 void ButtonComponent::OnDisabled() {
     ContentsBehaviour::OnDisabled();
     if (!(defaultScale == Vector3{0, 0, 0}) && transform()) transform()->SetLocalScale(defaultScale);
+}
+
+const FieldTable& ButtonComponent::Fields() {
+    using C = ButtonComponent;
+    static const FieldTable table = FieldTableOf<C>("ButtonComponent")
+                                        .Add("trigger", &C::trigger)
+                                        .Add("seId", &C::seId)
+                                        .Add("txtName", &C::txtName)
+                                        .Add("isAutoTweenScale", &C::isAutoTweenScale)
+                                        .Add("isScaleForcePivotCenter", &C::isScaleForcePivotCenter)
+                                        .Add("tweenPivod", &C::tweenPivod)
+                                        .Add("tweenScale", &C::tweenScale)
+                                        .Add("defaultScale", &C::defaultScale)
+                                        .Add("disabledColor", &C::disabledColor)
+                                        .Add("longTapDuration", &C::longTapDuration);
+    return table;
 }

@@ -82,6 +82,12 @@ public:
     void OnPointerEnter(PointerEventData& e) override;
     void OnPointerExit(PointerEventData& e) override;
 
+    // The settings ("trigger", "seId", "txtName", the scale tween's, the
+    // grey-out colour, "longTapDuration"); callbacks, the value handed to
+    // them and the pointer state are not fields.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ButtonComponent)
+
 protected:
     void OnDisabled() override;
     void OnUpdate() override;

@@ -1,6 +1,7 @@
 #include "ui/basic/Dropdown.h"
 
 #include "data/define/DefineAppSound.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -76,4 +77,19 @@ void DropdownComponent::ChangeItemsColor() {
     if (!list) return;
     const std::vector<DropdownItemComponent*> all = list->GetComponentsInChildren<DropdownItemComponent>(false);
     for (size_t i = 0; i < all.size(); ++i) all[i]->Init(static_cast<int32_t>(i));
+}
+
+const FieldTable& DropdownItemComponent::Fields() {
+    static const FieldTable table = FieldTableOf<DropdownItemComponent>("DropdownItemComponent")
+                                        .Add("img", &DropdownItemComponent::img)
+                                        .Add("colorOdd", &DropdownItemComponent::colorOdd)
+                                        .Add("colorEven", &DropdownItemComponent::colorEven);
+    return table;
+}
+
+const FieldTable& DropdownComponent::Fields() {
+    static const FieldTable table = FieldTableOf<DropdownComponent>("DropdownComponent")
+                                        .AddBase<Dropdown>()
+                                        .Add("itemImage", &DropdownComponent::itemImage);
+    return table;
 }

@@ -29,6 +29,10 @@ public:
     DropdownItemComponent();
     // colorOdd for odd positions, colorEven for even ones.
     void Init(int32_t index);
+
+    // "img", "colorOdd", "colorEven".
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(DropdownItemComponent)
 };
 
 class DropdownComponent : public Dropdown {
@@ -50,6 +54,11 @@ public:
     const std::optional<std::string>& listSortingLayer() const { return listSortingLayer_; }
 
     void OnPointerClick(PointerEventData& e) override;
+
+    // The dropdown's fields plus "itemImage"; the list's sorting layer is
+    // found anew at start.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(DropdownComponent)
 
 protected:
     void OnFirstFrame() override;

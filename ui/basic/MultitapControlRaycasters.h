@@ -12,6 +12,10 @@ public:
     bool AcceptsPointer(const PointerEventData& e) const override {
         return !(isSingleTapMode && e.pointerId >= 1) && GraphicRaycaster::AcceptsPointer(e);
     }
+
+    // The caster's fields plus "isSingleTapMode".
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(MultitapControlGraphicRaycaster)
 };
 
 class MultitapControlPhysics2DRaycaster : public Physics2DRaycaster {
@@ -20,4 +24,8 @@ public:
     bool AcceptsPointer(const PointerEventData& e) const override {
         return !(isSingleTapMode && e.pointerId >= 1) && Physics2DRaycaster::AcceptsPointer(e);
     }
+
+    // The caster's fields plus "isSingleTapMode".
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(MultitapControlPhysics2DRaycaster)
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -120,4 +121,24 @@ void ObjectSelectTarget::OnTriggerExit(BoxCollider& other) {
     if (ObjectCollider2D* c = targetObjectCollider.Get()) c->OnSelected(false);
     targetObject = nullptr;
     targetObjectCollider = nullptr;
+}
+
+const FieldTable& SpriteSwitchingComponent::Fields() {
+    using C = SpriteSwitchingComponent;
+    static const FieldTable table = FieldTableOf<C>("SpriteSwitchingComponent")
+                                        .Add("isBtnOn", &C::isBtnOn)
+                                        .Add("spriteAtlasUV", &C::spriteAtlasUV)
+                                        .Add("text", &C::text)
+                                        .Add("button", &C::button)
+                                        .Add("btnSprite", &C::btnSprite)
+                                        .Add("beforeSpriteCol", &C::beforeSpriteCol)
+                                        .Add("afterSpriteCol", &C::afterSpriteCol)
+                                        .Add("beforeLabelCol", &C::beforeLabelCol)
+                                        .Add("afterlabelCol", &C::afterlabelCol)
+                                        .Add("sprite_On", &C::sprite_On)
+                                        .Add("sprite_Off", &C::sprite_Off)
+                                        .Add("sprite_Disabled", &C::sprite_Disabled)
+                                        .Add("switchAnimator", &C::switchAnimator)
+                                        .Add("animatorBoolName", &C::animatorBoolName);
+    return table;
 }

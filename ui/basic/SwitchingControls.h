@@ -67,6 +67,10 @@ public:
     std::string animatorBoolName = "isActive";
 
     void SetViewSpriteImage(bool isActive);
+
+    // Every member above is a field, colours included.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(SpriteSwitchingComponent)
 };
 
 class SlideButtonComponent : public PrefabBehaviour {

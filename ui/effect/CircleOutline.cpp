@@ -56,14 +56,9 @@ void CircleOutline::ModifyMesh(VertexHelper& vh) {
     }
 }
 
-Component* CircleOutline::AddSameType(SceneObject* to) const {
-    auto* c = to->AddComponent<CircleOutline>();
-    EffectClone::CopyShadow(*this, *c);
-    return c;
-}
-
 const FieldTable& CircleOutline::Fields() {
     static const FieldTable table = FieldTableOf<CircleOutline>("CircleOutline")
+                                        .AddBase<Shadow>()
                                         .Add("thickness", &CircleOutline::thickness_)
                                         .Add("stepsPerRing", &CircleOutline::stepsPerRing_);
     return table;

@@ -12,7 +12,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
-#include "ui/effect/CloneSupport.h"
 
 class CircleOutline : public Shadow {
 public:
@@ -34,11 +33,10 @@ public:
 
     void ModifyMesh(VertexHelper& vh) override;
 
-    // "thickness" and "stepsPerRing" for templates in data form; values read
-    // there are bounded when the mesh is built. A clone also keeps the
-    // colour and the distance.
+    // The shadow's fields plus "thickness" and "stepsPerRing"; values read
+    // from template data are bounded when the mesh is built.
     static const FieldTable& Fields();
-    EFFECT_COMPONENT_FIELDS(CircleOutline)
+    ENGINE_COMPONENT_FIELDS(CircleOutline)
 
 private:
     int32_t thickness_ = 1;

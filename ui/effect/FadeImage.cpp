@@ -68,14 +68,9 @@ void FadeImage::OnFirstFrame() {
     UpdateMaskTexture(maskTexture);
 }
 
-Component* FadeImage::AddSameType(SceneObject* to) const {
-    auto* c = to->AddComponent<FadeImage>();
-    EffectClone::CopyGraphic(*this, *c);
-    return c;
-}
-
 const FieldTable& FadeImage::Fields() {
     static const FieldTable table = FieldTableOf<FadeImage>("FadeImage")
+                                        .AddBase<Graphic>()
                                         .Add("maskTexture", &FadeImage::maskTexture)
                                         .Add("cutoutRange", &FadeImage::cutoutRange);
     return table;

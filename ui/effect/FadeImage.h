@@ -13,7 +13,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
-#include "ui/effect/CloneSupport.h"
 
 // What the fades animate.
 class IFade {
@@ -44,7 +43,7 @@ public:
     void UpdateMaskTexture(const AssetRef<Texture2D>& texture);
 
     static const FieldTable& Fields();
-    EFFECT_COMPONENT_FIELDS(FadeImage)
+    ENGINE_COMPONENT_FIELDS(FadeImage)
 
 protected:
     void OnFirstFrame() override;

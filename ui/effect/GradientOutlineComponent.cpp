@@ -2,20 +2,10 @@
 
 #include "engine/core/FieldTable.h"
 
-Component* GradientOutlineComponent::AddSameType(SceneObject* to) const {
-    auto* c = to->AddComponent<GradientOutlineComponent>();
-    EffectClone::CopyShadow(*this, *c);
-    c->colorTop = colorTop;
-    c->colorBottom = colorBottom;
-    c->colorLeft = colorLeft;
-    c->colorRight = colorRight;
-    return c;
-}
-
 const FieldTable& GradientOutlineComponent::Fields() {
-    // Colours have no field kind; templates set them through the builder and
-    // clones copy them in AddSameType.
+    // Everything is the engine outline's: effect colour and distance, the
+    // direction and the four gradient colours.
     static const FieldTable table =
-        FieldTableOf<GradientOutlineComponent>("GradientOutlineComponent").Add("direction", &GradientOutlineComponent::direction);
+        FieldTableOf<GradientOutlineComponent>("GradientOutlineComponent").AddBase<GradientOutline>();
     return table;
 }

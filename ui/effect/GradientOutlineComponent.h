@@ -6,12 +6,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
-#include "ui/effect/CloneSupport.h"
 
 class GradientOutlineComponent : public GradientOutline {
 public:
     using DIRECTION = GradientOutline::DIRECTION;
 
     static const FieldTable& Fields();
-    EFFECT_COMPONENT_FIELDS(GradientOutlineComponent)
+    ENGINE_COMPONENT_FIELDS(GradientOutlineComponent)
 };

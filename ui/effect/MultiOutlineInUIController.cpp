@@ -28,20 +28,18 @@ void MultiOutlineInUIController::OnLateUpdate() {
 }
 
 const FieldTable& MultiOutlineInUIController::OutlineStruct::Fields() {
-    // Read from a template's data form, an entry takes its outline's present
-    // colour as default, as SetOuntlineComponent does.
     static const FieldTable table = FieldTableOf<OutlineStruct>("OutlineStruct")
                                         .Add("outline", &OutlineStruct::outline)
+                                        .Add("defaultColor", &OutlineStruct::defaultColor)
                                         .AfterRead([](OutlineStruct& s) {
+                                            if (s.defaultColor != Color::clear()) return;
                                             if (const Outline* o = s.outline.Get()) s.defaultColor = o->effectColor();
                                         });
     return table;
 }
 
 const FieldTable& MultiOutlineInUIController::Fields() {
-    // Colours have no field kind: a template in data form names the outlines
-    // and their default colours are read from them; a clone copies the list
-    // whole and points it at the copied outlines.
+    // A clone copies the list whole and points it at the copied outlines.
     static const FieldTable table = FieldTableOf<MultiOutlineInUIController>("MultiOutlineInUIController")
                                         .Add("outlineList", &MultiOutlineInUIController::outlineList)
                                         .Add("AlphaColorAmount", &MultiOutlineInUIController::AlphaColorAmount)

@@ -16,8 +16,10 @@ public:
     struct OutlineStruct {
         Handle<Outline> outline;
         Color defaultColor;
-        // The outline reference, remapped into a clone; a clone copies the
-        // whole list, default colours included.
+        // "outline" (remapped into a clone) and "defaultColor". Read from
+        // data without a default colour (or with a fully clear one), an
+        // entry takes its outline's present colour, as SetOuntlineComponent
+        // does.
         static const FieldTable& Fields();
     };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/AppDebug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -19,6 +20,11 @@ SceneObject* ContentParent(const RectLayout* content) {
     return content != nullptr ? content->object()->parent() : nullptr;
 }
 }  // namespace
+
+const FieldTable& UniScrollRect::Fields() {
+    static const FieldTable table = FieldTableOf<UniScrollRect>("UniScrollRect").AddBase<ScrollRect>();
+    return table;
+}
 
 void UniScrollRect::OnBeginDrag(PointerEventData& e) {
     ScrollRect::OnBeginDrag(e);

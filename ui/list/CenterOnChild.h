@@ -26,6 +26,10 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
 
+    // The scroll view's fields; whether it is dragged is runtime state.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(UniScrollRect)
+
 protected:
     void OnUpdate() override { isDrag_ = _isDrag; }
 

@@ -1,5 +1,6 @@
 #include "ui/list/ScrollRectComponent.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 
 namespace {
@@ -24,4 +25,11 @@ void ScrollRectComponent::LateUpdateStep(float unscaledDelta) {
     // A shown bar means the content does not fit: let it bounce; a hidden
     // bar means it fits: no overshoot at all.
     movementType = bar->object()->activeSelf() ? MovementType::Elastic : MovementType::Clamped;
+}
+
+const FieldTable& ScrollRectComponent::Fields() {
+    static const FieldTable table = FieldTableOf<ScrollRectComponent>("ScrollRectComponent")
+                                        .AddBase<ScrollRect>()
+                                        .Add("isDisableDragIfFits", &ScrollRectComponent::isDisableDragIfFits);
+    return table;
 }

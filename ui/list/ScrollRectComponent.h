@@ -14,4 +14,8 @@ public:
     bool isEnable() const;
 
     void LateUpdateStep(float unscaledDelta) override;
+
+    // The scroll view's fields plus "isDisableDragIfFits".
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ScrollRectComponent)
 };

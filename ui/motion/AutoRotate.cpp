@@ -59,8 +59,16 @@ void AutoRotate::OnFirstFrame() {
 
 void AutoRotate::OnDestroyed() { End(); }
 
+const FieldTable& AutoRotate::Vector3andSpace::Fields() {
+    static const FieldTable table = FieldTableOf<Vector3andSpace>("Vector3andSpace")
+                                        .Add("value", &Vector3andSpace::value)
+                                        .Add("space", &Vector3andSpace::space);
+    return table;
+}
+
 const FieldTable& AutoRotate::Fields() {
     static const FieldTable table = FieldTableOf<AutoRotate>("AutoRotate")
+                                        .Add("rotateDegreesPerSecond", &AutoRotate::rotateDegreesPerSecond)
                                         .Add("ignoreTimescale", &AutoRotate::ignoreTimescale)
                                         .Add("autoPlay", &AutoRotate::autoPlay);
     return table;

@@ -20,6 +20,9 @@ public:
         Space space = Space::Self;
         // Multiplies the speed; repeated calls compound.
         void SetSpeed(float factor) { value = value * factor; }
+
+        // "value" (a vector) and "space".
+        static const FieldTable& Fields();
     };
 
     Vector3andSpace rotateDegreesPerSecond;
@@ -37,7 +40,7 @@ public:
     void End(Vector3 eulerAngles);
     bool isRunning() const { return mover && !mover->isDisposed(); }
 
-    // The speed has no field kind (vectors): builders set it.
+    // "rotateDegreesPerSecond", "ignoreTimescale", "autoPlay".
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(AutoRotate)
 

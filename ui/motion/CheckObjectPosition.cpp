@@ -9,7 +9,9 @@ const FieldTable& CheckObjectPosition::Fields() {
     static const FieldTable table = FieldTableOf<C>("CheckObjectPosition")
                                         .Add("trDestination", &C::trDestination)
                                         .Add("trMovingSource", &C::trMovingSource)
-                                        .Add("trOverLine", &C::trOverLine);
+                                        .Add("trOverLine", &C::trOverLine)
+                                        .Add("vecOverObject", &C::vecOverObject)
+                                        .Add("vecNotOverObject", &C::vecNotOverObject);
     return table;
 }
 

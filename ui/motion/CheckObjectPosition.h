@@ -19,7 +19,6 @@ public:
     Vector3 vecOverObject{0, 0, 0};
     Vector3 vecNotOverObject{0, 0, 0};
 
-    // The positions have no field kind (vectors): builders set them.
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(CheckObjectPosition)
 

@@ -7,6 +7,7 @@
 const FieldTable& JumpComponent::Fields() {
     using C = JumpComponent;
     static const FieldTable table = FieldTableOf<C>("JumpComponent")
+                                        .AddBase<ButtonComponent>()
                                         .Add("pageId", &C::pageId)
                                         .Add("pageParam", &C::pageParam)
                                         .Add("panelId", &C::panelId)

@@ -19,7 +19,7 @@ public:
 
     void Done() override;
 
-    // Only the jump's own fields: the button base declares none.
+    // The button's fields plus the destination's.
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(JumpComponent)
 };

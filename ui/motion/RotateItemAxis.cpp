@@ -11,7 +11,8 @@ const FieldTable& RotateItemAxisBase::Fields() {
                                         .Add("up_angle", &C::up_angle)
                                         .Add("add_angle", &C::add_angle)
                                         .Add("endFlg", &C::endFlg)
-                                        .Add("endAngle", &C::endAngle);
+                                        .Add("endAngle", &C::endAngle)
+                                        .Add("axis", &C::axis);
     return table;
 }
 

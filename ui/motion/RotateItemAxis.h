@@ -34,7 +34,6 @@ public:
     void setRotate(float endAngle);
     void SetCalBack(std::function<void()> callback) { CallBack = std::move(callback); }
 
-    // The axis has no field kind (vectors): builders set it.
     static const FieldTable& Fields();
 
 protected:

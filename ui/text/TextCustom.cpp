@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldTable.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
 void TextCustom::TakeText() {
@@ -53,4 +55,21 @@ void TextCustom::OnPopulateMesh(VertexHelper& vh) {
         for (int k = 0; k < 4; ++k) m_TempVerts[k] = v[i + static_cast<size_t>(k)];
         vh.AddQuad(m_TempVerts);
     }
+}
+
+Component* TextCustom::AddSameType(SceneObject* to) const {
+    if (typeid(*this) != typeid(TextCustom)) return nullptr;
+    auto* copy = to->AddComponent<TextCustom>();
+    if (copy == nullptr) return nullptr;
+    copy->SetFont(font());
+    copy->m_whiteSpaceIndexies = m_whiteSpaceIndexies;
+    copy->m_replacedText = m_replacedText;
+    return copy;
+}
+
+const FieldTable& TextCustom::Fields() {
+    static const FieldTable table = FieldTableOf<TextCustom>("TextCustom")
+                                        .AddBase<Text>()
+                                        .Add("m_isIgnoreAutoSpaceNewLine", &TextCustom::m_isIgnoreAutoSpaceNewLine);
+    return table;
 }

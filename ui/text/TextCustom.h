@@ -19,6 +19,15 @@ public:
     static constexpr char m_tempCharacter = '-';
     bool m_isIgnoreAutoSpaceNewLine = true;
 
+    // The label's fields plus "m_isIgnoreAutoSpaceNewLine". A copy shares
+    // the original's font (fonts are not assets) and keeps its record of
+    // which hyphens stand for spaces, since the text it copies may already
+    // be the hyphenated form.
+    static const FieldTable& Fields();
+    const FieldTable* fieldTable() const override { return &TextCustom::Fields(); }
+    void* fieldBase() override { return static_cast<TextCustom*>(this); }
+    Component* AddSameType(SceneObject* to) const override;
+
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
