@@ -16,8 +16,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextControls.h"
 #include "tests/ui/text/TextFixture.h"
+#include "ui/basic/ArrowTween.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/basic/Dropdown.h"
+#include "ui/basic/MenuButtons.h"
 #include "ui/basic/MultitapControlRaycasters.h"
 #include "ui/basic/SwitchingControls.h"
 #include "ui/effect/CircleOutline.h"
@@ -316,6 +318,66 @@ TEST_F(UiCloneTest, EveryToolkitComponentIsCopiedWithItsSettings) {
              EXPECT_EQ(p->vecNotOverObject, (Vector3{-1, -2, -3}));
              EXPECT_EQ(a->axis, (Vector3{0, 0, 1}));
              EXPECT_FLOAT_EQ(a->add_angle, 45);
+         }},
+        {"ArrowTween and the menu buttons",
+         [](SceneObject* root) {
+             auto* a = root->AddComponent<ArrowTween>();
+             a->arrowRect = {Handle<RectLayout>(SceneObject::CreateRect("left", root)->rect()),
+                             Handle<RectLayout>(SceneObject::CreateRect("right", root)->rect())};
+             a->isUpDown = true;
+             a->distance = 22;
+             auto* t = root->AddComponent<TitleMenuButtonComponent>();
+             t->buttonLabel = SceneObject::CreateRect("label", root)->AddComponent<Text>();
+             t->btnComponent = root->AddComponent<ButtonComponent>();
+             root->AddComponent<FooterButtonComponent>()->objButtonName = root->Find("label");
+         },
+         [](SceneObject* o, SceneObject* c) {
+             auto* a = In<ArrowTween>(c, "");
+             ASSERT_NE(a, nullptr);
+             ASSERT_EQ(a->arrowRect.size(), 2u);
+             EXPECT_EQ(a->arrowRect[1].Get(), c->Find("right")->rect());
+             EXPECT_TRUE(a->isUpDown);
+             EXPECT_FLOAT_EQ(a->distance, 22);
+             auto* t = In<TitleMenuButtonComponent>(c, "");
+             ASSERT_NE(t, nullptr);
+             EXPECT_EQ(t->buttonLabel.Get(), In<Text>(c, "label"));
+             EXPECT_EQ(t->btnComponent.Get(), In<ButtonComponent>(c, ""));
+             EXPECT_NE(t->btnComponent.Get(), In<ButtonComponent>(o, ""));
+             EXPECT_EQ(In<FooterButtonComponent>(c, "")->objButtonName.Get(), c->Find("label"));
+         }},
+        {"switching, sliding and selectable buttons",
+         [](SceneObject* root) {
+             auto* w = root->AddComponent<SwitchingButtonComponent>();
+             w->currentIndex = 1;
+             w->spriteInfos = {{"face_a", "a"}, {"face_b", "b"}};
+             auto* s = root->AddComponent<SlideButtonComponent>();
+             s->openPosition = {10, 20};
+             s->closePosition = {-10, -20};
+             s->easeOpen = Ease::OutBack;
+             s->isCloseAndDisable = false;
+             s->rectTransform = root->rect();
+             auto* k = root->AddComponent<ObjectCollider2D>();
+             k->changeType = ObjectCollider2D::CHANGE_TYPE::COLOR;
+             k->activeScale = 1.3f;
+             k->hiedeObj = SceneObject::CreateRect("hidden", root);
+         },
+         [](SceneObject*, SceneObject* c) {
+             auto* w = In<SwitchingButtonComponent>(c, "");
+             auto* s = In<SlideButtonComponent>(c, "");
+             auto* k = In<ObjectCollider2D>(c, "");
+             ASSERT_TRUE(w && s && k);
+             EXPECT_EQ(w->currentIndex, 1);
+             ASSERT_EQ(w->spriteInfos.size(), 2u);
+             EXPECT_EQ(w->spriteInfos[1].spriteName, "face_b");
+             EXPECT_EQ(w->spriteInfos[1].clickArgs, "b");
+             EXPECT_EQ(s->openPosition, (Vector2{10, 20}));
+             EXPECT_EQ(s->closePosition, (Vector2{-10, -20}));
+             EXPECT_EQ(s->easeOpen, Ease::OutBack);
+             EXPECT_FALSE(s->isCloseAndDisable);
+             EXPECT_EQ(s->rectTransform.Get(), c->rect());
+             EXPECT_EQ(k->changeType, ObjectCollider2D::CHANGE_TYPE::COLOR);
+             EXPECT_FLOAT_EQ(k->activeScale, 1.3f);
+             EXPECT_EQ(k->hiedeObj.Get(), c->Find("hidden"));
          }},
         {"MultiOutlineInUIController",
          [](SceneObject* root) {

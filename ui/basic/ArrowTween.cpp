@@ -1,5 +1,6 @@
 #include "ui/basic/ArrowTween.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 
@@ -21,4 +22,14 @@ void ArrowTween::InitPath() {
     for (TweenPtr t : {Tweens::DoLocalMove(a0, t0, duration), Tweens::DoScale(a0, scale, duration),
                        Tweens::DoLocalMove(a1, t1, duration), Tweens::DoScale(a1, scale, duration)})
         t->SetEase(Ease::InCubic).SetLoops(-1, LoopType::Yoyo);
+}
+
+const FieldTable& ArrowTween::Fields() {
+    static const FieldTable table = FieldTableOf<ArrowTween>("ArrowTween")
+                                        .Add("arrowRect", &ArrowTween::arrowRect)
+                                        .Add("isUpDown", &ArrowTween::isUpDown)
+                                        .Add("distance", &ArrowTween::distance)
+                                        .Add("size", &ArrowTween::size)
+                                        .Add("duration", &ArrowTween::duration);
+    return table;
 }

@@ -20,6 +20,9 @@ public:
     // Starts the four endless tweens; nothing unless both arrows exist.
     void InitPath();
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ArrowTween)
+
 protected:
     void OnFirstFrame() override;
 };

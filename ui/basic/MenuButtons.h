@@ -22,6 +22,9 @@ public:
     static constexpr float kCaptionMinWidth = 1000;
     static bool IsCaptionShown(float layoutWidth) { return layoutWidth > kCaptionMinWidth; }
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(FooterButtonComponent)
+
 protected:
     // Shows the caption exactly when the layout width is above the limit.
     void OnFirstFrame() override;
@@ -33,4 +36,7 @@ public:
     Handle<ButtonComponent> btnComponent;
 
     void SetMenuButton(const std::string& buttonName, std::function<void()> callback);
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(TitleMenuButtonComponent)
 };

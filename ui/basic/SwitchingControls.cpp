@@ -142,3 +142,44 @@ const FieldTable& SpriteSwitchingComponent::Fields() {
                                         .Add("animatorBoolName", &C::animatorBoolName);
     return table;
 }
+
+const FieldTable& SwitchingButtonComponent::SpriteInfo::Fields() {
+    static const FieldTable table = FieldTableOf<SpriteInfo>("SpriteInfo")
+                                        .Add("spriteName", &SpriteInfo::spriteName)
+                                        .Add("clickArgs", &SpriteInfo::clickArgs);
+    return table;
+}
+
+const FieldTable& SwitchingButtonComponent::Fields() {
+    using C = SwitchingButtonComponent;
+    static const FieldTable table = FieldTableOf<C>("SwitchingButtonComponent")
+                                        .Add("currentIndex", &C::currentIndex)
+                                        .Add("btnSwitch", &C::btnSwitch)
+                                        .Add("spriteAtlasUv", &C::spriteAtlasUv)
+                                        .Add("spriteInfos", &C::spriteInfos);
+    return table;
+}
+
+const FieldTable& SlideButtonComponent::Fields() {
+    using C = SlideButtonComponent;
+    static const FieldTable table = FieldTableOf<C>("SlideButtonComponent")
+                                        .Add("Btn", &C::Btn)
+                                        .Add("openPosition", &C::openPosition)
+                                        .Add("closePosition", &C::closePosition)
+                                        .Add("easeOpen", &C::easeOpen)
+                                        .Add("easeClose", &C::easeClose)
+                                        .Add("isCloseAndDisable", &C::isCloseAndDisable)
+                                        .Add("rectTransform", &C::rectTransform);
+    return table;
+}
+
+const FieldTable& ObjectCollider2D::Fields() {
+    using C = ObjectCollider2D;
+    static const FieldTable table = FieldTableOf<C>("ObjectCollider2D")
+                                        .Add("spriteSwitching", &C::spriteSwitching)
+                                        .Add("hiedeObj", &C::hiedeObj)
+                                        .Add("changeType", &C::changeType)
+                                        .Add("isActive", &C::isActive)
+                                        .Add("activeScale", &C::activeScale);
+    return table;
+}

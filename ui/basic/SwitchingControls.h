@@ -31,6 +31,7 @@ public:
     struct SpriteInfo {
         std::string spriteName;
         std::string clickArgs;  // handed to the callback when this face is left
+        static const FieldTable& Fields();
     };
 
     int32_t currentIndex = 0;
@@ -42,6 +43,10 @@ public:
     void Init(int32_t startIndex, std::function<void(int32_t, const std::string&)> cb);
     void NextIndex();
     void SetEnabled(bool enabled);
+
+    // The faces and the starting index; the callback is code.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(SwitchingButtonComponent)
 
 private:
     void ShowFace();
@@ -86,6 +91,9 @@ public:
     void Open(float time, std::function<void()> cb) { Slide(true, time, std::move(cb)); }
     void Close(float time, std::function<void()> cb) { Slide(false, time, std::move(cb)); }
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(SlideButtonComponent)
+
 private:
     void Slide(bool open, float time, std::function<void()> cb);
 };
@@ -106,6 +114,9 @@ public:
     // Local scale activeScale on every axis when active, else 1.
     void ElasticityObject(bool isActive);
     void SpriteChanger(bool isActive);
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ObjectCollider2D)
 };
 
 // A selection zone: the object whose box enters or stays in this object's

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/ObjectCloner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -71,4 +72,14 @@ void ScrollListComponent::OnUpdate() {
             if (objectList[i] == target) scrollPoint->SwitchingPoint(static_cast<int32_t>(i));
     }
     UpdateSignObject(target == leftestObject, target == rightestObject);
+}
+
+const FieldTable& ScrollPointComponent::Fields() {
+    using C = ScrollPointComponent;
+    static const FieldTable table = FieldTableOf<C>("ScrollPointComponent")
+                                        .AddBase<ButtonComponent>()
+                                        .Add("points", &C::points)
+                                        .Add("speedGrid", &C::speedGrid)
+                                        .Add("anchorBackGround", &C::anchorBackGround);
+    return table;
 }

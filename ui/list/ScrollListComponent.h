@@ -21,6 +21,11 @@ public:
 
     void AddSwitchingPoint(int32_t count);
     void SwitchingPoint(int32_t index);
+
+    // The button's fields plus the points, the grid and the background;
+    // the factory is code.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ScrollPointComponent)
 };
 
 class ScrollListComponent : public ContentsBehaviour {

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "net/atlas/SpriteAtlas.h"
 #include "ui/basic/SwitchingControls.h"
 #include "ui/list/ScrollListComponent.h"
@@ -72,6 +73,34 @@ TEST(ScrollListTest, ObjectsPointsAndSignsFollowTheSelection) {
         EXPECT_EQ(list->leftSignObject->activeSelf(), c.left);
         EXPECT_EQ(list->rightSignObject->activeSelf(), c.right);
         EXPECT_EQ(list->readendObject->activeSelf(), c.readend);
+    }
+}
+
+TEST(ScrollListTest, WithoutAFactoryNewPointsAreCopiesOfTheFirst) {
+    Engine engine;
+    SceneObject* root = SceneObject::Create("List");
+    SceneObject* pointsRoot = SceneObject::Create("Points", root);
+    auto* points = root->AddComponent<ScrollPointComponent>();
+    SceneObject* first = SceneObject::CreateRect("p", pointsRoot);
+    first->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    auto* p = first->AddComponent<SpriteSwitchingComponent>();
+    p->text = SceneObject::CreateRect("mark", first)->AddComponent<Text>();
+    p->beforeLabelCol = {0.2f, 0.2f, 0.2f, 1};
+    p->afterlabelCol = {1, 1, 0, 1};
+    points->points.push_back(p);
+
+    points->AddSwitchingPoint(2);
+    ASSERT_EQ(points->points.size(), 3u);
+    EXPECT_EQ(pointsRoot->childCount(), 3u);
+    points->SwitchingPoint(2);
+    for (size_t i = 0; i < 3; ++i) {
+        SpriteSwitchingComponent* q = points->points[i];
+        ASSERT_NE(q, nullptr);
+        // Each copy lights its own label, in the colours of the first.
+        ASSERT_NE(q->text.Get(), nullptr);
+        EXPECT_EQ(q->text->object()->parent(), q->object());
+        EXPECT_EQ(q->text->color(), i == 2 ? (Color{1, 1, 0, 1}) : (Color{0.2f, 0.2f, 0.2f, 1})) << i;
+        EXPECT_FLOAT_EQ(q->transform()->localScale().x, 0.5f);
     }
 }
 
