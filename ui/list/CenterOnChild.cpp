@@ -346,3 +346,41 @@ void CenterOnChildContentScale::CenterChangeScale(Vector2 offset, RectLayout* ch
     child->SetLocalScale({scale, scale, scale});
     if (auto* raw = child->object()->GetComponent<RawImage>()) raw->SetColor({1, 1, 1, alpha});
 }
+
+const FieldTable& CenterOnChild::Fields() {
+    using C = CenterOnChild;
+    static const FieldTable table = FieldTableOf<C>("CenterOnChild")
+                                        .Add("isAutoReCenter", &C::isAutoReCenter)
+                                        .Add("springStrength", &C::springStrength)
+                                        .Add("springStartMoveThread", &C::springStartMoveThread)
+                                        .Add("checkCenterMoveThread", &C::checkCenterMoveThread)
+                                        .Add("nextPageThreshold", &C::nextPageThreshold)
+                                        .Add("scrollRect", &C::scrollRect)
+                                        .Add("centerAnchor", &C::centerAnchor)
+                                        .Add("isExpandScrollArea", &C::isExpandScrollArea)
+                                        .Add("center", &C::center)
+                                        .Add("leftButton", &C::leftButton)
+                                        .Add("rightButton", &C::rightButton)
+                                        .Add("topButton", &C::topButton)
+                                        .Add("bottomButton", &C::bottomButton)
+                                        .Add("initIndex", &C::initIndex);
+    return table;
+}
+
+const FieldTable& CenterOnChildLoop::Fields() {
+    using C = CenterOnChildLoop;
+    static const FieldTable table = FieldTableOf<C>("CenterOnChildLoop")
+                                        .AddBase<CenterOnChild>()
+                                        .Add("interval", &C::interval)
+                                        .Add("showMaxCount", &C::showMaxCount)
+                                        .Add("direction", &C::direction);
+    return table;
+}
+
+const FieldTable& CenterOnChildContentScale::Fields() {
+    using C = CenterOnChildContentScale;
+    static const FieldTable table = FieldTableOf<C>("CenterOnChildContentScale")
+                                        .Add("centerOnChild", &C::centerOnChild)
+                                        .AfterRead([](C& c) { c.Init(c.centerOnChild); });
+    return table;
+}

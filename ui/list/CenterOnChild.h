@@ -100,6 +100,12 @@ public:
     RectLayout* GetNextObject(RectLayout* closest, int32_t idx) const;
     void SetEdgeObject(bool force);
 
+    // The settings (spring, thresholds, anchors, the scroll view, the step
+    // buttons, initIndex); what Init finds or makes and the drag state are
+    // not fields, so a copy sets itself up anew.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(CenterOnChild)
+
 protected:
     void OnFirstFrame() override { Init(0); }
     void OnLateUpdate() override;
@@ -124,6 +130,9 @@ public:
     void CenterChanged(int32_t index, RectLayout* child) override;
     Vector2 GetSize(RectLayout* child) const;
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(CenterOnChildLoop)
+
 protected:
     void OnUpdate() override;
 
@@ -139,4 +148,9 @@ public:
     CenterOnChild* centerOnChild = nullptr;
     void Init(CenterOnChild* target);
     static void CenterChangeScale(Vector2 offset, RectLayout* child);
+
+    // "centerOnChild"; once read or copied, the list it names scales its
+    // children (as Init does).
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(CenterOnChildContentScale)
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ObjectCloner.h"
 #include "engine/ui/Graphic.h"
 #include "tests/ui/basic/BasicFixture.h"
 #include "ui/basic/ButtonComponent.h"
@@ -190,6 +191,33 @@ TEST(CenterOnChildContentScaleTest, ScaleAndAlphaByOffset) {
         EXPECT_NEAR(o->transform()->localScale().x, c.scale, 1e-5) << c.offset;
         EXPECT_NEAR(raw->color().a, c.alpha, 1e-5) << c.offset;
     }
+}
+
+TEST_F(CenterOnChildTest, ACopyMadeBeforeItStartsSnapsItsOwnContent) {
+    CenterOnChild* snap = Build(4);
+    snap->nextPageThreshold = 300;
+    snap->centerAnchor = {0.5f, 0.5f};
+    view->AddComponent<CenterOnChildContentScale>()->Init(snap);
+    SceneObject* copyView = ObjectCloner::Clone(view, canvasObject);
+    view->SetActive(false);
+    auto* copy = copyView->GetComponent<CenterOnChild>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->scrollRect, copyView->GetComponent<UniScrollRect>());
+    EXPECT_FLOAT_EQ(copy->nextPageThreshold, 300);
+    // The copied scaler drives the copied list.
+    EXPECT_EQ(copyView->GetComponent<CenterOnChildContentScale>()->centerOnChild, copy);
+    EXPECT_TRUE(static_cast<bool>(copy->centerChangeScale));
+    Step(3);
+    content = copyView->Find("Content");
+    // A drag under the raised threshold springs back; past it, pages on.
+    Drag(-200);
+    Settle();
+    EXPECT_EQ(copy->centerIdx, 0);
+    Drag(-350);
+    Settle();
+    EXPECT_EQ(copy->centerIdx, 1);
+    EXPECT_NEAR(ContentX(), -400, 0.5);
+    EXPECT_EQ(snap->centerIdx, 0);  // the original did not move
 }
 
 }  // namespace
