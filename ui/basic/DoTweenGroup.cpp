@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
@@ -241,4 +242,64 @@ void SpringComponent::AdvanceTowardsPosition() {
         return;
     }
     r->SetAnchoredPosition(p);
+}
+
+// ---- field tables ----
+
+const FieldTable& DoTweenElement::Fields() {
+    using C = DoTweenElement;
+    static const FieldTable table = FieldTableOf<C>("DoTweenElement")
+                                        .Add("isAutoActive", &C::isAutoActive)
+                                        .Add("isLoop", &C::isLoop)
+                                        .Add("target", &C::target)
+                                        .Add("duration", &C::duration)
+                                        .Add("delay", &C::delay)
+                                        .Add("ease", &C::ease);
+    return table;
+}
+
+const FieldTable& DoTweenElementAlpha::Fields() {
+    using C = DoTweenElementAlpha;
+    static const FieldTable table = FieldTableOf<C>("DoTweenElementAlpha")
+                                        .AddBase<DoTweenElement>()
+                                        .Add("isAutoTarget", &C::isAutoTarget)
+                                        .Add("showAlpha", &C::showAlpha)
+                                        .Add("hideAlpha", &C::hideAlpha)
+                                        .Add("graphics", &C::graphics)
+                                        .Add("renderers", &C::renderers);
+    return table;
+}
+
+const FieldTable& DoTweenElementPosition::Fields() {
+    using C = DoTweenElementPosition;
+    static const FieldTable table = FieldTableOf<C>("DoTweenElementPosition")
+                                        .AddBase<DoTweenElement>()
+                                        .Add("showPosition", &C::showPosition)
+                                        .Add("hidePosition", &C::hidePosition);
+    return table;
+}
+
+const FieldTable& DoTweenElementScreenPosition::Fields() {
+    using C = DoTweenElementScreenPosition;
+    static const FieldTable table = FieldTableOf<C>("DoTweenElementScreenPosition")
+                                        .AddBase<DoTweenElementPosition>()
+                                        .Add("appearType", &C::appearType)
+                                        .Add("positionRate", &C::positionRate);
+    return table;
+}
+
+const FieldTable& DoTweenGroup::Fields() {
+    using C = DoTweenGroup;
+    static const FieldTable table = FieldTableOf<C>("DoTweenGroup")
+                                        .Add("isAutoActive", &C::isAutoActive)
+                                        .Add("isLoop", &C::isLoop)
+                                        .Add("appearElements", &C::appearElements);
+    return table;
+}
+
+const FieldTable& SpringComponent::Fields() {
+    static const FieldTable table = FieldTableOf<SpringComponent>("SpringComponent")
+                                        .Add("target", &SpringComponent::target)
+                                        .Add("strength", &SpringComponent::strength);
+    return table;
 }

@@ -39,6 +39,10 @@ public:
     virtual TweenPtr Show(float delay) = 0;
     virtual TweenPtr Hide(float delay) = 0;
 
+    // The settings every element shares; the running tween and the
+    // shown/initialised state are not fields.
+    static const FieldTable& Fields();
+
 protected:
     void OnCreated() override;
     void OnCompleate();
@@ -68,6 +72,9 @@ public:
     TweenPtr Show(float delay) override { return FadeTo(showAlpha, delay); }
     TweenPtr Hide(float delay) override { return FadeTo(hideAlpha, delay); }
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(DoTweenElementAlpha)
+
 private:
     TweenPtr FadeTo(float to, float delay);
     float _alpha = 0;
@@ -82,6 +89,9 @@ public:
     TweenPtr Show(float delay) override { return MoveTo(showPosition, delay); }
     TweenPtr Hide(float delay) override { return MoveTo(hidePosition, delay); }
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(DoTweenElementPosition)
+
 private:
     TweenPtr MoveTo(Vector3 to, float delay);
 };
@@ -93,6 +103,9 @@ public:
     float positionRate = 1;
 
     void Init() override;
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(DoTweenElementScreenPosition)
 };
 
 class DoTweenGroup : public ContentsBehaviour {
@@ -114,6 +127,11 @@ public:
 
     void SetActive(bool isActive, std::function<void()> cb = {}, float interval = 0);
     float GetDelayMax();
+
+    // "isAutoActive", "isLoop", "appearElements"; the list made from them
+    // and the running sequence are not fields.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(DoTweenGroup)
 
 protected:
     void OnFirstFrame() override;
@@ -140,6 +158,9 @@ public:
 
     static SpringComponent* Begin(SceneObject* go, Vector2 pos, float strength);
     virtual void AdvanceTowardsPosition();
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(SpringComponent)
 
 protected:
     void OnUpdate() override { AdvanceTowardsPosition(); }

@@ -1,5 +1,6 @@
 #include "ui/basic/DoTweenGroup.h"
 
+#include "engine/core/ObjectCloner.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderers.h"
@@ -217,4 +218,37 @@ TEST_F(DoTweenGroupTest, SpringIgnoresTheGameTimeScaleAndRunsAgainAfterBegin) {
     EXPECT_EQ(o->rect()->anchoredPosition(), (Vector2{0, 0}));
     EXPECT_EQ(finished, 1);
     engine.time().SetTimeScale(1);
+}
+
+TEST_F(DoTweenGroupTest, ACopiedGroupDrivesItsOwnElementsWithTheSameTimings) {
+    SceneObject* root = group->object();
+    auto* slide = SceneObject::CreateRect("Slide", root)->AddComponent<DoTweenElementPosition>();
+    slide->target = slide->transform();
+    slide->showPosition = {0, 50, 0};
+    slide->hidePosition = {0, -50, 0};
+    slide->ease = Ease::Linear;
+    group->appearElements.emplace_back(slide);
+    elements[2]->hideAlpha = 0.25f;
+    images[2]->SetColor({1, 1, 1, 0.5f});
+
+    SceneObject* copyRoot = ObjectCloner::Clone(root, canvasObject);
+    auto* copy = copyRoot->GetComponent<DoTweenGroup>();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->appearElements.size(), 4u);
+    for (const auto& e : copy->appearElements) ASSERT_TRUE(e && e->object()->IsChildOf(copyRoot));
+    EXPECT_FLOAT_EQ(copy->GetDelayMax(), 0.2f);
+    auto* cslide = copyRoot->Find("Slide")->GetComponent<DoTweenElementPosition>();
+    EXPECT_EQ(cslide->target.Get(), cslide->transform());
+    EXPECT_EQ(cslide->showPosition, (Vector3{0, 50, 0}));
+    EXPECT_EQ(cslide->ease, Ease::Linear);
+    EXPECT_FLOAT_EQ(copyRoot->Find("Part2")->GetComponent<DoTweenElementAlpha>()->hideAlpha, 0.25f);
+
+    int done = 0;
+    copy->SetActive(true, [&] { ++done; });
+    Step(20, 0.05);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(cslide->transform()->localPosition(), (Vector3{0, 50, 0}));
+    EXPECT_FLOAT_EQ(copyRoot->Find("Part2")->GetComponent<Image>()->color().a, 1);
+    EXPECT_FLOAT_EQ(A(2), 0.5f);  // the original's parts stay as they were
+    EXPECT_EQ(slide->transform()->localPosition(), (Vector3{0, 0, 0}));
 }
