@@ -21,6 +21,7 @@
 #include "ui/basic/Dropdown.h"
 #include "ui/basic/MenuButtons.h"
 #include "ui/basic/MultitapControlRaycasters.h"
+#include "ui/basic/ScreenFitting.h"
 #include "ui/basic/SwitchingControls.h"
 #include "ui/effect/CircleOutline.h"
 #include "ui/effect/EffectTypes.h"
@@ -29,6 +30,7 @@
 #include "ui/effect/MultiOutlineInUIController.h"
 #include "ui/list/CenterOnChild.h"
 #include "ui/list/ScrollRectComponent.h"
+#include "ui/list/SpeedGrid.h"
 #include "ui/motion/AutoRotate.h"
 #include "ui/motion/CheckObjectPosition.h"
 #include "ui/motion/JumpComponent.h"
@@ -378,6 +380,34 @@ TEST_F(UiCloneTest, EveryToolkitComponentIsCopiedWithItsSettings) {
              EXPECT_EQ(k->changeType, ObjectCollider2D::CHANGE_TYPE::COLOR);
              EXPECT_FLOAT_EQ(k->activeScale, 1.3f);
              EXPECT_EQ(k->hiedeObj.Get(), c->Find("hidden"));
+         }},
+        {"screen fitting and grids",
+         [](SceneObject* root) {
+             auto* fit = root->AddComponent<ChildCanvasScaler>();
+             fit->targetCanvas = SceneObject::CreateRect("inner", root)->AddComponent<Canvas>();
+             fit->sizeDelta = {640, 360};
+             fit->pivot = {0, 1};
+             fit->anchoredPosition = {12, -8};
+             root->AddComponent<SafeAreaBounds>()->boundsType = SafeAreaBounds::BOUNDS_TYPE::NATIVE;
+             auto* grid = root->AddComponent<SpeedGrid>();
+             grid->cellWidth = 64;
+             grid->columnLimit = 3;
+             grid->rootGrid = root->Find("inner");
+         },
+         [](SceneObject*, SceneObject* c) {
+             auto* fit = In<ChildCanvasScaler>(c, "");
+             ASSERT_NE(fit, nullptr);
+             EXPECT_EQ(fit->targetCanvas.Get(), In<Canvas>(c, "inner"));
+             EXPECT_EQ(fit->pivot, (Vector2{0, 1}));
+             // The copy fitted its own inner canvas when it was made.
+             RectLayout* inner = c->Find("inner")->rect();
+             EXPECT_EQ(inner->sizeDelta(), (Vector2{640, 360}));
+             EXPECT_EQ(inner->anchoredPosition(), (Vector2{12, -8}));
+             EXPECT_EQ(In<SafeAreaBounds>(c, "")->boundsType, SafeAreaBounds::BOUNDS_TYPE::NATIVE);
+             auto* grid = In<SpeedGrid>(c, "");
+             EXPECT_FLOAT_EQ(grid->cellWidth, 64);
+             EXPECT_EQ(grid->columnLimit, 3);
+             EXPECT_EQ(grid->rootGrid, c->Find("inner"));
          }},
         {"MultiOutlineInUIController",
          [](SceneObject* root) {

@@ -1,5 +1,6 @@
 #include "ui/basic/ScreenFitting.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -94,4 +95,28 @@ void SafeAreaBounds::ApplySafeArea() {
         r->SetAnchorMin({0, 0});
         r->SetAnchorMax({1, 1});
     }
+}
+
+const FieldTable& UGUIScreenScaler::Fields() {
+    static const FieldTable table =
+        FieldTableOf<UGUIScreenScaler>("UGUIScreenScaler").Add("canvasScaler", &UGUIScreenScaler::canvasScaler);
+    return table;
+}
+
+const FieldTable& ChildCanvasScaler::Fields() {
+    using C = ChildCanvasScaler;
+    static const FieldTable table = FieldTableOf<C>("ChildCanvasScaler")
+                                        .Add("targetCanvas", &C::targetCanvas)
+                                        .Add("sizeDelta", &C::sizeDelta)
+                                        .Add("pivot", &C::pivot)
+                                        .Add("anchorMin", &C::anchorMin)
+                                        .Add("anchorMax", &C::anchorMax)
+                                        .Add("anchoredPosition", &C::anchoredPosition);
+    return table;
+}
+
+const FieldTable& SafeAreaBounds::Fields() {
+    static const FieldTable table =
+        FieldTableOf<SafeAreaBounds>("SafeAreaBounds").Add("boundsType", &SafeAreaBounds::boundsType);
+    return table;
 }

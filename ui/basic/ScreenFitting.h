@@ -19,6 +19,9 @@ public:
     Handle<CanvasScaler> canvasScaler;
     void Fit();
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(UGUIScreenScaler)
+
 protected:
     void OnCreated() override;
     void OnEnabled() override;
@@ -34,6 +37,9 @@ public:
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 anchoredPosition{0, 0};
     void Apply();
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ChildCanvasScaler)
 
 protected:
     void OnCreated() override;
@@ -55,6 +61,10 @@ public:
     static Vector2 SafeAreaSize();
 
     void ApplySafeArea();
+
+    // "boundsType"; the last screen size seen is not a field.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(SafeAreaBounds)
 
 protected:
     void OnEnabled() override { ApplySafeArea(); }

@@ -1,5 +1,6 @@
 #include "ui/list/SpeedGrid.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -58,4 +59,27 @@ void ScrollObject::MoveBackGround(float delta) {
         }
         t->SetLocalPosition({x, p.y, p.z});
     }
+}
+
+const FieldTable& SpeedGrid::Fields() {
+    using C = SpeedGrid;
+    static const FieldTable table = FieldTableOf<C>("SpeedGrid")
+                                        .Add("cellWidth", &C::cellWidth)
+                                        .Add("cellHeight", &C::cellHeight)
+                                        .Add("columnLimit", &C::columnLimit)
+                                        .Add("rootGrid", &C::rootGrid)
+                                        .Add("reposition", &C::reposition);
+    return table;
+}
+
+const FieldTable& ScrollObject::Fields() {
+    using C = ScrollObject;
+    static const FieldTable table = FieldTableOf<C>("ScrollObject")
+                                        .Add("backGrounds", &C::backGrounds)
+                                        .Add("useChildren", &C::useChildren)
+                                        .Add("moveSpeed", &C::moveSpeed)
+                                        .Add("bgSize", &C::bgSize)
+                                        .Add("roop", &C::roop)
+                                        .Add("isUpdateAuto", &C::isUpdateAuto);
+    return table;
 }

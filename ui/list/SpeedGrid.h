@@ -17,6 +17,9 @@ public:
 
     void RepositionNow();
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(SpeedGrid)
+
 protected:
     void OnUpdate() override;
 };
@@ -35,6 +38,9 @@ public:
     virtual void InitPosition();
     // Called when a strip wraps around; empty here.
     virtual void ResetPosition(SceneObject*) {}
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ScrollObject)
 
 protected:
     void OnCreated() override;
