@@ -21,6 +21,7 @@
 #include "ui/basic/Dropdown.h"
 #include "ui/basic/MenuButtons.h"
 #include "ui/basic/MultitapControlRaycasters.h"
+#include "ui/basic/PressAreas.h"
 #include "ui/basic/ScreenFitting.h"
 #include "ui/basic/SwitchingControls.h"
 #include "ui/effect/CircleOutline.h"
@@ -29,6 +30,7 @@
 #include "ui/effect/GradientOutlineComponent.h"
 #include "ui/effect/MultiOutlineInUIController.h"
 #include "ui/list/CenterOnChild.h"
+#include "ui/list/ScrollListComponent.h"
 #include "ui/list/ScrollRectComponent.h"
 #include "ui/list/SpeedGrid.h"
 #include "ui/motion/AutoRotate.h"
@@ -408,6 +410,42 @@ TEST_F(UiCloneTest, EveryToolkitComponentIsCopiedWithItsSettings) {
              EXPECT_FLOAT_EQ(grid->cellWidth, 64);
              EXPECT_EQ(grid->columnLimit, 3);
              EXPECT_EQ(grid->rootGrid, c->Find("inner"));
+         }},
+        {"scroll list and press areas",
+         [](SceneObject* root) {
+             auto* list = root->AddComponent<ScrollListComponent>();
+             list->parentRoot = SceneObject::CreateRect("items", root);
+             list->speedGrid = list->parentRoot->AddComponent<SpeedGrid>();
+             list->leftSignObject = SceneObject::CreateRect("left", root);
+             list->objectSelectTarget = SceneObject::CreateRect("zone", root)->AddComponent<ObjectSelectTarget>();
+             list->objectSelectTarget->permitNoTarget = true;
+             list->scrollPoint = SceneObject::CreateRect("points", root)->AddComponent<ScrollPointComponent>();
+             list->scrollPoint->tweenScale = 0.9f;
+             list->checkIntervalTime = 0.5f;
+             auto* press = root->AddComponent<LongPressContents>();
+             press->longTapDuration = 0.8f;
+             press->seId = DEFINE_APP::SE_ID::NONE;
+             root->AddComponent<LongTapContents>()->longTapDuration = 2;
+             auto* swipe = root->AddComponent<SwipeContents>();
+             swipe->direction = SwipeContents::DIRECTION::Vertical;
+             swipe->threshold = 90;
+         },
+         [](SceneObject*, SceneObject* c) {
+             auto* list = In<ScrollListComponent>(c, "");
+             ASSERT_NE(list, nullptr);
+             EXPECT_EQ(list->parentRoot, c->Find("items"));
+             EXPECT_EQ(list->speedGrid, In<SpeedGrid>(c, "items"));
+             EXPECT_EQ(list->leftSignObject, c->Find("left"));
+             EXPECT_EQ(list->objectSelectTarget.Get(), In<ObjectSelectTarget>(c, "zone"));
+             EXPECT_TRUE(list->objectSelectTarget->permitNoTarget);
+             EXPECT_EQ(list->scrollPoint, In<ScrollPointComponent>(c, "points"));
+             EXPECT_FLOAT_EQ(list->scrollPoint->tweenScale, 0.9f);
+             EXPECT_FLOAT_EQ(list->checkIntervalTime, 0.5f);
+             EXPECT_FLOAT_EQ(In<LongPressContents>(c, "")->longTapDuration, 0.8f);
+             EXPECT_EQ(In<LongPressContents>(c, "")->seId, DEFINE_APP::SE_ID::NONE);
+             EXPECT_FLOAT_EQ(In<LongTapContents>(c, "")->longTapDuration, 2);
+             EXPECT_EQ(In<SwipeContents>(c, "")->direction, SwipeContents::DIRECTION::Vertical);
+             EXPECT_FLOAT_EQ(In<SwipeContents>(c, "")->threshold, 90);
          }},
         {"MultiOutlineInUIController",
          [](SceneObject* root) {

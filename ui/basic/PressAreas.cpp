@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FieldTable.h"
 #include "engine/frame/Engine.h"
 #include "frame/core/AppServices.h"
 
@@ -98,4 +99,26 @@ void SwipeContents::Done() {
     };
     if (direction == DIRECTION::Horizontal) run(v > 0 ? prevAction : nextAction);
     else run(v < 0 ? prevAction : nextAction);
+}
+
+const FieldTable& LongPressContents::Fields() {
+    using C = LongPressContents;
+    static const FieldTable table = FieldTableOf<C>("LongPressContents")
+                                        .Add("longTapDuration", &C::longTapDuration)
+                                        .Add("intervalTime", &C::intervalTime)
+                                        .Add("seId", &C::seId);
+    return table;
+}
+
+const FieldTable& LongTapContents::Fields() {
+    static const FieldTable table =
+        FieldTableOf<LongTapContents>("LongTapContents").Add("longTapDuration", &LongTapContents::longTapDuration);
+    return table;
+}
+
+const FieldTable& SwipeContents::Fields() {
+    static const FieldTable table = FieldTableOf<SwipeContents>("SwipeContents")
+                                        .Add("direction", &SwipeContents::direction)
+                                        .Add("threshold", &SwipeContents::threshold);
+    return table;
 }

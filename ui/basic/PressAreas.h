@@ -26,6 +26,11 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
 
+    // The timings and the sound; the callback and the pointer state are not
+    // fields.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(LongPressContents)
+
 protected:
     void OnUpdate() override;
     void OnDisabled() override;
@@ -42,6 +47,9 @@ public:
     void Init(std::function<void()> cb) { callback = std::move(cb); }
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(LongTapContents)
 
 protected:
     void OnUpdate() override;
@@ -65,4 +73,8 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
     virtual void Done();
+
+    // "direction" and "threshold".
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(SwipeContents)
 };

@@ -183,3 +183,12 @@ const FieldTable& ObjectCollider2D::Fields() {
                                         .Add("activeScale", &C::activeScale);
     return table;
 }
+
+const FieldTable& ObjectSelectTarget::Fields() {
+    using C = ObjectSelectTarget;
+    static const FieldTable table = FieldTableOf<C>("ObjectSelectTarget")
+                                        .Add("targetObject", &C::targetObject)
+                                        .Add("targetObjectCollider", &C::targetObjectCollider)
+                                        .Add("permitNoTarget", &C::permitNoTarget);
+    return table;
+}

@@ -132,6 +132,9 @@ public:
 
     void SetTargetObject(ObjectCollider2D* target);
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ObjectSelectTarget)
+
     void OnTriggerEnter(BoxCollider& other) override;
     void OnTriggerStay(BoxCollider& other) override;
     void OnTriggerExit(BoxCollider& other) override;

@@ -83,3 +83,21 @@ const FieldTable& ScrollPointComponent::Fields() {
                                         .Add("anchorBackGround", &C::anchorBackGround);
     return table;
 }
+
+const FieldTable& ScrollListComponent::Fields() {
+    using C = ScrollListComponent;
+    static const FieldTable table = FieldTableOf<C>("ScrollListComponent")
+                                        .Add("parentRoot", &C::parentRoot)
+                                        .Add("objectList", &C::objectList)
+                                        .Add("leftestObject", &C::leftestObject)
+                                        .Add("rightestObject", &C::rightestObject)
+                                        .Add("leftSignObject", &C::leftSignObject)
+                                        .Add("rightSignObject", &C::rightSignObject)
+                                        .Add("readendObject", &C::readendObject)
+                                        .Add("unreadendObject", &C::unreadendObject)
+                                        .Add("objectSelectTarget", &C::objectSelectTarget)
+                                        .Add("scrollPoint", &C::scrollPoint)
+                                        .Add("speedGrid", &C::speedGrid)
+                                        .Add("checkIntervalTime", &C::checkIntervalTime);
+    return table;
+}

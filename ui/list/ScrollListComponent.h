@@ -52,6 +52,11 @@ public:
     void AddEnd();
     void UpdateSignObject(bool leftmost, bool rightmost);
 
+    // The objects, signs, points and grid it drives and the check interval;
+    // the stop timer and the centred object are not fields.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ScrollListComponent)
+
 protected:
     void OnUpdate() override;
 
