@@ -21,9 +21,12 @@
 #include "ui/basic/Dropdown.h"
 #include "ui/basic/MenuButtons.h"
 #include "ui/basic/MultitapControlRaycasters.h"
+#include "ui/basic/NumberSelectorComponent.h"
 #include "ui/basic/PressAreas.h"
 #include "ui/basic/ScreenFitting.h"
+#include "ui/basic/SmallUtilities.h"
 #include "ui/basic/SwitchingControls.h"
+#include "ui/basic/TraceFinger.h"
 #include "ui/effect/CircleOutline.h"
 #include "ui/effect/EffectTypes.h"
 #include "ui/effect/FadeImage.h"
@@ -446,6 +449,46 @@ TEST_F(UiCloneTest, EveryToolkitComponentIsCopiedWithItsSettings) {
              EXPECT_FLOAT_EQ(In<LongTapContents>(c, "")->longTapDuration, 2);
              EXPECT_EQ(In<SwipeContents>(c, "")->direction, SwipeContents::DIRECTION::Vertical);
              EXPECT_FLOAT_EQ(In<SwipeContents>(c, "")->threshold, 90);
+         }},
+        {"number selector, activation and traces",
+         [](SceneObject* root) {
+             auto* n = root->AddComponent<NumberSelectorComponent>();
+             n->plusBtnComponent = SceneObject::CreateRect("plus", root)->AddComponent<ButtonComponent>();
+             n->plusPressComponent = n->plusBtnComponent->object()->AddComponent<LongPressContents>();
+             n->numTxt = SceneObject::CreateRect("num", root)->AddComponent<Text>();
+             n->uiMaxNum = 99;
+             n->maxNum = 20;
+             n->minNum = 1;
+             n->nowNum = 5;
+             SceneObject* later = SceneObject::CreateRect("later", root);
+             later->SetActive(false);
+             root->AddComponent<AwakeActivation>()->activateObject = {Handle<SceneObject>(later)};
+             auto* item = root->AddComponent<TraceItem>();
+             item->target = later->transform();
+             item->waitTime = 3;
+             item->updateScale = false;
+             auto* trail = root->AddComponent<TrailAnimation>();
+             trail->startWidth = 0.5f;
+             trail->time = 2;
+         },
+         [](SceneObject*, SceneObject* c) {
+             auto* n = In<NumberSelectorComponent>(c, "");
+             ASSERT_NE(n, nullptr);
+             EXPECT_EQ(n->plusBtnComponent.Get(), In<ButtonComponent>(c, "plus"));
+             EXPECT_EQ(n->plusPressComponent.Get(), In<LongPressContents>(c, "plus"));
+             EXPECT_EQ(n->numTxt.Get(), In<Text>(c, "num"));
+             EXPECT_EQ(n->uiMaxNum, 99);
+             EXPECT_EQ(n->maxNum, 20);
+             EXPECT_EQ(n->minNum, 1);
+             EXPECT_EQ(n->nowNum, 5);
+             // The copy's activation woke the copy's own object.
+             EXPECT_TRUE(c->Find("later")->activeSelf());
+             auto* item = In<TraceItem>(c, "");
+             EXPECT_EQ(item->target.Get(), c->Find("later")->transform());
+             EXPECT_FLOAT_EQ(item->waitTime, 3);
+             EXPECT_FALSE(item->updateScale);
+             EXPECT_FLOAT_EQ(In<TrailAnimation>(c, "")->startWidth, 0.5f);
+             EXPECT_FLOAT_EQ(In<TrailAnimation>(c, "")->time, 2);
          }},
         {"MultiOutlineInUIController",
          [](SceneObject* root) {

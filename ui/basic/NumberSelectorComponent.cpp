@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/FieldTable.h"
 #include "engine/ui/Text.h"
 #include "frame/modal/ModalDisplayOption.h"
 #include "ui/basic/ButtonComponent.h"
@@ -61,4 +62,19 @@ void NumberSelectorComponent::CallFromMinusBtn() {
 void NumberSelectorComponent::OnValueChanged() {
     UpdateView();
     if (auto cb = onValueChangedAction) cb(nowNum);
+}
+
+const FieldTable& NumberSelectorComponent::Fields() {
+    using C = NumberSelectorComponent;
+    static const FieldTable table = FieldTableOf<C>("NumberSelectorComponent")
+                                        .Add("plusBtnComponent", &C::plusBtnComponent)
+                                        .Add("minusBtnComponent", &C::minusBtnComponent)
+                                        .Add("plusPressComponent", &C::plusPressComponent)
+                                        .Add("minusPressComponent", &C::minusPressComponent)
+                                        .Add("uiMaxNum", &C::uiMaxNum)
+                                        .Add("numTxt", &C::numTxt)
+                                        .Add("maxNum", &C::maxNum)
+                                        .Add("minNum", &C::minNum)
+                                        .Add("nowNum", &C::nowNum);
+    return table;
 }

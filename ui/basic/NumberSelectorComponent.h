@@ -36,6 +36,11 @@ public:
     void SetActivePlusButton(bool active);
     void SetActiveMinusButton(bool active);
 
+    // The buttons, press areas and label it drives and its bounds; the
+    // callback is code.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(NumberSelectorComponent)
+
 private:
     void OnValueChanged();
 };

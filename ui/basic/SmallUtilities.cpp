@@ -1,6 +1,7 @@
 #include "ui/basic/SmallUtilities.h"
 
 #include "base/AppDebug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "frame/core/AppServices.h"
@@ -52,4 +53,16 @@ void AwakeActivation::OnCreated() {
     ContentsBehaviour::OnCreated();
     for (auto& h : activateObject)
         if (SceneObject* o = h.Get()) o->SetActive(true);
+}
+
+const FieldTable& CommonLoaderComponent::Fields() {
+    static const FieldTable table =
+        FieldTableOf<CommonLoaderComponent>("CommonLoaderComponent").Add("trLoading", &CommonLoaderComponent::trLoading);
+    return table;
+}
+
+const FieldTable& AwakeActivation::Fields() {
+    static const FieldTable table =
+        FieldTableOf<AwakeActivation>("AwakeActivation").Add("activateObject", &AwakeActivation::activateObject);
+    return table;
 }

@@ -40,6 +40,9 @@ public:
     static constexpr float ROTATE_VALUE = -15.0f;
     Handle<Transform> trLoading;
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(CommonLoaderComponent)
+
 protected:
     void OnFixedStep() override;
 };
@@ -47,6 +50,9 @@ protected:
 class AwakeActivation : public ContentsBehaviour {
 public:
     std::vector<Handle<SceneObject>> activateObject;
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(AwakeActivation)
 
 protected:
     void OnCreated() override;

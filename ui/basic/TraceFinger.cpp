@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
@@ -150,4 +151,32 @@ void TrailAnimation::RegisterAnimationProperties() {
     reg("TrailAnimation.startWidth", &TrailAnimation::startWidth);
     reg("TrailAnimation.endWidth", &TrailAnimation::endWidth);
     reg("TrailAnimation.time", &TrailAnimation::time);
+}
+
+const FieldTable& TraceFinger::Fields() {
+    static const FieldTable table = FieldTableOf<TraceFinger>("TraceFinger")
+                                        .Add("_camera", &TraceFinger::_camera)
+                                        .Add("worldDepth", &TraceFinger::worldDepth)
+                                        .Add("mySprites", &TraceFinger::mySprites)
+                                        .Add("trails", &TraceFinger::trails);
+    return table;
+}
+
+const FieldTable& TraceItem::Fields() {
+    static const FieldTable table = FieldTableOf<TraceItem>("TraceItem")
+                                        .Add("target", &TraceItem::target)
+                                        .Add("waitTime", &TraceItem::waitTime)
+                                        .Add("checkInterval", &TraceItem::checkInterval)
+                                        .Add("updateScale", &TraceItem::updateScale)
+                                        .Add("stopTargetIsStoping", &TraceItem::stopTargetIsStoping);
+    return table;
+}
+
+const FieldTable& TrailAnimation::Fields() {
+    static const FieldTable table = FieldTableOf<TrailAnimation>("TrailAnimation")
+                                        .Add("trailRenderer", &TrailAnimation::trailRenderer)
+                                        .Add("startWidth", &TrailAnimation::startWidth)
+                                        .Add("endWidth", &TrailAnimation::endWidth)
+                                        .Add("time", &TrailAnimation::time);
+    return table;
 }

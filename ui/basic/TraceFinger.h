@@ -16,9 +16,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 
 class Camera;
-class SceneObject;
 class Transform;
 class TrailRenderer;
 
@@ -33,6 +33,10 @@ public:
     float endTime = 0;
     float nowTime = 0;
     Vector3 tapPosition;
+
+    // The camera, depth, sprites and trails; the touch state is not a field.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(TraceFinger)
 
 protected:
     void OnCreated() override;
@@ -63,6 +67,10 @@ public:
     int32_t itemCount = 0;
     std::list<TraceItemFactor> tracePositions;
 
+    // The target and timings; the recorded path is not a field.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(TraceItem)
+
 protected:
     void OnCreated() override;
     void OnUpdate() override;
@@ -78,6 +86,11 @@ public:
     // The factors as animatable properties: "TrailAnimation.startWidth",
     // "TrailAnimation.endWidth", "TrailAnimation.time".
     static void RegisterAnimationProperties();
+
+    // The trail and the animated factors; the trail's own widths and time
+    // are read again at start.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(TrailAnimation)
 
 protected:
     void OnFirstFrame() override;
