@@ -19,6 +19,7 @@
 #include "ui/basic/ArrowTween.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/basic/Dropdown.h"
+#include "ui/basic/GestureComponent.h"
 #include "ui/basic/MenuButtons.h"
 #include "ui/basic/MultitapControlRaycasters.h"
 #include "ui/basic/NumberSelectorComponent.h"
@@ -489,6 +490,32 @@ TEST_F(UiCloneTest, EveryToolkitComponentIsCopiedWithItsSettings) {
              EXPECT_FALSE(item->updateScale);
              EXPECT_FLOAT_EQ(In<TrailAnimation>(c, "")->startWidth, 0.5f);
              EXPECT_FLOAT_EQ(In<TrailAnimation>(c, "")->time, 2);
+         }},
+        {"gestures",
+         [](SceneObject* root) {
+             GestureCusom* g = GestureCusom::Install(root);
+             g->dragMinDragDistance = 30;
+             g->swipeMinDistance = 40;
+             g->Setting();
+             root->GetComponent<TapGestureDetector>()->maxTapDuration = 0.75f;
+             auto* area = SceneObject::CreateRect("area", root)->AddComponent<GestureComponent>();
+             area->source = area->transform();
+         },
+         [](SceneObject* o, SceneObject* c) {
+             auto* g = In<GestureCusom>(c, "");
+             ASSERT_NE(g, nullptr);
+             EXPECT_EQ(g->dragMinDragDistance, 30);
+             EXPECT_FLOAT_EQ(g->swipeMinDistance, 40);
+             ASSERT_EQ(g->dragDetector(), In<DragGestureDetector>(c, ""));
+             // The copy applied its thresholds to its own detectors.
+             EXPECT_EQ(g->dragDetector()->minDragDistance, In<DragGestureDetector>(o, "")->minDragDistance);
+             EXPECT_FLOAT_EQ(g->swipeDetector()->minDistance, In<SwipeGestureDetector>(o, "")->minDistance);
+             EXPECT_FLOAT_EQ(g->tapDetector()->maxTapDuration, 0.75f);
+             EXPECT_NE(g->basicDetector(), nullptr);
+             EXPECT_NE(g->twoFingerDetector(), nullptr);
+             auto* area = In<GestureComponent>(c, "area");
+             ASSERT_NE(area, nullptr);
+             EXPECT_EQ(area->source.Get(), area->transform());
          }},
         {"MultiOutlineInUIController",
          [](SceneObject* root) {

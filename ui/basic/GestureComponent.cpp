@@ -1,5 +1,6 @@
 #include "ui/basic/GestureComponent.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Physics.h"
@@ -76,4 +77,11 @@ void GestureComponent::OnDraggingEnd(const GestureDragInfo& drag) {
     EventDraggingEnd(drag, DraggingDirection(drag));
     currentDragIndex = -1;
     dragStartMode = MODE::NONE;
+}
+
+const FieldTable& GestureComponent::Fields() {
+    static const FieldTable table = FieldTableOf<GestureComponent>("GestureComponent")
+                                        .Add("source", &GestureComponent::source)
+                                        .Add("eventCamera", &GestureComponent::eventCamera);
+    return table;
 }

@@ -38,6 +38,10 @@ public:
     virtual void EventDraggingEnd(const GestureDragInfo&, Vector2) {}
     virtual void EventTap(Vector2) {}
 
+    // "source" and "eventCamera"; the drag in progress is not a field.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(GestureComponent)
+
 protected:
     void OnEnabled() override;
     void OnDisabled() override;

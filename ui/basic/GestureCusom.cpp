@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Physics.h"
@@ -93,4 +94,15 @@ GestureMode::MODE GestureMode::GetMode(Vector2 delta) {
         case GestureCusom::DIRECTION::RIGHT: return MODE::SIDE;
         default: return MODE::NONE;
     }
+}
+
+const FieldTable& GestureCusom::Fields() {
+    using C = GestureCusom;
+    static const FieldTable table = FieldTableOf<C>("GestureCusom")
+                                        .Add("dragMinDragDistance", &C::dragMinDragDistance)
+                                        .Add("tapMultiTapPosSpacing", &C::tapMultiTapPosSpacing)
+                                        .Add("tapMaxFingerGroupDist", &C::tapMaxFingerGroupDist)
+                                        .Add("swipeMinDistance", &C::swipeMinDistance)
+                                        .Add("swipeMaxDirectionChange", &C::swipeMaxDirectionChange);
+    return table;
 }

@@ -65,6 +65,10 @@ public:
     // screen point hits something first and that is `target`.
     static bool IsHit(Camera* camera, Transform* target, Vector2 screenPoint);
 
+    // The five thresholds; what was last applied is not a field.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(GestureCusom)
+
 protected:
     void OnCreated() override;
     // Applies the settings again when the screen's sizes were recomputed

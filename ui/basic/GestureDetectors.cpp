@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldTable.h"
 #include "engine/frame/Engine.h"
 #include "engine/input/Input.h"
 
@@ -245,4 +246,42 @@ void TwoFingerGestureDetector::Detect() {
 void TwoFingerGestureDetector::OnDisabled() {
     active_ = false;
     GestureDetector::OnDisabled();
+}
+
+// ---- field tables: the thresholds; what the fingers are doing is not a field ----
+
+const FieldTable& BasicGestureDetector::Fields() {
+    static const FieldTable table = FieldTableOf<BasicGestureDetector>("BasicGestureDetector");
+    return table;
+}
+
+const FieldTable& DragGestureDetector::Fields() {
+    static const FieldTable table =
+        FieldTableOf<DragGestureDetector>("DragGestureDetector").Add("minDragDistance", &DragGestureDetector::minDragDistance);
+    return table;
+}
+
+const FieldTable& TapGestureDetector::Fields() {
+    using C = TapGestureDetector;
+    static const FieldTable table = FieldTableOf<C>("TapGestureDetector")
+                                        .Add("multiTapPosSpacing", &C::multiTapPosSpacing)
+                                        .Add("maxFingerGroupDist", &C::maxFingerGroupDist)
+                                        .Add("maxMoveDistance", &C::maxMoveDistance)
+                                        .Add("maxTapDuration", &C::maxTapDuration)
+                                        .Add("multiTapInterval", &C::multiTapInterval)
+                                        .Add("groupJoinTime", &C::groupJoinTime);
+    return table;
+}
+
+const FieldTable& SwipeGestureDetector::Fields() {
+    using C = SwipeGestureDetector;
+    static const FieldTable table = FieldTableOf<C>("SwipeGestureDetector")
+                                        .Add("minDistance", &C::minDistance)
+                                        .Add("maxDirectionChange", &C::maxDirectionChange);
+    return table;
+}
+
+const FieldTable& TwoFingerGestureDetector::Fields() {
+    static const FieldTable table = FieldTableOf<TwoFingerGestureDetector>("TwoFingerGestureDetector");
+    return table;
 }

@@ -29,6 +29,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/UIEvent.h"
 
 struct GestureTouchInfo {
@@ -91,6 +92,10 @@ protected:
 };
 
 class BasicGestureDetector : public GestureDetector {
+public:
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(BasicGestureDetector)
+
 protected:
     void Detect() override;
 };
@@ -98,6 +103,10 @@ protected:
 class DragGestureDetector : public GestureDetector {
 public:
     int32_t minDragDistance = 15;  // pixels
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(DragGestureDetector)
+
 
 protected:
     void Detect() override;
@@ -120,6 +129,10 @@ public:
     float maxTapDuration = 0.5f;       // seconds from first down to last up
     float multiTapInterval = 0.3f;     // seconds between taps of one multi-tap
     float groupJoinTime = 0.25f;       // seconds after a group's first finger
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(TapGestureDetector)
+
 
 protected:
     void Detect() override;
@@ -153,6 +166,10 @@ public:
     float minDistance = 15;           // pixels from start to end
     float maxDirectionChange = 35;    // pixels the path may stray from the line
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(SwipeGestureDetector)
+
+
 protected:
     void Detect() override;
     void OnDisabled() override;
@@ -162,6 +179,10 @@ private:
 };
 
 class TwoFingerGestureDetector : public GestureDetector {
+public:
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(TwoFingerGestureDetector)
+
 protected:
     void Detect() override;
     void OnDisabled() override;
