@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "ui/list/ScrollRectComponent.h"
@@ -310,4 +311,37 @@ void DataViewListComponent::SetCenter(int32_t idx) {
     }
     contentRect->SetAnchoredPosition(a);
     UpdateActivate();
+}
+
+const FieldTable& DataViewListComponent::Padding::Fields() {
+    static const FieldTable table = FieldTableOf<Padding>("Padding")
+                                        .Add("left", &Padding::left)
+                                        .Add("right", &Padding::right)
+                                        .Add("top", &Padding::top)
+                                        .Add("bottom", &Padding::bottom);
+    return table;
+}
+
+const FieldTable& DataViewListComponent::Fields() {
+    using C = DataViewListComponent;
+    static const FieldTable table = FieldTableOf<C>("DataViewListComponent")
+                                        .Add("preloadArea", &C::preloadArea)
+                                        .Add("checkTrigger", &C::checkTrigger)
+                                        .Add("parentList", &C::parentList)
+                                        .Add("cellSize", &C::cellSize)
+                                        .Add("spacing", &C::spacing)
+                                        .Add("arrangement", &C::arrangement)
+                                        .Add("limitCount", &C::limitCount)
+                                        .Add("padding", &C::padding)
+                                        .Add("scrollRect", &C::scrollRect)
+                                        .Add("isReuseObj", &C::isReuseObj)
+                                        .Add("limitBottomLeft", &C::limitBottomLeft)
+                                        .Add("limitTopRight", &C::limitTopRight)
+                                        .Add("parentPool", &C::parentPool)
+                                        .Add("culcPosition", &C::culcPosition)
+                                        .Add("checkDiffSize", &C::checkDiffSize)
+                                        .Add("isForceUpdate", &C::isForceUpdate)
+                                        .Add("prefabName", &C::prefabName)
+                                        .Add("useRangeCheck", &C::useRangeCheck);
+    return table;
 }

@@ -30,6 +30,7 @@ public:
 
     struct Padding {
         int32_t left = 0, right = 0, top = 0, bottom = 0;
+        static const FieldTable& Fields();
     };
 
     struct ContentsInfo {
@@ -105,6 +106,11 @@ public:
 
     // Number of views ever made (shown or pooled).
     size_t createdViewCount() const { return createdViews_; }
+
+    // The layout, limits, pool parents and prefab name; the callbacks, the
+    // shown contents and the pool are not fields.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(DataViewListComponent)
 
 protected:
     void OnUpdate() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/ObjectCloner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -207,4 +208,35 @@ void LoopContents::ClickEvent() {
 void LoopContents::OnUpdate() {
     if (isCheckUpdate) CheckActive();
     if (autoAdvance_ && autoChangeMSec > 0 && !isDragging && Now() - epoch > autoChangeMSec) MoveCount(1, 1);
+}
+
+const FieldTable& BannerPosition::Fields() {
+    static const FieldTable table = FieldTableOf<BannerPosition>("BannerPosition")
+                                        .Add("activeLayer", &BannerPosition::activeLayer)
+                                        .Add("inactiveLayer", &BannerPosition::inactiveLayer);
+    return table;
+}
+
+const FieldTable& ListDisplayChecker::Fields() {
+    using C = ListDisplayChecker;
+    static const FieldTable table = FieldTableOf<C>("ListDisplayChecker")
+                                        .Add("topLimit", &C::topLimit)
+                                        .Add("bottomLimit", &C::bottomLimit)
+                                        .Add("rightLimit", &C::rightLimit)
+                                        .Add("leftLimit", &C::leftLimit)
+                                        .Add("checkTrigger", &C::checkTrigger);
+    return table;
+}
+
+const FieldTable& LoopContents::Fields() {
+    using C = LoopContents;
+    static const FieldTable table = FieldTableOf<C>("LoopContents")
+                                        .Add("contentPoints", &C::contentPoints)
+                                        .Add("actContPointIdx", &C::actContPointIdx)
+                                        .Add("firstActiveIdx", &C::firstActiveIdx)
+                                        .Add("autoChangeMSec", &C::autoChangeMSec)
+                                        .Add("posLayer", &C::posLayer)
+                                        .Add("direction", &C::direction)
+                                        .Add("isModalMode", &C::isModalMode);
+    return table;
 }

@@ -23,6 +23,10 @@ public:
     bool isActive() const { return isActive_.value_or(false); }
     void SetIsActive(bool active);
 
+    // The two layers; whether it is active is state.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(BannerPosition)
+
 private:
     std::optional<bool> isActive_;
 };
@@ -44,6 +48,10 @@ public:
     void CheckActiveObjects();
     void UpdateActivate();
     bool CheckDisplay(SceneObject* t) const;
+
+    // The limits and the trigger; the targets are added by code.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ListDisplayChecker)
 
 protected:
     void OnUpdate() override;
@@ -112,6 +120,10 @@ public:
         isPlaying_ = v;
         epoch = Now();
     }
+
+    // The settings every loop shares, for the tables of its kinds
+    // (AddBase<LoopContents>()); the contents and timers are state.
+    static const FieldTable& Fields();
 
 protected:
     void OnUpdate() override;

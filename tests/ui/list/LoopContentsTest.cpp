@@ -161,4 +161,39 @@ TEST(ListDisplayCheckerTest, LimitsSwitchTargetsAndKeepTheOutermostOn) {
     EXPECT_FALSE(checker->CheckDisplay(rows[1]));
 }
 
+TEST(LoopContentsMarkerTest, WithoutAFactoryEachContentGetsACopyOfTheMarkerTemplate) {
+    Engine engine;
+    SceneObject* root = SceneObject::Create("Strip");
+    auto* strip = root->AddComponent<InstantStrip>();
+    int64_t now = 1000;
+    strip->tickMs = [&now] { return now; };
+    for (int s = 0; s < 3; ++s) strip->contentPoints.push_back(SceneObject::Create("slot", root));
+    strip->posLayer = SceneObject::Create("markers", root);
+    SceneObject* templ = SceneObject::Create("marker", root);
+    templ->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    auto* marker = templ->AddComponent<BannerPosition>();
+    marker->activeLayer = SceneObject::Create("on", templ);
+    marker->inactiveLayer = SceneObject::Create("off", templ);
+    std::vector<LoopContentInfo> infos;
+    for (int i = 0; i < 3; ++i) infos.emplace_back(SceneObject::Create("c" + std::to_string(i), root), [] {});
+    strip->Init(std::move(infos), marker);
+
+    ASSERT_EQ(strip->posLayer->childCount(), 3u);
+    int lit = 0;
+    for (const LoopContentInfo& info : strip->contentInfos) {
+        BannerPosition* m = info.bannerPosition;
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->object()->parent(), strip->posLayer);
+        // The copy's own layers, not the template's.
+        ASSERT_NE(m->activeLayer, nullptr);
+        EXPECT_EQ(m->activeLayer->parent(), m->object());
+        EXPECT_EQ(m->inactiveLayer->parent(), m->object());
+        EXPECT_EQ(m->activeLayer->activeSelf(), m->isActive());
+        EXPECT_NE(m->inactiveLayer->activeSelf(), m->isActive());
+        EXPECT_FLOAT_EQ(m->transform()->localScale().x, 0.5f);
+        lit += m->isActive() ? 1 : 0;
+    }
+    EXPECT_EQ(lit, 1);
+}
+
 }  // namespace
