@@ -14,6 +14,7 @@
 #include "engine/template/EngineComponentTypes.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/TextControls.h"
 #include "tests/ui/text/TextFixture.h"
 #include "ui/basic/ArrowTween.h"
@@ -34,6 +35,9 @@
 #include "ui/effect/GradientOutlineComponent.h"
 #include "ui/effect/MultiOutlineInUIController.h"
 #include "ui/list/CenterOnChild.h"
+#include "ui/list/DataViewListComponent.h"
+#include "ui/list/LoopContents.h"
+#include "ui/list/ScrollContentsComponent.h"
 #include "ui/list/ScrollListComponent.h"
 #include "ui/list/ScrollRectComponent.h"
 #include "ui/list/SpeedGrid.h"
@@ -516,6 +520,49 @@ TEST_F(UiCloneTest, EveryToolkitComponentIsCopiedWithItsSettings) {
              auto* area = In<GestureComponent>(c, "area");
              ASSERT_NE(area, nullptr);
              EXPECT_EQ(area->source.Get(), area->transform());
+         }},
+        {"data-view list, centring scroll and display checker",
+         [](SceneObject* root) {
+             SceneObject* content = SceneObject::CreateRect("content", root);
+             auto* scroll = root->AddComponent<ScrollRectComponent>();
+             scroll->content = content->rect();
+             auto* list = root->AddComponent<DataViewListComponent>();
+             list->scrollRect = scroll;
+             list->parentList = content;
+             list->cellSize = {120, 80};
+             list->spacing = {4, 6};
+             list->arrangement = DataViewListComponent::axis::VERTICAL;
+             list->padding = {1, 2, 3, 4};
+             list->prefabName = "Row";
+             list->isReuseObj = false;
+             auto* centring = root->AddComponent<ScrollContentsComponent>();
+             centring->scrollRect = scroll;
+             centring->content = content->rect();
+             centring->grid = content->AddComponent<GridLayoutGroup>();
+             centring->arrangement = ScrollContentsComponent::arrangementEnum::VERTICAL;
+             centring->moveTime = 0.25f;
+             auto* checker = root->AddComponent<ListDisplayChecker>();
+             checker->topLimit = SceneObject::CreateRect("top", root);
+         },
+         [](SceneObject*, SceneObject* c) {
+             auto* scroll = In<ScrollRectComponent>(c, "");
+             auto* list = In<DataViewListComponent>(c, "");
+             auto* centring = In<ScrollContentsComponent>(c, "");
+             ASSERT_TRUE(scroll && list && centring);
+             EXPECT_EQ(list->scrollRect, scroll);
+             EXPECT_EQ(list->parentList, c->Find("content"));
+             EXPECT_EQ(list->cellSize, (Vector2{120, 80}));
+             EXPECT_EQ(list->spacing, (Vector2{4, 6}));
+             EXPECT_EQ(list->arrangement, DataViewListComponent::axis::VERTICAL);
+             EXPECT_EQ(list->padding.top, 3);
+             EXPECT_EQ(list->padding.bottom, 4);
+             EXPECT_EQ(list->prefabName, "Row");
+             EXPECT_FALSE(list->isReuseObj);
+             EXPECT_EQ(centring->scrollRect, scroll);
+             EXPECT_EQ(centring->grid, In<GridLayoutGroup>(c, "content"));
+             EXPECT_EQ(centring->arrangement, ScrollContentsComponent::arrangementEnum::VERTICAL);
+             EXPECT_FLOAT_EQ(centring->moveTime, 0.25f);
+             EXPECT_EQ(In<ListDisplayChecker>(c, "")->topLimit, c->Find("top"));
          }},
         {"MultiOutlineInUIController",
          [](SceneObject* root) {

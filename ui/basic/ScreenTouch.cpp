@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
@@ -144,4 +145,19 @@ void ScreenTouchManager::ReturnEffect(const Handle<ScreenTouchComponent>& effect
 void ScreenTouchManager::ShowCamera(bool show) {
     if (Camera* cam = tapTargetCamera.Get())
         if (cam->object() != object()) cam->object()->SetActive(show);
+}
+
+const FieldTable& ScreenTouchComponent::Fields() {
+    static const FieldTable table = FieldTableOf<ScreenTouchComponent>("ScreenTouchComponent")
+                                        .Add("tapWave", &ScreenTouchComponent::tapWave)
+                                        .Add("particle", &ScreenTouchComponent::particle)
+                                        .Add("targetCamera", &ScreenTouchComponent::targetCamera);
+    return table;
+}
+
+const FieldTable& ScreenTouchManager::Fields() {
+    static const FieldTable table = FieldTableOf<ScreenTouchManager>("ScreenTouchManager")
+                                        .Add("tapTargetCamera", &ScreenTouchManager::tapTargetCamera)
+                                        .Add("dragDetector", &ScreenTouchManager::dragDetector);
+    return table;
 }

@@ -41,6 +41,9 @@ public:
     // Looping off: the particles finish their cycle.
     void TouchEnd();
 
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ScreenTouchComponent)
+
 protected:
     // Every showing starts the particles over: a pooled or reused effect is
     // shown again and again, and the particle system plays by itself only at
@@ -67,6 +70,10 @@ public:
     // The built-in look of the effect under TAP_PREFAB_PATH (kept when a
     // template of that path is already registered).
     static void RegisterTemplate(TemplateRegistry& templates);
+
+    // The camera and the detector; the pools and playing effects are state.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ScreenTouchManager)
 
 protected:
     void OnUpdate() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
@@ -130,4 +131,17 @@ void ScrollContentsComponent::UpdateCenterDataId() {
         preContentPos = c;
         centerDataIdx = std::clamp(centerDataIdx + n, 0, static_cast<int32_t>(transformDataList.size()) - 1);
     }
+}
+
+const FieldTable& ScrollContentsComponent::Fields() {
+    using C = ScrollContentsComponent;
+    static const FieldTable table = FieldTableOf<C>("ScrollContentsComponent")
+                                        .Add("isScrollCenter", &C::isScrollCenter)
+                                        .Add("arrangement", &C::arrangement)
+                                        .Add("scrollRect", &C::scrollRect)
+                                        .Add("content", &C::content)
+                                        .Add("grid", &C::grid)
+                                        .Add("thresholdPixel", &C::thresholdPixel)
+                                        .Add("moveTime", &C::moveTime);
+    return table;
 }

@@ -58,6 +58,11 @@ public:
     void OnDrag(PointerEventData&) override {}
     void OnEndDrag(PointerEventData& e) override;
 
+    // The settings and the parts it moves; the data list, the centre and the
+    // motion state are not fields.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ScrollContentsComponent)
+
 protected:
     void OnFirstFrame() override;
     void OnUpdate() override;
