@@ -1,5 +1,7 @@
 #include "ui/basic/TapView.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
 #include "engine/input/Input.h"
@@ -79,6 +81,26 @@ Observable<Unit> ObservableGestureTrigger::TapAsObservable(Component* component)
         });
     }
     return ObservableScheduler::UpdateAsObservable(component).Where([](const Unit&) { return PrimaryPointerDown(); });
+}
+
+}  // namespace Performances
+
+const FieldTable& TapViewController::Fields() {
+    static const FieldTable table = FieldTableOf<TapViewController>("TapViewController")
+                                        .Add("anim", &TapViewController::anim)
+                                        .Add("tapWave", &TapViewController::tapWave)
+                                        .Add("particle", &TapViewController::particle);
+    return table;
+}
+
+namespace Performances {
+
+const FieldTable& TapScreenAnimation::Fields() {
+    static const FieldTable table = FieldTableOf<TapScreenAnimation>("TapScreenAnimation")
+                                        .Add("isVisibleAndPlaying", &TapScreenAnimation::isVisibleAndPlaying)
+                                        .Add("mainCanvasGroup", &TapScreenAnimation::mainCanvasGroup)
+                                        .Add("textCanvasGroup", &TapScreenAnimation::textCanvasGroup);
+    return table;
 }
 
 }  // namespace Performances

@@ -35,6 +35,11 @@ public:
     // Looping off, so the particles finish their cycle; the timer runs again.
     void DragEnd();
 
+    // The animator, wave and particle it plays; the drag flag and the timer
+    // are state.
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(TapViewController)
+
 protected:
     void OnUpdate() override;
 };
@@ -55,6 +60,9 @@ public:
     // Fades the whole prompt in (true) or out over a second; while visible
     // the text pulses between 0.7 and 1 for ever.
     void SetIsVisibleAndPlaying(bool isVisibleAndPlaying);
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(TapScreenAnimation)
 
 protected:
     void OnFirstFrame() override;
