@@ -18,6 +18,7 @@
 #include "engine/ui/TextControls.h"
 #include "tests/ui/text/TextFixture.h"
 #include "ui/basic/ArrowTween.h"
+#include "ui/basic/BasicTypes.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/basic/Dropdown.h"
 #include "ui/basic/GestureComponent.h"
@@ -36,6 +37,7 @@
 #include "ui/effect/MultiOutlineInUIController.h"
 #include "ui/list/CenterOnChild.h"
 #include "ui/list/DataViewListComponent.h"
+#include "ui/list/ListTypes.h"
 #include "ui/list/LoopContents.h"
 #include "ui/list/ScrollContentsComponent.h"
 #include "ui/list/ScrollListComponent.h"
@@ -61,6 +63,8 @@ protected:
         UiEffects::RegisterTypes();
         UiMotion::RegisterTypes();
         UiText::RegisterTypes();
+        UiBasic::RegisterTypes();
+        UiList::RegisterTypes();
     }
 };
 
@@ -613,8 +617,6 @@ TEST_F(UiCloneTest, ACopiedTextCustomHidesTheSameHyphensAsItsOriginal) {
 }
 
 TEST_F(UiCloneTest, DataFormTemplateReadsColoursAndVectors) {
-    ComponentTypes::Register<ButtonComponent>("ButtonComponent");
-    ComponentTypes::Register<SpriteSwitchingComponent>("SpriteSwitchingComponent");
     const char* json = R"({
         "name": "Panel", "rect": true,
         "components": [
@@ -645,6 +647,14 @@ TEST_F(UiCloneTest, DataFormTemplateReadsColoursAndVectors) {
             {"name": "switch", "rect": true, "components": [
                 {"type": "SpriteSwitchingComponent", "fields": {
                     "afterlabelCol": {"r": 0, "g": 1, "b": 0, "a": 1}, "sprite_On": "btn_on"}}
+            ]},
+            {"name": "list", "rect": true, "components": [
+                {"type": "ScrollRectComponent", "fields": {"isDisableDragIfFits": true, "vertical": false}},
+                {"type": "DataViewListComponent", "fields": {
+                    "scrollRect": {"ref": "list", "component": "ScrollRectComponent"},
+                    "cellSize": {"x": 200, "y": 90},
+                    "padding": {"left": 5, "top": 7},
+                    "prefabName": "Row"}}
             ]}
         ]})";
     SceneObject* built = engine.templates().Build(TemplateNode::FromJson(FieldValue::ParseJson(json)), canvasObject);
@@ -680,10 +690,21 @@ TEST_F(UiCloneTest, DataFormTemplateReadsColoursAndVectors) {
     EXPECT_EQ(s->afterlabelCol, (Color{0, 1, 0, 1}));
     EXPECT_EQ(s->beforeLabelCol, Color::white());  // not given: the default
     EXPECT_EQ(s->sprite_On, "btn_on");
+    SceneObject* list = built->Find("list");
+    auto* scroll = list->GetComponent<ScrollRectComponent>();
+    auto* rows = list->GetComponent<DataViewListComponent>();
+    ASSERT_TRUE(scroll && rows);
+    EXPECT_TRUE(scroll->isDisableDragIfFits);
+    EXPECT_FALSE(scroll->vertical);
+    EXPECT_EQ(rows->scrollRect, scroll);
+    EXPECT_EQ(rows->cellSize, (Vector2{200, 90}));
+    EXPECT_EQ(rows->padding.left, 5);
+    EXPECT_EQ(rows->padding.top, 7);
+    EXPECT_EQ(rows->padding.right, 0);  // a padding may name only some sides
+    EXPECT_EQ(rows->prefabName, "Row");
 }
 
 TEST_F(UiCloneTest, APartialColourOrVectorIsRefusedAndLeavesNothing) {
-    ComponentTypes::Register<ButtonComponent>("ButtonComponent");
     const std::vector<std::string> bad = {
         R"({"type": "GradientOutlineComponent", "fields": {"colorTop": {"r": 1, "g": 0, "b": 0}}})",
         R"({"type": "ButtonComponent", "fields": {"tweenPivod": {"x": 1}}})",
