@@ -1,12 +1,14 @@
 #include "app/Startup.h"
 
 #include "engine/frame/Engine.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/template/EngineComponentTypes.h"
 #include "frame/core/AppMonoManager.h"
 #include "model/user/UserDataPack.h"
 #include "frame/core/SceneMonoManager.h"
 #include "net/access/AccessMonoManager.h"
 #include "net/access/AccessServices.h"
+#include "net/atlas/SpriteAtlas.h"
 #include "net/badge/BadgeManager.h"
 #include "net/bundle/AssetBundleAccess.h"
 #include "net/download/ResourceDownLoad.h"
@@ -81,6 +83,8 @@ void WireSubsystems() {
     MovieDownloads::Install();
     // the engine's and the toolkit's component names, clip properties, drawing effects and templates
     RegisterEngineComponentTypes();
+    ComponentTypes::Register<SpriteAtlas>("SpriteAtlas");
+    ComponentTypes::Register<SpriteAtlasUV>("SpriteAtlasUV");
     if (Engine* engine = Engine::current()) UiToolkit::RegisterTypes(engine->templates());
     SceneMonoManager::ClearSceneRootExtenders();
     SceneMonoManager::AddSceneRootExtender([](SceneMonoManager& scene, SceneObject* root) {
