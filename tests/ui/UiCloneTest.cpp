@@ -41,6 +41,7 @@
 #include "ui/list/LoopContents.h"
 #include "ui/list/ScrollContentsComponent.h"
 #include "ui/list/ScrollListComponent.h"
+#include "ui/list/ScrollModalController.h"
 #include "ui/list/ScrollRectComponent.h"
 #include "ui/list/SpeedGrid.h"
 #include "ui/motion/AutoRotate.h"
@@ -547,6 +548,10 @@ TEST_F(UiCloneTest, EveryToolkitComponentIsCopiedWithItsSettings) {
              centring->moveTime = 0.25f;
              auto* checker = root->AddComponent<ListDisplayChecker>();
              checker->topLimit = SceneObject::CreateRect("top", root);
+             auto* modal = SceneObject::CreateRect("modal", root)->AddComponent<ScrollModalController>();
+             modal->objParent = content;
+             modal->dataViewPrefab = "Prefabs/Row";
+             modal->listObjNum = 6;
          },
          [](SceneObject*, SceneObject* c) {
              auto* scroll = In<ScrollRectComponent>(c, "");
@@ -567,6 +572,11 @@ TEST_F(UiCloneTest, EveryToolkitComponentIsCopiedWithItsSettings) {
              EXPECT_EQ(centring->arrangement, ScrollContentsComponent::arrangementEnum::VERTICAL);
              EXPECT_FLOAT_EQ(centring->moveTime, 0.25f);
              EXPECT_EQ(In<ListDisplayChecker>(c, "")->topLimit, c->Find("top"));
+             auto* modal = In<ScrollModalController>(c, "modal");
+             ASSERT_NE(modal, nullptr);
+             EXPECT_EQ(modal->objParent, c->Find("content"));
+             EXPECT_EQ(modal->dataViewPrefab, "Prefabs/Row");
+             EXPECT_EQ(modal->listObjNum, 6);
          }},
         {"MultiOutlineInUIController",
          [](SceneObject* root) {

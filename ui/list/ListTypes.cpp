@@ -6,6 +6,7 @@
 #include "ui/list/LoopContents.h"
 #include "ui/list/ScrollContentsComponent.h"
 #include "ui/list/ScrollListComponent.h"
+#include "ui/list/ScrollModalController.h"
 #include "ui/list/ScrollRectComponent.h"
 #include "ui/list/SpeedGrid.h"
 
@@ -21,6 +22,7 @@ void UiList::RegisterTypes() {
     ComponentTypes::Register<ScrollContentsComponent>("ScrollContentsComponent");
     ComponentTypes::Register<ScrollPointComponent>("ScrollPointComponent");
     ComponentTypes::Register<ScrollListComponent>("ScrollListComponent");
+    ComponentTypes::Register<ScrollModalController>("ScrollModalController");
     ComponentTypes::Register<SpeedGrid>("SpeedGrid");
     ComponentTypes::Register<ScrollObject>("ScrollObject");
 }

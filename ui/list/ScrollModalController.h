@@ -19,4 +19,9 @@ public:
     }
 
     void ViewActionPrep() override;
+
+    // "objParent", "dataViewPrefab", "listObjNum"; kinds that add settings
+    // extend this table with AddBase<ScrollModalController>().
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(ScrollModalController)
 };
