@@ -18,10 +18,12 @@
 #include "ui/basic/SwitchingControls.h"
 #include "ui/basic/TapView.h"
 #include "ui/basic/TraceFinger.h"
+#include "ui/basic/TweenAlpha.h"
 
 void UiBasic::RegisterTypes() {
     ComponentTypes::Register<ArrowTween>("ArrowTween");
     ComponentTypes::Register<ButtonComponent>("ButtonComponent");
+    ComponentTypes::Register<Performances::TweenAlpha>("TweenAlpha");
     ComponentTypes::Register<DoTweenElementAlpha>("DoTweenElementAlpha");
     ComponentTypes::Register<DoTweenElementPosition>("DoTweenElementPosition");
     ComponentTypes::Register<DoTweenElementScreenPosition>("DoTweenElementScreenPosition");

@@ -19,4 +19,12 @@ void TweenAlpha::OnFirstFrame() {
     mainSequence = seq;
 }
 
+const FieldTable& TweenAlpha::Fields() {
+    static const auto table = FieldTableOf<TweenAlpha>("TweenAlpha")
+                                  .Add("group", &TweenAlpha::group)
+                                  .Add("fadeIn", &TweenAlpha::fadeIn)
+                                  .Add("fadeOut", &TweenAlpha::fadeOut);
+    return table;
+}
+
 }  // namespace Performances

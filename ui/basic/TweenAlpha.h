@@ -3,6 +3,7 @@
 // the same way (yo-yo).
 
 #include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
 #include "ui/performer/PerformerBase.h"
 
 class CanvasGroup;
@@ -14,6 +15,9 @@ public:
     Handle<CanvasGroup> group;
     DoFade fadeIn{1, 0.6f, 0, ::Ease::Linear};
     DoFade fadeOut{0.5f, 0.6f, 0, ::Ease::Linear};
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(TweenAlpha)
 
 protected:
     void OnFirstFrame() override;

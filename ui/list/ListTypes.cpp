@@ -1,6 +1,7 @@
 #include "ui/list/ListTypes.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "ui/list/TabController.h"
 #include "ui/list/CenterOnChild.h"
 #include "ui/list/DataViewListComponent.h"
 #include "ui/list/LoopContents.h"
@@ -12,6 +13,7 @@
 
 void UiList::RegisterTypes() {
     ComponentTypes::Register<ScrollRectComponent>("ScrollRectComponent");
+    ComponentTypes::Register<SpriteChangeButtonComponent>("SpriteChangeButtonComponent");
     ComponentTypes::Register<UniScrollRect>("UniScrollRect");
     ComponentTypes::Register<CenterOnChild>("CenterOnChild");
     ComponentTypes::Register<CenterOnChildLoop>("CenterOnChildLoop");

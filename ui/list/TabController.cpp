@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/ObjectCloner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -249,4 +250,17 @@ void TabComponent::OnTabButton(TabDataView* view) {
     if (view == nullptr) return;
     SetSelectedTab(view->catNo());
     if (callbackOnTab) callbackOnTab(currentCatNo);
+}
+
+const FieldTable& SpriteChangeButtonComponent::Fields() {
+    using C = SpriteChangeButtonComponent;
+    static const auto table = FieldTableOf<C>("SpriteChangeButtonComponent")
+                                  .AddBase<ButtonComponent>()
+                                  .Add("spriteAtlasUV", &C::spriteAtlasUV)
+                                  .Add("enableSpriteName", &C::enableSpriteName)
+                                  .Add("disableSpriteName", &C::disableSpriteName)
+                                  .Add("enableSpriteColor", &C::enableSpriteColor)
+                                  .Add("disableSpriteColor", &C::disableSpriteColor)
+                                  .Add("disableTextColor", &C::disableTextColor);
+    return table;
 }

@@ -32,6 +32,9 @@ public:
     Color disableTextColor{1, 1, 1, 124.0f / 255.0f};
 
     void SetEnable(bool spriteEnable, bool buttonEnable, bool isDesableFontColor);
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(SpriteChangeButtonComponent)
 };
 
 class TabController : public ContentsBehaviour {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Math.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/Observable.h"
@@ -35,6 +36,15 @@ public:
         float Duration = 0;
         float Delay = 0;
         ::Ease Ease = ::Ease::Linear;
+
+        static const FieldTable& Fields() {
+            static const auto table = FieldTableOf<Record>("PerformerRecord")
+                                          .Add("Value", &Record::Value)
+                                          .Add("Duration", &Record::Duration)
+                                          .Add("Delay", &Record::Delay)
+                                          .Add("Ease", &Record::Ease);
+            return table;
+        }
     };
     using DoFade = Record<float>;
     using DoPosition = Record<float>;

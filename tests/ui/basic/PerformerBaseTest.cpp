@@ -1,5 +1,6 @@
 #include "ui/performer/PerformerBase.h"
 
+#include "engine/core/ObjectCloner.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -82,4 +83,21 @@ TEST_F(PerformerTest, GroupFadesAndRecords) {
     Step(10, 0.1);
     EXPECT_NEAR(o->transform()->localEulerAngles().y, 30, 1e-3);  // other axes read at build time
     EXPECT_NEAR(o->transform()->localEulerAngles().z, 90, 1e-3);
+}
+
+TEST_F(PerformerTest, ACopiedTweenAlphaKeepsItsFadesAndFadesItsOwnGroup) {
+    SceneObject* o = SceneObject::CreateRect("Fader", canvasObject);
+    auto* group = o->AddComponent<CanvasGroup>();
+    auto* p = o->AddComponent<TweenAlpha>();
+    p->group = group;
+    p->fadeIn = {0.8f, 0.25f, 0.1f, ::Ease::OutCubic};
+    SceneObject* copy = ObjectCloner::Clone(o, canvasObject);
+    auto* twin = copy->GetComponent<TweenAlpha>();
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->group.Get(), copy->GetComponent<CanvasGroup>());
+    EXPECT_FLOAT_EQ(twin->fadeIn.Value, 0.8f);
+    EXPECT_FLOAT_EQ(twin->fadeIn.Duration, 0.25f);
+    EXPECT_FLOAT_EQ(twin->fadeIn.Delay, 0.1f);
+    EXPECT_EQ(twin->fadeIn.Ease, ::Ease::OutCubic);
+    EXPECT_FLOAT_EQ(twin->fadeOut.Value, p->fadeOut.Value);
 }

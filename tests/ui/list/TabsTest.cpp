@@ -200,3 +200,28 @@ TEST_F(TabsTest, TabButtonFacesAndExclusiveChange) {
 }
 
 }  // namespace
+
+TEST_F(TabsTest, WithoutAFactoryEachTabIsACopyOfTheModelWithItsOwnFace) {
+    // The model carries the whole tab: its face, caption and button.
+    SceneObject* model = reference->object();
+    model->AddComponent<Image>();
+    auto* face = model->AddComponent<SpriteAtlasUV>();
+    face->setSpriteAtlas(atlas);
+    reference->spriteAtlasUV = face;
+    reference->txtName = Box("Caption", model, {0, 0}, {100, 40})->AddComponent<Text>();
+    reference->isAutoTweenScale = false;
+    tabs->tabFactory = nullptr;
+
+    tabs->SetButtonInfo(Infos({"A", "B"}));
+    Step();
+    tabs->SelectBtnFromIndex(1);
+    ASSERT_EQ(tabs->buttons().size(), 2u);
+    EXPECT_EQ(Faces(), (std::vector<std::string>{"off", "on"}));
+    for (SpriteChangeButtonComponent* tab : tabs->buttons()) {
+        EXPECT_NE(tab, reference);
+        EXPECT_EQ(tab->spriteAtlasUV->object(), tab->object());  // its own face, not the model's
+        EXPECT_EQ(tab->txtName->object()->parent(), tab->object());
+    }
+    EXPECT_EQ(tabs->buttons()[0]->txtName->text(), "A");
+    EXPECT_EQ(tabs->buttons()[1]->txtName->text(), "B");
+}
