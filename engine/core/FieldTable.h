@@ -148,6 +148,14 @@ void CopyValue(void* dst, const void* src) {
 template <class T>
 const FieldType& TypeOf();
 
+// What a reference to a U points at: an object, a component or an asset.
+template <class U>
+constexpr FieldKind RefKind() {
+    if constexpr (std::is_same_v<U, SceneObject>) return FieldKind::ObjectRef;
+    else if constexpr (std::is_base_of_v<Component, U>) return FieldKind::ComponentRef;
+    else return FieldKind::AssetRef;
+}
+
 template <class T>
 FieldType MakeType() {
     FieldType t{FieldKind::Int32};
@@ -180,13 +188,7 @@ FieldType MakeType() {
         t.listAt = [](void* l, size_t i) -> void* { return &(*static_cast<T*>(l))[i]; };
     } else if constexpr (IsHandle<T>::value) {
         using U = typename IsHandle<T>::Target;
-        if constexpr (std::is_same_v<U, SceneObject>) {
-            t.kind = FieldKind::ObjectRef;
-        } else if constexpr (std::is_base_of_v<Component, U>) {
-            t.kind = FieldKind::ComponentRef;
-        } else {
-            t.kind = FieldKind::AssetRef;
-        }
+        t.kind = RefKind<U>();
         t.refGet = [](const void* h) -> EngineObject* { return static_cast<const T*>(h)->Peek(); };
         t.refSet = [](void* h, EngineObject* target) {
             if (target == nullptr) {
@@ -201,13 +203,7 @@ FieldType MakeType() {
     } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<EngineObject, std::remove_pointer_t<T>>) {
         using U = std::remove_pointer_t<T>;
         static_assert(!std::is_const_v<U>, "reference members are non-const pointers");
-        if constexpr (std::is_same_v<U, SceneObject>) {
-            t.kind = FieldKind::ObjectRef;
-        } else if constexpr (std::is_base_of_v<Component, U>) {
-            t.kind = FieldKind::ComponentRef;
-        } else {
-            t.kind = FieldKind::AssetRef;
-        }
+        t.kind = RefKind<U>();
         t.refGet = [](const void* p) -> EngineObject* { return *static_cast<U* const*>(p); };
         t.refSet = [](void* p, EngineObject* target) {
             if (target == nullptr) {

@@ -7,28 +7,17 @@
 #include "engine/ui/Text.h"
 #include "net/atlas/SpriteAtlas.h"
 #include "tests/ui/basic/BasicFixture.h"
+#include "tests/ui/list/AtlasFaces.h"
 #include "ui/list/TabController.h"
 
 namespace {
-
-// The name of the sprite the face's image really shows ("" for none), after
-// checking that it is the atlas's sprite of the face's own sprite name.
-std::string Shown(SpriteAtlasUV* face) {
-    if (face == nullptr || face->image() == nullptr) return "<no face>";
-    Sprite* shown = face->image()->sprite().Get();
-    const std::string asked = face->spriteName().value_or("");
-    EXPECT_EQ(shown, face->GetSprite(asked).Get()) << "face asked for " << asked;
-    return shown != nullptr ? shown->name() : "";
-}
 
 class TabsTest : public BasicFixture {
 protected:
     void SetUp() override {
         BasicFixture::SetUp();
-        AssetRef<Texture2D> tex = Texture2D::Create(4, 4);
-        atlas = SceneObject::Create("TabAtlas")->AddComponent<SpriteAtlas>();
-        for (const char* n : {"on", "off", "button_choice_yellow", "button_choice_blue", "tab_active", "tab_inactive"})
-            atlas->sprites.push_back(Sprite::Create(tex, RectF{0, 0, 2, 2}, Vector2{0.5f, 0.5f}, 100.0f, n));
+        atlas = MakeAtlas({"on", "off", "button_choice_yellow", "button_choice_blue", "tab_active", "tab_inactive"},
+                          "TabAtlas");
         SceneObject* model = SceneObject::CreateRect("Model", canvasObject);
         model->SetActive(false);
         reference = model->AddComponent<SpriteChangeButtonComponent>();
