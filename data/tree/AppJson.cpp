@@ -250,33 +250,56 @@ AppValue ParseExact(std::string_view text) {
 // text, so 0; doubles had a "." in their text. Any failure (including numbers
 // out of range) leaves the document to the exact reader, which decides the
 // value or reports the error.
-AppValue ConvertDom(simdjson::dom::element e, int depth) {
+//
+// Each stored object is constructed once, in its final place, from the DOM
+// element: building an AppValue and moving it into its container costs a
+// variant visit for the move and another for the moved-from temporary, per
+// element, which is a good part of reading a large table.
+std::shared_ptr<AppMap> MapFromDom(simdjson::dom::object obj, int depth);
+std::shared_ptr<AppList> ListFromDom(simdjson::dom::array arr, int depth);
+
+// Calls put with the constructor argument of the stored object for e, which
+// lies at the given depth (the root at 1).
+template <typename Put>
+void PutDom(simdjson::dom::element e, int depth, Put&& put) {
     if (depth > kMaxDepth) Fail("nesting deeper than " + std::to_string(kMaxDepth));
     switch (e.type()) {
-        case simdjson::dom::element_type::OBJECT: {
-            const simdjson::dom::object obj(e);
-            auto map = std::make_shared<AppMap>();
-            map->reserve(obj.size());
-            for (simdjson::dom::key_value_pair field : obj) {
-                map->set(std::string(field.key), ConvertDom(field.value, depth + 1));
-            }
-            return AppValue(std::move(map));
-        }
-        case simdjson::dom::element_type::ARRAY: {
-            const simdjson::dom::array arr(e);
-            auto list = std::make_shared<AppList>();
-            list->reserve(arr.size());
-            for (simdjson::dom::element child : arr) list->emplace_back(ConvertDom(child, depth + 1));
-            return AppValue(std::move(list));
-        }
-        case simdjson::dom::element_type::STRING: return AppValue(e.get_string().value_unsafe());
-        case simdjson::dom::element_type::INT64: return AppValue(e.get_int64().value_unsafe());
-        case simdjson::dom::element_type::UINT64: return AppValue(int64_t{0});
-        case simdjson::dom::element_type::DOUBLE: return AppValue(e.get_double().value_unsafe());
-        case simdjson::dom::element_type::BOOL: return AppValue(e.get_bool().value_unsafe());
-        case simdjson::dom::element_type::NULL_VALUE: return AppValue();
+        case simdjson::dom::element_type::OBJECT: put(MapFromDom(simdjson::dom::object(e), depth)); return;
+        case simdjson::dom::element_type::ARRAY: put(ListFromDom(simdjson::dom::array(e), depth)); return;
+        case simdjson::dom::element_type::STRING: put(e.get_string().value_unsafe()); return;
+        case simdjson::dom::element_type::INT64: put(e.get_int64().value_unsafe()); return;
+        case simdjson::dom::element_type::UINT64: put(int64_t{0}); return;
+        case simdjson::dom::element_type::DOUBLE: put(e.get_double().value_unsafe()); return;
+        case simdjson::dom::element_type::BOOL: put(e.get_bool().value_unsafe()); return;
+        case simdjson::dom::element_type::NULL_VALUE: put(); return;
     }
-    return AppValue();
+    put();
+}
+
+std::shared_ptr<AppMap> MapFromDom(simdjson::dom::object obj, int depth) {
+    auto map = std::make_shared<AppMap>();
+    map->reserve(obj.size());
+    for (simdjson::dom::key_value_pair field : obj) {
+        PutDom(field.value, depth + 1, [&](auto&&... arg) {
+            map->set(std::string(field.key), AppValue(std::forward<decltype(arg)>(arg)...));
+        });
+    }
+    return map;
+}
+
+std::shared_ptr<AppList> ListFromDom(simdjson::dom::array arr, int depth) {
+    auto list = std::make_shared<AppList>();
+    list->reserve(arr.size());
+    for (simdjson::dom::element child : arr) {
+        PutDom(child, depth + 1, [&](auto&&... arg) { list->emplace_back(std::forward<decltype(arg)>(arg)...); });
+    }
+    return list;
+}
+
+AppValue ConvertDom(simdjson::dom::element e) {
+    AppValue out;
+    PutDom(e, 1, [&](auto&&... arg) { out = AppValue(std::forward<decltype(arg)>(arg)...); });
+    return out;
 }
 
 std::optional<AppValue> ParseDom(std::string_view text) {
@@ -286,7 +309,7 @@ std::optional<AppValue> ParseDom(std::string_view text) {
     simdjson::dom::element root;
     if (parser.parse(data, text.size(), false).get(root) != simdjson::SUCCESS) return std::nullopt;
     tScratch.clear();
-    AppValue result = ConvertDom(root, 1);
+    AppValue result = ConvertDom(root);
     tScratch.clear();
     ReleaseLargeBuffer();
     if (parser.capacity() > kKeepCapacity) parser = simdjson::dom::parser();

@@ -25,7 +25,7 @@ public:
 
     AppValue() = default;
     AppValue(std::string v) : v_(std::move(v)) {}
-    AppValue(std::string_view v) : v_(std::string(v)) {}
+    AppValue(std::string_view v) : v_(std::in_place_type<std::string>, v) {}
     // A null pointer is nothing.
     AppValue(const char* v) {
         if (v) v_ = std::string(v);
@@ -79,6 +79,14 @@ public:
     const Variant& variant() const { return v_; }
 
 private:
+    // The variant for a container handle, built in place (readers construct
+    // one per list and map, so no temporary variant is moved).
+    template <typename T>
+    static Variant Holding(std::shared_ptr<T>&& v) {
+        if (!v) return Variant();
+        return Variant(std::in_place_type<std::shared_ptr<T>>, std::move(v));
+    }
+
     Variant v_;
 };
 
@@ -141,12 +149,8 @@ public:
 };
 
 // A null container handle stores nothing.
-inline AppValue::AppValue(std::shared_ptr<AppMap> v) {
-    if (v) v_ = std::move(v);
-}
-inline AppValue::AppValue(std::shared_ptr<AppList> v) {
-    if (v) v_ = std::move(v);
-}
+inline AppValue::AppValue(std::shared_ptr<AppMap> v) : v_(Holding(std::move(v))) {}
+inline AppValue::AppValue(std::shared_ptr<AppList> v) : v_(Holding(std::move(v))) {}
 inline AppMap* AppValue::map() const {
     auto p = mapPtr();
     return p ? p->get() : nullptr;
