@@ -212,14 +212,18 @@ void NarrowToInside(int64_t acc, int64_t step, int size, bool bilinear, int& lo,
 // Modulate by a colour and blend source over, four pixels at once, with
 // exactly the integer results of ModulatePacked and BlendPacked.
 // `lo` and `hi` hold pixels 0-1 and 2-3 as 16-bit lanes.
-inline void Finish16(Color32* out, __m128i lo, __m128i hi, __m128i colour16, bool white) {
+// With Masked, the pixels whose 32-bit lanes are set in `keep` stay as they
+// were (a run's last pixels, written four wide).
+template <bool Masked = false>
+inline void Finish16(Color32* out, __m128i lo, __m128i hi, __m128i colour16, bool white,
+                     __m128i keep = _mm_setzero_si128()) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i c128 = _mm_set1_epi16(128);
+    // MulByte's (t + (t >> 8)) >> 8 for t = x * y + 128 <= 65153 equals the
+    // high half of t * 257: one multiply instead of a shift and two adds.
+    const __m128i k257 = _mm_set1_epi16(257);
     if (!white) {
-        auto mul = [&](__m128i x) {  // (x * c + 128 + ((x * c + 128) >> 8)) >> 8, per 16-bit lane
-            __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, colour16), c128);
-            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-        };
+        auto mul = [&](__m128i x) { return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, colour16), c128), k257); };
         lo = mul(lo);
         hi = mul(hi);
     }
@@ -229,16 +233,18 @@ inline void Finish16(Color32* out, __m128i lo, __m128i hi, __m128i colour16, boo
         // Each pixel's alpha in all four of its lanes.
         __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
         __m128i w = _mm_add_epi16(a, _mm_srli_epi16(a, 7));  // 0..256
-        __m128i iw = _mm_sub_epi16(_mm_set1_epi16(256), w);
+        // d * (256 - w) + s * w as d * 256 + (s - d) * w: the sum is at most
+        // 65408, so the wrapping 16-bit arithmetic gives it exactly.
         __m128i mixed = _mm_srli_epi16(
-            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(d16, iw), _mm_mullo_epi16(s16, w)), c128), 8);
+            _mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(d16, 8), _mm_mullo_epi16(_mm_sub_epi16(s16, d16), w)), c128), 8);
         // Alpha: a + d.a * (255 - a) / 255, rounded like MulByte.
         __m128i t = _mm_add_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(_mm_set1_epi16(255), a)), c128);
-        __m128i outA = _mm_add_epi16(a, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
+        __m128i outA = _mm_add_epi16(a, _mm_mulhi_epu16(t, k257));
         const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
         return _mm_or_si128(_mm_andnot_si128(alphaLanes, mixed), _mm_and_si128(alphaLanes, outA));
     };
     __m128i res = _mm_packus_epi16(blend(lo, dlo), blend(hi, dhi));
+    if constexpr (Masked) res = _mm_or_si128(_mm_andnot_si128(keep, res), _mm_and_si128(keep, dst));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), res);
 }
 
@@ -289,9 +295,14 @@ inline __m128i Bilinear16(const Color32* p00, const Color32* p10, const Color32*
 // With Clamp, coordinates outside the texture clamp to its edge texels,
 // exactly as the general path's clamp mode does; without it the caller
 // guarantees that every sample lies inside.
-template <bool Bilinear, bool Clamp>
-void PlainRow(Color32* out, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64_t dv, const PixelBuffer& img,
-              Color32 vcol) {
+//
+// With FixedV the row keeps one v (dv == 0, as along the rows of an upright
+// quad): the texel row is then loop-invariant and worked out once.
+template <bool Bilinear, bool Clamp, bool FixedV>
+void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64_t dv,
+                  const PixelBuffer& img, Color32 vcol) {
+    [[maybe_unused]] const int64_t vRow = vAcc;
+    (void)end;  // only the four-wide tail needs the buffer's end
     const Color32* px = img.pixels.data();
     const int64_t w = img.width, h = img.height;
     const uint32_t col = std::bit_cast<uint32_t>(vcol);
@@ -301,6 +312,7 @@ void PlainRow(Color32* out, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64
         uint32_t fx, fy;
     };
     auto block = [&](int64_t ua, int64_t va) {
+        if constexpr (FixedV) va = vRow;
         int64_t tx = (((ua >> kExt) * w) >> (kUvBits - 8)) - 128, ty = (((va >> kExt) * h) >> (kUvBits - 8)) - 128;
         int64_t x0 = tx >> 8, y0 = ty >> 8;
         Block b;
@@ -322,6 +334,7 @@ void PlainRow(Color32* out, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64
         return b;
     };
     auto fetch = [&](int64_t ua, int64_t va) -> uint32_t {
+        if constexpr (FixedV) va = vRow;
         if constexpr (Bilinear) {
             Block b = block(ua, va);
             return LerpPacked(LerpPacked(Load32(b.p00), Load32(b.p10), b.fx), LerpPacked(Load32(b.p01), Load32(b.p11), b.fx), b.fy);
@@ -368,6 +381,36 @@ void PlainRow(Color32* out, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64
         }
         Finish4(out, src, colour16, white);
     }
+    // The last one to three pixels, four wide as well: the lanes past the
+    // run repeat its last sample and keep the target's pixels. Only where the
+    // wide load and store stay inside the target buffer (`end`); else the
+    // scalar loop below.
+    if (i < n && end - out >= 4) {
+        const int last = n - 1 - i;  // 0..2
+        auto lane = [&](int k) { return static_cast<int64_t>(std::min(k, last)); };
+        __m128i lo, hi;
+        if constexpr (Bilinear) {
+            auto sample16 = [&](int64_t ua, int64_t va) {
+                Block b = block(ua, va);
+                if constexpr (Clamp) return Bilinear16(b.p00, b.p10, b.p01, b.p11, b.fx, b.fy);
+                else return Bilinear16(b.p00, b.p01, b.fx, b.fy);
+            };
+            __m128i p0 = sample16(uAcc, vAcc), p1 = sample16(uAcc + du * lane(1), vAcc + dv * lane(1));
+            __m128i p2 = sample16(uAcc + du * lane(2), vAcc + dv * lane(2));
+            lo = _mm_unpacklo_epi64(p0, p1);
+            hi = _mm_unpacklo_epi64(p2, p2);
+        } else {
+            uint32_t t0 = fetch(uAcc, vAcc);
+            uint32_t t1 = fetch(uAcc + du * lane(1), vAcc + dv * lane(1));
+            uint32_t t2 = fetch(uAcc + du * lane(2), vAcc + dv * lane(2));
+            __m128i src = _mm_set_epi32(static_cast<int>(t2), static_cast<int>(t2), static_cast<int>(t1), static_cast<int>(t0));
+            lo = _mm_unpacklo_epi8(src, zero);
+            hi = _mm_unpackhi_epi8(src, zero);
+        }
+        const __m128i keep = _mm_cmpgt_epi32(_mm_set_epi32(3, 2, 1, 0), _mm_set1_epi32(last));
+        Finish16<true>(out, lo, hi, colour16, white, keep);
+        return;
+    }
 #endif
     for (; i < n; ++i, ++out, uAcc += du, vAcc += dv) {
         uint32_t t = fetch(uAcc, vAcc);
@@ -376,6 +419,13 @@ void PlainRow(Color32* out, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64
         if (a == 255) Store32(out, t);
         else if (a != 0) Store32(out, BlendPacked(Load32(out), t));
     }
+}
+
+template <bool Bilinear, bool Clamp>
+void PlainRow(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64_t dv,
+              const PixelBuffer& img, Color32 vcol) {
+    if (dv == 0) PlainRowImpl<Bilinear, Clamp, true>(out, end, n, uAcc, vAcc, du, dv, img, vcol);
+    else PlainRowImpl<Bilinear, Clamp, false>(out, end, n, uAcc, vAcc, du, dv, img, vcol);
 }
 
 struct SnappedVertex {
@@ -470,23 +520,59 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
     const bool bilinear = P.textured && P.tex.filter == FilterMode::Bilinear;
     const bool fastRows = P.textured && !P.shader && P.masks.empty() && P.blend == BlendMode::Alpha && flat;
     const bool clampRows = fastRows && P.tex.wrap == TextureWrapMode::Clamp;
+    const Color32* const end = target.pixels.data() + target.pixels.size();
 
+    // Each row's span along an edge is a floor division of the edge value
+    // by its step: the first pixel inside is -floor(t / s) for a rising
+    // edge, the last floor(t / -s) for a falling one. The edge value moves
+    // by a constant from row to row, so the quotient and remainder are
+    // stepped exactly instead of dividing on every row.
+    struct EdgeWalk {
+        int64_t t;       // edge value at the row's first box pixel
+        int64_t d;       // |step along the row|, 0 for a horizontal edge
+        int64_t q, r;    // floor(t / d) and its remainder in [0, d)
+        int64_t dq, dr;  // the same for the change per row
+    };
+    auto floorDiv = [](int64_t a, int64_t d, int64_t& q, int64_t& r) {
+        q = a / d;
+        r = a - q * d;
+        if (r < 0) {
+            --q;
+            r += d;
+        }
+    };
+    EdgeWalk walk[3];
+    for (int i = 0; i < 3; ++i) {
+        EdgeWalk& w = walk[i];
+        w.t = e0[i] + bias[i];
+        w.d = stepX[i] < 0 ? -stepX[i] : stepX[i];
+        w.q = w.r = w.dq = w.dr = 0;
+        if (w.d != 0) {
+            floorDiv(w.t, w.d, w.q, w.r);
+            floorDiv(stepY[i], w.d, w.dq, w.dr);
+        }
+    }
     for (int y = by0; y <= by1; ++y) {
         int64_t row = y - by0;
-        int kmin = 0, kmax = width - 1;
-        for (int i = 0; i < 3 && kmin <= kmax; ++i) {
-            int64_t t = e0[i] + stepY[i] * row + bias[i];
-            int64_t s = stepX[i];
-            if (s == 0) {
-                if (t < 0) kmax = -1;
-            } else if (s > 0) {
-                if (t < 0) kmin = std::max<int64_t>(kmin, (-t + s - 1) / s);
-            } else {
-                if (t < 0) kmax = -1;
-                else kmax = static_cast<int>(std::min<int64_t>(kmax, t / -s));
+        int64_t kLo = 0, kHi = width - 1;
+        for (int i = 0; i < 3; ++i) {
+            EdgeWalk& w = walk[i];
+            if (w.d == 0) {
+                if (w.t < 0) kHi = -1;
+                w.t += stepY[i];
+                continue;
+            }
+            if (stepX[i] > 0) kLo = std::max(kLo, -w.q);
+            else kHi = std::min(kHi, w.q);
+            w.q += w.dq;
+            w.r += w.dr;
+            if (w.r >= w.d) {
+                ++w.q;
+                w.r -= w.d;
             }
         }
-        if (kmin > kmax) continue;
+        if (kLo > kHi) continue;
+        const int kmin = static_cast<int>(kLo), kmax = static_cast<int>(kHi);
         int xStart = bx0 + kmin, xEnd = bx0 + kmax;
         // Values at the row's first pixel, stepped from the exact values at
         // the box's first pixel (integer sums: the same on every machine).
@@ -538,8 +624,8 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
         };
         if (clampRows) {
             // Clamped sampling needs no inside test: the whole row is plain.
-            if (bilinear) PlainRow<true, true>(rowOut, n, uAcc, vAcc, gu.gx, gv.gx, *P.tex.image, flatColor);
-            else PlainRow<false, true>(rowOut, n, uAcc, vAcc, gu.gx, gv.gx, *P.tex.image, flatColor);
+            if (bilinear) PlainRow<true, true>(rowOut, end, n, uAcc, vAcc, gu.gx, gv.gx, *P.tex.image, flatColor);
+            else PlainRow<false, true>(rowOut, end, n, uAcc, vAcc, gu.gx, gv.gx, *P.tex.image, flatColor);
             drawn += static_cast<uint64_t>(n);
             continue;
         }
@@ -554,8 +640,8 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
             // The same sums as the general path, so both give the same pixels.
             if (lo > 0) general(0, lo - 1);
             int64_t u0 = uAcc + gu.gx * lo, v0 = vAcc + gv.gx * lo;
-            if (bilinear) PlainRow<true, false>(rowOut + lo, hi - lo + 1, u0, v0, gu.gx, gv.gx, *P.tex.image, flatColor);
-            else PlainRow<false, false>(rowOut + lo, hi - lo + 1, u0, v0, gu.gx, gv.gx, *P.tex.image, flatColor);
+            if (bilinear) PlainRow<true, false>(rowOut + lo, end, hi - lo + 1, u0, v0, gu.gx, gv.gx, *P.tex.image, flatColor);
+            else PlainRow<false, false>(rowOut + lo, end, hi - lo + 1, u0, v0, gu.gx, gv.gx, *P.tex.image, flatColor);
             if (hi < n - 1) general(hi + 1, n - 1);
         }
         drawn += static_cast<uint64_t>(xEnd - xStart + 1);
