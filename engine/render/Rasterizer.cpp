@@ -292,21 +292,25 @@ inline __m128i Bilinear16(const Color32* p00, const Color32* p10, const Color32*
 }
 #endif
 
-// With Clamp, coordinates outside the texture clamp to its edge texels,
-// exactly as the general path's clamp mode does; without it the caller
+// With Wrapped, texel indices outside the texture follow its wrap mode,
+// exactly as the general path's sampler does; without it the caller
 // guarantees that every sample lies inside.
 //
 // With FixedV the row keeps one v (dv == 0, as along the rows of an upright
 // quad): the texel row is then loop-invariant and worked out once.
-template <bool Bilinear, bool Clamp, bool FixedV>
+template <bool Bilinear, bool Wrapped, bool FixedV>
 void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64_t dv,
-                  const PixelBuffer& img, Color32 vcol) {
+                  const PixelBuffer& img, TextureWrapMode wrap, Color32 vcol) {
     [[maybe_unused]] const int64_t vRow = vAcc;
     (void)end;  // only the four-wide tail needs the buffer's end
     const Color32* px = img.pixels.data();
     const int64_t w = img.width, h = img.height;
     const uint32_t col = std::bit_cast<uint32_t>(vcol);
     const bool white = col == 0xFFFFFFFFu;
+    // Indices inside the texture need no wrapping (nor its division).
+    [[maybe_unused]] auto fix = [wrap](int64_t t, int64_t size) -> int64_t {
+        return static_cast<uint64_t>(t) < static_cast<uint64_t>(size) ? t : WrapTexel(t, static_cast<int>(size), wrap);
+    };
     struct Block {
         const Color32 *p00, *p10, *p01, *p11;
         uint32_t fx, fy;
@@ -318,9 +322,9 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
         Block b;
         b.fx = static_cast<uint32_t>(tx & 255);
         b.fy = static_cast<uint32_t>(ty & 255);
-        if constexpr (Clamp) {
-            int64_t xa = std::clamp<int64_t>(x0, 0, w - 1), xb = std::clamp<int64_t>(x0 + 1, 0, w - 1);
-            int64_t ya = std::clamp<int64_t>(y0, 0, h - 1), yb = std::clamp<int64_t>(y0 + 1, 0, h - 1);
+        if constexpr (Wrapped) {
+            int64_t xa = fix(x0, w), xb = fix(x0 + 1, w);
+            int64_t ya = fix(y0, h), yb = fix(y0 + 1, h);
             b.p00 = px + ya * w + xa;
             b.p10 = px + ya * w + xb;
             b.p01 = px + yb * w + xa;
@@ -340,9 +344,9 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
             return LerpPacked(LerpPacked(Load32(b.p00), Load32(b.p10), b.fx), LerpPacked(Load32(b.p01), Load32(b.p11), b.fx), b.fy);
         } else {
             int64_t tx = ((ua >> kExt) * w) >> kUvBits, ty = ((va >> kExt) * h) >> kUvBits;
-            if constexpr (Clamp) {
-                tx = std::clamp<int64_t>(tx, 0, w - 1);
-                ty = std::clamp<int64_t>(ty, 0, h - 1);
+            if constexpr (Wrapped) {
+                tx = fix(tx, w);
+                ty = fix(ty, h);
             }
             return Load32(px + ty * w + tx);
         }
@@ -355,7 +359,7 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
         // The samples stay in 16-bit lanes all the way to the blend.
         auto sample16 = [&](int64_t ua, int64_t va) {
             Block b = block(ua, va);
-            if constexpr (Clamp) return Bilinear16(b.p00, b.p10, b.p01, b.p11, b.fx, b.fy);
+            if constexpr (Wrapped) return Bilinear16(b.p00, b.p10, b.p01, b.p11, b.fx, b.fy);
             else return Bilinear16(b.p00, b.p01, b.fx, b.fy);
         };
         for (; i + 4 <= n; i += 4, out += 4) {
@@ -392,7 +396,7 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
         if constexpr (Bilinear) {
             auto sample16 = [&](int64_t ua, int64_t va) {
                 Block b = block(ua, va);
-                if constexpr (Clamp) return Bilinear16(b.p00, b.p10, b.p01, b.p11, b.fx, b.fy);
+                if constexpr (Wrapped) return Bilinear16(b.p00, b.p10, b.p01, b.p11, b.fx, b.fy);
                 else return Bilinear16(b.p00, b.p01, b.fx, b.fy);
             };
             __m128i p0 = sample16(uAcc, vAcc), p1 = sample16(uAcc + du * lane(1), vAcc + dv * lane(1));
@@ -421,11 +425,11 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
     }
 }
 
-template <bool Bilinear, bool Clamp>
+template <bool Bilinear, bool Wrapped>
 void PlainRow(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64_t dv,
-              const PixelBuffer& img, Color32 vcol) {
-    if (dv == 0) PlainRowImpl<Bilinear, Clamp, true>(out, end, n, uAcc, vAcc, du, dv, img, vcol);
-    else PlainRowImpl<Bilinear, Clamp, false>(out, end, n, uAcc, vAcc, du, dv, img, vcol);
+              const SamplerState& tex, Color32 vcol) {
+    if (dv == 0) PlainRowImpl<Bilinear, Wrapped, true>(out, end, n, uAcc, vAcc, du, dv, *tex.image, tex.wrap, vcol);
+    else PlainRowImpl<Bilinear, Wrapped, false>(out, end, n, uAcc, vAcc, du, dv, *tex.image, tex.wrap, vcol);
 }
 
 struct SnappedVertex {
@@ -622,10 +626,15 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
                 Blend(*out, src, P.blend);
             }
         };
+        // Pixels [k0, k1] of a plain row, their samples following the wrap mode.
+        auto wrapped = [&](int k0, int k1) {
+            int64_t u0 = uAcc + gu.gx * k0, v0 = vAcc + gv.gx * k0;
+            if (bilinear) PlainRow<true, true>(rowOut + k0, end, k1 - k0 + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
+            else PlainRow<false, true>(rowOut + k0, end, k1 - k0 + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
+        };
         if (clampRows) {
             // Clamped sampling needs no inside test: the whole row is plain.
-            if (bilinear) PlainRow<true, true>(rowOut, end, n, uAcc, vAcc, gu.gx, gv.gx, *P.tex.image, flatColor);
-            else PlainRow<false, true>(rowOut, end, n, uAcc, vAcc, gu.gx, gv.gx, *P.tex.image, flatColor);
+            wrapped(0, n - 1);
             drawn += static_cast<uint64_t>(n);
             continue;
         }
@@ -634,15 +643,19 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
             NarrowToInside(uAcc, gu.gx, P.tex.image->width, bilinear, lo, hi);
             NarrowToInside(vAcc, gv.gx, P.tex.image->height, bilinear, lo, hi);
         }
-        if (!fastRows || lo > hi) {
+        if (!fastRows) {
             general(0, n - 1);
+        } else if (lo > hi) {
+            wrapped(0, n - 1);
         } else {
-            // The same sums as the general path, so both give the same pixels.
-            if (lo > 0) general(0, lo - 1);
+            // The same sums as the general path, so both give the same pixels;
+            // the pixels whose samples wrap (often one at a row's end) take the
+            // wrapping plain row rather than the general one.
+            if (lo > 0) wrapped(0, lo - 1);
             int64_t u0 = uAcc + gu.gx * lo, v0 = vAcc + gv.gx * lo;
-            if (bilinear) PlainRow<true, false>(rowOut + lo, end, hi - lo + 1, u0, v0, gu.gx, gv.gx, *P.tex.image, flatColor);
-            else PlainRow<false, false>(rowOut + lo, end, hi - lo + 1, u0, v0, gu.gx, gv.gx, *P.tex.image, flatColor);
-            if (hi < n - 1) general(hi + 1, n - 1);
+            if (bilinear) PlainRow<true, false>(rowOut + lo, end, hi - lo + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
+            else PlainRow<false, false>(rowOut + lo, end, hi - lo + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
+            if (hi < n - 1) wrapped(hi + 1, n - 1);
         }
         drawn += static_cast<uint64_t>(xEnd - xStart + 1);
     }
