@@ -271,6 +271,32 @@ inline __m128i Bilinear16(const Color32* row0, const Color32* row1, uint32_t fx,
     return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rows, _mm_srli_si128(rows, 8)), r128), 8);
 }
 
+// Two such samples at once (blocks p and q, rows 0 and 1 of each), with the
+// same sums lane for lane; pixel p in the low four lanes, q in the high four.
+// Both pixels share each step's registers, so a pair costs far fewer
+// operations than two single samples.
+inline __m128i Bilinear16x2(const Color32* p0, const Color32* p1, uint32_t pfx, uint32_t pfy, const Color32* q0,
+                            const Color32* q1, uint32_t qfx, uint32_t qfy) {
+    const __m128i z = _mm_setzero_si128(), r128 = _mm_set1_epi16(128);
+    auto load = [&](const Color32* r) { return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r)), z); };
+    const short pg = static_cast<short>(256 - pfx), pf = static_cast<short>(pfx);
+    const short qg = static_cast<short>(256 - qfx), qf = static_cast<short>(qfx);
+    const __m128i pw = _mm_set_epi16(pf, pf, pf, pf, pg, pg, pg, pg), qw = _mm_set_epi16(qf, qf, qf, qf, qg, qg, qg, qg);
+    __m128i pTop = _mm_mullo_epi16(load(p0), pw), pBot = _mm_mullo_epi16(load(p1), pw);  // a*g | b*f
+    __m128i qTop = _mm_mullo_epi16(load(q0), qw), qBot = _mm_mullo_epi16(load(q1), qw);
+    // a*g + b*f for p and q side by side, rounded to bytes.
+    __m128i top = _mm_add_epi16(_mm_unpacklo_epi64(pTop, qTop), _mm_unpackhi_epi64(pTop, qTop));
+    __m128i bot = _mm_add_epi16(_mm_unpacklo_epi64(pBot, qBot), _mm_unpackhi_epi64(pBot, qBot));
+    top = _mm_srli_epi16(_mm_add_epi16(top, r128), 8);
+    bot = _mm_srli_epi16(_mm_add_epi16(bot, r128), 8);
+    const short pgy = static_cast<short>(256 - pfy), pfys = static_cast<short>(pfy);
+    const short qgy = static_cast<short>(256 - qfy), qfys = static_cast<short>(qfy);
+    const __m128i gy = _mm_set_epi16(qgy, qgy, qgy, qgy, pgy, pgy, pgy, pgy);
+    const __m128i fy = _mm_set_epi16(qfys, qfys, qfys, qfys, pfys, pfys, pfys, pfys);
+    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(top, gy), _mm_mullo_epi16(bot, fy));
+    return _mm_srli_epi16(_mm_add_epi16(sum, r128), 8);
+}
+
 // The same from four separate texels (clamped blocks at the edges).
 inline __m128i Bilinear16(const Color32* p00, const Color32* p10, const Color32* p01, const Color32* p11, uint32_t fx,
                           uint32_t fy) {
@@ -362,12 +388,22 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
             if constexpr (Wrapped) return Bilinear16(b.p00, b.p10, b.p01, b.p11, b.fx, b.fy);
             else return Bilinear16(b.p00, b.p01, b.fx, b.fy);
         };
+        // Inside the texture each block is two adjacent texels on two rows:
+        // the samples go in pairs.
+        auto pair16 = [&](int64_t ua, int64_t va, int64_t ub, int64_t vb) {
+            if constexpr (Wrapped) {
+                return _mm_unpacklo_epi64(sample16(ua, va), sample16(ub, vb));
+            } else {
+                Block p = block(ua, va), q = block(ub, vb);
+                return Bilinear16x2(p.p00, p.p01, p.fx, p.fy, q.p00, q.p01, q.fx, q.fy);
+            }
+        };
         for (; i + 4 <= n; i += 4, out += 4) {
-            __m128i p0 = sample16(uAcc, vAcc), p1 = sample16(uAcc + du, vAcc + dv);
-            __m128i p2 = sample16(uAcc + 2 * du, vAcc + 2 * dv), p3 = sample16(uAcc + 3 * du, vAcc + 3 * dv);
+            __m128i lo = pair16(uAcc, vAcc, uAcc + du, vAcc + dv);
+            __m128i hi = pair16(uAcc + 2 * du, vAcc + 2 * dv, uAcc + 3 * du, vAcc + 3 * dv);
             uAcc += 4 * du;
             vAcc += 4 * dv;
-            Finish16(out, _mm_unpacklo_epi64(p0, p1), _mm_unpacklo_epi64(p2, p3), colour16, white);
+            Finish16(out, lo, hi, colour16, white);
         }
     }
     for (; i + 4 <= n; i += 4, out += 4) {
