@@ -127,6 +127,17 @@ TEST(AppJsonRead, DeepNestingIsRejectedNotACrash) {
     EXPECT_THROW(AppJson::Parse(deep), JsonParseError);
     const std::string fine = std::string(500, '[') + std::string(500, ']');
     EXPECT_TRUE(AppJson::Parse(fine).isList());
+    // 512 levels, the innermost value counted: the same boundary on both
+    // readers (a bare exponent takes the slow one).
+    for (const char* inner : {"1", "1e5", "{\"a\":1}"}) {
+        SCOPED_TRACE(inner);
+        auto nested = [inner](int depth) {
+            return std::string(static_cast<size_t>(depth), '[') + inner + std::string(static_cast<size_t>(depth), ']');
+        };
+        const int innerLevels = inner[0] == '{' ? 2 : 1;
+        EXPECT_NO_THROW(AppJson::Parse(nested(512 - innerLevels)));
+        EXPECT_THROW(AppJson::Parse(nested(513 - innerLevels)), JsonParseError);
+    }
 }
 
 TEST(AppJsonRead, ReaderWorksAfterReleasingItsMemory) {
