@@ -68,6 +68,11 @@ Engine::~Engine() {
 
 Engine* Engine::current() { return g_current; }
 
+const FrameTime& Engine::currentTime() {
+    static const FrameTime stopped;
+    return g_current != nullptr ? g_current->time_ : stopped;
+}
+
 PhaseHandlerId Engine::AddPhaseHandler(FramePhase phase, std::string name, std::function<void()> handler) {
     const PhaseHandlerId id = nextHandlerId_++;
     handlers_[static_cast<int>(phase)].push_back(

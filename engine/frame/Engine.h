@@ -67,6 +67,9 @@ public:
 
     // The current engine, or null.
     static Engine* current();
+    // The current engine's frame times; all zero when there is none (code
+    // that runs outside a frame loop then sees a stopped clock).
+    static const FrameTime& currentTime();
 
     FrameTime& time() { return time_; }
     const FrameTime& time() const { return time_; }

@@ -37,13 +37,11 @@ std::string ModalAnimator::currentStateName(int32_t /*layer*/) const { return st
 
 void ModalAnimator::Enter(const char* state) {
     state_ = state;
-    Engine* engine = Engine::current();
-    entered_ = engine != nullptr ? engine->time().time() : 0;
+    entered_ = Engine::currentTime().time();
 }
 
 void ModalAnimator::OnUpdate() {
-    Engine* engine = Engine::current();
-    const double now = engine != nullptr ? engine->time().time() : 0;
+    const double now = Engine::currentTime().time();
     const int32_t flag = GetInteger("ModalFlg");
     if (state_ == kStateIdle || state_ == kStateActive) {
         if (flag == 1 && state_ == kStateIdle) Enter(kStateOpen);

@@ -8,10 +8,7 @@
 #include "frame/sound/AppCriAtom.h"
 
 namespace {
-int32_t FrameCount() {
-    Engine* e = Engine::current();
-    return e != nullptr ? e->time().frameCount() : 0;
-}
+int32_t FrameCount() { return Engine::currentTime().frameCount(); }
 AppCriAtomSourse* AddSource(SceneObject* parent, const char* name, bool single, bool loop) {
     SceneObject* o = SceneObject::Create(name, parent);
     auto* s = o->AddComponent<AppCriAtomSourse>();

@@ -61,6 +61,5 @@ void AppAudioSourceBase::UpdateAudio(float deltaTime) {
 
 void AppAudioSourceBase::OnUpdate() {
     ContentsBehaviour::OnUpdate();
-    Engine* e = Engine::current();
-    UpdateAudio(e != nullptr ? e->time().deltaTime() : 0.0f);
+    UpdateAudio(Engine::currentTime().deltaTime());
 }

@@ -25,8 +25,7 @@ void FadeCounter::InitFadeCounter(float startValue, float toValue, float time, A
 }
 
 void FadeCounter::UpdateFade() {
-    Engine* e = Engine::current();
-    UpdateFade(e != nullptr ? e->time().deltaTime() : 0.0f);
+    UpdateFade(Engine::currentTime().deltaTime());
 }
 
 void FadeCounter::UpdateFade(float deltaTime) {

@@ -113,10 +113,9 @@ Routine TransitionComponent::Fade(bool opening) {
     // A fade started before the first frame (or after the duration changed)
     // still spans the duration.
     if (duration > 0) divisor = 1.0f / duration;
-    Engine* engine = Engine::current();
-    const double t0 = engine != nullptr ? engine->time().time() : 0;
+    const double t0 = Engine::currentTime().time();
     for (;;) {
-        const double now = Engine::current() != nullptr ? Engine::current()->time().time() : 0;
+        const double now = Engine::currentTime().time();
         if (!(now - t0 < duration && isTween())) break;
         co_await NextFrame{};
         const double later = Engine::current() != nullptr ? Engine::current()->time().time() : 0;

@@ -19,10 +19,7 @@ namespace {
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
 
-float ButtonComponent::GameTime() {
-    Engine* e = Engine::current();
-    return e ? e->time().time() : 0.0f;
-}
+float ButtonComponent::GameTime() { return Engine::currentTime().time(); }
 
 void ButtonComponent::BtnInit(std::shared_ptr<BtnOption> option, Trigger) {
     btnOpt = option;

@@ -229,8 +229,7 @@ SpringComponent* SpringComponent::Begin(SceneObject* go, Vector2 pos, float stre
 void SpringComponent::AdvanceTowardsPosition() {
     RectLayout* r = object() ? object()->rect() : nullptr;
     if (!r) return;
-    Engine* eng = Engine::current();
-    const float dt = eng ? eng->time().unscaledDeltaTime() : 0.0f;
+    const float dt = Engine::currentTime().unscaledDeltaTime();
     const float k = std::clamp(dt * strength, 0.0f, 1.0f);
     const Vector2 from = r->anchoredPosition();
     const Vector2 p = from + (target - from) * k;

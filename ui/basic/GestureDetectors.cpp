@@ -10,10 +10,7 @@
 namespace {
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 bool IsEnd(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
-float Now() {
-    Engine* e = Engine::current();
-    return e ? e->time().unscaledTime() : 0.0f;
-}
+float Now() { return Engine::currentTime().unscaledTime(); }
 }  // namespace
 
 #define GESTURE_EVENT(Name, Arg)        \

@@ -7,14 +7,8 @@
 #include "frame/core/AppServices.h"
 
 namespace {
-float GameTime() {
-    Engine* e = Engine::current();
-    return e ? e->time().time() : 0.0f;
-}
-float FrameDelta() {
-    Engine* e = Engine::current();
-    return e ? e->time().deltaTime() : 0.0f;
-}
+float GameTime() { return Engine::currentTime().time(); }
+float FrameDelta() { return Engine::currentTime().deltaTime(); }
 }  // namespace
 
 void LongPressContents::OnPointerDown(PointerEventData&) {

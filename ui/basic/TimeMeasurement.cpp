@@ -17,8 +17,7 @@ void TimeMeasurement::SetClock(Clock clock) { ClockSlot() = std::move(clock); }
 
 float TimeMeasurement::Now() {
     if (ClockSlot()) return ClockSlot()();
-    Engine* e = Engine::current();
-    return e ? e->time().realtimeSinceStartup() : 0.0f;
+    return Engine::currentTime().realtimeSinceStartup();
 }
 
 TimeMeasurement& TimeMeasurement::instance() {

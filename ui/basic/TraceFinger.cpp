@@ -13,10 +13,7 @@
 #include "ui/basic/TrailRenderer.h"
 
 namespace {
-float DeltaTime() {
-    Engine* e = Engine::current();
-    return e ? e->time().deltaTime() : 0.0f;
-}
+float DeltaTime() { return Engine::currentTime().deltaTime(); }
 }  // namespace
 
 // ---- TraceFinger ----

@@ -29,9 +29,6 @@ int32_t Truncate(float value) {
     return static_cast<int32_t>(t);
 }
 
-float FrameTime() {
-    Engine* e = Engine::current();
-    return e != nullptr ? e->time().deltaTime() : 0.0f;
-}
+float FrameTime() { return Engine::currentTime().deltaTime(); }
 
 }  // namespace GaugeText

@@ -24,8 +24,7 @@ void AnimatorWaitTime::OnFirstFrame() {
 
 void AnimatorWaitTime::OnUpdate() {
     if (waitTime < minValue) return;
-    Engine* e = Engine::current();
-    waitTime -= e ? e->time().deltaTime() : 0.0f;
+    waitTime -= Engine::currentTime().deltaTime();
     if (Animator* a = myAnimator.Get()) a->SetFloat(keyFloatWaitTime, waitTime);
 }
 

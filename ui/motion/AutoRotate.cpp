@@ -9,14 +9,8 @@
 namespace Performances {
 
 namespace {
-float RealTime() {
-    Engine* e = Engine::current();
-    return e ? e->time().realtimeSinceStartup() : 0.0f;
-}
-float FrameTime() {
-    Engine* e = Engine::current();
-    return e ? e->time().deltaTime() : 0.0f;
-}
+float RealTime() { return Engine::currentTime().realtimeSinceStartup(); }
+float FrameTime() { return Engine::currentTime().deltaTime(); }
 }  // namespace
 
 void AutoRotate::Run() {

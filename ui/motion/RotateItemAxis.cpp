@@ -36,8 +36,7 @@ void RotateItemAxisBase::setRotate(float end) {
 
 void RotateItemAxisBase::OnUpdate() {
     if (!rotateFlg) return;
-    Engine* e = Engine::current();
-    up_angle += (e ? e->time().deltaTime() : 0.0f) * add_angle;
+    up_angle += Engine::currentTime().deltaTime() * add_angle;
     const float bound = WrapBound();
     const auto wrap = [this, bound] {
         if (up_angle >= bound || up_angle <= -bound) up_angle = 0;
