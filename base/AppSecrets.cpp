@@ -1,4 +1,5 @@
 #include "base/AppSecrets.h"
+#include "BuildPaths.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -6,9 +7,6 @@
 #include <mutex>
 #include <stdexcept>
 
-#ifndef APP_SOURCE_DIR
-#define APP_SOURCE_DIR "."
-#endif
 
 namespace {
 

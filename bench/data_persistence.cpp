@@ -1,6 +1,7 @@
 // Key-value documents, batched inserts and master-table loading, each beside
 // the plainest form of the same work measured in the same run.
 
+#include "BuildPaths.h"
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 #include <unistd.h>

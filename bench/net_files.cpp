@@ -5,6 +5,7 @@
 //  - IsInLocal of one stored, listed file (a stat and a lookup);
 //  - committing a 10,000-file download set whose files are all stored.
 // APP_BENCH_FILES_MIB sets the check's total size (default 1024).
+#include "BuildPaths.h"
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 

@@ -1,4 +1,5 @@
 #include "engine/platform/AppPaths.h"
+#include "BuildPaths.h"
 
 #include "engine/platform/AppFile.h"
 
@@ -8,9 +9,6 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
-#ifndef APP_SOURCE_DIR
-#define APP_SOURCE_DIR "."
-#endif
 
 namespace {
 

@@ -1,12 +1,10 @@
 #include "engine/template/BuiltinResources.h"
+#include "BuildPaths.h"
 
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
 
-#ifndef APP_SOURCE_DIR
-#define APP_SOURCE_DIR "."
-#endif
 
 namespace {
 

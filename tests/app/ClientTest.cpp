@@ -1,6 +1,7 @@
 // The client executable as a user runs it: flags, a short headless run, a
 // screenshot, and clear refusals of bad arguments.
 
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <signal.h>

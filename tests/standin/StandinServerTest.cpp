@@ -1,6 +1,7 @@
 // The stand-in server's own contract: what the client may rely on when its
 // integration tests run against it.
 
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <poll.h>

@@ -2,6 +2,7 @@
 // Helpers for tests that talk to the stand-in server over its socket: a
 // signed request body the way the client writes it, and bounded HTTP calls.
 
+#include "BuildPaths.h"
 #include <httplib.h>
 
 #include <memory>

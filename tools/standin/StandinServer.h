@@ -24,6 +24,7 @@
 //               "server_date_time", "user_data", "user_table_data"},
 //    "action": {the command's result}}
 
+#include "BuildPaths.h"
 #include <atomic>
 #include <condition_variable>
 #include <functional>

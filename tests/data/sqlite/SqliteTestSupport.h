@@ -2,6 +2,7 @@
 // A scratch directory with fresh copies of the preset databases, and a
 // capture of the persistence code's log lines.
 
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>

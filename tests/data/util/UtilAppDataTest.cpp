@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "data/util/UtilAppData.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 // APP_UPDATE_GOLDEN=1 to write them anew (and look at them before checking
 // them in); a mismatch writes the actual image beside the build for a look.
 
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>

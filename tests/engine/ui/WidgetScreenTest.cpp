@@ -3,6 +3,7 @@
 // slightly between font builds, so the comparison tolerates a few pixels.
 // Run with APP_UPDATE_GOLDEN=1 to write the image anew (look at it first).
 
+#include "BuildPaths.h"
 #include <cstdlib>
 #include <filesystem>
 

@@ -4,6 +4,7 @@
 // clear, a fresh master-data pack around each test, an application clock
 // the test sets, and the "Develop" log lines collected.
 
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 

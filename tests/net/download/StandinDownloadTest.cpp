@@ -2,6 +2,7 @@
 // on loopback: the master update after login, resource files one at a time,
 // and the fault switchboard (corrupted, dropped and truncated bodies).
 
+#include "BuildPaths.h"
 #include "data/kvs/AppKvsLocal.h"
 #include "data/master/MasterDataPack.h"
 #include "data/security/UtilSecurity.h"

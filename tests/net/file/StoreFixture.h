@@ -3,6 +3,7 @@
 // resources unless a test switches encryption on, and helpers to place
 // files, resource lists and the table registry.
 
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

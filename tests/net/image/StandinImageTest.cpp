@@ -1,6 +1,7 @@
 // Images fetched from the stand-in server on loopback through the real
 // request queue, into the caches and onto an image view.
 
+#include "BuildPaths.h"
 #include "data/kvs/AppKvsLocal.h"
 #include "data/master/MasterDataPack.h"
 #include "engine/platform/AppFile.h"
