@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "data/define/DefineApp.h"
-#include "engine/anim/BuiltinAnimTypes.h"
-#include "engine/render/BuiltinRenderTypes.h"
+#include "engine/register/BuiltinAnimTypes.h"
+#include "engine/register/BuiltinRenderTypes.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/sound/BuiltinSoundTypes.h"
+#include "engine/register/BuiltinSoundTypes.h"
 #include "engine/web/WebRequest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/frame/Engine.h"
 #include "engine/core/ComponentTypes.h"
-#include "engine/template/EngineComponentTypes.h"
+#include "engine/register/EngineComponentTypes.h"
 #include "frame/core/AppMonoManager.h"
 #include "model/user/UserDataPack.h"
 #include "frame/core/SceneMonoManager.h"

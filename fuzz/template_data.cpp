@@ -7,7 +7,7 @@
 #include "engine/core/FieldValue.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
-#include "engine/template/EngineComponentTypes.h"
+#include "engine/register/EngineComponentTypes.h"
 #include "engine/template/TemplateRegistry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -8,7 +8,7 @@
 // The page manager and the panels call only this interface, so a headless
 // run or a test can stand in for any of it. NavigationHost::Current() is the
 // registered host; without one the frame's DefaultNavigationHost serves
-// (frame/nav/DefaultNavigationHost.h), which forwards to the managers that
+// (frame/root/DefaultNavigationHost.h), which forwards to the managers that
 // exist and does nothing for the screen chrome that is not built yet.
 
 #include <cstdint>

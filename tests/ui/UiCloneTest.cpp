@@ -11,7 +11,7 @@
 #include "engine/input/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
-#include "engine/template/EngineComponentTypes.h"
+#include "engine/register/EngineComponentTypes.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Layout.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/BuiltinAnimTypes.h"
+#include "engine/register/BuiltinAnimTypes.h"
 #include "engine/template/BuiltinResources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixtures.h"
-#include "engine/render/BuiltinRenderTypes.h"
+#include "engine/register/BuiltinRenderTypes.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
 #include "engine/template/BuiltinResources.h"

@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
 #include "engine/sound/AudioClip.h"
-#include "engine/sound/BuiltinSoundTypes.h"
+#include "engine/register/BuiltinSoundTypes.h"
 #include "engine/template/BuiltinResources.h"
 #include "engine/sound/PackedArchive.h"
 #include "engine/sound/SoundRuntime.h"

@@ -20,7 +20,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/sound/AudioClip.h"
-#include "engine/template/EngineComponentTypes.h"
+#include "engine/register/EngineComponentTypes.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"

@@ -8,7 +8,7 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/bundle/AssetBundle.h"
-#include "engine/render/BuiltinRenderTypes.h"
+#include "engine/register/BuiltinRenderTypes.h"
 #include "engine/template/BuiltinResources.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/PixelBuffer.h"
@@ -17,7 +17,7 @@
 #include "frame/cache/Cache.h"
 #include "frame/cache/CacheFileMonoManager.h"
 #include "frame/cache/UtilApp.h"
-#include "frame/core/FrameHosts.h"
+#include "frame/root/FrameHosts.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/nav/PageMonoManager.h"
 #include "tests/frame/core/FrameTestSupport.h"

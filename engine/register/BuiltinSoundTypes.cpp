@@ -1,4 +1,4 @@
-#include "engine/sound/BuiltinSoundTypes.h"
+#include "engine/register/BuiltinSoundTypes.h"
 
 #include <filesystem>
 

@@ -9,7 +9,7 @@
 #include "frame/core/ITutorial.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/modal/ModalMonoManager.h"
-#include "frame/nav/DefaultNavigationHost.h"
+#include "frame/root/DefaultNavigationHost.h"
 #include "frame/screen/BackGroundMonoManager.h"
 #include "frame/transition/TransitionComponent.h"
 

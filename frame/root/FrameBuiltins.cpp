@@ -12,7 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/template/TemplateRegistry.h"
 #include "frame/core/AppMonoManager.h"
-#include "frame/core/FrameHosts.h"
+#include "frame/root/FrameHosts.h"
 #include "frame/core/SceneDisplayOption.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/error/AppErrorMonoManager.h"

@@ -1,4 +1,4 @@
-#include "frame/core/FrameHosts.h"
+#include "frame/root/FrameHosts.h"
 
 #include <exception>
 #include <utility>

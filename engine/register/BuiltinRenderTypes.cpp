@@ -1,4 +1,4 @@
-#include "engine/render/BuiltinRenderTypes.h"
+#include "engine/register/BuiltinRenderTypes.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "engine/template/EngineComponentTypes.h"
+#include "engine/register/EngineComponentTypes.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentTypes.h"

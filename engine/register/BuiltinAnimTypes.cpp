@@ -1,4 +1,4 @@
-#include "engine/anim/BuiltinAnimTypes.h"
+#include "engine/register/BuiltinAnimTypes.h"
 
 #include <string_view>
 
