@@ -7,7 +7,8 @@
 #include "model/user/UserDataPack.h"
 #include "frame/core/SceneMonoManager.h"
 #include "net/access/AccessMonoManager.h"
-#include "net/access/AccessServices.h"
+#include "frame/core/FrameServices.h"
+#include "net/access/NetServices.h"
 #include "net/atlas/SpriteAtlas.h"
 #include "net/badge/BadgeManager.h"
 #include "net/bundle/AssetBundleAccess.h"
@@ -17,6 +18,7 @@
 #include "net/notice/NoticeManager.h"
 #include "frame/sound/AppAudioManager.h"
 #include "model/master/front/FrontMasterTables.h"
+#include "net/file/FileManager.h"
 #include "net/file/FileStoreService.h"
 #include "net/movie/MovieDownloads.h"
 #include "net/sound/CriSoundBinding.h"
@@ -67,17 +69,34 @@ public:
     }
 };
 
+// Objects that live for the whole process and fill service slots.
+UserDataAccess& UserData() {
+    static UserDataAccess user;
+    return user;
+}
+
 }  // namespace
 
 namespace Startup {
 
 void WireSubsystems() {
-    AccessServices::Get().user = std::make_shared<UserDataAccess>();
+    // Every slot is filled here and nowhere else; what is left on a
+    // stand-in is listed in docs/ARCHITECTURE.md and checked by a test.
+    FrameServices& frame = FrameServices::Get();
+    NetServices& net = NetServices::Get();
+
+    FileStoreService& files = FileStoreService::instance();
+    frame.file = &files;  // the root's start-up waits for the local file store
+    net.fileStore = &files;
+    net.localStore = &files;
+    net.isFileSizeModalHidden = [] { return FileManager::IsFileSizeModalHidden(); };
+    net.user = &UserData();
+    frame.toast = &AndroidToast::frameToast();  // the frame's short messages go to the toast
+    frame.notices = &NoticeManager::feed();      // notices and badge counts of every answer
+    net.notice = &NoticeManager::feed();
+    net.badge = &BadgeManager::instance();
+
     FrontMasterTables::InstallPanelLookup();  // panels read their "m_front_panel" rows
-    FileStoreService::Install();              // the root's start-up waits for the local file store
-    AndroidToast::Register();                 // the frame's short messages go to the toast
-    NoticeManager::Install();                 // notices and badge counts of every answer
-    BadgeManager::Install();
     // cue sheets, the sound configuration and packed archives, over the media accesses
     CriSoundBinding::Install(std::make_shared<MediaAccessFactory>());
     MovieDownloads::Install();
@@ -93,7 +112,7 @@ void WireSubsystems() {
     });
     AppMonoManager::ClearRootExtenders();
     AppMonoManager::AddRootExtender([](AppMonoManager& app, SceneObject* root) {
-        AppAudioManager::Create(root, &app);
+        FrameServices::Get().audio = AppAudioManager::Create(root, &app);
         CriSoundBinding::CreateFileManager(root, &app);
         UiToolkit::InstallOnRoot(root);  // raw touches become the gesture events
     });

@@ -204,3 +204,11 @@ void AppDebug::LogFileWrite(const std::string& entry, std::string_view fileTag) 
     }
     if (!failure.empty()) Console(LogLevel::Exception, failure);
 }
+
+void AppDebug::LogDropped(std::string_view what, const std::exception& e, std::string_view tag) {
+    Console(LogLevel::Warning, std::string(tag) + ": " + std::string(what) + ": " + e.what());
+}
+
+void AppDebug::LogDropped(std::string_view what, std::string_view tag) {
+    Console(LogLevel::Warning, std::string(tag) + ": " + std::string(what) + ": unknown failure");
+}

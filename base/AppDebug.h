@@ -14,6 +14,7 @@
 // Never pass secrets (keys, tokens, the device uuid) to it.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,14 @@ public:
     // for the few lines the platform always reports (an error record's code,
     // a failed log file).
     static void Console(LogLevel level, std::string_view text);
+
+    // A failure the caller goes on without (a missing cache entry, an
+    // unreadable optional file): one warning line "<tag>: <what>: <reason>"
+    // on the engine's console, in every build, so nothing is dropped without
+    // a trace. Use it in catch blocks that do not rethrow or report; the
+    // reason must not carry secrets (our exceptions' texts never do).
+    static void LogDropped(std::string_view what, const std::exception& e, std::string_view tag = LogType::Develop);
+    static void LogDropped(std::string_view what, std::string_view tag = LogType::Develop);
 
     // --- set-up (development runs and tests) ---
     struct Switches {

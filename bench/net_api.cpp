@@ -53,12 +53,12 @@ void UseServer() {
     RegisterServerPathSetting(ServerPathSetting::Development(SERVER_TYPE::DEV01, "bench", Server().origin() + "/api",
                                                              Server().origin() + "/cdn/{0}/{1}/", std::nullopt));
     APP_CONFIG::SERVER_TYPE = SERVER_TYPE::DEV01;
-    static_cast<StandinUserData&>(*AccessServices::Get().user).SetAuthKey(std::string(64, 'a'));
+    static_cast<StandinUserData&>(*NetServices::Get().user).SetAuthKey(std::string(64, 'a'));
 }
 
 void BM_ApiRoundTrip(benchmark::State& state) {
     UseServer();
-    WebRequestManager& web = AccessServices::Get().Web();
+    WebRequestManager& web = NetServices::Get().Web();
     int64_t ok = 0;
     for (auto _ : state) {
         auto call = ApiAccess::Create("present/list", AppValue(),
@@ -80,7 +80,7 @@ void BM_WebRequestRoundTrip(benchmark::State& state) {
     std::string body = AppJson::Serialize(call->MakeRequestParamsData());
     auto headers = call->CreateHeaderInfo();
     std::string url = Server().origin() + "/api/present/list?t=63900000000.123&format=json";
-    WebRequestManager& web = AccessServices::Get().Web();
+    WebRequestManager& web = NetServices::Get().Web();
     for (auto _ : state) {
         auto request = WebRequest::Post(url, std::vector<uint8_t>(body.begin(), body.end()));
         for (const auto& [k, v] : headers) request->SetRequestHeader(k, v);

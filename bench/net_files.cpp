@@ -27,7 +27,7 @@
 #include "engine/platform/AppFile.h"
 #include "engine/platform/AppPaths.h"
 #include "frame/thread/ThreadMonoManager.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 #include "net/download/ResourceDownLoad.h"
 #include "net/file/FileManager.h"
 #include "net/resource/ResourceDataPack.h"
@@ -61,7 +61,7 @@ struct Store {
         FileManager::ResetFileManager();
         ResourceDataPack::Reset();
         AppKvsLocal::ResetInstance();
-        AccessServices::Reset();
+        NetServices::Reset();  // the benchmark owns the process: back to the stand-ins
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
@@ -96,7 +96,7 @@ void BM_StartupMd5Check(benchmark::State& state) {
     Store s;
     auto names = MakeFiles(s);
     ThreadMonoManager worker(true);
-    AccessServices::Get().worker = [&](std::function<void()> a, std::function<void()> d) {
+    NetServices::Get().worker = [&](std::function<void()> a, std::function<void()> d) {
         worker.RequestWork(std::move(a), [d](const std::shared_ptr<ThreadMonoManager::Job>&) { d(); });
     };
     Engine engine;
@@ -114,7 +114,7 @@ void BM_StartupMd5Check(benchmark::State& state) {
         bytes += TotalMiB() * 1024 * 1024;
     }
     state.SetBytesProcessed(bytes);
-    AccessServices::Get().worker = nullptr;
+    NetServices::Get().worker = nullptr;
     worker.OnDestroy();
 }
 

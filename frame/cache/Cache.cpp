@@ -14,7 +14,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/frame/Engine.h"
 #include "engine/template/BuiltinResources.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 
 bool Cache::isOpenedInfo = false;
 DateTime Cache::lastLoginDate = DateTime::MinValue;
@@ -277,12 +277,12 @@ void Cache::ResetAppCache() {
     ResourceSqlite::instance().ResetDB();
     MasterDataPack::Reset();
     SystemDataPack::Reset();
-    AppServices::player().Reset();
+    FrameServices::Get().player->Reset();
     AppKvsOption::ResetInstance();
     AppKvsUser::ResetInstance();
     AppKvsBreak::ResetInstance();
     AppKvsLocal::ResetInstance();
-    AppServices::notices().Reset();
+    FrameServices::Get().notices->Reset();
     ResetCacheAll();
-    AppServices::purchase().Reset();
+    FrameServices::Get().purchase->Reset();
 }

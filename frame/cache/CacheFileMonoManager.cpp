@@ -7,7 +7,7 @@
 #include "base/AppDebug.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 
 namespace fs = std::filesystem;
 
@@ -36,7 +36,7 @@ Routine CacheFileMonoManager::DeleteStartIE() {
 }
 
 Routine CacheFileMonoManager::DeleteRunIE() {
-    IAppFileStore& file = AppServices::file();
+    IAppFileStore& file = *FrameServices::Get().file;
     const std::string root = file.tempRoot();
     std::vector<std::string> files = ListCacheFiles(root);
     for (const std::string& rel : files) {
@@ -53,6 +53,6 @@ Routine CacheFileMonoManager::DeleteRunIE() {
 }
 
 void CacheFileMonoManager::DeleteCompletion() {
-    AppServices::file().ResetFileManager();
+    FrameServices::Get().file->ResetFileManager();
     if (AppMonoManager* app = AppMgrs::app()) app->Reboot();
 }

@@ -5,10 +5,13 @@
 // modal, access, bg) follow the scene root and are null while none is
 // registered.
 //
-// Entries whose class lives in a higher layer are templates over that class
-// (the default argument names it), so a caller that includes the class's
-// header gets it typed; the frame itself uses the interfaces
-// (IPageMonoManager, IAccessMonoManager).
+// Entries of the frame's own managers are defined here. Entries whose class
+// lives in the server-access layer (access, fileCri, assetBundle, notice,
+// badge, stack) are declared here and defined by that layer
+// (net/access/NetMgrs.cpp), so a caller that includes the class's header gets
+// it typed with no cast; frame code never calls them (it would not link
+// without the higher layer) and uses the interfaces instead (pageNav,
+// accessQueue).
 
 #include "engine/core/Handle.h"
 #include "frame/core/IAccessMonoManager.h"
@@ -29,6 +32,12 @@ class BackGroundMonoManager;
 class AppAudioManager;
 class AppCriAtom;
 class CriFileManager;
+class AppVoiceManager;
+class AppScreenManager;
+class AssetBundleManager;
+class NoticeManager;
+class BadgeManager;
+class AppStackManager;
 
 class AppMgrs {
 public:
@@ -48,42 +57,24 @@ public:
     static IPageMonoManager* pageNav();
     static IAccessMonoManager* accessQueue();
 
-    template <class T = PageMonoManager>
-    static T* page() {
-        return dynamic_cast<T*>(pageComponent());
-    }
-    template <class T = AccessMonoManager>
-    static T* access() {
-        return dynamic_cast<T*>(accessComponent());
-    }
-    template <class T = BackGroundMonoManager>
-    static T* bg() {
-        return dynamic_cast<T*>(bgComponent());
-    }
-    template <class T = AppAudioManager>
-    static T* audio() {
-        return dynamic_cast<T*>(audioComponent());
-    }
-    template <class T = AppCriAtom>
-    static T* criAtom() {
-        return dynamic_cast<T*>(criAtomComponent());
-    }
-    template <class T = CriFileManager>
-    static T* fileCri() {
-        return dynamic_cast<T*>(fileCriComponent());
-    }
+    static PageMonoManager* page();
+    static BackGroundMonoManager* bg();
+    static AppAudioManager* audio();
+    static AppCriAtom* criAtom();
+    static AppVoiceManager& voice();
+    static AppScreenManager& screen();
+
+    // Defined by the server-access layer.
+    static AccessMonoManager* access();
+    static CriFileManager* fileCri();
+    static AssetBundleManager& assetBundle();
+    static NoticeManager& notice();
+    static BadgeManager& badge();
+    static AppStackManager& stack();
 
     static ThreadMonoManager* thread();
     static AppErrorMonoManager* error();
     static CacheFileMonoManager* fileCache();
-
-    // The wired components behind the typed entries (null when absent).
-    static Component* pageComponent();
-    static Component* accessComponent();
-    static Component* bgComponent();
-    static Component* audioComponent();
-    static Component* criAtomComponent();
-    static Component* fileCriComponent();
 
 private:
     static Handle<SceneMonoManager>& sceneRef();

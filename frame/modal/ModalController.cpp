@@ -2,7 +2,7 @@
 
 #include "base/text/Utf16.h"
 #include "frame/core/AppMgrs.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "frame/modal/ModalMonoManager.h"
 
 namespace {
@@ -58,7 +58,7 @@ void ModalController::OpenAnimation() {
 
 void ModalController::ViewActionWillAppear() {
     std::shared_ptr<ModalDisplayOption> option = modalDispOpt();
-    if (option && !option->openSEName().empty()) AppServices::audio().PlaySeName(option->openSEName());
+    if (option && !option->openSEName().empty()) FrameServices::Get().audio->PlaySeName(option->openSEName());
     if (animatorModal.Get() != nullptr) CallbackWaitForFrame([this] { OpenAnimation(); }, waitApearOneFrame ? 1 : 0);
     if (option) {
         if (const std::string* title = option->GetString(kTitleKey))
@@ -78,7 +78,7 @@ void ModalController::ViewActionWillAppear() {
                 if (ModalButton* b = button.Get()) b->BtnInit(it->second);
         }
         if (const std::string* voice = option->GetString(kVoiceNameKey); voice != nullptr && !voice->empty())
-            AppServices::audio().PlayVoice(*voice);
+            FrameServices::Get().audio->PlayVoice(*voice);
     }
     // Shown at once, while the open animation may still run.
     ViewDidAppear();
@@ -109,7 +109,7 @@ void ModalController::FinishClose() {
 
 void ModalController::OnBack() {
     if (isIgnoreOnBackCallback) {
-        AppServices::ShowToast(kBackRefusedToast);
+        FrameServices::Get().toast->ShowToast(kBackRefusedToast);
         return;
     }
     if (IsProcess(false, true, true)) return;
@@ -152,7 +152,7 @@ void ModalController::PressButton(BTN_TYPE type) {
     std::shared_ptr<ModalBtnOption> button = it->second;
     button->SetModalDisplayOption(option);
     button->Done();
-    if (button->seId != DEFINE_APP::SE_ID::NONE) AppServices::audio().PlaySe(button->seId);
+    if (button->seId != DEFINE_APP::SE_ID::NONE) FrameServices::Get().audio->PlaySe(button->seId);
 }
 
 void ModalController::CallDoneAction() { PressButton(BTN_TYPE::DONE); }

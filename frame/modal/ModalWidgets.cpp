@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "frame/modal/ModalController.h"
 #include "frame/modal/ModalDisplayOption.h"
 
@@ -16,7 +16,7 @@ void ModalButton::Tap() {
     // Keep the option alive through its own action (it may rebind this button).
     std::shared_ptr<BtnOption> option = option_;
     option->Done();
-    if (option->seId != DEFINE_APP::SE_ID::NONE) AppServices::audio().PlaySe(option->seId);
+    if (option->seId != DEFINE_APP::SE_ID::NONE) FrameServices::Get().audio->PlaySe(option->seId);
 }
 
 const FieldTable& ModalAnimator::Fields() {

@@ -13,7 +13,7 @@
 namespace {
 PageMonoManager* PageManagerOf(const PanelController& panel) {
     if (PageMonoManager* mine = panel.pageMgr.Get()) return mine;
-    return AppMgrs::page<PageMonoManager>();
+    return AppMgrs::page();
 }
 }  // namespace
 

@@ -5,6 +5,12 @@
 #include "frame/core/SceneMonoManager.h"
 #include "frame/error/AppErrorMonoManager.h"
 #include "frame/modal/ModalMonoManager.h"
+#include "frame/nav/PageMonoManager.h"
+#include "frame/screen/AppScreenManager.h"
+#include "frame/screen/BackGroundMonoManager.h"
+#include "frame/sound/AppAudioManager.h"
+#include "frame/sound/AppCriAtom.h"
+#include "frame/sound/AppVoiceManager.h"
 
 Handle<SceneMonoManager>& AppMgrs::sceneRef() {
     static Handle<SceneMonoManager> scene;
@@ -43,30 +49,24 @@ IAccessMonoManager* AppMgrs::accessQueue() {
     return s != nullptr ? s->accessQueue() : nullptr;
 }
 
-Component* AppMgrs::pageComponent() {
+PageMonoManager* AppMgrs::page() {
     SceneMonoManager* s = scene();
-    return s != nullptr ? s->pageMgr.Get() : nullptr;
+    return s != nullptr ? dynamic_cast<PageMonoManager*>(s->pageMgr.Get()) : nullptr;
 }
-Component* AppMgrs::accessComponent() {
+BackGroundMonoManager* AppMgrs::bg() {
     SceneMonoManager* s = scene();
-    return s != nullptr ? s->accessMgr.Get() : nullptr;
+    return s != nullptr ? dynamic_cast<BackGroundMonoManager*>(s->bgMgr.Get()) : nullptr;
 }
-Component* AppMgrs::bgComponent() {
-    SceneMonoManager* s = scene();
-    return s != nullptr ? s->bgMgr.Get() : nullptr;
-}
-Component* AppMgrs::audioComponent() {
+AppAudioManager* AppMgrs::audio() {
     AppMonoManager* a = app();
-    return a != nullptr ? a->appAudioMgr.Get() : nullptr;
+    return a != nullptr ? dynamic_cast<AppAudioManager*>(a->appAudioMgr.Get()) : nullptr;
 }
-Component* AppMgrs::criAtomComponent() {
+AppCriAtom* AppMgrs::criAtom() {
     AppMonoManager* a = app();
-    return a != nullptr ? a->appCriAtom.Get() : nullptr;
+    return a != nullptr ? dynamic_cast<AppCriAtom*>(a->appCriAtom.Get()) : nullptr;
 }
-Component* AppMgrs::fileCriComponent() {
-    AppMonoManager* a = app();
-    return a != nullptr ? a->criFileMgr.Get() : nullptr;
-}
+AppVoiceManager& AppMgrs::voice() { return AppVoiceManager::instance(); }
+AppScreenManager& AppMgrs::screen() { return AppScreenManager::instance(); }
 
 ThreadMonoManager* AppMgrs::thread() {
     AppMonoManager* a = app();

@@ -15,7 +15,7 @@
 #include "frame/cache/Cache.h"
 #include "frame/cache/CacheFileMonoManager.h"
 #include "frame/core/AppMgrs.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "frame/core/LocalNotificationManager.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/error/AppErrorMonoManager.h"
@@ -105,7 +105,7 @@ void AppMonoManager::OnQuitting() {
 
 Routine AppMonoManager::Init() {
     DeleteAdminResouce();
-    IAppFileStore& file = AppServices::file();
+    IAppFileStore& file = *FrameServices::Get().file;
     file.StartInit(this);
     auto ready = [&file] { return file.isReady(); };
     co_await WaitUntil(ready);
@@ -118,8 +118,8 @@ Routine AppMonoManager::Init() {
 }
 
 void AppMonoManager::DeleteAdminResouce() {
-    if (!AppServices::isDevServer()) return;
-    if (AppServices::file().DeleteAdminResource()) AppServices::ResetResourcePack();
+    if (!FrameServices::Get().IsDevServer()) return;
+    if (FrameServices::Get().file->DeleteAdminResource()) FrameServices::Get().ResetResourcePack();
 }
 
 void AppMonoManager::SceneInit(std::shared_ptr<SceneDisplayOption> option) {
@@ -187,7 +187,7 @@ Routine AppMonoManager::LoadNext(std::shared_ptr<SceneDisplayOption> option) {
     engine->scenes().Load("Loading");
     AppMgrs::setScene(nullptr);
 
-    IAppFileStore& file = AppServices::file();
+    IAppFileStore& file = *FrameServices::Get().file;
     if (!file.isReady()) {
         file.StartInit(this);
         auto ready = [&file] { return file.isReady(); };
@@ -254,7 +254,7 @@ void AppMonoManager::ChangeSceneAudioVolume() {
     const float bgm = o.isBgmMute() ? 0.0f : o.bgmVolume();
     const float se = o.isSeMute() ? 0.0f : o.seVolume();
     const float voice = o.isVoiceMute() ? 0.0f : o.voiceVolume();
-    AppServices::audio().SetSourceVolumes(bgm, se, voice);
+    FrameServices::Get().audio->SetSourceVolumes(bgm, se, voice);
 }
 
 void AppMonoManager::MemoryResetCheck() {
@@ -288,7 +288,7 @@ void AppMonoManager::Transition(const FrontTransitionRow* row) {
     if (row == nullptr) return;
     switch (row->transition_type) {
         case static_cast<int32_t>(DEFINE_APP::TRANSITION_TYPE::APP_PAGE): {
-            if (AppServices::notices().IsActiveNotice()) return;
+            if (FrameServices::Get().notices->IsActiveNotice()) return;
             AppDataPtr pageParam;
             try {
                 pageParam = TreeData::New(AppJson::Parse(row->page));
@@ -314,7 +314,7 @@ void AppMonoManager::Transition(const FrontTransitionRow* row) {
             return;
         }
         case static_cast<int32_t>(DEFINE_APP::TRANSITION_TYPE::SHOP):
-            AppServices::purchase().ShowPurchaseItemListModal({}, {});
+            FrameServices::Get().purchase->ShowPurchaseItemListModal({}, {});
             return;
         default:
             return;

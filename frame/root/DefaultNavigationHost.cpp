@@ -5,7 +5,7 @@
 #include "frame/cache/Cache.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "frame/core/ITutorial.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/modal/ModalMonoManager.h"
@@ -59,7 +59,7 @@ void DefaultNavigationHost::MemoryReset() {
     if (AppMonoManager* app = AppMgrs::app()) app->MemoryReset();
 }
 
-void DefaultNavigationHost::SaveMd5Value() { AppServices::file().SaveMd5Value(); }
+void DefaultNavigationHost::SaveMd5Value() { FrameServices::Get().file->SaveMd5Value(); }
 
 bool DefaultNavigationHost::hasPageTransition() { return PageCover() != nullptr; }
 
@@ -86,14 +86,14 @@ void DefaultNavigationHost::SetHeaderActive(bool, std::function<void()> done) {
 
 void DefaultNavigationHost::SetBackground(const std::shared_ptr<PageDisplayOption>& page,
                                           const std::shared_ptr<PanelDisplayOption>& panel) {
-    if (BackGroundMonoManager* bg = AppMgrs::bg<BackGroundMonoManager>()) bg->SetBackground(page, panel);
+    if (BackGroundMonoManager* bg = AppMgrs::bg()) bg->SetBackground(page, panel);
 }
 
 void DefaultNavigationHost::ChangeSceneAudioVolume() {
     if (AppMonoManager* app = AppMgrs::app()) app->ChangeSceneAudioVolume();
 }
 
-void DefaultNavigationHost::PlayVoice(const std::string& name) { AppServices::audio().PlayVoice(name); }
+void DefaultNavigationHost::PlayVoice(const std::string& name) { FrameServices::Get().audio->PlayVoice(name); }
 
 void DefaultNavigationHost::SceneNextPage(std::shared_ptr<PageDisplayOption> page) {
     if (SceneMonoManager* scene = AppMgrs::scene()) scene->Next(std::move(page), true);
@@ -107,7 +107,7 @@ void DefaultNavigationHost::SceneBackPanel() {
     if (SceneMonoManager* scene = AppMgrs::scene()) scene->BackPanel(DEFINE_APP::PANEL_ID::NONE);
 }
 
-void DefaultNavigationHost::ShowToast(const std::string& text) { AppServices::ShowToast(text); }
+void DefaultNavigationHost::ShowToast(const std::string& text) { FrameServices::Get().toast->ShowToast(text); }
 
 void DefaultNavigationHost::ShowTwoBtnModal(const std::string& title, const std::string& message,
                                             std::function<void()> done) {
@@ -119,7 +119,7 @@ void DefaultNavigationHost::Quit() {
     if (Engine* engine = Engine::current()) engine->RequestQuit();
 }
 
-bool DefaultNavigationHost::isLogined() { return AppServices::player().isLogined(); }
+bool DefaultNavigationHost::isLogined() { return FrameServices::Get().player->isLogined(); }
 
 bool DefaultNavigationHost::isTutorial() { return ITutorialState::IsTutorialRunning(); }
 

@@ -10,7 +10,7 @@
 #include "frame/cache/Cache.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "frame/modal/ModalMonoManager.h"
 
 namespace {
@@ -34,8 +34,8 @@ FrameDateTimeContext& FrameDateTimeContext::instance() {
     return context;
 }
 
-bool FrameDateTimeContext::isLogined() { return AppServices::player().isLogined(); }
-bool FrameDateTimeContext::isTutorial() { return AppServices::player().isTutorial(); }
+bool FrameDateTimeContext::isLogined() { return FrameServices::Get().player->isLogined(); }
+bool FrameDateTimeContext::isTutorial() { return FrameServices::Get().player->isTutorial(); }
 DateTime FrameDateTimeContext::lastLoginDate() { return Cache::lastLoginDate; }
 DateTime FrameDateTimeContext::lastCheckLoginBounusDate() { return Cache::lastCheckLoginBounusDate; }
 
@@ -84,7 +84,7 @@ std::string FrameCacheClearHost::TemporaryRoot() { return DEFINE_APP::FILE::TEMP
 
 bool FrameCacheClearHost::DirDelete(const std::string& path) { return UtilFile::DirDelete(path); }
 
-void FrameCacheClearHost::ResetFileManager() { AppServices::file().ResetFileManager(); }
+void FrameCacheClearHost::ResetFileManager() { FrameServices::Get().file->ResetFileManager(); }
 
 void FrameCacheClearHost::ShowOneButtonModal(const std::string& title, const std::string& message,
                                              std::function<void()> onButton) {

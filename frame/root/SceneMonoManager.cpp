@@ -10,7 +10,7 @@
 #include "frame/clock/GameDateTimeCheck.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "frame/core/DeviceKeys.h"
 #include "frame/core/LocalNotificationManager.h"
 #include "frame/error/AppErrorMonoManager.h"
@@ -29,7 +29,7 @@ void SceneMonoManager::Init(std::shared_ptr<SceneDisplayOption> option) {
     // what clearing it means here.
     AppMgrs::SetSceneMonoManager(this);
     if (Engine* engine = Engine::current()) engine->time().SetTargetFrameRate(60);
-    AppDebug::Log("temp root: " + AppServices::file().tempRoot(), AppDebug::LogType::Develop);
+    AppDebug::Log("temp root: " + FrameServices::Get().file->tempRoot(), AppDebug::LogType::Develop);
     StartRoutine(StartSceneActionIE());
 }
 
@@ -48,7 +48,7 @@ void SceneMonoManager::OnUpdate() {
     if (keys.IsReleased(DeviceKey::Home)) PushHomeKey();
     if (keys.IsReleased(DeviceKey::Menu)) PushMenuKey();
     if (keys.IsReleased(DeviceKey::Back)) PushEscapeKey();
-    AppServices::notices().UpdateCheckNotice();
+    FrameServices::Get().notices->UpdateCheckNotice();
 }
 
 void SceneMonoManager::PushEscapeKey() {
@@ -65,7 +65,7 @@ void SceneMonoManager::SetNotification(bool pause) {
         LocalNotificationManager::ResetLocalNotification();
         return;
     }
-    IAppPlayer& player = AppServices::player();
+    IAppPlayer& player = *FrameServices::Get().player;
     if (!player.isLogined() || player.isTutorial()) return;
     if (!LocalNotificationManager::isNoticeStamina()) return;
     if (player.staminaLimitSeconds() <= 0) return;
@@ -75,7 +75,7 @@ void SceneMonoManager::SetNotification(bool pause) {
 }
 
 void SceneMonoManager::Next(std::shared_ptr<PageDisplayOption> page, bool isFade) {
-    AppServices::audio().StopVoice();
+    FrameServices::Get().audio->StopVoice();
     if (IPageMonoManager* p = pageNav()) p->Next(std::move(page), isFade);
 }
 void SceneMonoManager::Next(const std::shared_ptr<AppData>& pageParam) {
@@ -89,7 +89,7 @@ void SceneMonoManager::Next(DEFINE_APP::PANEL_ID panelId, const std::string& pan
     if (IPageMonoManager* p = pageNav()) p->Next(panelId, panelParam);
 }
 void SceneMonoManager::Next(std::shared_ptr<PanelDisplayOption> panel) {
-    AppServices::audio().StopVoice();
+    FrameServices::Get().audio->StopVoice();
     if (IPageMonoManager* p = pageNav()) p->Next(std::move(panel));
 }
 void SceneMonoManager::Next(std::shared_ptr<PageDisplayOption> page, std::shared_ptr<PanelDisplayOption> panel,

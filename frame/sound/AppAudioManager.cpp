@@ -32,15 +32,10 @@ AppAudioManager* AppAudioManager::Create(SceneObject* parent, AppMonoManager* ro
     return mgr;
 }
 
-void AppAudioManager::OnCreated() {
-    ContentsBehaviour::OnCreated();
-    AppServices::SetAudio(this);
-    registered_ = true;
-}
-
 void AppAudioManager::OnDestroyed() {
-    if (registered_ && &AppServices::audio() == static_cast<IAppAudio*>(this)) AppServices::SetAudio(nullptr);
-    registered_ = false;
+    // A slot that still names this manager falls silent rather than dangle.
+    auto& audio = FrameServices::Get().audio;
+    if (audio == static_cast<IAppAudio*>(this)) audio = &FrameServices::SilentAudio();
     ContentsBehaviour::OnDestroyed();
 }
 

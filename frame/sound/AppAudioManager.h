@@ -21,7 +21,7 @@
 #include "data/define/DefineApp.h"
 #include "engine/core/Handle.h"
 #include "frame/cache/Cache.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "frame/core/ContentsBehaviour.h"
 #include "frame/sound/AppCriAtomSourse.h"
 
@@ -72,9 +72,7 @@ public:
     void SetSourceVolumes(float bgm, float se, float voice) override;
 
 protected:
-    void OnCreated() override;
     void OnDestroyed() override;
 
 private:
-    bool registered_ = false;
 };

@@ -24,7 +24,7 @@ void Access::ApplyConstructorValues() {
 void Access::SetResult(AccessBytes bytes) {
     result_ = std::move(bytes);
     if (isMemoryCash && !result_.empty()) {
-        if (auto& store = AccessServices::Get().localStore) store->AddPreLoadResource(fileName, result_);
+        if (auto& store = NetServices::Get().localStore) store->AddPreLoadResource(fileName, result_);
     }
 }
 
@@ -58,7 +58,7 @@ std::string Access::GetWWWUrl() {
 
 void Access::GetWWW(const std::string& url) {
     www_ = WebRequest::Get(url);
-    www_->Send(AccessServices::Get().Web());
+    www_->Send(NetServices::Get().Web());
 }
 
 void Access::SetResultVirtual() {
@@ -68,7 +68,7 @@ void Access::SetResultVirtual() {
 
 void Access::ReadFileBackground() {
     if (!isMemoryCash || CheckPreLoadData()) return;
-    auto& store = AccessServices::Get().localStore;
+    auto& store = NetServices::Get().localStore;
     std::optional<AccessBytes> bytes = store ? store->LocalFileRead(localPath, fileName) : std::nullopt;
     if (!bytes) return;
     isReadFileBackgroundDoing = true;
@@ -105,7 +105,7 @@ bool Access::IsReadFileBackgroundDoing() {
 }
 
 bool Access::CheckPreLoadData() {
-    auto& store = AccessServices::Get().localStore;
+    auto& store = NetServices::Get().localStore;
     if (!store) return false;
     std::optional<AccessBytes> bytes = store->GetPreLoadResource(fileName);
     if (!bytes) return false;
@@ -136,7 +136,7 @@ void Access::AccessStart() {
     status = Status::Doing;
     phase_ = ResultPhase::None;
     if (IsInLocal() && ReadLocalFile()) return;
-    startTime = AccessServices::Get().Now();
+    startTime = NetServices::Get().Now();
     std::string url = GetWWWUrl();
     GetWWW(url);
     // The URL carries the command and a time count only, never a secret.
@@ -148,7 +148,7 @@ bool Access::IsInLocal() {
         isInLocal = false;
         return false;
     }
-    auto& store = AccessServices::Get().localStore;
+    auto& store = NetServices::Get().localStore;
     if (CheckPreLoadData() || (store && store->LocalFileIsIn(localPath, fileName))) {
         isInLocal = true;
         status = Status::Success;
@@ -161,7 +161,7 @@ bool Access::IsInLocal() {
 
 bool Access::ReadLocalFile() {
     if (!result_.empty()) return true;
-    auto& store = AccessServices::Get().localStore;
+    auto& store = NetServices::Get().localStore;
     std::optional<AccessBytes> bytes = store ? store->LocalFileRead(localPath, fileName) : std::nullopt;
     if (!bytes || !CheckData(*bytes, std::nullopt)) {
         isInLocal = false;
@@ -207,7 +207,7 @@ void Access::GetBytes(AccessBytes bytes, std::function<void(std::optional<Access
         }
     };
     auto done = [out, callback] { callback(std::move(*out)); };
-    const AccessWorker& worker = AccessServices::Get().worker;
+    const AccessWorker& worker = NetServices::Get().worker;
     if (!useThread || !APP_CONFIG::IS_USE_THREAD || !worker) {
         action();
         done();
@@ -297,7 +297,7 @@ void Access::AdvanceResult() {
         phase_ = ResultPhase::Write;
         writeDone_ = !isCash;
         if (isCash) {
-            auto& store = AccessServices::Get().localStore;
+            auto& store = NetServices::Get().localStore;
             std::weak_ptr<Access> weak = weak_from_this();
             if (store)
                 store->LocalFileWrite(localPath, fileName, received_, [weak] {
@@ -366,12 +366,12 @@ float Access::progress() const {
 void Access::ResetMemory() {
     result_.clear();
     result_.shrink_to_fit();
-    if (auto& app = AccessServices::Get().app) app->MemoryGCCollect();
+    if (auto& app = NetServices::Get().app) app->MemoryGCCollect();
 }
 
 void Access::Dispose() { www_.reset(); }
 
-double Access::doingTime() const { return AccessServices::Get().Now() - startTime; }
+double Access::doingTime() const { return NetServices::Get().Now() - startTime; }
 
 bool Access::isTimeOut() const { return timeOut != 0 && doingTime() > timeOut; }
 

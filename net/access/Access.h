@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "data/define/DefineEnum.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 #include "net/access/DefineAppAccess.h"
 
 #include "engine/web/WebRequest.h"

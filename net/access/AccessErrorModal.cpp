@@ -15,13 +15,13 @@ constexpr const char* kTwoBtn = "Prefabs/Modal/Common/TwoBtnModal";
 AccessModalButton Button(std::string label, bool doneSound, const std::shared_ptr<int32_t>& id,
                          std::function<void()> action) {
     return AccessModalButton{std::move(label), doneSound, [id, action] {
-                                 if (auto& modals = AccessServices::Get().modals) modals->Hide(*id);
+                                 if (auto& modals = NetServices::Get().modals) modals->Hide(*id);
                                  if (action) action();
                              }};
 }
 
 void Show(AccessModalSpec& modalSpec, const std::shared_ptr<int32_t>& id) {
-    auto& modals = AccessServices::Get().modals;
+    auto& modals = NetServices::Get().modals;
     if (!modals) return;
     *id = modals->Show(modalSpec);
 }
@@ -42,7 +42,7 @@ void Access::ErrorModalTypeRetryCancel(const std::shared_ptr<Access>& access) {
             modalSpec.message = "サーバーへの接続に失敗しました。\nリトライ可能回数の上限に達したので、タイトル画面に戻ります。";
             modalSpec.cancel = Button("閉じる", false, id, [access] {
                 access->AccessCancel(true);
-                if (auto& app = AccessServices::Get().app) app->Reboot();
+                if (auto& app = NetServices::Get().app) app->Reboot();
             });
             Show(modalSpec, id);
             return;
@@ -102,7 +102,7 @@ void Access::ErrorCancel(const std::shared_ptr<Access>& access) {
 }
 
 void Access::GiveupReboot(const std::shared_ptr<Access>&) {
-    if (auto& app = AccessServices::Get().app) app->Reboot();
+    if (auto& app = NetServices::Get().app) app->Reboot();
 }
 
 // ---------------------------------------------------------------- controller

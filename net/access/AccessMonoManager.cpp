@@ -191,7 +191,7 @@ void AccessComponent::StepAccessRoutine() {
         routineStep_ = RoutineStep::WaitNotice;
     }
     if (routineStep_ == RoutineStep::WaitNotice) {
-        auto& notice = AccessServices::Get().notice;
+        auto& notice = NetServices::Get().notice;
         if (dynamic_cast<ServerAccess*>(a.get()) && notice && notice->IsActiveNotice()) return;
         routineStep_ = RoutineStep::Running;
         a->AccessStart();
@@ -312,8 +312,8 @@ void AccessMonoManager::OnUpdate() {
 void AccessMonoManager::StepFrame() {
     AccessHandler();
     for (AccessComponent* l : lines_) l->StepAccessRoutine();
-    auto& svc = AccessServices::Get();
-    if (auto* ticker = dynamic_cast<RealTimeTicker*>(svc.timer.get())) ticker->Poll(svc.Now());
+    auto& svc = NetServices::Get();
+    if (auto* ticker = dynamic_cast<RealTimeTicker*>(svc.timer)) ticker->Poll(svc.Now());
 }
 
 void AccessMonoManager::AccessHandler() {
@@ -345,7 +345,7 @@ void AccessMonoManager::AccessSet(const std::shared_ptr<Access>& access, LOADER_
     auto* server = dynamic_cast<ServerAccess*>(access.get());
     if (server && !server->userTableList.empty()) {
         std::vector<std::string> needed;
-        auto& user = AccessServices::Get().user;
+        auto& user = NetServices::Get().user;
         for (const std::string& t : server->userTableList)
             if (!user || user->IsNeedUserTable(t)) needed.push_back(t);
         if (needed.empty() || server->command() == DEFINE_APP::API::USER) {
@@ -375,7 +375,7 @@ void AccessMonoManager::AccessKeeperSet(const std::shared_ptr<AccessKeeper>& kee
     AccessComponent* target = line(loaderType);
     if (!keeper || !target) return;
     keeper->Commit();
-    auto& svc = AccessServices::Get();
+    auto& svc = NetServices::Get();
     bool confirm = keeper->isCheckDownloadSize && keeper->totalFileSize > MST_CONFIG::IGNORE_CONFIRM_DL_SIZE;
     if (confirm && keeper->totalCount() > 0 && svc.isFileSizeModalHidden && svc.isFileSizeModalHidden())
         confirm = keeper->totalFileSize > MST_CONFIG::IGNORE_CONFIRM_DL_SIZE_OPTION;
@@ -394,13 +394,13 @@ void AccessMonoManager::AccessKeeperSet(const std::shared_ptr<AccessKeeper>& kee
         UtilSystem::CalcFileSize(keeper->totalFileSize));
     Handle<AccessComponent> lineHandle(target);
     modalSpec.done = AccessModalButton{"決定", true, [id, lineHandle, keeper, isForce, startAction] {
-                                      if (auto& m = AccessServices::Get().modals) m->Hide(*id);
+                                      if (auto& m = NetServices::Get().modals) m->Hide(*id);
                                       if (AccessComponent* l = lineHandle.Get())
                                           l->SetDownloadList(keeper, isForce, startAction);
                                   }};
     modalSpec.cancel = AccessModalButton{"キャンセル", false, [id] {
-                                        if (auto& m = AccessServices::Get().modals) m->Hide(*id);
-                                        if (auto& app = AccessServices::Get().app) app->Reboot();
+                                        if (auto& m = NetServices::Get().modals) m->Hide(*id);
+                                        if (auto& app = NetServices::Get().app) app->Reboot();
                                     }};
     *id = svc.modals->Show(modalSpec);
 }
@@ -438,12 +438,12 @@ void AccessMonoManager::HideLoader(LOADER_TYPE loaderType) {
 
 void AccessMonoManager::AddLoader(LOADER_TYPE loaderType, const std::shared_ptr<AccessKeeper>& keeper) {
     if (loaderType == LOADER_TYPE::BackGound || loaderType == LOADER_TYPE::None) return;
-    if (auto& overlay = AccessServices::Get().overlay) overlay->Init(loaderType, keeper.get());
+    if (auto& overlay = NetServices::Get().overlay) overlay->Init(loaderType, keeper.get());
 }
 
 void AccessMonoManager::RemoveLoader(LOADER_TYPE loaderType) {
     if (loaderType == LOADER_TYPE::BackGound || loaderType == LOADER_TYPE::None) return;
-    if (auto& overlay = AccessServices::Get().overlay) overlay->Hide(loaderType);
+    if (auto& overlay = NetServices::Get().overlay) overlay->Hide(loaderType);
 }
 
 bool AccessMonoManager::isProcess() const {

@@ -39,7 +39,7 @@ struct ModalHandle {
 AccessModalButton Button(std::string label, bool doneSound, const std::shared_ptr<ModalHandle>& handle,
                          std::function<void()> action) {
     return AccessModalButton{std::move(label), doneSound, [handle, action] {
-                                 if (auto& modals = AccessServices::Get().modals) modals->Hide(handle->id);
+                                 if (auto& modals = NetServices::Get().modals) modals->Hide(handle->id);
                                  if (action) action();
                              }};
 }
@@ -173,7 +173,7 @@ std::optional<std::vector<std::string>> ServerAccess::GetParameterList(const App
 // ---------------------------------------------------------------- request
 
 std::vector<std::pair<std::string, std::string>> ServerAccess::CreateHeaderInfo() const {
-    auto& svc = AccessServices::Get();
+    auto& svc = NetServices::Get();
     std::vector<std::pair<std::string, std::string>> headers;
     headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
     std::string key = svc.user ? svc.user->authKey() : "";
@@ -185,7 +185,7 @@ std::vector<std::pair<std::string, std::string>> ServerAccess::CreateHeaderInfo(
 }
 
 AppValue ServerAccess::MakeRequestParamsData() {
-    auto& svc = AccessServices::Get();
+    auto& svc = NetServices::Get();
     beforeTutorialStep = svc.user ? svc.user->tutorialStep() : 0;
     std::string ts = std::to_string(AppDateTime::GetUnixtime());
     std::string v = UtilSecurity::GetMD5Value(ts + AppSecrets::Get().signatureSalt + token()).value_or("");
@@ -243,7 +243,7 @@ void ServerAccess::GetWWW(const std::string& url) {
     }
     www_ = WebRequest::Post(url, std::vector<uint8_t>(json.begin(), json.end()));
     for (const auto& [name, value] : headers) www_->SetRequestHeader(name, value);
-    www_->Send(AccessServices::Get().Web());
+    www_->Send(NetServices::Get().Web());
 }
 
 // ---------------------------------------------------------------- answer
@@ -292,7 +292,7 @@ bool ServerAccess::CheckData(const AccessBytes& bytes, const std::optional<std::
 // ---------------------------------------------------------------- success chain
 
 void ServerAccess::OnSuccess() {
-    auto& svc = AccessServices::Get();
+    auto& svc = NetServices::Get();
     AppDataPtr common = Child(resultData, "common");
     if (svc.fileStore) svc.fileStore->SetVersion(common);
     bool enabled = isLoginAccess() || (svc.user && svc.user->isLogined());
@@ -319,7 +319,7 @@ void ServerAccess::SuccessStep2() {
 }
 
 void ServerAccess::UpdateData(std::function<void()> next) {
-    auto& svc = AccessServices::Get();
+    auto& svc = NetServices::Get();
     AppDataPtr common = Child(resultData, "common");
     if (!common) {
         next();
@@ -368,7 +368,7 @@ void ServerAccess::UpdateData(std::function<void()> next) {
 }
 
 void ServerAccess::SuccessStep4() {
-    auto& svc = AccessServices::Get();
+    auto& svc = NetServices::Get();
     auto s = self();
     if (svc.notice) {
         if (AppDataPtr notice = Child(Child(resultData, "common"), "notice")) svc.notice->AddServerNotice(notice);
@@ -421,7 +421,7 @@ void ServerAccess::OnErrorCommon() {
         r->isForceReboot = !isLoginAccess();
     else
         r->isForceReboot = true;
-    auto& notice = AccessServices::Get().notice;
+    auto& notice = NetServices::Get().notice;
     if (isShowNotice && notice) {
         auto s = self();
         notice->ShowNotice([s] { s->SetErrorCommon(); });
@@ -478,7 +478,7 @@ void ServerAccess::OnCancel() {
 }
 
 void ServerAccess::ShowVersionDialog() {
-    auto& modals = AccessServices::Get().modals;
+    auto& modals = NetServices::Get().modals;
     if (!modals) return;
     auto handle = std::make_shared<ModalHandle>();
     auto s = self();
@@ -489,14 +489,14 @@ void ServerAccess::ShowVersionDialog() {
     std::string url;
     if (serverResult && serverResult->common) url = serverResult->common->GetString("url").value_or("");
     modalSpec.cancel = Button("閉じる", false, handle, [s, url] {
-        if (auto& app = AccessServices::Get().app) app->OpenURL(url);
+        if (auto& app = NetServices::Get().app) app->OpenURL(url);
         s->ShowVersionDialog();  // the application cannot go on
     });
     handle->id = modals->Show(modalSpec);
 }
 
 void ServerAccess::ShowMaintenanceDialog() {
-    auto& modals = AccessServices::Get().modals;
+    auto& modals = NetServices::Get().modals;
     if (!modals) return;
     auto handle = std::make_shared<ModalHandle>();
     auto s = self();
@@ -508,7 +508,7 @@ void ServerAccess::ShowMaintenanceDialog() {
     modalSpec.message = "只今、メンテナンス中です。\nタイトルにもどります。";
     auto act = [s, message] {
         s->AccessCancel(false);
-        if (auto& app = AccessServices::Get().app) app->LoadMaintenancePage(message);
+        if (auto& app = NetServices::Get().app) app->LoadMaintenancePage(message);
     };
     modalSpec.cancel = Button("キャンセル", false, handle, act);
     modalSpec.curtain = Button("キャンセル", false, handle, act);
@@ -559,14 +559,14 @@ std::shared_ptr<LoginAccess> LoginAccess::Create(std::string apiName, AppValue a
 }
 
 std::shared_ptr<LoginAccess> LoginAccess::GetLoginAccess(std::function<void(bool)> callback, bool isPre) {
-    auto& svc = AccessServices::Get();
+    auto& svc = NetServices::Get();
     AppValue params = AppValue::NewMap();
     // The uuid first: on the first start reading it creates it and sets the flag.
     params.map()->set("uuid", svc.user ? svc.user->GetUuid() : std::string());
     params.map()->set("new_uuid_flg", svc.user ? svc.user->newUuidFlg() : 0);
     params.map()->set("manufacturer", svc.device.manufacturer);
     auto success = [callback](const std::shared_ptr<ServerAccess>& access, const AppDataPtr& data) {
-        auto& s = AccessServices::Get();
+        auto& s = NetServices::Get();
         AppDataPtr key = Child(Child(data, "action"), "auth_key");
         std::optional<std::string> text = key ? key->String() : std::nullopt;
         if (!text || text->empty()) {

@@ -91,11 +91,6 @@ BadgeManager& BadgeManager::instance() {
     return single;
 }
 
-void BadgeManager::Install() {
-    // The request layer holds it without owning it: the feed lives for the process.
-    AccessServices::Get().badge = std::shared_ptr<IAccessBadgeFeed>(std::shared_ptr<void>(), &instance());
-}
-
 BadgeManager::BadgeManager() : sources_(std::make_shared<DefaultBadgeSources>()) {}
 
 void BadgeManager::SetSources(std::shared_ptr<IBadgeSources> sources) {

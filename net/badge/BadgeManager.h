@@ -6,8 +6,8 @@
 // "badge/remove" call sent when the player opens a card or a character that
 // carried a badge. Screens ask it when they draw their marks.
 //
-// One feed per process, never replaced (instance); Install() registers it
-// with the request layer. The chrome (sidebar, home screen, menu modal)
+// One feed per process, never replaced (instance); the client wires it into
+// the request layer. The chrome (sidebar, home screen, menu modal)
 // lives in higher layers and is reached through ChromeHooks; the player's
 // story records and the exchange-shop table through IBadgeSources. Main
 // thread only.
@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "data/tree/AppData.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 
 class PanelController;
 class ModalController;
@@ -58,7 +58,6 @@ public:
     };
 
     static BadgeManager& instance();
-    static void Install();
 
     BadgeManager();
 

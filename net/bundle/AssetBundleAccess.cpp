@@ -4,7 +4,7 @@
 
 #include "base/AppDebug.h"
 #include "net/access/AccessMonoManager.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 
 namespace {
 Component*& HostSlot() {
@@ -73,7 +73,7 @@ void AssetBundleAccess::StartOnHost(Routine routine) {
 
 void AssetBundleAccess::ReadFileBackground() {
     isReadFileBackgroundDoing = true;
-    auto& store = AccessServices::Get().localStore;
+    auto& store = NetServices::Get().localStore;
     std::optional<AccessBytes> bytes = store ? store->LocalFileRead(localPath, fileName) : std::nullopt;
     if (!bytes) {
         // A stored file that vanished must not keep its download set waiting:
@@ -143,14 +143,14 @@ AccessBytes AssetBundleAccess::StripBlockFiller(AccessBytes bytes) {
 }
 
 Routine AssetBundleAccess::LoadBundleFromMemory(std::shared_ptr<AssetBundleAccess> self) {
-    const double start = AccessServices::Get().Now();
+    const double start = NetServices::Get().Now();
     AccessBytes bytes = self->codeType == CODE_TYPE::AES ? StripBlockFiller(self->result()) : self->result();
     std::unique_ptr<AssetBundleCreateRequest> request = LoadAssetBundleFromMemoryAsync(std::move(bytes));
     AssetBundleCreateRequest* req = request.get();
     auto opened = [req] { return req->isDone(); };
     co_await WaitUntil(opened);
     AssetRef<AssetBundle> bundle = request->assetBundle();
-    AppDebug::Log("Assetbundle.Load" + self->fileName + " Load.Time=" + std::to_string(AccessServices::Get().Now() - start),
+    AppDebug::Log("Assetbundle.Load" + self->fileName + " Load.Time=" + std::to_string(NetServices::Get().Now() - start),
                   AppDebug::LogType::Develop);
     if (!bundle) {
         // A bundle that cannot be opened is a failure, never a success.

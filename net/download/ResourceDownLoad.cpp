@@ -117,7 +117,7 @@ void ResourceDownLoad::AccessErrorCallback(const std::shared_ptr<Access>& access
 
 void ResourceDownLoad::AccessErrorCallbackReboot(const std::shared_ptr<Access>& access) {
     if (auto* q = AccessMonoManager::Current(); q && access) q->Cancel(access->loaderType);
-    if (auto& app = AccessServices::Get().app) app->Reboot();
+    if (auto& app = NetServices::Get().app) app->Reboot();
 }
 
 void ResourceDownLoad::AccessErrorCallbackCancel(const std::shared_ptr<Access>& access) {
@@ -390,7 +390,7 @@ bool ResourceDownLoad::IsAskFileSize(uint64_t totalFileSize, int32_t totalCount,
 
 void ResourceDownLoad::ChcksFileSizeModal(std::function<void()> callback, bool) {
     Commit();
-    auto& svc = AccessServices::Get();
+    auto& svc = NetServices::Get();
     bool hidden = svc.isFileSizeModalHidden && svc.isFileSizeModalHidden();
     if (isCheckDownloadSize && IsAskFileSize(totalFileSize, totalCount(), hidden)) {
         ShowFileSizeModal(std::move(callback));
@@ -400,7 +400,7 @@ void ResourceDownLoad::ChcksFileSizeModal(std::function<void()> callback, bool) 
 }
 
 void ResourceDownLoad::ShowFileSizeModal(std::function<void()> callback) {
-    auto& svc = AccessServices::Get();
+    auto& svc = NetServices::Get();
     if (!svc.modals) {
         if (callback) callback();
         return;
@@ -417,7 +417,7 @@ void ResourceDownLoad::ShowFileSizeModal(std::function<void()> callback) {
                                       if (callback) callback();
                                   }};
     modalSpec.cancel = AccessModalButton{"キャンセル", false, [] {
-                                        if (auto& app = AccessServices::Get().app) app->Reboot();
+                                        if (auto& app = NetServices::Get().app) app->Reboot();
                                     }};
     svc.modals->Show(modalSpec);
 }

@@ -21,6 +21,7 @@
 #include "engine/frame/Engine.h"
 #include "engine/platform/AppFile.h"
 #include "engine/platform/AppPaths.h"
+#include "frame/cache/Cache.h"
 #include "net/access/DefineAppAccess.h"
 #include "net/download/ResourceDownLoad.h"
 #include "net/resource/ResourceAccess.h"
@@ -67,50 +68,27 @@ FileManager::~FileManager() {
 
 std::shared_ptr<FileManager> FileManager::sharedInstance() {
     auto& s = InstanceSlot();
-    if (!s) {
-        s = std::make_shared<FileManager>();
-        Install();
-    }
+    if (!s) s = std::make_shared<FileManager>();
     return s;
 }
 
 FileManager& FileManager::instance() { return *sharedInstance(); }
 
-FileManager::Hooks& FileManager::hooks() {
-    static Hooks h;
-    return h;
-}
+FileManager::Hooks& FileManager::hooks() { return NetServices::Get().fileHooks; }
 
-void FileManager::Install() {
-    auto& s = InstanceSlot();
-    if (!s) {
-        sharedInstance();
-        return;
+bool FileManager::IsFileSizeModalHidden() {
+    if (!HasLocalKvs()) return false;
+    try {
+        return AppKvsLocal::instance().isFileSizeModalHidden();
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("the size-dialog setting could not be read", e, AppDebug::LogType::File);
+        return false;
     }
-    auto& svc = AccessServices::Get();
-    if (svc.localStore.get() != s.get()) {
-        // Keep the memory cache that was there, unless it is an older store.
-        if (svc.localStore && !dynamic_cast<FileManager*>(svc.localStore.get())) s->memoryStore_ = svc.localStore;
-        else if (auto old = std::dynamic_pointer_cast<FileManager>(svc.localStore)) s->memoryStore_ = old->memoryStore_;
-        svc.localStore = s;
-    }
-    svc.fileStore = s;
-    // The player's choice to skip the size dialog below the larger limit.
-    if (!svc.isFileSizeModalHidden)
-        svc.isFileSizeModalHidden = [] {
-            if (!HasLocalKvs()) return false;
-            try {
-                return AppKvsLocal::instance().isFileSizeModalHidden();
-            } catch (const std::exception&) {
-                return false;
-            }
-        };
 }
 
 void FileManager::ResetFileManager() {
     if (hooks().resetBind) hooks().resetBind();
     InstanceSlot() = std::make_shared<FileManager>();
-    Install();
 }
 
 const std::vector<std::string>& FileManager::PRESET_FILE_PATHS() {
@@ -191,7 +169,7 @@ void FileManager::SetLocalMd5Thread(const std::string& storedName, const Bytes& 
     auto done = [weak] {
         if (auto r = weak.lock()) r->done = true;
     };
-    const AccessWorker& worker = AccessServices::Get().worker;
+    const AccessWorker& worker = NetServices::Get().worker;
     if (worker && APP_CONFIG::IS_USE_THREAD)
         worker(action, done);
     else {
@@ -595,10 +573,13 @@ bool FileManager::IsNeedResource(const ResourceAccess& access) {
     return true;
 }
 
+// The memory cache of the resource accesses is the frame's cache at the panel
+// level: what a panel fetched is gone once the panel level resets.
 std::optional<AccessBytes> FileManager::GetPreLoadResource(const std::string& fileName) {
-    return memoryStore_ ? memoryStore_->GetPreLoadResource(fileName) : std::nullopt;
+    if (CacheTmp::Bytes bytes = Cache::GetPreLoadResource(fileName)) return *bytes;
+    return std::nullopt;
 }
 
 void FileManager::AddPreLoadResource(const std::string& fileName, const AccessBytes& bytes) {
-    if (memoryStore_) memoryStore_->AddPreLoadResource(fileName, bytes);
+    Cache::AddPreLoadResource(fileName, std::make_shared<const AccessBytes>(bytes), Cache::CACHE_TYPE::PANEL);
 }

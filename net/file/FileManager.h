@@ -12,7 +12,7 @@
 // under it, so the start-up walk never sees one) and renamed into place, so
 // only finished files are ever stored.
 //
-// Hashing with a callback runs on the worker (AccessServices' worker); the
+// Hashing with a callback runs on the worker (NetServices' worker); the
 // hash lands in a holder of its own and the main thread publishes it into the
 // map when it polls (Update, once per frame, or the start-up routines).
 // Everything else is main thread only.
@@ -27,7 +27,7 @@
 
 #include "data/define/DefineAppFile.h"
 #include "engine/routine/Routine.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 
 class Component;
 class ResourceDownLoad;
@@ -40,45 +40,21 @@ public:
     using Bytes = std::vector<uint8_t>;
     using RESOURCE_TYPE = DEFINE_APP::FILE::RESOURCE_TYPE;
 
-    // What the store asks of its neighbours. Each hook is optional; the
-    // defaults are said at each member.
-    struct Hooks {
-        // True while a panel shown before login is current and it is not the
-        // preparation page: checks pass there. Default: false.
-        std::function<bool()> isLocalPanelPass;
-        // The option store's CHECKSUM_RESOURCES. Default: on.
-        std::function<bool()> isChecksumResource;
-        // Reads one preset file from the built-in data folder; none on error.
-        // Default: the file under STREAMING_ASSET_PATH.
-        std::function<std::optional<Bytes>(const std::string& relativePath)> readPreset;
-        // Sound configuration and volumes (InitAudio). Default: nothing.
-        std::function<void(const std::string& acfPath)> initAudio;
-        // Unbinds every bound cue sheet (ResetFileManager). Default: nothing.
-        std::function<void()> resetBind;
-        // Application configuration, once per store instance. Default: nothing.
-        std::function<void()> appConfigInit;
-        // Request a garbage collection. Default: nothing.
-        std::function<void()> gcCollect;
-        // Hands a finished master or resource-list set to the request queue
-        // (force: ahead of the waiting sets). Default: the current scene's
-        // queue, or, without one, finishes the set as failed.
-        std::function<void(const std::shared_ptr<ResourceDownLoad>&, DEFINE_APP::ACCESS::LOADER_TYPE)> queueSet;
-        // Reboot to the title page. Default: AccessServices' app control.
-        std::function<void()> reboot;
-    };
+    // What the store asks of its neighbours: the request layer's services
+    // (NetServices::fileHooks), filled by the client's start-up wiring.
+    using Hooks = FileStoreHooks;
 
     FileManager();
     ~FileManager() override;
 
     static FileManager& instance();
     static std::shared_ptr<FileManager> sharedInstance();
-    // Unbinds the sound, replaces the instance by a new one and installs it
-    // as the request layer's store.
+    // Unbinds the sound and replaces the instance by a new one (the service
+    // slots name FileStoreService, which forwards to the current one).
     static void ResetFileManager();
-    // Installs the instance as the request layer's local store and file
-    // store (the memory cache calls go to the store that was there before).
-    static void Install();
     static Hooks& hooks();
+    // The player's choice to skip the size dialog below the larger limit.
+    static bool IsFileSizeModalHidden();
 
     bool isReady = false;
     bool isError = false;
@@ -177,7 +153,6 @@ private:
     int32_t StoredTableVersion(const std::string& table);
 
     std::vector<std::shared_ptr<Recording>> recordings_;
-    std::shared_ptr<IAccessLocalStore> memoryStore_;
     bool appConfigDone_ = false;
     void* pollingEngine_ = nullptr;
     uint64_t pollingHandler_ = 0;

@@ -22,7 +22,7 @@ void RebootToTitle() {
         h.reboot();
         return;
     }
-    if (auto& app = AccessServices::Get().app) app->Reboot();
+    if (auto& app = NetServices::Get().app) app->Reboot();
 }
 
 bool TableFileExists(const std::string& table) {

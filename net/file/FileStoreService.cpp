@@ -11,9 +11,33 @@ FileStoreService& FileStoreService::instance() {
     return s;
 }
 
-void FileStoreService::Install() {
-    AppServices::SetFile(&instance());
-    FileManager::Install();
+void FileStoreService::SetVersion(const AppDataPtr& common) { FileManager::instance().SetVersion(common); }
+
+void FileStoreService::UpdateDatabase(std::function<void(std::optional<AppError>)> callback, bool enabled,
+                                      DEFINE_APP::ACCESS::LOADER_TYPE loaderType,
+                                      std::optional<std::vector<std::string>> needResourceNames) {
+    FileManager::instance().UpdateDatabase(std::move(callback), enabled, loaderType, std::move(needResourceNames));
+}
+
+std::optional<AccessBytes> FileStoreService::GetPreLoadResource(const std::string& fileName) {
+    return FileManager::instance().GetPreLoadResource(fileName);
+}
+
+void FileStoreService::AddPreLoadResource(const std::string& fileName, const AccessBytes& bytes) {
+    FileManager::instance().AddPreLoadResource(fileName, bytes);
+}
+
+bool FileStoreService::LocalFileIsIn(const std::string& localPath, const std::string& fileName) {
+    return FileManager::instance().LocalFileIsIn(localPath, fileName);
+}
+
+std::optional<AccessBytes> FileStoreService::LocalFileRead(const std::string& localPath, const std::string& fileName) {
+    return FileManager::instance().LocalFileRead(localPath, fileName);
+}
+
+void FileStoreService::LocalFileWrite(const std::string& localPath, const std::string& fileName,
+                                      const AccessBytes& bytes, std::function<void()> done) {
+    FileManager::instance().LocalFileWrite(localPath, fileName, bytes, std::move(done));
 }
 
 void FileStoreService::StartInit(ContentsBehaviour* host) {

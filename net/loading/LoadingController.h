@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "net/access/AccessMonoManager.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 
 struct LoadingParts {
     bool collider = false;  // full-screen touch blocker

@@ -10,11 +10,11 @@
 #include "engine/template/TemplateRegistry.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/nav/PageMonoManager.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 #include "net/notice/NoticeSources.h"
 
 namespace {
@@ -28,7 +28,7 @@ void LogDevelop(const std::string& message) { AppDebug::LogError("notice feed: "
 
 // Forwards to whichever feed is current, so that Reset needs no new
 // registration.
-class NoticeFeedBridge final : public IAccessNoticeFeed, public IAppNotices {
+class NoticeFeedBridge final : public NoticeManager::Feed {
 public:
     void AddServerNotice(const AppDataPtr& notice) override { NoticeManager::instance().AddServerNotice(notice); }
     void ShowNotice(std::function<void()> callback) override { NoticeManager::instance().ShowNotice(std::move(callback)); }
@@ -53,10 +53,9 @@ NoticeManager& NoticeManager::instance() {
 
 void NoticeManager::Reset() { Single().reset(); }
 
-void NoticeManager::Install() {
-    static std::shared_ptr<NoticeFeedBridge> bridge = std::make_shared<NoticeFeedBridge>();
-    AccessServices::Get().notice = bridge;
-    AppServices::SetNotices(bridge.get());
+NoticeManager::Feed& NoticeManager::feed() {
+    static NoticeFeedBridge bridge;
+    return bridge;
 }
 
 const std::vector<std::string>& NoticeManager::DefaultTagList() {

@@ -13,9 +13,9 @@
 // (OnNextModal), or any other way (its controller is found gone on the next
 // frame); a notice whose modal cannot be opened at all is skipped.
 //
-// One feed per process (instance, Reset). Install() puts a forwarding entry
-// into the request layer's services and the frame's services, so a Reset
-// feed is reached as well. Main thread only.
+// One feed per process (instance, Reset). The service slots of the request
+// layer and the frame hold feed(), which forwards to the current instance.
+// Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "data/tree/AppData.h"
+#include "frame/core/FrameServices.h"
+#include "net/access/NetServices.h"
 #include "engine/core/Handle.h"
 #include "net/notice/ToastNoticeView.h"
 #include "net/notice/options/NoticeModalOptions.h"
@@ -63,8 +65,10 @@ public:
     static NoticeManager& instance();
     // Forgets the feed with whatever it held; the next instance() is empty.
     static void Reset();
-    // Registers the feed with the request layer and the frame.
-    static void Install();
+    // The feed as the request layer and the frame see it: one object that
+    // forwards to the current instance, so a Reset needs no new wiring.
+    class Feed : public IAccessNoticeFeed, public IAppNotices {};
+    static Feed& feed();
     // "reward", "normal", "user_rank_up", "chara_trust_rank_up", "toast",
     // "released_story", "released_chara" ("friend_pt" only when named).
     static const std::vector<std::string>& DefaultTagList();

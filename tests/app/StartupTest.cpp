@@ -8,12 +8,12 @@
 #include "engine/frame/Engine.h"
 #include "engine/template/TemplateRegistry.h"
 #include "model/user/UserDataPack.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 
 TEST(StartupWiring, RequestLayerWritesIntoTheUserDataPack) {
     UserDataPack::Reset();
     Startup::WireSubsystems();
-    auto user = AccessServices::Get().user;
+    IAccessUserData* user = NetServices::Get().user;
     ASSERT_TRUE(user);
     EXPECT_FALSE(user->isLogined());
     user->SetAuthKey("key-from-login");

@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "frame/modal/ModalDisplayOption.h"
 #include "ui/basic/TransformExtension.h"
 #include "ui/effect/CircleOutline.h"
@@ -45,7 +45,7 @@ void ButtonComponent::Done() {
 
 void ButtonComponent::PlaySe() {
     if (seId == DEFINE_APP::SE_ID::NONE) return;
-    AppServices::audio().PlaySe(seId);
+    FrameServices::Get().audio->PlaySe(seId);
 }
 
 void ButtonComponent::SetEnabled(bool enabled) {

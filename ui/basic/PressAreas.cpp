@@ -4,7 +4,7 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/frame/Engine.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 
 namespace {
 float GameTime() { return Engine::currentTime().time(); }
@@ -32,7 +32,7 @@ void LongPressContents::OnDisabled() {
 
 void LongPressContents::Fire() {
     if (auto cb = callback) cb();
-    if (seId != DEFINE_APP::SE_ID::NONE) AppServices::audio().PlaySe(seId);
+    if (seId != DEFINE_APP::SE_ID::NONE) FrameServices::Get().audio->PlaySe(seId);
 }
 
 void LongPressContents::OnUpdate() {

@@ -4,7 +4,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 
 namespace {
 std::function<void(const std::string&)>& ToastSlot() {
@@ -25,7 +25,13 @@ void AndroidToast::CreateToast(const std::string& text) {
     AppDebug::Log("toast stand-in (no device toast on this platform): " + text);
 }
 
-void AndroidToast::Register() { AppServices::SetToast([](const std::string& t) { CreateToast(t); }); }
+IAppToast& AndroidToast::frameToast() {
+    struct Toast final : IAppToast {
+        void ShowToast(const std::string& text) override { CreateToast(text); }
+    };
+    static Toast toast;
+    return toast;
+}
 
 void AndroidToast::SetPlatformToast(std::function<void(const std::string&)> toast) { ToastSlot() = std::move(toast); }
 

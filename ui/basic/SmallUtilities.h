@@ -13,6 +13,7 @@
 
 #include "engine/core/Handle.h"
 #include "frame/core/ContentsBehaviour.h"
+#include "frame/core/FrameServices.h"
 
 class SceneObject;
 class Transform;
@@ -21,8 +22,8 @@ class AndroidToast {
 public:
     // Shows a short toast; returns at once.
     static void CreateToast(const std::string& text);
-    // Makes CreateToast the frame's toast (AppServices::ShowToast).
-    static void Register();
+    // CreateToast as the frame's toast slot (FrameServices::toast).
+    static IAppToast& frameToast();
     // The device's toast; null for the logging stand-in.
     static void SetPlatformToast(std::function<void(const std::string&)> toast);
 };

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "frame/core/AppMgrs.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "frame/sound/AppAudioManager.h"
 
 namespace Performances {
@@ -63,7 +63,7 @@ TweenPtr PerformerBase::GoAnchorVector(RectLayout* rect, const DoAnchorVector& p
     return Finish(Tweens::DoAnchorPos(rect, p.Value, p.Duration), p);
 }
 
-void PerformerBase::PlaySe(const std::string& id) { AppServices::audio().PlaySeName(id); }
+void PerformerBase::PlaySe(const std::string& id) { FrameServices::Get().audio->PlaySeName(id); }
 
 void PerformerBase::StopSe() {
     if (AppAudioManager* a = AppMgrs::audio()) a->StopSe();

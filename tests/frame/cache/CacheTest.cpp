@@ -272,7 +272,7 @@ public:
 TEST_F(CacheTest, TheCacheClearDeletesTheLocalDataAndItsButtonRebootsToSplash) {
     namespace fs = std::filesystem;
     RestoringFileStore store;
-    AppServices::SetFile(&store);
+    frameServices_->file = &store;
     AppMonoManager* app = BootToScene();
     const fs::path root = DEFINE_APP::FILE::TEMP_PATH();
     fs::create_directories(root / "mst");
@@ -301,7 +301,7 @@ TEST_F(CacheTest, TheCacheClearDeletesTheLocalDataAndItsButtonRebootsToSplash) {
     EXPECT_EQ(store.inits, inits + 1);
     EXPECT_TRUE(fs::exists(root / "db" / "local.db"));
     EXPECT_TRUE(AppException::GetAppErrorList().empty());
-    AppServices::SetFile(&file_);
+    frameServices_->file = &file_;
 }
 
 }  // namespace

@@ -113,8 +113,8 @@ TEST_F(AppMonoManagerTest, ExtendersAddTheirManagersBeforeStartUpRuns) {
     AppMonoManager* app = AppMonoManager::Boot({});
     AppMonoManager::ClearRootExtenders();
     EXPECT_EQ(inits, 0);  // before the start-up routine
-    EXPECT_NE(AppMgrs::audioComponent(), nullptr);
-    EXPECT_EQ(AppMgrs::audio<RootPart>(), app->appAudioMgr.Get());
+    ASSERT_NE(app->appAudioMgr.Get(), nullptr);
+    EXPECT_NE(dynamic_cast<RootPart*>(app->appAudioMgr.Get()), nullptr);
 }
 
 TEST_F(AppMonoManagerTest, AFileStoreErrorEndsStartUpWithoutASceneRoot) {

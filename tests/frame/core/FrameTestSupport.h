@@ -18,7 +18,7 @@
 #include "frame/clock/GameDateTimeCheck.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "frame/core/ITutorial.h"
 #include "frame/core/SceneMonoManager.h"
 #include "tests/data/kvs/KvsTestSupport.h"
@@ -92,6 +92,15 @@ public:
     void Reset() override { ++resets; }
 };
 
+class RecordingToast : public IAppToast {
+public:
+    explicit RecordingToast(std::vector<std::string>& shown) : shown_(shown) {}
+    void ShowToast(const std::string& text) override { shown_.push_back(text); }
+
+private:
+    std::vector<std::string>& shown_;
+};
+
 class FakeMemory : public IAppMemory {
 public:
     std::vector<std::string> calls;
@@ -102,6 +111,8 @@ public:
 
 class FrameTest : public ::testing::Test {
 protected:
+    // The frame's services start from the stand-ins for each test.
+    ScopedServices<FrameServices> frameServices_;
     void SetUp() override {
         kvs_test::ResetStores();
         AppException::ResetAppErrorAll();
@@ -111,11 +122,11 @@ protected:
         sqlite_test::CopyPreset("local.db", std::filesystem::path(DEFINE_APP::FILE::TEMP_PATH()) / "db/local.db");
         sqlite_test::CopyPreset("user.db", std::filesystem::path(DEFINE_APP::FILE::TEMP_PATH()) / "db/user.db");
         file_.root = DEFINE_APP::FILE::TEMP_PATH();
-        AppServices::SetFile(&file_);
-        AppServices::SetAudio(&audio_);
-        AppServices::SetNotices(&notices_);
-        AppServices::SetPurchase(&purchase_);
-        AppServices::SetPlayer(&player_);
+        frameServices_->file = &file_;
+        frameServices_->audio = &audio_;
+        frameServices_->notices = &notices_;
+        frameServices_->purchase = &purchase_;
+        frameServices_->player = &player_;
         AppMonoManager::SetMemory(&memory_);
         engine_ = std::make_unique<Engine>();
         AppMonoManager::RegisterBuiltins();
@@ -124,12 +135,6 @@ protected:
     void TearDown() override {
         AppMgrs::setScene(nullptr);
         engine_.reset();
-        AppServices::SetFile(nullptr);
-        AppServices::SetAudio(nullptr);
-        AppServices::SetNotices(nullptr);
-        AppServices::SetPurchase(nullptr);
-        AppServices::SetPlayer(nullptr);
-        AppServices::SetToast({});
         GameDateTimeCheck::SetContext(nullptr);
         AppMonoManager::SetMemory(nullptr);
         AppMonoManager::SetFrontTransitionSource({});

@@ -37,7 +37,7 @@ protected:
         });
         BootToScene();
         modal_ = AppMgrs::modal();
-        AppServices::SetToast([this](const std::string& t) { toasts_.push_back(t); });
+        frameServices_->toast = &frameServices_.Make<frame_test::RecordingToast>(toasts_);
     }
     ModalController* Show(std::shared_ptr<ModalDisplayOption> option, bool waitOpen = true) {
         AppMgrs::scene()->ShowModal(option);

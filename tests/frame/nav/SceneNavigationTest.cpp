@@ -32,7 +32,7 @@ protected:
             });
         }
     }
-    PageMonoManager* Pages() { return AppMgrs::page<PageMonoManager>(); }
+    PageMonoManager* Pages() { return AppMgrs::page(); }
     bool Idle() {
         PageMonoManager* p = Pages();
         return p != nullptr && !p->isNavigating() && !p->isNavigationPending();

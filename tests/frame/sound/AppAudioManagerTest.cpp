@@ -212,7 +212,7 @@ TEST_F(AppAudioManagerTest, InitValumeSetsTheThreeBaseVolumesWithoutTheMutes) {
     EXPECT_FLOAT_EQ(se().volume(), 0.3f);
     EXPECT_FLOAT_EQ(voice().volume(), 0.4f);
     // The frame core's volume service reaches the same sources.
-    AppServices::audio().SetSourceVolumes(0, 1, 0.5f);
+    FrameServices::Get().audio->SetSourceVolumes(0, 1, 0.5f);
     EXPECT_FLOAT_EQ(se().volume(), 1.0f);
     EXPECT_FLOAT_EQ(audio->sourceVoice->volumeBase(), 0.5f);
 }
@@ -282,9 +282,10 @@ TEST_F(AppAudioManagerTest, WiredIntoTheRootObjectAndTheFrameServices) {
     AppMonoManager* app = BootToScene();
     ASSERT_NE(app, nullptr);
     AppAudioManager* wired = AppAudioManager::Create(app->object(), app);
+    frameServices_->audio = wired;
     EXPECT_EQ(AppMgrs::audio(), wired);
     EXPECT_EQ(AppMgrs::criAtom(), wired->object()->GetComponent<AppCriAtom>());
-    EXPECT_EQ(&AppServices::audio(), static_cast<IAppAudio*>(wired));
+    EXPECT_EQ(FrameServices::Get().audio, static_cast<IAppAudio*>(wired));
     // The root's panel volumes reach the new sources, 0 for a muted category.
     AppKvsOption::instance().setSeVolume(0.7f);
     AppKvsOption::instance().setIsVoiceMute(true);
@@ -293,7 +294,7 @@ TEST_F(AppAudioManagerTest, WiredIntoTheRootObjectAndTheFrameServices) {
     EXPECT_FLOAT_EQ(wired->sourceVoice->volume(), 0.0f);
     wired->object()->Destroy();
     Step();
-    EXPECT_NE(&AppServices::audio(), static_cast<IAppAudio*>(wired));
+    EXPECT_NE(FrameServices::Get().audio, static_cast<IAppAudio*>(wired));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ protected:
         sound_ = std::make_unique<SoundRuntime>(*engine_);
         root_ = SceneObject::Create("Root");
         audio = AppAudioManager::Create(root_.Get());
+        frameServices_->audio = audio;  // as the client wires it
         atom = audio->object()->GetComponent<AppCriAtom>();
     }
     void TearDown() override {

@@ -60,7 +60,7 @@ protected:
         thread = std::thread([this] { http.listen_after_bind(); });
         for (int i = 0; i < 2000 && !http.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         store = std::make_shared<FakeStore>();
-        AccessServices::Get().localStore = store;
+        NetServices::Get().localStore = store.get();
     }
     void TearDown() override {
         http.stop();
@@ -172,7 +172,7 @@ TEST_F(AccessBaseTest, ABackgroundReadDecryptsOnTheWorkerAndFillsTheMemoryCache)
     const std::string plain = "{\"a\":1}" + std::string(9, ' ');  // one block
     store->files["enc.json"] = UtilSecurity::EncryptionBytes(B(plain), cipher);
     std::vector<std::thread> workers;
-    AccessServices::Get().worker = [&](std::function<void()> action, std::function<void()> done) {
+    NetServices::Get().worker = [&](std::function<void()> action, std::function<void()> done) {
         workers.emplace_back([action, done] {
             action();
             done();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <unistd.h>
@@ -35,7 +36,7 @@ protected:
         std::filesystem::create_directories(dataDir);
         AppPaths::Configure(dataDir.string());
         AppPreferences::ResetInstance();
-        AccessServices::Reset();
+        netServices.emplace();
         AppStackManager::Destory();
         DEFINE_APP::ACCESS::ResetServerPathList();
         engine = std::make_unique<Engine>();
@@ -54,7 +55,7 @@ protected:
         engine.reset();
         if (server) server->Stop();
         server.reset();
-        AccessServices::Reset();
+        netServices.reset();
         AppStackManager::Destory();
         APP_CONFIG::SERVER_TYPE = DEFINE_APP::ACCESS::SERVER_TYPE::PRODUCT;
         DEFINE_APP::ACCESS::ResetServerPathList();
@@ -103,9 +104,11 @@ protected:
         return false;
     }
 
-    StandinModals& modals() { return static_cast<StandinModals&>(*AccessServices::Get().modals); }
-    StandinAppControl& app() { return static_cast<StandinAppControl&>(*AccessServices::Get().app); }
-    StandinUserData& user() { return static_cast<StandinUserData&>(*AccessServices::Get().user); }
+    // The request layer's services start from the stand-ins for each test.
+    std::optional<ScopedServices<NetServices>> netServices;
+    StandinModals& modals() { return static_cast<StandinModals&>(*NetServices::Get().modals); }
+    StandinAppControl& app() { return static_cast<StandinAppControl&>(*NetServices::Get().app); }
+    StandinUserData& user() { return static_cast<StandinUserData&>(*NetServices::Get().user); }
 
     // Logs in through the queue; true on success.
     bool Login() {

@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         startServer = false;
         AccessFixture::SetUp();
-        AccessServices::Get().device = AccessDeviceInfo{"Linux 6.1", "box", "x86_64", "1.2.3", "maker"};
+        NetServices::Get().device = AccessDeviceInfo{"Linux 6.1", "box", "x86_64", "1.2.3", "maker"};
         SystemDataPack::instance().versionInfo = 7;
     }
     void TearDown() override {
@@ -85,7 +85,7 @@ TEST_F(EnvelopeTest, TutorialStepGoesFirstUnlessTheCallerSetsIt) {
     UseApiBase("http://127.0.0.1:9/api");
     auto hook = std::make_shared<FixedTutorial>();
     hook->next = 105;
-    AccessServices::Get().tutorial = hook;
+    NetServices::Get().tutorial = hook.get();
     user().SetTutorialStep(100);
     struct Case {
         bool loggedIn;

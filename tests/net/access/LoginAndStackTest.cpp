@@ -36,14 +36,14 @@ TEST_F(LoginTest, FirstStartSendsANewUuidLaterStartsTheStoredOne) {
 
     // A later start: the stored preferences are read again by a fresh pack.
     AppPreferences::ResetInstance();
-    AccessServices::Get().user = std::make_shared<StandinUserData>();
+    NetServices::Get().user = &netServices->Make<StandinUserData>();
     auto later = LoginAccess::GetLoginAccess(nullptr, false);
     EXPECT_EQ(*later->requestParams.map()->find("uuid")->text(), uuid);
     EXPECT_EQ(*later->requestParams.map()->find("new_uuid_flg")->int32(), 0);
 }
 
 TEST_F(LoginTest, LoginStoresTheKeyAndLaterCallsAreSigned) {
-    auto& files = static_cast<StandinFileStore&>(*AccessServices::Get().fileStore);
+    auto& files = static_cast<StandinFileStore&>(*NetServices::Get().fileStore);
     EXPECT_FALSE(user().isLogined());
     ASSERT_TRUE(Login());
     EXPECT_EQ(user().authKey().size(), 64u);

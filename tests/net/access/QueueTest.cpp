@@ -131,7 +131,7 @@ TEST_F(QueueTest, RowChangesForTablesNotHeldBringOneFetchBeforeTheCallback) {
 }
 
 TEST_F(QueueTest, EachBusyLineRaisesItsOverlay) {
-    auto& overlay = static_cast<StandinLoadingOverlay&>(*AccessServices::Get().overlay);
+    auto& overlay = static_cast<StandinLoadingOverlay&>(*NetServices::Get().overlay);
     Delay("test/a", 80);
     bool a = false;
     queue->AccessSet(Call("test/a", &a), LOADER_TYPE::LOADING_GLAY, false);

@@ -74,11 +74,11 @@ TEST_F(SuccessChainTest, AGoodAnswerIsAppliedInOrderBeforeTheCallback) {
     CaptureServer capture({{200, answer}});
     UseApiBase(capture.origin() + "/api");
     Log log;
-    auto& svc = AccessServices::Get();
-    svc.fileStore = std::make_shared<RecordingFiles>(log);
-    svc.badge = std::make_shared<RecordingBadge>(log);
-    svc.user = std::make_shared<RecordingUser>(log);
-    svc.notice = std::make_shared<RecordingNotice>(log);
+    auto& svc = *netServices;
+    svc->fileStore = &svc.Make<RecordingFiles>(log);
+    svc->badge = &svc.Make<RecordingBadge>(log);
+    svc->user = &svc.Make<RecordingUser>(log);
+    svc->notice = &svc.Make<RecordingNotice>(log);
     AppStackManager::instance().UpdateTable("m_card");
     std::vector<std::string> stackAtCallback = {"unset"};
     auto call = ApiAccess::Create("user/home", AppValue(), [&](const std::shared_ptr<ServerAccess>&, const AppDataPtr& d) {

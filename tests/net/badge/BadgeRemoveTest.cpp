@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/tree/AppJson.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "net/access/DefineAppApi.h"
 #include "net/badge/BadgeManager.h"
 #include "net/notice/NoticeManager.h"
@@ -18,12 +18,14 @@ namespace {
 
 class BadgeRemoveTest : public AccessFixture {
 protected:
+    ScopedServices<FrameServices> frameServices;
     void SetUp() override {
         AccessFixture::SetUp();
         NoticeManager::Reset();
         badge = std::make_shared<BadgeManager>();
-        AccessServices::Get().badge = badge;
-        NoticeManager::Install();
+        NetServices::Get().badge = badge.get();
+        NetServices::Get().notice = &NoticeManager::feed();
+        frameServices->notices = &NoticeManager::feed();
         if (!recordRemoves) return;
         server->SetCommandHandler(DEFINE_APP::API::BADGE_REMOVE, [this](StandinCommand& c) {
             std::lock_guard<std::mutex> lock(mutex);
@@ -33,7 +35,6 @@ protected:
     }
     void TearDown() override {
         NoticeManager::Reset();
-        AppServices::SetNotices(nullptr);
         AccessFixture::TearDown();
     }
     static StandinFault CommonWith(const std::string& json) {

@@ -15,7 +15,7 @@
 #include "base/AppSecrets.h"
 #include "data/define/AppConfig.h"
 #include "data/security/UtilSecurity.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 #include "net/bundle/AssetBundleManager.h"
 
 namespace {
@@ -79,13 +79,13 @@ class BundleHost : public Component {};
 
 class AssetBundleAccessTest : public ::testing::Test {
 protected:
+    ScopedServices<NetServices> netServices;
     Engine engine;
     std::shared_ptr<StoredFiles> store = std::make_shared<StoredFiles>();
     std::vector<std::shared_ptr<AssetBundleAccess>> queued;
 
     void SetUp() override {
-        AccessServices::Reset();
-        AccessServices::Get().localStore = store;
+        NetServices::Get().localStore = store.get();
         Cache::ResetCacheAll();
         SceneObject* o = SceneObject::Create("bundle host");
         AssetBundleAccess::SetRoutineHost(o->AddComponent<BundleHost>());
@@ -95,7 +95,6 @@ protected:
         AssetBundleManager::SetQueueHook({});
         AssetBundleAccess::SetRoutineHost(nullptr);
         Cache::ResetCacheAll();
-        AccessServices::Reset();
     }
     // Plays the queue's part for the last queued access: the bytes arrive and
     // the access ends successfully.

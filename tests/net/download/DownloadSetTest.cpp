@@ -89,12 +89,12 @@ TEST_F(StoreFixture, CommitCountsOnlyMissingOrUnsoundFiles) {
     EXPECT_EQ(set->totalCount(), 3);  // the sound only-download file ended at once
 
     bool asked = false, called = false;
-    AccessServices::Get().isFileSizeModalHidden = [] { return false; };
+    NetServices::Get().isFileSizeModalHidden = [] { return false; };
     auto big = NewSet();
     PutResourceList({Row("image/big.png", 20, "x", 2097153)});
     big->AddImage("big.png", DEFINE_APP::ACCESS::LOADER_TYPE::None);
     big->ChcksFileSizeModal([&] { called = true; });
-    auto& modals = static_cast<StandinModals&>(*AccessServices::Get().modals);
+    auto& modals = static_cast<StandinModals&>(*NetServices::Get().modals);
     asked = modals.top() != nullptr;
     ASSERT_TRUE(asked);
     EXPECT_EQ(modals.top()->modalSpec.title, "ダウンロード確認");
@@ -204,7 +204,7 @@ TEST_F(TableRuleTest, AgreeingVersionsQueueAnEmptyRegistrySetThenTheChangedTable
 
 TEST_F(StoreFixture, TheStoredSkipChoiceRaisesTheLimit) {
     PutResourceList({Row("image/big.png", 20, "x", 20971520)});
-    auto& svc = AccessServices::Get();
+    auto& svc = NetServices::Get();
     ASSERT_TRUE(svc.isFileSizeModalHidden);  // installed with the store
     auto& modals = static_cast<StandinModals&>(*svc.modals);
     for (bool hidden : {false, true}) {

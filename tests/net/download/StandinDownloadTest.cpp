@@ -10,7 +10,9 @@
 #include "net/download/ResourceDownLoad.h"
 #include "net/file/FileManager.h"
 #include "net/resource/ResourceDataPack.h"
+#include "frame/cache/Cache.h"
 #include "tests/net/access/AccessFixture.h"
+#include "tests/net/file/WiredStore.h"
 
 namespace {
 std::string FileMd5(const std::string& path) {
@@ -28,8 +30,8 @@ protected:
         AppKvsLocal::ResetInstance();
         MasterDataPack::Reset();
         ResourceDataPack::Reset();
-        FileManager::hooks() = FileManager::Hooks{};
         FileManager::ResetFileManager();
+        WireStore(**netServices);
         root = DEFINE_APP::FILE::TEMP_PATH();
         AppFile::CreateDirectories(root + "db");
         for (const char* db : {"local.db", "user.db"})
@@ -114,6 +116,7 @@ TEST_F(StandinDownloadTest, DamagedBodiesAreRefusedAndFetchedAgain) {
     for (auto fault : {Fault(false, true), Fault(false, false, true), Fault(true, false)}) {
         SCOPED_TRACE(fault.drop ? "dropped" : fault.corrupt ? "corrupt" : "truncated");
         FileManager::instance().LocalFileDelete(root, name, false);
+        Cache::ResetCacheAll();  // the last round's bytes are kept at panel level
         server->faults().Set(name, fault);
         dialogs = 0;
         bool finished = false;

@@ -27,7 +27,7 @@ TEST_F(StoreFixture, WriteStoresUnderTypeDirectoryOrHashedInRoot) {
 TEST_F(StoreFixture, HashWithCallbackLandsOnlyWhenPolledAndEmptyFilesGetNoEntry) {
     // A worker that holds jobs until the test lets them run.
     std::deque<std::pair<std::function<void()>, std::function<void()>>> jobs;
-    AccessServices::Get().worker = [&](std::function<void()> a, std::function<void()> d) { jobs.emplace_back(a, d); };
+    NetServices::Get().worker = [&](std::function<void()> a, std::function<void()> d) { jobs.emplace_back(a, d); };
     int called = 0;
     ASSERT_TRUE(fm().LocalFileWrite(root, "text/a.txt", B("abc"), false, [&] { ++called; }));
     EXPECT_FALSE(fm().GetLocalFileMd5("text/a.txt"));
@@ -39,7 +39,7 @@ TEST_F(StoreFixture, HashWithCallbackLandsOnlyWhenPolledAndEmptyFilesGetNoEntry)
     EXPECT_EQ(called, 1);
     EXPECT_EQ(fm().GetLocalFileMd5("text/a.txt"), Md5("abc"));
 
-    AccessServices::Get().worker = nullptr;
+    NetServices::Get().worker = nullptr;
     ASSERT_TRUE(fm().LocalFileWrite(root, "text/empty.txt", {}, false, {}));
     EXPECT_TRUE(Has("text/empty.txt"));
     EXPECT_FALSE(fm().GetLocalFileMd5("text/empty.txt"));
@@ -230,7 +230,7 @@ TEST_F(StartupTest, FailedPresetSetsErrorAndLaterFilesAreNotWritten) {
 TEST_F(StartupTest, CheckWaitsPerBatchAndSurvivesAFileDeletedAfterListing) {
     // Jobs wait until the test runs them, so the check must wait at a batch.
     std::deque<std::pair<std::function<void()>, std::function<void()>>> jobs;
-    AccessServices::Get().worker = [&](std::function<void()> a, std::function<void()> d) { jobs.emplace_back(a, d); };
+    NetServices::Get().worker = [&](std::function<void()> a, std::function<void()> d) { jobs.emplace_back(a, d); };
     std::string big(FileManager::CHECK_BATCH_BYTES + 1, 'a');
     Put("image/a.bin", big);
     Put("image/b.bin", "small");

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,11 @@
 #include "engine/platform/AppFile.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/AppPreferences.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 #include "net/access/DefineAppAccess.h"
 #include "net/download/ResourceDownLoad.h"
 #include "net/file/FileManager.h"
+#include "tests/net/file/WiredStore.h"
 #include "net/resource/ResourceDataPack.h"
 
 class RoutineHost : public Component {};
@@ -41,12 +43,12 @@ protected:
         AppPaths::Configure(dataDir.string());
         AppPreferences::ResetInstance();
         DEFINE_APP::FILE::ResetTempPath();
-        AccessServices::Reset();
+        netServices.emplace();
+        WireStore(**netServices);
         SetEncrypted(false);
         AppKvsLocal::ResetInstance();
         MasterDataPack::Reset();
         ResourceDataPack::Reset();
-        FileManager::hooks() = FileManager::Hooks{};
         FileManager::ResetFileManager();
         root = DEFINE_APP::FILE::TEMP_PATH();
         AppFile::CreateDirectories(root + "db");
@@ -57,12 +59,11 @@ protected:
 
     void TearDown() override {
         engine.reset();
-        FileManager::hooks() = FileManager::Hooks{};
         FileManager::ResetFileManager();
         ResourceDataPack::Reset();
         MasterDataPack::Reset();
         AppKvsLocal::ResetInstance();
-        AccessServices::Reset();
+        netServices.reset();
         DEFINE_APP::ACCESS::SetResourceSwitchesSource({});
         DEFINE_APP::FILE::ResetTempPath();
         AppPreferences::ResetInstance();
@@ -87,6 +88,7 @@ protected:
     }
 
     FileManager& fm() { return FileManager::instance(); }
+    std::optional<ScopedServices<NetServices>> netServices;
 
     static std::vector<uint8_t> B(const std::string& s) { return {s.begin(), s.end()}; }
     static std::string Md5(const std::string& s) { return UtilSecurity::GetMD5Value(std::string_view(s)).value_or(""); }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 #include "net/image/AudioAccess.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST(AudioAccess, TypeByExtension) {
 }
 
 TEST(AudioAccess, ClipIsCachedInItsListAndReused) {
-    AccessServices::Reset();
+    ScopedServices<NetServices> netServices;
     Cache::ResetCacheAll();
     int calls = 0;
     AssetRef<AudioClip> got;

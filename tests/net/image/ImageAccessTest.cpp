@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "frame/cache/Cache.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 #include "net/image/ImageAccess.h"
 
 namespace {
@@ -32,11 +32,11 @@ public:
 
 class ImageAccessTest : public ::testing::Test {
 protected:
+    ScopedServices<NetServices> netServices;
     void SetUp() override {
-        AccessServices::Reset();
         Cache::ResetCacheAll();
         store = std::make_shared<MemoryStore>();
-        AccessServices::Get().localStore = store;
+        NetServices::Get().localStore = store.get();
         AssetRef<Texture2D> t = Texture2D::Create(3, 2);
         t->mutableBuffer().Fill(Color32(10, 20, 30, 255));
         png = t->EncodeToPNG();
@@ -44,7 +44,6 @@ protected:
     }
     void TearDown() override {
         Cache::ResetCacheAll();
-        AccessServices::Reset();
     }
     std::vector<uint8_t> png;
     std::shared_ptr<MemoryStore> store;

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
 #include "frame/cache/Cache.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 #include "net/image/ImageComponent.h"
 
 namespace {
@@ -16,6 +16,7 @@ AssetRef<Texture2D> Tex(int w, int h) { return Texture2D::Create(w, h); }
 
 class ImageComponentTest : public ::testing::Test {
 protected:
+    ScopedServices<NetServices> netServices;
     Engine engine;
     std::vector<std::shared_ptr<ImageAccess>> queued;
     struct PendingRead {
@@ -31,7 +32,6 @@ protected:
     std::vector<std::string> calls;  // "<tag>:<bool>"
 
     void SetUp() override {
-        AccessServices::Reset();
         Cache::ResetCacheAll();
         ImageComponent::SetQueueHook([this](const std::shared_ptr<ImageAccess>& a) { queued.push_back(a); });
         ImageComponent::SetArchiveReader([this](const std::string& n, auto ok, auto err) {
@@ -50,7 +50,6 @@ protected:
         ImageComponent::SetQueueHook({});
         ImageComponent::SetArchiveReader({});
         Cache::ResetCacheAll();
-        AccessServices::Reset();
     }
     ImageComponent::LoadCallback Tag(const std::string& tag) {
         return [this, tag](bool ok) { calls.push_back(tag + ":" + (ok ? "true" : "false")); };

@@ -10,6 +10,7 @@
 #include "net/image/ImageComponent.h"
 #include "net/resource/ResourceDataPack.h"
 #include "tests/net/access/AccessFixture.h"
+#include "tests/net/file/WiredStore.h"
 
 class StandinImageTest : public AccessFixture {
 protected:
@@ -20,8 +21,8 @@ protected:
         AppKvsLocal::ResetInstance();
         MasterDataPack::Reset();
         ResourceDataPack::Reset();
-        FileManager::hooks() = FileManager::Hooks{};
         FileManager::ResetFileManager();
+        WireStore(**netServices);
         Cache::ResetCacheAll();
         const std::string root = DEFINE_APP::FILE::TEMP_PATH();
         AppFile::CreateDirectories(root + "db");

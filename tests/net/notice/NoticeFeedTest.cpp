@@ -49,14 +49,14 @@ protected:
         Step(5);
         EXPECT_EQ(feed().openNotices().size(), 1u);
         EXPECT_EQ(callbacks, 0);
-        EXPECT_TRUE(AccessServices::Get().notice->IsActiveNotice());
+        EXPECT_TRUE(NetServices::Get().notice->IsActiveNotice());
         // Now the same path on the second one ends the sequence.
         close(*this, second);
         ASSERT_TRUE(StepUntil([&] { return second->modalCtrl.Get() == nullptr; }));
         Step(5);
         EXPECT_EQ(callbacks, 1);
         EXPECT_FALSE(feed().isDoing);
-        EXPECT_FALSE(AccessServices::Get().notice->IsActiveNotice());
+        EXPECT_FALSE(NetServices::Get().notice->IsActiveNotice());
         EXPECT_TRUE(AppMgrs::modal()->currentModalCtrl().empty());
         // Nothing left: a stray close report changes nothing.
         feed().OnNextModal(second);
@@ -213,7 +213,7 @@ TEST_F(NoticeFeedTest, StopNoticeEndsTheSequenceWhileItsModalStaysOpen) {
     feed().ShowNotice([&] { ++callbacks; });
     auto open = WaitOpen();
     EXPECT_TRUE(feed().IsActiveNotice());
-    EXPECT_TRUE(AccessServices::Get().notice->IsActiveNotice());
+    EXPECT_TRUE(NetServices::Get().notice->IsActiveNotice());
     feed().StopNotice();
     EXPECT_FALSE(feed().IsActiveNotice());
     EXPECT_TRUE(feed().isDoing);

@@ -12,7 +12,7 @@
 #include "engine/template/TemplateRegistry.h"
 #include "frame/modal/ModalController.h"
 #include "frame/modal/ModalMonoManager.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 #include "net/notice/NoticeManager.h"
 #include "net/notice/NoticeSources.h"
 #include "tests/frame/core/FrameTestSupport.h"
@@ -63,17 +63,18 @@ protected:
         }
         BootToScene();
         NoticeManager::Reset();
-        NoticeManager::Install();
+        frameServices_->notices = &NoticeManager::feed();
+        netServices_->notice = &NoticeManager::feed();
         sources_ = std::make_shared<ScriptedSources>();
         INoticeSources::SetCurrent(sources_);
     }
     void TearDown() override {
         NoticeManager::Reset();
         INoticeSources::SetCurrent(nullptr);
-        AccessServices::Reset();
         FrameTest::TearDown();
     }
 
+    ScopedServices<NetServices> netServices_;
     NoticeManager& feed() { return NoticeManager::instance(); }
     void Feed(const std::string& json) { feed().AddServerNotice(Json(json)); }
 

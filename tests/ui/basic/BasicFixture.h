@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/tween/TweenManager.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "tests/engine/ui/UiFixture.h"
 
 class RecordingAudio : public IAppAudio {
@@ -31,13 +31,13 @@ private:
 
 class BasicFixture : public UiFixture {
 protected:
+    ScopedServices<FrameServices> frameServices;
     void SetUp() override {
         UiFixture::SetUp();
         tweens = std::make_unique<TweenManager>(engine);
-        AppServices::SetAudio(&audio);
+        frameServices->audio = &audio;
     }
     void TearDown() override {
-        AppServices::SetAudio(nullptr);
         tweens.reset();
         UiFixture::TearDown();
     }

@@ -1,7 +1,7 @@
 #include "ui/basic/SmallUtilities.h"
 
 #include "engine/core/Transform.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "tests/ui/basic/BasicFixture.h"
 
 class SmallUtilitiesTest : public BasicFixture {};
@@ -10,8 +10,8 @@ TEST_F(SmallUtilitiesTest, ToastGoesThroughTheFrameAndClipboardIsWriteOnly) {
     std::vector<std::string> shown, copied;
     AndroidToast::SetPlatformToast([&](const std::string& t) { shown.push_back(t); });
     CopyToClipboard::SetPlatformClipboard([&](const std::string& t) { copied.push_back(t); });
-    AndroidToast::Register();
-    AppServices::ShowToast("戻るボタンを使用できません。");
+    frameServices->toast = &AndroidToast::frameToast();
+    FrameServices::Get().toast->ShowToast("戻るボタンを使用できません。");
     CopyToClipboard::SetCopyToClipboard("ABC-123");
     EXPECT_EQ(shown, (std::vector<std::string>{"戻るボタンを使用できません。"}));
     EXPECT_EQ(copied, (std::vector<std::string>{"ABC-123"}));
@@ -19,9 +19,8 @@ TEST_F(SmallUtilitiesTest, ToastGoesThroughTheFrameAndClipboardIsWriteOnly) {
 
     AndroidToast::SetPlatformToast({});
     CopyToClipboard::SetPlatformClipboard({});
-    AppServices::ShowToast("logged only");  // the stand-in must not fail
+    FrameServices::Get().toast->ShowToast("logged only");  // the stand-in must not fail
     CopyToClipboard::SetCopyToClipboard("dropped");
-    AppServices::SetToast({});
     EXPECT_EQ(shown.size(), 1u);
 }
 

@@ -32,7 +32,7 @@
 #include "model/itemlookup/ItemInfo.h"
 #include "model/itemlookup/ItemLookup.h"
 #include "model/master/room/MstRoomData.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 #include "net/access/DefineAppAccess.h"
 #include "net/atlas/SpriteAtlas.h"
 #include "net/image/GameImageView.h"
@@ -121,6 +121,7 @@ struct Parts {
 
 class ItemViewTest : public BasicFixture {
 protected:
+    ScopedServices<NetServices> netServices;
     void SetUp() override {
         BasicFixture::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -142,7 +143,6 @@ protected:
         AppDebug::SetSwitches({true, false});
         AppDebug::SetConsoleSink([this](const AppDebug::ConsoleLine& l) { logLines.push_back(l.text); });
         for (const auto& t : kTables) WriteTable(t[0], t[1]);
-        AccessServices::Reset();
         Cache::ResetCacheAll();
         ImageComponent::SetQueueHook([this](const std::shared_ptr<ImageAccess>& a) { queued.push_back(a); });
         ItemGroupDetailModal::SetOptionMaker({});
@@ -157,7 +157,6 @@ protected:
         AppMgrs::setScene(nullptr);
         ImageComponent::SetQueueHook({});
         Cache::ResetCacheAll();
-        AccessServices::Reset();
         MasterDataPack::Reset();
         AppDebug::Reset();
         DEFINE_APP::ACCESS::SetResourceSwitchesSource(nullptr);

@@ -7,10 +7,11 @@
 // the resource accesses, the worker thread, the real-time clock and the web
 // request manager.
 //
-// AccessServices::Get() holds one implementation of each. The defaults are
-// stand-ins that say what they are: they keep what they are told in memory
-// and draw nothing, so the request layer runs headless and in tests until
-// the real subsystems install themselves (AccessServices::Get().user = ...).
+// NetServices is the server-access layer's services struct
+// (base/LayerServices.h): borrowed pointers the client's start-up wiring
+// fills. The defaults are stand-ins that say what they are: they keep what
+// they are told in memory and draw nothing, so the request layer runs
+// headless and in tests without the higher layers.
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "base/AppError.h"
+#include "base/LayerServices.h"
 #include "data/tree/AppData.h"
 #include "net/access/DefineAppAccess.h"
 
@@ -31,6 +33,8 @@ class AccessErrorRetryCancelModalDisplayOption;
 class AccessErrorRetryCancelModalController;
 class WebRequestManager;
 using AccessBytes = std::vector<uint8_t>;
+class ResourceDownLoad;
+
 
 // The player's data as the request layer reads and updates it.
 class IAccessUserData {
@@ -165,17 +169,45 @@ struct AccessDeviceInfo {
 // default runs both at once on the caller.
 using AccessWorker = std::function<void(std::function<void()> action, std::function<void()> done)>;
 
-struct AccessServices {
-    std::shared_ptr<IAccessUserData> user;
-    std::shared_ptr<IAccessFileStore> fileStore;
-    std::shared_ptr<IAccessBadgeFeed> badge;
-    std::shared_ptr<IAccessNoticeFeed> notice;
-    std::shared_ptr<IAccessLoadingOverlay> overlay;
-    std::shared_ptr<IAccessTutorialHook> tutorial;
-    std::shared_ptr<IAccessAppControl> app;
-    std::shared_ptr<IAccessModals> modals;
-    std::shared_ptr<IAccessTimer> timer;
-    std::shared_ptr<IAccessLocalStore> localStore;
+// What the local file store asks of its neighbours. Each hook is optional;
+// the defaults are said at each member.
+struct FileStoreHooks {
+    using Bytes = std::vector<uint8_t>;
+    // True while a panel shown before login is current and it is not the
+    // preparation page: checks pass there. Default: false.
+    std::function<bool()> isLocalPanelPass;
+    // The option store's CHECKSUM_RESOURCES. Default: on.
+    std::function<bool()> isChecksumResource;
+    // Reads one preset file from the built-in data folder; none on error.
+    // Default: the file under STREAMING_ASSET_PATH.
+    std::function<std::optional<Bytes>(const std::string& relativePath)> readPreset;
+    // Sound configuration and volumes (InitAudio). Default: nothing.
+    std::function<void(const std::string& acfPath)> initAudio;
+    // Unbinds every bound cue sheet (ResetFileManager). Default: nothing.
+    std::function<void()> resetBind;
+    // Application configuration, once per store instance. Default: nothing.
+    std::function<void()> appConfigInit;
+    // Request a garbage collection. Default: nothing.
+    std::function<void()> gcCollect;
+    // Hands a finished master or resource-list set to the request queue
+    // (force: ahead of the waiting sets). Default: the current scene's
+    // queue, or, without one, finishes the set as failed.
+    std::function<void(const std::shared_ptr<ResourceDownLoad>&, DEFINE_APP::ACCESS::LOADER_TYPE)> queueSet;
+    // Reboot to the title page. Default: NetServices' app control.
+    std::function<void()> reboot;
+};
+
+struct NetServices : LayerServices<NetServices> {
+    IAccessUserData* user = nullptr;
+    IAccessFileStore* fileStore = nullptr;
+    IAccessBadgeFeed* badge = nullptr;
+    IAccessNoticeFeed* notice = nullptr;
+    IAccessLoadingOverlay* overlay = nullptr;
+    IAccessTutorialHook* tutorial = nullptr;
+    IAccessAppControl* app = nullptr;
+    IAccessModals* modals = nullptr;
+    IAccessTimer* timer = nullptr;
+    IAccessLocalStore* localStore = nullptr;
     AccessWorker worker;
     std::function<double()> realTime;  // seconds; default: the web manager's clock
     WebRequestManager* web = nullptr;  // default: WebRequestManager::Default()
@@ -183,10 +215,10 @@ struct AccessServices {
     // Whether the player chose to hide the download-size dialog (the local
     // store's setting; none: never hidden).
     std::function<bool()> isFileSizeModalHidden;
+    FileStoreHooks fileHooks;
 
-    static AccessServices& Get();
-    // Back to the stand-ins.
-    static void Reset();
+    static void FillDefaults(NetServices& s);
+    std::vector<ServiceSlotInfo> Slots() const;
     double Now() const;
     WebRequestManager& Web() const;
 };
@@ -196,8 +228,9 @@ struct AccessServices {
 // Keeps the auth key, the held tables and the uuid in memory (the uuid is
 // also kept in the stored preferences under "uuid", as the user-data pack
 // will). The tutorial step is settable for tests and the headless runner.
-class StandinUserData : public IAccessUserData {
+class StandinUserData : public IAccessUserData, public IStandin {
 public:
+    std::string_view standinReplacedBy() const override { return "the user-data pack (model/user)"; }
     std::string authKey() const override { return authKey_; }
     void SetAuthKey(const std::string& key) override { authKey_ = key; }
     int32_t tutorialStep() const override { return tutorialStep_; }
@@ -221,8 +254,9 @@ private:
 
 // Records the versions in DEFINE_APP::ACCESS and calls back at once; there is
 // no master download until the file store lands.
-class StandinFileStore : public IAccessFileStore {
+class StandinFileStore : public IAccessFileStore, public IStandin {
 public:
+    std::string_view standinReplacedBy() const override { return "the local file store (net/file)"; }
     void SetVersion(const AppDataPtr& common) override;
     void UpdateDatabase(std::function<void(std::optional<AppError>)> callback, bool enabled,
                         DEFINE_APP::ACCESS::LOADER_TYPE loaderType,
@@ -232,15 +266,17 @@ public:
     std::optional<std::vector<std::string>> lastNeedResourceNames;
 };
 
-class StandinBadgeFeed : public IAccessBadgeFeed {
+class StandinBadgeFeed : public IAccessBadgeFeed, public IStandin {
 public:
+    std::string_view standinReplacedBy() const override { return "the badge feed (net/badge)"; }
     void SetServerBadge(const AppDataPtr& badge) override { last = badge; }
     AppDataPtr last;
 };
 
 // Queues notices and "shows" them at once.
-class StandinNoticeFeed : public IAccessNoticeFeed {
+class StandinNoticeFeed : public IAccessNoticeFeed, public IStandin {
 public:
+    std::string_view standinReplacedBy() const override { return "the notice feed (net/notice)"; }
     void AddServerNotice(const AppDataPtr& notice) override { if (notice) notices.push_back(notice); }
     void ShowNotice(std::function<void()> callback) override;
     void StopNotice() override { stopped = true; }
@@ -250,8 +286,9 @@ public:
     bool stopped = false;
 };
 
-class StandinLoadingOverlay : public IAccessLoadingOverlay {
+class StandinLoadingOverlay : public IAccessLoadingOverlay, public IStandin {
 public:
+    std::string_view standinReplacedBy() const override { return "the loading overlay (net/loading)"; }
     void Init(DEFINE_APP::ACCESS::LOADER_TYPE type, IAccessProgress* keeper) override;
     void Hide(DEFINE_APP::ACCESS::LOADER_TYPE type) override;
     // The highest registered type, None when hidden.
@@ -259,8 +296,9 @@ public:
     std::map<int32_t, IAccessProgress*> registered;
 };
 
-class StandinTutorialHook : public IAccessTutorialHook {
+class StandinTutorialHook : public IAccessTutorialHook, public IStandin {
 public:
+    std::string_view standinReplacedBy() const override { return "the tutorial (not built yet)"; }
     int32_t GetNextTutorialStep(const std::string&, int32_t) override { return 0; }
     void EventTokenTutorial(int32_t) override {}
     void UpdateTutorialStep(int32_t, int32_t) override {}
@@ -268,8 +306,9 @@ public:
 };
 
 // Logs and counts; the app frame installs the real reboot and page change.
-class StandinAppControl : public IAccessAppControl {
+class StandinAppControl : public IAccessAppControl, public IStandin {
 public:
+    std::string_view standinReplacedBy() const override { return "the root object (frame/core)"; }
     void Reboot() override;
     void OpenURL(const std::string& url) override;
     void LoadMaintenancePage(const std::string& message) override;
@@ -281,8 +320,9 @@ public:
 
 // Keeps the open dialogs in a list and draws nothing; the retry dialog's
 // countdown runs on the services' timer. Press() acts as the player.
-class StandinModals : public IAccessModals {
+class StandinModals : public IAccessModals, public IStandin {
 public:
+    std::string_view standinReplacedBy() const override { return "the modal manager (frame/modal)"; }
     struct Open {
         int32_t id;
         AccessModalSpec modalSpec;
@@ -322,8 +362,9 @@ private:
 };
 
 // No memory cache and no stored files.
-class NoLocalStore : public IAccessLocalStore {
+class NoLocalStore : public IAccessLocalStore, public IStandin {
 public:
+    std::string_view standinReplacedBy() const override { return "the local file store (net/file)"; }
     std::optional<AccessBytes> GetPreLoadResource(const std::string&) override { return std::nullopt; }
     void AddPreLoadResource(const std::string&, const AccessBytes&) override {}
     bool LocalFileIsIn(const std::string&, const std::string&) override { return false; }

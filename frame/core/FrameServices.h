@@ -1,16 +1,15 @@
 #pragma once
-// What the app frame core needs from subsystems that live in higher layers
-// (the local file store, sound, notices, the paid shop, the player data, the
-// toast of the UI toolkit, the resource list). Each is an interface that the
-// owning layer registers at start-up; until then a stand-in answers, and
-// every stand-in says plainly what it is.
-//
-// Main thread only. Registered objects stay owned by the caller.
+// What the app frame needs from subsystems that live in higher layers (the
+// local file store, sound, notices, the paid shop, the player data, the
+// toast of the UI toolkit, the resource list): the frame's services struct
+// (base/LayerServices.h). The client's start-up wiring fills it; until then
+// a stand-in answers each slot, and every stand-in says plainly what it is.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "base/LayerServices.h"
 #include "base/text/DateTime.h"
 #include "data/define/DefineApp.h"
 
@@ -78,28 +77,34 @@ public:
     virtual void Reset() = 0;
 };
 
-class AppServices {
+// The short message that fades by itself (the UI toolkit's toast).
+class IAppToast {
 public:
-    static IAppFileStore& file();
-    static IAppAudio& audio();
-    static IAppNotices& notices();
-    static IAppPurchase& purchase();
-    static IAppPlayer& player();
+    virtual ~IAppToast() = default;
+    virtual void ShowToast(const std::string& text) = 0;
+};
 
-    // Null restores the stand-in.
-    static void SetFile(IAppFileStore* s);
-    static void SetAudio(IAppAudio* s);
-    static void SetNotices(IAppNotices* s);
-    static void SetPurchase(IAppPurchase* s);
-    static void SetPlayer(IAppPlayer* s);
+struct FrameServices : LayerServices<FrameServices> {
+    IAppFileStore* file = nullptr;
+    IAppAudio* audio = nullptr;
+    IAppNotices* notices = nullptr;
+    IAppPurchase* purchase = nullptr;
+    IAppPlayer* player = nullptr;
+    IAppToast* toast = nullptr;
+    // Drops the resource-list pack (the server-access layer's; empty: nothing held).
+    std::function<void()> resetResourcePack;
+    // Whether the active server setting is a development one (empty: no).
+    std::function<bool()> isDevServer;
 
-    // The toast of the UI toolkit (a short message that fades by itself).
-    static void ShowToast(const std::string& text);
-    static void SetToast(std::function<void(const std::string&)> toast);
-    // Drops the resource-list pack (set by the server-access layer).
-    static void ResetResourcePack();
-    static void SetResetResourcePack(std::function<void()> reset);
-    // Whether the active server setting is a development one.
-    static bool isDevServer();
-    static void SetIsDevServer(std::function<bool()> isDev);
+    void ResetResourcePack() const {
+        if (resetResourcePack) resetResourcePack();
+    }
+    bool IsDevServer() const { return isDevServer ? isDevServer() : false; }
+
+    // The silent stand-in, for a sound manager that goes away while a slot
+    // still names it.
+    static IAppAudio& SilentAudio();
+
+    static void FillDefaults(FrameServices& s);
+    std::vector<ServiceSlotInfo> Slots() const;
 };

@@ -1,4 +1,4 @@
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 
 #include <sys/utsname.h>
 
@@ -14,26 +14,20 @@
 
 namespace {
 
-AccessServices MakeDefaults() {
-    AccessServices s;
-    s.user = std::make_shared<StandinUserData>();
-    s.fileStore = std::make_shared<StandinFileStore>();
-    s.badge = std::make_shared<StandinBadgeFeed>();
-    s.notice = std::make_shared<StandinNoticeFeed>();
-    s.overlay = std::make_shared<StandinLoadingOverlay>();
-    s.tutorial = std::make_shared<StandinTutorialHook>();
-    s.app = std::make_shared<StandinAppControl>();
-    s.modals = std::make_shared<StandinModals>();
-    s.timer = std::make_shared<RealTimeTicker>();
-    s.localStore = std::make_shared<NoLocalStore>();
-    s.device = AccessDeviceInfo::FromPlatform();
-    return s;
-}
-
-AccessServices& Slot() {
-    static AccessServices s = MakeDefaults();
-    return s;
-}
+// One filling's stand-ins; a reset makes new ones, so nothing recorded
+// carries over.
+struct Standins {
+    StandinUserData user;
+    StandinFileStore fileStore;
+    StandinBadgeFeed badge;
+    StandinNoticeFeed notice;
+    StandinLoadingOverlay overlay;
+    StandinTutorialHook tutorial;
+    StandinAppControl app;
+    StandinModals modals;
+    RealTimeTicker timer;
+    NoLocalStore localStore;
+};
 
 std::string ReadFirstLine(const char* path) {
     std::ifstream in(path);
@@ -44,13 +38,40 @@ std::string ReadFirstLine(const char* path) {
 
 }  // namespace
 
-AccessServices& AccessServices::Get() { return Slot(); }
+void NetServices::FillDefaults(NetServices& s) {
+    auto d = std::make_shared<Standins>();
+    s.user = &d->user;
+    s.fileStore = &d->fileStore;
+    s.badge = &d->badge;
+    s.notice = &d->notice;
+    s.overlay = &d->overlay;
+    s.tutorial = &d->tutorial;
+    s.app = &d->app;
+    s.modals = &d->modals;
+    s.timer = &d->timer;
+    s.localStore = &d->localStore;
+    s.device = AccessDeviceInfo::FromPlatform();
+    s.standins = std::move(d);
+}
 
-void AccessServices::Reset() { Slot() = MakeDefaults(); }
+std::vector<ServiceSlotInfo> NetServices::Slots() const {
+    return {DescribeSlot("net.user", user),
+            DescribeSlot("net.fileStore", fileStore),
+            DescribeSlot("net.badge", badge),
+            DescribeSlot("net.notice", notice),
+            DescribeSlot("net.overlay", overlay),
+            DescribeSlot("net.tutorial", tutorial),
+            DescribeSlot("net.app", app),
+            DescribeSlot("net.modals", modals),
+            DescribeSlot("net.timer", timer),
+            DescribeSlot("net.localStore", localStore),
+            DescribeHook("net.worker", worker, "the worker thread (frame/core)"),
+            DescribeHook("net.isFileSizeModalHidden", isFileSizeModalHidden, "the local file store (net/file)")};
+}
 
-double AccessServices::Now() const { return realTime ? realTime() : Web().Now(); }
+double NetServices::Now() const { return realTime ? realTime() : Web().Now(); }
 
-WebRequestManager& AccessServices::Web() const { return web ? *web : WebRequestManager::Default(); }
+WebRequestManager& NetServices::Web() const { return web ? *web : WebRequestManager::Default(); }
 
 AccessDeviceInfo AccessDeviceInfo::FromPlatform() {
     AccessDeviceInfo d;
@@ -161,7 +182,7 @@ int32_t StandinModals::Show(const AccessModalSpec& modalSpec) {
     if (modalSpec.retryOption) {
         entry.controller = std::make_shared<AccessErrorRetryCancelModalController>();
         entry.controller->ViewActionInstantiate(*modalSpec.retryOption);
-        if (auto& timer = AccessServices::Get().timer) entry.controller->ViewActionWillAppear(*modalSpec.retryOption, *timer);
+        if (auto& timer = NetServices::Get().timer) entry.controller->ViewActionWillAppear(*modalSpec.retryOption, *timer);
     }
     history.push_back(modalSpec);
     open.push_back(std::move(entry));
@@ -194,7 +215,7 @@ std::function<void()> RealTimeTicker::Every(double seconds, std::function<void()
     auto e = std::make_shared<Entry>();
     e->id = nextId_++;
     e->interval = seconds;
-    e->next = AccessServices::Get().Now() + seconds;
+    e->next = NetServices::Get().Now() + seconds;
     e->tick = std::move(tick);
     entries_.push_back(e);
     std::weak_ptr<Entry> weak = e;
