@@ -1,0 +1,65 @@
+#pragma once
+// The view of one battle unit, as the deck and the replay drive it. This base
+// binds the unit, keeps the play speed, the screen-effect owner, the tap
+// handlers and the balloon, and reacts to nothing else: the player and enemy
+// views derive from it and animate.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "battle/sim/BattleUtility.h"
+#include "battle/view/BattleDeckSlotDataViewOptionComponent.h"
+#include "ui/list/BaseDataView.h"
+
+class BattleDeckSlotInfo;
+class BattleDeckSlotBalloon;
+class IBattleScreenEffectHandler;
+class ButtonComponent;
+class LongTapContents;
+
+class BattleDeckSlotDataViewBase : public BaseDataView {
+public:
+    using SlotAction = std::function<void(const std::shared_ptr<BattleDeckSlotInfo>&)>;
+
+    // Binds the unit: speed 1, the tap areas off, the balloon prepared. The
+    // option matters to enemy views only.
+    virtual void Init(std::shared_ptr<BattleDeckSlotInfo> battleDeckSlotInfo,
+                      std::optional<BattleDeckSlotDataViewOption> option);
+    virtual void SetAnimationSpeed(float speed) { animationSpeed_ = speed; }
+    // Redraws from the unit (immediately or animated).
+    virtual void OnSetDisplay(bool /*isImmediate*/) {}
+    virtual void OnSkipBattle() {}
+    virtual void OnForward() {}
+    virtual void OnBackward() {}
+    // After the unit's hp changed.
+    virtual void OnDamage(BattleUtility::SOURCE_TYPE /*sourceType*/, int32_t /*value*/) {}
+    virtual void OnRecovery(BattleUtility::SOURCE_TYPE /*sourceType*/, int32_t /*value*/) {}
+
+    void SetScreenEffectHandler(IBattleScreenEffectHandler* handler) { screenEffect_ = handler; }
+    // A tap (long tap) on the view calls the handler with the unit; an empty
+    // handler switches the area off.
+    virtual void SetTapEvent(SlotAction onTap);
+    virtual void SetLongTapEvent(SlotAction onLongTap);
+    float GetDuration(float duration) const { return duration / animationSpeed_; }
+
+    const std::shared_ptr<BattleDeckSlotInfo>& deckSlotInfo() const { return deckSlotInfo_; }
+    float animationSpeed() const { return animationSpeed_; }
+    IBattleScreenEffectHandler* screenEffect() const { return screenEffect_; }
+    BattleDeckSlotBalloon* balloon() const { return slotBalloon; }
+    const SlotAction& onTap() const { return onTap_; }
+    const SlotAction& onLongTap() const { return onLongTap_; }
+
+    // Set on the view template; any may be absent.
+    ButtonComponent* btnTap = nullptr;
+    LongTapContents* btnLongTap = nullptr;
+    BattleDeckSlotBalloon* slotBalloon = nullptr;
+
+private:
+    std::shared_ptr<BattleDeckSlotInfo> deckSlotInfo_;
+    float animationSpeed_ = 1.0f;
+    IBattleScreenEffectHandler* screenEffect_ = nullptr;
+    SlotAction onTap_;
+    SlotAction onLongTap_;
+};
