@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "battle/sim/BattleDeck.h"
+#include "battle/view/BattleDeckSlotBalloon.h"
+#include "battle/view/BattleDeckSlotDataViewOptionComponent.h"
+#include "engine/core/SceneObject.h"
+#include "engine/frame/Engine.h"
+#include "engine/template/TemplateRegistry.h"
+#include "engine/tween/TweenManager.h"
+#include "model/user/UserDeckData.h"
+#include "tests/battle/BattleTestSupport.h"
+#include "tests/model/master/MasterTestSupport.h"
+
+namespace battle_test {
+namespace {
+
+// A unit view that writes down what the deck asks of it.
+class RecordingView : public BattleDeckSlotDataViewBase {
+public:
+    void Init(std::shared_ptr<BattleDeckSlotInfo> info, std::optional<BattleDeckSlotDataViewOption> option) override {
+        BattleDeckSlotDataViewBase::Init(std::move(info), option);
+        this->option = option;
+    }
+    void OnSetDisplay(bool isImmediate) override { calls.push_back(isImmediate ? "display now" : "display"); }
+    void OnDamage(BattleUtility::SOURCE_TYPE type, int32_t value) override {
+        calls.push_back("damage " + std::to_string(static_cast<int>(type)) + " " + std::to_string(value));
+    }
+    void OnRecovery(BattleUtility::SOURCE_TYPE type, int32_t value) override {
+        calls.push_back("recovery " + std::to_string(static_cast<int>(type)) + " " + std::to_string(value));
+    }
+    std::optional<BattleDeckSlotDataViewOption> option;
+    std::vector<std::string> calls;
+};
+
+class BattleDeckTest : public mst_test::MstTableTest {
+protected:
+    void SetUp() override {
+        MstTableTest::SetUp();
+        for (const char* path : {BattleDeck::PLAYER_VIEW_PATH, BattleDeck::ENEMY_VIEW_PATH})
+            engine.templates().Register(path, [](SceneObject* parent) {
+                SceneObject* o = SceneObject::CreateRect("UnitView", parent);
+                auto* view = o->AddComponent<RecordingView>();
+                view->slotBalloon = SceneObject::CreateRect("Balloon", o)->AddComponent<BattleDeckSlotBalloon>();
+                return o;
+            });
+        SceneObject* screen = SceneObject::CreateRect("Screen");
+        deck = screen->AddComponent<BattleDeck>();
+        deck->parent = SceneObject::CreateRect("Party", screen);
+        for (int k = 1; k <= 3; ++k) {
+            BattleDeck::ParentPatternInfo pattern;
+            for (int i = 0; i < k; ++i) {
+                SceneObject* pos = SceneObject::CreateRect("Pos" + std::to_string(k) + std::to_string(i), screen);
+                pos->AddComponent<BattleDeckSlotDataViewOptionComponent>()->option.scale = static_cast<float>(k);
+                pattern.parents.push_back(pos);
+            }
+            deck->parentPatterns.push_back(pattern);
+        }
+    }
+    RecordingView* View(int32_t slot) { return dynamic_cast<RecordingView*>(deck->GetDataView(slot)); }
+
+    Engine engine;
+    TweenManager tweens{engine};
+    BattleDeck* deck = nullptr;
+};
+
+TEST_F(BattleDeckTest, ThePlayerDeckAddsTheSupporterUnderTheNextSlot) {
+    UserDeckData team;
+    UserDeckData::SlotMap slots;
+    for (int32_t i = 1; i <= 5; ++i) slots[i] = std::make_shared<DeckSlotInfo>(1, i, nullptr, nullptr, nullptr, false);
+    team.set_slotInfoDic(slots);
+    deck->Init(team, nullptr);
+    EXPECT_EQ(deck->slotIds(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+    BattleDeckSlotInfo* supporter = deck->GetSlotInfo(6);
+    ASSERT_NE(supporter, nullptr);
+    EXPECT_TRUE(supporter->isEmpty());
+    EXPECT_TRUE(supporter->slotInfo()->isFollower());
+    EXPECT_EQ(supporter->deckId(), 1);
+    EXPECT_EQ(supporter->slotId(), 6);
+    EXPECT_EQ(deck->enableSlotCount(), 0);
+    EXPECT_EQ(deck->GetAliveSlotIndex(), -1);
+    EXPECT_EQ(deck->GetRandomAliveCharaData(), nullptr);
+    // Empty units get a view but no tap handler.
+    ASSERT_NE(View(6), nullptr);
+    deck->SetTapEvent([](const std::shared_ptr<BattleDeckSlotInfo>&) {});
+    EXPECT_FALSE(View(6)->onTap());
+    EXPECT_EQ(deck->parent->childCount(), 6u);
+}
+
+TEST_F(BattleDeckTest, SharedUnitsTapsGimmicksAndContinue) {
+    auto units = MakeSide(0, {{.hp = 1000}, {.hp = 500, .currentHp = 100}, {.empty = true}, {.hp = 800}});
+    deck->Init(DEFINE_APP::BATTLE_DECK_TYPE::PLAYER, units);
+    EXPECT_EQ(units[2]->deckId(), 1);  // the caller's own units
+    EXPECT_EQ(deck->enableSlotCount(), 3);
+    EXPECT_EQ(deck->aliveCount(), 3);
+
+    int taps = 0;
+    deck->SetTapEvent([&](const std::shared_ptr<BattleDeckSlotInfo>& u) { taps += u->slotId(); });
+    ASSERT_TRUE(View(2)->onTap());
+    View(2)->onTap()(View(2)->deckSlotInfo());
+    EXPECT_EQ(taps, 2);
+    EXPECT_FALSE(View(3)->onTap());
+
+    // Matches up to the count come back in slot order, without a draw.
+    {
+        ScriptedRandom none;
+        EXPECT_EQ(deck->GetAliveSlotIndexes(3), (std::vector<int32_t>{1, 2, 4}));
+        EXPECT_EQ(deck->GetSlotIndexes([](const BattleDeckSlotInfo& u) { return !u.isCurrentHpMax(); }, 5),
+                  (std::vector<int32_t>{2}));
+    }
+
+    std::vector<int32_t> targets{1, 2, 4};
+    {
+        ScriptedRandom random;
+        random.Int(0, 3).Int(1, 2);  // shuffled to 4, 2, 1
+        deck->SetGimmickDamage(150.0f, targets);
+    }
+    EXPECT_EQ(targets, (std::vector<int32_t>{4, 2, 1}));
+    EXPECT_EQ(units[1]->currentHp(), 0);  // at once, and 150 % kills
+    EXPECT_EQ(deck->aliveCount(), 0);
+    EXPECT_TRUE(View(4)->calls.empty());
+    engine.StepFrames(1, 0.01);
+    EXPECT_EQ(View(4)->calls, (std::vector<std::string>{"damage 0 1200"}));
+    EXPECT_TRUE(View(1)->calls.empty());  // 0.06 s later
+    engine.StepFrames(10, 0.01);
+    EXPECT_EQ(View(2)->calls, (std::vector<std::string>{"damage 0 750"}));
+    EXPECT_EQ(View(1)->calls, (std::vector<std::string>{"damage 0 1500"}));
+
+    // Nothing happens to a deck without a living unit.
+    deck->SetGimmickRecovery(50.0f, targets);
+    EXPECT_EQ(units[4]->currentHp(), 0);
+
+    deck->Continue(true, true, true);
+    EXPECT_EQ(units[2]->currentHp(), 500);
+    EXPECT_EQ(View(3)->calls, (std::vector<std::string>{"display now"}));
+    // The amount shown is the computed one, also past the maximum.
+    units[2]->SetCurrentHp(450);
+    deck->SetGimmickRecovery(30.0f, {2});
+    EXPECT_EQ(units[2]->currentHp(), 500);
+    EXPECT_EQ(View(2)->calls.back(), "recovery 0 150");
+
+    deck->SetSerifText(1, "がんばろう", 1.5f);
+    EXPECT_TRUE(View(1)->balloon()->object()->activeSelf());
+    engine.StepFrames(200, 0.01);
+    EXPECT_FALSE(View(1)->balloon()->object()->activeSelf());
+    deck->SetSerifText(9, "nobody", 1.0f);  // no view: nothing
+}
+
+TEST_F(BattleDeckTest, EnemiesComeFromTheMasterTableAndTakeTheirPattern) {
+    UseFixtures({"m_quest_enemy", "m_card_skill"});
+    deck->Init(std::vector<int32_t>{1, 2, 1}, 1);
+    EXPECT_EQ(deck->deckType(), DEFINE_APP::BATTLE_DECK_TYPE::ENEMY);
+    EXPECT_EQ(deck->slotIds(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(deck->GetSlotInfo(2)->baseHp(), 5000);
+    EXPECT_EQ(deck->GetSlotInfo(3)->deckId(), 2);
+    ASSERT_NE(View(3), nullptr);
+    EXPECT_EQ(View(3)->option->scale, 3.0f);  // pattern 3
+    EXPECT_EQ(View(3)->object()->parent(), deck->parentPatterns[2].parents[2]);
+
+    // More enemies than patterns: the last pattern; the enemy beyond its
+    // places fights without a view.
+    deck->Init(std::vector<int32_t>{1, 1, 1, 1}, 1);
+    EXPECT_EQ(deck->slotIds().size(), 4u);
+    EXPECT_EQ(View(1)->option->scale, 3.0f);
+    EXPECT_EQ(deck->GetDataView(4), nullptr);
+    EXPECT_EQ(TakeLines("no view position for enemy slot 4"), 1);
+
+    // A missing id (or state) is logged, throws, and leaves the deck whole.
+    EXPECT_THROW(deck->Init(std::vector<int32_t>{1, 42}, 1), std::out_of_range);
+    EXPECT_EQ(TakeLines("[BattleDeckInfo] m_quest_enemyに存在しないキー enemy_id -> 42"), 1);
+    EXPECT_THROW(deck->Init(std::vector<int32_t>{2}, 9), std::out_of_range);
+    EXPECT_EQ(TakeLines("m_quest_enemy"), 0);
+    EXPECT_EQ(deck->slotIds().size(), 4u);
+}
+
+}  // namespace
+}  // namespace battle_test
