@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "battle/sim/BattleDeck.h"
+#include "battle/sim/BattleLogCheck.h"
+#include "battle/sim/BattleSimulator.h"
 #include "battle/view/BattleDeckSlotBalloon.h"
 #include "battle/view/BattleDeckSlotDataViewOptionComponent.h"
 #include "engine/core/SceneObject.h"
@@ -147,11 +151,14 @@ TEST_F(BattleDeckTest, SharedUnitsTapsGimmicksAndContinue) {
 
 TEST_F(BattleDeckTest, EnemiesComeFromTheMasterTableAndTakeTheirPattern) {
     UseFixtures({"m_quest_enemy", "m_card_skill"});
-    deck->Init(std::vector<int32_t>{1, 2, 1}, 1);
+    // The sample world's boss wave: the boss and its two companions.
+    deck->Init(std::vector<int32_t>{2, 3, 4}, 2);
     EXPECT_EQ(deck->deckType(), DEFINE_APP::BATTLE_DECK_TYPE::ENEMY);
     EXPECT_EQ(deck->slotIds(), (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_EQ(deck->GetSlotInfo(2)->baseHp(), 5000);
+    EXPECT_EQ(deck->GetSlotInfo(1)->baseHp(), 8000);
+    EXPECT_EQ(deck->GetSlotInfo(1)->activeSkillInfos().size(), 2u);
     EXPECT_EQ(deck->GetSlotInfo(3)->deckId(), 2);
+    EXPECT_EQ(deck->GetSlotInfo(3)->mstQuestEnemy()->enemy_id, 4);
     ASSERT_NE(View(3), nullptr);
     EXPECT_EQ(View(3)->option->scale, 3.0f);  // pattern 3
     EXPECT_EQ(View(3)->object()->parent(), deck->parentPatterns[2].parents[2]);
@@ -170,6 +177,47 @@ TEST_F(BattleDeckTest, EnemiesComeFromTheMasterTableAndTakeTheirPattern) {
     EXPECT_THROW(deck->Init(std::vector<int32_t>{2}, 9), std::out_of_range);
     EXPECT_EQ(TakeLines("m_quest_enemy"), 0);
     EXPECT_EQ(deck->slotIds().size(), 4u);
+}
+
+TEST_F(BattleDeckTest, TheSupportersPowerAndEveryBaseHpReachTheStatistics) {
+    UseFixtures({"m_card", "m_card_skill", "m_chara", "m_card_exp", "m_card_series", "m_chara_trust_rank",
+                 "m_quest_enemy"});
+    auto chara = std::make_shared<UserCharaData>(1001, 10011001, 1, 10, 10, 10, 10, 0, 0, "");
+    auto card = std::make_shared<UserCardData>(10011001, 20, 0, 0, 0, 0, std::nullopt);
+    UserDeckData team;
+    UserDeckData::SlotMap slots;
+    slots[1] = std::make_shared<DeckSlotInfo>(1, 1, chara, card, nullptr, false);
+    slots[2] = std::make_shared<DeckSlotInfo>(1, 2, nullptr, nullptr, nullptr, false);
+    team.set_slotInfoDic(slots);
+    auto supporter = std::make_shared<DeckSlotInfo>(chara, card, nullptr, true);
+    ASSERT_GT(supporter->slotPower(), 0);
+    deck->Init(team, supporter);
+    EXPECT_EQ(deck->enableSlotCount(), 2);
+    EXPECT_EQ(deck->GetSlotInfo(3)->slotInfo(), supporter);
+
+    SceneObject* other = SceneObject::CreateRect("Enemies");
+    auto* enemies = other->AddComponent<BattleDeck>();
+    enemies->Init(std::vector<int32_t>{2, 3, 4}, 1);
+    AppRandom::InitState(17);
+    BattleSimulator sim;
+    sim.SetDeck(1, deck->slotInfoDic());
+    sim.SetDeck(2, enemies->slotInfoDic());
+    auto log = sim.Simulate(1, 10, 0);
+    EXPECT_EQ(log->Item("log")->Item("support_val")->Int(), supporter->slotPower());
+    EXPECT_EQ(log->Item("log")->Item("my_hp_sum")->Int(), 2 * supporter->baseHp());
+    EXPECT_EQ(log->Item("log")->Item("enemy_hp_sum")->Int(), 5000 + 1600 + 1200);
+    EXPECT_TRUE(BattleLogCheck::IsReadable(log));
+}
+
+TEST_F(BattleDeckTest, TheSampleWorldHasASkillOfEveryType) {
+    UseFixtures({"m_card_skill"});
+    std::set<int32_t> types;
+    for (const auto& [id, row] : *mst().cardSkill()) types.insert(static_cast<int32_t>(row->skill_type));
+    for (const auto& e : EnumNames<DEFINE_APP::CARD_SKILL_TYPE>::entries) {
+        if (e.value != DEFINE_APP::CARD_SKILL_TYPE::NONE) {
+            EXPECT_TRUE(types.count(static_cast<int32_t>(e.value))) << e.name;
+        }
+    }
 }
 
 }  // namespace
