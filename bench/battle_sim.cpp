@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -130,12 +131,40 @@ const Battle& Case(int64_t which) {
     return which == 0 ? tenRounds : stress;
 }
 
+// Average wall seconds of one call, over at least `minSeconds` of calls: the
+// peer's time, taken inside a benchmark so its ratio stands in the report.
+template <class F>
+double SecondsPerCall(F f, double minSeconds = 0.2) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    int64_t calls = 0;
+    double elapsed = 0;
+    do {
+        f();
+        ++calls;
+        elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    } while (elapsed < minSeconds);
+    return elapsed / static_cast<double>(calls);
+}
+
+int64_t RunFlat(const Battle& battle) {
+    AppRandom::InitState(4242);
+    BattleSimulator sim;
+    sim.SetDeck(1, battle.player);
+    sim.SetDeck(2, battle.enemy);
+    const BattleSimulationRecord& record = sim.SimulateRecord(1, battle.maxRound, 0);
+    benchmark::DoNotOptimize(&record);
+    return record.totalCommand;
+}
+
 template <class Run>
-void Measure(benchmark::State& state, Run run) {
+void Measure(benchmark::State& state, Run run, bool compareWithFlat) {
     const Battle& battle = Case(state.range(0));
     int64_t commands = 0;
     uint64_t allocations = 0;
+    double seconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         AppRandom::InitState(4242);
         const uint64_t before = g_allocations;
         BattleSimulator sim;
@@ -143,6 +172,12 @@ void Measure(benchmark::State& state, Run run) {
         sim.SetDeck(2, battle.enemy);
         commands += run(sim, battle.maxRound);
         allocations += g_allocations - before;
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (compareWithFlat) {
+        // The tree's time over the flat record's, both per battle.
+        const double flat = SecondsPerCall([&battle] { RunFlat(battle); });
+        state.counters["x_flat"] = seconds / static_cast<double>(state.iterations()) / flat;
     }
     state.counters["commands"] =
         benchmark::Counter(static_cast<double>(commands) / static_cast<double>(state.iterations()));
@@ -157,7 +192,7 @@ void BM_Simulate(benchmark::State& state) {
         TreeDataPtr log = sim.Simulate(1, maxRound, 0);
         benchmark::DoNotOptimize(log);
         return static_cast<int64_t>(sim.record().totalCommand);
-    });
+    }, true);
 }
 BENCHMARK(BM_Simulate)->Arg(0)->Arg(1)->ArgName("stress")->Unit(benchmark::kMicrosecond);
 
@@ -167,7 +202,7 @@ void BM_SimulateFlat(benchmark::State& state) {
         const BattleSimulationRecord& record = sim.SimulateRecord(1, maxRound, 0);
         benchmark::DoNotOptimize(&record);
         return static_cast<int64_t>(record.totalCommand);
-    });
+    }, false);
 }
 BENCHMARK(BM_SimulateFlat)->Arg(0)->Arg(1)->ArgName("stress")->Unit(benchmark::kMicrosecond);
 
@@ -209,11 +244,24 @@ BENCHMARK(BM_LogWrite)->Arg(0)->Arg(1)->ArgName("stress")->Unit(benchmark::kMicr
 
 void BM_LogParse(benchmark::State& state) {
     const std::string& text = LogText(state.range(0));
+    double seconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         auto doc = MiniJsonData::Deserialize(std::string_view(text));
         benchmark::DoNotOptimize(doc);
+        doc.reset();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    // The tree parse's time over simdjson's DOM parse of the same text.
+    const simdjson::padded_string padded(text);
+    simdjson::dom::parser parser;
+    const double peer = SecondsPerCall([&] {
+        simdjson::dom::element doc;
+        if (parser.parse(padded).get(doc)) state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(doc);
+    });
+    state.counters["x_simdjson"] = seconds / static_cast<double>(state.iterations()) / peer;
 }
 BENCHMARK(BM_LogParse)->Arg(0)->Arg(1)->ArgName("stress")->Unit(benchmark::kMicrosecond);
 
