@@ -26,6 +26,7 @@ ClientRuntime::ClientRuntime(std::unique_ptr<Clock> clock)
       tweens_(engine_),
       observables_(engine_),
       animators_(engine_),
+      rigs_(engine_),
       particles_(engine_),
       sound_(engine_),
       output_(engine_, kScreenWidth, kScreenHeight) {

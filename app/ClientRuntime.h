@@ -1,6 +1,6 @@
 #pragma once
 // Everything that runs beside the engine for one client run: the frame-driven
-// systems (tweens, observable timers, animators, particles, sound), the
+// systems (tweens, observable timers, animators, rigs, particles, sound), the
 // built-in resource types, the draw-order layers, the per-frame web poll and
 // the frame output. Each system hooks its own frame phase when made and
 // unhooks when destroyed, so the declaration order below is the build order.
@@ -12,6 +12,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reactive/ObservableScheduler.h"
 #include "engine/render/FrameOutput.h"
+#include "engine/skeleton/RigPlayer.h"
 #include "engine/sound/SoundRuntime.h"
 #include "engine/tween/TweenManager.h"
 
@@ -36,6 +37,7 @@ private:
     TweenManager tweens_;
     ObservableScheduler observables_;
     AnimatorSystem animators_;
+    RigSystem rigs_;
     ParticleSystemManager particles_;
     SoundRuntime sound_;
     FrameOutput output_;

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/skeleton/RigComponents.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -52,6 +53,7 @@ void RegisterEngineComponentTypes() {
     ComponentTypes::Register<Camera>("Camera");
     ComponentTypes::Register<ParticleSystem>("ParticleSystem");
     ComponentTypes::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+    RegisterRigComponentTypes();
     // Input and physics
     ComponentTypes::Register<EventSystem>("EventSystem");
     ComponentTypes::Register<GraphicRaycaster>("GraphicRaycaster");

@@ -265,10 +265,15 @@ void RigPlayer::Deliver(std::vector<Notice>& notices) {
     if (notices.empty()) return;
     // Listeners may add or remove listeners, or set animations: take a copy.
     std::vector<Listener> listeners = listeners_;
+    auto stillListening = [this](ListenerId id) {
+        return std::any_of(listeners_.begin(), listeners_.end(), [id](const Listener& l) { return l.id == id; });
+    };
     for (const Notice& n : notices) {
         for (const Listener& l : listeners) {
+            if (!stillListening(l.id)) continue;  // removed by an earlier notice
             if (n.complete && l.complete) l.complete(*n.entry);
             if (!n.complete && l.event) l.event(*n.entry, n.event);
+            if (isDestroyed()) return;
         }
     }
     notices.clear();
