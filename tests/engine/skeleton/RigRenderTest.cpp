@@ -5,6 +5,7 @@
 
 #include "BuildPaths.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -193,6 +194,15 @@ TEST(RigRender, SofaTemplateLoadsAndClonesWithReferencesRemapped) {
     auto points = copy->GetComponentsInChildren<RigPointFollower>(true);
     EXPECT_NEAR(points[1]->transform()->position().x - points[0]->transform()->position().x, 60, 1e-3);
 }
+
+#ifdef APP_SAMPLERIG_EXE
+// The checked-in sample rigs are what the generator makes now.
+TEST(RigRender, SampleRigsAreUpToDate) {
+    const std::string command =
+        std::string("'") + APP_SAMPLERIG_EXE + "' --check '" + kSamples.string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "run scripts/make-fixtures";
+}
+#endif
 
 PixelBuffer Texture(const fs::path& p) { return ImageCodec::ReadFile(p.string()); }
 
