@@ -15,7 +15,7 @@ void RigMeshRenderer::Emit(const RenderView& view, std::vector<DrawItem>& out) {
     RigPlayer* r = target();
     if (!r || !r->data()) return;
     // The rig's own renderer gives way to the parts when it is split.
-    if (!rig && r->object() == object())
+    if (r->object() == object())
         if (const RigSplitter* s = r->splitter(); s && s->isSeparated()) return;
     r->BuildMesh(slotStart, slotEnd, scratch_);
     if (scratch_.empty()) return;
@@ -103,7 +103,7 @@ void RigFollower::OnDisabled() {
     registered_.Reset();
 }
 
-void RigFollower::Place(RigPlayer&, Vector3 position, float rotationDegrees) {
+void RigFollower::Place(Vector3 position, float rotationDegrees) {
     Transform* t = transform();
     t->SetPosition(position);
     if (followRotation) t->SetRotation(Quaternion::Euler(0, 0, rotationDegrees));
@@ -114,7 +114,13 @@ void RigBoneFollower::Follow() {
     if (!r) return;
     Vector3 p;
     float rot = 0;
-    if (r->BoneWorld(r->FindBone(boneName), p, rot)) Place(*r, p, rot);
+    // The index is looked up again only when the rig's data or the name changes.
+    if (boneData_.lock() != r->sharedData() || boneName != boneLookup_) {
+        boneData_ = r->sharedData();
+        boneLookup_ = boneName;
+        boneIndex_ = r->FindBone(boneName);
+    }
+    if (r->BoneWorld(boneIndex_, p, rot)) Place(p, rot);
 }
 
 void RigPointFollower::Follow() {
@@ -122,7 +128,7 @@ void RigPointFollower::Follow() {
     if (!r) return;
     Vector3 p;
     float rot = 0;
-    if (r->PointWorld(slotName, pointName, p, rot)) Place(*r, p, rot);
+    if (r->PointWorld(slotName, pointName, p, rot)) Place(p, rot);
 }
 
 void RegisterRigComponentTypes() {

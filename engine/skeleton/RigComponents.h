@@ -3,9 +3,10 @@
 //
 // RigMeshRenderer draws a rig's slots as a triangle mesh through the
 // engine's rasteriser, with the renderer's sorting layer, order and material
-// (after the rig's material override). On the rig's own object it draws
-// every slot, unless a RigSplitter there cuts the rig into parts; a part is
-// a RigMeshRenderer on a child object naming the rig and its slot range.
+// (after the rig's material override). On the rig's own object it draws its
+// slot range (every slot by default), unless a RigSplitter there cuts the
+// rig into parts; a part is a RigMeshRenderer on a child object naming the
+// rig and its slot range.
 //
 // RigSplitter cuts the slot order at the slots it names (each starts a new
 // part) into parts with their own renderers and sorting orders; it makes the
@@ -15,6 +16,7 @@
 // point attachment of a slot, right after the rig is posed.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,7 +79,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void Place(RigPlayer& rig, Vector3 position, float rotationDegrees);
+    void Place(Vector3 position, float rotationDegrees);
 
 private:
     Handle<RigPlayer> registered_;
@@ -91,6 +93,11 @@ public:
     static const FieldTable& Fields();
     std::string boneName;
     void Follow() override;
+
+private:
+    std::weak_ptr<const RigData> boneData_;
+    std::string boneLookup_;
+    int32_t boneIndex_ = -1;
 };
 
 class RigPointFollower : public RigFollower {

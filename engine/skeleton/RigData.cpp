@@ -236,7 +236,7 @@ public:
         Count(bones.items().size(), RigLimits::kMaxBones, path + ".bones");
         if (bones.items().empty()) Fail(path + ".bones", "no bones");
         d.bones_.reserve(bones.items().size());
-        std::unordered_map<std::string, int32_t> boneIndex;
+        auto& boneIndex = d.boneIndex_;
         for (size_t i = 0; i < bones.items().size(); ++i) {
             const FieldValue& b = bones.items()[i];
             const std::string bpath = path + ".bones[" + std::to_string(i) + "]";
@@ -281,7 +281,8 @@ public:
                 if (s.kind() != Kind::Map) Fail(spath, "not an object");
                 RigSlotData slot;
                 slot.name = Name(s, "name", spath);
-                if (d.FindSlot(slot.name) >= 0) Fail(spath + ".name", "slot \"" + slot.name + "\" listed twice");
+                if (!d.slotIndex_.emplace(slot.name, static_cast<int32_t>(i)).second)
+                    Fail(spath + ".name", "slot \"" + slot.name + "\" listed twice");
                 std::string bone = Name(s, "bone", spath);
                 auto it = boneIndex.find(bone);
                 if (it == boneIndex.end()) Fail(spath + ".bone", "unknown bone \"" + bone + "\"");
@@ -371,7 +372,8 @@ public:
                 if (e.kind() != Kind::Map) Fail(epath, "not an object");
                 RigEventData ev;
                 ev.name = Name(e, "name", epath);
-                if (d.FindEvent(ev.name)) Fail(epath + ".name", "event \"" + ev.name + "\" listed twice");
+                if (!d.eventIndex_.emplace(ev.name, static_cast<int32_t>(i)).second)
+                    Fail(epath + ".name", "event \"" + ev.name + "\" listed twice");
                 ev.intValue = Int(e, "int", epath, 0);
                 ev.stringValue = DataRead::String(e, "string", epath, "");
                 d.events_.push_back(std::move(ev));
@@ -384,7 +386,8 @@ public:
             for (const auto& [aname, body] : anims->members()) {
                 const std::string apath = path + ".animations." + aname;
                 CheckName(aname, apath);
-                if (d.FindAnimation(aname)) Fail(apath, "listed twice");
+                if (!d.animationIndex_.emplace(aname, static_cast<int32_t>(d.animations_.size())).second)
+                    Fail(apath, "listed twice");
                 auto clip = std::make_shared<RigClip>(ReadClip(body, aname, apath, &d));
                 InternClip(d, *clip);
                 d.animations_.push_back(std::move(clip));
@@ -471,17 +474,16 @@ std::shared_ptr<const RigData> RigData::FromAsset(const DataAsset& asset) {
     return data;
 }
 
-int32_t RigData::FindBone(std::string_view name) const {
-    for (size_t i = 0; i < bones_.size(); ++i)
-        if (bones_[i].name == name) return static_cast<int32_t>(i);
-    return -1;
+namespace {
+int32_t Lookup(const std::unordered_map<std::string, int32_t>& index, std::string_view name) {
+    auto it = index.find(std::string(name));
+    return it == index.end() ? -1 : it->second;
 }
+}  // namespace
 
-int32_t RigData::FindSlot(std::string_view name) const {
-    for (size_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].name == name) return static_cast<int32_t>(i);
-    return -1;
-}
+int32_t RigData::FindBone(std::string_view name) const { return Lookup(boneIndex_, name); }
+
+int32_t RigData::FindSlot(std::string_view name) const { return Lookup(slotIndex_, name); }
 
 int32_t RigData::FindSkin(std::string_view name) const {
     for (size_t i = 0; i < skins_.size(); ++i)
@@ -490,21 +492,16 @@ int32_t RigData::FindSkin(std::string_view name) const {
 }
 
 const RigEventData* RigData::FindEvent(std::string_view name) const {
-    for (const RigEventData& e : events_)
-        if (e.name == name) return &e;
-    return nullptr;
+    int32_t i = Lookup(eventIndex_, name);
+    return i < 0 ? nullptr : &events_[static_cast<size_t>(i)];
 }
 
 std::shared_ptr<const RigClip> RigData::FindAnimation(std::string_view name) const {
-    for (const auto& a : animations_)
-        if (a->name() == name) return a;
-    return nullptr;
+    int32_t i = Lookup(animationIndex_, name);
+    return i < 0 ? nullptr : animations_[static_cast<size_t>(i)];
 }
 
-int32_t RigData::NameId(std::string_view name) const {
-    auto it = names_.find(std::string(name));
-    return it == names_.end() ? -1 : it->second;
-}
+int32_t RigData::NameId(std::string_view name) const { return Lookup(names_, name); }
 
 const RigAttachment* RigData::FindAttachment(int32_t skin, int32_t slot, int32_t name) const {
     if (name < 0) return nullptr;

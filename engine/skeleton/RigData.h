@@ -205,7 +205,9 @@ private:
     std::vector<RigAttachment> attachments_;
     std::vector<RigEventData> events_;
     std::vector<std::shared_ptr<const RigClip>> animations_;  // bound
-    std::unordered_map<std::string, int32_t> names_;
+    std::unordered_map<std::string, int32_t> names_;  // interned attachment names
+    // Name lookups, so that hostile data with many keys reads in linear time.
+    std::unordered_map<std::string, int32_t> boneIndex_, slotIndex_, eventIndex_, animationIndex_;
     int32_t defaultSkin_ = -1;
     struct BoundEntry {
         std::weak_ptr<const RigClip> source;
