@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/AppDebug.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/DataAsset.h"
 #include "engine/core/FieldValue.h"
 #include "engine/core/ObjectCloner.h"
@@ -193,6 +195,40 @@ TEST(RigRender, SofaTemplateLoadsAndClonesWithReferencesRemapped) {
     // The two action points sit apart on the cushion.
     auto points = copy->GetComponentsInChildren<RigPointFollower>(true);
     EXPECT_NEAR(points[1]->transform()->position().x - points[0]->transform()->position().x, 60, 1e-3);
+}
+
+std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+// The path a room bundle takes: the assets come as "skeletonData" and
+// "animationReference" entries; broken data leaves the rig empty with a
+// line naming the asset.
+TEST(RigRender, RigsPlayWhatABundleCarriesAndRefuseBrokenData) {
+    Engine engine;
+    RigSystem system(engine);
+    auto bundle = AssetBundle::Open(PackBundle({
+        {"manifest.json", Bytes(R"({"name": "animation/avatar/001", "assets": [
+            {"name": "avatar", "type": "skeletonData", "file": "avatar.json"},
+            {"name": "broken", "type": "skeletonData", "file": "broken.json"},
+            {"name": "lf_walk.asset", "type": "animationReference", "file": "lf_walk.json"}]})")},
+        {"avatar.json", Bytes(ReadText(kSamples / "avatar/avatar.json"))},
+        {"broken.json", Bytes(R"({"format": "rig", "version": 1, "bones": [{"name": "r", "parent": "r"}]})")},
+        {"lf_walk.json", Bytes(ReadText(kSamples / "avatar/animation/lf_walk.json"))},
+    }));
+    auto* rig = SceneObject::Create("puppet")->AddComponent<RigPlayer>();
+    rig->SetSkeletonData(bundle->LoadAsset<DataAsset>("avatar"));
+    ASSERT_TRUE(rig->SetAnimation(1, bundle->LoadAsset<DataAsset>("lf_walk.asset"), true));
+    engine.StepFrames(18, 1.0 / 60);  // 0.3 s: the left leg swung back
+    EXPECT_NEAR(rig->bonePoses()[static_cast<size_t>(rig->FindBone("leg_l"))].lrotation, -20, 1e-2);
+
+    std::vector<std::string> lines;
+    AppDebug::SetConsoleSink([&lines](const AppDebug::ConsoleLine& l) { lines.push_back(l.text); });
+    rig->SetSkeletonData(bundle->LoadAsset<DataAsset>("broken"));
+    EXPECT_FALSE(rig->isValid());
+    EXPECT_EQ(rig->SetAnimation(0, "walk", true), nullptr);
+    engine.Step(1.0 / 60);
+    AppDebug::SetConsoleSink({});
+    ASSERT_EQ(lines.size(), 1u);  // reported once, not every frame
+    EXPECT_NE(lines[0].find("rig data \"broken\""), std::string::npos) << lines[0];
 }
 
 #ifdef APP_SAMPLERIG_EXE
