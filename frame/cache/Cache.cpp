@@ -96,8 +96,10 @@ Handle<EngineObject> Cache::GetUnityObject(const std::string& path, const std::f
         if (Handle<EngineObject> found = slot->GetUnityObject(path); found.Get() != nullptr) return found;
     }
     if (!load) return {};
+    // The result is kept at PANEL even when nothing was found: the empty
+    // entry answers no lookup (the next Contains sweeps it), so a file that
+    // appears later is still found.
     Handle<EngineObject> made = load();
-    if (made.Get() == nullptr) return {};
     AddUnityObject(path, made, CACHE_TYPE::PANEL);
     return made;
 }

@@ -59,8 +59,9 @@ public:
     static bool ContainsUnityObject(const std::string& key);
     static void AddUnityObject(const std::string& key, Handle<EngineObject> object, CACHE_TYPE level);
     static void AddUnityObjects(const CacheTmp::ObjectMap& objects, CACHE_TYPE level);
-    // The first slot holding the key answers; else `load` (when given) makes
-    // it and it is stored at PANEL.
+    // The first slot holding a live object under the key answers (no later
+    // slot is asked, whatever its type); else `load` (when given) makes it
+    // and the result is stored at PANEL, an empty one too.
     static Handle<EngineObject> GetUnityObject(const std::string& path,
                                                const std::function<Handle<EngineObject>()>& load = {});
     // The same with the built-in resources as the source: the asset of that
@@ -69,6 +70,12 @@ public:
     template <class T>
     static Handle<T> GetUnityObject(const std::string& path) {
         return GetUnityObject(path).template Cast<T>();
+    }
+    // Typed, with the built-in resources of that type as the source: null
+    // when the slot that answers holds another type.
+    template <class T>
+    static Handle<T> GetUnityObject(const std::string& path, const std::string& builtinType) {
+        return GetUnityObject(path, builtinType).template Cast<T>();
     }
 
     static bool ContainsPreLoadAssetBundle(const std::string& fileName);

@@ -477,8 +477,10 @@ Routine PageMonoManager::NextAppearIE(Handle<PanelController> newPanel, Handle<P
 // ---- back ----
 
 Routine PageMonoManager::BackPanelIE(DEFINE_APP::PANEL_ID panelId, bool isTransition) {
-    if (!currentPageInfo || currentPageInfo->panelCtrlList.size() < 2) co_return;
-    if (panelId != DEFINE_APP::PANEL_ID::NONE) {
+    // The leave check is asked even when the history holds one panel: the
+    // panel may have something to say (unsaved edits) before nothing happens.
+    if (!currentPageInfo) co_return;
+    if (panelId != DEFINE_APP::PANEL_ID::NONE && currentPageInfo->panelCtrlList.size() >= 2) {
         // Refuse a target that is not in the history before the visible panel.
         const auto& list = currentPageInfo->panelCtrlList;
         bool found = std::any_of(list.begin(), std::prev(list.end()), [panelId](const Handle<PanelController>& h) {

@@ -103,12 +103,18 @@ void TransitionComponent::Close(std::function<void()> cb) {
 Routine TransitionComponent::CloseIE(std::function<void()> cb) {
     if (curve.Evaluate(0.0f) > 0.5f) SetFlipCurve();
     endCb = std::move(cb);
+    const uint32_t mine = fadeGeneration_ + 1;
     Routine fade = Fade(false);
     co_await std::move(fade);
+    if (fadeGeneration_ != mine) co_return;  // a later fade owns the cover now
     if (SceneMonoManager* scene = AppMgrs::scene()) scene->CheckFrontActive(false);
 }
 
 Routine TransitionComponent::Fade(bool opening) {
+    // A fade started while another runs takes the cover over: the older one
+    // stops at its next frame without touching the colour, the status or
+    // the callback, all of which now belong to the newer one.
+    const uint32_t generation = ++fadeGeneration_;
     status_ = opening ? Status::TWEENING_OPEN : Status::TWEENING_CLOSE;
     // A fade started before the first frame (or after the duration changed)
     // still spans the duration.
@@ -118,6 +124,7 @@ Routine TransitionComponent::Fade(bool opening) {
         const double now = Engine::currentTime().time();
         if (!(now - t0 < duration && isTween())) break;
         co_await NextFrame{};
+        if (generation != fadeGeneration_) co_return;
         const double later = Engine::current() != nullptr ? Engine::current()->time().time() : 0;
         const float v = curve.Evaluate(static_cast<float>((later - t0) * divisor));
         SetAlpha(255.0f - 255.0f * v);

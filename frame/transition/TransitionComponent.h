@@ -86,4 +86,5 @@ private:
     Routine Fade(bool opening);
     void SetAlpha(float alpha255);
     Status status_ = Status::NONE;
+    uint32_t fadeGeneration_ = 0;
 };

@@ -25,7 +25,7 @@ bool ImageAccess::CheckPreLoadData() {
 void ImageAccess::OnSuccess() {
     if (!accessSuccess) return;
     AssetRef<Texture2D> texture;
-    if (isTexture2DCash) texture = Cache::GetUnityObject(fileName).Cast<Texture2D>();
+    if (isTexture2DCash) texture = Cache::GetUnityObject<Texture2D>(fileName, "Texture2D");
     if (!texture) {
         texture = UtilFile::ConversionTexture(result());
         if (isTexture2DCash) Cache::AddUnityObject(fileName, texture, Cache::CACHE_TYPE::PANEL);

@@ -251,7 +251,14 @@ void DataViewListComponent::ShowPrefabComponent(ContentsInfo& info) {
 void DataViewListComponent::PoolPrefab(ContentsInfo& info, bool reuse) {
     if (info.prefabComponent == nullptr) return;
     if (reuse) {
-        info.prefabComponent->object()->SetParent(parentPool != nullptr ? parentPool->object() : object(), true);
+        // Without a pre-load area the set-up made no pool; a released row
+        // must still stop drawing, so the zero-scale pool is made here.
+        if (parentPool == nullptr) {
+            SceneObject* poolParent = checkTrigger != nullptr && checkTrigger->parent() != nullptr
+                                          ? checkTrigger->parent() : object();
+            parentPool = MakeZeroScaleRect("pool_objects", poolParent);
+        }
+        info.prefabComponent->object()->SetParent(parentPool->object(), true);
         poolList.push_back(info.prefabComponent);
         info.prefabComponent = nullptr;
     } else {

@@ -37,6 +37,17 @@ protected:
         std::vector<uint8_t> zip = PackBundle({{"manifest.json", std::vector<uint8_t>(manifest.begin(), manifest.end())}});
         return AssetBundle::Open(zip);
     }
+    // A built-in folder holding the texture "frame/dot".
+    void BuiltinDot() {
+        namespace fs = std::filesystem;
+        const fs::path root = dir_ / "builtin";
+        fs::create_directories(root / "frame");
+        const std::vector<uint8_t> png = ImageCodec::EncodePng(PixelBuffer(2, 2, Color32(255, 0, 0, 255)));
+        std::ofstream(root / "frame" / "dot.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        engine_->builtin().SetRoot(root.string());
+        RegisterBuiltinRenderTypes(engine_->builtin());
+    }
 };
 
 TEST_F(CacheTest, LookupsAnswerPanelFirstThenPageThenScene) {
@@ -193,20 +204,22 @@ TEST_F(CacheTest, TheFullResetEmptiesEveryLevelAndDropsTheStores) {
 }
 
 TEST_F(CacheTest, BuiltInAssetsAreLoadedOnceIntoThePanelSlot) {
-    namespace fs = std::filesystem;
-    const fs::path root = dir_ / "builtin";
-    fs::create_directories(root / "frame");
-    const std::vector<uint8_t> png = ImageCodec::EncodePng(PixelBuffer(2, 2, Color32(255, 0, 0, 255)));
-    std::ofstream(root / "frame" / "dot.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                                     static_cast<std::streamsize>(png.size()));
-    engine_->builtin().SetRoot(root.string());
-    RegisterBuiltinRenderTypes(engine_->builtin());
+    BuiltinDot();
 
     Handle<EngineObject> dot = Cache::GetUnityObject("frame/dot", "Texture2D");
     ASSERT_TRUE(dot.IsAlive());
     EXPECT_TRUE(Cache::GetSetCacheTmp(Level::PANEL)->ContainsUnityObject("frame/dot"));
     EXPECT_EQ(Cache::GetUnityObject("frame/dot", "Texture2D"), dot);
+    // A miss is stored at PANEL too, as an empty entry that answers nothing
+    // and is swept by the next look.
+    CacheTmp* panel = Cache::GetSetCacheTmp(Level::PANEL);
+    ASSERT_EQ(panel->objectCount(), 1u);
     EXPECT_FALSE(Cache::GetUnityObject("frame/missing", "Texture2D").IsAlive());
+    EXPECT_EQ(panel->objectCount(), 2u);
+    EXPECT_EQ(panel->preLoadUnityObjects().count("frame/missing"), 1u);
+    EXPECT_EQ(Cache::GetSetCacheTmp(Level::PAGE)->objectCount(), 0u);
+    EXPECT_FALSE(Cache::ContainsUnityObject("frame/missing"));
+    EXPECT_EQ(panel->objectCount(), 1u);
     EXPECT_FALSE(Cache::GetUnityObject("../outside", "Texture2D").IsAlive());  // refused, not thrown
     EXPECT_FALSE(Cache::ContainsUnityObject("../outside"));
     Cache::SwitchPanelCache();
@@ -302,6 +315,14 @@ TEST_F(CacheTest, TheCacheClearDeletesTheLocalDataAndItsButtonRebootsToSplash) {
     EXPECT_TRUE(fs::exists(root / "db" / "local.db"));
     EXPECT_TRUE(AppException::GetAppErrorList().empty());
     frameServices_->file = &file_;
+}
+
+TEST_F(CacheTest, AnotherTypeCachedUnderThePathAnswersNullWithoutFallingBack) {
+    BuiltinDot();
+    Handle<AssetBundle> bundle = Bundle("other");  // not a texture
+    Cache::AddUnityObject("frame/dot", Handle<EngineObject>(bundle.Get()), Level::PAGE);
+    EXPECT_FALSE(Cache::GetUnityObject<Texture2D>("frame/dot", "Texture2D").IsAlive());
+    EXPECT_EQ(Cache::GetSetCacheTmp(Level::PANEL)->objectCount(), 0u);
 }
 
 }  // namespace

@@ -142,10 +142,12 @@ TEST_F(PageNav, BackToAnIdTwoStepsBackDestroysTheVisiblePanelAtOnce) {
 
 TEST_F(PageNav, BackThatCannotGoAnywhereChangesNothing) {
     OpenHome();
-    mgr->BackPanel(PANEL_ID::NONE);  // one panel in the history
+    mgr->BackPanel(PANEL_ID::NONE);  // one panel in the history: asked, then refused
     ASSERT_TRUE(Settle());
     EXPECT_EQ(History(), (std::vector<std::string>{"HOME_TOP"}));
-    EXPECT_TRUE(world.log.empty());
+    EXPECT_EQ(world.log, (std::vector<std::string>{"leave?:HOME_TOP"}));
+    EXPECT_FALSE(mgr->isNavigating());
+    world.log.clear();
 
     mgr->Next(Profile());
     ASSERT_TRUE(Settle());

@@ -115,4 +115,27 @@ TEST_F(TransitionTest, ForceSetJumpsAndDropsThePendingCallback) {
     EXPECT_FLOAT_EQ(graphic_->color.a, 1.0f);
 }
 
+TEST_F(TransitionTest, ALaterFadeTakesTheCoverOver) {
+    int opened = 0, closed = 0;
+    cover_->Open([&] { ++opened; });
+    Step(10);
+    cover_->Close([&] { ++closed; });
+    // Past the frame where the open would have ended, the close still owns
+    // the cover: its status, its colour steps, its callback.
+    std::vector<float> alphas;
+    for (int i = 0; i < 25; ++i) {
+        Step();
+        alphas.push_back(graphic_->color.a);
+        ASSERT_EQ(cover_->status(), TransitionComponent::Status::TWEENING_CLOSE) << i;
+    }
+    for (size_t i = 1; i < alphas.size(); ++i) EXPECT_LE(alphas[i], alphas[i - 1]) << i;
+    ASSERT_TRUE(StepUntil([&] { return !cover_->isTween(); }));
+    EXPECT_EQ(opened, 0);  // replaced by the close's callback
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(cover_->status(), TransitionComponent::Status::CLOSED);
+    EXPECT_FLOAT_EQ(graphic_->color.a, 0.0f);
+    Step(60);
+    EXPECT_EQ(closed, 1);
+}
+
 }  // namespace
