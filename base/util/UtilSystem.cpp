@@ -216,3 +216,78 @@ std::string UtilSystem::CamelToSnake(std::string_view text) {
         if (upper(c)) c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
+
+CultureInfo UtilSystem::GetCultureInfo(std::string_view cultureName) {
+    return CultureInfo{std::string(cultureName), false, "JapaneseCalendar"};
+}
+
+std::optional<TextCode> UtilSystem::GetCode(std::span<const uint8_t> bytes) {
+    constexpr uint8_t ESC = 0x1B, AT = 0x40, DOLLAR = 0x24, AND = 0x26, OPEN = 0x28;
+    const size_t len = bytes.size();
+    bool isBinary = false;
+    for (size_t i = 0; i < len; ++i) {
+        const uint8_t b = bytes[i];
+        if (b <= 0x06 || b == 0x7F || b == 0xFF) {
+            isBinary = true;
+            if (b == 0x00 && i + 1 < len && bytes[i + 1] <= 0x7F) return TextCode::UTF16;
+        }
+    }
+    if (isBinary) return std::nullopt;
+
+    bool notJapanese = true;
+    for (uint8_t b : bytes) {
+        if (b == ESC || b >= 0x80) {
+            notJapanese = false;
+            break;
+        }
+    }
+    if (notJapanese) return TextCode::ASCII;
+
+    for (size_t i = 0; i + 2 < len; ++i) {
+        const uint8_t b1 = bytes[i], b2 = bytes[i + 1], b3 = bytes[i + 2];
+        if (b1 != ESC) continue;
+        if (b2 == DOLLAR && (b3 == AT || b3 == 'B')) return TextCode::ISO2022JP;
+        if (b2 == OPEN && (b3 == 'B' || b3 == 'J' || b3 == 'I')) return TextCode::ISO2022JP;
+        if (b2 == AND && b3 == AT) return TextCode::ISO2022JP;
+        if (b2 == DOLLAR && b3 == OPEN && i + 3 < len && bytes[i + 3] == 'D') return TextCode::ISO2022JP;
+    }
+
+    int32_t sjis = 0, euc = 0, utf8 = 0;
+    for (size_t i = 0; i + 1 < len; ++i) {
+        const uint8_t b1 = bytes[i], b2 = bytes[i + 1];
+        if (((b1 >= 0x81 && b1 <= 0x9F) || (b1 >= 0xE0 && b1 <= 0xFC)) &&
+            ((b2 >= 0x40 && b2 <= 0x7E) || (b2 >= 0x80 && b2 <= 0xFC))) {
+            sjis += 2;
+            ++i;
+        }
+    }
+    for (size_t i = 0; i + 1 < len; ++i) {
+        const uint8_t b1 = bytes[i], b2 = bytes[i + 1];
+        if (b1 >= 0xA1 && b1 <= 0xFE && b2 >= 0xA1 && b2 <= 0xFE) {
+            euc += 2;
+            ++i;
+        } else if (b1 == 0x8E && b2 >= 0xA1 && b2 <= 0xDF) {
+            euc += 2;
+            ++i;
+        } else if (i + 2 < len && b1 == 0x8F && b2 >= 0xA1 && b2 <= 0xFE && bytes[i + 2] >= 0xA1 &&
+                   bytes[i + 2] <= 0xFE) {
+            euc += 3;
+            i += 2;
+        }
+    }
+    for (size_t i = 0; i + 1 < len; ++i) {
+        const uint8_t b1 = bytes[i], b2 = bytes[i + 1];
+        if (b1 >= 0xC0 && b1 <= 0xDF && b2 >= 0x80 && b2 <= 0xBF) {
+            utf8 += 2;
+            ++i;
+        } else if (i + 2 < len && b1 >= 0xE0 && b1 <= 0xEF && b2 >= 0x80 && b2 <= 0xBF && bytes[i + 2] >= 0x80 &&
+                   bytes[i + 2] <= 0xBF) {
+            utf8 += 3;
+            i += 2;
+        }
+    }
+    if (euc > sjis && euc > utf8) return TextCode::EUCJP;
+    if (sjis > euc && sjis > utf8) return TextCode::ShiftJIS;
+    if (utf8 > euc && utf8 > sjis) return TextCode::UTF8;
+    return std::nullopt;
+}

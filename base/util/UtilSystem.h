@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 
 #include "base/AppDebug.h"
 #include "base/text/Format.h"
+#include "base/util/CultureInfo.h"
 #include "base/util/EnumTable.h"
 
 enum class StringComparison : int32_t {
@@ -27,6 +29,16 @@ enum class StringComparison : int32_t {
     InvariantCultureIgnoreCase = 3,
     Ordinal = 4,
     OrdinalIgnoreCase = 5,
+};
+
+// Text encodings that GetCode tells apart, by code page.
+enum class TextCode : int32_t {
+    ASCII = 20127,
+    UTF16 = 1200,
+    ISO2022JP = 50220,
+    ShiftJIS = 932,
+    EUCJP = 51932,
+    UTF8 = 65001,
 };
 
 // A uniform integer in [minInclusive, maxExclusive): the engine's random
@@ -196,6 +208,17 @@ struct UtilSystem {
 
     // "HTMLParser" -> "html_parser", "userName" -> "user_name".
     static std::string CamelToSnake(std::string_view text);
+
+    // The culture of that name without user overrides, its dates on the
+    // Japanese era calendar.
+    static CultureInfo GetCultureInfo(std::string_view cultureName);
+
+    // A guess at the encoding of the bytes: UTF-16 (a zero byte followed by
+    // an ASCII one among control bytes), ISO-2022-JP (its escapes), ASCII (no
+    // byte at or above 0x80), else the best score of the byte pairs and
+    // triples valid in Shift_JIS, EUC-JP and UTF-8. None for binary data or
+    // a tie.
+    static std::optional<TextCode> GetCode(std::span<const uint8_t> bytes);
 
 private:
     template <class E>

@@ -1,5 +1,7 @@
 #include "data/define/DefineApp.h"
 
+#include "base/util/UtilSystem.h"
+
 namespace DEFINE_APP {
 
 std::string PanelKeyName(PANEL_ID id) {
@@ -27,7 +29,7 @@ const std::map<SE_ID, std::string>& SE_CUE_NAME() {
 }
 
 const CultureInfo& cultureInfo() {
-    static const CultureInfo culture{"ja-JP", "JapaneseCalendar"};
+    static const CultureInfo culture = UtilSystem::GetCultureInfo("ja-JP");
     return culture;
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/util/CultureInfo.h"
+#include "base/util/UtilForm.h"
 #include "data/define/DefineEnum.h"
 #include "data/define/DefineTypes.h"
 
@@ -187,10 +189,7 @@ inline constexpr std::array<BGM_OPTION, 6> BGM_OPTION_LIST = {{
 inline constexpr bool bgDotFlg = true;
 
 // The display culture: Japanese with its date format on the era calendar.
-struct CultureInfo {
-    std::string name;
-    std::string calendar;
-};
+using CultureInfo = ::CultureInfo;
 const CultureInfo& cultureInfo();
 
 // Resource lists and banners compare their OS field against it.
@@ -274,11 +273,7 @@ inline constexpr define_types::Vector2 BASE_SCREEN_SIZE{1334.0f, 750.0f};
 namespace GLOBAL_DEFINE {
 // A single choice among several symbols: its form name, the choices and the
 // index of the default one.
-struct FormRatio {
-    std::string_view name;
-    std::span<const std::string_view> arr;
-    int32_t def;
-};
+using FormRatio = UtilForm::FormRatio;
 // A labelled group of check boxes.
 struct CheckGroup {
     std::string_view label;

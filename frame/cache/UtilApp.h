@@ -4,11 +4,14 @@
 // PrefabAsset and kept in the asset cache at PANEL level, so a view that is
 // loaded again while its panel lives reuses the same entry.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/asset/Asset.h"
 
 class SceneObject;
+class IMstUnlockInfo;
 
 class PrefabAsset : public Asset {
 public:
@@ -28,4 +31,9 @@ public:
     // template of that path, stored at PANEL. Empty when no template has the
     // path.
     static Handle<PrefabAsset> GetPreLoadPrefab(const std::string& path);
+    // The record's own message, else "{0}が解放されました。" with its
+    // description; empty for no record.
+    static std::string GetUnlockCharaReleaseMessage(const IMstUnlockInfo* unlock);
+    // The record's own message (perhaps empty); none without a record.
+    static std::optional<std::string> GetUnlockCharaReleaseMessage(const IMstUnlockInfo* unlock, int64_t charaId);
 };

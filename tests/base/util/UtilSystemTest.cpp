@@ -243,3 +243,26 @@ TEST(UtilSystem, CamelToSnake) {
 }
 
 }  // namespace
+
+TEST(UtilSystem, GetCodeTellsTheJapaneseEncodingsApart) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        std::optional<TextCode> code;
+    };
+    const std::vector<Case> cases = {
+        {"ascii", {'a', 'b', 'c'}, TextCode::ASCII},
+        {"empty", {}, TextCode::ASCII},
+        {"utf-16le", {'A', 0, 'B', 0}, TextCode::UTF16},
+        {"iso-2022-jp", {0x1B, '$', 'B', 0x46, 0x7C, 0x1B, '(', 'B'}, TextCode::ISO2022JP},
+        {"shift_jis 日本語", {0x93, 0xFA, 0x96, 0x7B, 0x8C, 0xEA}, TextCode::ShiftJIS},
+        {"euc-jp 日本語", {0xC6, 0xFC, 0xCB, 0xDC, 0xB8, 0xEC}, TextCode::EUCJP},
+        {"utf-8 日本語", {0xE6, 0x97, 0xA5, 0xE6, 0x9C, 0xAC, 0xE8, 0xAA, 0x9E}, TextCode::UTF8},
+        {"binary", {0x01, 0x80, 0x81}, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UtilSystem::GetCode(c.bytes), c.code) << c.what;
+    const CultureInfo ja = UtilSystem::GetCultureInfo("ja-JP");
+    EXPECT_EQ(ja.name, "ja-JP");
+    EXPECT_FALSE(ja.useUserOverride);
+    EXPECT_EQ(ja.calendar, "JapaneseCalendar");
+}
