@@ -12,6 +12,7 @@
 #include "net/atlas/SpriteAtlas.h"
 #include "net/badge/BadgeManager.h"
 #include "net/bundle/AssetBundleAccess.h"
+#include "net/download/CacheClearModal.h"
 #include "net/download/ResourceDownLoad.h"
 #include "net/image/AudioAccess.h"
 #include "net/image/ImageAccess.h"
@@ -105,6 +106,7 @@ void WireSubsystems() {
     ComponentTypes::Register<SpriteAtlas>("SpriteAtlas");
     ComponentTypes::Register<SpriteAtlasUV>("SpriteAtlasUV");
     if (Engine* engine = Engine::current()) UiToolkit::RegisterTypes(engine->templates());
+    CacheClearModalController::RegisterTemplate();  // the settings' cache-clear dialog
     SceneMonoManager::ClearSceneRootExtenders();
     SceneMonoManager::AddSceneRootExtender([](SceneMonoManager& scene, SceneObject* root) {
         SceneObject* access = SceneObject::Create("Access", root);
