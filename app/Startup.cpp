@@ -16,6 +16,7 @@
 #include "net/download/ResourceDownLoad.h"
 #include "net/image/AudioAccess.h"
 #include "net/image/ImageAccess.h"
+#include "net/image/RestoreComponentMonoManager.h"
 #include "net/notice/NoticeManager.h"
 #include "frame/sound/AppAudioManager.h"
 #include "model/master/front/FrontMasterTables.h"
@@ -105,6 +106,9 @@ void WireSubsystems() {
     RegisterEngineComponentTypes();
     ComponentTypes::Register<SpriteAtlas>("SpriteAtlas");
     ComponentTypes::Register<SpriteAtlasUV>("SpriteAtlasUV");
+    ComponentTypes::Register<RestoreFont>("RestoreFont");
+    ComponentTypes::Register<RestoreNGUIFont>("RestoreNGUIFont");
+    ComponentTypes::Register<RestoreSpriteAtlas>("RestoreSpriteAtlas");
     if (Engine* engine = Engine::current()) UiToolkit::RegisterTypes(engine->templates());
     CacheClearModalController::RegisterTemplate();  // the settings' cache-clear dialog
     SceneMonoManager::ClearSceneRootExtenders();

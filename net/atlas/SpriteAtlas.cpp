@@ -164,3 +164,12 @@ const FieldTable& SpriteAtlasUV::Fields() {
                                   .Add("sprite", &SpriteAtlasUV::sprite_);
     return table;
 }
+
+const std::map<std::string, std::vector<SpriteAtlas*>>& SpriteAtlasEditorManager::spriteAtlasList() {
+    if (!_spriteAtlasList) {
+        _spriteAtlasList.emplace();
+        for (const Handle<SpriteAtlas>& h : spriteAtlases)
+            if (SpriteAtlas* a = h.Get()) (*_spriteAtlasList)[a->packingTag].push_back(a);
+    }
+    return *_spriteAtlasList;
+}

@@ -76,3 +76,18 @@ private:
     bool imageLooked_ = false, rendererLooked_ = false;
     AssetRef<Sprite> sprite_;
 };
+
+// Groups sprite sets by their packing tag (for the tools that author them).
+class SpriteAtlasEditorManager : public ContentsBehaviour {
+public:
+    std::vector<Handle<SpriteAtlas>> spriteAtlases;
+    std::vector<std::string> packingTags;
+    // Packing tag -> sets in list order, absent entries skipped; built once.
+    const std::map<std::string, std::vector<SpriteAtlas*>>& spriteAtlasList();
+
+private:
+    std::optional<std::map<std::string, std::vector<SpriteAtlas*>>> _spriteAtlasList;
+};
+
+// Marks the objects that show a blurred silhouette; no behaviour of its own.
+class BuldBlourTexture : public Component {};

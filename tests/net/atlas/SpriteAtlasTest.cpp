@@ -102,3 +102,22 @@ TEST(SpriteAtlas, AClonedFaceShowsItsSpriteAndFollowsNewNamesOnItsOwnImage) {
     auto* set = ObjectCloner::Clone(atlas->object())->GetComponent<SpriteAtlas>();
     EXPECT_TRUE(set->GetSprite("star").Peek() == atlas->GetSprite("star").Peek());
 }
+
+TEST(SpriteAtlas, EditorGroupsSetsByPackingTagSkippingAbsentOnes) {
+    Engine engine;
+    auto make = [](const char* name, const char* tag) {
+        auto* a = SceneObject::Create(name)->AddComponent<SpriteAtlas>();
+        a->packingTag = tag;
+        return a;
+    };
+    SpriteAtlas* a = make("a", "ui");
+    SpriteAtlas* b = make("b", "room");
+    SpriteAtlas* c = make("c", "ui");
+    auto* editor = SceneObject::Create("editor")->AddComponent<SpriteAtlasEditorManager>();
+    editor->spriteAtlases = {Handle<SpriteAtlas>(a), Handle<SpriteAtlas>(), Handle<SpriteAtlas>(b),
+                             Handle<SpriteAtlas>(c)};
+    const auto& groups = editor->spriteAtlasList();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups.at("ui"), (std::vector<SpriteAtlas*>{a, c}));
+    EXPECT_EQ(groups.at("room"), (std::vector<SpriteAtlas*>{b}));
+}
