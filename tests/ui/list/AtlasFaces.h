@@ -19,6 +19,15 @@ inline SpriteAtlas* MakeAtlas(std::initializer_list<const char*> names, const st
     return atlas;
 }
 
+// An atlas image under the parent, drawing from the atlas.
+inline SpriteAtlasUV* MakeFace(SpriteAtlas* atlas, const std::string& name, SceneObject* parent) {
+    SceneObject* o = SceneObject::CreateRect(name, parent);
+    o->AddComponent<Image>();
+    auto* face = o->AddComponent<SpriteAtlasUV>();
+    face->setSpriteAtlas(atlas);
+    return face;
+}
+
 // The name of the sprite the face's image really shows ("" for none); it
 // must be the atlas's sprite of the face's own sprite name.
 inline std::string Shown(SpriteAtlasUV* face) {

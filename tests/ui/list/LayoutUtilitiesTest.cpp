@@ -15,14 +15,6 @@
 
 namespace {
 
-// An atlas image under the parent, drawing from the atlas.
-SpriteAtlasUV* MakeFace(SpriteAtlas* atlas, const std::string& name, SceneObject* parent) {
-    SceneObject* o = SceneObject::CreateRect(name, parent);
-    o->AddComponent<Image>();
-    auto* face = o->AddComponent<SpriteAtlasUV>();
-    face->setSpriteAtlas(atlas);
-    return face;
-}
 
 TEST(RectTableTest, RowsAcrossTheScreen) {
     RectTable table(1080);
