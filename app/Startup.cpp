@@ -26,6 +26,7 @@
 #include "net/sound/CriSoundBinding.h"
 #include "ui/basic/SmallUtilities.h"
 #include "ui/UiToolkit.h"
+#include "ui/loading/LoadingOverlayView.h"
 
 namespace {
 
@@ -111,6 +112,9 @@ void WireSubsystems() {
     ComponentTypes::Register<RestoreSpriteAtlas>("RestoreSpriteAtlas");
     if (Engine* engine = Engine::current()) UiToolkit::RegisterTypes(engine->templates());
     CacheClearModalController::RegisterTemplate();  // the settings' cache-clear dialog
+    // the request queue's loading overlay, drawn, with its slideshows and progress views
+    LoadingViewController::RegisterTemplate();
+    AccessServices::Get().overlay = LoadingOverlayView::MakeOverlay();
     SceneMonoManager::ClearSceneRootExtenders();
     SceneMonoManager::AddSceneRootExtender([](SceneMonoManager& scene, SceneObject* root) {
         SceneObject* access = SceneObject::Create("Access", root);

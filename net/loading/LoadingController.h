@@ -53,6 +53,7 @@ public:
     LOADER_TYPE currentLoaderType = LOADER_TYPE::None;
     const LoadingParts& parts() const { return parts_; }
     bool isVisible() const { return visible_; }
+    ILoadingOverlayView* view() const { return view_.get(); }
     const std::map<LOADER_TYPE, IAccessProgress*>& loaderAccessKeeper() const { return loaderAccessKeeper_; }
 
 private:
