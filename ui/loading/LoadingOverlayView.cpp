@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/SceneMonoManager.h"
@@ -87,6 +88,8 @@ Text* Label(ObjectBuilder parent, const char* name, const std::string& text, int
     t->SetFontSize(size);
     t->SetAlignment(align);
     t->SetColor(Color::white());
+    // Labels never lose a line to a box a little too short for its font.
+    t->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
     return t;
 }
 
@@ -119,6 +122,12 @@ PageDot* Dots(ObjectBuilder parent, float y) {
     ObjectBuilder row = parent.Child("PageDot").Size(400, 20).At(0, y);
     PageDot* dots = nullptr;
     row.Add<PageDot>(&dots);
+    row.Add<HorizontalLayoutGroup>([](HorizontalLayoutGroup& g) {
+        g.spacing = 10;
+        g.childAlignment = TextAnchor::MiddleCenter;
+        g.childControlWidth = g.childControlHeight = false;
+        g.childForceExpandWidth = g.childForceExpandHeight = false;
+    });
     ObjectBuilder original = row.Child("Dot").Size(14, 14);
     original.Add<Image>();
     original.Add<SpriteAtlasUV>();
@@ -181,9 +190,10 @@ CustomLoadingProgressView* BuildProgress(ObjectBuilder parent) {
     Image* fillImage = Fill(fill, {0.95f, 0.6f, 0.2f, 1});
     fillImage->SetType(Image::Type::Filled);
     fillImage->SetFillMethod(Image::FillMethod::Horizontal);
+    // The filled image draws the bar; the slider carries the same value for
+    // whoever reads it (its own fill would apply the value a second time).
     Slider* slider = nullptr;
     bar.Add<Slider>(&slider);
-    slider->fillRect = fill.object()->rect();
     slider->SetInteractable(false);
     p->sliderTotal = Handle<Slider>(slider);
     p->fillTotal = Handle<Image>(fillImage);

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/ImageCodec.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
 #include "net/image/ImageComponent.h"
@@ -125,6 +129,32 @@ TEST_F(LoadingOverlayViewTest, ProgressShowsCountsBarAndDotsOnlyForSeveralFiles)
     }
     EXPECT_EQ(dots, (std::vector<std::string>{".", "..", "...", "."}));
     EXPECT_EQ(p->txtNowLoading->text(), "データロード中.");
+}
+
+// What a player sees during the item download: the backdrop, the tip's
+// title and body, the arrows, the count and the bar.
+TEST_F(LoadingOverlayViewTest, TheItemTipsOverlayIsDrawn) {
+    UIScreen::SetSize(1200, 750);
+    FakeProgress set;
+    set.total = 4;
+    set.finished = 1;
+    set.overall = 0.3f;
+    overlay->Init(LOADER_TYPE::ITEM, &set);
+    Run(0.1f);
+    PixelBuffer screen(1200, 750, {0, 0, 0, 255});
+    SceneRenderer::Render(*engine_, &screen);
+    if (const char* dir = std::getenv("APP_TEST_SHOTS")) ImageCodec::WritePngFile(screen, std::string(dir) + "/loading_item.png");
+    const Color32 corner = screen.at(5, 5);
+    EXPECT_GT(corner.b, 0);  // the backdrop, not the black screen
+    auto lit = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += screen.at(x, y).r > 200 && screen.at(x, y).g > 200;
+        return n;
+    };
+    // The title sits above the picture, centred: white glyph pixels there.
+    EXPECT_GT(lit(450, 50, 750, 170), 20);
+    EXPECT_EQ(Progress()->txtCount->text(), "2/4");
 }
 
 }  // namespace
