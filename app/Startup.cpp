@@ -78,6 +78,12 @@ UserDataAccess& UserData() {
     return user;
 }
 
+// The request queue's loading overlay: its logic and its drawn view.
+LoadingController& Overlay() {
+    static const std::shared_ptr<LoadingController> overlay = LoadingOverlayView::MakeOverlay();
+    return *overlay;
+}
+
 }  // namespace
 
 namespace Startup {
@@ -114,7 +120,7 @@ void WireSubsystems() {
     CacheClearModalController::RegisterTemplate();  // the settings' cache-clear dialog
     // the request queue's loading overlay, drawn, with its slideshows and progress views
     LoadingViewController::RegisterTemplate();
-    AccessServices::Get().overlay = LoadingOverlayView::MakeOverlay();
+    net.overlay = &Overlay();
     SceneMonoManager::ClearSceneRootExtenders();
     SceneMonoManager::AddSceneRootExtender([](SceneMonoManager& scene, SceneObject* root) {
         SceneObject* access = SceneObject::Create("Access", root);

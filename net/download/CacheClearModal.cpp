@@ -9,7 +9,7 @@
 #include "engine/frame/Engine.h"
 #include "engine/template/TemplateRegistry.h"
 #include "frame/core/AppMgrs.h"
-#include "frame/core/FrameHosts.h"
+#include "frame/root/FrameHosts.h"
 #include "frame/modal/ModalMonoManager.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
 #include "engine/template/TemplateRegistry.h"
-#include "frame/core/FrameHosts.h"
+#include "frame/root/FrameHosts.h"
 #include "net/download/CacheClearModal.h"
 #include "tests/data/sqlite/SqliteTestSupport.h"
 
