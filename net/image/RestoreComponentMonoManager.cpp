@@ -79,22 +79,19 @@ SpriteAtlas* RestoreComponentMonoManager::GetSpriteAtlas(const std::string& name
 int32_t RestoreComponentMonoManager::Restore(SceneObject* root) const {
     if (root == nullptr || root->isDestroyed()) return 0;
     int32_t restored = 0;
-    for (RestoreFont* r : root->GetComponentsInChildren<RestoreFont>(true)) {
-        Text* text = r->text.Get();
-        Font* font = GetFont(r->fontName);
-        if (text == nullptr || font == nullptr) continue;
+    auto applyFont = [this, &restored](Text* text, const std::string& name, int32_t size) {
+        Font* font = GetFont(name);
+        if (text == nullptr || font == nullptr) return;
         text->SetFont(font);
-        if (r->fontSize > 0) text->SetFontSize(r->fontSize);
+        if (size > 0) text->SetFontSize(size);
         ++restored;
-    }
+    };
+    for (RestoreFont* r : root->GetComponentsInChildren<RestoreFont>(true))
+        applyFont(r->text.Get(), r->fontName, r->fontSize);
     for (RestoreNGUIFont* r : root->GetComponentsInChildren<RestoreNGUIFont>(true)) {
         Text* label = r->label.Get();
         if (label == nullptr && r->object() != nullptr) label = r->object()->GetComponent<Text>();
-        Font* font = GetFont(r->fontName);
-        if (label == nullptr || font == nullptr) continue;
-        label->SetFont(font);
-        if (r->originalFontSize > 0) label->SetFontSize(r->originalFontSize);
-        ++restored;
+        applyFont(label, r->fontName, r->originalFontSize);
     }
     for (RestoreSpriteAtlas* r : root->GetComponentsInChildren<RestoreSpriteAtlas>(true)) {
         SpriteAtlasUV* uv = r->spriteAtlasUV.Get();
