@@ -1,6 +1,8 @@
 #include "ui/loading/LoadingOverlayView.h"
 
 #include "base/AppDebug.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
 #include "engine/template/ObjectBuilder.h"
@@ -158,6 +160,41 @@ LoadingItemView* BuildItemView(ObjectBuilder parent) {
     return v;
 }
 
+// The character show's animator: waiting, then the picture leaves to one
+// side (its event swaps the picture once it is out) and the new one comes in
+// from the other side.
+AssetRef<AnimatorController> CharaAnimator() {
+    static const AssetRef<AnimatorController> controller = AnimatorController::FromJson(R"({
+        "name": "LoadingChara",
+        "parameters": [{"name": "Out", "type": "Trigger"}, {"name": "OutRight", "type": "Trigger"}],
+        "clips": [
+            {"name": "wait", "length": 1, "loop": true,
+             "curves": [{"path": "Chara", "property": "anchoredPosition.x", "keys": [[0, 0], [1, 0]]}]},
+            {"name": "out_left", "length": 0.25,
+             "curves": [{"path": "Chara", "property": "anchoredPosition.x", "keys": [[0, 0], [0.25, -700]]}],
+             "events": [{"time": 0.25, "function": "AnimSetCharaView"}]},
+            {"name": "out_right", "length": 0.25,
+             "curves": [{"path": "Chara", "property": "anchoredPosition.x", "keys": [[0, 0], [0.25, 700]]}],
+             "events": [{"time": 0.25, "function": "AnimSetCharaView"}]},
+            {"name": "in_from_right", "length": 0.25,
+             "curves": [{"path": "Chara", "property": "anchoredPosition.x", "keys": [[0, 700], [0.25, 0]]}]},
+            {"name": "in_from_left", "length": 0.25,
+             "curves": [{"path": "Chara", "property": "anchoredPosition.x", "keys": [[0, -700], [0.25, 0]]}]}],
+        "layers": [{"name": "Base Layer", "default": "LoadCharaWait", "states": [
+            {"name": "LoadCharaWait", "clip": "wait", "transitions": [
+                {"to": "Out", "conditions": [{"parameter": "Out", "mode": "If"}]},
+                {"to": "OutRight", "conditions": [{"parameter": "OutRight", "mode": "If"}]}]},
+            {"name": "Out", "clip": "out_left",
+             "transitions": [{"to": "InFromRight", "hasExitTime": true, "exitTime": 1}]},
+            {"name": "OutRight", "clip": "out_right",
+             "transitions": [{"to": "InFromLeft", "hasExitTime": true, "exitTime": 1}]},
+            {"name": "InFromRight", "clip": "in_from_right",
+             "transitions": [{"to": "LoadCharaWait", "hasExitTime": true, "exitTime": 1}]},
+            {"name": "InFromLeft", "clip": "in_from_left",
+             "transitions": [{"to": "LoadCharaWait", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    return controller;
+}
+
 LoadingCharaDataView* BuildCharaView(ObjectBuilder parent) {
     ObjectBuilder root = parent.Child("LoadingCharaDataView").Stretch();
     LoadingCharaDataView* v = nullptr;
@@ -171,6 +208,10 @@ LoadingCharaDataView* BuildCharaView(ObjectBuilder parent) {
     v->btnPrev = Handle<ButtonComponent>(Arrow(root, "BtnPrev", "<", -480));
     v->btnNext = Handle<ButtonComponent>(Arrow(root, "BtnNext", ">", 480));
     v->pageDot = Handle<PageDot>(Dots(root, -320));
+    Animator* anim = nullptr;
+    root.Add<Animator>(&anim);
+    anim->SetController(CharaAnimator());
+    v->anim = Handle<Animator>(anim);
     return v;
 }
 

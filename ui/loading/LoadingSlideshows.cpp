@@ -185,3 +185,9 @@ void LoadingCharaDataView::OnLoadCharaImage(bool success) {
     if (!success) return;
     if (GameImageView* v = gameImageView.Get()) v->SetWrapMode(TextureWrapMode::Clamp);
 }
+
+bool LoadingCharaDataView::OnAnimationEvent(const AnimationEvent& e) {
+    if (e.functionName != "AnimSetCharaView") return false;
+    AnimSetCharaView();
+    return true;
+}

@@ -59,7 +59,7 @@ private:
     void Slide(RectLayout* first, RectLayout* jumpTo, int32_t step);
 };
 
-class LoadingCharaDataView : public AutoChangeDataListView<int32_t> {
+class LoadingCharaDataView : public AutoChangeDataListView<int32_t>, public IAnimationEventReceiver {
 public:
     static constexpr int32_t START_INDEX = 0;
     static constexpr int32_t CHARA_COUNT = 8;
@@ -80,6 +80,8 @@ public:
     void OnPrev() override;
     void OnNext() override;
     void SetView() override;
+    // The out-animation's event "AnimSetCharaView".
+    bool OnAnimationEvent(const AnimationEvent& e) override;
 
 protected:
     std::string TimerKey() const override { return "LoadingCharaDataView"; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/tween/TweenManager.h"
@@ -40,6 +41,7 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         tweens = std::make_unique<TweenManager>(*engine_);
+        animators = std::make_unique<AnimatorSystem>(*engine_);
         TimeMeasurement::SetClock([this] { return now; });
         ImageComponent::SetQueueHook([this](const std::shared_ptr<ImageAccess>& a) { loads.push_back(a->fileName); });
         BootToScene();
@@ -49,6 +51,7 @@ protected:
         overlay.reset();
         ImageComponent::SetQueueHook({});
         TimeMeasurement::SetClock({});
+        animators.reset();
         tweens.reset();
         FrameTest::TearDown();
     }
@@ -62,11 +65,18 @@ protected:
         return dynamic_cast<LoadingOverlayView*>(overlay->view())->view();
     }
     static bool On(const Handle<SceneObject>& o) { return o.Get() != nullptr && o->activeSelf(); }
+    static int LitDotIndex(LoadingCharaDataView* v) {
+        const auto& dots = v->pageDot->pageDotList;
+        for (size_t i = 0; i < dots.size(); ++i)
+            if (dots[i]->spriteName() == std::optional<std::string>("dot_on")) return static_cast<int>(i);
+        return -1;
+    }
     CustomLoadingProgressView* Progress() const {
         return dynamic_cast<CustomLoadingProgressView*>(View()->loadingProgressView[0].Get());
     }
 
     std::unique_ptr<TweenManager> tweens;
+    std::unique_ptr<AnimatorSystem> animators;
     float now = 0;
     std::vector<std::string> loads;
     std::shared_ptr<LoadingController> overlay;
@@ -155,6 +165,30 @@ TEST_F(LoadingOverlayViewTest, TheItemTipsOverlayIsDrawn) {
     // The title sits above the picture, centred: white glyph pixels there.
     EXPECT_GT(lit(450, 50, 750, 170), 20);
     EXPECT_EQ(Progress()->txtCount->text(), "2/4");
+}
+
+// The template's animator: taps wait for "LoadCharaWait"; the picture is
+// swapped by the out-animation's event, once it has left.
+TEST_F(LoadingOverlayViewTest, TheCharacterChangesBehindItsOutAnimation) {
+    overlay->Init(LOADER_TYPE::CHARA, nullptr);
+    Run(0.1f);
+    LoadingCharaDataView* chara = View()->loadingCharaDataView.Get();
+    ASSERT_NE(chara->anim.Get(), nullptr);
+    ASSERT_FALSE(chara->isProcess());
+    const size_t before = loads.size();
+    chara->btnNext->Done();
+    EXPECT_EQ(chara->currentIdx, 1);
+    Run(0.1f);
+    EXPECT_TRUE(chara->isProcess());
+    EXPECT_EQ(loads.size(), before);  // the old picture is still leaving
+    chara->btnNext->Done();           // ignored while the animation runs
+    chara->swipeCard->prevAction();
+    EXPECT_EQ(chara->currentIdx, 1);
+    Run(0.8f);
+    EXPECT_FALSE(chara->isProcess());
+    ASSERT_EQ(loads.size(), before + 1);
+    EXPECT_EQ(loads.back(), "image/loading/chara_002_introduction.jpg");
+    EXPECT_EQ(LitDotIndex(chara), 1);
 }
 
 }  // namespace
