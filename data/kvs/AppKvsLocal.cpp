@@ -80,6 +80,12 @@ std::string JoinIds(const std::vector<T>& ids) {
     return out;
 }
 
+// A save place by its enumeration name; a value without one by its number.
+std::string PlaceName(DEFINE_APP::SORT_FILTER_SAVE_PLACE place) {
+    std::string_view name = EnumName(place);
+    return name.empty() ? std::to_string(static_cast<int32_t>(place)) : std::string(name);
+}
+
 std::string Fill(std::string pattern, std::string_view a, std::string_view b = {}) {
     auto replace = [&](const std::string& mark, std::string_view with) {
         size_t at = pattern.find(mark);
@@ -251,25 +257,25 @@ void AppKvsUser::ResetInstance() {
 AppKvsUser::AppKvsUser() : AppKvsBase(UserSqlite::instance(), "user", "", DeferLoad{}) { Init(); }
 
 int32_t AppKvsUser::GetCardSortType(SAVE_PLACE panelId) {
-    return GetInt(Fill(KEY::CARD_SORT, EnumName(panelId)), ABSENT_INT);
+    return GetInt(Fill(KEY::CARD_SORT, PlaceName(panelId)), ABSENT_INT);
 }
 
-void AppKvsUser::SaveCardSortType(SAVE_PLACE panelId, int32_t id) { SetInt(Fill(KEY::CARD_SORT, EnumName(panelId)), id); }
+void AppKvsUser::SaveCardSortType(SAVE_PLACE panelId, int32_t id) { SetInt(Fill(KEY::CARD_SORT, PlaceName(panelId)), id); }
 
 int32_t AppKvsUser::GetCardSortOrder(SAVE_PLACE panelId) {
-    return GetInt(Fill(KEY::CARD_ORDER, EnumName(panelId)), ABSENT_INT);
+    return GetInt(Fill(KEY::CARD_ORDER, PlaceName(panelId)), ABSENT_INT);
 }
 
 void AppKvsUser::SaveCardSortOrder(SAVE_PLACE panelId, int32_t id) {
-    SetInt(Fill(KEY::CARD_ORDER, EnumName(panelId)), id);
+    SetInt(Fill(KEY::CARD_ORDER, PlaceName(panelId)), id);
 }
 
 std::vector<int32_t> AppKvsUser::GetCardFilter(SAVE_PLACE panelId, std::string_view filterTypeName) {
-    std::optional<std::string> text = GetString(Fill(KEY::CARD_FILTER, EnumName(panelId), filterTypeName), std::nullopt);
+    std::optional<std::string> text = GetString(Fill(KEY::CARD_FILTER, PlaceName(panelId), filterTypeName), std::nullopt);
     if (!text || text->empty()) return {};
     return UtilSystem::ToIntList(*text, ',');
 }
 
 void AppKvsUser::SaveCardFilter(SAVE_PLACE panelId, std::string_view filterTypeName, const std::vector<int32_t>& ids) {
-    SetString(Fill(KEY::CARD_FILTER, EnumName(panelId), filterTypeName), JoinIds(ids));
+    SetString(Fill(KEY::CARD_FILTER, PlaceName(panelId), filterTypeName), JoinIds(ids));
 }
