@@ -256,7 +256,14 @@ void UserDataPack::SetUserStoryEventData(const AppDataPtr& rows, bool isClear) {
 }
 
 void UserDataPack::SetUserDeckData(const AppDataPtr& rows, bool isClear) {
-    MergeKeyed(deck_, rows, isClear, "deck_no", [](UserDeckData& r, const AppDataPtr& row) { r.SetData(row); });
+    // Team views and edit states hold the team and slot objects, so a whole
+    // table refills the teams it still has in place and drops only the rest.
+    if (isClear) {
+        std::set<int32_t> kept;
+        EachRow(rows, [&](const AppDataPtr& row) { kept.insert(KeyInt(row, "deck_no")); });
+        std::erase_if(deck_, [&](const auto& entry) { return !kept.count(entry.first); });
+    }
+    MergeKeyed(deck_, rows, false, "deck_no", [](UserDeckData& r, const AppDataPtr& row) { r.SetData(row); });
 }
 
 void UserDataPack::SetLeaderParamData(const AppDataPtr& rows, bool) {

@@ -1,4 +1,5 @@
 #include "tools/standin/StandinServer.h"
+#include "tools/standin/DeckCommands.h"
 
 #include <httplib.h>
 
@@ -88,6 +89,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     // The tables themselves travel in "user_table_data" for the names of the
     // request's "user_table", as for every command.
     handlers_["util/user"] = [](StandinCommand&) { return StandinAnswer{}; };
+    StandinDeckCommands::Install(*this);
 }
 
 StandinServer::~StandinServer() { Stop(); }

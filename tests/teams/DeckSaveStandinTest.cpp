@@ -1,0 +1,124 @@
+// Saving edited teams over a real socket: the stand-in changes the player's
+// team rows, the answer's tables merge into the pack, and the working copies
+// then match the stored teams.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/platform/AppFile.h"
+#include "model/user/UserDataPack.h"
+#include "standin/StandinTestSupport.h"
+#include "teams/DeckEditApi.h"
+#include "teams/DeckEditInfo.h"
+#include "tests/model/user/UserTestSupport.h"
+
+using namespace standin_test;
+
+namespace {
+
+class DeckSaveStandinTest : public user_test::UserTest {
+protected:
+    void SetUp() override {
+        UserTest::SetUp();
+        for (const auto& f : std::filesystem::directory_iterator(Fixtures() + "/master")) {
+            if (f.path().extension() != ".json") continue;
+            WriteTable(f.path().stem().string(), AppFile::ReadAllText(f.path().string()));
+        }
+        StandinServer::Options o;
+        o.fixturesDir = Fixtures();
+        o.secrets = secrets_;
+        o.encrypted = false;
+        o.fixedTime = "2026-12-26 12:00:00";
+        server_ = std::make_unique<StandinServer>(o);
+        http_ = std::make_unique<Http>(server_->Start());
+        AppDataPtr login = Call("auth/login",
+                                Obj({{"uuid", UserDataPack::GetUuid()}, {"new_uuid_flg", UserDataPack::newUuidFlg()}}),
+                                {}, "");
+        ASSERT_TRUE(login);
+        pack().authKey = login->Item("action")->GetString("auth_key", "").value_or("");
+        Merge(Call("util/user", AppValue::NewMap(), {"user_chara", "user_card", "user_deck", "user_param_leader"},
+                   pack().authKey),
+              {"user_chara", "user_card", "user_deck", "user_param_leader"});
+    }
+    void TearDown() override {
+        http_.reset();
+        server_.reset();
+        UserTest::TearDown();
+    }
+    static UserDataPack& pack() { return UserDataPack::instance(); }
+    AppDataPtr Call(const std::string& command, AppValue params, std::vector<std::string> tables,
+                    const std::string& key) {
+        Envelope e;
+        e.command = command;
+        e.salt = secrets_.signatureSalt;
+        e.params = std::move(params);
+        e.userTables = std::move(tables);
+        httplib::Result r = http_->Call(e, key);
+        EXPECT_TRUE(r);
+        return r ? MiniJsonData::Deserialize(r->body) : nullptr;
+    }
+    // Returns the answer's status.
+    static int32_t Merge(const AppDataPtr& answer, const std::vector<std::string>& tables) {
+        if (!answer) return -1;
+        AppDataPtr common = answer->Item("common");
+        std::vector<std::string> need;
+        if (common->GetInt("status", -1) == 200) pack().ApplyCommon(common, tables, need);
+        return common->GetInt("status", -1);
+    }
+    AppValue DeckArgs(const std::vector<std::shared_ptr<DeckEditInfo>>& edits) {
+        AppValue params = AppValue::NewMap();
+        params.map()->set("deck", DeckEditApi::EditedDecks(edits));
+        return params;
+    }
+
+    AppSecrets secrets_ = DevSecrets();
+    std::unique_ptr<StandinServer> server_;
+    std::unique_ptr<Http> http_;
+};
+
+TEST_F(DeckSaveStandinTest, SavedTeamsLeaveNothingEdited) {
+    std::vector<std::shared_ptr<DeckEditInfo>> edits;
+    for (const auto& [no, deck] : pack().deck()) edits.push_back(std::make_shared<DeckEditInfo>(deck));
+    ASSERT_GE(edits.size(), 2u);
+    auto slot = edits[1]->editSlotInfoDic().at(1);
+    slot->SetChara(1002);
+    slot->SetMainCard(10011003);
+    ASSERT_TRUE(edits[1]->isEdit());
+    EXPECT_FALSE(edits[0]->isEdit());
+    // The stored slot object the team views hold is refilled in place.
+    auto stored = pack().deck().at(2)->slotInfoDic().at(1);
+
+    const std::vector<std::string> tables = {"user_deck", "user_param_leader"};
+    ASSERT_EQ(Merge(Call("deck/edit", DeckArgs(edits), tables, pack().authKey), tables), 200);
+    EXPECT_FALSE(edits[1]->isEdit());
+    EXPECT_EQ(stored->charaId(), 1002);
+    EXPECT_TRUE(stored->isSet());
+
+    // A card the player does not hold is refused and changes nothing.
+    edits[0]->editSlotInfoDic().at(4)->SetChara(1001);
+    edits[0]->editSlotInfoDic().at(4)->SetMainCard(424242);
+    EXPECT_EQ(Merge(Call("deck/edit", DeckArgs(edits), tables, pack().authKey), tables), 400);
+    EXPECT_TRUE(edits[0]->isEdit());
+    EXPECT_EQ(pack().deck().at(1)->slotInfoDic().at(4)->charaId(), 0);
+}
+
+TEST_F(DeckSaveStandinTest, ResetRenameAndLending) {
+    auto args = [](std::initializer_list<std::pair<const char*, AppValue>> m) { return Obj(m); };
+    ASSERT_EQ(Merge(Call("deck/edit/name", args({{"deck_no", 1}, {"name", "主力"}}), {"user_deck"}, pack().authKey),
+                    {"user_deck"}),
+              200);
+    EXPECT_EQ(pack().deck().at(1)->name(), "主力");
+    ASSERT_EQ(Merge(Call("deck/edit/friend", args({{"deck_no", 1}, {"chara_id", 1002}}), {"user_param_leader"},
+                         pack().authKey),
+                    {"user_param_leader"}),
+              200);
+    EXPECT_EQ(pack().leaderCardPram()->leaderCharaId(), 1002);
+    EXPECT_EQ(pack().leaderCardPram()->leaderDeckNo(), 1);
+    EXPECT_EQ(Merge(Call("deck/edit/friend", args({{"deck_no", 1}, {"chara_id", 4242}}), {}, pack().authKey), {}), 400);
+    ASSERT_EQ(Merge(Call("deck/edit/reset", args({{"deck_no", 1}}), {"user_deck"}, pack().authKey), {"user_deck"}),
+              200);
+    for (const auto& [n, slot] : pack().deck().at(1)->slotInfoDic()) EXPECT_EQ(slot->charaId(), 0) << n;
+}
+
+}  // namespace

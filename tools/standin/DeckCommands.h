@@ -1,0 +1,12 @@
+#pragma once
+// The team editor's commands on the stand-in: saving edited teams (also as
+// the tutorial's step command), disbanding, renaming and choosing the chara
+// lent to friends. They change the player's "user_deck" and
+// "user_param_leader" rows; the answer carries the tables the request asks
+// for, as every command's does.
+
+class StandinServer;
+
+namespace StandinDeckCommands {
+void Install(StandinServer& server);
+}
