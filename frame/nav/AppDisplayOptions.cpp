@@ -93,6 +93,7 @@ std::shared_ptr<PanelDisplayOption> AppDisplayOptions::GetPanelDisplayOption(PAN
         case PANEL_ID::DECK_EDIT: return std::make_shared<DeckEditPanelDisplayOption>(param);
         case PANEL_ID::CARD_LIST: return std::make_shared<CardListPanelDisplayOption>(param);
         case PANEL_ID::CARD_ALBUM: return std::make_shared<CardAlbumPanelDisplayOption>(param);
+        case PANEL_ID::CARD_DETAIL: return std::make_shared<CardDetailPanelDisplayOption>(param);
         case PANEL_ID::PVP_TOP: return std::make_shared<PvpTopPanelDisplayOption>(param);
         case PANEL_ID::ROOM: return std::make_shared<RoomPanelDisplayOption>(param);
         case PANEL_ID::STORY_SELECT: return std::make_shared<StorySelectPanelDisplayOption>();

@@ -5,3 +5,7 @@
 CharaProfilePanelDisplayOption::CharaProfilePanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {
     if (OptionTree::Has(param, "chara_id")) charaId = OptionTree::Int(param, "chara_id", 0);
 }
+
+CardDetailPanelDisplayOption::CardDetailPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {
+    cardId = OptionTree::Int(param, "card_id", 0);
+}

@@ -29,6 +29,20 @@ public:
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_ALBUM; }
 };
 
+// The card detail of one card; the back step returns to beforePanelId
+// (NONE, panel id 1: the previous panel).
+class CardDetailPanelDisplayOption : public PanelDisplayOption {
+public:
+    CardDetailPanelDisplayOption(int32_t cardId, DEFINE_APP::PANEL_ID beforePanelId)
+        : cardId(cardId), beforePanelId(beforePanelId) {}
+    // "card_id" when present.
+    explicit CardDetailPanelDisplayOption(const AppDataPtr& param);
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_DETAIL; }
+
+    int32_t cardId = 0;
+    DEFINE_APP::PANEL_ID beforePanelId = DEFINE_APP::PANEL_ID::NONE;
+};
+
 class CardPageDisplayOption : public PageDisplayOption {
 public:
     DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::CARD; }

@@ -1,0 +1,58 @@
+#include "cards/CardViewKit.h"
+
+#include "engine/core/Transform.h"
+
+namespace CardViewKit {
+
+SceneObject* Box(const std::string& name, SceneObject* parent, float x, float y, float w, float h) {
+    SceneObject* o = SceneObject::CreateRect(name, parent);
+    o->rect()->SetSizeDelta({w, h});
+    o->rect()->SetAnchoredPosition({x, y});
+    return o;
+}
+
+SceneObject* Fill(const std::string& name, SceneObject* parent, float margin) {
+    SceneObject* o = SceneObject::CreateRect(name, parent);
+    o->rect()->SetAnchorMin({0, 0});
+    o->rect()->SetAnchorMax({1, 1});
+    o->rect()->SetSizeDelta({-2 * margin, -2 * margin});
+    o->rect()->SetAnchoredPosition({0, 0});
+    return o;
+}
+
+Image* Panel(const std::string& name, SceneObject* parent, float x, float y, float w, float h, Color color,
+             bool raycast) {
+    Image* img = Box(name, parent, x, y, w, h)->AddComponent<Image>();
+    img->SetColor(color);
+    img->SetRaycastTarget(raycast);
+    return img;
+}
+
+Text* Label(const std::string& name, SceneObject* parent, float x, float y, float w, float h, const std::string& text,
+            int fontSize, Color color, TextAnchor anchor) {
+    Text* t = Box(name, parent, x, y, w, h)->AddComponent<Text>();
+    t->SetText(text);
+    t->SetFontSize(fontSize);
+    t->SetColor(color);
+    t->SetAlignment(anchor);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+SceneObject* Badge(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
+                   const std::string& caption, Color color, int fontSize) {
+    Image* plate = Panel(name, parent, x, y, w, h, color);
+    Label("Caption", plate->object(), 0, 0, w, h, caption, fontSize, Color::white());
+    return plate->object();
+}
+
+Image* Bar(const std::string& name, SceneObject* parent, float x, float y, float w, float h, Color color) {
+    Image* bar = Panel(name, parent, x, y, w, h, color);
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    bar->SetFillOrigin(0);
+    bar->SetFillAmount(0);
+    return bar;
+}
+
+}  // namespace CardViewKit

@@ -1,0 +1,39 @@
+#pragma once
+// Small helpers the card and team view templates are built with: flat
+// panels, labels in the interface font, badges and filled bars. They keep
+// the builders reading like layouts.
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Color.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+namespace CardViewKit {
+
+// Colours of the card screens' stand-in art.
+inline constexpr Color kInk{0.16f, 0.15f, 0.22f, 1};
+inline constexpr Color kPaper{0.97f, 0.96f, 0.93f, 1};
+inline constexpr Color kPlate{0.12f, 0.12f, 0.18f, 0.82f};
+inline constexpr Color kAccent{0.93f, 0.42f, 0.55f, 1};
+inline constexpr Color kBarBack{0.25f, 0.25f, 0.32f, 1};
+inline constexpr Color kBarNow{0.36f, 0.78f, 0.98f, 1};
+inline constexpr Color kBarAdd{0.55f, 0.95f, 0.6f, 1};
+
+// A rect child centred on (x, y) of its parent's centre.
+SceneObject* Box(const std::string& name, SceneObject* parent, float x, float y, float w, float h);
+// A rect child that fills its parent with a margin on every side.
+SceneObject* Fill(const std::string& name, SceneObject* parent, float margin = 0);
+Image* Panel(const std::string& name, SceneObject* parent, float x, float y, float w, float h, Color color,
+             bool raycast = false);
+Text* Label(const std::string& name, SceneObject* parent, float x, float y, float w, float h, const std::string& text,
+            int fontSize, Color color = kInk, TextAnchor anchor = TextAnchor::MiddleCenter);
+// A coloured plate with a white caption; returns the plate's object.
+SceneObject* Badge(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
+                   const std::string& caption, Color color, int fontSize = 16);
+// A horizontally filled bar image (fill from the left).
+Image* Bar(const std::string& name, SceneObject* parent, float x, float y, float w, float h, Color color);
+
+}  // namespace CardViewKit

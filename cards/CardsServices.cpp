@@ -1,0 +1,46 @@
+#include "cards/CardsServices.h"
+
+#include <exception>
+#include <string>
+
+#include "base/AppDebug.h"
+#include "frame/clock/AppDateTime.h"
+#include "model/master/event/MstEventData.h"
+
+std::vector<ValidEventData> MasterOpenEventSource::openEventDict() {
+    std::vector<ValidEventData> open;
+    auto events = EventMasterTables::instance().event();
+    for (const auto& [id, row] : *events) {
+        if (!row) continue;
+        try {
+            if (!AppDateTime::IsWithIn(row->openDate(), row->closeDate())) continue;
+            ValidEventData v;
+            v.eventId = id;
+            v.isEffectiveEnable = !AppDateTime::IsPast(row->finishDate());
+            v.inSession = v.isEffectiveEnable;
+            v.mstEvent = row;
+            open.push_back(std::move(v));
+        } catch (const std::exception& e) {
+            AppDebug::LogError("[MasterOpenEventSource] event " + std::to_string(id) + " has no valid dates: " +
+                                   e.what(),
+                               "Develop");
+        }
+    }
+    return open;
+}
+
+MasterOpenEventSource& MasterOpenEventSource::Instance() {
+    static MasterOpenEventSource source;
+    return source;
+}
+
+CardsServices& CardsServices::Get() {
+    static CardsServices services;
+    return services;
+}
+
+ScopedCardsServices::ScopedCardsServices(CardsServices services) : saved_(CardsServices::Get()) {
+    CardsServices::Get() = services;
+}
+
+ScopedCardsServices::~ScopedCardsServices() { CardsServices::Get() = saved_; }
