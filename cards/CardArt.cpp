@@ -62,6 +62,9 @@ AssetRef<Texture2D> CardPicture(int32_t attribute, int32_t rarity, int width, in
     }
     for (int i = 0; i < std::clamp(rarity, 0, 6); ++i)
         Disc(px, width * (0.12f + 0.13f * i), height * 0.09f, std::max(2.0f, width * 0.045f), {255, 236, 120, 255});
+    // Drawn top-down; texture rows run bottom-up.
+    for (int y = 0; y < height / 2; ++y)
+        for (int x = 0; x < width; ++x) std::swap(px.at(x, y), px.at(x, height - 1 - y));
     tex.Get()->Apply();
     return tex;
 }

@@ -286,11 +286,12 @@ namespace {
 
 using namespace CardViewKit;
 
-// A downloaded picture filling `parent` with a margin, drawn by a raw image.
-GameImageView* Picture(const std::string& name, SceneObject* parent, float margin) {
-    SceneObject* o = Fill(name, parent, margin);
+// A downloaded picture of a fixed size centred at (x, y), drawn by a raw
+// image (the loader keeps the raw image's size).
+GameImageView* Picture(const std::string& name, SceneObject* parent, float x, float y, float w, float h) {
+    SceneObject* o = Box(name, parent, x, y, w, h);
     auto* view = o->AddComponent<GameImageView>();
-    auto* raw = Fill("Texture", o)->AddComponent<RawImage>();
+    auto* raw = Box("Texture", o, 0, 0, w, h)->AddComponent<RawImage>();
     raw->SetRaycastTarget(false);
     view->targetTexture = Handle<RawImage>(raw);
     return view;
@@ -311,7 +312,7 @@ SceneObject* BuildIcon(SceneObject* parent, const char* name) {
     Image* frame = root->AddComponent<Image>();
     frame->SetColor(kInk);
     auto* view = root->AddComponent<View>();
-    view->imageView = Picture("Image", root, 4);
+    view->imageView = Picture("Image", root, 0, 0, 112, 112);
     view->objEvolveBadge = Badge("EvolveBadge", root, 30, 47, 56, 20, "開花可", kAccent, 13);
     view->objEffectBadge = Badge("EffectBadge", root, -34, 47, 48, 20, "特効", Color{0.95f, 0.6f, 0.1f, 1}, 14);
     view->objMainBadge = Badge("MainBadge", root, -30, 24, 56, 20, "メイン", Color{0.85f, 0.25f, 0.3f, 1}, 14);
@@ -335,11 +336,8 @@ SceneObject* BuildMedium(SceneObject* parent) {
     SceneObject* root = Box("CardDataViewM", parent, 0, 0, 300, 400);
     root->AddComponent<Image>()->SetColor(kInk);
     auto* view = root->AddComponent<CardDataViewM>();
-    view->imgCardView = Picture("CardImage", root, 6);
-    GameImageView* sign = Picture("SignImage", root, 0);
-    sign->object()->rect()->SetAnchorMin({0.45f, 0.55f});
-    sign->object()->rect()->SetAnchorMax({0.98f, 0.98f});
-    view->imgSignView = sign;
+    view->imgCardView = Picture("CardImage", root, 0, 0, 288, 388);
+    view->imgSignView = Picture("SignImage", root, 60, 130, 160, 90);
     Image* plate = Panel("SerialCode", root, 0, -176, 280, 32, kPlate);
     view->objSerialCode = plate->object();
     view->txtSerialCode = Label("TxtSerialCode", plate->object(), 0, 0, 270, 32, "", 18, Color::white());

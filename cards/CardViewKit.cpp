@@ -36,6 +36,8 @@ Text* Label(const std::string& name, SceneObject* parent, float x, float y, floa
     t->SetColor(color);
     t->SetAlignment(anchor);
     t->SetRaycastTarget(false);
+    // A line a little taller than its box still shows.
+    t->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
     return t;
 }
 

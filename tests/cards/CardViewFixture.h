@@ -22,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "data/define/DefineAppServerType.h"
 #include "frame/cache/Cache.h"
 #include "frame/core/AppServices.h"
 #include "model/master/MasterTables.h"
@@ -39,6 +40,14 @@ class CardViewTest : public card_world::CardWorldTest {
 protected:
     void SetUp() override {
         CardWorldTest::SetUp();
+        // The environment table installs its own file switches on first use;
+        // let it do so now, then read the tables in the clear again.
+        (void)DEFINE_APP::ACCESS::serverPathSetting();
+        DEFINE_APP::ACCESS::SetResourceSwitchesSource([] {
+            DEFINE_APP::ACCESS::ResourceSwitches s;
+            s.isResourceEncrypted = false;
+            return s;
+        });
         Input::Reset();
         UIScreen::SetSize(1200, 750);
         canvasObject = SceneObject::CreateRect("Canvas");
@@ -88,6 +97,7 @@ protected:
         Input::instance().FingerUp(0, p);
         Step(30);  // past the double-tap window
     }
+public:
     // Stand-in pictures: the card's colours for card pictures, a plain
     // signature plate for the rest.
     static void Arrive(const std::shared_ptr<ImageAccess>& a) {
@@ -108,6 +118,7 @@ protected:
         }
         a->accessSuccess(a, CardArt::CardPicture(attr, rarity, w, h));
     }
+protected:
     PixelBuffer Render() {
         Step();
         PixelBuffer screen(1200, 750);

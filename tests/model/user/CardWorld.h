@@ -47,7 +47,8 @@ inline const char* kUserTables = R"({"user_table_data":{
    "slot2_chara_id":2,"slot2_main_card_id":202,"slot2_sub_card_id":0},
   {"deck_no":2,"name":"第二"},{"deck_no":3,"name":"第三"}]}})";
 
-inline void WriteWorld(user_test::UserTest& t) {
+template <class T>
+void WriteWorld(T& t) {
     t.WriteTable("m_card", kMstCard);
     t.WriteTable("m_card_skill", R"({"list":[{"skill_id":11,"skill_rarity":3,"rate":5000},
         {"skill_id":12,"skill_rarity":1,"rate":2000},{"skill_id":13,"skill_rarity":2,"rate":1000}]})");
