@@ -7,7 +7,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "frame/core/UtilComponent.h"
 #include "model/master/MasterTables.h"
 #include "ui/basic/ButtonComponent.h"
@@ -33,7 +33,7 @@ void Listen(View* view, bool on) {
 template <class View>
 void Changed(View* view, bool on) {
     view->isOn = on;
-    AppServices::audio().PlaySe(DEFINE_APP::SE_ID::SELECT);
+    FrameServices::Get().audio->PlaySe(DEFINE_APP::SE_ID::SELECT);
     if (view->onSelect) view->onSelect(view);
 }
 

@@ -34,13 +34,6 @@ MasterOpenEventSource& MasterOpenEventSource::Instance() {
     return source;
 }
 
-CardsServices& CardsServices::Get() {
-    static CardsServices services;
-    return services;
-}
+void CardsServices::FillDefaults(CardsServices& s) { s.openEvents = &MasterOpenEventSource::Instance(); }
 
-ScopedCardsServices::ScopedCardsServices(CardsServices services) : saved_(CardsServices::Get()) {
-    CardsServices::Get() = services;
-}
-
-ScopedCardsServices::~ScopedCardsServices() { CardsServices::Get() = saved_; }
+std::vector<ServiceSlotInfo> CardsServices::Slots() const { return {DescribeSlot("cards.openEvents", openEvents)}; }

@@ -1,12 +1,15 @@
 #pragma once
-// What the card and team screens need from layers above them, as
-// interfaces with borrowed pointers filled at start-up. Each slot starts
-// with the least working form this layer can give on its own (it says so in
-// its name); tests swap slots for the length of a scope.
+// What the card and team screens need from layers above them: borrowed
+// pointers to interfaces, filled by the start-up wiring. Each slot starts
+// with the least working form this layer can give on its own, which says
+// what replaces it.
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
+
+#include "base/LayerServices.h"
 
 class MstEvent;
 
@@ -29,26 +32,16 @@ public:
 // The least form of the event manager's open-event table, computed from
 // m_event alone until the events layer provides its own. A row whose dates
 // do not parse is left out, with a log line.
-class MasterOpenEventSource final : public IOpenEventSource {
+class MasterOpenEventSource final : public IOpenEventSource, public IStandin {
 public:
     std::vector<ValidEventData> openEventDict() override;
+    std::string_view standinReplacedBy() const override { return "events (GameEventManager.openEventDict)"; }
     static MasterOpenEventSource& Instance();
 };
 
-struct CardsServices {
-    IOpenEventSource* openEvents = &MasterOpenEventSource::Instance();
+struct CardsServices : LayerServices<CardsServices> {
+    IOpenEventSource* openEvents = nullptr;
 
-    static CardsServices& Get();
-};
-
-// Replaces the whole services struct until the scope ends.
-class ScopedCardsServices {
-public:
-    explicit ScopedCardsServices(CardsServices services);
-    ~ScopedCardsServices();
-    ScopedCardsServices(const ScopedCardsServices&) = delete;
-    ScopedCardsServices& operator=(const ScopedCardsServices&) = delete;
-
-private:
-    CardsServices saved_;
+    static void FillDefaults(CardsServices& s);
+    std::vector<ServiceSlotInfo> Slots() const;
 };

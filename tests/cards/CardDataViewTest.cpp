@@ -124,7 +124,7 @@ TEST_F(CardDataViewTest, EventEffectBadgeFollowsTheOpenEvents) {
     icon->Init(Card(101));
 
     FixedEvents events;
-    ScopedCardsServices scope(CardsServices{&events});
+    cardsServices->openEvents = &events;
     // The first open event's effect has ended: id 0 takes the live second.
     events.events = {{30, false, false, nullptr}, {20, true, true, nullptr}};
     icon->SetEventEffectBadge(0);

@@ -9,6 +9,7 @@
 #include "BuildPaths.h"
 #include "cards/CardSelectModal.h"
 #include "cards/CardSortFilterModal.h"
+#include "cards/CardsServices.h"
 #include "data/define/DefineAppServerType.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SceneRenderer.h"
@@ -17,7 +18,7 @@
 #include "engine/ui/Controls.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "model/user/UserDataPack.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 #include "net/atlas/SpriteAtlas.h"
 #include "net/image/ImageComponent.h"
 #include "tests/cards/CardViewFixture.h"
@@ -50,7 +51,6 @@ protected:
     }
     void TearDown() override {
         ImageComponent::SetQueueHook({});
-        AccessServices::Reset();
         SpriteAtlas::spriteAtlas().clear();
         tweens.reset();
         UserDataPack::Reset();
@@ -92,6 +92,8 @@ protected:
         ImageCodec::WritePngFile(screen, path);
         return path;
     }
+    ScopedServices<NetServices> netServices;
+    ScopedServices<CardsServices> cardsServices;
     std::unique_ptr<TweenManager> tweens;
 };
 

@@ -13,6 +13,7 @@
 #include "cards/CardDataView.h"
 #include "cards/CardExpMeterDataView.h"
 #include "cards/CardParameterDataView.h"
+#include "cards/CardsServices.h"
 #include "engine/frame/Engine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -24,9 +25,9 @@
 #include "engine/ui/Text.h"
 #include "data/define/DefineAppServerType.h"
 #include "frame/cache/Cache.h"
-#include "frame/core/AppServices.h"
+#include "frame/core/FrameServices.h"
 #include "model/master/MasterTables.h"
-#include "net/access/AccessServices.h"
+#include "net/access/NetServices.h"
 #include "net/atlas/SpriteAtlas.h"
 #include "net/image/ImageAccess.h"
 #include "net/image/ImageComponent.h"
@@ -57,8 +58,7 @@ protected:
         canvasObject->AddComponent<GraphicRaycaster>();
         SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
         tweens = std::make_unique<TweenManager>(engine);
-        AppServices::SetAudio(&audio);
-        AccessServices::Reset();
+        frameServices->audio = &audio;
         Cache::ResetCacheAll();
         ImageComponent::SetQueueHook([this](const std::shared_ptr<ImageAccess>& a) {
             requested.push_back(a->fileName);
@@ -73,8 +73,6 @@ protected:
     void TearDown() override {
         ImageComponent::SetQueueHook({});
         Cache::ResetCacheAll();
-        AccessServices::Reset();
-        AppServices::SetAudio(nullptr);
         SpriteAtlas::spriteAtlas().clear();
         tweens.reset();
         Input::Reset();
@@ -134,6 +132,9 @@ protected:
     }
     static std::string TextOf(const Handle<Text>& t) { return t.Get() ? t.Get()->text() : "<none>"; }
 
+    ScopedServices<FrameServices> frameServices;
+    ScopedServices<NetServices> netServices;
+    ScopedServices<CardsServices> cardsServices;
     Engine engine;
     SceneObject* canvasObject = nullptr;
     std::unique_ptr<TweenManager> tweens;
