@@ -346,6 +346,10 @@ SceneObject* BuildMedium(SceneObject* parent) {
 
 }  // namespace
 
+CardDataView* CardDataView::BuildTemplate(SceneObject* parent) {
+    return BuildIcon<CardDataView>(parent, "CardDataView")->GetComponent<CardDataView>();
+}
+
 void CardDataView::RegisterTemplate(TemplateRegistry& templates) {
     if (!templates.Contains(kPrefabPath))
         templates.Register(kPrefabPath, [](SceneObject* parent) { return BuildIcon<CardDataView>(parent, "CardDataView"); });

@@ -84,6 +84,8 @@ public:
     virtual void OnLongTapCard(BaseDataView* view);
 
     static void RegisterTemplate(TemplateRegistry& templates);
+    // The template's tree, for templates that place an icon themselves.
+    static CardDataView* BuildTemplate(SceneObject* parent);
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(CardDataView)
 

@@ -183,14 +183,16 @@ void CardExpMeterDataView::RegisterTemplate(TemplateRegistry& templates) {
         });
 }
 
+CardExpMeterAnimationDataView* CardExpMeterAnimationDataView::BuildTemplate(SceneObject* parent) {
+    auto* view = BuildMeter<CardExpMeterAnimationDataView>(parent, "CardExpMeterAnimationDataView");
+    auto* meter = view->object()->AddComponent<MeterAnimationComponent>();
+    meter->imgNowExpValue = view->imgNowExpValue;
+    meter->imgAddExpValue = view->imgAddExpValue;
+    view->animComponent = meter;
+    return view;
+}
+
 void CardExpMeterAnimationDataView::RegisterTemplate(TemplateRegistry& templates) {
-    if (templates.Contains(kPrefabPath)) return;
-    templates.Register(kPrefabPath, [](SceneObject* parent) {
-        auto* view = BuildMeter<CardExpMeterAnimationDataView>(parent, "CardExpMeterAnimationDataView");
-        auto* meter = view->object()->AddComponent<MeterAnimationComponent>();
-        meter->imgNowExpValue = view->imgNowExpValue;
-        meter->imgAddExpValue = view->imgAddExpValue;
-        view->animComponent = meter;
-        return view->object();
-    });
+    if (!templates.Contains(kPrefabPath))
+        templates.Register(kPrefabPath, [](SceneObject* parent) { return BuildTemplate(parent)->object(); });
 }

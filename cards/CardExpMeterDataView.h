@@ -66,6 +66,7 @@ public:
     void AnimationSkip();
 
     static void RegisterTemplate(TemplateRegistry& templates);
+    static CardExpMeterAnimationDataView* BuildTemplate(SceneObject* parent);
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(CardExpMeterAnimationDataView)
 };

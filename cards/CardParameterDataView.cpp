@@ -81,8 +81,12 @@ const FieldTable& CardParameterDataView::Fields() {
 }
 
 void CardParameterDataView::RegisterTemplate(TemplateRegistry& templates) {
-    if (templates.Contains(kPrefabPath)) return;
-    templates.Register(kPrefabPath, [](SceneObject* parent) {
+    if (!templates.Contains(kPrefabPath))
+        templates.Register(kPrefabPath, [](SceneObject* parent) { return BuildTemplate(parent)->object(); });
+}
+
+CardParameterDataView* CardParameterDataView::BuildTemplate(SceneObject* parent) {
+    {
         using namespace CardViewKit;
         CardArt::EnsureIconAtlas();
         SceneObject* root = Box("CardParameterDataView", parent, 0, 0, 460, 44);
@@ -98,6 +102,6 @@ void CardParameterDataView::RegisterTemplate(TemplateRegistry& templates) {
         view->txtBeforeValue = Label("Before", root, 40, 0, 110, 40, "", 22, Color::white(), TextAnchor::MiddleRight);
         Label("Arrow", root, 118, 0, 30, 40, "→", 20, Color{0.8f, 0.8f, 0.85f, 1});
         view->txtAfterValue = Label("After", root, 175, 0, 100, 40, "", 22, Color::white(), TextAnchor::MiddleRight);
-        return root;
-    });
+        return view;
+    }
 }

@@ -40,7 +40,13 @@ void PressModalButton::BtnInit(std::shared_ptr<BtnOption> option) {
 
 void PressModalButton::SetEnable(bool isEnable) {
     ModalButton::SetEnable(isEnable);
-    if (ButtonComponent* b = button.Get()) b->SetEnabled(isEnable);
+    if (ButtonComponent* b = button.Get()) {
+        if (greyWhenDisabled) {
+            b->SetEnabled(isEnable);
+        } else {
+            b->Component::SetEnabled(isEnable);
+        }
+    }
 }
 
 PressModalButton* PressModalButton::Build(const std::string& name, SceneObject* parent, float x, float y, float w,

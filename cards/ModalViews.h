@@ -29,6 +29,8 @@ class PressModalButton : public ModalButton {
 public:
     Handle<ButtonComponent> button;
     Handle<Text> caption;
+    // A curtain keeps its colour while disabled.
+    bool greyWhenDisabled = true;
     void BtnInit(std::shared_ptr<BtnOption> option) override;
     void SetEnable(bool isEnable) override;
 
