@@ -95,6 +95,7 @@ CardSortFilterLogic::CardList CardSortFilterLogic::SortFilterExec(const CardList
     const bool byAttr = AnyChosen(attributeFilterDic_);
     const bool byRarity = AnyChosen(rarityFilterDic_);
     const bool byChara = AnyChosen(charaFilterDic_);
+    if (!byAttr && !byRarity && !byChara) return cards.empty() ? CardList{} : Sorted(cards, isCache);
     auto master = MasterTables::instance().card();
     CardList kept;
     kept.reserve(cards.size());
@@ -111,10 +112,14 @@ CardSortFilterLogic::CardList CardSortFilterLogic::SortFilterExec(const CardList
         kept.push_back(card);
     }
     if (kept.empty()) return kept;
-    return SortExec(kept, isCache);
+    return Sorted(kept, isCache);
 }
 
 CardSortFilterLogic::CardList CardSortFilterLogic::SortExec(const CardList& cards, bool isCache) const {
+    return Sorted(cards, isCache);
+}
+
+CardSortFilterLogic::CardList CardSortFilterLogic::Sorted(const CardList& cards, bool isCache) const {
     CardList out;
     switch (sortType_) {
         case CARD_SORT_TYPE::RARITY:
@@ -129,31 +134,30 @@ CardSortFilterLogic::CardList CardSortFilterLogic::SortExec(const CardList& card
             return out;
     }
     auto master = MasterTables::instance().card();
-    std::vector<SortRow> rows;
-    rows.reserve(cards.size());
+    std::vector<SortRow> rows(cards.size());
     for (uint32_t i = 0; i < cards.size(); ++i) {
         const UserCardData* c = cards[i].get();
-        SortRow r{{0, 0, 0}, i};
-        if (c != nullptr) {
-            switch (sortType_) {
-                case CARD_SORT_TYPE::RARITY:
-                    r.key = {FactsOf(*master, *c).rarity, c->chara_id(), c->card_id()};
-                    break;
-                case CARD_SORT_TYPE::LV:
-                    r.key = {c->lv(), c->chara_id(), c->card_id()};
-                    break;
-                case CARD_SORT_TYPE::ATTRIBUTE:
-                    r.key = {FactsOf(*master, *c).attr, c->chara_id(), c->card_id()};
-                    break;
-                case CARD_SORT_TYPE::CREATE_DATE:
-                    r.key = {c->created_at().Ticks(), 0, 0};
-                    break;
-                default:
-                    r.key = {c->chara_id(), c->card_id(), 0};
-                    break;
-            }
+        SortRow& r = rows[i];
+        r.index = i;
+        r.key = {0, 0, 0};
+        if (c == nullptr) continue;
+        switch (sortType_) {
+            case CARD_SORT_TYPE::RARITY:
+                r.key = {FactsOf(*master, *c).rarity, c->chara_id(), c->card_id()};
+                break;
+            case CARD_SORT_TYPE::LV:
+                r.key = {c->lv(), c->chara_id(), c->card_id()};
+                break;
+            case CARD_SORT_TYPE::ATTRIBUTE:
+                r.key = {FactsOf(*master, *c).attr, c->chara_id(), c->card_id()};
+                break;
+            case CARD_SORT_TYPE::CREATE_DATE:
+                r.key = {c->created_at().Ticks(), 0, 0};
+                break;
+            default:
+                r.key = {c->chara_id(), c->card_id(), 0};
+                break;
         }
-        rows.push_back(r);
     }
     if (sortOder_ == SORT_ORDER::ASCEND) {
         std::stable_sort(rows.begin(), rows.end(), [](const SortRow& a, const SortRow& b) { return a.key < b.key; });

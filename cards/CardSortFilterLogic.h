@@ -57,6 +57,8 @@ public:
     static SORT_ORDER FlipOrder(SORT_ORDER order);
 
 private:
+    CardList Sorted(const CardList& cards, bool isCache) const;
+
     CARD_SORT_TYPE sortType_ = CARD_SORT_TYPE::CHARA_ID;
     SORT_ORDER sortOder_ = SORT_ORDER::ASCEND;
     FilterSet rarityFilterDic_;

@@ -158,8 +158,18 @@ int32_t UserCardData::cardPower() const {
 CardExpGaugeInfo UserCardData::GetCardExpGaugeInfo(int32_t add) const {
     int32_t reached = 0, remaining = 0;
     float ratio = 0;
-    const int32_t cardId = card_id_;
-    GaugeWalk(lv_, max_lv_, exp_, add, [cardId](int32_t l) { return UtilMain::GetCardTotalExp(cardId, l); },
+    // The card's curve is found once; each step of the walk reads one row
+    // of it (what UtilMain::GetCardTotalExp gives for that level).
+    MasterTables& mst = MasterTables::instance();
+    auto cards = mst.card();
+    auto curves = mst.cardExp();
+    const auto* row = cards->Find(card_id_);
+    const auto* curve = row && *row ? curves->Find((*row)->exp_id) : nullptr;
+    GaugeWalk(lv_, max_lv_, exp_, add,
+              [curve](int32_t l) {
+                  const auto* r = curve ? curve->Find(l) : nullptr;
+                  return r && *r ? (*r)->card_exp : 0;
+              },
               reached, remaining, ratio);
     return CardExpGaugeInfo(reached, remaining, ratio);
 }

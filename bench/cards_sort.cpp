@@ -1,0 +1,175 @@
+// Sorting and filtering the player's cards (1k, 10k, 50k) beside a plain
+// std::stable_sort over keys computed beforehand, in the same run: the
+// difference is what reading the keys from the records and the master table
+// costs. And a million experience-gauge readings beside a binary search of
+// the cumulative experience column.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BuildPaths.h"
+#include "cards/CardSortFilterLogic.h"
+#include "data/define/DefineAppFile.h"
+#include "data/define/DefineAppServerType.h"
+#include "net/access/DefineAppAccess.h"
+#include "data/kvs/AppKvsLocal.h"
+#include "data/master/MasterDataPack.h"
+#include "data/sqlite/MyAppSqlite.h"
+#include "engine/platform/AppFile.h"
+#include "engine/platform/AppPaths.h"
+#include "model/master/MasterTables.h"
+#include "model/user/UserCardData.h"
+#include "model/user/UserDataPack.h"
+
+namespace {
+
+constexpr int kMaxCards = 50000;
+constexpr int kLevels = 100;
+
+struct World {
+    World() {
+        dir = std::filesystem::temp_directory_path() / ("bench-cards-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        AppPaths::Configure(dir.string());
+        DEFINE_APP::FILE::ResetTempPath();
+        (void)DEFINE_APP::ACCESS::serverPathSetting();
+        DEFINE_APP::ACCESS::SetResourceSwitchesSource([] {
+            DEFINE_APP::ACCESS::ResourceSwitches s;
+            s.isResourceEncrypted = false;
+            return s;
+        });
+        const std::filesystem::path db = std::filesystem::path(DEFINE_APP::FILE::TEMP_PATH()) / "db/user.db";
+        std::filesystem::create_directories(db.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(APP_SOURCE_DIR) / "builtin/db/user.db", db,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::string cards = R"({"list":[)";
+        for (int i = 0; i < kMaxCards; ++i) {
+            if (i) cards += ',';
+            cards += R"({"card_id":)" + std::to_string(1 + i) + R"(,"chara_id":)" + std::to_string(1 + i % 40) +
+                     R"(,"rarity":)" + std::to_string(1 + i % 6) + R"(,"attr":)" + std::to_string(1 + i % 5) +
+                     R"(,"exp_id":1,"max_lv":100})";
+        }
+        Write("m_card", cards + "]}");
+        std::string charas = R"({"list":[)";
+        for (int c = 1; c <= 40; ++c)
+            charas += std::string(c > 1 ? "," : "") + R"({"chara_id":)" + std::to_string(c) + R"(,"is_display":1})";
+        Write("m_chara", charas + "]}");
+        std::string exp = R"({"list":[)";
+        for (int lv = 1; lv <= kLevels; ++lv) {
+            column.push_back(lv == 1 ? 0 : column.back() + 40 * lv);
+            exp += std::string(lv > 1 ? "," : "") + R"({"exp_id":1,"card_lv":)" + std::to_string(lv) +
+                   R"(,"card_exp":)" + std::to_string(column.back()) + "}";
+        }
+        Write("m_card_exp", exp + "]}");
+        MasterDataPack::Reset();
+        std::mt19937 rng(7);
+        for (int i = 0; i < kMaxCards; ++i) {
+            auto c = std::make_shared<UserCardData>();
+            c->set_card_id(1 + static_cast<int32_t>(rng() % kMaxCards));
+            c->set_chara_id(1 + i % 40);
+            c->set_lv(1 + static_cast<int32_t>(rng() % 100));
+            c->set_created_at(DateTime(2026, 1 + static_cast<int>(rng() % 12), 1 + static_cast<int>(rng() % 28), 0, 0, 0));
+            all.push_back(std::move(c));
+        }
+        (void)MasterTables::instance().card()->size();  // parsed before timing
+    }
+    ~World() {
+        AppKvsUser::ResetInstance();
+        UserSqlite::instance().ResetDB();
+        MasterDataPack::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    static void Write(const std::string& table, const std::string& json) {
+        const std::string path = DataPack::TablePath(table);
+        AppFile::CreateDirectories(std::filesystem::path(path).parent_path().string());
+        AppFile::WriteAllText(path, json);
+    }
+    std::filesystem::path dir;
+    std::vector<std::shared_ptr<UserCardData>> all;
+    std::vector<int32_t> column;
+};
+
+World& TheWorld() {
+    static World w;
+    return w;
+}
+
+CardSortFilterLogic::CardList Cards(int n) {
+    const auto& all = TheWorld().all;
+    return CardSortFilterLogic::CardList(all.begin(), all.begin() + n);
+}
+
+void SortFilterExec(benchmark::State& state) {
+    const auto cards = Cards(static_cast<int>(state.range(0)));
+    CardSortFilterLogic logic(DEFINE_APP::SORT_FILTER_SAVE_PLACE::CARD_LIST);
+    logic.SetSortType(CARD_SORT_TYPE::RARITY, DEFINE_APP::COMMON::SORT_ORDER::DESCEND);
+    for (auto _ : state) benchmark::DoNotOptimize(logic.SortFilterExec(cards, false));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The peer: the same three keys read beforehand, then a stable sort and the
+// list built from it.
+void StableSortPrecomputed(benchmark::State& state) {
+    const auto cards = Cards(static_cast<int>(state.range(0)));
+    struct Row {
+        std::array<int64_t, 3> key;
+        uint32_t index;
+    };
+    std::vector<Row> keys;
+    auto master = MasterTables::instance().card();
+    for (uint32_t i = 0; i < cards.size(); ++i)
+        keys.push_back({{master->at(cards[i]->card_id())->rarity, cards[i]->chara_id(), cards[i]->card_id()}, i});
+    for (auto _ : state) {
+        std::vector<Row> rows = keys;
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return b.key < a.key; });
+        CardSortFilterLogic::CardList out;
+        out.reserve(rows.size());
+        for (const Row& r : rows) out.push_back(cards[r.index]);
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+constexpr int kReadings = 1000000;
+
+void GaugeReadings(benchmark::State& state) {
+    UserCardData card;
+    card.set_card_id(1);
+    card.set_lv(1);
+    card.set_max_lv(kLevels);
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (int i = 0; i < kReadings; ++i) sum += card.GetCardExpGaugeInfo((i * 37) % 200000).afterCardLv;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kReadings);
+}
+
+void BinarySearchColumn(benchmark::State& state) {
+    const std::vector<int32_t>& column = TheWorld().column;
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (int i = 0; i < kReadings; ++i) {
+            const int32_t total = (i * 37) % 200000;
+            sum += std::upper_bound(column.begin(), column.end(), total) - column.begin();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kReadings);
+}
+
+}  // namespace
+
+BENCHMARK(SortFilterExec)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StableSortPrecomputed)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GaugeReadings)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BinarySearchColumn)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
