@@ -1,5 +1,8 @@
 #include "app/Startup.h"
 
+#include "cards/CardsSubsystem.h"
+#include "teams/TeamsSubsystem.h"
+
 #include "engine/frame/Engine.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/register/EngineComponentTypes.h"
@@ -116,7 +119,12 @@ void WireSubsystems() {
     ComponentTypes::Register<RestoreFont>("RestoreFont");
     ComponentTypes::Register<RestoreNGUIFont>("RestoreNGUIFont");
     ComponentTypes::Register<RestoreSpriteAtlas>("RestoreSpriteAtlas");
-    if (Engine* engine = Engine::current()) UiToolkit::RegisterTypes(engine->templates());
+    if (Engine* engine = Engine::current()) {
+        UiToolkit::RegisterTypes(engine->templates());
+        // the real card and team widgets (the item view's card face among them)
+        CardsSubsystem::Register(engine->templates());
+        TeamsSubsystem::Register(engine->templates());
+    }
     CacheClearModalController::RegisterTemplate();  // the settings' cache-clear dialog
     // the request queue's loading overlay, drawn, with its slideshows and progress views
     LoadingViewController::RegisterTemplate();

@@ -31,4 +31,10 @@ TEST(StartupWiring, ToolkitTypesAndTemplatesAreKnownToTheEngine) {
     for (const char* name : {"Image", "Button", "ButtonComponent", "DataViewListComponent", "SpriteAtlasUV", "CircleOutline", "GaugeComponent", "RandomRotate", "UguiTypewriterAnimation"})
         EXPECT_NE(ComponentTypes::Find(name), nullptr) << name;
     EXPECT_TRUE(engine.templates().Contains("Prefabs/Parts/Tap/TapPerformer"));
+    // The item view's card face is the real card icon.
+    EXPECT_NE(ComponentTypes::Find("CardDataView"), nullptr);
+    for (const char* path : {"Prefabs/Parts/Card/CardDataView", "Prefabs/Modal/Card/CardSelectModal",
+                             "Prefabs/Modal/Card/CardSortFilterModal", "Prefabs/Modal/Card/CardEnhanceResultModal",
+                             "Prefabs/Parts/Chara/CharaTrustMeterAnimationDataView"})
+        EXPECT_TRUE(engine.templates().Contains(path)) << path;
 }

@@ -1,0 +1,36 @@
+#include "cards/CardsSubsystem.h"
+
+#include "cards/CardDataView.h"
+#include "cards/CardEnhanceResult.h"
+#include "cards/CardExpMeterDataView.h"
+#include "cards/CardParameterDataView.h"
+#include "cards/CardSelectModal.h"
+#include "cards/CardSortFilterModal.h"
+#include "cards/ModalViews.h"
+#include "engine/core/ComponentTypes.h"
+
+namespace CardsSubsystem {
+
+void Register(TemplateRegistry& templates) {
+    // Data-form templates from bundles name these components.
+    ComponentTypes::Register<CardDataView>("CardDataView");
+    ComponentTypes::Register<AlbumCardDataView>("AlbumCardDataView");
+    ComponentTypes::Register<CardDataViewM>("CardDataViewM");
+    ComponentTypes::Register<CardParameterDataView>("CardParameterDataView");
+    ComponentTypes::Register<CardExpMeterDataView>("CardExpMeterDataView");
+    ComponentTypes::Register<CardExpMeterAnimationDataView>("CardExpMeterAnimationDataView");
+    ComponentTypes::Register<CardSortToggleDataView>("CardSortToggleDataView");
+    ComponentTypes::Register<CardFilterToggleDataView>("CardFilterToggleDataView");
+    ComponentTypes::Register<Performances::CardEnhanceSuccessPatternParam>("CardEnhanceSuccessPatternParam");
+    ComponentTypes::Register<TextModalLabel>("TextModalLabel");
+    ComponentTypes::Register<PressModalButton>("PressModalButton");
+    CardDataView::RegisterTemplate(templates);
+    CardDataViewM::RegisterTemplate(templates);
+    CardParameterDataView::RegisterTemplate(templates);
+    CardExpMeterDataView::RegisterTemplate(templates);
+    CardExpMeterAnimationDataView::RegisterTemplate(templates);
+    CardSelectModalController::RegisterTemplate(templates);
+    CardEnhanceResultModalController::RegisterTemplate(templates);
+}
+
+}  // namespace CardsSubsystem

@@ -1,0 +1,18 @@
+#include "teams/TeamsSubsystem.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "teams/CharaTrustMeterDataView.h"
+#include "teams/TrustUpPerformers.h"
+
+namespace TeamsSubsystem {
+
+void Register(TemplateRegistry& templates) {
+    ComponentTypes::Register<CharaTrustMeterDataView>("CharaTrustMeterDataView");
+    ComponentTypes::Register<CharaTrustMeterAnimationDataView>("CharaTrustMeterAnimationDataView");
+    ComponentTypes::Register<Performances::TrustUpCharaGaugePerformer>("TrustUpCharaGaugePerformer");
+    ComponentTypes::Register<Performances::TrustUpCharaIconPerformer>("TrustUpCharaIconPerformer");
+    CharaTrustMeterDataView::RegisterTemplate(templates);
+    CharaTrustMeterAnimationDataView::RegisterTemplate(templates);
+}
+
+}  // namespace TeamsSubsystem
