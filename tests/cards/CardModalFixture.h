@@ -11,6 +11,7 @@
 #include "cards/CardSortFilterModal.h"
 #include "cards/CardsServices.h"
 #include "data/define/DefineAppServerType.h"
+#include "net/access/DefineAppAccess.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/tween/TweenManager.h"
@@ -30,6 +31,9 @@ class CardModalTest : public frame_test::FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
+        // The environment table installs its own file switches on first use;
+        // let it do so now, then read the tables in the clear.
+        (void)DEFINE_APP::ACCESS::serverPathSetting();
         DEFINE_APP::ACCESS::SetResourceSwitchesSource([] {
             DEFINE_APP::ACCESS::ResourceSwitches s;
             s.isResourceEncrypted = false;
