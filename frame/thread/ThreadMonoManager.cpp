@@ -2,7 +2,6 @@
 
 #include "base/AppDebug.h"
 
-#include <chrono>
 #include <pthread.h>
 
 std::atomic<int> ThreadMonoManager::count_{0};
@@ -37,7 +36,14 @@ ThreadMonoManager::~ThreadMonoManager() {
     if (thread_.joinable()) thread_.join();
 }
 
-void ThreadMonoManager::OnDestroy() { isDoing_ = false; }
+void ThreadMonoManager::OnDestroy() {
+    {
+        // Under the lock, so a worker between its test and its wait cannot miss the stop.
+        std::lock_guard lock(myLock);
+        isDoing_ = false;
+    }
+    wake_.notify_all();
+}
 
 void ThreadMonoManager::RequestWork(std::function<void()> action, Job::Callback callback, bool isUseThread) {
     auto job = std::make_shared<Job>();
@@ -49,9 +55,12 @@ void ThreadMonoManager::RequestWork(std::function<void()> action, Job::Callback 
         if (job->callback) job->callback(job);
         return;
     }
-    std::lock_guard lock(myLock);
-    jobList.push_back(std::move(job));
-    queued_.store(jobList.size());
+    {
+        std::lock_guard lock(myLock);
+        jobList.push_back(std::move(job));
+        queued_.store(jobList.size());
+    }
+    wake_.notify_one();
 }
 
 void ThreadMonoManager::Update() { jobCount_ = static_cast<int>(queued_.load()); }
@@ -74,17 +83,19 @@ void ThreadMonoManager::Run(const std::shared_ptr<Job>& job) {
 }
 
 void ThreadMonoManager::Loop() {
-    while (isDoing_.load()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (queued_.load() == 0) continue;
+    // A queued job is taken as soon as the one before it has ended; the
+    // worker sleeps only while the list is empty, until a job or a stop
+    // arrives. The head stays in the list while it runs, so the queue length
+    // the main thread reads counts the running job.
+    for (;;) {
         std::shared_ptr<Job> job;
         {
-            std::lock_guard lock(myLock);
-            if (jobList.empty()) continue;
+            std::unique_lock lock(myLock);
+            wake_.wait(lock, [this] { return !isDoing_.load() || !jobList.empty(); });
+            // A stop requested while waiting, or during the last job, wins over the next job.
+            if (!isDoing_.load()) break;
             job = jobList.front();
         }
-        // A stop requested during the sleep wins over the next job.
-        if (!isDoing_.load()) break;
         Run(job);
         {
             std::lock_guard lock(myLock);

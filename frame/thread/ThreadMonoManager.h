@@ -11,6 +11,7 @@
 // do it). `useThread` is the application switch (APP_CONFIG.IS_USE_THREAD).
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -69,7 +70,8 @@ private:
     bool useThread_;
     std::mutex myLock;
     std::deque<std::shared_ptr<Job>> jobList;  // guarded by myLock; the head runs next
-    std::atomic<size_t> queued_{0};            // jobList.size(), for the test outside the lock
+    std::atomic<size_t> queued_{0};            // jobList.size(), for Update() outside the lock
+    std::condition_variable wake_;             // a job was queued, or the worker must stop
     std::atomic<bool> isDoing_{true};
     int jobCount_ = 0;
     std::thread thread_;

@@ -150,4 +150,57 @@ TEST(ThreadMonoManager, AfterDestructionQueuedJobsNeverCallBack) {
     EXPECT_FALSE(secondCalledBack);
 }
 
+TEST(ThreadMonoManager, ManyQuickJobsRunInOrderAndHandBackThroughTheirFlags) {
+    // Callers poll a flag of their own that the callback clears; each job
+    // computes into a slot of its own, as the file store's hashing jobs do.
+    constexpr int kJobs = 3000;
+    ThreadMonoManager m;
+    std::vector<int> order;  // written only by the worker
+    std::vector<int> result(kJobs, -1);
+    std::vector<std::atomic<bool>> busy(kJobs);
+    for (int round = 0; round < 2; ++round) {
+        // The second round finds the worker idle, waiting on an empty list.
+        if (round == 1) std::this_thread::sleep_for(5ms);
+        for (int i = round * kJobs / 2; i < (round + 1) * kJobs / 2; ++i) {
+            busy[i] = true;
+            m.RequestWork([&, i] { order.push_back(i), result[i] = i * 7; },
+                          [&, i](const JobPtr& job) { busy[i] = job->isDoing.load(); });
+        }
+        ASSERT_TRUE(WaitFor([&] {
+            for (int i = round * kJobs / 2; i < (round + 1) * kJobs / 2; ++i)
+                if (busy[i]) return false;
+            return true;
+        }));
+    }
+    ASSERT_EQ(order.size(), static_cast<size_t>(kJobs));
+    for (int i = 0; i < kJobs; ++i) {
+        EXPECT_EQ(order[i], i);
+        EXPECT_EQ(result[i], i * 7);
+    }
+}
+
+TEST(ThreadMonoManager, AnIdleWorkerWaitingOnAnEmptyListStopsAtShutdown) {
+    for (bool explicitStop : {false, true}) {
+        SCOPED_TRACE(explicitStop ? "OnDestroy, then destroyed" : "destroyed");
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        std::thread owner([ended, explicitStop] {
+            {
+                ThreadMonoManager m;
+                std::atomic<bool> ran{false};
+                m.RequestWork([&] { ran = true; }, nullptr);
+                WaitFor([&] { return ran.load(); });
+                std::this_thread::sleep_for(5ms);  // the worker is waiting on the empty list now
+                if (explicitStop) m.OnDestroy();
+            }  // joins the worker
+            *ended = true;
+        });
+        if (WaitFor([&] { return ended->load(); })) {
+            owner.join();
+        } else {
+            ADD_FAILURE() << "the idle worker did not stop";
+            owner.detach();
+        }
+    }
+}
+
 }  // namespace
