@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kTag = "Sql";
+constexpr const char* kKvsWrite = "INSERT OR REPLACE INTO l_kvs (\"key\", tag, value) VALUES (?, ?, ?)";
 // SQLite's default limit on parameters per statement.
 constexpr size_t kMaxParams = 32766;
 
@@ -80,13 +81,19 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& o) noexcept {
     if (this != &o) {
         Release();
         stmt_ = o.stmt_;
+        borrowed_ = o.borrowed_;
         o.stmt_ = nullptr;
     }
     return *this;
 }
 
 void SqlStatement::Release() {
-    if (stmt_) sqlite3_finalize(stmt_);
+    if (stmt_ && borrowed_) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    } else if (stmt_) {
+        sqlite3_finalize(stmt_);
+    }
     stmt_ = nullptr;
 }
 
@@ -124,12 +131,13 @@ AppSqlite::AppSqlite() = default;
 AppSqlite::AppSqlite(std::string workDbDir, std::string workDbName, std::string key)
     : _workDbDir(std::move(workDbDir)), _workDbName(std::move(workDbName)), _key(std::move(key)) {}
 
-AppSqlite::~AppSqlite() {
-    if (db) sqlite3_close_v2(db);
-    db = nullptr;
-}
+AppSqlite::~AppSqlite() { CloseConnection(); }
 
-void AppSqlite::ResetDB() {
+void AppSqlite::ResetDB() { CloseConnection(); }
+
+void AppSqlite::CloseConnection() {
+    for (auto& [sql, stmt] : cachedStatements_) sqlite3_finalize(stmt);
+    cachedStatements_.clear();
     if (db) sqlite3_close_v2(db);
     db = nullptr;
 }
@@ -174,17 +182,13 @@ void AppSqlite::OpenDB(bool isRekey) {
             throw std::runtime_error("cannot read the database: " + msg);
         }
     } catch (const std::exception& e) {
-        if (db) sqlite3_close_v2(db);
-        db = nullptr;
+        CloseConnection();
         throw AppException(AppError::FE11200, e);
     }
 }
 
 void AppSqlite::CloseDB(bool isForceClose) {
-    if (isForceClose || isAutoClose()) {
-        if (db) sqlite3_close_v2(db);
-        db = nullptr;
-    }
+    if (isForceClose || isAutoClose()) CloseConnection();
 }
 
 bool AppSqlite::OpenIfNeeded() {
@@ -210,6 +214,19 @@ SqlStatement AppSqlite::CreateOuery(const std::string& sql) {
     } catch (const std::exception& e) {
         throw AppException(AppError::FE11202, e);
     }
+}
+
+SqlStatement AppSqlite::CachedQuery(const std::string& sql) {
+    if (db) {
+        if (auto it = cachedStatements_.find(sql); it != cachedStatements_.end()) {
+            AppDebug::Log(sql, kTag);
+            ++statementCount_;
+            return SqlStatement(it->second, true);
+        }
+    }
+    sqlite3_stmt* stmt = CreateOuery(sql).Detach();  // the cache owns it from here
+    cachedStatements_.emplace(sql, stmt);
+    return SqlStatement(stmt, true);
 }
 
 bool AppSqlite::Query(const std::string& sql, const SqlParams& params) {
@@ -576,7 +593,7 @@ AppDataPtr AppSqlite::GetKVS(const std::string& key, const std::string& tag) {
     bool opened = false;
     try {
         opened = OpenIfNeeded();
-        SqlStatement stmt = CreateOuery("SELECT * FROM l_kvs WHERE \"key\" = ? AND tag = ?");
+        SqlStatement stmt = CachedQuery("SELECT * FROM l_kvs WHERE \"key\" = ? AND tag = ?");
         stmt.Bind({key, tag});
         AppDataPtr result;
         if (stmt.Step()) {
@@ -595,7 +612,7 @@ AppDataPtr AppSqlite::GetKVS(const std::string& key, const std::string& tag) {
                 // Keep the unreadable text where the next save cannot overwrite it.
                 AppDebug::LogError("l_kvs row [" + key + "/" + tag + "] is not JSON; kept under [" + key +
                                          ".corrupt]: " + e.what(), kTag);
-                SqlStatement keep = CreateOuery("INSERT OR REPLACE INTO l_kvs (\"key\", tag, value) VALUES (?, ?, ?)");
+                SqlStatement keep = CachedQuery(kKvsWrite);
                 keep.Bind({key + ".corrupt", tag, text});
                 keep.Step();
                 result = nullptr;
@@ -623,7 +640,7 @@ bool AppSqlite::WriteKvs(const std::string& key, const AppValue& stored, const s
     try {
         std::string json = AppJson::Serialize(stored);
         opened = OpenIfNeeded();
-        SqlStatement stmt = CreateOuery("INSERT OR REPLACE INTO l_kvs  (\"key\", tag, value ) VALUES (?, ?, ?)");
+        SqlStatement stmt = CachedQuery(kKvsWrite);
         stmt.Bind({key, tag, json});
         bool done = !stmt.Step();
         stmt.Release();

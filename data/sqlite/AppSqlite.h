@@ -33,12 +33,14 @@
 
 #include "data/tree/AppData.h"
 
-// A prepared statement, finalised when dropped.
+// A prepared statement, finalised when dropped. A borrowed one belongs to its
+// handle's statement cache: dropping it only resets it and clears its
+// bindings, ready for the next use.
 class SqlStatement {
 public:
     SqlStatement() = default;
-    explicit SqlStatement(sqlite3_stmt* stmt) : stmt_(stmt) {}
-    SqlStatement(SqlStatement&& o) noexcept : stmt_(o.stmt_) { o.stmt_ = nullptr; }
+    explicit SqlStatement(sqlite3_stmt* stmt, bool borrowed = false) : stmt_(stmt), borrowed_(borrowed) {}
+    SqlStatement(SqlStatement&& o) noexcept : stmt_(o.stmt_), borrowed_(o.borrowed_) { o.stmt_ = nullptr; }
     SqlStatement& operator=(SqlStatement&& o) noexcept;
     SqlStatement(const SqlStatement&) = delete;
     SqlStatement& operator=(const SqlStatement&) = delete;
@@ -47,6 +49,12 @@ public:
     sqlite3_stmt* get() const { return stmt_; }
     explicit operator bool() const { return stmt_ != nullptr; }
     void Release();
+    // Hands the statement over to the caller, who finalises it.
+    sqlite3_stmt* Detach() {
+        sqlite3_stmt* s = stmt_;
+        stmt_ = nullptr;
+        return s;
+    }
 
     // Binds texts to the parameters in order, first to last (none binds NULL).
     void Bind(const std::vector<std::optional<std::string>>& values);
@@ -58,6 +66,7 @@ public:
 
 private:
     sqlite3_stmt* stmt_ = nullptr;
+    bool borrowed_ = false;
 };
 
 using SqlParams = std::vector<std::optional<std::string>>;
@@ -92,6 +101,10 @@ public:
 
     // Logs and prepares; FE11202 on failure (also when no connection is open).
     SqlStatement CreateOuery(const std::string& sql);
+    // As CreateOuery, but the statement is prepared once per connection and
+    // kept until the connection closes; the handle returned only borrows it.
+    // For the fixed statements that run on every load and save.
+    SqlStatement CachedQuery(const std::string& sql);
     // Runs one statement with bound parameters; FE11201 when it fails.
     bool Query(const std::string& sql, const SqlParams& params = {});
 
@@ -184,7 +197,11 @@ private:
     AppDataPtr ReadTable(const std::string& tableName, const std::string& condition, const SqlParams& params,
                          bool isList);
 
+    // Finalises the cached statements, then closes the connection.
+    void CloseConnection();
+
     uint64_t statementCount_ = 0;
+    std::map<std::string, sqlite3_stmt*, std::less<>> cachedStatements_;  // of the open connection
 };
 
 // Text conversions of stored values.

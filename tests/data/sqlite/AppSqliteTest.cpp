@@ -89,6 +89,36 @@ TEST_F(AppSqliteTest, CorruptDocumentIsKeptAsideAndReadsAsNone) {
     EXPECT_EQ(kept->Item("value")->String(), "{\"broken\":");
 }
 
+TEST_F(AppSqliteTest, AHeldConnectionPreparesItsDocumentStatementsOnce) {
+    auto liveStatements = [&] {
+        int n = 0;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(handle_->db, nullptr); s; s = sqlite3_next_stmt(handle_->db, s)) ++n;
+        return n;
+    };
+    for (int connection = 0; connection < 2; ++connection) {
+        SCOPED_TRACE(connection);
+        handle_->OpenDB();
+        for (int i = 0; i < 3; ++i) {
+            TreeDataPtr doc = TreeData::Map();
+            doc->SetItem("N", AppValue(std::to_string(connection * 10 + i)));
+            ASSERT_TRUE(handle_->SetKVS("local", doc, ""));
+            AppDataPtr back = handle_->GetKVS("local", "");
+            ASSERT_NE(back, nullptr);
+            EXPECT_EQ(back->Item("N")->String(), std::to_string(connection * 10 + i));
+        }
+        EXPECT_EQ(liveStatements(), 2);  // one read, one write, reused
+        // A stored text that is not JSON is kept aside through the same write.
+        Exec("UPDATE l_kvs SET value = '{' WHERE \"key\" = 'local'");
+        EXPECT_EQ(handle_->GetKVS("local", ""), nullptr);
+        EXPECT_EQ(liveStatements(), 2);
+        // Closing finalises them; the next connection prepares its own.
+        handle_->CloseDB(true);
+        EXPECT_FALSE(handle_->isOpenDB());
+    }
+    AppDataPtr kept = handle_->GetDataBySQL("SELECT value FROM l_kvs WHERE \"key\" = ?", {}, {"local.corrupt"});
+    EXPECT_EQ(kept->Item("value")->String(), "{");
+}
+
 TEST_F(AppSqliteTest, DataBySqlWithoutRowIsAnEmptyMap) {
     AppDataPtr row = handle_->GetDataBySQL("SELECT * FROM l_kvs WHERE \"key\" = ?", {"key"}, {"none"});
     ASSERT_NE(row, nullptr);
