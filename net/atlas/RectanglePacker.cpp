@@ -1,6 +1,8 @@
 #include "net/atlas/RectanglePacker.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 
 namespace ImagePack {
 
@@ -30,6 +32,11 @@ bool RectanglePacker::TryPack(int w, int h, Point& placement) {
     InsertAnchor(Point(placement.x + w, placement.y));
     InsertAnchor(Point(placement.x, placement.y + h));
     packedRectangles_.emplace_back(placement.x, placement.y, w, h);
+    if (w > 0 && h > 0) {
+        occupied_.Mark(packedRectangles_.back());
+    } else {
+        degenerate_.push_back(packedRectangles_.back());
+    }
     return true;
 }
 
@@ -60,14 +67,46 @@ int RectanglePacker::FindFirstFreeAnchor(int w, int h, int tw, int th) const {
 
 bool RectanglePacker::IsFree(const Rectangle& r, int tw, int th) const {
     if (r.x < 0 || r.y < 0 || r.x + r.width > tw || r.y + r.height > th) return false;
-    for (const Rectangle& packed : packedRectangles_) {
-        if (packed.IntersectsWith(r)) return false;
+    return !Overlaps(r);
+}
+
+bool RectanglePacker::Overlaps(const Rectangle& r) const {
+    if (r.width <= 0 || r.height <= 0) {
+        // An empty rectangle still intersects one that strictly straddles it.
+        for (const Rectangle& packed : packedRectangles_)
+            if (packed.IntersectsWith(r)) return true;
+        return false;
     }
-    return true;
+    // Between rectangles of positive size, intersecting is sharing a cell.
+    if (occupied_.Any(r)) return true;
+    for (const Rectangle& packed : degenerate_)
+        if (packed.IntersectsWith(r)) return true;
+    return false;
 }
 
 void RectanglePacker::OptimizePlacement(Point& p, int w, int h) const {
     Rectangle r(p.x, p.y, w, h);
+    if (w > 0 && h > 0 && degenerate_.empty() && IsFree(r, packingAreaWidth_, packingAreaHeight_)) {
+        // Sliding left or towards y = 0 keeps the far edges where they are,
+        // so the slide stops only at the origin or at the first occupied
+        // cell: one pass over the rows (or the columns' rows) finds it.
+        int leftMost = 0;
+        for (int row = p.y, end = std::min(p.y + h, occupied_.rows()); row < end && leftMost < p.x; ++row)
+            leftMost = std::max(leftMost, occupied_.LastBelow(row, p.x) + 1);
+        int topMost = 0;
+        for (int row = std::min(p.y, occupied_.rows()) - 1; row >= 0; --row) {
+            if (occupied_.AnyInRow(row, p.x, p.x + w)) {
+                topMost = row + 1;
+                break;
+            }
+        }
+        if (p.x - leftMost > p.y - topMost) {
+            p.x = leftMost;
+        } else {
+            p.y = topMost;
+        }
+        return;
+    }
     int leftMost = p.x;
     while (IsFree(r, packingAreaWidth_, packingAreaHeight_)) {
         leftMost = r.x;
@@ -105,6 +144,70 @@ void RectanglePacker::InsertAnchor(const Point& anchor) {
     }
     if (position == -1) position = lo;
     anchors_.insert(anchors_.begin() + position, anchor);
+}
+
+void RectanglePacker::Occupancy::Mark(const Rectangle& r) {
+    const int needWords = (r.x + r.width + 63) / 64;
+    const int needRows = r.y + r.height;
+    if (needWords > words_) {
+        // Widening moves every row; grow by doubling so it happens rarely.
+        int words = std::max(needWords, words_ * 2);
+        std::vector<uint64_t> wider(static_cast<size_t>(words) * static_cast<size_t>(rows_), 0);
+        for (int row = 0; row < rows_; ++row)
+            std::copy_n(bits_.begin() + static_cast<std::ptrdiff_t>(row) * words_, words_,
+                        wider.begin() + static_cast<std::ptrdiff_t>(row) * words);
+        bits_.swap(wider);
+        words_ = words;
+    }
+    if (needRows > rows_) {
+        rows_ = std::max(needRows, rows_ * 2);
+        bits_.resize(static_cast<size_t>(words_) * static_cast<size_t>(rows_), 0);
+    }
+    const int x0 = r.x, x1 = r.x + r.width;
+    for (int row = r.y; row < needRows; ++row) {
+        uint64_t* line = bits_.data() + static_cast<size_t>(row) * static_cast<size_t>(words_);
+        for (int w = x0 / 64; w <= (x1 - 1) / 64; ++w) {
+            uint64_t mask = ~uint64_t{0};
+            if (w == x0 / 64) mask &= ~uint64_t{0} << (x0 % 64);
+            if (w == (x1 - 1) / 64) mask &= ~uint64_t{0} >> (63 - (x1 - 1) % 64);
+            line[w] |= mask;
+        }
+    }
+}
+
+bool RectanglePacker::Occupancy::AnyInRow(int row, int x0, int x1) const {
+    x1 = std::min(x1, words_ * 64);
+    if (row >= rows_ || x0 >= x1) return false;
+    const uint64_t* line = bits_.data() + static_cast<size_t>(row) * static_cast<size_t>(words_);
+    const int first = x0 / 64, last = (x1 - 1) / 64;
+    for (int w = first; w <= last; ++w) {
+        uint64_t mask = ~uint64_t{0};
+        if (w == first) mask &= ~uint64_t{0} << (x0 % 64);
+        if (w == last) mask &= ~uint64_t{0} >> (63 - (x1 - 1) % 64);
+        if (line[w] & mask) return true;
+    }
+    return false;
+}
+
+bool RectanglePacker::Occupancy::Any(const Rectangle& r) const {
+    // The anchor's own corner is the likeliest occupied cell: test it first.
+    if (AnyInRow(r.y, r.x, r.x + 1)) return true;
+    for (int row = r.y, end = std::min(r.y + r.height, rows_); row < end; ++row)
+        if (AnyInRow(row, r.x, r.x + r.width)) return true;
+    return false;
+}
+
+int RectanglePacker::Occupancy::LastBelow(int row, int x) const {
+    x = std::min(x, words_ * 64);
+    if (row >= rows_ || x <= 0) return -1;
+    const uint64_t* line = bits_.data() + static_cast<size_t>(row) * static_cast<size_t>(words_);
+    int w = (x - 1) / 64;
+    uint64_t bits = line[w] & (~uint64_t{0} >> (63 - (x - 1) % 64));
+    for (;;) {
+        if (bits) return w * 64 + 63 - std::countl_zero(bits);
+        if (--w < 0) return -1;
+        bits = line[w];
+    }
 }
 
 }  // namespace ImagePack

@@ -2,10 +2,13 @@
 // Places rectangles one at a time into an area of at most PackingAreaWidth by
 // PackingAreaHeight. The area tried grows by doubling from 1 x 1 (the smaller
 // side first) and candidate corners ("anchors") are kept ordered by their
-// distance x + y from the origin. Every free test scans all placed
-// rectangles: simple and predictable, meant for a few hundred images.
+// distance x + y from the origin. The placed rectangles are also kept as a
+// bitmap of occupied unit cells, so a free test reads a few words per row
+// instead of scanning every placed rectangle, and a placement slides to its
+// stop in one pass over its rows.
 
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 namespace ImagePack {
@@ -88,6 +91,27 @@ private:
     bool IsFree(const Rectangle& r, int testedWidth, int testedHeight) const;
     void OptimizePlacement(Point& placement, int w, int h) const;
     void InsertAnchor(const Point& anchor);
+    // Whether any placed rectangle overlaps r (any size, exact).
+    bool Overlaps(const Rectangle& r) const;
+
+    // One bit per unit cell covered by a placed rectangle of positive size;
+    // rows of `words` 64-bit words. Cells outside the grown part are free.
+    class Occupancy {
+    public:
+        void Mark(const Rectangle& r);
+        // Any occupied cell in [x0, x1) of the row (x0 >= 0).
+        bool AnyInRow(int row, int x0, int x1) const;
+        // Any occupied cell in r (r.x, r.y >= 0, positive size).
+        bool Any(const Rectangle& r) const;
+        // The highest occupied x below `x` in the row, or -1.
+        int LastBelow(int row, int x) const;
+        int rows() const { return rows_; }
+
+    private:
+        int words_ = 0;
+        int rows_ = 0;
+        std::vector<uint64_t> bits_;
+    };
 
     int packingAreaWidth_;
     int packingAreaHeight_;
@@ -95,6 +119,10 @@ private:
     int actualPackingAreaHeight_ = 1;
     std::vector<Point> anchors_;
     std::vector<Rectangle> packedRectangles_;
+    Occupancy occupied_;
+    // Placed rectangles of zero or negative width or height: they cover no
+    // cell yet can still intersect, so they are tested one by one.
+    std::vector<Rectangle> degenerate_;
 };
 
 }  // namespace ImagePack

@@ -1,10 +1,142 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
 #include <vector>
 
 #include "net/atlas/RectanglePacker.h"
 
 using namespace ImagePack;
+
+namespace {
+
+// The packer as first written, with every free test scanning all placed
+// rectangles and the placement sliding one unit per test. The indexed packer
+// must place every rectangle exactly where this one does.
+class ReferencePacker {
+public:
+    ReferencePacker(int w, int h) : maxW_(w), maxH_(h) { anchors_.push_back(Point(0, 0)); }
+
+    bool TryPack(int w, int h, Point& placement) {
+        int index = Select(w, h, areaW_, areaH_);
+        if (index == -1) {
+            placement = Point(0, 0);
+            return false;
+        }
+        Point& anchor = anchors_[static_cast<size_t>(index)];
+        Optimize(anchor, w, h);
+        placement = anchor;
+        if (anchor.x < placement.x + w && anchor.y < placement.y + h) anchors_.erase(anchors_.begin() + index);
+        Insert(Point(placement.x + w, placement.y));
+        Insert(Point(placement.x, placement.y + h));
+        packed_.emplace_back(placement.x, placement.y, w, h);
+        return true;
+    }
+
+    int maxW_, maxH_;
+    int areaW_ = 1, areaH_ = 1;
+    std::vector<Point> anchors_;
+    std::vector<Rectangle> packed_;
+
+private:
+    int Select(int w, int h, int tw, int th) {
+        for (;;) {
+            for (size_t i = 0; i < anchors_.size(); ++i) {
+                if (IsFree(Rectangle(anchors_[i].x, anchors_[i].y, w, h), tw, th)) {
+                    areaW_ = tw;
+                    areaH_ = th;
+                    return static_cast<int>(i);
+                }
+            }
+            if (th < maxH_ && (tw >= maxW_ || th < tw)) {
+                th = std::min(2 * th, maxH_);
+            } else if (tw < maxW_) {
+                tw = std::min(2 * tw, maxW_);
+            } else {
+                return -1;
+            }
+        }
+    }
+    bool IsFree(const Rectangle& r, int tw, int th) const {
+        if (r.x < 0 || r.y < 0 || r.x + r.width > tw || r.y + r.height > th) return false;
+        for (const Rectangle& p : packed_)
+            if (p.IntersectsWith(r)) return false;
+        return true;
+    }
+    void Optimize(Point& p, int w, int h) const {
+        Rectangle r(p.x, p.y, w, h);
+        int leftMost = p.x;
+        while (IsFree(r, maxW_, maxH_)) leftMost = r.x--;
+        r.x = p.x;
+        int topMost = p.y;
+        while (IsFree(r, maxW_, maxH_)) topMost = r.y--;
+        if (p.x - leftMost > p.y - topMost) {
+            p.x = leftMost;
+        } else {
+            p.y = topMost;
+        }
+    }
+    void Insert(const Point& a) {
+        int lo = 0, hi = static_cast<int>(anchors_.size()) - 1, position = -1;
+        while (lo <= hi) {
+            int mid = lo + (hi - lo) / 2;
+            int c = AnchorRankComparer::Default.Compare(anchors_[static_cast<size_t>(mid)], a);
+            if (c == 0) {
+                position = mid;
+                break;
+            }
+            if (c < 0) {
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        anchors_.insert(anchors_.begin() + (position == -1 ? lo : position), a);
+    }
+};
+
+}  // namespace
+
+TEST(RectanglePacker, PlacesEveryRectangleWhereTheUnindexedPackerDoes) {
+    // Seeded runs over small and large areas, sizes from empty to larger than
+    // the area, sorted as the atlas packer feeds them or in arbitrary order,
+    // and now and then a maximum changed between two rectangles.
+    int compared = 0;
+    for (uint32_t seed = 1; seed <= 3000; ++seed) {
+        std::mt19937 rng(seed);
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        const int maxW = pick(0, 9) == 0 ? pick(1, 8) : pick(16, 320);
+        const int maxH = pick(0, 9) == 0 ? pick(1, 8) : pick(16, 320);
+        const int largest = pick(0, 1) ? 24 : 96;
+        std::vector<std::pair<int, int>> sizes(static_cast<size_t>(pick(1, seed % 50 == 0 ? 400 : 60)));
+        for (auto& [w, h] : sizes) {
+            w = pick(0, 40) == 0 ? 0 : pick(1, largest);
+            h = pick(0, 40) == 0 ? 0 : pick(1, largest);
+            if (pick(0, 80) == 0) w = maxW + pick(1, 5);
+        }
+        if (seed % 2) std::sort(sizes.begin(), sizes.end(), std::greater<>());
+        RectanglePacker packer(maxW, maxH);
+        ReferencePacker reference(maxW, maxH);
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            if (seed % 97 == 0 && i == sizes.size() / 2) {
+                packer.setPackingAreaWidth(maxW / 2 + 1);
+                reference.maxW_ = maxW / 2 + 1;
+            }
+            auto [w, h] = sizes[i];
+            Point got(7, 7), want(7, 7);
+            bool fits = reference.TryPack(w, h, want);
+            ASSERT_EQ(packer.TryPack(w, h, got), fits) << "seed " << seed << " rectangle " << i;
+            ASSERT_EQ(got, want) << "seed " << seed << " rectangle " << i << " " << w << "x" << h;
+            ++compared;
+        }
+        ASSERT_EQ(packer.anchors(), reference.anchors_) << "seed " << seed;
+        ASSERT_EQ(packer.packedRectangles(), reference.packed_) << "seed " << seed;
+        ASSERT_EQ(packer.actualPackingAreaWidth(), reference.areaW_) << "seed " << seed;
+        ASSERT_EQ(packer.actualPackingAreaHeight(), reference.areaH_) << "seed " << seed;
+    }
+    EXPECT_GT(compared, 50000);
+}
 
 TEST(RectanglePacker, FirstRectangleGrowsTheAreaByDoublingTheSmallerSide) {
     // The growth sequence 1x1 -> 2x1 -> ... -> 16x16 is what decides the final
