@@ -4,11 +4,14 @@
 //    the same files read on one core;
 //  - IsInLocal of one stored, listed file (a stat and a lookup);
 //  - committing a 10,000-file download set whose files are all stored.
-// APP_BENCH_FILES_MIB sets the check's total size (default 1024).
+// APP_BENCH_FILES_MIB sets the check's total size (default 1024). The check
+// reports its frame count and its longest frame (aim: under 16.6 ms).
 #include "BuildPaths.h"
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -102,17 +105,37 @@ void BM_StartupMd5Check(benchmark::State& state) {
     Engine engine;
     SceneObject* obj = SceneObject::Create("bench");
     auto* host = obj->AddComponent<BenchHost>();
-    int64_t bytes = 0;
+    int64_t bytes = 0, totalFrames = 0;
+    double longestFrame = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto fm = FileManager::sharedInstance();
         for (const auto& n : names) fm->RemoveLocalFileMd5(n);
         state.ResumeTiming();
         host->StartRoutine(FileManager::CheckLoacalMd5(fm));
-        int guard = 0;
-        while ((!fm->isCheckedLocalFile || fm->pendingRecordings() > 0) && guard++ < 10000000) engine.Step(0.0);
+        // A figure for a check that never finished would mean nothing: the
+        // guard (minutes of frames) fails the run instead.
+        int64_t frames = 0;
+        bool finished = false;
+        for (; frames < 100000000; ++frames) {
+            if (fm->isCheckedLocalFile && fm->pendingRecordings() == 0) {
+                finished = true;
+                break;
+            }
+            auto t0 = std::chrono::steady_clock::now();
+            engine.Step(0.0);
+            std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - t0;
+            longestFrame = std::max(longestFrame, took.count());
+        }
+        if (!finished) {
+            state.SkipWithError("the MD5 check did not finish within the frame guard");
+            break;
+        }
+        totalFrames += frames;
         bytes += TotalMiB() * 1024 * 1024;
     }
+    state.counters["frames"] = static_cast<double>(totalFrames) / std::max<int64_t>(1, state.iterations());
+    state.counters["longest_frame_ms"] = longestFrame;
     state.SetBytesProcessed(bytes);
     NetServices::Get().worker = nullptr;
     worker.OnDestroy();

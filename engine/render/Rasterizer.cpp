@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -10,6 +11,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define APP_RASTER_AVX2 1
+#endif
 
 #include "engine/render/Material.h"
 #include "engine/render/MaterialEffect.h"
@@ -17,6 +22,17 @@
 #include "engine/render/Texture2D.h"
 
 namespace {
+
+RasterPath DetectPath() {
+#if defined(APP_RASTER_AVX2)
+    if (__builtin_cpu_supports("avx2")) return RasterPath::Avx2;
+#endif
+    return RasterPath::Sse2;
+}
+
+std::atomic<RasterPath> gPath{DetectPath()};
+
+inline RasterPath RasterPathInUse() { return gPath.load(std::memory_order_relaxed); }
 
 constexpr int kSubBits = 4;  // positions in 1/16 pixel
 constexpr int kSub = 1 << kSubBits;
@@ -318,6 +334,117 @@ inline __m128i Bilinear16(const Color32* p00, const Color32* p10, const Color32*
 }
 #endif
 
+#if defined(APP_RASTER_AVX2)
+// The 256-bit forms of the pair sample and the blend above. Every 128-bit
+// half does exactly what the SSE2 code does to its pixels (the operations
+// used work lane by lane), so the bytes are the same; a half holds pixels
+// 0-1 and 4-5, or 2-3 and 6-7, the order that a 256-bit pack restores.
+#define AVX2_FN [[gnu::target("avx2"), gnu::always_inline]] inline
+
+// Two texels at `a` (low half) and two at `b` (high half), in 16-bit lanes.
+AVX2_FN __m256i LoadTexelPairs(const Color32* a, const Color32* b) {
+    return _mm256_cvtepu8_epi16(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b))));
+}
+
+// Weights g (= 256 - f) for the low four lanes of each half, f for the high
+// four; half 0 takes `a`, half 1 takes `b`.
+AVX2_FN __m256i PairWeights(uint32_t fa, uint32_t fb) {
+    const short ga = static_cast<short>(256 - fa), f0 = static_cast<short>(fa);
+    const short gb = static_cast<short>(256 - fb), f1 = static_cast<short>(fb);
+    return _mm256_set_epi16(f1, f1, f1, f1, gb, gb, gb, gb, f0, f0, f0, f0, ga, ga, ga, ga);
+}
+
+// As Bilinear16x2 for the blocks (p, q) in half 0 and (r, s) in half 1:
+// each block is given by its top-left texel on rows 0 and 1.
+AVX2_FN __m256i Bilinear16x4(const Color32* p0, const Color32* p1, uint32_t pfx, uint32_t pfy,  //
+                             const Color32* q0, const Color32* q1, uint32_t qfx, uint32_t qfy,  //
+                             const Color32* r0, const Color32* r1, uint32_t rfx, uint32_t rfy,  //
+                             const Color32* s0, const Color32* s1, uint32_t sfx, uint32_t sfy) {
+    const __m256i r128 = _mm256_set1_epi16(128);
+    const __m256i prw = PairWeights(pfx, rfx), qsw = PairWeights(qfx, sfx);
+    __m256i prTop = _mm256_mullo_epi16(LoadTexelPairs(p0, r0), prw), prBot = _mm256_mullo_epi16(LoadTexelPairs(p1, r1), prw);
+    __m256i qsTop = _mm256_mullo_epi16(LoadTexelPairs(q0, s0), qsw), qsBot = _mm256_mullo_epi16(LoadTexelPairs(q1, s1), qsw);
+    __m256i top = _mm256_add_epi16(_mm256_unpacklo_epi64(prTop, qsTop), _mm256_unpackhi_epi64(prTop, qsTop));
+    __m256i bot = _mm256_add_epi16(_mm256_unpacklo_epi64(prBot, qsBot), _mm256_unpackhi_epi64(prBot, qsBot));
+    top = _mm256_srli_epi16(_mm256_add_epi16(top, r128), 8);
+    bot = _mm256_srli_epi16(_mm256_add_epi16(bot, r128), 8);
+    auto g = [](uint32_t f) { return static_cast<short>(256 - f); };
+    auto f = [](uint32_t v) { return static_cast<short>(v); };
+    const short pg = g(pfy), qg = g(qfy), rg = g(rfy), sg = g(sfy);
+    const short pf = f(pfy), qf = f(qfy), rf = f(rfy), sf = f(sfy);
+    const __m256i gy = _mm256_set_epi16(sg, sg, sg, sg, rg, rg, rg, rg, qg, qg, qg, qg, pg, pg, pg, pg);
+    const __m256i fy = _mm256_set_epi16(sf, sf, sf, sf, rf, rf, rf, rf, qf, qf, qf, qf, pf, pf, pf, pf);
+    __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(top, gy), _mm256_mullo_epi16(bot, fy));
+    return _mm256_srli_epi16(_mm256_add_epi16(sum, r128), 8);
+}
+
+AVX2_FN __m256i Blend16x4(__m256i s16, __m256i d16) {
+    const __m256i c128 = _mm256_set1_epi16(128), k257 = _mm256_set1_epi16(257);
+    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+    __m256i w = _mm256_add_epi16(a, _mm256_srli_epi16(a, 7));
+    __m256i mixed = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_slli_epi16(d16, 8), _mm256_mullo_epi16(_mm256_sub_epi16(s16, d16), w)),
+                         c128),
+        8);
+    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a)), c128);
+    __m256i outA = _mm256_add_epi16(a, _mm256_mulhi_epu16(t, k257));
+    const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    return _mm256_or_si256(_mm256_andnot_si256(alphaLanes, mixed), _mm256_and_si256(alphaLanes, outA));
+}
+
+// As Finish16, eight pixels: `lo` holds pixels 0-1 | 4-5, `hi` 2-3 | 6-7.
+AVX2_FN void Finish16x8(Color32* out, __m256i lo, __m256i hi, __m256i colour16, bool white) {
+    const __m256i zero = _mm256_setzero_si256();
+    if (!white) {
+        const __m256i c128 = _mm256_set1_epi16(128), k257 = _mm256_set1_epi16(257);
+        lo = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(lo, colour16), c128), k257);
+        hi = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(hi, colour16), c128), k257);
+    }
+    __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+    __m256i dlo = _mm256_unpacklo_epi8(dst, zero), dhi = _mm256_unpackhi_epi8(dst, zero);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                        _mm256_packus_epi16(Blend16x4(lo, dlo), Blend16x4(hi, dhi)));
+}
+
+struct InsideBlock {
+    const Color32* p00;  // top-left texel; the others are +1, +width, +width+1
+    uint32_t fx, fy;
+};
+
+AVX2_FN __m256i FourSamples(const InsideBlock* b, int64_t w, int p, int q, int r, int s) {
+    return Bilinear16x4(b[p].p00, b[p].p00 + w, b[p].fx, b[p].fy, b[q].p00, b[q].p00 + w, b[q].fx, b[q].fy,  //
+                        b[r].p00, b[r].p00 + w, b[r].fx, b[r].fy, b[s].p00, b[s].p00 + w, b[s].fx, b[s].fy);
+}
+
+// Bilinear samples wholly inside the texture, eight pixels a step; returns
+// how many pixels it drew (a multiple of eight) and moves the accumulators
+// past them. The sample positions are the same sums as the SSE2 loop's.
+[[gnu::target("avx2")]] int BilinearInsideRowAvx2(Color32* out, int n, int64_t& uAcc, int64_t& vAcc, int64_t du,
+                                                  int64_t dv, const PixelBuffer& img, uint32_t col) {
+    const Color32* px = img.pixels.data();
+    const int64_t w = img.width, h = img.height;
+    const bool white = col == 0xFFFFFFFFu;
+    const __m256i colour16 = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(col)));
+    InsideBlock b[8];
+    int i = 0;
+    for (; i + 8 <= n; i += 8, out += 8) {
+        for (int k = 0; k < 8; ++k) {
+            const int64_t ua = uAcc + k * du, va = vAcc + k * dv;
+            int64_t tx = (((ua >> kExt) * w) >> (kUvBits - 8)) - 128, ty = (((va >> kExt) * h) >> (kUvBits - 8)) - 128;
+            b[k].p00 = px + (ty >> 8) * w + (tx >> 8);
+            b[k].fx = static_cast<uint32_t>(tx & 255);
+            b[k].fy = static_cast<uint32_t>(ty & 255);
+        }
+        uAcc += 8 * du;
+        vAcc += 8 * dv;
+        Finish16x8(out, FourSamples(b, w, 0, 1, 4, 5), FourSamples(b, w, 2, 3, 6, 7), colour16, white);
+    }
+    return i;
+}
+#undef AVX2_FN
+#endif
+
 // With Wrapped, texel indices outside the texture follow its wrap mode,
 // exactly as the general path's sampler does; without it the caller
 // guarantees that every sample lies inside.
@@ -398,6 +525,15 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
                 return Bilinear16x2(p.p00, p.p01, p.fx, p.fy, q.p00, q.p01, q.fx, q.fy);
             }
         };
+#if defined(APP_RASTER_AVX2)
+        if constexpr (!Wrapped) {
+            if (RasterPathInUse() == RasterPath::Avx2) {
+                const int done = BilinearInsideRowAvx2(out, n, uAcc, vAcc, du, dv, img, col);
+                i += done;
+                out += done;
+            }
+        }
+#endif
         for (; i + 4 <= n; i += 4, out += 4) {
             __m128i lo = pair16(uAcc, vAcc, uAcc + du, vAcc + dv);
             __m128i hi = pair16(uAcc + 2 * du, vAcc + 2 * dv, uAcc + 3 * du, vAcc + 3 * dv);
@@ -752,6 +888,21 @@ void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span
         if (!snapped[i0].valid || !snapped[i1].valid || !snapped[i2].valid) continue;
         DrawTriangle(target_, snapped[i0], snapped[i1], snapped[i2], P, pixelsDrawn_);
     }
+}
+
+std::vector<RasterPath> Rasterizer::AvailablePaths() {
+    std::vector<RasterPath> paths{RasterPath::Sse2};
+    if (DetectPath() == RasterPath::Avx2) paths.push_back(RasterPath::Avx2);
+    return paths;
+}
+
+RasterPath Rasterizer::path() { return RasterPathInUse(); }
+
+bool Rasterizer::SetPath(RasterPath p) {
+    const auto paths = AvailablePaths();
+    if (std::find(paths.begin(), paths.end(), p) == paths.end()) return false;
+    gPath.store(p);
+    return true;
 }
 
 void Rasterizer::DrawQuad(const RasterVertex (&corners)[4], const DrawState& state) {

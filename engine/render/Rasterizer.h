@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/render/Color.h"
 #include "engine/render/PixelBuffer.h"
@@ -51,8 +52,19 @@ struct DrawState {
     BlendMode blend = BlendMode::Alpha;
 };
 
+// How wide the plain textured rows are worked: 128-bit SSE2 everywhere, or
+// 256-bit AVX2 where the processor has it (chosen at start-up). Every path
+// gives the same bytes.
+enum class RasterPath { Sse2, Avx2 };
+
 class Rasterizer {
 public:
+    // The paths this processor can run, narrowest first; the widest is in use
+    // unless SetPath chose another (false, and no change, for one it lacks).
+    static std::vector<RasterPath> AvailablePaths();
+    static RasterPath path();
+    static bool SetPath(RasterPath p);
+
     explicit Rasterizer(PixelBuffer& target) : target_(target) {}
 
     void Clear(Color32 c) { target_.Fill(c); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "GoldenImage.h"
 #include "SceneFixtures.h"
 #include "engine/core/SceneObject.h"
@@ -18,12 +20,39 @@ namespace {
 
 constexpr Color32 kBackdrop{30, 34, 48, 255};
 
+// Every picture is drawn on each vector path of the rasteriser.
+class OnEveryPath {
+protected:
+    void ChoosePath(RasterPath path) {
+        before_ = Rasterizer::path();
+        chosen_ = Rasterizer::SetPath(path);
+    }
+    void RestorePath() { Rasterizer::SetPath(before_); }
+    bool chosen_ = false;
+
+private:
+    RasterPath before_ = RasterPath::Sse2;
+};
+
+class GoldenScene : public ::testing::TestWithParam<RasterPath>, protected OnEveryPath {
+protected:
+    void SetUp() override {
+        ChoosePath(GetParam());
+        if (!chosen_) GTEST_SKIP() << "this processor lacks the path";
+    }
+    void TearDown() override { RestorePath(); }
+};
+
+std::string PathName(const ::testing::TestParamInfo<RasterPath>& info) {
+    return info.param == RasterPath::Avx2 ? "Avx2" : "Sse2";
+}
+
 void Quad(Rasterizer& r, float x0, float y0, float x1, float y1, const DrawState& s, Color32 c = {255, 255, 255, 255}) {
     RasterVertex q[4] = {{x0, y0, 0, 0, c}, {x1, y0, 1, 0, c}, {x1, y1, 1, 1, c}, {x0, y1, 0, 1, c}};
     r.DrawQuad(q, s);
 }
 
-TEST(GoldenScene, Clipping) {
+TEST_P(GoldenScene, Clipping) {
     PixelBuffer target(64, 48, kBackdrop);
     Rasterizer r(target);
     auto checker = CheckerTexture(16, 4, {240, 240, 240, 255}, {220, 60, 60, 255});
@@ -42,7 +71,7 @@ TEST(GoldenScene, Clipping) {
     ExpectMatchesGolden(target, "clipping");
 }
 
-TEST(GoldenScene, AlphaMask) {
+TEST_P(GoldenScene, AlphaMask) {
     PixelBuffer target(64, 48, kBackdrop);
     Rasterizer r(target);
     auto checker = CheckerTexture(16, 2, {60, 160, 230, 255}, {250, 210, 70, 255});
@@ -55,7 +84,7 @@ TEST(GoldenScene, AlphaMask) {
     ExpectMatchesGolden(target, "alpha_mask");
 }
 
-TEST(GoldenScene, Tint) {
+TEST_P(GoldenScene, Tint) {
     PixelBuffer target(64, 48, kBackdrop);
     Rasterizer r(target);
     auto stripes = StripeTexture();
@@ -78,7 +107,7 @@ TEST(GoldenScene, Tint) {
     ExpectMatchesGolden(target, "tint");
 }
 
-TEST(GoldenScene, GrayScale) {
+TEST_P(GoldenScene, GrayScale) {
     PixelBuffer target(64, 48, kBackdrop);
     Rasterizer r(target);
     auto stripes = StripeTexture();
@@ -97,11 +126,45 @@ TEST(GoldenScene, GrayScale) {
     ExpectMatchesGolden(target, "grayscale");
 }
 
-class SceneTest : public ::testing::Test {
+TEST_P(GoldenScene, BilinearRows) {
+    // Filtered icons, upright and turned, plain and tinted, opaque and
+    // translucent: the rows whose samples stay inside the texture, where the
+    // vector paths do their work. Compared to the byte.
+    PixelBuffer target(96, 64, kBackdrop);
+    Rasterizer r(target);
+    auto checker = CheckerTexture(16, 4, {240, 240, 240, 255}, {220, 60, 60, 160});
+    checker->setFilterMode(FilterMode::Bilinear);
+    auto disc = DiscTexture(32, 8, 15);
+    disc->setFilterMode(FilterMode::Bilinear);
+    DrawState s;
+    s.texture = checker.Get();
+    Quad(r, 2.25f, 2.5f, 45.75f, 30.5f, s);
+    Quad(r, 50.5f, 4.25f, 93.5f, 20.75f, s, {255, 180, 90, 200});
+    const float c = 0.866f, sn = 0.5f;
+    auto turned = [&](float x, float y, float w, float h, Color32 col) {
+        RasterVertex q[4] = {{x, y, 0, 0, col}, {x + w * c, y + w * sn, 1, 0, col},
+                             {x + w * c - h * sn, y + w * sn + h * c, 1, 1, col}, {x - h * sn, y + h * c, 0, 1, col}};
+        r.DrawQuad(q, s);
+    };
+    turned(70.3f, 26.1f, 22.5f, 18.2f, {255, 255, 255, 255});
+    s.texture = disc.Get();
+    Quad(r, 6.1f, 32.4f, 58.9f, 62.2f, s, {120, 200, 255, 255});
+    turned(30.7f, 12.2f, 26.3f, 26.3f, {255, 255, 255, 140});
+    ExpectMatchesGolden(target, "bilinear_rows", 0);
+}
+
+class SceneTest : public ::testing::TestWithParam<RasterPath>, protected OnEveryPath {
 protected:
     Engine engine;
-    void SetUp() override { SortingLayers::Define({"Back", "Default", "Front"}); }
-    void TearDown() override { SortingLayers::Define({"Default"}); }
+    void SetUp() override {
+        SortingLayers::Define({"Back", "Default", "Front"});
+        ChoosePath(GetParam());
+        if (!chosen_) GTEST_SKIP() << "this processor lacks the path";
+    }
+    void TearDown() override {
+        RestorePath();
+        SortingLayers::Define({"Default"});
+    }
 
     Camera* MakeCamera(float size) {
         SceneObject* o = SceneObject::Create("Main Camera");
@@ -124,7 +187,7 @@ protected:
     }
 };
 
-TEST_F(SceneTest, SortingOrder) {
+TEST_P(SceneTest, SortingOrder) {
     MakeCamera(2.4f);  // 64 x 48 pixels: 10 pixels a unit
     auto white = SolidTexture(20, 20, {255, 255, 255, 255});
     auto square = Sprite::Create(white, {0, 0, 20, 20}, {0.5f, 0.5f}, 10.0f);  // 2 x 2 units
@@ -149,7 +212,7 @@ TEST_F(SceneTest, SortingOrder) {
     ExpectMatchesGolden(screen, "sorting_order");
 }
 
-TEST_F(SceneTest, RecognisableHouse) {
+TEST_P(SceneTest, RecognisableHouse) {
     Camera* cam = MakeCamera(3.0f);  // 160 x 120: 20 pixels a unit
     cam->SetBackgroundColor(Color(0.55f, 0.78f, 0.95f, 1));
     auto makeMesh = [&](const char* name, std::vector<Vector3> v, std::vector<int32_t> tris, Color32 c, int order) {
@@ -180,5 +243,8 @@ TEST_F(SceneTest, RecognisableHouse) {
     SceneRenderer::Render(engine, &screen);
     ExpectMatchesGolden(screen, "house");
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, GoldenScene, ::testing::Values(RasterPath::Sse2, RasterPath::Avx2), PathName);
+INSTANTIATE_TEST_SUITE_P(Paths, SceneTest, ::testing::Values(RasterPath::Sse2, RasterPath::Avx2), PathName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
@@ -266,6 +267,77 @@ TEST(Rasterizer, BadInputDrawsNothingAndDoesNotCrash) {
     RasterVertex q[4] = {V(0, 0), V(8, 0), V(8, 8), V(0, 8)};
     r.DrawQuad(q, s);
     EXPECT_EQ(t.at(4, 4), (Color32{255, 255, 255, 255}));  // drawn untextured
+}
+
+TEST(Rasterizer, RandomScenesGiveTheSameBytesOnEveryPathAndTheGeneralOne) {
+    // Each seed draws a handful of quads, upright, turned and stretched, with
+    // coordinates inside and beyond the texture, over a translucent target.
+    // Drawn plainly on each vector path, and once through the general path
+    // (an opaque mask changes no pixel but takes every one there), all the
+    // pictures must agree to the byte.
+    const std::vector<RasterPath> paths = Rasterizer::AvailablePaths();
+    const RasterPath before = Rasterizer::path();
+    auto opaque = Texture2D::Create(1, 1);
+    opaque->mutableBuffer().at(0, 0) = {255, 255, 255, 255};
+    AlphaMaskLayer all{opaque.Get(), {0, 0, 1, 1}, {-1, -1, 200, 200}};
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        std::mt19937 rng(seed);
+        auto num = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        auto byte = [&] { return static_cast<uint8_t>(pick(0, 255)); };
+        auto tex = Texture2D::Create(pick(1, 40), pick(1, 40));
+        for (Color32& c : tex->mutableBuffer().pixels)
+            c = {byte(), byte(), byte(), pick(0, 3) == 0 ? uint8_t{255} : (pick(0, 5) == 0 ? uint8_t{0} : byte())};
+        tex->setFilterMode(pick(0, 3) ? FilterMode::Bilinear : FilterMode::Point);
+        const TextureWrapMode wraps[] = {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror};
+        tex->setWrapMode(wraps[pick(0, 2)]);
+        PixelBuffer backdrop(pick(8, 90), pick(8, 60));
+        for (Color32& c : backdrop.pixels) c = {byte(), byte(), byte(), byte()};
+        struct Draw {
+            RasterVertex q[4];
+        };
+        std::vector<Draw> draws(static_cast<size_t>(pick(1, 6)));
+        for (Draw& d : draws) {
+            const float x = num(-10, backdrop.width), y = num(-10, backdrop.height);
+            const float w = num(1, 70), h = pick(0, 3) ? num(1, 40) : num(0.1f, 2);
+            const float turn = pick(0, 2) ? 0 : num(-0.8f, 0.8f);
+            const float u0 = pick(0, 2) ? 0 : num(-1.5f, 1), v0 = pick(0, 2) ? 0 : num(-1.5f, 1);
+            const float u1 = pick(0, 2) ? 1 : num(-1, 2.5f), v1 = pick(0, 2) ? 1 : num(-1, 2.5f);
+            const Color32 tint = pick(0, 1) ? Color32{255, 255, 255, 255} : Color32{byte(), byte(), byte(), byte()};
+            const float c = std::cos(turn), sn = std::sin(turn);
+            auto at = [&](float dx, float dy, float u, float v) {
+                return RasterVertex{x + dx * c - dy * sn, y + dx * sn + dy * c, u, v, tint};
+            };
+            d = {{at(0, 0, u0, v0), at(w, 0, u1, v0), at(w, h, u1, v1), at(0, h, u0, v1)}};
+        }
+        auto render = [&](bool masked) {
+            PixelBuffer target = backdrop;
+            Rasterizer r(target);
+            DrawState st;
+            st.texture = tex.Get();
+            if (masked) st.masks = std::span<const AlphaMaskLayer>(&all, 1);
+            for (const Draw& d : draws) r.DrawQuad(d.q, st);
+            return target;
+        };
+        ASSERT_TRUE(Rasterizer::SetPath(RasterPath::Sse2));
+        const PixelBuffer general = render(true);
+        for (RasterPath path : paths) {
+            ASSERT_TRUE(Rasterizer::SetPath(path));
+            ASSERT_EQ(render(false).pixels, general.pixels) << "seed " << seed << " path " << static_cast<int>(path);
+        }
+    }
+    Rasterizer::SetPath(before);
+}
+
+TEST(Rasterizer, TheWidestPathIsInUseAndOnlyAvailablePathsCanBeChosen) {
+    const auto paths = Rasterizer::AvailablePaths();
+    ASSERT_FALSE(paths.empty());
+    EXPECT_EQ(paths.front(), RasterPath::Sse2);
+    EXPECT_EQ(Rasterizer::path(), paths.back());
+    if (paths.size() == 1) {
+        EXPECT_FALSE(Rasterizer::SetPath(RasterPath::Avx2));
+        EXPECT_EQ(Rasterizer::path(), RasterPath::Sse2);
+    }
 }
 
 }  // namespace
