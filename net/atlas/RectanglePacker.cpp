@@ -13,6 +13,7 @@ const AnchorRankComparer AnchorRankComparer::Default{};
 RectanglePacker::RectanglePacker(int packingAreaWidth, int packingAreaHeight)
     : packingAreaWidth_(packingAreaWidth), packingAreaHeight_(packingAreaHeight) {
     anchors_.push_back(Point(0, 0));
+    hints_.emplace_back();
 }
 
 bool RectanglePacker::TryPack(int w, int h, Point& placement) {
@@ -25,15 +26,17 @@ bool RectanglePacker::TryPack(int w, int h, Point& placement) {
     // list as well; it leaves the list unless the rectangle is empty.
     Point& anchor = anchors_[static_cast<size_t>(index)];
     OptimizePlacement(anchor, w, h);
+    hints_[static_cast<size_t>(index)] = {};  // it has moved
     placement = anchor;
     if (anchor.x < placement.x + w && anchor.y < placement.y + h) {
         anchors_.erase(anchors_.begin() + index);
+        hints_.erase(hints_.begin() + index);
     }
     InsertAnchor(Point(placement.x + w, placement.y));
     InsertAnchor(Point(placement.x, placement.y + h));
     packedRectangles_.emplace_back(placement.x, placement.y, w, h);
     if (w > 0 && h > 0) {
-        occupied_.Mark(packedRectangles_.back());
+        occupied_.Mark(packedRectangles_.back(), packingAreaWidth_, packingAreaHeight_);
     } else {
         degenerate_.push_back(packedRectangles_.back());
     }
@@ -58,9 +61,28 @@ int RectanglePacker::SelectAnchorRecursive(int w, int h, int tw, int th) {
     }
 }
 
-int RectanglePacker::FindFirstFreeAnchor(int w, int h, int tw, int th) const {
+int RectanglePacker::FindFirstFreeAnchor(int w, int h, int tw, int th) {
     for (size_t i = 0; i < anchors_.size(); ++i) {
-        if (IsFree(Rectangle(anchors_[i].x, anchors_[i].y, w, h), tw, th)) return static_cast<int>(i);
+        const Point& a = anchors_[i];
+        if (a.x < 0 || a.y < 0 || a.x + w > tw || a.y + h > th) continue;
+        // Cells never empty again, so a cell once found occupied keeps
+        // blocking every rectangle from this anchor that reaches over it.
+        AnchorHint& hint = hints_[i];
+        if (w > hint.dx && h > hint.dy) continue;
+        const Rectangle r(a.x, a.y, w, h);
+        if (w > 0 && h > 0) {
+            int cx, cy;
+            if (occupied_.Find(r, cx, cy)) {
+                hint = {cx - a.x, cy - a.y};
+                continue;
+            }
+            bool blocked = false;
+            for (const Rectangle& packed : degenerate_)
+                if (packed.IntersectsWith(r)) blocked = true;
+            if (!blocked) return static_cast<int>(i);
+        } else if (!Overlaps(r)) {
+            return static_cast<int>(i);
+        }
     }
     return -1;
 }
@@ -78,7 +100,8 @@ bool RectanglePacker::Overlaps(const Rectangle& r) const {
         return false;
     }
     // Between rectangles of positive size, intersecting is sharing a cell.
-    if (occupied_.Any(r)) return true;
+    int cx, cy;
+    if (occupied_.Find(r, cx, cy)) return true;
     for (const Rectangle& packed : degenerate_)
         if (packed.IntersectsWith(r)) return true;
     return false;
@@ -144,11 +167,21 @@ void RectanglePacker::InsertAnchor(const Point& anchor) {
     }
     if (position == -1) position = lo;
     anchors_.insert(anchors_.begin() + position, anchor);
+    hints_.insert(hints_.begin() + position, AnchorHint{});
 }
 
-void RectanglePacker::Occupancy::Mark(const Rectangle& r) {
+void RectanglePacker::Occupancy::Mark(const Rectangle& r, int areaWidth, int areaHeight) {
     const int needWords = (r.x + r.width + 63) / 64;
     const int needRows = r.y + r.height;
+    if (words_ == 0) {
+        // Rows as wide as the whole area, so they never move, and room for
+        // all of them kept (within reason) so growing never copies.
+        constexpr int64_t kReserveWords = int64_t{1} << 21;
+        const int64_t areaWords = (std::max(areaWidth, 0) + int64_t{63}) / 64;
+        words_ = static_cast<int>(std::max<int64_t>(needWords, areaWords <= kReserveWords ? areaWords : 0));
+        const int64_t reserveRows = std::max(needRows, areaHeight);
+        if (reserveRows * words_ <= kReserveWords) bits_.reserve(static_cast<size_t>(reserveRows * words_));
+    }
     if (needWords > words_) {
         // Widening moves every row; grow by doubling so it happens rarely.
         int words = std::max(needWords, words_ * 2);
@@ -189,11 +222,34 @@ bool RectanglePacker::Occupancy::AnyInRow(int row, int x0, int x1) const {
     return false;
 }
 
-bool RectanglePacker::Occupancy::Any(const Rectangle& r) const {
-    // The anchor's own corner is the likeliest occupied cell: test it first.
-    if (AnyInRow(r.y, r.x, r.x + 1)) return true;
-    for (int row = r.y, end = std::min(r.y + r.height, rows_); row < end; ++row)
-        if (AnyInRow(row, r.x, r.x + r.width)) return true;
+bool RectanglePacker::Occupancy::Find(const Rectangle& r, int& cx, int& cy) const {
+    const int x1 = std::min(r.x + r.width, words_ * 64), rowEnd = std::min(r.y + r.height, rows_);
+    if (r.x >= x1 || r.y >= rowEnd) return false;
+    const int first = r.x / 64, last = (x1 - 1) / 64;
+    const uint64_t firstMask = ~uint64_t{0} << (r.x % 64), lastMask = ~uint64_t{0} >> (63 - (x1 - 1) % 64);
+    // The leftmost occupied cell of the row within the span, or -1.
+    auto inRow = [&](int row) {
+        const uint64_t* line = bits_.data() + static_cast<size_t>(row) * static_cast<size_t>(words_);
+        for (int w = first; w <= last; ++w) {
+            uint64_t bits = line[w];
+            if (w == first) bits &= firstMask;
+            if (w == last) bits &= lastMask;
+            if (bits) return w * 64 + std::countr_zero(bits);
+        }
+        return -1;
+    };
+    // The anchor's own row first (a hit there blocks every height), then
+    // the far row, where a blocking rectangle usually reaches, then the rest.
+    auto hit = [&](int row) {
+        int x = inRow(row);
+        if (x < 0) return false;
+        cx = x;
+        cy = row;
+        return true;
+    };
+    if (hit(r.y)) return true;
+    for (int row = rowEnd - 1; row > r.y; --row)
+        if (hit(row)) return true;
     return false;
 }
 

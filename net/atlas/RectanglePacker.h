@@ -87,7 +87,7 @@ public:
 
 private:
     int SelectAnchorRecursive(int w, int h, int testedWidth, int testedHeight);
-    int FindFirstFreeAnchor(int w, int h, int testedWidth, int testedHeight) const;
+    int FindFirstFreeAnchor(int w, int h, int testedWidth, int testedHeight);
     bool IsFree(const Rectangle& r, int testedWidth, int testedHeight) const;
     void OptimizePlacement(Point& placement, int w, int h) const;
     void InsertAnchor(const Point& anchor);
@@ -98,11 +98,13 @@ private:
     // rows of `words` 64-bit words. Cells outside the grown part are free.
     class Occupancy {
     public:
-        void Mark(const Rectangle& r);
+        // areaWidth, areaHeight: the most the packer may use, for sizing.
+        void Mark(const Rectangle& r, int areaWidth, int areaHeight);
         // Any occupied cell in [x0, x1) of the row (x0 >= 0).
         bool AnyInRow(int row, int x0, int x1) const;
-        // Any occupied cell in r (r.x, r.y >= 0, positive size).
-        bool Any(const Rectangle& r) const;
+        // An occupied cell in r (r.x, r.y >= 0, positive size): true and
+        // its position, preferring r's own bottom row.
+        bool Find(const Rectangle& r, int& cx, int& cy) const;
         // The highest occupied x below `x` in the row, or -1.
         int LastBelow(int row, int x) const;
         int rows() const { return rows_; }
@@ -118,6 +120,14 @@ private:
     int actualPackingAreaWidth_ = 1;
     int actualPackingAreaHeight_ = 1;
     std::vector<Point> anchors_;
+    // Beside each anchor: an occupied cell (anchor.x + dx, anchor.y + dy)
+    // seen by an earlier test, so that any rectangle wider than dx and
+    // taller than dy fails there without reading the grid.
+    struct AnchorHint {
+        int dx = INT_MAX;
+        int dy = INT_MAX;
+    };
+    std::vector<AnchorHint> hints_;
     std::vector<Rectangle> packedRectangles_;
     Occupancy occupied_;
     // Placed rectangles of zero or negative width or height: they cover no
