@@ -63,7 +63,19 @@ void DrawFrame(benchmark::State& state, FilterMode filter) {
     state.counters["Mpixels"] = static_cast<double>(r.pixelsDrawn()) / state.iterations() / 1e6;
 }
 
-void BM_Frame2000QuadsBilinear(benchmark::State& state) { DrawFrame(state, FilterMode::Bilinear); }
+// Arg: the rasteriser's vector path (0 SSE2, 1 AVX2), so the two are
+// compared in one run; a path this processor lacks is skipped.
+void BM_Frame2000QuadsBilinear(benchmark::State& state) {
+    const RasterPath path = state.range(0) ? RasterPath::Avx2 : RasterPath::Sse2;
+    const RasterPath before = Rasterizer::path();
+    if (!Rasterizer::SetPath(path)) {
+        state.SkipWithError("this processor lacks the path");
+        return;
+    }
+    state.SetLabel(path == RasterPath::Avx2 ? "AVX2" : "SSE2");
+    DrawFrame(state, FilterMode::Bilinear);
+    Rasterizer::SetPath(before);
+}
 void BM_Frame2000QuadsPoint(benchmark::State& state) { DrawFrame(state, FilterMode::Point); }
 
 // The same picture through the scene: 2,000 sprite renderers under an
@@ -105,7 +117,7 @@ void BM_PeerMemcpySamePixels(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Frame2000QuadsBilinear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame2000QuadsBilinear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame2000QuadsPoint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Scene2000Sprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeerMemcpySamePixels)->Unit(benchmark::kMillisecond);

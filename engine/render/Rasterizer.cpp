@@ -347,35 +347,21 @@ AVX2_FN __m256i LoadTexelPairs(const Color32* a, const Color32* b) {
                                                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b))));
 }
 
-// Weights g (= 256 - f) for the low four lanes of each half, f for the high
-// four; half 0 takes `a`, half 1 takes `b`.
-AVX2_FN __m256i PairWeights(uint32_t fa, uint32_t fb) {
-    const short ga = static_cast<short>(256 - fa), f0 = static_cast<short>(fa);
-    const short gb = static_cast<short>(256 - fb), f1 = static_cast<short>(fb);
-    return _mm256_set_epi16(f1, f1, f1, f1, gb, gb, gb, gb, f0, f0, f0, f0, ga, ga, ga, ga);
-}
-
-// As Bilinear16x2 for the blocks (p, q) in half 0 and (r, s) in half 1:
-// each block is given by its top-left texel on rows 0 and 1.
-AVX2_FN __m256i Bilinear16x4(const Color32* p0, const Color32* p1, uint32_t pfx, uint32_t pfy,  //
-                             const Color32* q0, const Color32* q1, uint32_t qfx, uint32_t qfy,  //
-                             const Color32* r0, const Color32* r1, uint32_t rfx, uint32_t rfy,  //
-                             const Color32* s0, const Color32* s1, uint32_t sfx, uint32_t sfy) {
+// As Bilinear16x2 for the blocks (p, q) in half 0 and (r, s) in half 1.
+// `top` and `bottom` point at each block's top-left texel on its two rows,
+// in the order p, q, r, s; `wx` and `wy` hold the weights (see Weights).
+AVX2_FN __m256i Bilinear16x4(const Color32* const* top, const Color32* const* bottom, __m256i wxPR, __m256i wxQS,
+                             __m256i gy, __m256i fy) {
     const __m256i r128 = _mm256_set1_epi16(128);
-    const __m256i prw = PairWeights(pfx, rfx), qsw = PairWeights(qfx, sfx);
-    __m256i prTop = _mm256_mullo_epi16(LoadTexelPairs(p0, r0), prw), prBot = _mm256_mullo_epi16(LoadTexelPairs(p1, r1), prw);
-    __m256i qsTop = _mm256_mullo_epi16(LoadTexelPairs(q0, s0), qsw), qsBot = _mm256_mullo_epi16(LoadTexelPairs(q1, s1), qsw);
-    __m256i top = _mm256_add_epi16(_mm256_unpacklo_epi64(prTop, qsTop), _mm256_unpackhi_epi64(prTop, qsTop));
-    __m256i bot = _mm256_add_epi16(_mm256_unpacklo_epi64(prBot, qsBot), _mm256_unpackhi_epi64(prBot, qsBot));
-    top = _mm256_srli_epi16(_mm256_add_epi16(top, r128), 8);
-    bot = _mm256_srli_epi16(_mm256_add_epi16(bot, r128), 8);
-    auto g = [](uint32_t f) { return static_cast<short>(256 - f); };
-    auto f = [](uint32_t v) { return static_cast<short>(v); };
-    const short pg = g(pfy), qg = g(qfy), rg = g(rfy), sg = g(sfy);
-    const short pf = f(pfy), qf = f(qfy), rf = f(rfy), sf = f(sfy);
-    const __m256i gy = _mm256_set_epi16(sg, sg, sg, sg, rg, rg, rg, rg, qg, qg, qg, qg, pg, pg, pg, pg);
-    const __m256i fy = _mm256_set_epi16(sf, sf, sf, sf, rf, rf, rf, rf, qf, qf, qf, qf, pf, pf, pf, pf);
-    __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(top, gy), _mm256_mullo_epi16(bot, fy));
+    __m256i prTop = _mm256_mullo_epi16(LoadTexelPairs(top[0], top[2]), wxPR);
+    __m256i prBot = _mm256_mullo_epi16(LoadTexelPairs(bottom[0], bottom[2]), wxPR);
+    __m256i qsTop = _mm256_mullo_epi16(LoadTexelPairs(top[1], top[3]), wxQS);
+    __m256i qsBot = _mm256_mullo_epi16(LoadTexelPairs(bottom[1], bottom[3]), wxQS);
+    __m256i t = _mm256_add_epi16(_mm256_unpacklo_epi64(prTop, qsTop), _mm256_unpackhi_epi64(prTop, qsTop));
+    __m256i d = _mm256_add_epi16(_mm256_unpacklo_epi64(prBot, qsBot), _mm256_unpackhi_epi64(prBot, qsBot));
+    t = _mm256_srli_epi16(_mm256_add_epi16(t, r128), 8);
+    d = _mm256_srli_epi16(_mm256_add_epi16(d, r128), 8);
+    __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(t, gy), _mm256_mullo_epi16(d, fy));
     return _mm256_srli_epi16(_mm256_add_epi16(sum, r128), 8);
 }
 
@@ -407,39 +393,78 @@ AVX2_FN void Finish16x8(Color32* out, __m256i lo, __m256i hi, __m256i colour16, 
                         _mm256_packus_epi16(Blend16x4(lo, dlo), Blend16x4(hi, dhi)));
 }
 
-struct InsideBlock {
-    const Color32* p00;  // top-left texel; the others are +1, +width, +width+1
-    uint32_t fx, fy;
+// Texel positions of four samples (64-bit lanes) inside the texture: the
+// same sums as the scalar block(), whose values here are never negative
+// (so the shifts may be logical) and whose factors fit 32 bits.
+struct Positions {
+    __m256i index;  // of the block's top-left texel
+    __m256i fx, fy;  // 8-bit fractions, spread over the four 16-bit lanes of their quarter
 };
 
-AVX2_FN __m256i FourSamples(const InsideBlock* b, int64_t w, int p, int q, int r, int s) {
-    return Bilinear16x4(b[p].p00, b[p].p00 + w, b[p].fx, b[p].fy, b[q].p00, b[q].p00 + w, b[q].fx, b[q].fy,  //
-                        b[r].p00, b[r].p00 + w, b[r].fx, b[r].fy, b[s].p00, b[s].p00 + w, b[s].fx, b[s].fy);
+AVX2_FN __m256i Spread4(__m256i v) {
+    const __m256i t = _mm256_mul_epu32(v, _mm256_set1_epi64x(0x00010001));
+    return _mm256_or_si256(t, _mm256_slli_epi64(t, 32));
+}
+
+AVX2_FN Positions Locate(__m256i u, __m256i v, __m256i w, __m256i h) {
+    const __m256i k128 = _mm256_set1_epi64x(128), k255 = _mm256_set1_epi64x(255);
+    __m256i tx = _mm256_sub_epi64(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(u, kExt), w), kUvBits - 8), k128);
+    __m256i ty = _mm256_sub_epi64(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(v, kExt), h), kUvBits - 8), k128);
+    Positions p;
+    p.index = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(ty, 8), w), _mm256_srli_epi64(tx, 8));
+    p.fx = Spread4(_mm256_and_si256(tx, k255));
+    p.fy = Spread4(_mm256_and_si256(ty, k255));
+    return p;
 }
 
 // Bilinear samples wholly inside the texture, eight pixels a step; returns
 // how many pixels it drew (a multiple of eight) and moves the accumulators
-// past them. The sample positions are the same sums as the SSE2 loop's.
+// past them.
 [[gnu::target("avx2")]] int BilinearInsideRowAvx2(Color32* out, int n, int64_t& uAcc, int64_t& vAcc, int64_t du,
                                                   int64_t dv, const PixelBuffer& img, uint32_t col) {
+    if (n < 8) return 0;
     const Color32* px = img.pixels.data();
-    const int64_t w = img.width, h = img.height;
+    const int64_t width = img.width;
+    const __m256i w = _mm256_set1_epi64x(img.width), h = _mm256_set1_epi64x(img.height);
     const bool white = col == 0xFFFFFFFFu;
     const __m256i colour16 = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(col)));
-    InsideBlock b[8];
+    const __m256i k256 = _mm256_set1_epi16(256);
+    // u and v of pixels 0-3 and 4-7 of the step.
+    __m256i uLo = _mm256_set_epi64x(uAcc + 3 * du, uAcc + 2 * du, uAcc + du, uAcc);
+    __m256i vLo = _mm256_set_epi64x(vAcc + 3 * dv, vAcc + 2 * dv, vAcc + dv, vAcc);
+    __m256i uHi = _mm256_add_epi64(uLo, _mm256_set1_epi64x(4 * du));
+    __m256i vHi = _mm256_add_epi64(vLo, _mm256_set1_epi64x(4 * dv));
+    const __m256i uStep = _mm256_set1_epi64x(8 * du), vStep = _mm256_set1_epi64x(8 * dv);
+    alignas(32) int64_t index[8];
+    // Pixels 0, 1, 4, 5 form the first four-sample group, 2, 3, 6, 7 the
+    // second (each in the order p, q, r, s of Bilinear16x4).
+    static constexpr int kGroups[8] = {0, 1, 4, 5, 2, 3, 6, 7};
     int i = 0;
     for (; i + 8 <= n; i += 8, out += 8) {
+        const Positions lo = Locate(uLo, vLo, w, h), hi = Locate(uHi, vHi, w, h);
+        uLo = _mm256_add_epi64(uLo, uStep);
+        vLo = _mm256_add_epi64(vLo, vStep);
+        uHi = _mm256_add_epi64(uHi, uStep);
+        vHi = _mm256_add_epi64(vHi, vStep);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(index), lo.index);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(index + 4), hi.index);
+        const __m256i fx01 = _mm256_permute2x128_si256(lo.fx, hi.fx, 0x20), fx23 = _mm256_permute2x128_si256(lo.fx, hi.fx, 0x31);
+        const __m256i fy01 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x20), fy23 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x31);
+        const Color32* top[8];
+        const Color32* bottom[8];
         for (int k = 0; k < 8; ++k) {
-            const int64_t ua = uAcc + k * du, va = vAcc + k * dv;
-            int64_t tx = (((ua >> kExt) * w) >> (kUvBits - 8)) - 128, ty = (((va >> kExt) * h) >> (kUvBits - 8)) - 128;
-            b[k].p00 = px + (ty >> 8) * w + (tx >> 8);
-            b[k].fx = static_cast<uint32_t>(tx & 255);
-            b[k].fy = static_cast<uint32_t>(ty & 255);
+            top[k] = px + index[kGroups[k]];
+            bottom[k] = top[k] + width;
         }
-        uAcc += 8 * du;
-        vAcc += 8 * dv;
-        Finish16x8(out, FourSamples(b, w, 0, 1, 4, 5), FourSamples(b, w, 2, 3, 6, 7), colour16, white);
+        const __m256i gx01 = _mm256_sub_epi16(k256, fx01), gx23 = _mm256_sub_epi16(k256, fx23);
+        const __m256i first = Bilinear16x4(top, bottom, _mm256_unpacklo_epi64(gx01, fx01), _mm256_unpackhi_epi64(gx01, fx01),
+                                           _mm256_sub_epi16(k256, fy01), fy01);
+        const __m256i second = Bilinear16x4(top + 4, bottom + 4, _mm256_unpacklo_epi64(gx23, fx23),
+                                            _mm256_unpackhi_epi64(gx23, fx23), _mm256_sub_epi16(k256, fy23), fy23);
+        Finish16x8(out, first, second, colour16, white);
     }
+    uAcc += static_cast<int64_t>(i) * du;
+    vAcc += static_cast<int64_t>(i) * dv;
     return i;
 }
 #undef AVX2_FN
