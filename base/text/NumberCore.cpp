@@ -1,5 +1,6 @@
 #include "base/text/NumberCore.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,16 +34,19 @@ DecimalNumber FromInteger(int64_t v) {
 }
 
 namespace {
-// The first `count` significant digits of |v| (correctly rounded by the C
-// library) and the decimal exponent of the first one.
+// The first `count` significant digits of |v|, correctly rounded (the same
+// digits as printf's "%.*e", without the C library's slow formatter), and the
+// decimal exponent of the first one.
 void SignificantDigits(double v, int count, std::string& digits, int& exp) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%.*e", count - 1, std::fabs(v));
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, count - 1);
     digits.clear();
+    exp = 0;
+    if (ec != std::errc()) return;
     const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
+    for (; p != end && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') digits.push_back(*p);
-    exp = (*p == 'e') ? std::atoi(p + 1) : 0;
+    if (p != end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exp);
 }
 }  // namespace
 

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <charconv>
+#include <cstdio>
+#include <random>
+#include <string>
 #include <cmath>
 #include <limits>
 
@@ -69,6 +74,25 @@ TEST(NumberText, DoubleGeneralFormUsesFifteenDigits) {
         {static_cast<double>(0.1f), "0.100000001490116"},
     };
     for (const auto& c : cases) EXPECT_EQ(DoubleToText(c.value), c.text) << c.text;
+}
+
+TEST(NumberText, DigitsMatchTheCLibrarysCorrectlyRoundedOnes) {
+    // The texts are built from std::to_chars digits; they must be the very
+    // digits printf gives, at the 18 and 60 digits the rounding reads, over
+    // every range of exponent (random bit patterns) and near-halfway values.
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 20000; ++i) {
+        double v = i % 4 == 3 ? (static_cast<double>(rng() % 2000000) + 0.5) / 1e6
+                              : std::bit_cast<double>(rng() & 0x7FFFFFFFFFFFFFFFull);
+        if (!std::isfinite(v)) continue;
+        for (int precision : {17, 59}) {
+            char a[128], b[128];
+            std::snprintf(a, sizeof a, "%.*e", precision, v);
+            auto [end, ec] = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, precision);
+            ASSERT_EQ(ec, std::errc());
+            ASSERT_EQ(std::string(b, end), std::string(a)) << precision;
+        }
+    }
 }
 
 TEST(NumberText, NonFiniteValues) {
