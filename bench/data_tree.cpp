@@ -1,6 +1,8 @@
 // Value tree: parsing a master-table-like JSON document into the tree against
-// simdjson's own DOM parse of the same bytes, then a deep copy and a JSON
-// write per document (a 10 MB table and a small user document).
+// simdjson's own DOM parse of the same bytes, then a deep copy (its peer is
+// BM_TreeParseAndFree, a parse of the same text) and a JSON write against
+// simdjson's serialiser, per document (a 10 MB table and a small user
+// document).
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -98,6 +100,25 @@ void BM_TreeWriteTable(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_TreeWriteTable)->Unit(benchmark::kMillisecond);
+
+// The writer's peer: simdjson's serialiser of the same document.
+void BM_SimdjsonWriteTable(benchmark::State& state) {
+    const simdjson::padded_string json(Table());
+    simdjson::dom::parser parser;
+    simdjson::dom::element doc;
+    if (parser.parse(json).get(doc)) {
+        state.SkipWithError("parse failed");
+        return;
+    }
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string out = simdjson::to_string(doc);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_SimdjsonWriteTable)->Unit(benchmark::kMillisecond);
 
 void BM_TreeDeepCopyUserDoc(benchmark::State& state) {
     const auto doc = MiniJsonData::Deserialize(std::string_view(kUserDoc));
