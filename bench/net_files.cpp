@@ -114,7 +114,7 @@ void BM_StartupMd5Check(benchmark::State& state) {
         state.ResumeTiming();
         host->StartRoutine(FileManager::CheckLoacalMd5(fm));
         // A figure for a check that never finished would mean nothing: the
-        // guard (minutes of frames) fails the run instead.
+        // guard (about a minute of frames) fails the run instead.
         int64_t frames = 0;
         bool finished = false;
         for (; frames < 100000000; ++frames) {
