@@ -61,9 +61,10 @@ AppKvsBase::AppKvsBase(AppSqlite& sqlite, std::string keyName, std::string kvsTa
     : sqlite(&sqlite), keyName(std::move(keyName)), kvsTagName(std::move(kvsTagName)) {}
 
 void AppKvsBase::Init() {
-    AppDataPtr stored = sqlite->GetKVS(keyName, kvsTagName);
-    // Every scalar becomes its text, as the getters expect.
-    kvsData_ = std::make_shared<TreeData>(stored ? TreeData::readAppData(*stored) : AppValue());
+    std::optional<AppValue> stored = sqlite->GetKVSValue(keyName, kvsTagName);
+    // Every scalar becomes its text, as the getters expect; the document was
+    // just read, so it is converted where it lies.
+    kvsData_ = std::make_shared<TreeData>(stored ? TreeData::readAppData(std::move(*stored)) : AppValue());
     defaultData = GetDefaultData();
 }
 

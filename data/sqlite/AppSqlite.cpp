@@ -589,13 +589,13 @@ void AppSqlite::FlushBulk(const std::string& tableName, const std::vector<std::s
 
 // ---------------------------------------------------------------- key-value documents
 
-AppDataPtr AppSqlite::GetKVS(const std::string& key, const std::string& tag) {
+std::optional<AppValue> AppSqlite::GetKVSValue(const std::string& key, const std::string& tag) {
     bool opened = false;
     try {
         opened = OpenIfNeeded();
         SqlStatement stmt = CachedQuery("SELECT * FROM l_kvs WHERE \"key\" = ? AND tag = ?");
         stmt.Bind({key, tag});
-        AppDataPtr result;
+        std::optional<AppValue> result;
         if (stmt.Step()) {
             std::vector<std::string> names = stmt.ColumnNames();
             auto it = std::find(names.begin(), names.end(), "value");
@@ -607,7 +607,7 @@ AppDataPtr AppSqlite::GetKVS(const std::string& key, const std::string& tag) {
             }
             stmt.Release();
             try {
-                result = MiniJsonData::Deserialize(text);
+                result = text ? AppJson::Parse(*text) : AppValue();
             } catch (const JsonParseError& e) {
                 // Keep the unreadable text where the next save cannot overwrite it.
                 AppDebug::LogError("l_kvs row [" + key + "/" + tag + "] is not JSON; kept under [" + key +
@@ -615,7 +615,7 @@ AppDataPtr AppSqlite::GetKVS(const std::string& key, const std::string& tag) {
                 SqlStatement keep = CachedQuery(kKvsWrite);
                 keep.Bind({key + ".corrupt", tag, text});
                 keep.Step();
-                result = nullptr;
+                result.reset();
             }
         }
         stmt.Release();
@@ -625,6 +625,12 @@ AppDataPtr AppSqlite::GetKVS(const std::string& key, const std::string& tag) {
         CloseIfOpened(opened);
         throw AppException(AppError::FE11205, e);
     }
+}
+
+AppDataPtr AppSqlite::GetKVS(const std::string& key, const std::string& tag) {
+    std::optional<AppValue> doc = GetKVSValue(key, tag);
+    if (!doc) return nullptr;
+    return std::make_shared<MiniJsonData>(std::move(*doc));
 }
 
 bool AppSqlite::SetKVS(const std::string& key, const AppDataPtr& val, const std::string& tag) {

@@ -166,6 +166,9 @@ public:
     // tag), logged, and answers none, so the store starts from its defaults
     // without losing the text.
     AppDataPtr GetKVS(const std::string& key, const std::string& tag);
+    // The same document as a stored object (none without a row, or for a
+    // row kept aside as corrupt).
+    std::optional<AppValue> GetKVSValue(const std::string& key, const std::string& tag);
     // Writes the document (maps, lists, scalars as texts) as the row
     // (key, tag), replacing it. FE11204 on failure.
     bool SetKVS(const std::string& key, const AppDataPtr& val, const std::string& tag);

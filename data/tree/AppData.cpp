@@ -149,6 +149,32 @@ AppValue DeepCopyStored(const AppValue& v) {
     }
 }
 
+// DeepCopyStored's result, built in the given object's own storage where
+// nothing else holds its containers.
+void TextScalarsInPlace(AppValue& v) {
+    switch (v.kind()) {
+        case AppValue::Kind::Map:
+            if (v.mapPtr()->use_count() != 1) {
+                v = DeepCopyStored(v);
+                return;
+            }
+            for (auto& e : *v.map()) TextScalarsInPlace(e.second);
+            return;
+        case AppValue::Kind::List:
+            if (v.listPtr()->use_count() != 1) {
+                v = DeepCopyStored(v);
+                return;
+            }
+            for (AppValue& e : *v.list()) TextScalarsInPlace(e);
+            return;
+        case AppValue::Kind::Nothing: return;
+        case AppValue::Kind::Text:
+            if (v.text()->empty()) v = AppValue();
+            return;
+        default: v = AppValue(v.TextForm());
+    }
+}
+
 bool StoredIsNull(const AppValue& v) {
     if (v.isNothing()) return true;
     if (const std::string* t = v.text()) return t->empty();
@@ -249,6 +275,12 @@ AppValue TreeData::readAppData(const AppData& node) {
     }
     if (node.isNull()) return AppValue();
     return AppValue(node.String());
+}
+
+AppValue TreeData::readAppData(AppValue&& value) {
+    AppValue out = std::move(value);
+    TextScalarsInPlace(out);
+    return out;
 }
 
 TreeDataPtr TreeData::Duplicate() const { return std::make_shared<TreeData>(DeepCopyStored(mNode)); }

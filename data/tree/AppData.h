@@ -222,6 +222,9 @@ public:
     static AppValue getValue(const AppDataPtr& node);
     // Deep copy; scalars become their text form, an empty text becomes nothing.
     static AppValue readAppData(const AppData& node);
+    // The same for a stored object the caller gives up: containers that
+    // nothing else holds are converted in place instead of copied.
+    static AppValue readAppData(AppValue&& value);
 
     TreeDataPtr Duplicate() const;
     bool RemoveKey(std::string_view key);

@@ -1,5 +1,6 @@
 #include "data/tree/AppValue.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "data/tree/ScalarText.h"
@@ -56,18 +57,26 @@ bool operator==(const AppValue& a, const AppValue& b) {
     }
 }
 
-void AppMap::rebuildIndex() {
-    index_.clear();
-    if (entries_.size() < kIndexThreshold) return;
-    size_t cap = 16;
-    while (cap < entries_.size() * 2) cap <<= 1;
-    index_.assign(cap, 0);
-    for (uint32_t i = 0; i < entries_.size(); ++i) indexInsert(i);
+void AppMap::reserve(size_t n) {
+    entries_.reserve(n);
+    // A map that will be indexed gets its final index now, so that filling
+    // it never rehashes.
+    if (n >= kIndexThreshold && index_.size() < n * 2) rebuildIndex(n);
 }
 
-void AppMap::indexInsert(uint32_t pos) {
+void AppMap::rebuildIndex(size_t forEntries) {
+    index_.clear();
+    forEntries = std::max(forEntries, entries_.size());
+    if (forEntries < kIndexThreshold) return;
+    size_t cap = 16;
+    while (cap < forEntries * 2) cap <<= 1;
+    index_.assign(cap, 0);
+    for (uint32_t i = 0; i < entries_.size(); ++i) indexInsert(i, HashKey(entries_[i].first));
+}
+
+void AppMap::indexInsert(uint32_t pos, size_t hash) {
     const size_t mask = index_.size() - 1;
-    size_t h = HashKey(entries_[pos].first) & mask;
+    size_t h = hash & mask;
     while (index_[h] != 0) h = (h + 1) & mask;
     index_[h] = pos + 1;
 }
@@ -79,8 +88,12 @@ ptrdiff_t AppMap::findPos(std::string_view key) const {
         }
         return -1;
     }
+    return findIndexed(key, HashKey(key));
+}
+
+ptrdiff_t AppMap::findIndexed(std::string_view key, size_t hash) const {
     const size_t mask = index_.size() - 1;
-    size_t h = HashKey(key) & mask;
+    size_t h = hash & mask;
     while (index_[h] != 0) {
         const uint32_t pos = index_[h] - 1;
         if (entries_[pos].first == key) return pos;
@@ -105,17 +118,21 @@ void AppMap::clear() {
 }
 
 void AppMap::set(std::string key, AppValue value) {
-    const ptrdiff_t pos = findPos(key);
+    // One hash per key, for the lookup and the insertion both.
+    const bool indexed = !index_.empty();
+    const size_t hash = indexed ? HashKey(key) : 0;
+    const ptrdiff_t pos = indexed ? findIndexed(key, hash) : findPos(key);
     if (pos >= 0) {
         entries_[static_cast<size_t>(pos)].second = std::move(value);
         return;
     }
     entries_.emplace_back(std::move(key), std::move(value));
-    if (entries_.size() < kIndexThreshold) return;
-    if (index_.empty() || entries_.size() * 2 > index_.size()) {
+    if (!indexed) {
+        if (entries_.size() >= kIndexThreshold) rebuildIndex();
+    } else if (entries_.size() * 2 > index_.size()) {
         rebuildIndex();
     } else {
-        indexInsert(static_cast<uint32_t>(entries_.size() - 1));
+        indexInsert(static_cast<uint32_t>(entries_.size() - 1), hash);
     }
 }
 

@@ -114,7 +114,7 @@ public:
 
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    void reserve(size_t n) { entries_.reserve(n); }
+    void reserve(size_t n);
 
     const AppValue* find(std::string_view key) const;
     AppValue* find(std::string_view key);
@@ -135,8 +135,11 @@ public:
 
 private:
     ptrdiff_t findPos(std::string_view key) const;
-    void rebuildIndex();
-    void indexInsert(uint32_t pos);
+    ptrdiff_t findIndexed(std::string_view key, size_t hash) const;
+    // An index for the entries, sized for at least `forEntries` of them
+    // (none below the threshold).
+    void rebuildIndex(size_t forEntries = 0);
+    void indexInsert(uint32_t pos, size_t hash);
 
     std::vector<Entry> entries_;
     // Open addressing over entry positions + 1 (0 = free); empty below the threshold.
