@@ -180,6 +180,35 @@ void AppSqlite::OpenDB(bool isRekey) {
     }
 }
 
+std::optional<std::string> AppSqlite::CheckFile() {
+    if (!isHaveDb()) return std::nullopt;
+    const bool wasOpen = db != nullptr;
+    try {
+        OpenDB(false);
+    } catch (const AppException& e) {
+        e.Remove();  // the caller decides what a damaged file means
+        return e.innerMessage().empty() ? std::string(e.what()) : e.innerMessage();
+    }
+    std::string problem;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check;", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        problem = "integrity check could not run: " + EngineMessage(db, rc);
+    } else {
+        // One row "ok" when sound; otherwise one row per problem found.
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(stmt, 0);
+            std::string line = t ? reinterpret_cast<const char*>(t) : "";
+            if (line != "ok") problem += (problem.empty() ? "" : "; ") + line;
+        }
+        if (rc != SQLITE_DONE && problem.empty()) problem = "integrity check failed: " + EngineMessage(db, rc);
+    }
+    sqlite3_finalize(stmt);
+    if (!wasOpen) CloseDB(true);
+    if (problem.empty()) return std::nullopt;
+    return problem;
+}
+
 void AppSqlite::CloseDB(bool isForceClose) {
     if (isForceClose || isAutoClose()) {
         if (db) sqlite3_close_v2(db);
