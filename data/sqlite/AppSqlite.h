@@ -90,8 +90,8 @@ public:
     void OpenDB(bool isRekey = false);
     void CloseDB(bool isForceClose = false);
     // Whether the file can be opened and passes the engine's integrity check:
-    // none when it is sound (or missing), else what is wrong. Reports no
-    // error dialog; a connection it opened is closed again.
+    // none when it is sound (or missing), else what is wrong. Uses a
+    // connection of its own and raises no application error.
     std::optional<std::string> CheckFile();
 
     // Logs and prepares; FE11202 on failure (also when no connection is open).

@@ -152,15 +152,18 @@ void FileManager::SaveMd5Value() {
     }
 }
 
-void FileManager::ForgetSavedMd5(const std::string& storedName) {
+std::optional<std::string> FileManager::ForgetSavedMd5(const std::string& storedName) {
     // The entry of the bytes about to be replaced leaves the saved map before
     // they do: a run that ends between the two then finds a file without an
     // entry, which the start-up check hashes, never a new file under the old
     // entry, which every check would accept unhashed. New entries are saved
     // at the usual moments; until then the file has none on disk.
-    if (!HasLocalKvs() || !GetLocalFileMd5(storedName)) return;
+    if (!HasLocalKvs()) return std::nullopt;
+    std::optional<std::string> previous = GetLocalFileMd5(storedName);
+    if (!previous) return std::nullopt;
     RemoveLocalFileMd5(storedName);
     SaveMd5Value();
+    return previous;
 }
 
 void FileManager::SetLocalMd5Thread(const std::string& storedName, const Bytes& bytes,
@@ -269,8 +272,17 @@ bool FileManager::LocalFileWrite(const std::string& directory, const std::string
     try {
         std::string stored = HashFilename(name, isHashed);
         std::string path = ResolvePath(directory, stored);
-        ForgetSavedMd5(stored);
-        WriteFinished(path, bytes);
+        std::optional<std::string> previous = ForgetSavedMd5(stored);
+        try {
+            WriteFinished(path, bytes);
+        } catch (const std::exception&) {
+            // The old bytes are still in place: so is their entry.
+            if (previous) {
+                SetLocalFileMd5(stored, previous);
+                SaveMd5Value();
+            }
+            throw;
+        }
         SetLocalMd5Thread(stored, bytes, std::move(callback));
         return true;
     } catch (const std::exception& e) {

@@ -88,8 +88,9 @@ public:
     std::optional<std::string> GetLocalFileMd5(const std::string& name);
     void RemoveLocalFileMd5(const std::string& name);
     void SaveMd5Value();
-    // Drops a file's entry from the saved map, before its bytes are replaced.
-    void ForgetSavedMd5(const std::string& storedName);
+    // Drops a file's entry from the saved map, before its bytes are replaced;
+    // answers the entry it dropped.
+    std::optional<std::string> ForgetSavedMd5(const std::string& storedName);
 
     // ---- stored files ----
     std::optional<Bytes> LocalFileRead(const std::string& directory, const std::string& name, bool isHashed,
