@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/AppDebug.h"
+#include "base/AppError.h"
+#include "base/DefineAppError.h"
 #include "data/define/DefineApp.h"
 #include "engine/register/BuiltinAnimTypes.h"
 #include "engine/register/BuiltinRenderTypes.h"
@@ -35,6 +38,23 @@ ClientRuntime::ClientRuntime(std::unique_ptr<Clock> clock)
     RegisterBuiltinSoundTypes(engine_.builtin());
     RegisterBuiltinAnimTypes(engine_.builtin());
     DefineSortingLayers();
+    // What escapes a routine or a per-frame hook is logged; a failure that is
+    // not one of the application's own records also gets the system error
+    // dialog, whose close reboots to the title: the state it left is unknown.
+    engine_.routines().SetErrorHook([this](const RoutineError& e) {
+        AppDebug::LogError(e.source + " on '" + e.hostName + "' failed: " + e.message, AppDebug::LogType::Develop);
+        // A hook that fails the same way every frame gets one dialog.
+        if (!dialoguedFailures_.insert(e.source + "\n" + e.hostName + "\n" + e.message).second) return;
+        try {
+            if (e.exception) std::rethrow_exception(e.exception);
+        } catch (const AppException&) {
+            // Its record was queued for the dialog when it was made.
+        } catch (const std::exception& inner) {
+            AppException queued(DEFINE_APP::ERROR::FE11101, inner);
+        } catch (...) {
+            AppException queued(DEFINE_APP::ERROR::FE11101);
+        }
+    });
 }
 
 ClientRuntime::~ClientRuntime() = default;

@@ -6,6 +6,8 @@
 // unhooks when destroyed, so the declaration order below is the build order.
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/frame/Engine.h"
@@ -41,4 +43,5 @@ private:
     ParticleSystemManager particles_;
     SoundRuntime sound_;
     FrameOutput output_;
+    std::set<std::string> dialoguedFailures_;  // failures already shown once
 };

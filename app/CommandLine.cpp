@@ -50,6 +50,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.screenshotPath = value("--screenshot");
         } else if (a == "--data-dir") {
             c.dataDir = value("--data-dir");
+            // An empty directory would silently mean the default one.
+            if (c.dataDir.empty()) throw std::invalid_argument("--data-dir needs a directory, not an empty text");
         } else if (a == "--server") {
             c.serverUrl = value("--server");
             if (c.serverUrl.rfind("http://", 0) != 0 && c.serverUrl.rfind("https://", 0) != 0)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "base/AppSecrets.h"
+#include "engine/platform/AppFile.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/AppPreferences.h"
 #include "engine/input/Input.h"
@@ -20,6 +22,8 @@
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/DeviceKeys.h"
 #include "frame/core/AppMgrs.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "net/file/FileManager.h"
 #include "net/access/DefineAppAccess.h"
 #include "net/access/ServerAccess.h"
 
@@ -44,9 +48,66 @@ void PumpWindowEvents(Engine& engine) {
 // (a few seconds at the target rate), so a scripted run always ends.
 constexpr int64_t kDefaultHeadlessFrames = 180;
 
+// A dialog's text on one line.
+std::string OneLine(std::string text) {
+    for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos;) text.replace(at, 1, " / ");
+    return text;
+}
+
+// Headless runs have no screen to read: each dialog that opens is printed
+// once, with its title and message (texts of the client and the server's
+// answer messages; no dialog carries a key or token).
+class DialogEcho {
+public:
+    void Step() {
+        ModalMonoManager* modal = AppMgrs::modal();
+        if (modal == nullptr) return;
+        for (const Handle<ModalController>& h : modal->currentModalCtrl()) {
+            ModalController* ctrl = h.Get();
+            if (ctrl == nullptr) continue;
+            std::shared_ptr<ModalDisplayOption> option = ctrl->modalDispOpt();
+            if (!option || Seen(option)) continue;
+            seen_.push_back(option);
+            const std::string* title = option->GetString("title");
+            const std::string* message = option->GetString("message");
+            std::printf("client: dialog \"%s\": %s\n", title ? OneLine(*title).c_str() : "",
+                        message ? OneLine(*message).c_str() : "");
+            std::fflush(stdout);
+        }
+    }
+
+private:
+    bool Seen(const std::shared_ptr<ModalDisplayOption>& option) {
+        std::erase_if(seen_, [](const std::weak_ptr<ModalDisplayOption>& w) { return w.expired(); });
+        for (const auto& w : seen_)
+            if (w.lock() == option) return true;
+        return false;
+    }
+    std::vector<std::weak_ptr<ModalDisplayOption>> seen_;
+};
+
+// The data directory must take files before anything starts: a start-up that
+// cannot store its presets would only fail later, less clearly.
+std::string DataDirectoryProblem() {
+    std::string dir;
+    try {
+        dir = AppPaths::DataDirectory();  // creates it, owner-only, before anything writes there
+        const std::string probe = dir + "/.write-check";
+        AppFile::WriteAllText(probe, "");
+        AppFile::DeleteFile(probe);
+    } catch (const std::exception& e) {
+        return std::string("the data directory ") + (dir.empty() ? "" : "\"" + dir + "\" ") +
+               "cannot be used: " + e.what();
+    }
+    return "";
+}
+
 int Run(const CommandLine& cmd) {
     AppPaths::Configure(cmd.dataDir);
-    AppPaths::DataDirectory();  // creates it, owner-only, before anything writes there
+    if (std::string problem = DataDirectoryProblem(); !problem.empty()) {
+        std::fprintf(stderr, "client: start-up failed: %s\n", problem.c_str());
+        return 1;
+    }
     AppPreferences::ResetInstance();
     if (!cmd.securityFile.empty()) AppSecrets::Set(AppSecrets::LoadFile(cmd.securityFile));
     else AppSecrets::Get();  // fail early, with the file's name, when the settings are unreadable
@@ -65,17 +126,21 @@ int Run(const CommandLine& cmd) {
     // the scene's request queue is up, so the whole request path (envelope,
     // signature, answer, player data, master tables) runs against the server.
     bool loginQueued = false;
+    std::optional<bool> loginResult;
     if (!cmd.serverUrl.empty()) {
-        engine.AddPhaseHandler(FramePhase::Update, "placeholder-login", [&loginQueued] {
+        engine.AddPhaseHandler(FramePhase::Update, "placeholder-login", [&loginQueued, &loginResult] {
             if (loginQueued || AppMgrs::accessQueue() == nullptr) return;
             loginQueued = true;
             std::printf("client: placeholder start page logging in (the title screen is not built yet)\n");
-            LoginAccess::PreLogin([](bool ok) {
+            LoginAccess::PreLogin([&loginResult](bool ok) {
+                loginResult = ok;
                 std::printf("client: login %s\n", ok ? "succeeded" : "failed");
                 std::fflush(stdout);
             });
         });
     }
+    DialogEcho dialogs;
+    engine.AddPhaseHandler(FramePhase::LateUpdate, "dialog-echo", [&dialogs] { dialogs.Step(); });
 
     WindowPresenter window;
     if (cmd.window) {
@@ -84,13 +149,25 @@ int Run(const CommandLine& cmd) {
             std::fprintf(stderr, "client: cannot open a window (%s)\n", error.c_str());
             return 1;
         }
+        // Without a display the video layer falls back to a driver that shows
+        // nothing: a window nobody sees is an error, not a quiet headless run.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string name = driver ? driver : "";
+        if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") {
+            std::fprintf(stderr,
+                         "client: --window needs a display, and there is none (video driver \"%s\"); "
+                         "run without --window, or set DISPLAY or WAYLAND_DISPLAY\n",
+                         name.c_str());
+            return 1;
+        }
         output.SetDrawEveryFrame(true);
         engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { PumpWindowEvents(engine); });
         output.onScreenDrawn = [&window](const PixelBuffer& frame) { window.Present(frame); };
     }
 
     int64_t frames = cmd.frames;
-    if (frames < 0 && !cmd.window) frames = kDefaultHeadlessFrames;
+    const bool defaultRun = frames < 0 && !cmd.window;
+    if (defaultRun) frames = kDefaultHeadlessFrames;
     if (frames > 0) {
         if (!cmd.screenshotPath.empty()) {
             if (frames > 1) engine.Run(frames - 1);  // Run(0) would mean "until quit"
@@ -107,7 +184,30 @@ int Run(const CommandLine& cmd) {
         WriteScreenshot(output.screen(), cmd.screenshotPath);
     }
     AppPreferences::instance().Save();
-    std::printf("client: ran %lld frames\n", static_cast<long long>(engine.time().frameCount()));
+    const long long ran = static_cast<long long>(engine.time().frameCount());
+    std::string why = engine.quitRequested() ? "quit was asked"
+                      : defaultRun          ? "the default headless run is " + std::to_string(kDefaultHeadlessFrames) + " frames"
+                                            : "--frames " + std::to_string(frames) + " reached";
+    std::printf("client: ran %lld frames, stopped: %s\n", ran, why.c_str());
+
+    // A run that never got going ends with a clear reason and a failing code.
+    std::string failure;
+    const FileManager& store = FileManager::instance();
+    if (store.isReady && store.isError)
+        failure = "the local file store could not be prepared (a preset file could not be copied; see the log)";
+    else if (!store.isReady)
+        failure = "the local file store was still being prepared";
+    else if (AppMgrs::scene() == nullptr)
+        failure = "no scene was built";
+    else if (!cmd.serverUrl.empty() && loginResult == std::optional<bool>(false))
+        failure = "the login failed";
+    else if (!cmd.serverUrl.empty() && !loginResult)
+        failure = "the login did not finish (the server did not answer, or refused)";
+    if (!failure.empty()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "client: start-up failed: %s\n", failure.c_str());
+        return 1;
+    }
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/csv/CSVReader.h"
 #include "data/define/DefineAppFile.h"
+#include "data/kvs/AppKvsLocal.h"
 #include "data/security/AppFileCipher.h"
 #include "base/AppDebug.h"
 #include "data/security/UtilSecurity.h"
@@ -17,7 +18,10 @@ std::string DataPack::TablePath(const std::string& tableName) {
 bool DataPack::Exists(const std::string& tableName) const { return AppFile::FileExists(TablePath(tableName)); }
 
 std::optional<std::string> DataPack::GetJsonText(const std::string& tableName) const {
-    return LoadJsonText(TablePath(tableName));
+    const std::string path = TablePath(tableName);
+    std::optional<std::string> text = LoadJsonText(path);
+    if (!text && AppFile::FileExists(path)) ForgetDamagedTable(tableName, "it cannot be read or decrypted");
+    return text;
 }
 
 std::optional<std::string> DataPack::LoadJsonText(const std::string& filePath) {
@@ -38,7 +42,40 @@ std::optional<std::string> DataPack::LoadJsonText(const std::string& filePath) {
 AppDataPtr DataPack::GetJson(const std::string& tableName) const {
     std::optional<std::string> text = GetJsonText(tableName);
     if (!text || text->empty()) return nullptr;
-    return MiniJsonData::Deserialize(*text);
+    return ParseTable(tableName, *text);
+}
+
+AppDataPtr DataPack::ParseTable(const std::string& tableName, const std::string& text) {
+    try {
+        return MiniJsonData::Deserialize(text);
+    } catch (const JsonParseError& e) {
+        ForgetDamagedTable(tableName, e.what());
+        return nullptr;
+    }
+}
+
+void DataPack::ForgetDamagedTable(const std::string& tableName, const std::string& reason) {
+    const std::string path = TablePath(tableName);
+    try {
+        AppFile::DeleteFile(path);
+    } catch (const std::exception& del) {
+        AppDebug::LogError("damaged master table " + path + " could not be removed: " + del.what(), "File");
+    }
+    DropStoredRevision(tableName, "damaged, removed: " + reason);
+}
+
+void DataPack::DropStoredRevision(const std::string& tableName, const std::string& reason) {
+    AppDebug::LogError("master table " + tableName + " " + reason + "; fetched again with the next table update",
+                       "File");
+    try {
+        // -1 is the revision of a table never fetched: it differs from any
+        // the server names.
+        AppKvsLocal& local = AppKvsLocal::instance();
+        local.SetTableVersion(tableName, -1);
+        local.SaveTableVersion();
+    } catch (const std::exception& kvs) {
+        AppDebug::LogError("revision of master table " + tableName + " not dropped: " + kvs.what(), "File");
+    }
 }
 
 std::string DataPack::GetDummyDataPath(const std::string& tableName) const {

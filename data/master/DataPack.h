@@ -11,8 +11,10 @@
 // Each shaping operation takes a cache slot that the calling pack owns (an
 // empty shared_ptr until filled) and fills it once:
 //  - ShapeList: nothing is cached while the file is missing or unreadable,
-//    so the next call reads again; text that is not JSON raises
-//    JsonParseError and caches nothing.
+//    so the next call reads again. A stored file whose text is not JSON
+//    (truncated, damaged on disk) is treated as missing: it is deleted and
+//    its stored revision dropped, so the next table update fetches it again
+//    instead of trusting it at every start.
 //  - keyed shapes store their (empty) dictionary in the slot first, then
 //    fill it. A missing or unreadable file makes that first call fail with
 //    std::runtime_error and later calls answer the empty dictionary until the
@@ -70,16 +72,24 @@ public:
     bool Exists(const std::string& tableName) const;
     std::optional<std::string> GetJsonText(const std::string& tableName) const;
     // None for a missing file, and for one that cannot be read or decrypted
-    // (that is logged).
+    // (that is logged). GetJsonText then forgets the damaged table.
     static std::optional<std::string> LoadJsonText(const std::string& filePath);
     AppDataPtr GetJson(const std::string& tableName) const;
+    // The text of a stored table parsed; none when it is not JSON, after
+    // deleting the file and dropping its stored revision (logged).
+    static AppDataPtr ParseTable(const std::string& tableName, const std::string& text);
+    // A stored table that cannot be used is treated as missing: the file is
+    // deleted and its stored revision dropped (-1), so that the next table
+    // update fetches it again. Logged with the reason.
+    static void ForgetDamagedTable(const std::string& tableName, const std::string& reason);
 
     template <class T>
     Slot<Rows<T>> ShapeList(const std::string& tableName, Slot<Rows<T>>& slot) const {
         if (slot) return slot;
         std::optional<std::string> text = GetJsonText(tableName);
         if (!text || text->empty()) return nullptr;
-        AppDataPtr doc = MiniJsonData::Deserialize(*text);
+        AppDataPtr doc = ParseTable(tableName, *text);
+        if (!doc) return nullptr;
         auto rows = std::make_shared<Rows<T>>();
         if (doc && doc->isMap() && doc->ContainsKey("list")) {
             AppDataPtr list = doc->Item("list");
@@ -104,40 +114,50 @@ public:
     Slot<KV<K, T>> ShapeKV(const std::string& tableName, Slot<KV<K, T>>& slot) const {
         if (slot) return slot;
         slot = std::make_shared<KV<K, T>>();
-        for (const auto& row : RowsForShape<T>(tableName)) slot->Add(GetKey<K>(KeyAt(*row, 0)), row);
+        Refusing(tableName, [&] {
+            for (const auto& row : RowsForShape<T>(tableName)) slot->Add(GetKey<K>(KeyAt(*row, 0)), row);
+        });
         return slot;
     }
     template <class K, class T>
     Slot<KVList<K, T>> ShapeKVList(const std::string& tableName, Slot<KVList<K, T>>& slot) const {
         if (slot) return slot;
         slot = std::make_shared<KVList<K, T>>();
-        for (const auto& row : RowsForShape<T>(tableName)) slot->GetOrAdd(GetKey<K>(KeyAt(*row, 0))).push_back(row);
+        Refusing(tableName, [&] {
+            for (const auto& row : RowsForShape<T>(tableName)) slot->GetOrAdd(GetKey<K>(KeyAt(*row, 0))).push_back(row);
+        });
         return slot;
     }
     template <class K1, class K2, class T>
     Slot<KKV<K1, K2, T>> ShapeKKV(const std::string& tableName, Slot<KKV<K1, K2, T>>& slot) const {
         if (slot) return slot;
         slot = std::make_shared<KKV<K1, K2, T>>();
-        for (const auto& row : RowsForShape<T>(tableName))
-            slot->GetOrAdd(GetKey<K1>(KeyAt(*row, 0))).Add(GetKey<K2>(KeyAt(*row, 1)), row);
+        Refusing(tableName, [&] {
+            for (const auto& row : RowsForShape<T>(tableName))
+                slot->GetOrAdd(GetKey<K1>(KeyAt(*row, 0))).Add(GetKey<K2>(KeyAt(*row, 1)), row);
+        });
         return slot;
     }
     template <class K1, class K2, class T>
     Slot<KKVList<K1, K2, T>> ShapeKKVList(const std::string& tableName, Slot<KKVList<K1, K2, T>>& slot) const {
         if (slot) return slot;
         slot = std::make_shared<KKVList<K1, K2, T>>();
-        for (const auto& row : RowsForShape<T>(tableName))
-            slot->GetOrAdd(GetKey<K1>(KeyAt(*row, 0))).GetOrAdd(GetKey<K2>(KeyAt(*row, 1))).push_back(row);
+        Refusing(tableName, [&] {
+            for (const auto& row : RowsForShape<T>(tableName))
+                slot->GetOrAdd(GetKey<K1>(KeyAt(*row, 0))).GetOrAdd(GetKey<K2>(KeyAt(*row, 1))).push_back(row);
+        });
         return slot;
     }
     template <class K1, class K2, class K3, class T>
     Slot<KKKV<K1, K2, K3, T>> ShapeKKKV(const std::string& tableName, Slot<KKKV<K1, K2, K3, T>>& slot) const {
         if (slot) return slot;
         slot = std::make_shared<KKKV<K1, K2, K3, T>>();
-        for (const auto& row : RowsForShape<T>(tableName))
-            slot->GetOrAdd(GetKey<K1>(KeyAt(*row, 0)))
-                .GetOrAdd(GetKey<K2>(KeyAt(*row, 1)))
-                .Add(GetKey<K3>(KeyAt(*row, 2)), row);
+        Refusing(tableName, [&] {
+            for (const auto& row : RowsForShape<T>(tableName))
+                slot->GetOrAdd(GetKey<K1>(KeyAt(*row, 0)))
+                    .GetOrAdd(GetKey<K2>(KeyAt(*row, 1)))
+                    .Add(GetKey<K3>(KeyAt(*row, 2)), row);
+        });
         return slot;
     }
     template <class K1, class K2, class K3, class T>
@@ -145,11 +165,13 @@ public:
                                                  Slot<KKKVList<K1, K2, K3, T>>& slot) const {
         if (slot) return slot;
         slot = std::make_shared<KKKVList<K1, K2, K3, T>>();
-        for (const auto& row : RowsForShape<T>(tableName))
-            slot->GetOrAdd(GetKey<K1>(KeyAt(*row, 0)))
-                .GetOrAdd(GetKey<K2>(KeyAt(*row, 1)))
-                .GetOrAdd(GetKey<K3>(KeyAt(*row, 2)))
-                .push_back(row);
+        Refusing(tableName, [&] {
+            for (const auto& row : RowsForShape<T>(tableName))
+                slot->GetOrAdd(GetKey<K1>(KeyAt(*row, 0)))
+                    .GetOrAdd(GetKey<K2>(KeyAt(*row, 1)))
+                    .GetOrAdd(GetKey<K3>(KeyAt(*row, 2)))
+                    .push_back(row);
+        });
         return slot;
     }
 
@@ -217,6 +239,19 @@ public:
     std::optional<std::string> JsonTextFromCsv(const std::string& tableName) const;
 
 protected:
+    // A table whose rows the shape refuses (a duplicate key, a key that does
+    // not parse) loses its stored revision, so that the next table update
+    // fetches it again; the error still reaches the caller.
+    template <class Fill>
+    static void Refusing(const std::string& tableName, Fill&& fill) {
+        try {
+            fill();
+        } catch (const std::invalid_argument& e) {
+            DropStoredRevision(tableName, std::string("refused: ") + e.what());
+            throw;
+        }
+    }
+    static void DropStoredRevision(const std::string& tableName, const std::string& reason);
     template <class T>
     Rows<T> RowsForShape(const std::string& tableName) const {
         Slot<Rows<T>> own;

@@ -11,7 +11,14 @@
 std::shared_ptr<MstConfigData> MST_CONFIG::GetData(const std::string& key) {
     MasterDataPack& pack = MasterDataPack::instance();
     if (!pack.Exists("m_config")) return nullptr;
-    auto table = pack.config();
+    DataPack::Slot<DataPack::KV<std::string, MstConfigData>> table;
+    try {
+        table = pack.config();
+    } catch (const std::runtime_error&) {
+        // A damaged file is dropped while it is read: then it is missing.
+        if (!pack.Exists("m_config")) return nullptr;
+        throw;
+    }
     if (!table) return nullptr;
     const std::shared_ptr<MstConfigData>* row = table->Find(key);
     return row ? *row : nullptr;

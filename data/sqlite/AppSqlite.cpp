@@ -187,6 +187,41 @@ void AppSqlite::OpenDB(bool isRekey) {
     }
 }
 
+std::optional<std::string> AppSqlite::CheckFile() {
+    if (!isHaveDb()) return std::nullopt;
+    // A connection of its own, read-only: a damaged file is the caller's to
+    // handle, so no error record (and no dialog) comes of it.
+    sqlite3* conn = nullptr;
+    std::string problem;
+    int rc = sqlite3_open_v2(workDbPath().c_str(), &conn, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK && !key().empty()) {
+        const std::string k = key();
+        rc = sqlite3_key(conn, k.data(), static_cast<int>(k.size()));
+    }
+    if (rc != SQLITE_OK) {
+        problem = "cannot open: " + EngineMessage(conn, rc);
+        sqlite3_close_v2(conn);
+        return problem;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(conn, "PRAGMA integrity_check;", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        problem = "not a readable database: " + EngineMessage(conn, rc);
+    } else {
+        // One row "ok" when sound; otherwise one row per problem found.
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(stmt, 0);
+            std::string line = t ? reinterpret_cast<const char*>(t) : "";
+            if (line != "ok") problem += (problem.empty() ? "" : "; ") + line;
+        }
+        if (rc != SQLITE_DONE && problem.empty()) problem = "integrity check failed: " + EngineMessage(conn, rc);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(conn);
+    if (problem.empty()) return std::nullopt;
+    return problem;
+}
+
 void AppSqlite::CloseDB(bool isForceClose) {
     if (isForceClose || isAutoClose()) CloseConnection();
 }

@@ -98,6 +98,10 @@ public:
     // Opens the existing file (a missing file leaves the handle closed).
     void OpenDB(bool isRekey = false);
     void CloseDB(bool isForceClose = false);
+    // Whether the file can be opened and passes the engine's integrity check:
+    // none when it is sound (or missing), else what is wrong. Uses a
+    // connection of its own and raises no application error.
+    std::optional<std::string> CheckFile();
 
     // Logs and prepares; FE11202 on failure (also when no connection is open).
     SqlStatement CreateOuery(const std::string& sql);

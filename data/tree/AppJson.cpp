@@ -318,16 +318,20 @@ std::optional<AppValue> ParseDom(std::string_view text) {
 
 // ---- MessagePack reading -------------------------------------------------
 
-AppValue ConvertMsgPack(const msgpack::object& o);
+// Depth is counted as in the JSON readers (the root at 1, a scalar leaf a
+// level of its own), so every tree read here can be written as JSON and read
+// back.
+AppValue ConvertMsgPack(const msgpack::object& o, int depth);
 
-std::string MsgPackKeyText(const msgpack::object& k) {
+std::string MsgPackKeyText(const msgpack::object& k, int depth) {
     if (k.type == msgpack::type::STR) return std::string(k.via.str.ptr, k.via.str.size);
     if (k.type == msgpack::type::BIN) return std::string(k.via.bin.ptr, k.via.bin.size);
-    const std::optional<std::string> text = ConvertMsgPack(k).TextForm();
+    const std::optional<std::string> text = ConvertMsgPack(k, depth).TextForm();
     return text ? *text : std::string();
 }
 
-AppValue ConvertMsgPack(const msgpack::object& o) {
+AppValue ConvertMsgPack(const msgpack::object& o, int depth) {
+    if (depth > kMaxDepth) throw JsonParseError("malformed MessagePack: nesting deeper than " + std::to_string(kMaxDepth));
     switch (o.type) {
         case msgpack::type::NIL: return AppValue();
         case msgpack::type::BOOLEAN: return AppValue(o.via.boolean);
@@ -342,14 +346,14 @@ AppValue ConvertMsgPack(const msgpack::object& o) {
         case msgpack::type::ARRAY: {
             auto list = std::make_shared<AppList>();
             list->reserve(o.via.array.size);
-            for (uint32_t i = 0; i < o.via.array.size; ++i) list->push_back(ConvertMsgPack(o.via.array.ptr[i]));
+            for (uint32_t i = 0; i < o.via.array.size; ++i) list->push_back(ConvertMsgPack(o.via.array.ptr[i], depth + 1));
             return AppValue(std::move(list));
         }
         case msgpack::type::MAP: {
             auto map = std::make_shared<AppMap>();
             map->reserve(o.via.map.size);
             for (uint32_t i = 0; i < o.via.map.size; ++i) {
-                map->set(MsgPackKeyText(o.via.map.ptr[i].key), ConvertMsgPack(o.via.map.ptr[i].val));
+                map->set(MsgPackKeyText(o.via.map.ptr[i].key, depth + 1), ConvertMsgPack(o.via.map.ptr[i].val, depth + 1));
             }
             return AppValue(std::move(map));
         }
@@ -516,12 +520,12 @@ AppValue ParseMsgPack(std::string_view bytes) {
     // Every element takes at least one byte, so no count may exceed the input;
     // this also bounds what a hostile length header can make the decoder allocate.
     const auto n = static_cast<std::size_t>(bytes.size());
-    const msgpack::unpack_limit limit(n, n, n, n, n, 512);
+    const msgpack::unpack_limit limit(n, n, n, n, n, kMaxDepth);
     std::size_t offset = 0;
     try {
         msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size(), offset, nullptr, nullptr, limit);
         if (offset != bytes.size()) throw JsonParseError("malformed MessagePack: trailing bytes after the value");
-        return ConvertMsgPack(handle.get());
+        return ConvertMsgPack(handle.get(), 1);
     } catch (const JsonParseError&) {
         throw;
     } catch (const std::exception& e) {

@@ -100,8 +100,22 @@ void Engine::RunHandlers(FramePhase phase) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         PhaseHandler* h = list[i].get();
-        if (!h->removed && h->fn) h->fn();
+        if (h->removed || !h->fn) continue;
+        try {
+            h->fn();
+        } catch (...) {
+            ReportEscaped(h->name, nullptr, std::current_exception());
+        }
     }
+}
+
+void Engine::ReportEscaped(const std::string& source, const Component* host, std::exception_ptr error) {
+    RoutineError e;
+    e.source = source;
+    e.hostName = (host != nullptr && host->object() != nullptr) ? host->object()->name() : std::string();
+    e.message = RoutineScheduler::DescribeException(error);
+    e.exception = std::move(error);
+    routines_.Report(e);
 }
 
 void Engine::AddRoot(SceneObject* object) { roots_.push_back(object); }
@@ -160,10 +174,16 @@ void Engine::RunUpdates(int which) {
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
         if (c == nullptr || !c->enabledDelivered_ || !c->started_) continue;
-        switch (which) {
-            case 0: c->OnUpdate(); break;
-            case 1: c->OnLateUpdate(); break;
-            default: c->OnFixedStep(); break;
+        // One component's failure is reported and the others still run, as
+        // with routines: nothing that escapes a hook ends the frame loop.
+        try {
+            switch (which) {
+                case 0: c->OnUpdate(); break;
+                case 1: c->OnLateUpdate(); break;
+                default: c->OnFixedStep(); break;
+            }
+        } catch (...) {
+            ReportEscaped(which == 0 ? "update" : which == 1 ? "late update" : "fixed step", c, std::current_exception());
         }
     }
 }

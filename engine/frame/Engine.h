@@ -138,6 +138,9 @@ private:
     void RunHandlers(FramePhase phase);
     void RunFixedSteps();
     void RunUpdates(int which);
+    // An exception that escaped a hook or phase handler, to the routines'
+    // error hook (or the log); the frame goes on.
+    void ReportEscaped(const std::string& source, const Component* host, std::exception_ptr error);
     void CompactLists();
     template <class F>
     void ForEachCreated(F&& f);

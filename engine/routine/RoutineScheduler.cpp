@@ -227,24 +227,10 @@ void RoutineScheduler::Drive(Record& r, DriveMode mode) {
                              ? r.host->object()->name()
                              : std::string();
             e.exception = p.error;
-            try {
-                std::rethrow_exception(p.error);
-            } catch (const std::exception& ex) {
-                e.message = ex.what();
-            } catch (...) {
-                e.message = "unknown exception";
-            }
+            e.message = DescribeException(p.error);
             p.error = nullptr;
             Finish(r);
-            if (errorHook_) {
-                try {
-                    errorHook_(e);
-                } catch (...) {
-                    EngineLog::Error("routine error hook threw; ignored");
-                }
-            } else {
-                EngineLog::Error("routine on '" + e.hostName + "' failed: " + e.message);
-            }
+            Report(e);
             break;
         }
         if (top.done()) {
@@ -367,4 +353,27 @@ void RoutineScheduler::Pass() { RunPass(false); }
 void RoutineScheduler::EndOfFramePass() {
     if (running_ == 0) return;
     RunPass(true);
+}
+
+std::string RoutineScheduler::DescribeException(const std::exception_ptr& error) {
+    if (!error) return "no exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& ex) {
+        return ex.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+void RoutineScheduler::Report(const RoutineError& error) const {
+    if (errorHook_) {
+        try {
+            errorHook_(error);
+        } catch (...) {
+            EngineLog::Error(error.source + " error hook threw; ignored");
+        }
+        return;
+    }
+    EngineLog::Error(error.source + " on '" + error.hostName + "' failed: " + error.message);
 }

@@ -29,11 +29,14 @@
 
 class Component;
 
+// A failure that escaped a routine, or one of the engine's per-frame hooks
+// (the engine reports those through the same hook).
 struct RoutineError {
     RoutineId id;
     std::string hostName;  // name of the host's object
     std::string message;   // what() of the exception, or a fixed text
     std::exception_ptr exception;
+    std::string source = "routine";  // "routine", "update", "late update", "fixed step", or a phase handler's name
 };
 
 // The times the scheduler's waits compare against; the engine's frame loop
@@ -60,6 +63,11 @@ public:
 
     // Error hook; when empty, failures are logged through EngineLog.
     void SetErrorHook(std::function<void(const RoutineError&)> hook) { errorHook_ = std::move(hook); }
+    // Hands one failure to the hook (or the log); a hook that throws is
+    // logged and ignored.
+    void Report(const RoutineError& error) const;
+    // The text of an exception for a report.
+    static std::string DescribeException(const std::exception_ptr& error);
 
     // Starts a routine on a host (a component whose object is active in the
     // hierarchy). Answers an invalid id when it was refused.

@@ -4,6 +4,7 @@
 
 #include "base/AppDebug.h"
 #include "base/AppError.h"
+#include "base/DefineAppError.h"
 #include "base/text/Format.h"
 #include "base/util/UtilSystem.h"
 #include "data/master/MstConfig.h"
@@ -303,9 +304,19 @@ void AccessMonoManager::OnDestroyed() {
 void AccessMonoManager::OnUpdate() {
     try {
         StepFrame();
+        lastFailure_.clear();
     } catch (const AppException& e) {
         // Its record is already queued for the error dialog.
         AppDebug::LogError(std::string("request queue: ") + e.what(), AppDebug::LogType::Async);
+    } catch (const std::exception& e) {
+        // An ordinary failure (a table the data pack refuses, a key error)
+        // takes the same road: the data-error dialog, whose close reboots to
+        // the title, instead of ending the process or failing every frame.
+        // The same failure on frame after frame is one dialog, not one each.
+        if (lastFailure_ == e.what()) return;
+        lastFailure_ = e.what();
+        AppDebug::LogError(std::string("request queue: ") + e.what(), AppDebug::LogType::Async);
+        AppException queued(DEFINE_APP::ERROR::FE21111, e);
     }
 }
 

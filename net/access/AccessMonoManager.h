@@ -161,6 +161,7 @@ public:
     const std::vector<AccessComponent*>& accessComponentArray() const { return lines_; }
 
 private:
+    std::string lastFailure_;  // the ordinary failure of the last frame, shown once
     void GetUserTable(const std::shared_ptr<Access>& access, DEFINE_APP::ACCESS::LOADER_TYPE loaderType, bool isForce,
                       bool& queuedFollowUp);
     std::map<int32_t, AccessComponent*> accessComponents_;

@@ -15,6 +15,7 @@
 #include "data/kvs/AppKvsLocal.h"
 #include "data/kvs/AppKvsOption.h"
 #include "data/master/MasterDataPack.h"
+#include "data/sqlite/MyAppSqlite.h"
 #include "data/security/AppFileCipher.h"
 #include "data/security/UtilFile.h"
 #include "data/security/UtilSecurity.h"
@@ -151,6 +152,20 @@ void FileManager::SaveMd5Value() {
     }
 }
 
+std::optional<std::string> FileManager::ForgetSavedMd5(const std::string& storedName) {
+    // The entry of the bytes about to be replaced leaves the saved map before
+    // they do: a run that ends between the two then finds a file without an
+    // entry, which the start-up check hashes, never a new file under the old
+    // entry, which every check would accept unhashed. New entries are saved
+    // at the usual moments; until then the file has none on disk.
+    if (!HasLocalKvs()) return std::nullopt;
+    std::optional<std::string> previous = GetLocalFileMd5(storedName);
+    if (!previous) return std::nullopt;
+    RemoveLocalFileMd5(storedName);
+    SaveMd5Value();
+    return previous;
+}
+
 void FileManager::SetLocalMd5Thread(const std::string& storedName, const Bytes& bytes,
                                     std::function<void()> callback) {
     if (!callback) {
@@ -257,7 +272,17 @@ bool FileManager::LocalFileWrite(const std::string& directory, const std::string
     try {
         std::string stored = HashFilename(name, isHashed);
         std::string path = ResolvePath(directory, stored);
-        WriteFinished(path, bytes);
+        std::optional<std::string> previous = ForgetSavedMd5(stored);
+        try {
+            WriteFinished(path, bytes);
+        } catch (const std::exception&) {
+            // The old bytes are still in place: so is their entry.
+            if (previous) {
+                SetLocalFileMd5(stored, previous);
+                SaveMd5Value();
+            }
+            throw;
+        }
         SetLocalMd5Thread(stored, bytes, std::move(callback));
         return true;
     } catch (const std::exception& e) {
@@ -437,6 +462,38 @@ void FileManager::CopyPresetFileNow() {
     isError = !result;
 }
 
+std::vector<std::string> FileManager::MoveAsideDamagedDatabases() {
+    std::vector<std::string> moved;
+    AppSqlite* handles[] = {&LocalSqlite::instance(), &UserSqlite::instance()};
+    for (AppSqlite* handle : handles) {
+        std::optional<std::string> problem;
+        std::string path;
+        try {
+            path = handle->workDbPath();
+            problem = handle->CheckFile();
+        } catch (const std::exception& e) {
+            problem = e.what();
+        }
+        if (!problem) continue;
+        handle->ResetDB();
+        std::string aside = path + ".corrupt";
+        for (int i = 1; AppFile::Exists(aside); ++i) aside = path + ".corrupt." + std::to_string(i);
+        std::error_code ec;
+        std::filesystem::rename(path, aside, ec);
+        if (ec) {
+            // Still in the way: the copy would skip it and every start would fail again.
+            std::filesystem::remove(path, ec);
+            AppDebug::LogError("damaged database " + path + " (" + *problem + ") could not be moved aside; deleted", "File");
+        } else {
+            AppDebug::LogError("damaged database " + path + " (" + *problem + ") moved aside to " + aside +
+                                   "; a fresh copy of the preset takes its place",
+                               "File");
+        }
+        moved.push_back(handle->workDbName());
+    }
+    return moved;
+}
+
 Routine FileManager::CopyPresetFile(std::shared_ptr<FileManager> self) {
     self->CopyPresetFileNow();
     co_await NextFrame{};
@@ -490,6 +547,7 @@ void FileManager::InitAudio() {
 Routine FileManager::InitIE(std::shared_ptr<FileManager> self) {
     self->isReady = false;
     if (!self->isChecedPresetFile) {
+        self->MoveAsideDamagedDatabases();
         self->CopyPresetFileNow();
         co_await NextFrame{};
         if (hooks().gcCollect) hooks().gcCollect();

@@ -69,6 +69,10 @@ public:
     static Routine CheckLoacalMd5(std::shared_ptr<FileManager> self);
     // The preset copy in one call (no frames between files).
     void CopyPresetFileNow();
+    // The preset databases ("db/local.db", "db/user.db") that cannot be opened
+    // or fail the integrity check are moved aside as "<name>.corrupt" (logged),
+    // so that the preset copy places a fresh one. Answers the stored names moved.
+    std::vector<std::string> MoveAsideDamagedDatabases();
     void InitAudio();
 
     // ---- naming ----
@@ -84,6 +88,9 @@ public:
     std::optional<std::string> GetLocalFileMd5(const std::string& name);
     void RemoveLocalFileMd5(const std::string& name);
     void SaveMd5Value();
+    // Drops a file's entry from the saved map, before its bytes are replaced;
+    // answers the entry it dropped.
+    std::optional<std::string> ForgetSavedMd5(const std::string& storedName);
 
     // ---- stored files ----
     std::optional<Bytes> LocalFileRead(const std::string& directory, const std::string& name, bool isHashed,

@@ -4,6 +4,8 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <stdexcept>
 
@@ -120,6 +122,14 @@ int StandinServer::Start() {
     http_->set_keep_alive_timeout(2);
     http_->set_read_timeout(10);
     Routes();
+    // The library's default also sets SO_REUSEPORT, which lets a second
+    // stand-in bind a port that one already listens on and take half of its
+    // requests. Reusing an address in TIME_WAIT is all a restart needs.
+    http_->set_socket_options([](int sock) {
+        int yes = 1;
+        if (setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) != 0)
+            std::fprintf(stderr, "stand-in: SO_REUSEADDR not set (errno %d)\n", errno);
+    });
     // Loopback only: the stand-in is never reachable from another machine.
     if (options_.port == 0) {
         port_ = http_->bind_to_any_port("127.0.0.1");
@@ -129,7 +139,8 @@ int StandinServer::Start() {
     if (port_ <= 0) {
         http_.reset();
         port_ = 0;
-        throw std::runtime_error("stand-in: cannot bind 127.0.0.1:" + std::to_string(options_.port));
+        throw std::runtime_error("stand-in: cannot bind 127.0.0.1:" + std::to_string(options_.port) +
+                                 " (is another server listening there?)");
     }
     thread_ = std::thread([this] { http_->listen_after_bind(); });
     // A stop before the loop runs would be lost and leave it accepting for

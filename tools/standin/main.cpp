@@ -16,8 +16,10 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "base/text/DateTime.h"
 #include "tools/standin/StandinServer.h"
 
 namespace {
@@ -27,6 +29,30 @@ int Usage(const std::string& problem) {
               << "usage: standin [--port N] [--fixtures DIR] [--security-file PATH] [--plain]\n"
               << "               [--time \"yyyy-MM-dd HH:mm:ss\"] [--export DIR | --check DIR]\n";
     return 2;
+}
+
+// Digits only: no sign, no white space, no trailing text.
+std::optional<int> ParsePort(const std::string& text) {
+    if (text.empty() || text.size() > 5) return std::nullopt;
+    int port = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        port = port * 10 + (c - '0');
+    }
+    if (port > 65535) return std::nullopt;
+    return port;
+}
+
+// The time is sent verbatim as the answers' "server_date_time", so it must
+// have exactly the server's form and name a real date.
+bool IsServerTime(const std::string& text) {
+    static constexpr char kShape[] = "dddd-dd-dd dd:dd:dd";
+    if (text.size() != sizeof kShape - 1) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return false;
+    }
+    return DateTime::TryParse(text).has_value();
 }
 
 }  // namespace
@@ -44,10 +70,9 @@ int main(int argc, char** argv) {
         try {
             if (a == "--port") {
                 std::string v = value();
-                size_t used = 0;
-                int port = std::stoi(v, &used);
-                if (used != v.size() || port < 0 || port > 65535) return Usage("bad port " + v);
-                options.port = port;
+                std::optional<int> port = ParsePort(v);
+                if (!port) return Usage("--port takes a number from 0 (any free port) to 65535, not \"" + v + "\"");
+                options.port = *port;
             } else if (a == "--fixtures") {
                 options.fixturesDir = value();
             } else if (a == "--security-file") {
@@ -55,7 +80,10 @@ int main(int argc, char** argv) {
             } else if (a == "--plain") {
                 options.encrypted = false;
             } else if (a == "--time") {
-                options.fixedTime = value();
+                std::string v = value();
+                if (!IsServerTime(v))
+                    return Usage("--time takes a time as \"yyyy-MM-dd HH:mm:ss\", not \"" + v + "\"");
+                options.fixedTime = v;
             } else if (a == "--export") {
                 exportDir = value();
             } else if (a == "--check") {

@@ -4,6 +4,7 @@
 
 #include "base/AppSecrets.h"
 #include "data/define/DefineAppServerType.h"
+#include "data/kvs/AppKvsLocal.h"
 #include "data/kvs/DataClock.h"
 #include "data/master/MasterDataPack.h"
 #include "data/master/MstConfig.h"
@@ -96,13 +97,14 @@ TEST_F(MasterTest, EncryptedFileWithFillerLoadsLikeThePlainOne) {
         ASSERT_EQ(got->size(), plain->size());
         EXPECT_EQ(got->at(2)->name, "盾}");
     }
-    // Printable characters after the closing brace are not filler.
+    // Printable characters after the closing brace are not filler: the text
+    // is not JSON, so the stored table counts as damaged.
     WriteTable("m_tail", json, true, 'x');
     DataPack::Slot<DataPack::Rows<Row>> tail;
-    EXPECT_THROW(pack.ShapeList<Row>("m_tail", tail), JsonParseError);
+    EXPECT_EQ(pack.ShapeList<Row>("m_tail", tail), nullptr);
+    EXPECT_FALSE(pack.Exists("m_tail"));
     // A file that does not decrypt (not whole blocks) reads as missing.
     AppFile::WriteAllText(DataPack::TablePath("m_short"), "abc");
-    EXPECT_TRUE(pack.Exists("m_short"));
     EXPECT_EQ(pack.GetJsonText("m_short"), std::nullopt);
 }
 
@@ -170,10 +172,39 @@ TEST_F(MasterTest, MissingFileAndMalformedText) {
     DataPack::Slot<DataPack::KV<int32_t, Row>> kv;
     EXPECT_THROW((pack.ShapeKV<int32_t, Row>("m_missing", kv)), std::runtime_error);
     EXPECT_TRUE((pack.ShapeKV<int32_t, Row>("m_missing", kv)->empty()));
-    WriteTable("m_bad", R"({"list":[{"id":1)");
-    DataPack::Slot<DataPack::Rows<Row>> bad;
-    EXPECT_THROW(pack.ShapeList<Row>("m_bad", bad), JsonParseError);
-    EXPECT_EQ(bad, nullptr);
+}
+
+// A stored table that cannot be read is treated as missing, and one whose
+// rows are refused keeps its file: both lose their stored revision, so the
+// next table update fetches them again instead of trusting them at every start.
+TEST_F(MasterTest, DamagedOrRefusedTablesLoseTheirStoredRevision) {
+    const std::string good = R"({"list":[{"id":1,"name":"a"},{"id":2,"name":"b"}]})";
+    std::string flipped = good;
+    for (size_t i = 8; i < 24; ++i) flipped[i] = static_cast<char>(flipped[i] ^ 0x5a);
+    struct Case { const char* name; std::string text; bool encrypted; bool kept; };
+    const Case cases[] = {
+        {"truncated", good.substr(0, good.size() / 2), false, false},
+        {"16 bytes flipped", flipped, false, false},
+        {"not whole cipher blocks", "abc", true, false},
+        {"duplicate key", R"({"list":[{"id":1,"name":"a"},{"id":1,"name":"b"}]})", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Encrypted(c.encrypted);
+        AppFile::CreateDirectories(std::filesystem::path(DataPack::TablePath("m_hurt")).parent_path().string());
+        AppFile::WriteAllText(DataPack::TablePath("m_hurt"), c.text);
+        AppKvsLocal::instance().SetTableVersion("m_hurt", 7);
+        AppKvsLocal::instance().SaveTableVersion();
+        DataPack::Slot<DataPack::KV<int32_t, Row>> kv;
+        if (c.kept) {
+            EXPECT_THROW((pack.ShapeKV<int32_t, Row>("m_hurt", kv)), std::invalid_argument);
+        } else {
+            EXPECT_THROW((pack.ShapeKV<int32_t, Row>("m_hurt", kv)), std::runtime_error);  // as for a missing file
+        }
+        EXPECT_EQ(pack.Exists("m_hurt"), c.kept);
+        AppKvsLocal::ResetInstance();  // what the next start reads
+        EXPECT_EQ(AppKvsLocal::instance().GetTableVersion("m_hurt"), -1);
+    }
 }
 
 TEST_F(MasterTest, ColumnsAndRowsTablesGroupByKey) {
@@ -289,15 +320,15 @@ TEST_F(ConfigTest, LowSpecOptionCountsOnlyWhileEnabled) {
     EXPECT_TRUE(AppKvsOption::instance().isLowSpecMode());
 }
 
-TEST_F(ConfigTest, UnreadableTableFailsOnceThenAnswersNone) {
+TEST_F(ConfigTest, UnreadableTableAnswersAsAMissingOne) {
     WriteTable("m_config", R"({"list":[{"config_key":"CURE_SECOND_BP","config_value":"5"}]})");
     Encrypted(true);  // the plain file no longer decrypts
     MasterDataPack::Reset();
-    EXPECT_THROW(MST_CONFIG::CURE_SECOND_BP(), std::runtime_error);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(MST_CONFIG::CURE_SECOND_BP(), 0);
     EXPECT_EQ(MST_CONFIG::GetData("CURE_SECOND_BP"), nullptr);
+    EXPECT_FALSE(MasterDataPack::instance().Exists("m_config"));  // fetched again with the next update
     Encrypted(false);
-    MasterDataPack::Reset();
+    Config(R"({"config_key":"CURE_SECOND_BP","config_value":"5"})");
     EXPECT_EQ(MST_CONFIG::CURE_SECOND_BP(), 5);
 }
 

@@ -280,3 +280,28 @@ TEST(AppMsgPackRead, MalformedBytesFailClearly) {
 }
 
 }  // namespace
+
+// One limit, one way of counting: the root is level 1 and a scalar leaf is a
+// level of its own, so whatever one reader accepts the other reads back.
+TEST(AppTreeReaders, NestingLimitIsTheSameOnBothReaders) {
+    struct Case { int levels; bool accepted; };
+    for (const Case c : {Case{511, true}, Case{512, true}, Case{513, false}}) {
+        SCOPED_TRACE(c.levels);
+        const int lists = c.levels - 1;  // the innermost level is the leaf 1
+        const std::string json = std::string(static_cast<size_t>(lists), '[') + "1" + std::string(static_cast<size_t>(lists), ']');
+        std::string msgpack(static_cast<size_t>(lists), '\x91');  // one-element arrays
+        msgpack.push_back('\x01');
+        if (!c.accepted) {
+            EXPECT_THROW(AppJson::Parse(json), JsonParseError);
+            EXPECT_THROW(AppJson::ParseMsgPack(msgpack), JsonParseError);
+            continue;
+        }
+        const AppValue fromPack = AppJson::ParseMsgPack(msgpack);
+        EXPECT_EQ(AppJson::Serialize(fromPack), json);
+        EXPECT_EQ(AppJson::Serialize(AppJson::Parse(AppJson::Serialize(fromPack))), json);
+    }
+    // An empty innermost container is itself the last level.
+    const std::string emptyPack = std::string(511, '\x91') + "\x90";
+    EXPECT_EQ(AppJson::Serialize(AppJson::ParseMsgPack(emptyPack)), std::string(512, '[') + std::string(512, ']'));
+    EXPECT_THROW(AppJson::ParseMsgPack(std::string(512, '\x91') + "\x90"), JsonParseError);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -118,3 +120,60 @@ TEST(FrameLoopTest, RealLoopHonoursTheTargetFrameRate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fails in the hooks that its flags name, after recording that it ran.
+class Thrower : public Component {
+public:
+    std::vector<std::string>* out = nullptr;
+    bool inUpdate = false, inLate = false, inFixed = false;
+
+protected:
+    void OnUpdate() override { Run("update", inUpdate); }
+    void OnLateUpdate() override { Run("late", inLate); }
+    void OnFixedStep() override { Run("fixed", inFixed); }
+
+private:
+    void Run(const char* hook, bool fail) {
+        out->push_back(std::string("thrower ") + hook);
+        if (fail) throw std::out_of_range(std::string("bad ") + hook);
+    }
+};
+
+}  // namespace
+
+TEST(FrameLoopTest, AnExceptionEscapingAHookIsReportedOnceAndTheFrameGoesOn) {
+    std::vector<std::string> seen;
+    std::vector<RoutineError> errors;
+    Engine engine;
+    engine.time().SetFixedDeltaTime(0.1);
+    engine.routines().SetErrorHook([&errors](const RoutineError& e) { errors.push_back(e); });
+    auto* bad = SceneObject::Create("bad")->AddComponent<Thrower>();
+    bad->out = &seen;
+    bad->inUpdate = bad->inLate = bad->inFixed = true;
+    auto* good = SceneObject::Create("good")->AddComponent<Ticker>();
+    good->out = &seen;
+    engine.AddPhaseHandler(FramePhase::Render, "drawer", [] { throw std::runtime_error("no target"); });
+    engine.AddPhaseHandler(FramePhase::EndOfFrame, "after", [&seen] { seen.push_back("end"); });
+
+    ASSERT_NO_THROW(engine.Step(0.1));
+    const std::vector<std::string> expected = {"thrower fixed", "fixed", "thrower update", "update",
+                                               "thrower late", "late", "end"};
+    EXPECT_EQ(seen, expected);
+    struct Expected { const char* source; const char* host; const char* message; };
+    const Expected reports[] = {{"fixed step", "bad", "bad fixed"},
+                                {"update", "bad", "bad update"},
+                                {"late update", "bad", "bad late"},
+                                {"drawer", "", "no target"}};
+    ASSERT_EQ(errors.size(), std::size(reports));
+    for (size_t i = 0; i < errors.size(); ++i) {
+        EXPECT_EQ(errors[i].source, reports[i].source) << i;
+        EXPECT_EQ(errors[i].hostName, reports[i].host) << i;
+        EXPECT_EQ(errors[i].message, reports[i].message) << i;
+        EXPECT_TRUE(errors[i].exception) << i;
+    }
+    // Each escape is its own report; the next frame runs the same way.
+    ASSERT_NO_THROW(engine.Step(0.1));
+    EXPECT_EQ(errors.size(), 2 * std::size(reports));
+}

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "base/AppDebug.h"
 #include "tests/model/user/CardMaster.h"
@@ -225,4 +228,54 @@ TEST_F(UserDataPackTest, MalformedBlocksChangeNothing) {
     std::vector<std::string> need;
     pack().ApplyCommon(nullptr, {}, need);
     EXPECT_EQ(pack().GetUpdateTableDelgate("user_cards"), nullptr);
+}
+
+// The merge rules of the keyed tables that keep their rows in one map: a
+// whole-table block clears the table first, and in one answer the insert
+// block lands after the whole-table block, never under it.
+TEST_F(UserDataPackTest, KeyedTablesClearOnAWholeBlockAndTakeInsertsAfterIt) {
+    struct Case {
+        const char* table;
+        const char* key;
+        const char* rowExtra;  // further columns a row needs
+        std::function<std::vector<int32_t>(UserDataPack&)> keys;
+    };
+    auto keysOf = [](const auto& table) {
+        std::vector<int32_t> out;
+        for (const auto& [k, v] : table) out.push_back(k);
+        return out;
+    };
+    const Case cases[] = {
+        {"user_quest", "quest_id", "", [&](UserDataPack& p) { return keysOf(p.quest()); }},
+        {"user_story_main", "main_story_id", "", [&](UserDataPack& p) { return keysOf(p.storyMain()); }},
+        {"user_story_chara", "chara_story_id", "", [&](UserDataPack& p) { return keysOf(p.storyChara()); }},
+        {"user_story_event", "event_story_id", "", [&](UserDataPack& p) { return keysOf(p.storyEvent()); }},
+        {"user_deck", "deck_no", "", [&](UserDataPack& p) { return keysOf(p.deck()); }},
+        {"user_home_bg", "home_bg_id", "", [&](UserDataPack& p) { return keysOf(p.homeBg()); }},
+        {"user_passport", "shop_bonus_id", R"(,"id":1,"user_id":2,"last_received_at":"","expired_at":"")", [&](UserDataPack& p) { return keysOf(p.passport()); }},
+        {"user_room", "room_id", "", [&](UserDataPack& p) { return keysOf(p.room().userRoomData()); }},
+        {"user_quest_treasure", "treasure_id", "", [&](UserDataPack& p) { return keysOf(p.questTreasure()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        auto rows = [&c](std::initializer_list<int> ids) {
+            std::string out = "[";
+            for (int id : ids) {
+                if (out.size() > 1) out += ",";
+                out += "{\"" + std::string(c.key) + "\":" + std::to_string(id) + c.rowExtra + "}";
+            }
+            return out + "]";
+        };
+        auto block = [&c](const char* name, const std::string& list) {
+            return "\"" + std::string(name) + "\":{\"" + c.table + "\":" + list + "}";
+        };
+        Apply("{" + block("user_table_data", rows({1, 2})) + "}");
+        ASSERT_EQ(c.keys(pack()), (std::vector<int32_t>{1, 2}));
+        Apply("{" + block("user_table_data", rows({3})) + "}");
+        EXPECT_EQ(c.keys(pack()), (std::vector<int32_t>{3})) << "a whole block clears first";
+        // The insert block comes first in the text: the order of the answer's
+        // keys does not decide the order of the merge.
+        Apply("{" + block("user_table_data_insert", rows({5})) + "," + block("user_table_data", rows({4})) + "}");
+        EXPECT_EQ(c.keys(pack()), (std::vector<int32_t>{4, 5})) << "inserts land after the whole block";
+    }
 }

@@ -204,6 +204,26 @@ TEST_F(StartupTest, FirstStartCopiesPresetsAndHashesEverySecondStartCopiesNone) 
     EXPECT_EQ(presetReads, 4);
 }
 
+// A run that ends right after a file was replaced (a revision bump) must not
+// leave the old bytes' entry saved beside the new bytes: every check would
+// accept that file unhashed. The next clean start records the stored bytes.
+TEST_F(StartupTest, ReplacedFileNeverKeepsItsOldSavedEntry) {
+    const std::string rel = "image/card/a.png";
+    ASSERT_TRUE(fm().LocalFileWrite(root, rel, B("first"), false, nullptr));
+    fm().SaveMd5Value();
+    ASSERT_TRUE(fm().LocalFileWrite(root, rel, B("second"), false, nullptr));
+    // Killed here: nothing more is saved.
+    FileManager::ResetFileManager();
+    AppKvsLocal::ResetInstance();
+    EXPECT_EQ(fm().GetLocalFileMd5(rel), std::nullopt);
+
+    auto self = FileManager::sharedInstance();
+    Host()->StartRoutine(FileManager::InitIE(self));
+    ASSERT_TRUE(RunUntil([&] { return self->isReady; }));
+    AppKvsLocal::ResetInstance();
+    EXPECT_EQ(fm().GetLocalFileMd5(rel), Md5("second"));
+}
+
 TEST_F(StartupTest, PlainStoreDecryptsOnlyEncryptedPresetTypes) {
     std::string plainPng(32, 'P');
     presetBytes = [&](const std::string& rel) {
