@@ -108,10 +108,16 @@ void WireSubsystems() {
     net.notice = &NoticeManager::feed();
     net.badge = &BadgeManager::instance();
 
-    FrontMasterTables::InstallPanelLookup();  // panels read their "m_front_panel" rows
-    // cue sheets, the sound configuration and packed archives, over the media accesses
-    CriSoundBinding::Install(std::make_shared<MediaAccessFactory>());
-    MovieDownloads::Install();
+    frame.frontPanelLookup = FrontMasterTables::FindPanelRow;  // panels read their "m_front_panel" rows
+    // Download sets make the media accesses, and the sound-file binding adds
+    // cue sheets, the sound configuration and packed archives on top.
+    static const std::shared_ptr<IResourceAccessFactory> accesses =
+        CriSoundBinding::MakeAccessFactory(std::make_shared<MediaAccessFactory>());
+    net.accessFactory = accesses.get();
+    frame.isNeedAcb = CriSoundBinding::IsNeedAcb;
+    net.fileHooks.initAudio = CriSoundBinding::InitAudio;
+    net.fileHooks.resetBind = CriSoundBinding::ResetBind;
+    frame.movieDownloader = MovieDownloads::Download;
     // the engine's and the toolkit's component names, clip properties, drawing effects and templates
     RegisterEngineComponentTypes();
     ComponentTypes::Register<SpriteAtlas>("SpriteAtlas");

@@ -24,9 +24,8 @@ public:
     // True while the player is logged in and the main tutorial is not finished.
     virtual bool isTutorial() = 0;
 
-    // The registered state, or null. The caller keeps ownership.
+    // The frame services' tutorial state, or null.
     static ITutorialState* Current();
-    static void SetCurrent(ITutorialState* state);
     // Current()->isTutorial(), false without a registered state.
     static bool IsTutorialRunning();
 };

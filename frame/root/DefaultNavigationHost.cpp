@@ -14,10 +14,7 @@
 #include "frame/transition/TransitionComponent.h"
 
 namespace {
-INavigationHost*& HostSlot() {
-    static INavigationHost* host = nullptr;
-    return host;
-}
+INavigationHost*& HostSlot() { return FrameServices::Get().navigation; }
 
 TransitionComponent* PageCover() {
     SceneMonoManager* scene = AppMgrs::scene();
@@ -39,8 +36,6 @@ INavigationHost& NavigationHost::Current() {
     static DefaultNavigationHost fallback;
     return fallback;
 }
-
-void NavigationHost::Set(INavigationHost* host) { HostSlot() = host; }
 
 bool DefaultNavigationHost::isAccessProcess() {
     IAccessMonoManager* access = AppMgrs::accessQueue();

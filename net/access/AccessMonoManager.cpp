@@ -10,15 +10,11 @@
 #include "engine/core/SceneObject.h"
 #include "net/access/DefineAppApi.h"
 #include "net/access/ServerAccess.h"
+#include "net/download/ResourceDownLoad.h"
 
 using DEFINE_APP::ACCESS::LOADER_TYPE;
 
 namespace {
-AccessMonoManager::DownloadSetConverter& Converter() {
-    static AccessMonoManager::DownloadSetConverter converter;
-    return converter;
-}
-
 Handle<AccessMonoManager>& CurrentSlot() {
     static Handle<AccessMonoManager> current;
     return current;
@@ -405,18 +401,10 @@ void AccessMonoManager::AccessKeeperSet(const std::shared_ptr<AccessKeeper>& kee
     *id = svc.modals->Show(modalSpec);
 }
 
-void AccessMonoManager::SetDownloadSetConverter(DownloadSetConverter converter) { Converter() = std::move(converter); }
-
 void AccessMonoManager::AccessKeeperSet(std::shared_ptr<ResourceDownLoad> keeper, int32_t loaderType, bool isForce,
                                         std::function<void()> startCallback) {
-    auto& convert = Converter();
-    std::shared_ptr<AccessKeeper> set = convert ? convert(keeper) : nullptr;
-    if (!set) {
-        AppDebug::LogError("a download set was queued before the download layer installed itself",
-                           AppDebug::LogType::Async);
-        return;
-    }
-    AccessKeeperSet(set, static_cast<LOADER_TYPE>(loaderType), isForce, std::move(startCallback));
+    if (!keeper) return;
+    AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(keeper), static_cast<LOADER_TYPE>(loaderType), isForce, std::move(startCallback));
 }
 
 void AccessMonoManager::Cancel(LOADER_TYPE loaderType) {
