@@ -44,6 +44,8 @@ protected:
     }
     void TearDown() override {
         FrameServices::Get().isNeedAcb = nullptr;
+        // The binder goes with the engine: nothing may reach it afterwards.
+        NetServices::Reset();
         sound.reset();
         StoreFixture::TearDown();
     }
