@@ -11,6 +11,8 @@
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/root/DefaultNavigationHost.h"
 #include "frame/screen/BackGroundMonoManager.h"
+#include "frame/sound/AppAudioManager.h"
+#include "frame/sound/AppCriAtom.h"
 #include "frame/transition/TransitionComponent.h"
 
 namespace {
@@ -89,6 +91,15 @@ void DefaultNavigationHost::ChangeSceneAudioVolume() {
 }
 
 void DefaultNavigationHost::PlayVoice(const std::string& name) { FrameServices::Get().audio->PlayVoice(name); }
+
+void DefaultNavigationHost::PlayBgm(const std::string& name) {
+    if (name.empty()) return;
+    if (AppAudioManager* audio = AppMgrs::audio()) audio->PlayBgm(name);
+}
+
+void DefaultNavigationHost::RemoveAcbFileWhiteList(const std::vector<std::string>& keep) {
+    if (AppCriAtom* atom = AppMgrs::criAtom()) atom->RemoveAcbFileWhiteList(keep, AppCriAtom::BIND_TYPE::TEMP);
+}
 
 void DefaultNavigationHost::SceneNextPage(std::shared_ptr<PageDisplayOption> page) {
     if (SceneMonoManager* scene = AppMgrs::scene()) scene->Next(std::move(page), true);

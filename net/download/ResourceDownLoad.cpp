@@ -1,5 +1,6 @@
 #include "net/download/ResourceDownLoad.h"
 #include "net/access/NetServices.h"
+#include "net/download/FileSizeModal.h"
 
 #include <algorithm>
 #include <exception>
@@ -389,26 +390,7 @@ void ResourceDownLoad::ChcksFileSizeModal(std::function<void()> callback, bool) 
 }
 
 void ResourceDownLoad::ShowFileSizeModal(std::function<void()> callback) {
-    auto& svc = NetServices::Get();
-    if (!svc.modals) {
-        if (callback) callback();
-        return;
-    }
-    AccessModalSpec modalSpec;
-    modalSpec.templatePath = "Prefabs/Modal/Common/FileSizeModal";
-    modalSpec.title = "ダウンロード確認";
-    modalSpec.message = Format(
-        "データをダウンロードします\nよろしいですか？\n\n<color=red><size=30>ファイルサイズ：{0}</size></color>\n\n"
-        "※Wi-Fi環境でのダウンロードをおすすめします。",
-        UtilSystem::CalcFileSize(totalFileSize));
-    modalSpec.buttonType = 2;
-    modalSpec.done = AccessModalButton{"決定", true, [callback] {
-                                      if (callback) callback();
-                                  }};
-    modalSpec.cancel = AccessModalButton{"キャンセル", false, [] {
-                                        if (auto& app = NetServices::Get().app) app->Reboot();
-                                    }};
-    svc.modals->Show(modalSpec);
+    ShowFileSizeQuestion(totalFileSize, std::move(callback));
 }
 
 void ResourceDownLoad::Finish() {
