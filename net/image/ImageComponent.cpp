@@ -69,7 +69,8 @@ void ImageComponent::LoadImage(const std::string& name, bool isCriFile, LoadCall
         callback_ = nullptr;
         try {
             previous(false);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            AppDebug::LogDropped("a superseded image's callback failed", e, AppDebug::LogType::Develop);
         }
     }
     textureSize = Vector2{0, 0};
@@ -200,7 +201,8 @@ void ImageComponent::LoadError() {
         callback_ = nullptr;
         try {
             done(false);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            AppDebug::LogDropped("a cancelled image's callback failed", e, AppDebug::LogType::Develop);
         }
     }
 }
