@@ -3,7 +3,7 @@
 // lifecycle calls these in place of the matching plain actions.
 //
 // Whether the tutorial runs is answered by the tutorial manager, which lives
-// in a higher layer; it registers itself through ITutorialState::SetCurrent.
+// in a higher layer; the start-up wiring puts it in FrameServices::tutorial.
 // Without one, the tutorial counts as not running (as before login).
 
 #include <memory>

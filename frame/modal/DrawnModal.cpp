@@ -12,8 +12,9 @@ constexpr Color kTitleBar(0.27f, 0.33f, 0.52f, 1);
 constexpr Color kText(0.15f, 0.15f, 0.18f, 1);
 constexpr Color kCancel(0.45f, 0.47f, 0.52f, 1);
 constexpr Color kDone(0.86f, 0.36f, 0.30f, 1);
-// Above the pages, the header and footer; below the page cover.
-constexpr int kModalSortingOrder = 100;
+// Above the pages and the loading overlay (500): a dialog raised during a
+// download (the retry, the size question) is what the player must answer.
+constexpr int kModalSortingOrder = 600;
 }  // namespace
 
 namespace DrawnModal {

@@ -6,8 +6,14 @@
 #include "frame/modal/ModalWidgets.h"
 #include "base/text/Format.h"
 #include "base/util/UtilSystem.h"
+#include "data/master/MstConfig.h"
 #include "net/access/NetServices.h"
 #include "net/download/DownloadViews.h"
+
+std::string FileSizeModalText::IgnoreOptionMessage() {
+    return Format("{0}以下のダウンロードの場合は\nダウンロード確認を省略する。",
+                  UtilSystem::CalcFileSize(MST_CONFIG::IGNORE_CONFIRM_DL_SIZE_OPTION));
+}
 
 void ShowFileSizeQuestion(uint64_t totalFileSize, std::function<void()> onDone) {
     IAccessModals* modals = NetServices::Get().modals;
