@@ -36,6 +36,10 @@
 #include "net/access/NetServices.h"
 #include "net/access/SceneAccessModals.h"
 #include "net/access/ServerAccess.h"
+#include "data/kvs/AppKvsLocal.h"
+#include "engine/ui/Controls.h"
+#include "net/download/DownloadViews.h"
+#include "net/download/FileSizeModal.h"
 #include "net/file/FileManager.h"
 #include "net/file/FileStoreService.h"
 #include "net/resource/ResourceDataPack.h"
@@ -268,6 +272,28 @@ TEST_P(ServerStatusTest, ShowsItsDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VersionAndMaintenance, ServerStatusTest, ::testing::Values(211, 210));
+
+TEST_F(WiredClientTest, TheSizeQuestionUsesTheSizeDialogAndItsSkipBoxIsStored) {
+    bool confirmed = false;
+    ShowFileSizeQuestion(3u << 20, [&] { confirmed = true; });
+    auto* dialog = dynamic_cast<FileSizeModalController*>(OpenTop());
+    ASSERT_NE(dialog, nullptr) << "the size question is not the size dialog";
+    EXPECT_NE(dialog->txtMessage->text().find("3MB"), std::string::npos) << dialog->txtMessage->text();
+    EXPECT_EQ(dialog->txtIgnoreOptionMessage->text(), FileSizeModalText::IgnoreOptionMessage());
+    ASSERT_NE(dialog->toggle.Get(), nullptr);
+    EXPECT_FALSE(dialog->toggle->isOn());
+    dialog->toggle->SetIsOn(true);  // stored at the tick, before any answer
+    EXPECT_TRUE(AppKvsLocal::instance().isFileSizeModalHidden());
+    EXPECT_TRUE(NetServices::Get().isFileSizeModalHidden());
+    dialog->BtnCompTable[BTN_TYPE::DONE][0]->Tap();
+    EXPECT_TRUE(confirmed);
+    EXPECT_TRUE(RunUntil([] { return AppMgrs::modal()->topModal() == nullptr; }));
+    // Shown again, the box starts ticked.
+    ShowFileSizeQuestion(3u << 20, [] {});
+    dialog = dynamic_cast<FileSizeModalController*>(OpenTop());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->toggle->isOn());
+}
 
 TEST_F(WiredClientTest, BytesKeptAtPanelLevelGoWhenThePanelLevelResets) {
     IAccessLocalStore* store = NetServices::Get().localStore;
