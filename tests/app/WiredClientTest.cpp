@@ -17,6 +17,7 @@
 #include "BuildPaths.h"
 #include "app/ClientRuntime.h"
 #include "app/Startup.h"
+#include "cards/CardsServices.h"
 #include "engine/frame/Clock.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/AppPreferences.h"
@@ -146,6 +147,7 @@ protected:
 std::vector<ServiceSlotInfo> AllSlots() {
     std::vector<ServiceSlotInfo> all = FrameServices::Get().Slots();
     for (auto& s : NetServices::Get().Slots()) all.push_back(s);
+    for (auto& s : CardsServices::Get().Slots()) all.push_back(s);
     return all;
 }
 
@@ -155,7 +157,7 @@ std::set<std::string> ListedStandins() {
     std::set<std::string> listed;
     std::string line;
     bool inside = false;
-    const std::regex row(R"(^\|\s*`([a-zA-Z.]+)`\s*\|)");
+    const std::regex row(R"(^\|\s*`([a-zA-Z.]+)`)");
     while (std::getline(in, line)) {
         if (line.find("standin-list:begin") != std::string::npos) inside = true;
         if (line.find("standin-list:end") != std::string::npos) inside = false;
