@@ -31,33 +31,33 @@ std::shared_ptr<ModalBtnOption> ButtonOf(const AccessModalButton& b) {
 
 // ---------------------------------------------------------------- options
 
-void AccessModalOption::Fill(ModalDisplayOption& option, const AccessModalSpec& spec) {
+void AccessModalOption::Fill(ModalDisplayOption& option, const AccessModalSpec& request) {
     option.modalType = MODAL_TYPE::SYSTEM;
-    option.SetValue(ModalController::kTitleKey, spec.title.value_or(""));
-    option.SetValue(ModalController::kMessageKey, spec.message);
+    option.SetValue(ModalController::kTitleKey, request.title.value_or(""));
+    option.SetValue(ModalController::kMessageKey, request.message);
     auto put = [&](BTN_TYPE type, const std::optional<AccessModalButton>& b) {
         if (!b) return;
         auto button = ButtonOf(*b);
         (*option.action)[type] = button;
     };
-    put(BTN_TYPE::DONE, spec.done);
-    put(BTN_TYPE::CANCEL, spec.cancel);
-    put(BTN_TYPE::CURTAIN, spec.curtain);
+    put(BTN_TYPE::DONE, request.done);
+    put(BTN_TYPE::CANCEL, request.cancel);
+    put(BTN_TYPE::CURTAIN, request.curtain);
 }
 
-std::shared_ptr<AccessModalOption> AccessModalOption::Make(const AccessModalSpec& spec) {
-    std::shared_ptr<AccessModalOption> o(new AccessModalOption(spec.templatePath));
-    o->spec = spec;
+std::shared_ptr<AccessModalOption> AccessModalOption::Make(const AccessModalSpec& request) {
+    std::shared_ptr<AccessModalOption> o(new AccessModalOption(request.templatePath));
+    o->request = request;
     o->Setup(nullptr, nullptr);
-    Fill(*o, spec);
+    Fill(*o, request);
     return o;
 }
 
 // ---------------------------------------------------------------- retry view
 
 void AccessErrorRetryCancelModalView::ViewActionInstantiate() {
-    if (auto option = GetOption<AccessModalOption>(); option && option->spec.retryOption) {
-        logic.ViewActionInstantiate(*option->spec.retryOption);
+    if (auto option = GetOption<AccessModalOption>(); option && option->request.retryOption) {
+        logic.ViewActionInstantiate(*option->request.retryOption);
         option->SetValue(kMessageKey, logic.messageText);
     }
     CommonModalController::ViewActionInstantiate();
@@ -66,8 +66,8 @@ void AccessErrorRetryCancelModalView::ViewActionInstantiate() {
 
 void AccessErrorRetryCancelModalView::ViewActionWillAppear() {
     auto option = GetOption<AccessModalOption>();
-    if (option && option->spec.retryOption && NetServices::Get().timer) {
-        logic.ViewActionWillAppear(*option->spec.retryOption, *NetServices::Get().timer);
+    if (option && option->request.retryOption && NetServices::Get().timer) {
+        logic.ViewActionWillAppear(*option->request.retryOption, *NetServices::Get().timer);
         started_ = true;
     }
     CommonModalController::ViewActionWillAppear();
@@ -95,20 +95,20 @@ void AccessErrorRetryCancelModalView::Reflect() {
 
 // ---------------------------------------------------------------- presenter
 
-int32_t SceneAccessModals::Show(const AccessModalSpec& spec) {
+int32_t SceneAccessModals::Show(const AccessModalSpec& request) {
     const int32_t id = nextId_++;
     std::shared_ptr<ModalDisplayOption> option;
-    if (spec.templatePath == FileSizeModalText::TEMPLATE) {
-        auto sized = FileSizeModalOption::Make(spec.cancel ? spec.cancel->action : std::function<void()>{});
-        AccessModalOption::Fill(*sized, spec);
+    if (request.templatePath == FileSizeModalText::TEMPLATE) {
+        auto sized = FileSizeModalOption::Make(request.cancel ? request.cancel->action : std::function<void()>{});
+        AccessModalOption::Fill(*sized, request);
         option = sized;
     } else {
-        option = AccessModalOption::Make(spec);
+        option = AccessModalOption::Make(request);
     }
     open_[id] = option;
     SceneMonoManager* scene = AppMgrs::scene();
     if (scene == nullptr) {
-        AppDebug::LogError("no scene root: the dialog \"" + spec.title.value_or("") + "\" cannot be shown",
+        AppDebug::LogError("no scene root: the dialog \"" + request.title.value_or("") + "\" cannot be shown",
                            AppDebug::LogType::Develop);
         return id;
     }

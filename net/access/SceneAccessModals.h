@@ -21,12 +21,12 @@ class TemplateRegistry;
 // of its description, shown on the system layer.
 class AccessModalOption : public ModalDisplayOption {
 public:
-    static std::shared_ptr<AccessModalOption> Make(const AccessModalSpec& spec);
-    AccessModalSpec spec;
+    static std::shared_ptr<AccessModalOption> Make(const AccessModalSpec& request);
+    AccessModalSpec request;
 
     // The key map and buttons of a description (the buttons' actions hide
     // their dialog themselves, so none hides automatically).
-    static void Fill(ModalDisplayOption& option, const AccessModalSpec& spec);
+    static void Fill(ModalDisplayOption& option, const AccessModalSpec& request);
 
 protected:
     explicit AccessModalOption(std::string path) : ModalDisplayOption(std::move(path)) {}
@@ -56,7 +56,7 @@ private:
 
 class SceneAccessModals : public IAccessModals {
 public:
-    int32_t Show(const AccessModalSpec& spec) override;
+    int32_t Show(const AccessModalSpec& request) override;
     void Hide(int32_t id) override;
     // The options still open, by id (for tests and the start-up check).
     const std::map<int32_t, std::shared_ptr<ModalDisplayOption>>& open() const { return open_; }
