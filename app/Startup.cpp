@@ -12,6 +12,14 @@
 #include "net/access/AccessMonoManager.h"
 #include "frame/core/FrameServices.h"
 #include "net/access/NetServices.h"
+#include "net/access/SceneAccessModals.h"
+#include "net/download/ResourcePreDownload.h"
+#include "net/loading/LoadingController.h"
+#include "net/resource/ResourceDataPack.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/nav/PageMonoManager.h"
+#include "data/kvs/AppKvsOption.h"
+#include "base/AppDebug.h"
 #include "net/atlas/SpriteAtlas.h"
 #include "net/badge/BadgeManager.h"
 #include "net/bundle/AssetBundleAccess.h"
@@ -87,6 +95,25 @@ LoadingController& Overlay() {
     return *overlay;
 }
 
+// Stored files pass the checksum on a panel shown before login, except on
+// the preparation page (where the downloads are checked).
+bool IsLocalPanelPass() {
+    PageMonoManager* page = AppMgrs::page();
+    if (page == nullptr) return false;
+    if (!std::dynamic_pointer_cast<PanelLocalDisplayOption>(page->currentPanelOpt())) return false;
+    return page->currentPageId() != DEFINE_APP::PAGE_ID::PREPARE;
+}
+
+bool IsChecksumResource() {
+    try {
+        return AppKvsOption::instance().isChecksumResource();
+    } catch (const std::exception& e) {
+        // The safe side: an unreadable option store keeps the check on.
+        AppDebug::LogDropped("the checksum option could not be read", e, AppDebug::LogType::File);
+        return true;
+    }
+}
+
 }  // namespace
 
 namespace Startup {
@@ -107,11 +134,33 @@ void WireSubsystems() {
     frame.notices = &NoticeManager::feed();      // notices and badge counts of every answer
     net.notice = &NoticeManager::feed();
     net.badge = &BadgeManager::instance();
+    static SceneAccessModals modals;  // system dialogs on the scene's modal stack
+    net.modals = &modals;
+    static RootAppControl app;  // reboot, outside addresses and the maintenance page
+    net.app = &app;
+    frame.preDownloadFactory = ResourcePreDownload::Make;  // view pre-downloads fetch through the queue
+    net.fileHooks.isLocalPanelPass = IsLocalPanelPass;
+    net.fileHooks.isChecksumResource = IsChecksumResource;
+    frame.isDevServer = [] {
+        try {
+            return DEFINE_APP::ACCESS::serverPathSetting().isDev;
+        } catch (const std::exception& e) {
+            AppDebug::LogDropped("the server setting could not be read", e, AppDebug::LogType::Develop);
+            return false;
+        }
+    };
+    frame.resetResourcePack = [] { ResourceDataPack::Reset(); };
 
-    FrontMasterTables::InstallPanelLookup();  // panels read their "m_front_panel" rows
-    // cue sheets, the sound configuration and packed archives, over the media accesses
-    CriSoundBinding::Install(std::make_shared<MediaAccessFactory>());
-    MovieDownloads::Install();
+    frame.frontPanelLookup = FrontMasterTables::FindPanelRow;  // panels read their "m_front_panel" rows
+    // Download sets make the media accesses, and the sound-file binding adds
+    // cue sheets, the sound configuration and packed archives on top.
+    static const std::shared_ptr<IResourceAccessFactory> accesses =
+        CriSoundBinding::MakeAccessFactory(std::make_shared<MediaAccessFactory>());
+    net.accessFactory = accesses.get();
+    frame.isNeedAcb = CriSoundBinding::IsNeedAcb;
+    net.fileHooks.initAudio = CriSoundBinding::InitAudio;
+    net.fileHooks.resetBind = CriSoundBinding::ResetBind;
+    frame.movieDownloader = MovieDownloads::Download;
     // the engine's and the toolkit's component names, clip properties, drawing effects and templates
     RegisterEngineComponentTypes();
     ComponentTypes::Register<SpriteAtlas>("SpriteAtlas");
@@ -124,6 +173,7 @@ void WireSubsystems() {
         // the real card and team widgets (the item view's card face among them)
         CardsSubsystem::Register(engine->templates());
         TeamsSubsystem::Register(engine->templates());
+        AccessModalTemplates::Register(engine->templates());  // the retry dialog and the size question
     }
     CacheClearModalController::RegisterTemplate();  // the settings' cache-clear dialog
     // the request queue's loading overlay, drawn, with its slideshows and progress views

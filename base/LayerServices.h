@@ -37,10 +37,13 @@ struct ServiceSlotInfo {
     std::string standinFor;
 };
 
+// A pointer slot. `whenNull` says what answers while it is null: empty when
+// the owner's built-in default is the real behaviour, else what replaces the
+// default.
 template <class T>
-ServiceSlotInfo DescribeSlot(std::string name, const T* filled) {
+ServiceSlotInfo DescribeSlot(std::string name, const T* filled, std::string whenNull = "nothing (empty slot)") {
     const auto* standin = dynamic_cast<const IStandin*>(filled);
-    if (filled == nullptr) return {std::move(name), "nothing (empty slot)"};
+    if (filled == nullptr) return {std::move(name), std::move(whenNull)};
     return {std::move(name), standin ? std::string(standin->standinReplacedBy()) : std::string()};
 }
 

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "frame/core/ContentsBehaviour.h"
+#include "frame/core/FrameServices.h"
 #include "frame/core/SceneDisplayOption.h"
 
 class AppErrorMonoManager;
@@ -42,16 +43,6 @@ public:
     virtual void CleanCache() = 0;
     virtual void UnloadUnusedAssets() = 0;
     virtual void GCCollect() = 0;
-};
-
-// A row of the front-transition table (the data-driven jump of banners,
-// notices and missions).
-struct FrontTransitionRow {
-    int32_t transition_id = 0;
-    int32_t transition_type = 0;
-    std::string page;  // the page parameter as JSON
-    std::string webUrl;
-    std::string webTitle;
 };
 
 class AppMonoManager : public ContentsBehaviour {
@@ -110,14 +101,14 @@ public:
     void MemoryGCCollect() { memoryGCCollect = true; }
     // The end-of-frame check (run by the engine's end-of-frame phase).
     void MemoryResetCheck();
-    static void SetMemory(IAppMemory* memory);
+    // What the memory reset does: the frame services' memory, else the
+    // unload of unused assets.
 
     void Transition(int32_t transitionId);
     void Transition(const FrontTransitionRow* row);
-    // Where Transition(id) finds its row (the master table, registered by
-    // the data model); without one every id is unknown.
+    // Where Transition(id) finds its row: the frame services'
+    // frontTransitionLookup (the master table); without it every id is unknown.
     using FrontTransitionSource = std::function<std::optional<FrontTransitionRow>(int32_t)>;
-    static void SetFrontTransitionSource(FrontTransitionSource source);
 
     // The web-page confirmation: "はい" runs `done`, or without one opens
     // the address in the browser (http and https only).

@@ -4,6 +4,10 @@
 
 #include "base/AppDebug.h"
 #include "data/define/DefineAppFile.h"
+#include "frame/core/AppMonoManager.h"
+#include "frame/core/ITutorial.h"
+#include "frame/nav/NavigationHost.h"
+#include "frame/sound/AppVoiceManager.h"
 
 namespace {
 
@@ -102,5 +106,18 @@ std::vector<ServiceSlotInfo> FrameServices::Slots() const {
             DescribeSlot("frame.player", player),
             DescribeSlot("frame.toast", toast),
             DescribeHook("frame.resetResourcePack", resetResourcePack, "the resource list (net/access)"),
-            DescribeHook("frame.isDevServer", isDevServer, "the server settings (net/access)")};
+            DescribeHook("frame.isDevServer", isDevServer, "the server settings (net/access)"),
+            DescribeSlot("frame.memory", memory, ""),
+            DescribeSlot("frame.navigation", navigation, "the shell's chrome and explanations (not built yet)"),
+            DescribeSlot("frame.tutorial", tutorial, "the tutorial (not built yet)"),
+            DescribeSlot("frame.voiceSource", voiceSource, "the voice table and player data (model)"),
+            DescribeHook("frame.frontPanelLookup", frontPanelLookup, "the front tables (model/master/front)"),
+            DescribeHook("frame.frontTransitionLookup", frontTransitionLookup, "the front tables (model/master/front)"),
+            DescribeHook("frame.preDownloadFactory", preDownloadFactory, "the download sets (net/download)"),
+            DescribeHook("frame.startPageFactory", startPageFactory, "the start pages of the shell (not built yet)"),
+            DescribeHook("frame.movieDownloader", movieDownloader, "the movie downloads (net/movie)"),
+            DescribeHook("frame.isNeedAcb", isNeedAcb, "the sound-file binding (net/sound)"),
+            DescribeHook("frame.ownUserId", ownUserId, "the player data (model/user)"),
+            DescribeHook("frame.loginBonusRows", loginBonusRows, "the login bonus (not built yet)"),
+            DescribeHook("frame.loginBonusStart", loginBonusStart, "the login bonus (not built yet)")};
 }

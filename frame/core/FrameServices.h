@@ -7,13 +7,24 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "base/LayerServices.h"
 #include "base/text/DateTime.h"
+#include "frame/clock/GameDateTimeCheck.h"
 #include "data/define/DefineApp.h"
 
 class ContentsBehaviour;
+class IAppMemory;
+class INavigationHost;
+class IPreDownload;
+class ITutorialState;
+class IVoiceSource;
+class MstFrontPanelData;
+class PageDisplayOption;
 
 // The local file store (its initialisation routine and state).
 class IAppFileStore {
@@ -77,6 +88,16 @@ public:
     virtual void Reset() = 0;
 };
 
+// A row of the front-transition table (the data-driven jump of banners,
+// notices and missions).
+struct FrontTransitionRow {
+    int32_t transition_id = 0;
+    int32_t transition_type = 0;
+    std::string page;  // the page parameter as JSON
+    std::string webUrl;
+    std::string webTitle;
+};
+
 // The short message that fades by itself (the UI toolkit's toast).
 class IAppToast {
 public:
@@ -95,6 +116,34 @@ struct FrameServices : LayerServices<FrameServices> {
     std::function<void()> resetResourcePack;
     // Whether the active server setting is a development one (empty: no).
     std::function<bool()> isDevServer;
+
+    // The memory reset's three steps (the default unloads unused assets).
+    IAppMemory* memory = nullptr;
+    // What the page manager asks of the chrome, the explanations and the
+    // managers around a panel (the default forwards to the frame's managers).
+    INavigationHost* navigation = nullptr;
+    // The tutorial's state (null: no tutorial running).
+    ITutorialState* tutorial = nullptr;
+    // The voice table rows and the player's data (null: nothing found).
+    IVoiceSource* voiceSource = nullptr;
+    // "m_front_panel" rows by key (empty: no table).
+    std::function<std::shared_ptr<MstFrontPanelData>(const std::string& key)> frontPanelLookup;
+    // "m_front_transition" rows by id (empty: every id unknown).
+    std::function<std::optional<FrontTransitionRow>(int32_t id)> frontTransitionLookup;
+    // The download set a display option owns (empty: a set that fetches nothing).
+    std::function<std::shared_ptr<IPreDownload>()> preDownloadFactory;
+    // Start, Title and Prepare pages (empty: the placeholder page).
+    std::function<std::shared_ptr<PageDisplayOption>(DEFINE_APP::PAGE_ID)> startPageFactory;
+    // Downloads movie files, then calls back (empty: treated as stored).
+    std::function<void(const std::vector<std::string>& movieFiles, std::function<void()> done)> movieDownloader;
+    // Whether a cue sheet is needed now (empty: every sheet is).
+    std::function<bool(const std::string& name)> isNeedAcb;
+    // The player's own user id (empty: none).
+    std::function<std::string()> ownUserId;
+    // The login bonus of the day change: its rows and its flow (empty: no
+    // rows, and the flow ends at once).
+    std::function<std::vector<IGameDateTimeContext::LoginBonusRow>()> loginBonusRows;
+    std::function<void(std::function<void()> endAction)> loginBonusStart;
 
     void ResetResourcePack() const {
         if (resetResourcePack) resetResourcePack();

@@ -1,9 +1,8 @@
 #include "frame/core/ITutorial.h"
+#include "frame/core/FrameServices.h"
 
-namespace {
-ITutorialState* g_tutorialState = nullptr;
+ITutorialState* ITutorialState::Current() { return FrameServices::Get().tutorial; }
+bool ITutorialState::IsTutorialRunning() {
+    ITutorialState* state = Current();
+    return state != nullptr && state->isTutorial();
 }
-
-ITutorialState* ITutorialState::Current() { return g_tutorialState; }
-void ITutorialState::SetCurrent(ITutorialState* state) { g_tutorialState = state; }
-bool ITutorialState::IsTutorialRunning() { return g_tutorialState != nullptr && g_tutorialState->isTutorial(); }

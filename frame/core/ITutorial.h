@@ -3,7 +3,7 @@
 // lifecycle calls these in place of the matching plain actions.
 //
 // Whether the tutorial runs is answered by the tutorial manager, which lives
-// in a higher layer; it registers itself through ITutorialState::SetCurrent.
+// in a higher layer; the start-up wiring puts it in FrameServices::tutorial.
 // Without one, the tutorial counts as not running (as before login).
 
 #include <memory>
@@ -24,9 +24,8 @@ public:
     // True while the player is logged in and the main tutorial is not finished.
     virtual bool isTutorial() = 0;
 
-    // The registered state, or null. The caller keeps ownership.
+    // The frame services' tutorial state, or null.
     static ITutorialState* Current();
-    static void SetCurrent(ITutorialState* state);
     // Current()->isTutorial(), false without a registered state.
     static bool IsTutorialRunning();
 };

@@ -1,12 +1,10 @@
 #include "frame/core/SceneDisplayOption.h"
+#include "frame/core/FrameServices.h"
 
 #include <utility>
 
 namespace {
-StartPages::Factory& PageFactory() {
-    static StartPages::Factory factory;
-    return factory;
-}
+StartPages::Factory& PageFactory() { return FrameServices::Get().startPageFactory; }
 
 DEFINE_APP::PANEL_ID FirstPanelOf(DEFINE_APP::PAGE_ID pageId) {
     // Start pages' first panels share the page's number.
@@ -14,7 +12,6 @@ DEFINE_APP::PANEL_ID FirstPanelOf(DEFINE_APP::PAGE_ID pageId) {
 }
 }  // namespace
 
-void StartPages::SetFactory(Factory factory) { PageFactory() = std::move(factory); }
 
 std::shared_ptr<PageDisplayOption> StartPages::Make(DEFINE_APP::PAGE_ID pageId) {
     if (PageFactory()) {

@@ -54,7 +54,7 @@ public:
 class StartPages {
 public:
     using Factory = std::function<std::shared_ptr<PageDisplayOption>(DEFINE_APP::PAGE_ID)>;
-    static void SetFactory(Factory factory);
+    // (The frame services' startPageFactory.)
     static std::shared_ptr<PageDisplayOption> Make(DEFINE_APP::PAGE_ID pageId);
 };
 

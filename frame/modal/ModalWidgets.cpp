@@ -2,13 +2,33 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "frame/core/FrameServices.h"
 #include "frame/modal/ModalController.h"
 #include "frame/modal/ModalDisplayOption.h"
 
+void ModalLabel::SetText(const std::string& text) {
+    text_ = text;
+    if (Text* drawn = object()->GetComponent<Text>()) drawn->SetText(text);
+}
+
 void ModalButton::BtnInit(std::shared_ptr<BtnOption> option) {
     option_ = std::move(option);
     if (option_ && !option_->name.empty()) label_ = option_->name;
+    if (Button* drawn = object()->GetComponent<Button>()) {
+        drawn->onClick.RemoveAllListeners();
+        Handle<ModalButton> self(this);
+        drawn->onClick.AddListener([self] {
+            if (ModalButton* b = self.Get()) b->Tap();
+        });
+    }
+    if (Text* caption = object()->GetComponentInChildren<Text>()) caption->SetText(label_);
+}
+
+void ModalButton::SetEnable(bool isEnable) {
+    enable_ = isEnable;
+    if (Button* drawn = object()->GetComponent<Button>()) drawn->SetInteractable(isEnable);
 }
 
 void ModalButton::Tap() {

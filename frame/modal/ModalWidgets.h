@@ -21,7 +21,9 @@ class BtnOption;
 
 class ModalLabel : public Component {
 public:
-    virtual void SetText(const std::string& text) { text_ = text; }
+    // The text is also shown by a Text on the same object, when there is one
+    // (the drawn templates have it; logic-only templates do not).
+    virtual void SetText(const std::string& text);
     virtual void SetFontSize(int32_t size) { fontSize_ = size; }
     virtual void SetColor(const Color& color) { color_ = color; }
     const std::string& text() const { return text_; }
@@ -40,7 +42,9 @@ public:
     // not empty and calls Done when tapped, then plays the option's sound.
     virtual void BtnInit(std::shared_ptr<BtnOption> option);
     // A disabled button is greyed out and ignores taps.
-    virtual void SetEnable(bool isEnable) { enable_ = isEnable; }
+    // A Button on the same object (the drawn form) follows the state, and a
+    // Text below it shows the label.
+    virtual void SetEnable(bool isEnable);
     bool isEnable() const { return enable_; }
     const std::string& label() const { return label_; }
     const std::shared_ptr<BtnOption>& option() const { return option_; }

@@ -1,4 +1,5 @@
 #include "frame/movie/GameMovieView.h"
+#include "frame/core/FrameServices.h"
 
 #include <utility>
 
@@ -10,12 +11,10 @@
 
 namespace {
 GameMovieView::Downloader& DownloaderHook() {
-    static GameMovieView::Downloader d;
-    return d;
+    return FrameServices::Get().movieDownloader;
 }
 }  // namespace
 
-void GameMovieView::SetDownloader(Downloader downloader) { DownloaderHook() = std::move(downloader); }
 
 IMovieWrapper* GameMovieView::wrapper() const { return dynamic_cast<IMovieWrapper*>(criManaMovieWraper.Get()); }
 

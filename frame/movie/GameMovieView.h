@@ -43,9 +43,8 @@ public:
     void Pause(bool pause);
     void Stop();
 
-    // The server-access layer installs the real download; until then a
-    // stand-in reports every file as already stored.
-    static void SetDownloader(Downloader downloader);
+    // The download is the frame services' movieDownloader; without it every
+    // file counts as already stored.
 
 private:
     IMovieWrapper* wrapper() const;

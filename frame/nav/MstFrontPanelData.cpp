@@ -1,14 +1,12 @@
 #include "frame/nav/MstFrontPanelData.h"
+#include "frame/core/FrameServices.h"
 
 #include <utility>
 
 #include "data/master/MasterRecords.h"
 
 namespace {
-MstFrontPanelData::Lookup& LookupSlot() {
-    static MstFrontPanelData::Lookup lookup;
-    return lookup;
-}
+MstFrontPanelData::Lookup& LookupSlot() { return FrameServices::Get().frontPanelLookup; }
 }  // namespace
 
 MstFrontPanelData::MstFrontPanelData(DEFINE_APP::PANEL_ID id)
@@ -35,7 +33,6 @@ std::vector<AppValue> MstFrontPanelData::primaryKeys() const {
     return {AppValue(DEFINE_APP::PanelKeyName(static_cast<DEFINE_APP::PANEL_ID>(front_panel_id)))};
 }
 
-void MstFrontPanelData::SetTableLookup(Lookup lookup) { LookupSlot() = std::move(lookup); }
 
 std::shared_ptr<MstFrontPanelData> MstFrontPanelData::Find(DEFINE_APP::PANEL_ID id) {
     if (const Lookup& lookup = LookupSlot()) {

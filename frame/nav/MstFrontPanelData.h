@@ -53,7 +53,7 @@ public:
     // The table: key -> row, or null when the table is absent or has no such
     // row. An empty lookup stands for a missing table.
     using Lookup = std::function<std::shared_ptr<MstFrontPanelData>(const std::string& key)>;
-    static void SetTableLookup(Lookup lookup);
+    // (The frame services' frontPanelLookup.)
     // The row of the panel, or the default row when there is none.
     static std::shared_ptr<MstFrontPanelData> Find(DEFINE_APP::PANEL_ID id);
 };

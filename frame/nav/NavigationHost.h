@@ -105,6 +105,5 @@ class NavigationHost {
 public:
     // The registered host, else the default one.
     static INavigationHost& Current();
-    // The caller keeps ownership; null restores the default.
-    static void Set(INavigationHost* host);
+    // (The frame services' navigation slot; null: the default host.)
 };

@@ -1,12 +1,10 @@
 #include "frame/nav/PreDownload.h"
+#include "frame/core/FrameServices.h"
 
 #include <utility>
 
 namespace {
-IPreDownload::Factory& FactorySlot() {
-    static IPreDownload::Factory factory;
-    return factory;
-}
+IPreDownload::Factory& FactorySlot() { return FrameServices::Get().preDownloadFactory; }
 
 std::string FileNameOnly(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -14,7 +12,6 @@ std::string FileNameOnly(const std::string& path) {
 }
 }  // namespace
 
-void IPreDownload::SetFactory(Factory factory) { FactorySlot() = std::move(factory); }
 
 std::shared_ptr<IPreDownload> IPreDownload::Create() {
     if (const Factory& factory = FactorySlot()) {

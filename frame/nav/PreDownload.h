@@ -53,7 +53,7 @@ public:
 
     // Creates the set an option owns: no finish callback, size check on.
     using Factory = std::function<std::shared_ptr<IPreDownload>()>;
-    static void SetFactory(Factory factory);
+    // (The frame services' preDownloadFactory.)
     static std::shared_ptr<IPreDownload> Create();
 };
 

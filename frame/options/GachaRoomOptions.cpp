@@ -1,4 +1,5 @@
 #include "frame/options/GachaRoomOptions.h"
+#include "frame/core/FrameServices.h"
 
 #include <utility>
 
@@ -6,17 +7,13 @@
 
 namespace {
 std::function<std::string()>& OwnUserIdSlot() {
-    static std::function<std::string()> source;
-    return source;
+    return FrameServices::Get().ownUserId;
 }
 }  // namespace
 
 GachaTopPanelDisplayOption::GachaTopPanelDisplayOption(const AppDataPtr& param)
     : PanelDisplayOption(param), gachaId(OptionTree::Int(param, "gacha_id", 0)) {}
 
-void RoomPanelDisplayOption::SetOwnUserIdSource(std::function<std::string()> source) {
-    OwnUserIdSlot() = std::move(source);
-}
 
 RoomPanelDisplayOption::RoomPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {
     userId = OptionTree::String(param, "user_id").value_or("");

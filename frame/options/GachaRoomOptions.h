@@ -38,9 +38,6 @@ public:
 
     std::string userId;
 
-    // The player's own user id (registered by the player data; empty
-    // without it).
-    static void SetOwnUserIdSource(std::function<std::string()> source);
 };
 
 class RoomPageDisplayOption : public PageDisplayOption {

@@ -39,16 +39,13 @@ public:
     void GCCollect() override {}
 };
 
-IAppMemory* g_memory = nullptr;
 IAppMemory& Memory() {
     static DefaultAppMemory fallback;
-    return g_memory != nullptr ? *g_memory : fallback;
+    IAppMemory* memory = FrameServices::Get().memory;
+    return memory != nullptr ? *memory : fallback;
 }
 
-AppMonoManager::FrontTransitionSource& TransitionSource() {
-    static AppMonoManager::FrontTransitionSource source;
-    return source;
-}
+AppMonoManager::FrontTransitionSource& TransitionSource() { return FrameServices::Get().frontTransitionLookup; }
 
 }  // namespace
 
@@ -56,10 +53,6 @@ AppMonoManager::AppMonoManager() = default;
 AppMonoManager::~AppMonoManager() = default;
 
 AppMonoManager* AppMonoManager::instance() { return InstanceRef().Get(); }
-
-void AppMonoManager::SetMemory(IAppMemory* memory) { g_memory = memory; }
-
-void AppMonoManager::SetFrontTransitionSource(FrontTransitionSource source) { TransitionSource() = std::move(source); }
 
 void AppMonoManager::OnCreated() {
     if (InstanceRef().Get() != nullptr && InstanceRef().Get() != this) {

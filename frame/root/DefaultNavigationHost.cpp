@@ -11,13 +11,12 @@
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/root/DefaultNavigationHost.h"
 #include "frame/screen/BackGroundMonoManager.h"
+#include "frame/sound/AppAudioManager.h"
+#include "frame/sound/AppCriAtom.h"
 #include "frame/transition/TransitionComponent.h"
 
 namespace {
-INavigationHost*& HostSlot() {
-    static INavigationHost* host = nullptr;
-    return host;
-}
+INavigationHost*& HostSlot() { return FrameServices::Get().navigation; }
 
 TransitionComponent* PageCover() {
     SceneMonoManager* scene = AppMgrs::scene();
@@ -39,8 +38,6 @@ INavigationHost& NavigationHost::Current() {
     static DefaultNavigationHost fallback;
     return fallback;
 }
-
-void NavigationHost::Set(INavigationHost* host) { HostSlot() = host; }
 
 bool DefaultNavigationHost::isAccessProcess() {
     IAccessMonoManager* access = AppMgrs::accessQueue();
@@ -94,6 +91,15 @@ void DefaultNavigationHost::ChangeSceneAudioVolume() {
 }
 
 void DefaultNavigationHost::PlayVoice(const std::string& name) { FrameServices::Get().audio->PlayVoice(name); }
+
+void DefaultNavigationHost::PlayBgm(const std::string& name) {
+    if (name.empty()) return;
+    if (AppAudioManager* audio = AppMgrs::audio()) audio->PlayBgm(name);
+}
+
+void DefaultNavigationHost::RemoveAcbFileWhiteList(const std::vector<std::string>& keep) {
+    if (AppCriAtom* atom = AppMgrs::criAtom()) atom->RemoveAcbFileWhiteList(keep, AppCriAtom::BIND_TYPE::TEMP);
+}
 
 void DefaultNavigationHost::SceneNextPage(std::shared_ptr<PageDisplayOption> page) {
     if (SceneMonoManager* scene = AppMgrs::scene()) scene->Next(std::move(page), true);

@@ -3,8 +3,7 @@
 // forwards to the managers that the frame has (request queue, caches, root
 // object, scene root, modal manager, background, player services) and
 // stands in for the screen chrome that later layers bring: no header,
-// footer or sidebar (SetHeaderActive calls back at once), no music of its
-// own, no explanations. The page transition is the scene root's cover.
+// footer or sidebar (SetHeaderActive calls back at once), no explanations. The page transition is the scene root's cover.
 
 #include "frame/nav/NavigationHost.h"
 
@@ -28,9 +27,11 @@ public:
     void SetBackground(const std::shared_ptr<PageDisplayOption>& page,
                        const std::shared_ptr<PanelDisplayOption>& panel) override;
     void ChangeSceneAudioVolume() override;
-    void PlayBgm(const std::string&) override {}
+    // A panel's music through the root's audio manager; TEMP cue sheets the
+    // new view does not name are released from the binder.
+    void PlayBgm(const std::string& name) override;
     void PlayVoice(const std::string& name) override;
-    void RemoveAcbFileWhiteList(const std::vector<std::string>&) override {}
+    void RemoveAcbFileWhiteList(const std::vector<std::string>& keep) override;
     void SceneNextPage(std::shared_ptr<PageDisplayOption> page) override;
     void SceneNextPanel(std::shared_ptr<PanelDisplayOption> panel) override;
     void SceneBackPanel() override;

@@ -16,6 +16,8 @@
 #include "frame/core/SceneDisplayOption.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/error/AppErrorMonoManager.h"
+#include "frame/modal/DrawnModal.h"
+#include "frame/modal/DrawnParts.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/nav/PageController.h"
 #include "frame/nav/PageMonoManager.h"
@@ -72,17 +74,9 @@ SceneObject* BuildSceneRoot(SceneObject* parent) {
 }
 
 SceneObject* BuildMessageModal(SceneObject* parent, const char* name, bool twoButtons) {
-    SceneObject* root = SceneObject::CreateRect(name, parent);
+    SceneObject* root = DrawnModal::Root(name, parent);
     auto* ctrl = root->AddComponent<CommonModalController>();
-    ctrl->animatorModal = root->AddComponent<ModalAnimator>();
-    SceneObject* curtain = Child("Curtain", root);
-    SceneObject* window = Child("Window", root);
-    ctrl->imgTitle = Child("ImgTitle", window);
-    ctrl->txtTitle = Child("TxtTitle", window)->AddComponent<ModalLabel>();
-    ctrl->txtMessage = Child("TxtMessage", window)->AddComponent<ModalLabel>();
-    ctrl->BtnCompTable[BTN_TYPE::CURTAIN] = {curtain->AddComponent<ModalButton>()};
-    ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {Child("BtnCancel", window)->AddComponent<ModalButton>()};
-    if (twoButtons) ctrl->BtnCompTable[BTN_TYPE::DONE] = {Child("BtnDone", window)->AddComponent<ModalButton>()};
+    DrawnModal::Fill(*ctrl, root, twoButtons);
     return root;
 }
 
@@ -98,7 +92,10 @@ SceneObject* BuildPlaceholderPage(SceneObject* parent) {
 SceneObject* BuildPlaceholderPanel(SceneObject* parent) {
     SceneObject* root = SceneObject::CreateRect("PlaceholderPanel", parent);
     root->AddComponent<CommonPanelController>();
-    Child("Text", root)->AddComponent<ModalLabel>()->SetText(PlaceholderPageDisplayOption::kText);
+    SceneObject* canvas = DrawnParts::Canvas("Canvas", root, 0);
+    DrawnParts::Fill("Backdrop", canvas, Color(0.12f, 0.13f, 0.18f, 1));
+    DrawnParts::Label("Text", canvas, 0, 0, 1000, 200, 36, Color(1, 1, 1, 1))
+        ->SetText(PlaceholderPageDisplayOption::kText);
     return root;
 }
 

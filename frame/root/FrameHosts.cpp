@@ -14,20 +14,10 @@
 #include "frame/modal/ModalMonoManager.h"
 
 namespace {
-FrameDateTimeContext::Rows& BonusRows() {
-    static FrameDateTimeContext::Rows rows;
-    return rows;
-}
-FrameDateTimeContext::Start& BonusStart() {
-    static FrameDateTimeContext::Start start;
-    return start;
-}
+auto& BonusRows() { return FrameServices::Get().loginBonusRows; }
+auto& BonusStart() { return FrameServices::Get().loginBonusStart; }
 }  // namespace
 
-void FrameDateTimeContext::SetLoginBonus(Rows rows, Start start) {
-    BonusRows() = std::move(rows);
-    BonusStart() = std::move(start);
-}
 
 FrameDateTimeContext& FrameDateTimeContext::instance() {
     static FrameDateTimeContext context;

@@ -12,11 +12,8 @@
 
 class FrameDateTimeContext : public IGameDateTimeContext {
 public:
-    // The login bonus belongs to a later layer; until it registers, there
-    // are no rows and the flow ends at once.
-    using Rows = std::function<std::vector<LoginBonusRow>()>;
-    using Start = std::function<void(std::function<void()>)>;
-    static void SetLoginBonus(Rows rows, Start start);
+    // The login bonus belongs to a later layer: the frame services'
+    // loginBonusRows and loginBonusStart.
     static FrameDateTimeContext& instance();
 
     bool isLogined() override;

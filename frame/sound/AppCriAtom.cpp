@@ -1,4 +1,5 @@
 #include "frame/sound/AppCriAtom.h"
+#include "frame/core/FrameServices.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,15 +11,13 @@
 
 namespace {
 AppCriAtom::NeedAcb& NeedHook() {
-    static AppCriAtom::NeedAcb hook;
-    return hook;
+    return FrameServices::Get().isNeedAcb;
 }
 bool Contains(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();
 }
 }  // namespace
 
-void AppCriAtom::SetIsNeedAcb(NeedAcb isNeed) { NeedHook() = std::move(isNeed); }
 
 bool AppCriAtom::IsNeedAcb(const std::string& name) {
     const NeedAcb& hook = NeedHook();

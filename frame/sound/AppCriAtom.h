@@ -40,11 +40,10 @@ public:
     // The names recorded under a bind type (empty when none).
     const std::vector<std::string>& names(BIND_TYPE bindType) const;
 
-    // Whether a cue sheet is needed now (the file store's rule: a story voice
-    // sheet only while voice playback is on). The server-access layer
-    // installs it; until then every sheet is needed.
+    // Whether a cue sheet is needed now: the file store's rule (a story
+    // voice sheet only while voice playback is on), the frame services'
+    // isNeedAcb; without it every sheet is needed.
     using NeedAcb = std::function<bool(const std::string& name)>;
-    static void SetIsNeedAcb(NeedAcb isNeed);
     static bool IsNeedAcb(const std::string& name);
 
 private:

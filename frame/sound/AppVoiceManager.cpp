@@ -1,4 +1,5 @@
 #include "frame/sound/AppVoiceManager.h"
+#include "frame/core/FrameServices.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,10 +10,7 @@
 #include "frame/clock/AppDateTime.h"
 
 namespace {
-IVoiceSource*& Source() {
-    static IVoiceSource* source = nullptr;
-    return source;
-}
+IVoiceSource*& Source() { return FrameServices::Get().voiceSource; }
 RandomRange& RandomHook() {
     static RandomRange random;
     return random;
@@ -47,8 +45,6 @@ AppVoiceManager& AppVoiceManager::instance() {
 }
 
 void AppVoiceManager::Reset() { Instance().reset(); }
-
-void AppVoiceManager::SetSource(IVoiceSource* source) { Source() = source; }
 
 void AppVoiceManager::SetRandom(RandomRange random) { RandomHook() = std::move(random); }
 

@@ -207,8 +207,8 @@ public:
     static AppVoiceManager& instance();
     static void Reset();
 
-    // Where the rows and the player's data come from (null: nothing found).
-    static void SetSource(IVoiceSource* source);
+    // The rows and the player's data come from the frame services'
+    // voiceSource (null: nothing found).
     // The uniform draw of Random (null: an unseeded engine-wide generator).
     static void SetRandom(RandomRange random);
 

@@ -11,15 +11,12 @@
 #include "engine/core/SceneObject.h"
 #include "net/access/DefineAppApi.h"
 #include "net/access/ServerAccess.h"
+#include "net/download/FileSizeModal.h"
+#include "net/download/ResourceDownLoad.h"
 
 using DEFINE_APP::ACCESS::LOADER_TYPE;
 
 namespace {
-AccessMonoManager::DownloadSetConverter& Converter() {
-    static AccessMonoManager::DownloadSetConverter converter;
-    return converter;
-}
-
 Handle<AccessMonoManager>& CurrentSlot() {
     static Handle<AccessMonoManager> current;
     return current;
@@ -394,40 +391,16 @@ void AccessMonoManager::AccessKeeperSet(const std::shared_ptr<AccessKeeper>& kee
         target->SetDownloadList(keeper, isForce, std::move(startAction));
         return;
     }
-    auto id = std::make_shared<int32_t>(0);
-    AccessModalSpec modalSpec;
-    modalSpec.templatePath = "Prefabs/Modal/Common/TwoBtnModal";
-    modalSpec.buttonType = 2;
-    modalSpec.title = "ダウンロード確認";
-    modalSpec.message = Format(
-        "データをダウンロードします\nよろしいですか？\n\n<color=red><size=30>ファイルサイズ：{0}</size></color>\n\n"
-        "※Wi-Fi環境でのダウンロードをおすすめします。",
-        UtilSystem::CalcFileSize(keeper->totalFileSize));
     Handle<AccessComponent> lineHandle(target);
-    modalSpec.done = AccessModalButton{"決定", true, [id, lineHandle, keeper, isForce, startAction] {
-                                      if (auto& m = NetServices::Get().modals) m->Hide(*id);
-                                      if (AccessComponent* l = lineHandle.Get())
-                                          l->SetDownloadList(keeper, isForce, startAction);
-                                  }};
-    modalSpec.cancel = AccessModalButton{"キャンセル", false, [id] {
-                                        if (auto& m = NetServices::Get().modals) m->Hide(*id);
-                                        if (auto& app = NetServices::Get().app) app->Reboot();
-                                    }};
-    *id = svc.modals->Show(modalSpec);
+    ShowFileSizeQuestion(keeper->totalFileSize, [lineHandle, keeper, isForce, startAction] {
+        if (AccessComponent* l = lineHandle.Get()) l->SetDownloadList(keeper, isForce, startAction);
+    });
 }
-
-void AccessMonoManager::SetDownloadSetConverter(DownloadSetConverter converter) { Converter() = std::move(converter); }
 
 void AccessMonoManager::AccessKeeperSet(std::shared_ptr<ResourceDownLoad> keeper, int32_t loaderType, bool isForce,
                                         std::function<void()> startCallback) {
-    auto& convert = Converter();
-    std::shared_ptr<AccessKeeper> set = convert ? convert(keeper) : nullptr;
-    if (!set) {
-        AppDebug::LogError("a download set was queued before the download layer installed itself",
-                           AppDebug::LogType::Async);
-        return;
-    }
-    AccessKeeperSet(set, static_cast<LOADER_TYPE>(loaderType), isForce, std::move(startCallback));
+    if (!keeper) return;
+    AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(keeper), static_cast<LOADER_TYPE>(loaderType), isForce, std::move(startCallback));
 }
 
 void AccessMonoManager::Cancel(LOADER_TYPE loaderType) {

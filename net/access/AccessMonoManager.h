@@ -119,10 +119,6 @@ private:
 
 class AccessMonoManager : public Component, public IAccessMonoManager {
 public:
-    // The download sets derive from AccessKeeper in the download layer, which
-    // installs the conversion the frame's entry below needs.
-    using DownloadSetConverter = std::function<std::shared_ptr<AccessKeeper>(const std::shared_ptr<ResourceDownLoad>&)>;
-    static void SetDownloadSetConverter(DownloadSetConverter converter);
 
     // IAccessMonoManager (the frame's busy guards, scene changes, downloads).
     bool isAccessProcess() const override { return isProcess(); }

@@ -1,4 +1,5 @@
 #include "net/access/DebugApi.h"
+#include "net/access/NetServices.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -9,19 +10,12 @@
 #include "net/access/ServerAccess.h"
 
 namespace {
-std::function<AppDataPtr(const std::string&)>& Source() {
-    static std::function<AppDataPtr(const std::string&)> source;
-    return source;
-}
+auto& Source() { return NetServices::Get().debugApiResults; }
 }  // namespace
 
 AppDataPtr DebugApi::GetDebugApiResultAll(const std::string& command) {
     auto& source = Source();
     return source ? source(command) : nullptr;
-}
-
-void DebugApi::SetDebugApiResultSource(std::function<AppDataPtr(const std::string&)> source) {
-    Source() = std::move(source);
 }
 
 AppDataPtr DebugApi::GetDebugNotice(const std::string& storeRoot) {

@@ -24,10 +24,9 @@ class DebugApi {
 public:
     static inline bool isMaintenance = false;
 
-    // A canned answer for the command, or null (the real answer is read).
+    // A canned answer for the command (NetServices' debugApiResults), or
+    // null (the real answer is read).
     static AppDataPtr GetDebugApiResultAll(const std::string& command);
-    // Installs the canned answers (development tools and tests); empty removes.
-    static void SetDebugApiResultSource(std::function<AppDataPtr(const std::string&)> source);
     // "text/notice.json" under the store root, parsed; null when absent.
     static AppDataPtr GetDebugNotice(const std::string& storeRoot);
 };

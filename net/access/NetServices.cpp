@@ -11,6 +11,11 @@
 #include "engine/web/WebRequest.h"
 #include "net/access/AccessErrorModal.h"
 #include "net/access/AccessMonoManager.h"
+#include "net/download/DownloadPlanSource.h"
+#include "net/download/ResourceDownLoad.h"
+#include "net/notice/NoticeSources.h"
+#include "net/sound/CriFileManager.h"
+#include "frame/sound/AppCriAtom.h"
 
 namespace {
 
@@ -66,7 +71,12 @@ std::vector<ServiceSlotInfo> NetServices::Slots() const {
             DescribeSlot("net.timer", timer),
             DescribeSlot("net.localStore", localStore),
             DescribeHook("net.worker", worker, "the worker thread (frame/core)"),
-            DescribeHook("net.isFileSizeModalHidden", isFileSizeModalHidden, "the local file store (net/file)")};
+            DescribeHook("net.isFileSizeModalHidden", isFileSizeModalHidden, "the local file store (net/file)"),
+            DescribeSlot("net.accessFactory", accessFactory, "the media and sound accesses (net/image, net/sound)"),
+            DescribeSlot("net.downloadPlans", downloadPlans, "the download plans of the game data (not built yet)"),
+            DescribeSlot("net.noticeSources", noticeSources, ""),
+            DescribeSlot("net.criAtom", criAtom, ""),
+            DescribeSlot("net.criFiles", criFiles, "")};
 }
 
 double NetServices::Now() const { return realTime ? realTime() : Web().Now(); }

@@ -34,6 +34,14 @@ class AccessErrorRetryCancelModalController;
 class WebRequestManager;
 using AccessBytes = std::vector<uint8_t>;
 class ResourceDownLoad;
+class IResourceAccessFactory;
+class IDownloadPlanSource;
+class INoticeSources;
+class ImageAccess;
+class AssetBundleAccess;
+class AppCriAtom;
+class CriFileManager;
+class Component;
 
 
 // The player's data as the request layer reads and updates it.
@@ -216,6 +224,30 @@ struct NetServices : LayerServices<NetServices> {
     // store's setting; none: never hidden).
     std::function<bool()> isFileSizeModalHidden;
     FileStoreHooks fileHooks;
+
+    // The accesses download sets make (null: plain resource accesses that
+    // decode nothing).
+    IResourceAccessFactory* accessFactory = nullptr;
+    // The file lists of the download plans (null: nothing planned).
+    IDownloadPlanSource* downloadPlans = nullptr;
+    // Names the notices show (null: the master-table reader).
+    INoticeSources* noticeSources = nullptr;
+    // The cue-sheet binder and the archive manager of the sound-file accesses
+    // (null: the root object's).
+    AppCriAtom* criAtom = nullptr;
+    CriFileManager* criFiles = nullptr;
+    // Canned answers of development tools (empty: the real answers).
+    std::function<AppDataPtr(const std::string& command)> debugApiResults;
+    // Where image and bundle accesses are queued (empty: the current request
+    // queue, line None, not forced), how packed-archive images are read
+    // (empty: the archive manager) and which component hosts the bundles'
+    // opening routines (null: the current request queue).
+    std::function<void(const std::shared_ptr<ImageAccess>&)> imageQueue;
+    std::function<void(const std::string& fileName, std::function<void(const std::vector<uint8_t>&)> success,
+                       std::function<void()> error)>
+        imageArchiveReader;
+    std::function<void(const std::shared_ptr<AssetBundleAccess>&)> bundleQueue;
+    Component* bundleRoutineHost = nullptr;
 
     static void FillDefaults(NetServices& s);
     std::vector<ServiceSlotInfo> Slots() const;

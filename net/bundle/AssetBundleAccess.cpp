@@ -7,13 +7,8 @@
 #include "net/access/NetServices.h"
 
 namespace {
-Component*& HostSlot() {
-    static Component* host = nullptr;
-    return host;
-}
+Component*& HostSlot() { return NetServices::Get().bundleRoutineHost; }
 }  // namespace
-
-void AssetBundleAccess::SetRoutineHost(Component* host) { HostSlot() = host; }
 
 Component* AssetBundleAccess::routineHost() {
     if (HostSlot() != nullptr) return HostSlot();

@@ -50,9 +50,8 @@ public:
     // Drops the filler that encryption adds up to whole cipher blocks.
     static AccessBytes StripBlockFiller(AccessBytes bytes);
 
-    // The component that hosts the opening routines; none: the current
-    // request queue.
-    static void SetRoutineHost(Component* host);
+    // The component that hosts the opening routines (NetServices'
+    // bundleRoutineHost, else the current request queue).
     static Component* routineHost();
 
 protected:

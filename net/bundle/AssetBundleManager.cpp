@@ -1,21 +1,17 @@
 #include "net/bundle/AssetBundleManager.h"
+#include "net/access/NetServices.h"
 
 #include "base/AppDebug.h"
 #include "net/access/AccessMonoManager.h"
 
 namespace {
-AssetBundleManager::QueueHook& Hook() {
-    static AssetBundleManager::QueueHook hook;
-    return hook;
-}
+auto& Hook() { return NetServices::Get().bundleQueue; }
 }  // namespace
 
 AssetBundleManager& AssetBundleManager::instance() {
     static AssetBundleManager manager;
     return manager;
 }
-
-void AssetBundleManager::SetQueueHook(QueueHook hook) { Hook() = std::move(hook); }
 
 std::string AssetBundleManager::GetAssetBundleFileName(const std::string& bundleName) {
     return std::string(DEFINE_APP::FILE::GetResourceDir(DEFINE_APP::FILE::RESOURCE_TYPE::UNITY_ASSET)) + bundleName;

@@ -62,10 +62,7 @@ public:
             std::move(error), isKeepCache, cacheType);
     }
 
-    // Where the accesses are queued; none: the current request queue on the
-    // None line, not forced.
-    using QueueHook = std::function<void(const std::shared_ptr<AssetBundleAccess>&)>;
-    static void SetQueueHook(QueueHook hook);
+    // Where the accesses are queued: NetServices' bundleQueue.
 
 private:
     AssetBundleManager() = default;

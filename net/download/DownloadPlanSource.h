@@ -82,7 +82,6 @@ public:
 };
 
 struct DownloadPlanSource {
+    // NetServices' downloadPlans, else the stand-in.
     static IDownloadPlanSource& Get();
-    // Null restores the stand-in.
-    static void Set(std::shared_ptr<IDownloadPlanSource> source);
 };

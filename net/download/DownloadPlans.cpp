@@ -1,4 +1,5 @@
 // The fixed plans of the download sets: loading images, the first download,
+#include "net/access/NetServices.h"
 // the home resources and the normal download.
 
 #include "base/text/Format.h"
@@ -11,10 +12,6 @@ namespace {
 using DEFINE_APP::ACCESS::LOADER_TYPE;
 using DEFINE_APP::FILE::IMAGE_TYPE;
 
-std::shared_ptr<IDownloadPlanSource>& SourceSlot() {
-    static std::shared_ptr<IDownloadPlanSource> s = std::make_shared<EmptyDownloadPlanSource>();
-    return s;
-}
 
 constexpr int32_t kFirstCardId = 10011001;
 constexpr int32_t kFirstCardCount = 24;
@@ -22,10 +19,10 @@ constexpr int32_t ITEM_TYPE_ITEM = 6;
 constexpr int32_t ITEM_TYPE_CHARA_STORY = 12;
 }  // namespace
 
-IDownloadPlanSource& DownloadPlanSource::Get() { return *SourceSlot(); }
-
-void DownloadPlanSource::Set(std::shared_ptr<IDownloadPlanSource> source) {
-    SourceSlot() = source ? std::move(source) : std::make_shared<EmptyDownloadPlanSource>();
+IDownloadPlanSource& DownloadPlanSource::Get() {
+    static EmptyDownloadPlanSource none;
+    IDownloadPlanSource* plans = NetServices::Get().downloadPlans;
+    return plans != nullptr ? *plans : none;
 }
 
 void ResourceDownLoad::AddWoldLoader() {

@@ -12,11 +12,6 @@
 #include "engine/platform/AppFile.h"
 #include "net/access/AccessMonoManager.h"
 
-std::string FileSizeModalText::IgnoreOptionMessage() {
-    return Format("{0}以下のダウンロードの場合は\nダウンロード確認を省略する。",
-                  UtilSystem::CalcFileSize(MST_CONFIG::IGNORE_CONFIRM_DL_SIZE_OPTION));
-}
-
 void CacheClearModal::ClearResource(ICacheClearHost& host) {
     host.ResetAppCache();
     std::vector<std::string> keep(DEFINE_APP::FILE::DELETE_LOCAL_DATA.begin(), DEFINE_APP::FILE::DELETE_LOCAL_DATA.end());

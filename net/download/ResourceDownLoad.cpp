@@ -1,4 +1,6 @@
 #include "net/download/ResourceDownLoad.h"
+#include "net/access/NetServices.h"
+#include "net/download/FileSizeModal.h"
 
 #include <algorithm>
 #include <exception>
@@ -14,17 +16,6 @@
 namespace {
 using DEFINE_APP::FILE::RESOURCE_TYPE;
 
-std::shared_ptr<IResourceAccessFactory>& FactorySlot() {
-    static std::shared_ptr<IResourceAccessFactory> f = std::make_shared<PlainResourceAccessFactory>();
-    return f;
-}
-
-// The queue's frame entry hands download sets over through this conversion.
-const bool kConverterInstalled = [] {
-    AccessMonoManager::SetDownloadSetConverter(
-        [](const std::shared_ptr<ResourceDownLoad>& set) { return std::static_pointer_cast<AccessKeeper>(set); });
-    return true;
-}();
 
 std::string WithoutDirectory(const std::string& name) {
     auto slash = name.find_last_of('/');
@@ -61,17 +52,16 @@ std::shared_ptr<ResourceAccess> PlainResourceAccessFactory::AssetBundle(const st
     return ResourceAccess::Create(RESOURCE_TYPE::UNITY_ASSET, fileName);
 }
 
-IResourceAccessFactory& ResourceDownLoad::factory() { return *FactorySlot(); }
-
-void ResourceDownLoad::SetFactory(std::shared_ptr<IResourceAccessFactory> f) {
-    FactorySlot() = f ? std::move(f) : std::make_shared<PlainResourceAccessFactory>();
+IResourceAccessFactory& ResourceDownLoad::factory() {
+    static PlainResourceAccessFactory plain;
+    IResourceAccessFactory* set = NetServices::Get().accessFactory;
+    return set != nullptr ? *set : plain;
 }
 
 // ---------------------------------------------------------------- set
 
 ResourceDownLoad::ResourceDownLoad(SetFinish finish, Access::Callback errorCallback, bool isCheckDownloadSize)
     : AccessKeeper({}, std::move(errorCallback), isCheckDownloadSize), setFinish_(std::move(finish)) {
-    (void)kConverterInstalled;
 }
 
 std::shared_ptr<ResourceDownLoad> ResourceDownLoad::Create(SetFinish finish, bool isCheckDownloadSize) {
@@ -400,26 +390,7 @@ void ResourceDownLoad::ChcksFileSizeModal(std::function<void()> callback, bool) 
 }
 
 void ResourceDownLoad::ShowFileSizeModal(std::function<void()> callback) {
-    auto& svc = NetServices::Get();
-    if (!svc.modals) {
-        if (callback) callback();
-        return;
-    }
-    AccessModalSpec modalSpec;
-    modalSpec.templatePath = "Prefabs/Modal/Common/FileSizeModal";
-    modalSpec.title = "ダウンロード確認";
-    modalSpec.message = Format(
-        "データをダウンロードします\nよろしいですか？\n\n<color=red><size=30>ファイルサイズ：{0}</size></color>\n\n"
-        "※Wi-Fi環境でのダウンロードをおすすめします。",
-        UtilSystem::CalcFileSize(totalFileSize));
-    modalSpec.buttonType = 2;
-    modalSpec.done = AccessModalButton{"決定", true, [callback] {
-                                      if (callback) callback();
-                                  }};
-    modalSpec.cancel = AccessModalButton{"キャンセル", false, [] {
-                                        if (auto& app = NetServices::Get().app) app->Reboot();
-                                    }};
-    svc.modals->Show(modalSpec);
+    ShowFileSizeQuestion(totalFileSize, std::move(callback));
 }
 
 void ResourceDownLoad::Finish() {

@@ -64,9 +64,9 @@ public:
     static std::shared_ptr<ResourceDownLoad> Create(SetFinish finish, Access::Callback errorCallback,
                                                     bool isCheckDownloadSize);
 
-    // The factory of typed accesses (null restores the stand-in).
+    // The factory of typed accesses: NetServices' accessFactory, else plain
+    // accesses that decode nothing.
     static IResourceAccessFactory& factory();
-    static void SetFactory(std::shared_ptr<IResourceAccessFactory> f);
 
     void SetCallback(Access::Callback errorCallback) { errorCallbackBase = std::move(errorCallback); }
     void AccessErrorCallback(const std::shared_ptr<Access>& access);

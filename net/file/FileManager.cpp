@@ -42,7 +42,8 @@ std::shared_ptr<FileManager>& InstanceSlot() {
 bool HasLocalKvs() {
     try {
         return AppFile::FileExists(DEFINE_APP::FILE::GetTempPathDb(DEFINE_APP::FILE::FILE_NAME::DB_LOCAL));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("the local database cannot be found", e, AppDebug::LogType::File);
         return false;
     }
 }
@@ -372,7 +373,8 @@ bool ChecksumOption() {
 bool ServerChecksum() {
     try {
         return DEFINE_APP::ACCESS::serverPathSetting().isResourceCheckSum;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("no server setting: stored files are checked", e, AppDebug::LogType::File);
         return true;
     }
 }
@@ -585,7 +587,9 @@ void FileManager::SetVersion(const AppDataPtr& common) {
     auto readInt = [&](const char* key, int32_t& into) {
         try {
             if (common->ContainsKey(key) && common->IsInt(key)) into = common->GetInt(key, into);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            AppDebug::LogDropped(std::string("the answer's ") + key + " is unreadable; the stored one stays", e,
+                                 AppDebug::LogType::File);
         }
     };
     readInt("master_version", versionMaster);
@@ -609,7 +613,8 @@ bool FileManager::IsUpdateTableRevision(const std::string& table) {
         auto row = regs->Find(table);
         if (!row || !*row) return true;
         return stored != (*row)->revision;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("the revision of " + table + " is unknown: it is fetched", e, AppDebug::LogType::File);
         return true;
     }
 }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "base/AppDebug.h"
+#include "net/access/NetServices.h"
 #include "data/security/UtilFile.h"
 #include "engine/render/Material.h"
 #include "net/access/AccessMonoManager.h"
@@ -11,18 +12,10 @@
 #include "net/sound/CriSoundBinding.h"
 
 namespace {
-ImageComponent::QueueHook& Queue() {
-    static ImageComponent::QueueHook hook;
-    return hook;
-}
-ImageComponent::ArchiveReader& Archive() {
-    static ImageComponent::ArchiveReader reader;
-    return reader;
-}
+auto& Queue() { return NetServices::Get().imageQueue; }
+auto& Archive() { return NetServices::Get().imageArchiveReader; }
 }  // namespace
 
-void ImageComponent::SetQueueHook(QueueHook hook) { Queue() = std::move(hook); }
-void ImageComponent::SetArchiveReader(ArchiveReader reader) { Archive() = std::move(reader); }
 
 void ImageComponent::OnCreated() {
     destoryEmmidiate = false;
@@ -76,7 +69,8 @@ void ImageComponent::LoadImage(const std::string& name, bool isCriFile, LoadCall
         callback_ = nullptr;
         try {
             previous(false);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            AppDebug::LogDropped("a superseded image's callback failed", e, AppDebug::LogType::Develop);
         }
     }
     textureSize = Vector2{0, 0};
@@ -207,7 +201,8 @@ void ImageComponent::LoadError() {
         callback_ = nullptr;
         try {
             done(false);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            AppDebug::LogDropped("a cancelled image's callback failed", e, AppDebug::LogType::Develop);
         }
     }
 }

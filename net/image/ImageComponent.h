@@ -69,15 +69,8 @@ public:
     static Routine WaitForImageLoading(std::vector<Handle<ImageComponent>> components,
                                        std::vector<Handle<SceneObject>> hideObjects, Handle<SceneObject> loader);
 
-    // Seams: where image accesses are queued (none: the current request
-    // queue, line None, not forced) and how packed-archive files are read
-    // (none: the sound layer's archive manager).
-    using QueueHook = std::function<void(const std::shared_ptr<ImageAccess>&)>;
-    using ArchiveReader = std::function<void(const std::string& fileName,
-                                             std::function<void(const std::vector<uint8_t>&)> success,
-                                             std::function<void()> error)>;
-    static void SetQueueHook(QueueHook hook);
-    static void SetArchiveReader(ArchiveReader reader);
+    // Where image accesses are queued and how packed-archive files are read:
+    // NetServices' imageQueue and imageArchiveReader.
 
     void OnCreated() override;
     void OnDestroyed() override;

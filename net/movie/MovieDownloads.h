@@ -4,6 +4,11 @@
 // line, not forced, without a start action. The view's continuation runs
 // when the set finishes; a failed set is the request layer's to show.
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace MovieDownloads {
-void Install();
+// Queues the files as one set; `done` runs when it finishes.
+void Download(const std::vector<std::string>& movieFiles, std::function<void()> done);
 }

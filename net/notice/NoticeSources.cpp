@@ -1,4 +1,5 @@
 #include "net/notice/NoticeSources.h"
+#include "net/access/NetServices.h"
 
 #include <exception>
 
@@ -64,19 +65,14 @@ std::optional<std::string> TextOf(const AppDataPtr& row, const char* column) {
     return row->GetString(column).value_or("");
 }
 
-std::shared_ptr<INoticeSources>& Slot() {
-    static std::shared_ptr<INoticeSources> current;
-    return current;
-}
 
 }  // namespace
 
 INoticeSources& INoticeSources::Current() {
     static MasterTableNoticeSources tables;
-    return Slot() ? *Slot() : tables;
+    INoticeSources* current = NetServices::Get().noticeSources;
+    return current != nullptr ? *current : tables;
 }
-
-void INoticeSources::SetCurrent(std::shared_ptr<INoticeSources> sources) { Slot() = std::move(sources); }
 
 std::optional<std::string> MasterTableNoticeSources::MainStoryName(int32_t id) {
     auto row = Tables().Find("m_story_main", Tables().main, id);

@@ -27,9 +27,8 @@ public:
     // The m_user_rank row of a rank.
     virtual std::optional<NoticeUserRankRow> UserRank(int32_t rank) = 0;
 
+    // NetServices' noticeSources, else the table reader.
     static INoticeSources& Current();
-    // Null restores the table reader.
-    static void SetCurrent(std::shared_ptr<INoticeSources> sources);
 };
 
 class MasterTableNoticeSources : public INoticeSources {

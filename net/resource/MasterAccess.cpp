@@ -20,7 +20,8 @@ namespace {
 const DEFINE_APP::ACCESS::ServerPathSetting* Setting() {
     try {
         return &DEFINE_APP::ACCESS::serverPathSetting();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("no server setting for the master download", e, AppDebug::LogType::File);
         return nullptr;
     }
 }
@@ -101,7 +102,8 @@ bool MasterAccess::IsTableDocument(const AccessBytes& bytes) {
         }
         AppValue doc = AppJson::Parse(text);
         return doc.isMap() || doc.isList();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("a stored master table is unreadable and is fetched again", e, AppDebug::LogType::File);
         return false;
     }
 }
@@ -161,7 +163,8 @@ int64_t MasterAccess::fileSize() const {
         auto regs = MasterDataPack::instance().tableManagement();
         if (!regs) return 0;
         if (const auto* row = regs->Find(tableName); row && *row) return (*row)->fileSize();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("the size of master table " + tableName + " is unknown", e, AppDebug::LogType::File);
     }
     return 0;
 }

@@ -69,7 +69,8 @@ std::string ResourceAccess::GetWWWUrl() {
     bool cdn = true;
     try {
         cdn = DEFINE_APP::ACCESS::serverPathSetting().isCDNServer;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("no server setting: the content address is taken as a CDN one", e, AppDebug::LogType::File);
     }
     if (cdn) {
         debugLogUrl = serverUrl();

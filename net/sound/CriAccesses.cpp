@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "base/AppDebug.h"
+#include "frame/core/FrameServices.h"
 #include "data/define/DefineAppFile.h"
 #include "engine/core/SceneObject.h"
 #include "frame/core/AppMgrs.h"
@@ -18,17 +19,14 @@ using RT = DEFINE_APP::FILE::RESOURCE_TYPE;
 
 // ---- where the binders are ----
 
-namespace {
-AppCriAtom* g_atom = nullptr;
-CriFileManager* g_fileManager = nullptr;
-}  // namespace
-
-AppCriAtom* CriSoundBinding::atom() { return g_atom != nullptr ? g_atom : AppMgrs::criAtom(); }
-CriFileManager* CriSoundBinding::fileManager() {
-    return g_fileManager != nullptr ? g_fileManager : AppMgrs::fileCri();
+AppCriAtom* CriSoundBinding::atom() {
+    AppCriAtom* set = NetServices::Get().criAtom;
+    return set != nullptr ? set : AppMgrs::criAtom();
 }
-void CriSoundBinding::SetAtom(AppCriAtom* a) { g_atom = a; }
-void CriSoundBinding::SetFileManager(CriFileManager* m) { g_fileManager = m; }
+CriFileManager* CriSoundBinding::fileManager() {
+    CriFileManager* set = NetServices::Get().criFiles;
+    return set != nullptr ? set : AppMgrs::fileCri();
+}
 
 // ---- cue sheets ----
 
@@ -156,7 +154,8 @@ CriFileManager::BIND_TYPE ToFiles(CRI_BIND_TYPE t) {
 
 class SoundAccessFactory final : public IResourceAccessFactory {
 public:
-    explicit SoundAccessFactory(std::shared_ptr<IResourceAccessFactory> others) : others_(std::move(others)) {}
+    explicit SoundAccessFactory(std::shared_ptr<IResourceAccessFactory> others)
+        : others_(others ? std::move(others) : std::make_shared<PlainResourceAccessFactory>()) {}
     std::shared_ptr<ResourceAccess> Image(const std::string& f) override { return others_->Image(f); }
     std::shared_ptr<ResourceAccess> AudioClip(const std::string& f, bool s) override { return others_->AudioClip(f, s); }
     std::shared_ptr<ResourceAccess> AssetBundle(const std::string& f) override { return others_->AssetBundle(f); }
@@ -174,21 +173,22 @@ private:
 };
 }  // namespace
 
-void CriSoundBinding::Install(std::shared_ptr<IResourceAccessFactory> others) {
-    if (!others) others = std::make_shared<PlainResourceAccessFactory>();
-    ResourceDownLoad::SetFactory(std::make_shared<SoundAccessFactory>(std::move(others)));
-    AppCriAtom::SetIsNeedAcb([](const std::string& name) {
-        return FileManager::IsNeedAcb(std::string(DEFINE_APP::FILE::GetResourceDir(RT::CRI_ACB)) + name);
-    });
-    // The file store registers the configuration and the volumes once its
-    // files are ready, and unbinds everything when it resets.
-    FileManager::hooks().initAudio = [](const std::string& acfPath) {
-        if (AppCriAtom* a = atom()) a->Initialize(acfPath);
-        if (AppAudioManager* m = AppMgrs::audio()) m->InitValume();
-    };
-    FileManager::hooks().resetBind = [] {
-        if (AppCriAtom* a = atom()) a->ResetBind();
-    };
+std::shared_ptr<IResourceAccessFactory> CriSoundBinding::MakeAccessFactory(
+    std::shared_ptr<IResourceAccessFactory> others) {
+    return std::make_shared<SoundAccessFactory>(std::move(others));
+}
+
+bool CriSoundBinding::IsNeedAcb(const std::string& name) {
+    return FileManager::IsNeedAcb(std::string(DEFINE_APP::FILE::GetResourceDir(RT::CRI_ACB)) + name);
+}
+
+void CriSoundBinding::InitAudio(const std::string& acfPath) {
+    if (AppCriAtom* a = atom()) a->Initialize(acfPath);
+    if (AppAudioManager* m = AppMgrs::audio()) m->InitValume();
+}
+
+void CriSoundBinding::ResetBind() {
+    if (AppCriAtom* a = atom()) a->ResetBind();
 }
 
 CriFileManager* CriSoundBinding::CreateFileManager(SceneObject* parent, AppMonoManager* root) {

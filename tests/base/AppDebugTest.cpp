@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -112,3 +114,14 @@ TEST_F(AppDebugTest, LogFileAppendsToItsOwnTagAndForceLogWrites) {
 }
 
 }  // namespace
+
+// A failure a caller goes on without still leaves a console warning, in the
+// release configuration too (switches off).
+TEST_F(AppDebugTest, ADroppedFailureLeavesAWarningInEveryBuild) {
+    AppDebug::LogDropped("the cache entry is skipped", std::runtime_error("disk full"), AppDebug::LogType::File);
+    AppDebug::LogDropped("the callback failed");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, AppDebug::LogLevel::Warning);
+    EXPECT_EQ(lines[0].text, "File: the cache entry is skipped: disk full");
+    EXPECT_EQ(lines[1].text, "Develop: the callback failed: unknown failure");
+}

@@ -44,8 +44,7 @@ protected:
         std::vector<std::string> need;
         UserDataPack::instance().ApplyCommon(user_test::Json(card_world::kUserTables), {}, need);
         tweens = std::make_unique<TweenManager>(*engine_);
-        ImageComponent::SetQueueHook(
-            [](const std::shared_ptr<ImageAccess>& a) { card_view_test::CardViewTest::Arrive(a); });
+        NetServices::Get().imageQueue = [](const std::shared_ptr<ImageAccess>& a) { card_view_test::CardViewTest::Arrive(a); };
         CardSelectModalController::RegisterTemplate(engine_->templates());
         UIScreen::SetSize(1200, 750);
         BootToScene();
@@ -54,7 +53,7 @@ protected:
         root->AddComponent<GraphicRaycaster>();
     }
     void TearDown() override {
-        ImageComponent::SetQueueHook({});
+        NetServices::Get().imageQueue = nullptr;
         SpriteAtlas::spriteAtlas().clear();
         tweens.reset();
         UserDataPack::Reset();

@@ -60,10 +60,10 @@ protected:
         tweens = std::make_unique<TweenManager>(engine);
         frameServices->audio = &audio;
         Cache::ResetCacheAll();
-        ImageComponent::SetQueueHook([this](const std::shared_ptr<ImageAccess>& a) {
+        NetServices::Get().imageQueue = [this](const std::shared_ptr<ImageAccess>& a) {
             requested.push_back(a->fileName);
             if (autoArrive) Arrive(a);
-        });
+        };
         CardDataView::RegisterTemplate(engine.templates());
         CardDataViewM::RegisterTemplate(engine.templates());
         CardParameterDataView::RegisterTemplate(engine.templates());
@@ -71,7 +71,7 @@ protected:
         CardExpMeterAnimationDataView::RegisterTemplate(engine.templates());
     }
     void TearDown() override {
-        ImageComponent::SetQueueHook({});
+        NetServices::Get().imageQueue = nullptr;
         Cache::ResetCacheAll();
         SpriteAtlas::spriteAtlas().clear();
         tweens.reset();

@@ -1,4 +1,5 @@
 #include "model/master/front/FrontMasterTables.h"
+#include "frame/core/FrameServices.h"
 
 #include <algorithm>
 #include <exception>
@@ -10,9 +11,8 @@ FrontMasterTables& FrontMasterTables::instance() {
     return MasterDataPack::instance().Extension<FrontMasterTables>();
 }
 
-void FrontMasterTables::InstallPanelLookup() {
-    MstFrontPanelData::SetTableLookup(
-        [](const std::string& key) { return FrontMasterTables::instance().FindPanel(key); });
+std::shared_ptr<MstFrontPanelData> FrontMasterTables::FindPanelRow(const std::string& key) {
+    return instance().FindPanel(key);
 }
 
 FrontMasterTables::Slot<FrontMasterTables::KV<std::string, MstFrontPanelData>> FrontMasterTables::frontPanel() {

@@ -4,8 +4,8 @@
 // of them.
 //
 // The panel rows ("m_front_panel") are the navigation's MstFrontPanelData,
-// keyed by the panel id's member name; InstallPanelLookup lets the
-// navigation find them.
+// keyed by the panel id's member name; FindPanelRow is the
+// navigation's lookup.
 
 #include <cstdint>
 #include <memory>
@@ -25,11 +25,12 @@ public:
     explicit FrontMasterTables(MasterDataPack& pack) : MasterTableGroup(pack) {}
     static FrontMasterTables& instance();
 
-    // Registers the panel-row lookup of the navigation: the row of the
-    // current pack's "m_front_panel" when the file exists and holds the key,
-    // else none (the navigation then uses the default row). A table that
-    // cannot be read is logged and answers none, so panels still open.
-    static void InstallPanelLookup();
+    // The navigation's panel-row lookup (FrameServices::frontPanelLookup):
+    // the row of the current pack's "m_front_panel" when the file exists and
+    // holds the key, else none (the navigation then uses the default row). A
+    // table that cannot be read is logged and answers none, so panels still
+    // open.
+    static std::shared_ptr<MstFrontPanelData> FindPanelRow(const std::string& key);
 
     Slot<KV<std::string, MstFrontPanelData>> frontPanel();
     Slot<KV<int32_t, MstFrontTransitionData>> frontTransition();

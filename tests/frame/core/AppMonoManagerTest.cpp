@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/kvs/AppKvsOption.h"
+#include "frame/core/FrameServices.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/SceneManager.h"
@@ -287,12 +288,12 @@ TEST_F(AppMonoManagerTest, FrontTransitionsByType) {
     const FrontTransitionRow appPage{1, 1, R"({"page_id":1100})", "", ""};
     const FrontTransitionRow shop{2, 3, "", "", ""};
     const FrontTransitionRow unknownType{3, 9, "", "", ""};
-    AppMonoManager::SetFrontTransitionSource([&](int32_t id) -> std::optional<FrontTransitionRow> {
+    FrameServices::Get().frontTransitionLookup = [&](int32_t id) -> std::optional<FrontTransitionRow> {
         if (id == 1) return appPage;
         if (id == 2) return shop;
         if (id == 3) return unknownType;
         return std::nullopt;
-    });
+    };
 
     notices_.active = true;
     app->Transition(1);  // an open notice blocks a page jump...

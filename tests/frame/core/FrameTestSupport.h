@@ -127,7 +127,7 @@ protected:
         frameServices_->notices = &notices_;
         frameServices_->purchase = &purchase_;
         frameServices_->player = &player_;
-        AppMonoManager::SetMemory(&memory_);
+        FrameServices::Get().memory = &memory_;
         engine_ = std::make_unique<Engine>();
         AppMonoManager::RegisterBuiltins();
         Cache::ResetCacheAll();
@@ -136,9 +136,9 @@ protected:
         AppMgrs::setScene(nullptr);
         engine_.reset();
         GameDateTimeCheck::SetContext(nullptr);
-        AppMonoManager::SetMemory(nullptr);
-        AppMonoManager::SetFrontTransitionSource({});
-        ITutorialState::SetCurrent(nullptr);
+        FrameServices::Get().memory = nullptr;
+        FrameServices::Get().frontTransitionLookup = nullptr;
+        FrameServices::Get().tutorial = nullptr;
         kvs_test::ResetStores();
         AppPaths::Reset();
         DEFINE_APP::FILE::ResetTempPath();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/DefineAppError.h"
+#include "frame/core/FrameServices.h"
 #include "engine/template/TemplateRegistry.h"
 #include "frame/core/CoroutineChecker.h"
 #include "frame/core/ITutorial.h"
@@ -185,7 +186,7 @@ TEST_F(LifecycleTest, TutorialVariantsRunOnlyWhileTheTutorialRuns) {
     tutorial->ViewPrep();
     EXPECT_EQ(tutorial->log, std::vector<std::string>{"prep"});
     TutorialOn on;
-    ITutorialState::SetCurrent(&on);
+    FrameServices::Get().tutorial = &on;
     tutorial->ViewPrep();
     view_->ViewPrep();
     EXPECT_EQ(tutorial->log, (std::vector<std::string>{"prep", "tutorialPrep"}));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "frame/core/FrameServices.h"
 #include "engine/movie/MoviePlayer.h"
 #include "engine/sound/SoundRuntime.h"
 #include "engine/ui/Graphic.h"
@@ -58,15 +59,15 @@ protected:
         SceneObject* g = SceneObject::CreateRect("surface", o);
         image = g->AddComponent<Image>();
         view->targetGraphic = Handle<Graphic>(image);
-        GameMovieView::SetDownloader([this](const std::vector<std::string>& files, GameMovieView::Callback done) {
+        FrameServices::Get().movieDownloader = [this](const std::vector<std::string>& files, GameMovieView::Callback done) {
             downloads.push_back(files);
             pending = std::move(done);
-        });
+        };
         WriteMovie("a.usm", 30);
         WriteMovie("b.usm", 30);
     }
     void TearDown() override {
-        GameMovieView::SetDownloader({});
+        FrameServices::Get().movieDownloader = nullptr;
         if (view != nullptr && view->object() != nullptr) view->object()->Destroy();
         Step();
         sound_.reset();

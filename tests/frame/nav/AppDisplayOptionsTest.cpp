@@ -1,4 +1,5 @@
 #include "frame/nav/AppDisplayOptions.h"
+#include "frame/core/FrameServices.h"
 
 #include <gtest/gtest.h>
 
@@ -197,16 +198,16 @@ public:
 class PanelPresentation : public ::testing::Test {
 protected:
     void SetUp() override {
-        MstFrontPanelData::SetTableLookup([this](const std::string& key) -> std::shared_ptr<MstFrontPanelData> {
+        FrameServices::Get().frontPanelLookup = [this](const std::string& key) -> std::shared_ptr<MstFrontPanelData> {
             auto it = rows.find(key);
             return it == rows.end() ? nullptr : it->second;
-        });
+        };
         PanelDisplayOption::SetLowSpecSource([this] { return lowSpec; });
     }
     void TearDown() override {
-        MstFrontPanelData::SetTableLookup({});
+        FrameServices::Get().frontPanelLookup = nullptr;
         PanelDisplayOption::SetLowSpecSource({});
-        ITutorialState::SetCurrent(nullptr);
+        FrameServices::Get().tutorial = nullptr;
     }
     void AddRow(const std::string& json) {
         auto row = std::make_shared<MstFrontPanelData>(Json(json));
@@ -252,7 +253,7 @@ TEST_F(PanelPresentation, TableRowDrivesTheChrome) {
 
     // During the main tutorial the back button hides even with a header.
     TutorialOn tutorial;
-    ITutorialState::SetCurrent(&tutorial);
+    FrameServices::Get().tutorial = &tutorial;
     EXPECT_FALSE(PlainPanel().isDisplayBackButton());
 }
 
@@ -314,15 +315,15 @@ TEST(DisplayOption, PreDownloadIsMadeOnceWithTheMostDerivedSetUp) {
 
 TEST(DisplayOption, RegisteredFactoryMakesTheSets) {
     int made = 0;
-    IPreDownload::SetFactory([&made]() -> std::shared_ptr<IPreDownload> {
+    FrameServices::Get().preDownloadFactory = [&made]() -> std::shared_ptr<IPreDownload> {
         ++made;
         return std::make_shared<LocalPreDownload>();
-    });
+    };
     DisplayOption a, b;
     a.preDownload();
     b.preDownload();
     a.preDownload();
-    IPreDownload::SetFactory({});
+    FrameServices::Get().preDownloadFactory = nullptr;
     EXPECT_EQ(made, 2);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/AppError.h"
+#include "frame/core/FrameServices.h"
 #include "data/define/DefinePrefab.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
@@ -220,7 +221,7 @@ protected:
     void SetUp() override {
         AppException::ResetAppErrorAll();
         NavWorld::current() = &world;
-        NavigationHost::Set(&host);
+        FrameServices::Get().navigation = &host;
         PanelDisplayOption::SetLowSpecSource([] { return false; });
         engine = std::make_unique<Engine>();
         Cache::ResetCacheAll();
@@ -245,9 +246,9 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        NavigationHost::Set(nullptr);
+        FrameServices::Get().navigation = nullptr;
         NavWorld::current() = nullptr;
-        MstFrontPanelData::SetTableLookup({});
+        FrameServices::Get().frontPanelLookup = nullptr;
         PanelDisplayOption::SetLowSpecSource({});
         AppException::ResetAppErrorAll();
     }

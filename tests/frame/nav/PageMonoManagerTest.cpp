@@ -1,4 +1,5 @@
 #include "frame/nav/PageMonoManager.h"
+#include "frame/core/FrameServices.h"
 
 #include <gtest/gtest.h>
 
@@ -350,13 +351,13 @@ TEST_F(PageNav, DataDrivenRequestsGoThroughTheFactory) {
 }
 
 TEST_F(PageNav, PanelMusicVoiceAndCueSheetsFollowTheRow) {
-    MstFrontPanelData::SetTableLookup([](const std::string& key) -> std::shared_ptr<MstFrontPanelData> {
+    FrameServices::Get().frontPanelLookup = [](const std::string& key) -> std::shared_ptr<MstFrontPanelData> {
         if (key != "HOME_USER_PROFILE") return nullptr;
         auto row = std::make_shared<MstFrontPanelData>(PANEL_ID::HOME_USER_PROFILE);
         row->bgm_name = "bgm_profile";
         row->voice_name = "voice_hello";
         return row;
-    });
+    };
     OpenHome();
     mgr->Next(Profile());
     ASSERT_TRUE(Settle());

@@ -1,4 +1,5 @@
 #include "frame/nav/PanelController.h"
+#include "frame/core/FrameServices.h"
 
 #include <gtest/gtest.h>
 
@@ -37,16 +38,16 @@ protected:
     void SetUp() override {
         NavTest::SetUp();
         // Panels with a header have a back button.
-        MstFrontPanelData::SetTableLookup([this](const std::string& key) -> std::shared_ptr<MstFrontPanelData> {
+        FrameServices::Get().frontPanelLookup = [this](const std::string& key) -> std::shared_ptr<MstFrontPanelData> {
             if (!withHeader) return nullptr;
             auto row = std::make_shared<MstFrontPanelData>(PANEL_ID::NONE);
             row->front_panel_name = key;
             row->header_type = 1;
             return row;
-        });
+        };
     }
     void TearDown() override {
-        ITutorialState::SetCurrent(nullptr);
+        FrameServices::Get().tutorial = nullptr;
         NavTest::TearDown();
     }
     void Open(std::shared_ptr<PageDisplayOption> page, std::vector<std::shared_ptr<PanelDisplayOption>> panels) {
@@ -99,7 +100,7 @@ TEST_F(PanelTest, BackActionByPanelState) {
 
     // During the main tutorial there is no back button, whatever the header.
     TutorialOn tutorial;
-    ITutorialState::SetCurrent(&tutorial);
+    FrameServices::Get().tutorial = &tutorial;
     panel->OnBack();
     EXPECT_EQ(host.calls, (std::vector<std::string>{"toast:戻るボタンを使用できません。"}));
 }

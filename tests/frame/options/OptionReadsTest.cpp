@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/define/DefineAppFile.h"
+#include "frame/core/FrameServices.h"
 #include "data/tree/AppData.h"
 #include "frame/nav/AppDisplayOptions.h"
 #include "frame/options/CardOptions.h"
@@ -90,7 +91,7 @@ TEST(OptionReads, MovieFilesFromTheTypeOrFromTheList) {
 }
 
 TEST(OptionReads, RoomOfAnotherPlayerOrOfThePlayer) {
-    RoomPanelDisplayOption::SetOwnUserIdSource([] { return std::string("me"); });
+    FrameServices::Get().ownUserId = [] { return std::string("me"); };
     EXPECT_EQ(Panel<RoomPanelDisplayOption>(PANEL_ID::ROOM, "user_id=u42")->userId, "u42");
     EXPECT_EQ(Panel<RoomPanelDisplayOption>(PANEL_ID::ROOM, "user_id=")->userId, "me");
     EXPECT_EQ(Panel<RoomPanelDisplayOption>(PANEL_ID::ROOM, "")->userId, "me");
@@ -98,7 +99,7 @@ TEST(OptionReads, RoomOfAnotherPlayerOrOfThePlayer) {
     auto first = std::dynamic_pointer_cast<RoomPanelDisplayOption>(page->firstPnlDispOpt());
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->userId, "u7");
-    RoomPanelDisplayOption::SetOwnUserIdSource({});
+    FrameServices::Get().ownUserId = nullptr;
 }
 
 TEST(OptionReads, PagesBuildTheirFirstPanelFromTheSameTree) {

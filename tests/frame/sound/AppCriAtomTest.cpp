@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/frame/sound/SoundTestSupport.h"
+#include "frame/core/FrameServices.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(AppCriAtomTest, BindTypeNoneRecordsNothing) {
 }
 
 TEST_F(AppCriAtomTest, ASheetNotNeededNowIsRecordedButNotLoaded) {
-    AppCriAtom::SetIsNeedAcb([](const std::string& name) { return name.rfind("VOICE_", 0) != 0; });
+    FrameServices::Get().isNeedAcb = [](const std::string& name) { return name.rfind("VOICE_", 0) != 0; };
     WriteSheet("VOICE_0001", {{"v", 100}});
     WriteSheet("se_x", {{"x", 100}});
     atom->AddAcbFile(std::vector<std::string>{"VOICE_0001.acb", "se_x.acb"}, BT::TEMP);

@@ -3,6 +3,7 @@
 // pick that avoids the last voice.
 
 #include "frame/sound/AppVoiceManager.h"
+#include "frame/core/FrameServices.h"
 
 #include <gtest/gtest.h>
 
@@ -78,10 +79,10 @@ protected:
         AppDateTime::ResetForTest();
         AppDateTime::SetRealTimeSource([] { return 0.0; });
         SetNow("2026/03/10 12:00:00");
-        AppVoiceManager::SetSource(&src);
+        FrameServices::Get().voiceSource = &src;
     }
     void TearDown() override {
-        AppVoiceManager::SetSource(nullptr);
+        FrameServices::Get().voiceSource = nullptr;
         AppVoiceManager::SetRandom({});
         AppVoiceManager::Reset();
         AppDateTime::ResetForTest();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/define/DefineAppFile.h"
+#include "frame/core/FrameServices.h"
 #include "engine/core/SceneObject.h"
 #include "engine/sound/SoundRuntime.h"
 #include "frame/sound/AppAudioManager.h"
@@ -33,7 +34,7 @@ protected:
         atom = audio->object()->GetComponent<AppCriAtom>();
     }
     void TearDown() override {
-        AppCriAtom::SetIsNeedAcb({});
+        FrameServices::Get().isNeedAcb = nullptr;
         if (SceneObject* r = root_.Get()) r->Destroy();
         Step();
         sound_.reset();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/master/front/FrontMasterTables.h"
+#include "frame/core/FrameServices.h"
 #include "model/master/MasterTables.h"
 #include "tests/model/master2/Master2TestSupport.h"
 
@@ -17,10 +18,10 @@ class FrontPanelTest : public FeatureMasterTest {
 protected:
     void SetUp() override {
         FeatureMasterTest::SetUp();
-        FrontMasterTables::InstallPanelLookup();
+        FrameServices::Get().frontPanelLookup = FrontMasterTables::FindPanelRow;
     }
     void TearDown() override {
-        MstFrontPanelData::SetTableLookup(nullptr);
+        FrameServices::Get().frontPanelLookup = nullptr;
         FeatureMasterTest::TearDown();
     }
 };

@@ -88,12 +88,12 @@ protected:
         NetServices::Get().localStore = store.get();
         Cache::ResetCacheAll();
         SceneObject* o = SceneObject::Create("bundle host");
-        AssetBundleAccess::SetRoutineHost(o->AddComponent<BundleHost>());
-        AssetBundleManager::SetQueueHook([this](const std::shared_ptr<AssetBundleAccess>& a) { queued.push_back(a); });
+        NetServices::Get().bundleRoutineHost = o->AddComponent<BundleHost>();
+        NetServices::Get().bundleQueue = [this](const std::shared_ptr<AssetBundleAccess>& a) { queued.push_back(a); };
     }
     void TearDown() override {
-        AssetBundleManager::SetQueueHook({});
-        AssetBundleAccess::SetRoutineHost(nullptr);
+        NetServices::Get().bundleQueue = nullptr;
+        NetServices::Get().bundleRoutineHost = nullptr;
         Cache::ResetCacheAll();
     }
     // Plays the queue's part for the last queued access: the bytes arrive and

@@ -1,4 +1,5 @@
 #include "net/download/DownloadPlanSource.h"
+#include "net/access/NetServices.h"
 #include "net/download/MultiResourceDownload.h"
 #include "tests/net/file/StoreFixture.h"
 
@@ -41,10 +42,10 @@ protected:
     void SetUp() override {
         StoreFixture::SetUp();
         src = std::make_shared<FakeSource>();
-        DownloadPlanSource::Set(src);
+        NetServices::Get().downloadPlans = src.get();
     }
     void TearDown() override {
-        DownloadPlanSource::Set(nullptr);
+        NetServices::Get().downloadPlans = nullptr;
         StoreFixture::TearDown();
     }
     std::shared_ptr<FakeSource> src;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/SceneObject.h"
+#include "net/access/NetServices.h"
 #include "engine/frame/Engine.h"
 #include "net/image/GameImageView.h"
 
@@ -17,7 +18,7 @@ TEST(GameImageView, FileNamesFollowTheFormatTable) {
 TEST(GameImageView, TraceFollowsOnlyFinishedPictures) {
     Engine engine;
     std::vector<std::shared_ptr<ImageAccess>> queued;
-    ImageComponent::SetQueueHook([&](const std::shared_ptr<ImageAccess>& a) { queued.push_back(a); });
+    NetServices::Get().imageQueue = [&](const std::shared_ptr<ImageAccess>& a) { queued.push_back(a); };
     SceneObject* src = SceneObject::Create("src");
     RawImage* raw = src->AddComponent<RawImage>();
     auto* view = SceneObject::Create("view")->AddComponent<GameImageView>();
@@ -37,5 +38,5 @@ TEST(GameImageView, TraceFollowsOnlyFinishedPictures) {
     queued[0]->accessSuccess(queued[0], t);
     trace->OnUpdate();
     EXPECT_EQ(copy->mainTexture(), t.Get());
-    ImageComponent::SetQueueHook({});
+    NetServices::Get().imageQueue = nullptr;
 }

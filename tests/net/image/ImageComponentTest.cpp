@@ -33,10 +33,10 @@ protected:
 
     void SetUp() override {
         Cache::ResetCacheAll();
-        ImageComponent::SetQueueHook([this](const std::shared_ptr<ImageAccess>& a) { queued.push_back(a); });
-        ImageComponent::SetArchiveReader([this](const std::string& n, auto ok, auto err) {
+        NetServices::Get().imageQueue = [this](const std::shared_ptr<ImageAccess>& a) { queued.push_back(a); };
+        NetServices::Get().imageArchiveReader = [this](const std::string& n, auto ok, auto err) {
             reads.push_back({n, std::move(ok), std::move(err)});
-        });
+        };
         SceneObject* root = SceneObject::Create("view");
         picture = SceneObject::Create("picture");
         raw = picture->AddComponent<RawImage>();
@@ -47,8 +47,8 @@ protected:
         view->objLoader = Handle<SceneObject>(loader);
     }
     void TearDown() override {
-        ImageComponent::SetQueueHook({});
-        ImageComponent::SetArchiveReader({});
+        NetServices::Get().imageQueue = nullptr;
+        NetServices::Get().imageArchiveReader = nullptr;
         Cache::ResetCacheAll();
     }
     ImageComponent::LoadCallback Tag(const std::string& tag) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/define/DefineAppServerType.h"
+#include "net/access/NetServices.h"
 #include "data/master/MasterDataPack.h"
 #include "engine/platform/AppFile.h"
 #include "net/notice/NoticeSources.h"
@@ -39,9 +40,9 @@ protected:
     void SetUp() override {
         sources_ = std::make_shared<notice_test::ScriptedSources>();
         sources_->ranks = {{3, {56, 23}}, {4, {58, 24}}};
-        INoticeSources::SetCurrent(sources_);
+        NetServices::Get().noticeSources = sources_.get();
     }
-    void TearDown() override { INoticeSources::SetCurrent(nullptr); }
+    void TearDown() override { NetServices::Get().noticeSources = nullptr; }
     std::shared_ptr<notice_test::ScriptedSources> sources_;
 };
 

@@ -66,11 +66,11 @@ protected:
         frameServices_->notices = &NoticeManager::feed();
         netServices_->notice = &NoticeManager::feed();
         sources_ = std::make_shared<ScriptedSources>();
-        INoticeSources::SetCurrent(sources_);
+        NetServices::Get().noticeSources = sources_.get();
     }
     void TearDown() override {
         NoticeManager::Reset();
-        INoticeSources::SetCurrent(nullptr);
+        NetServices::Get().noticeSources = nullptr;
         FrameTest::TearDown();
     }
 

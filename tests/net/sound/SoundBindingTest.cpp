@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/sound/SoundRuntime.h"
+#include "frame/core/FrameServices.h"
 #include "frame/sound/AppCriAtom.h"
 #include "frame/sound/AppCriAtomSourse.h"
 #include "net/sound/CriAcbAccess.h"
@@ -38,14 +39,13 @@ protected:
         SceneObject* o = SceneObject::Create("sound");
         atom = o->AddComponent<AppCriAtom>();
         files = o->AddComponent<CriFileManager>();
-        CriSoundBinding::SetAtom(atom);
-        CriSoundBinding::SetFileManager(files);
+        (*netServices)->criAtom = atom;
+        (*netServices)->criFiles = files;
     }
     void TearDown() override {
-        CriSoundBinding::SetAtom(nullptr);
-        CriSoundBinding::SetFileManager(nullptr);
-        AppCriAtom::SetIsNeedAcb({});
-        ResourceDownLoad::SetFactory(nullptr);
+        FrameServices::Get().isNeedAcb = nullptr;
+        // The binder goes with the engine: nothing may reach it afterwards.
+        NetServices::Reset();
         sound.reset();
         StoreFixture::TearDown();
     }
@@ -261,7 +261,13 @@ TEST_F(SoundBindingTest, AFailedMountFailsItsAccessAndAGoodOneSucceeds) {
 }
 
 TEST_F(SoundBindingTest, DownloadSetsMakeTheBindingAccesses) {
-    CriSoundBinding::Install();
+    // Wired as the client wires the binding.
+    auto factory = CriSoundBinding::MakeAccessFactory();
+    NetServices& net = **netServices;
+    net.accessFactory = factory.get();
+    FrameServices::Get().isNeedAcb = CriSoundBinding::IsNeedAcb;
+    net.fileHooks.initAudio = CriSoundBinding::InitAudio;
+    net.fileHooks.resetBind = CriSoundBinding::ResetBind;
     auto set = ResourceDownLoad::Create({}, false);
     set->AddAcb("voice.acb", CRI_BIND_TYPE::TEMP, true);
     set->AddCpk("pack.cpk", CRI_BIND_TYPE::TEMP, true);

@@ -144,7 +144,7 @@ protected:
         AppDebug::SetConsoleSink([this](const AppDebug::ConsoleLine& l) { logLines.push_back(l.text); });
         for (const auto& t : kTables) WriteTable(t[0], t[1]);
         Cache::ResetCacheAll();
-        ImageComponent::SetQueueHook([this](const std::shared_ptr<ImageAccess>& a) { queued.push_back(a); });
+        NetServices::Get().imageQueue = [this](const std::shared_ptr<ImageAccess>& a) { queued.push_back(a); };
         ItemGroupDetailModal::SetOptionMaker({});
 
         AssetRef<Texture2D> tex = Texture2D::Create(4, 4);
@@ -155,7 +155,7 @@ protected:
     void TearDown() override {
         ItemGroupDetailModal::SetOptionMaker({});
         AppMgrs::setScene(nullptr);
-        ImageComponent::SetQueueHook({});
+        NetServices::Get().imageQueue = nullptr;
         Cache::ResetCacheAll();
         MasterDataPack::Reset();
         AppDebug::Reset();

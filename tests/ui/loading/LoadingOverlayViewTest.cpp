@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "net/access/NetServices.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SceneRenderer.h"
@@ -43,13 +44,13 @@ protected:
         tweens = std::make_unique<TweenManager>(*engine_);
         animators = std::make_unique<AnimatorSystem>(*engine_);
         TimeMeasurement::SetClock([this] { return now; });
-        ImageComponent::SetQueueHook([this](const std::shared_ptr<ImageAccess>& a) { loads.push_back(a->fileName); });
+        NetServices::Get().imageQueue = [this](const std::shared_ptr<ImageAccess>& a) { loads.push_back(a->fileName); };
         BootToScene();
         overlay = LoadingOverlayView::MakeOverlay();
     }
     void TearDown() override {
         overlay.reset();
-        ImageComponent::SetQueueHook({});
+        NetServices::Get().imageQueue = nullptr;
         TimeMeasurement::SetClock({});
         animators.reset();
         tweens.reset();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "net/access/NetServices.h"
 #include "base/text/Format.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/basic/BasicFixture.h"
@@ -22,11 +23,11 @@ protected:
         BasicFixture::SetUp();
         now = 0;
         TimeMeasurement::SetClock([this] { return now; });
-        ImageComponent::SetQueueHook([this](const std::shared_ptr<ImageAccess>& a) { loads.push_back(a->fileName); });
+        NetServices::Get().imageQueue = [this](const std::shared_ptr<ImageAccess>& a) { loads.push_back(a->fileName); };
         atlas = MakeAtlas({"dot_on", "dot_off"});
     }
     void TearDown() override {
-        ImageComponent::SetQueueHook({});
+        NetServices::Get().imageQueue = nullptr;
         TimeMeasurement::SetClock({});
         BasicFixture::TearDown();
     }

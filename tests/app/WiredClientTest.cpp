@@ -1,0 +1,310 @@
+// The client's own start-up, headless, against the stand-in server: what the
+// built parts raise (dialogs, the retry countdown, reboots) reaches the
+// player through the wired client, and the slots that still hold stand-ins
+// are the ones the architecture document lists.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "BuildPaths.h"
+#include "app/ClientRuntime.h"
+#include "app/Startup.h"
+#include "cards/CardsServices.h"
+#include "engine/frame/Clock.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/platform/AppPreferences.h"
+#include "engine/render/FrameOutput.h"
+#include "engine/ui/Canvas.h"
+#include "frame/cache/Cache.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/core/AppMonoManager.h"
+#include "frame/core/FrameServices.h"
+#include "frame/core/SceneMonoManager.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "frame/modal/ModalWidgets.h"
+#include "frame/nav/PageMonoManager.h"
+#include "frame/sound/AppAudioManager.h"
+#include "net/access/AccessMonoManager.h"
+#include "net/access/DefineAppAccess.h"
+#include "net/access/NetServices.h"
+#include "net/access/SceneAccessModals.h"
+#include "net/access/ServerAccess.h"
+#include "data/kvs/AppKvsLocal.h"
+#include "engine/ui/Controls.h"
+#include "net/download/DownloadViews.h"
+#include "net/download/FileSizeModal.h"
+#include "net/file/FileManager.h"
+#include "net/file/FileStoreService.h"
+#include "net/resource/ResourceDataPack.h"
+#include "tests/data/kvs/KvsTestSupport.h"
+#include "data/define/DefineAppFile.h"
+#include "base/AppError.h"
+#include "tools/standin/StandinServer.h"
+
+namespace {
+
+class WiredClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("wired-client-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir_);
+        AppPaths::Configure(dir_.string());
+        ResetProcessState();
+        StandinServer::Options options;
+        options.fixedTime = "2026-03-01 03:00:00";
+        server_ = std::make_unique<StandinServer>(options);
+        // A plain command to fail and retry.
+        server_->SetCommandHandler("user/home", [](StandinCommand&) { return StandinAnswer{}; });
+        server_->Start();
+        runtime_ = std::make_unique<ClientRuntime>(std::make_unique<ManualClock>());
+        UIScreen::SetSize(ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight);
+        Startup::WireSubsystems();
+        DEFINE_APP::ACCESS::ConfigureProduction(server_->apiBase(), server_->resourceBaseFormat());
+        AppMonoManager::Boot(AppMonoManager::BootOptions{});
+        ASSERT_TRUE(RunUntil([] { return AppMgrs::page() != nullptr && AppMgrs::page()->hasCurrentPanel(); }));
+        // The placeholder start page has no title screen: log in as the client's run does.
+        std::optional<bool> loggedIn;
+        LoginAccess::PreLogin([&loggedIn](bool ok) { loggedIn = ok; });
+        ASSERT_TRUE(RunUntil([&] { return loggedIn.has_value(); }));
+        ASSERT_TRUE(*loggedIn);
+        ASSERT_TRUE(RunUntil([] { return !AppMgrs::access()->isAccessProcess(); }));
+    }
+
+    void TearDown() override {
+        if (AccessMonoManager* queue = AppMgrs::access()) queue->CancelAll();
+        AppMgrs::setScene(nullptr);
+        runtime_.reset();
+        server_.reset();
+        frame_.reset();
+        net_.reset();
+        DEFINE_APP::ACCESS::ResetServerPathList();
+        ResetProcessState();
+        AppPaths::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // What a fresh process would start without: open databases, the file
+    // store, the error queue and the stored preferences.
+    static void ResetProcessState() {
+        kvs_test::ResetStores();
+        ResourceDataPack::Reset();
+        FileManager::ResetFileManager();
+        DEFINE_APP::FILE::ResetTempPath();
+        AppException::ResetAppErrorAll();
+        AppPreferences::ResetInstance();
+    }
+
+    bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            runtime_->engine().Step(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return pred();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) runtime_->engine().Step(1.0 / 60);
+    }
+
+    // The top modal once it has finished opening.
+    ModalController* OpenTop() {
+        ModalController* top = nullptr;
+        RunUntil([&] {
+            ModalMonoManager* modals = AppMgrs::modal();
+            top = modals ? modals->topModal() : nullptr;
+            return top != nullptr && top->baseStatus == BASE_STATUS::DID_APPEAR && !top->isDoingAnimation();
+        });
+        return top;
+    }
+
+    std::shared_ptr<ApiAccess> Call(const std::string& command, bool* answered) {
+        auto call = ApiAccess::Create(command, AppValue(),
+                                      [answered](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { *answered = true; });
+        AppMgrs::access()->AccessSet(call, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
+        return call;
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<StandinServer> server_;
+    std::unique_ptr<ClientRuntime> runtime_;
+    // The wiring fills the real slots; the scopes give the stand-ins back after.
+    std::optional<ScopedServices<FrameServices>> frame_{std::in_place};
+    std::optional<ScopedServices<NetServices>> net_{std::in_place};
+};
+
+// Every slot of both layers' services and what still answers it.
+std::vector<ServiceSlotInfo> AllSlots() {
+    std::vector<ServiceSlotInfo> all = FrameServices::Get().Slots();
+    for (auto& s : NetServices::Get().Slots()) all.push_back(s);
+    for (auto& s : CardsServices::Get().Slots()) all.push_back(s);
+    return all;
+}
+
+// The slot names of the table between the stand-in markers.
+std::set<std::string> ListedStandins() {
+    std::ifstream in(std::string(APP_SOURCE_DIR) + "/docs/ARCHITECTURE.md");
+    std::set<std::string> listed;
+    std::string line;
+    bool inside = false;
+    const std::regex row(R"(^\|\s*`([a-zA-Z.]+)`)");
+    while (std::getline(in, line)) {
+        if (line.find("standin-list:begin") != std::string::npos) inside = true;
+        if (line.find("standin-list:end") != std::string::npos) inside = false;
+        std::smatch m;
+        if (inside && std::regex_search(line, m, row)) listed.insert(m[1]);
+    }
+    return listed;
+}
+
+TEST_F(WiredClientTest, EverySlotHoldsItsRealPartOrIsAListedStandin) {
+    const std::set<std::string> listed = ListedStandins();
+    std::set<std::string> standins;
+    for (const ServiceSlotInfo& slot : AllSlots()) {
+        if (slot.standinFor.empty()) continue;
+        standins.insert(slot.name);
+        EXPECT_TRUE(listed.count(slot.name)) << slot.name << " holds a stand-in for " << slot.standinFor
+                                             << " and is not in the list of docs/ARCHITECTURE.md";
+    }
+    // And the list names no slot that now holds its real part.
+    for (const std::string& name : listed) EXPECT_TRUE(standins.count(name)) << name << " is listed but wired";
+    // The dialogs, the app control and the audio are the real ones.
+    EXPECT_NE(dynamic_cast<SceneAccessModals*>(NetServices::Get().modals), nullptr);
+    EXPECT_NE(dynamic_cast<RootAppControl*>(NetServices::Get().app), nullptr);
+    EXPECT_EQ(FrameServices::Get().audio, static_cast<IAppAudio*>(AppMgrs::audio()));
+}
+
+TEST_F(WiredClientTest, AFailedCallShowsTheDrawnRetryDialogAndARetrySucceeds) {
+    StandinFault fail;
+    fail.httpStatus = 500;
+    fail.remaining = 1;
+    server_->faults().Set("user/home", fail);
+    bool answered = false;
+    Call("user/home", &answered);
+    auto* dialog = dynamic_cast<AccessErrorRetryCancelModalView*>(OpenTop());
+    ASSERT_NE(dialog, nullptr) << "the retry dialog is not on the frame's modal stack";
+    ModalButton* retry = dialog->BtnCompTable[BTN_TYPE::DONE][0].Get();
+    EXPECT_FALSE(retry->isEnable());  // the first failure waits 3 seconds
+    EXPECT_EQ(dialog->txtCountDown->text(), "あと3秒");
+
+    // What the player sees: the panel, its title bar, the labels and buttons.
+    FrameOutput& output = runtime_->output();
+    output.RenderNow(true);
+    // Kept beside the scratch folders, to look at when this fails.
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "wired-client-retry.png";
+    WriteScreenshot(output.screen(), shot.string());
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    const PixelBuffer& screen = output.screen();
+    // Screen coordinates from the top left (the buffer's rows run bottom up).
+    auto at = [&](int x, int y) { return screen.at(x, screen.height - 1 - y); };
+    // Centre of the panel: light; title bar: blue; retry button: red; outside: veiled.
+    EXPECT_GT(at(600, 300).r, 200);
+    EXPECT_GT(at(350, 185).b, at(350, 185).r);
+    EXPECT_GT(at(720, 550).r, 150);
+    EXPECT_LT(at(40, 40).r, 100);
+    int inked = 0;  // the message's glyphs darken the panel
+    for (int x = 300; x < 900; ++x)
+        if (at(x, 340).r < 120) ++inked;
+    EXPECT_GT(inked, 10);
+    EXPECT_EQ(dialog->txtTitle->text().empty(), false);
+    EXPECT_EQ(retry->label(), "リトライ");
+    EXPECT_EQ(dialog->BtnCompTable[BTN_TYPE::CANCEL][0]->label(), "キャンセル");
+
+    Frames(200);  // past the countdown
+    EXPECT_TRUE(retry->isEnable());
+    retry->Tap();
+    EXPECT_TRUE(RunUntil([&] { return answered; })) << [&] {
+        ModalController* top = OpenTop();
+        return top ? top->object()->name() + ": " + top->txtMessage->text() : std::string("no dialog");
+    }();
+}
+
+TEST_F(WiredClientTest, TheFourthFailureCancelledRebootsTheScene) {
+    StandinFault fail;
+    fail.httpStatus = 500;
+    server_->faults().Set("user/home", fail);
+    bool answered = false;
+    Call("user/home", &answered);
+    for (int round = 0; round < 3; ++round) {
+        auto* dialog = dynamic_cast<AccessErrorRetryCancelModalView*>(OpenTop());
+        ASSERT_NE(dialog, nullptr) << "round " << round;
+        Frames(60 * 31);
+        dialog->BtnCompTable[BTN_TYPE::DONE][0]->Tap();
+        RunUntil([&] { return AppMgrs::modal()->topModal() != dialog; });
+    }
+    ModalController* last = OpenTop();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(dynamic_cast<AccessErrorRetryCancelModalView*>(last), nullptr);  // the title dialog
+    Handle<SceneMonoManager> before(AppMgrs::scene());
+    last->BtnCompTable[BTN_TYPE::CANCEL][0]->Tap();
+    EXPECT_TRUE(RunUntil([&] {
+        return !before.IsAlive() && AppMgrs::scene() != nullptr && !AppMgrs::app()->isSceneSwitching();
+    }));
+    EXPECT_FALSE(answered);
+}
+
+// A version (211) or maintenance (210) answer: its dialog with the server's
+// message is on the stack.
+class ServerStatusTest : public WiredClientTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ServerStatusTest, ShowsItsDialog) {
+    StandinFault fault;
+    fault.status = GetParam();
+    fault.message = GetParam() == 211 ? "新しいバージョンがあります" : "メンテナンス中です";
+    fault.url = "https://example.com/store";
+    fault.remaining = 1;
+    server_->faults().Set("user/home", fault);
+    bool answered = false;
+    Call("user/home", &answered);
+    ModalController* dialog = OpenTop();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->txtMessage.Get(), nullptr);
+    EXPECT_NE(dialog->txtMessage->text().find(*fault.message), std::string::npos) << dialog->txtMessage->text();
+    EXPECT_FALSE(answered);
+}
+
+INSTANTIATE_TEST_SUITE_P(VersionAndMaintenance, ServerStatusTest, ::testing::Values(211, 210));
+
+TEST_F(WiredClientTest, TheSizeQuestionUsesTheSizeDialogAndItsSkipBoxIsStored) {
+    bool confirmed = false;
+    ShowFileSizeQuestion(3u << 20, [&] { confirmed = true; });
+    auto* dialog = dynamic_cast<FileSizeModalController*>(OpenTop());
+    ASSERT_NE(dialog, nullptr) << "the size question is not the size dialog";
+    EXPECT_NE(dialog->txtMessage->text().find("3MB"), std::string::npos) << dialog->txtMessage->text();
+    EXPECT_EQ(dialog->txtIgnoreOptionMessage->text(), FileSizeModalText::IgnoreOptionMessage());
+    ASSERT_NE(dialog->toggle.Get(), nullptr);
+    EXPECT_FALSE(dialog->toggle->isOn());
+    dialog->toggle->SetIsOn(true);  // stored at the tick, before any answer
+    EXPECT_TRUE(AppKvsLocal::instance().isFileSizeModalHidden());
+    EXPECT_TRUE(NetServices::Get().isFileSizeModalHidden());
+    dialog->BtnCompTable[BTN_TYPE::DONE][0]->Tap();
+    EXPECT_TRUE(confirmed);
+    EXPECT_TRUE(RunUntil([] { return AppMgrs::modal()->topModal() == nullptr; }));
+    // Shown again, the box starts ticked.
+    ShowFileSizeQuestion(3u << 20, [] {});
+    dialog = dynamic_cast<FileSizeModalController*>(OpenTop());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->toggle->isOn());
+}
+
+TEST_F(WiredClientTest, BytesKeptAtPanelLevelGoWhenThePanelLevelResets) {
+    IAccessLocalStore* store = NetServices::Get().localStore;
+    store->AddPreLoadResource("image/a.png", {1, 2, 3});
+    EXPECT_EQ(store->GetPreLoadResource("image/a.png"), (AccessBytes{1, 2, 3}));
+    // Leaving the panel: a fresh slot, then the old one is reset.
+    Cache::SwitchCache(Cache::CACHE_TYPE::PANEL);
+    Cache::ResetCache(Cache::CACHE_TYPE::PANEL);
+    EXPECT_FALSE(store->GetPreLoadResource("image/a.png"));
+}
+
+}  // namespace
