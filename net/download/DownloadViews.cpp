@@ -36,32 +36,3 @@ void CacheClearModal::ClearLocalData(ICacheClearHost& host) {
     host.ResetFileManager();
     host.RebootSplash();
 }
-
-void CustomLoadingProgressView::Init(const IAccessProgress* source) {
-    txtNowLoading = std::string(TXT_NOW_LOADING) + nowLoadingDotTxt;
-    accessProgress_ = source;
-    elapsed_ = 0;
-}
-
-bool CustomLoadingProgressView::isAccessProgress() const {
-    return accessProgress_ && accessProgress_->totalCount() >= multiAccessMinCount;
-}
-
-void CustomLoadingProgressView::UpdateView(double deltaSeconds) {
-    bool show = isAccessProgress();
-    if (objAccessProgressWrapActive != show) objAccessProgressWrapActive = show;
-    if (!show) return;
-    elapsed_ += deltaSeconds;
-    if (elapsed_ > 1.0) {
-        elapsed_ = 0;
-        nowLoadingDotTxt += ".";
-        if (nowLoadingDotTxt.size() >= 4) nowLoadingDotTxt = ".";
-        txtNowLoading = std::string(TXT_NOW_LOADING) + nowLoadingDotTxt;
-    }
-    int32_t total = accessProgress_->totalCount();
-    int32_t done = accessProgress_->finishCount();
-    int32_t current = std::min(total, done + 1);
-    txtCount = Format("{0}/{1}", current, total);
-    txtPercent = Format("({0:f1}%)", accessProgress_->progressTotal() * 100.0f);
-    barValue = accessProgress_->progressTotal();
-}

@@ -1,15 +1,13 @@
 #pragma once
-// The logic of the download layer's small views: the size dialog's note,
-// the two clears of the cache-clear dialog, and the progress view's counts,
-// percentage and "now loading" dots. The views that show them (templates,
-// buttons, check box) are built by the UI layer on top of these.
+// The logic of the download layer's small views: the size dialog's note and
+// the two clears of the cache-clear dialog. The views that show them
+// (templates, buttons, check box) and the loader's progress view are built by
+// the UI layer.
 
 #include <cstdint>
 #include <string>
 
 #include "base/util/CacheClear.h"
-
-class IAccessProgress;
 
 namespace FileSizeModalText {
 // "{0}以下のダウンロードの場合は\nダウンロード確認を省略する。" with the size text of
@@ -34,25 +32,3 @@ void ClearResource(ICacheClearHost& host);
 void ClearLocalData(ICacheClearHost& host);
 }  // namespace CacheClearModal
 
-// The progress view of a loader line: counts and percentage only for two or
-// more files, and dots that step once a second.
-class CustomLoadingProgressView {
-public:
-    static constexpr const char* TXT_NOW_LOADING = "データロード中";
-    int32_t multiAccessMinCount = 2;
-    std::string nowLoadingDotTxt;
-    std::string txtNowLoading;
-    std::string txtCount;
-    std::string txtPercent;
-    float barValue = 0;
-    bool objAccessProgressWrapActive = true;
-
-    void Init(const IAccessProgress* source);
-    bool isAccessProgress() const;
-    // Once per frame with the seconds since the last call.
-    void UpdateView(double deltaSeconds);
-
-private:
-    const IAccessProgress* accessProgress_ = nullptr;
-    double elapsed_ = 0;
-};

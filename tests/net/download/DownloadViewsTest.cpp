@@ -17,15 +17,6 @@ public:
     std::string root_;
 };
 
-class FixedProgress : public IAccessProgress {
-public:
-    int32_t total = 1, done = 0;
-    float progress = 0;
-    int32_t totalCount() const override { return total; }
-    int32_t finishCount() const override { return done; }
-    float progressCurrent() const override { return 0; }
-    float progressTotal() const override { return progress; }
-};
 }  // namespace
 
 TEST(DownloadViews, SizeNoteNamesTwentyMegabytes) {
@@ -49,31 +40,4 @@ TEST_F(StoreFixture, ResourceClearKeepsLocalDataAndLocalClearKeepsResources) {
     EXPECT_TRUE(Has("image/card/a.png"));
     EXPECT_TRUE(Has("top.txt"));
     for (const char* f : {"db/local.db", "csv/m.csv", "user_temp/u.txt"}) EXPECT_FALSE(Has(f)) << f;
-}
-
-TEST(DownloadViews, ProgressShowsForTwoFilesAndDotsStepEachSecond) {
-    FixedProgress one;
-    CustomLoadingProgressView view;
-    view.Init(&one);
-    view.UpdateView(1.5);
-    EXPECT_FALSE(view.objAccessProgressWrapActive);
-    EXPECT_EQ(view.txtNowLoading, "データロード中");
-    EXPECT_TRUE(view.txtCount.empty());
-
-    FixedProgress two;
-    two.total = 2;
-    two.progress = 0.25f;
-    view.Init(&two);
-    std::vector<std::string> dots;
-    for (int s = 0; s < 4; ++s) {
-        for (int f = 0; f < 61; ++f) view.UpdateView(1.0 / 60);
-        dots.push_back(view.nowLoadingDotTxt);
-    }
-    EXPECT_EQ(dots, (std::vector<std::string>{".", "..", "...", "."}));
-    EXPECT_TRUE(view.objAccessProgressWrapActive);
-    EXPECT_EQ(view.txtCount, "1/2");
-    EXPECT_EQ(view.txtPercent, "(25.0%)");
-    two.done = 2;
-    view.UpdateView(0.01);
-    EXPECT_EQ(view.txtCount, "2/2");
 }
