@@ -29,6 +29,7 @@
 #include "net/image/ImageAccess.h"
 #include "net/image/RestoreComponentMonoManager.h"
 #include "net/notice/NoticeManager.h"
+#include "quest/run/QuestRunTemplates.h"
 #include "frame/sound/AppAudioManager.h"
 #include "model/master/front/FrontMasterTables.h"
 #include "net/file/FileManager.h"
@@ -176,6 +177,7 @@ void WireSubsystems() {
         AccessModalTemplates::Register(engine->templates());  // the retry dialog and the size question
     }
     CacheClearModalController::RegisterTemplate();  // the settings' cache-clear dialog
+    QuestRunTemplates::Register();  // the quest run's rows, gauge, badges, counter and modals
     // the request queue's loading overlay, drawn, with its slideshows and progress views
     LoadingViewController::RegisterTemplate();
     net.overlay = &Overlay();
