@@ -31,8 +31,8 @@ TEST_F(QuestContextTest, TheBoardComesFromTheZonesInIndexOrderAndTheWavesInWaveO
     ASSERT_EQ(c->zoneCount(), 2);
     EXPECT_EQ(c->mstQuestMapDataList[0]->zone_id, 10);
     EXPECT_EQ(c->waveLengthInZone, (std::vector<int32_t>{4, 3}));
-    EXPECT_EQ(c->massNumInWave, 3);
-    EXPECT_EQ(c->mstMapMassType[0][0], (std::vector<M>{M::TREASURE_BOX_WOOD, M::NO_INVASION, M::ENEMY_ENCOUNT}));
+    EXPECT_EQ(c->massNumInWave, 5);
+    EXPECT_EQ(c->mstMapMassType[0][0], (std::vector<M>{M::TREASURE_BOX_WOOD, M::NO_INVASION, M::ENEMY_ENCOUNT, M::NONE, M::NONE}));
     EXPECT_EQ(c->mstMapMassType[0][1][1], M::RANDOM);
     EXPECT_EQ(c->GetMstMassType(0, 9, 0), M::NONE);  // outside the board
     EXPECT_EQ(c->selectPos, 1);
@@ -107,9 +107,9 @@ TEST_F(QuestContextTest, DealtWavesAndFog) {
     c->SetWaveData({{M::TRAP, M::NONE, nullptr}}, 0, 0);  // shorter than the board: the rest reads NONE
     const auto* wave = c->GetMassInfoDataList(0, -1);
     ASSERT_NE(wave, nullptr);
-    ASSERT_EQ(wave->size(), 3u);
+    ASSERT_EQ(wave->size(), 5u);
     EXPECT_EQ((*wave)[0].gimmickType, M::TRAP);
-    EXPECT_EQ((*wave)[2].gimmickType, M::NONE);
+    EXPECT_EQ((*wave)[4].gimmickType, M::NONE);
     c->SetWaveData({{M::RECOVER, M::NONE, nullptr}, {M::BOSS_KEY, M::NONE, nullptr}}, 0, 0);
     EXPECT_EQ((*c->GetMassInfoDataList(0))[0].gimmickType, M::RECOVER);
     EXPECT_EQ(c->GetMassInfoDataList(1), nullptr);  // not dealt yet

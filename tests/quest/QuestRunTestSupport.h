@@ -101,13 +101,13 @@ protected:
             {"id":2,"quest_id":100,"zone_index":2,"zone_type":2,"zone_id":20,"zone_bgm":"bgm_zone_b","battle_bgm":"bgm_battle_b"},
             {"id":1,"quest_id":100,"zone_index":1,"zone_type":1,"zone_id":10,"zone_bgm":"bgm_zone_a","battle_bgm":"bgm_battle_a"}]})");
         WriteTable("m_quest_zone", R"({"list":[
-            {"id":3,"zone_id":10,"wave":3,"wave_data":"0,0,0"},
-            {"id":1,"zone_id":10,"wave":1,"wave_data":"11,1,30"},
-            {"id":2,"zone_id":10,"wave":2,"wave_data":"0,91,0"},
-            {"id":4,"zone_id":10,"wave":4,"wave_data":"0,0,0"},
-            {"id":5,"zone_id":20,"wave":1,"wave_data":"0,0,0"},
-            {"id":6,"zone_id":20,"wave":2,"wave_data":"0,0,0"},
-            {"id":7,"zone_id":20,"wave":3,"wave_data":"0,0,0"}]})");
+            {"id":3,"zone_id":10,"wave":3,"wave_data":"0,0,0,0,0"},
+            {"id":1,"zone_id":10,"wave":1,"wave_data":"11,1,30,0,0"},
+            {"id":2,"zone_id":10,"wave":2,"wave_data":"0,91,0,0,0"},
+            {"id":4,"zone_id":10,"wave":4,"wave_data":"0,0,0,0,0"},
+            {"id":5,"zone_id":20,"wave":1,"wave_data":"0,0,0,0,0"},
+            {"id":6,"zone_id":20,"wave":2,"wave_data":"0,0,0,0,0"},
+            {"id":7,"zone_id":20,"wave":3,"wave_data":"0,0,0,0,0"}]})");
         WriteTable("m_quest_treasure", R"({"list":[
             {"treasure_id":5,"name":"銀の髪飾り","description":"d","image_path":"quest/treasure_5.png"}]})");
         WriteTable("m_event", R"({"list":[{"event_id":7,"event_type":1,"name":"e"}]})");
