@@ -104,8 +104,9 @@ namespace {
 using namespace quest_parts;
 
 SceneObject* BuildProgress(SceneObject* parent) {
+    // Fills the board's gauge place (440 x 96 in the board's layout).
     ObjectBuilder root = ObjectBuilder::Rect("QuestProgressNormal", parent);
-    root.Size(440, 96);
+    root.Stretch();
     auto* view = root.object()->AddComponent<QuestProgressNormal>();
     Plate(root.Child("Back").Stretch(), Rgb(10, 30, 40, 210));
 

@@ -217,6 +217,10 @@ void Icon(ObjectBuilder at, QuestStatusEffectDataView* view, int glyphSize) {
 SceneObject* BuildBadge(SceneObject* parent) {
     ObjectBuilder root = ObjectBuilder::Rect("QuestStatusEffectDataView", parent);
     root.Size(64, 64);
+    root.Add<LayoutElement>([](LayoutElement& e) {
+        e.preferredWidth = 64;
+        e.preferredHeight = 64;
+    });
     auto* view = root.object()->AddComponent<QuestStatusEffectDataView>();
     Icon(root.Child("Icon").Size(56, 56), view, 30);
     ObjectBuilder count = root.Child("Count").Size(30, 24).At(20, -22);
@@ -230,7 +234,7 @@ SceneObject* BuildDetailRow(SceneObject* parent) {
     root.Size(700, 90);
     auto* view = root.object()->AddComponent<QuestStatusEffectDataView>();
     view->isRemainingTurnMessage = true;
-    Plate(root.Child("Back").Stretch(), Rgb(20, 50, 60, 230));
+    Plate(root.Child("Back").Size(700, 90), Rgb(20, 50, 60, 230));
     Icon(root.Child("Icon").Size(64, 64).At(-300, 0), view, 34);
     view->txtDescription =
         Handle<Text>(Label(root, "TxtDescription", "", 24, {20, 0}, {480, 40}, TextAnchor::MiddleLeft));
@@ -245,7 +249,8 @@ ObjectBuilder BadgeRow(ObjectBuilder parent, const char* name, float y) {
     row.Add<HorizontalLayoutGroup>([](HorizontalLayoutGroup& g) {
         g.spacing = 8;
         g.childAlignment = TextAnchor::MiddleLeft;
-        g.childControlWidth = g.childControlHeight = false;
+        // Badges take their preferred 64 x 64 from the group.
+        g.childControlWidth = g.childControlHeight = true;
         g.childForceExpandWidth = g.childForceExpandHeight = false;
     });
     return row;
@@ -276,7 +281,8 @@ SceneObject* BuildModal(SceneObject* parent) {
     ObjectBuilder head = window.Child("Head").Size(800, 70).At(0, 245);
     Plate(head, Rgb(0, 43, 48));
     Label(head, "TxtTitle", QuestStatusEffectModalController::TITLE, 30, {0, 0}, {760, 60});
-    ObjectBuilder content = window.Child("Content").Size(700, 380).At(0, 10);
+    // The list lays its cells out from the content's top-left corner.
+    ObjectBuilder content = window.Child("Content").Size(700, 380).Pivot({0, 1}).At(-350, 200);
     auto* list = content.object()->AddComponent<DataViewListComponent>();
     list->checkTrigger = content.object();
     list->parentList = content.object();

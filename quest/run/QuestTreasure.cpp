@@ -108,7 +108,16 @@ void TreasureGetModalController::ViewActionPrep() {
     auto option = GetOption<TreasureGetModalDisplayOption>();
     std::shared_ptr<MstQuestTreasureData> row = option ? FindTreasure(option->treasureId) : nullptr;
     if (row != nullptr) {
-        if (GameImageView* image = gameImageView.Get()) image->LoadImageName(row->image_path);
+        if (GameImageView* image = gameImageView.Get()) {
+            // The frame stays empty until the picture has arrived.
+            Handle<GameImageView> view(image);
+            image->LoadImageName(row->image_path, [view](bool loaded) {
+                GameImageView* v = view.Get();
+                if (v == nullptr) return;
+                if (RawImage* raw = v->targetTexture.Get()) raw->SetColor(loaded ? Color::white() : Color{0, 0, 0, 0});
+                if (!loaded) AppDebug::LogWarning("[TreasureGetModal] picture not loaded", AppDebug::LogType::Develop);
+            });
+        }
         if (Text* t = txtName.Get()) t->SetText(Format(DEFINE_MESSAGE::QUEST::COLLECTION_ITEM_GET_MODAL_MESSAGE, row->name));
     } else {
         AppDebug::LogError("[TreasureGetModal] opened without a known treasure", AppDebug::LogType::Develop);
@@ -169,6 +178,7 @@ SceneObject* BuildTreasureModal(SceneObject* parent) {
     RawImage* raw = nullptr;
     ObjectBuilder picture = frame.Child("GameImageView").Size(240, 240);
     picture.Add<RawImage>(&raw);
+    raw->SetColor(Color{0, 0, 0, 0});
     GameImageView* image = nullptr;
     picture.Add<GameImageView>(&image);
     image->targetTexture = Handle<RawImage>(raw);
