@@ -141,7 +141,4 @@ SceneObject* BuildProgress(SceneObject* parent) {
 
 }  // namespace
 
-void QuestProgressNormal::RegisterTemplate() {
-    Engine* engine = Engine::current();
-    if (engine != nullptr && !engine->templates().Contains(TEMPLATE)) engine->templates().Register(TEMPLATE, BuildProgress);
-}
+void QuestProgressNormal::RegisterTemplate() { quest_parts::RegisterOnce(TEMPLATE, BuildProgress); }

@@ -298,14 +298,11 @@ SceneObject* BuildModal(SceneObject* parent) {
     return root.object();
 }
 
-void RegisterOnce(const char* path, SceneObject* (*build)(SceneObject*)) {
-    Engine* engine = Engine::current();
-    if (engine != nullptr && !engine->templates().Contains(path)) engine->templates().Register(path, build);
-}
 
 }  // namespace
 
 void QuestStatusEffectController::RegisterTemplates() {
+    using quest_parts::RegisterOnce;
     RegisterOnce(QuestStatusEffectDataView::TEMPLATE, BuildBadge);
     RegisterOnce(QuestStatusEffectDataView::DETAIL_TEMPLATE, BuildDetailRow);
     RegisterOnce("Prefabs/Parts/Quest/QuestStatusEffectController", BuildController);

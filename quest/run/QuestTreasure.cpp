@@ -193,12 +193,10 @@ SceneObject* BuildTreasureModal(SceneObject* parent) {
     return root.object();
 }
 
-void RegisterOnce(const char* path, SceneObject* (*build)(SceneObject*)) {
-    Engine* engine = Engine::current();
-    if (engine != nullptr && !engine->templates().Contains(path)) engine->templates().Register(path, build);
-}
 
 }  // namespace
 
-void QuestTreasureCounter::RegisterTemplate() { RegisterOnce(TEMPLATE, BuildCounter); }
-void TreasureGetModalController::RegisterTemplate() { RegisterOnce(TreasureGetModalDisplayOption::kPrefabPath, BuildTreasureModal); }
+void QuestTreasureCounter::RegisterTemplate() { quest_parts::RegisterOnce(TEMPLATE, BuildCounter); }
+void TreasureGetModalController::RegisterTemplate() {
+    quest_parts::RegisterOnce(TreasureGetModalDisplayOption::kPrefabPath, BuildTreasureModal);
+}

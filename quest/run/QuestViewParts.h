@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "engine/frame/Engine.h"
 #include "engine/render/Color.h"
 #include "engine/template/ObjectBuilder.h"
+#include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -34,6 +36,13 @@ inline Image* Plate(ObjectBuilder o, Color c) {
 inline Color Rgb(int r, int g, int b, int a = 255) {
     return Color{static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
                  static_cast<float>(a) / 255.0f};
+}
+
+// Registers a built-in template unless the engine already has one under
+// that path (a bundle's or a test's).
+inline void RegisterOnce(const char* path, SceneObject* (*build)(SceneObject*)) {
+    Engine* engine = Engine::current();
+    if (engine != nullptr && !engine->templates().Contains(path)) engine->templates().Register(path, build);
 }
 
 }  // namespace quest_parts

@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "quest/run/QuestProgress.h"
 #include "quest/run/QuestStatusEffect.h"
+#include "quest/run/QuestViewParts.h"
 
 namespace Q = DEFINE_APP::QUEST;
 
@@ -240,9 +241,6 @@ SceneObject* BuildWave(SceneObject* parent) {
 }  // namespace
 
 void QuestWaveController::RegisterTemplates() {
-    Engine* engine = Engine::current();
-    if (engine == nullptr) return;
-    if (!engine->templates().Contains(QuestMassDataView::TEMPLATE))
-        engine->templates().Register(QuestMassDataView::TEMPLATE, BuildMassView);
-    if (!engine->templates().Contains(TEMPLATE)) engine->templates().Register(TEMPLATE, BuildWave);
+    quest_parts::RegisterOnce(QuestMassDataView::TEMPLATE, BuildMassView);
+    quest_parts::RegisterOnce(TEMPLATE, BuildWave);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/util/AppRandom.h"
 #include "model/user/DeckSlotInfo.h"
 #include "quest/run/QuestContext.h"
 #include "teams/CharaPowerDetailModalDisplayOption.h"
@@ -206,6 +207,14 @@ TEST_F(QuestContextTest, ThePartyAnswersTapsFollowsTheSpeedAndSpeaks) {
     c.questSound.PlayVoice("no_such_action", 10, [&] { ended = false; });
     EXPECT_FALSE(ended);
     EXPECT_EQ(audio.calls, (std::vector<std::string>{"voice start_10 2", "voice start_20 2"}));
+
+    // A random living member speaks; the nocta member's turns stay silent.
+    audio.calls.clear();
+    AppRandom::InitState(7);
+    for (int i = 0; i < 20; ++i) c.questSound.PlayVoiceByAlive("normal_mass");
+    EXPECT_GT(audio.calls.size(), 0u);
+    EXPECT_LT(audio.calls.size(), 20u);
+    for (const std::string& call : audio.calls) EXPECT_EQ(call, "voice normal_mass_10 2");
 }
 
 TEST_F(QuestContextTest, MusicByPhase) {

@@ -27,9 +27,7 @@ class QuestPanelsTest : public QuestRunTest {
 protected:
     void SetUp() override {
         QuestRunTest::SetUp();
-        effects = engine.templates().Instantiate<QuestStatusEffectController>(
-            "Prefabs/Parts/Quest/QuestStatusEffectController", canvasObject);
-        effects->audio = &audio;
+        effects = MakeEffects();
         counter = engine.templates().Instantiate<QuestTreasureCounter>(QuestTreasureCounter::TEMPLATE, canvasObject);
         run = std::make_unique<QuestContext>(100, 1, nullptr, -1);
         run->questSound.audio = &audio;

@@ -25,9 +25,7 @@ class QuestRowsTest : public QuestRunTest {
 protected:
     void SetUp() override {
         QuestRunTest::SetUp();
-        effects = engine.templates().Instantiate<QuestStatusEffectController>(
-            "Prefabs/Parts/Quest/QuestStatusEffectController", canvasObject);
-        effects->audio = &audio;
+        effects = MakeEffects();
         run = std::make_unique<QuestContext>(100, 1, nullptr, -1);
         run->InitializeContext(nullptr, nullptr, effects, nullptr);
         rows = SceneObject::Create("Rows");

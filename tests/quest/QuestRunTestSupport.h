@@ -24,6 +24,7 @@
 #include "quest/run/QuestAudio.h"
 #include "quest/run/QuestContext.h"
 #include "quest/run/QuestRunTemplates.h"
+#include "quest/run/QuestStatusEffect.h"
 #include "tests/data/kvs/KvsTestSupport.h"
 #include "tests/data/sqlite/SqliteTestSupport.h"
 #include "tests/model/master/MasterTestSupport.h"
@@ -140,6 +141,13 @@ protected:
         auto* deck = o->AddComponent<BattleDeck>();
         deck->parent = SceneObject::CreateRect("Units", o);
         return deck;
+    }
+    // The board's status-effect area, playing into the recorder.
+    QuestStatusEffectController* MakeEffects() {
+        auto* effects = engine.templates().Instantiate<QuestStatusEffectController>(
+            "Prefabs/Parts/Quest/QuestStatusEffectController", canvasObject);
+        effects->audio = &audio;
+        return effects;
     }
     void Run(float seconds) { engine.StepFrames(static_cast<int>(seconds * 60 + 0.5f), 1.0 / 60); }
 
