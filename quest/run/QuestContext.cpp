@@ -35,7 +35,20 @@ QuestContext::QuestContext(int32_t questId, int32_t deckId, std::shared_ptr<Supp
     }
 }
 
-QuestContext::~QuestContext() = default;
+QuestContext::~QuestContext() {
+    // The views may outlive the model (the board tears down in any order):
+    // they must not reach it afterwards.
+    if (BattleDeck* d = battleDeck.Get()) d->SetTapEvent({});
+    if (QuestStatusEffectController* c = questStatusEffectController.Get()) c->questContext = nullptr;
+    if (QuestProgressBase* p = questProgress.Get()) p->questContext = nullptr;
+    for (const Handle<QuestWaveController>& row : waveControllers) {
+        QuestWaveController* r = row.Get();
+        if (r == nullptr) continue;
+        r->questContext = nullptr;
+        for (const Handle<QuestMassDataView>& mass : r->massDataViews)
+            if (QuestMassDataView* m = mass.Get()) m->questContext = nullptr;
+    }
+}
 
 void QuestContext::ReadOptions() {
     AppKvsOption& option = AppKvsOption::instance();

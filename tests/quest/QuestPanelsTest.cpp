@@ -141,6 +141,11 @@ TEST_F(QuestPanelsTest, TheDetailModalOpensThroughTheReservedActionWithActiveEff
     EXPECT_EQ(rows, (std::vector<std::string>{"バリア：悪影響を及ぼすマス効果を無効化 あと2回",
                                               "千里眼：ランダムマスを看破できる状態 あと5回"}));
     EXPECT_EQ(QuestStatusEffectDataView::GetDescriptionText(static_cast<E>(4)), "");
+
+    // Once the run's model is gone its views no longer reach it.
+    run.reset();
+    effects->OnOpenDetailModal();
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST_F(QuestPanelsTest, TreasureCountsAtOnceAndThePopPlaysAtTheGivenSpeed) {
