@@ -19,6 +19,7 @@
 #include "engine/template/TemplateRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "frame/core/FrameServices.h"
 #include "frame/sound/AppVoiceManager.h"
 #include "model/user/UserDataPack.h"
 #include "quest/run/QuestAudio.h"
@@ -117,10 +118,9 @@ protected:
         WriteTable("m_chara", R"({"list":[{"chara_id":10,"chara_sei":"a","chara_mei":"b"},{"chara_id":20,"chara_sei":"c","chara_mei":"d"}]})");
         WriteTable("m_card", R"({"list":[{"card_id":1,"chara_id":10,"card_series_id":1,"min_hp":100,"max_hp":100},
             {"card_id":2,"chara_id":20,"card_series_id":2,"min_hp":100,"max_hp":100}]})");
-        AppVoiceManager::SetSource(&voices);
+        frameServices->voiceSource = &voices;
     }
     void TearDown() override {
-        AppVoiceManager::SetSource(nullptr);
         UserDataPack::Reset();
         kvs_test::ResetStores();
         MstTableTest::TearDown();
@@ -151,6 +151,7 @@ protected:
     }
     void Run(float seconds) { engine.StepFrames(static_cast<int>(seconds * 60 + 0.5f), 1.0 / 60); }
 
+    ScopedServices<FrameServices> frameServices;
     Engine engine;
     TweenManager tweens{engine};
     SceneObject* canvasObject = nullptr;
