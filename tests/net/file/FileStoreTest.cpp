@@ -299,7 +299,7 @@ TEST_F(StartupTest, CheckOnTheRealWorkerThreadHashesEveryFile) {
     // thread while the frame loop polls, which the thread-sanitizer build
     // watches for unguarded hand-offs.
     ThreadMonoManager worker(true);
-    AccessServices::Get().worker = [&](std::function<void()> a, std::function<void()> d) {
+    NetServices::Get().worker = [&](std::function<void()> a, std::function<void()> d) {
         worker.RequestWork(std::move(a), [d = std::move(d)](const auto&) { d(); });
     };
     std::string big(FileManager::CHECK_BATCH_BYTES + 1, 'a');
@@ -315,7 +315,7 @@ TEST_F(StartupTest, CheckOnTheRealWorkerThreadHashesEveryFile) {
         engine->Step(1.0 / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    AccessServices::Get().worker = nullptr;
+    NetServices::Get().worker = nullptr;
     EXPECT_TRUE(self->isCheckedLocalFile);
     EXPECT_EQ(self->GetLocalFileMd5("image/a.bin"), Md5(big));
     EXPECT_EQ(self->GetLocalFileMd5("image/b.bin"), Md5("small"));
