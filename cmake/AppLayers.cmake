@@ -1,5 +1,40 @@
 # One static library per top-level folder; sources found by glob so that a
 # new file needs no edit here. Each layer links all the layers below it.
+#
+# Includes are written from the project root ("net/access/Access.h"), but no
+# target is given the root itself: each compiles against an include root of
+# its own under build/include-roots/, a folder of links to the folders it may
+# use (the layer and those below it). An include of a higher layer then finds
+# no file and does not compile. scripts/check-layers covers what no compiler
+# sees (headers included only from above, layers a tree does not build,
+# cycles between subfolders).
+
+# Makes build/include-roots/<name>/ hold a link to each of the given
+# folders that exists; rebuilt at every configure so a changed layer order
+# leaves no stale link behind.
+function(app_include_root name out)
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${name})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root})
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${dir})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${root}/${dir} SYMBOLIC)
+    endif()
+  endforeach()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
+# The layers up to and including the given one, in APP_LAYERS order.
+function(app_layers_through layer out)
+  set(result "")
+  foreach(l IN LISTS APP_LAYERS)
+    list(APPEND result ${l})
+    if(l STREQUAL layer)
+      break()
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
 
 function(app_layer_wanted layer out)
   if(APP_ONLY_LIBS STREQUAL "")
@@ -21,13 +56,19 @@ macro(app_add_layer layer)
   app_layer_wanted(${layer} _wanted)
   if(_srcs AND _wanted)
     add_library(app_${layer} STATIC ${_srcs})
-    target_include_directories(app_${layer} PUBLIC ${CMAKE_SOURCE_DIR} ${APP_GENERATED_DIR})
+    app_layers_through(${layer} _visible)
+    app_include_root(${layer} _root ${_visible})
+    # PRIVATE: a higher layer brings its own, wider root.
+    target_include_directories(app_${layer} PRIVATE ${_root})
+    target_include_directories(app_${layer} PUBLIC ${APP_GENERATED_DIR})
     target_link_libraries(app_${layer} PUBLIC ${APP_BUILT_LIBS} ${APP_EXT_${layer}})
     list(APPEND APP_BUILT_LIBS app_${layer})
   endif()
 endmacro()
 
 # tests/<layer>/**/*.cpp become one binary test_<layer>, run in parallel by ctest.
+# A layer's tests see that layer and those below it, the test helpers and the
+# stand-in server; the stand-in's and the executable's tests see everything.
 function(app_add_tests)
   foreach(layer IN LISTS APP_LAYERS ITEMS standin app)
     file(GLOB_RECURSE _tsrcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${layer}/*.cpp)
@@ -56,8 +97,14 @@ function(app_add_tests)
         list(APPEND _libs app_standin)
       endif()
     endif()
+    if(layer STREQUAL "standin" OR layer STREQUAL "app")
+      set(_visible ${APP_LAYERS} app)
+    else()
+      app_layers_through(${layer} _visible)
+    endif()
+    app_include_root(test-${layer} _root ${_visible} tools tests)
     add_executable(test_${layer} ${_tsrcs})
-    target_include_directories(test_${layer} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests ${APP_GENERATED_DIR})
+    target_include_directories(test_${layer} PRIVATE ${_root} ${CMAKE_SOURCE_DIR}/tests ${APP_GENERATED_DIR})
     target_link_libraries(test_${layer} PRIVATE ${_libs} PkgConfig::HTTPLIB GTest::gtest GTest::gmock GTest::gtest_main)
     if(TARGET standin)
       add_dependencies(test_${layer} standin)

@@ -106,6 +106,8 @@ std::string GetPanelPath(DEFINE_APP::PANEL_ID id) {
 }
 
 const std::vector<NamedPath>& NAMED_PATHS() {
+    // The rows come from X-macro lists, which the formatter cannot lay out.
+    // clang-format off
     static const std::vector<NamedPath> table = {
 
 #define DEFINE_PREFAB_ROW_(key, path) NamedPath{GROUP_, #key, path},
@@ -270,6 +272,7 @@ const std::vector<NamedPath>& NAMED_PATHS() {
 #undef GROUP_
 #undef DEFINE_PREFAB_ROW_
     };
+    // clang-format on
     return table;
 }
 

@@ -307,12 +307,12 @@ void EventSystem::Process() {
     for (const Touch& t : touches) {
         PointerEventData& e = Pointer(t.fingerId);
         const bool pressed = t.phase == TouchPhase::Began;
-        const bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        const bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
         e.position = t.position;
         e.delta = pressed ? Vector2{} : t.deltaPosition;
         e.button = PointerEventData::InputButton::Left;
         CastFirst(e);
-        ProcessPress(e, pressed, released, t.phase == TouchPhase::Canceled, true);
+        ProcessPress(e, pressed, released, t.phase == TouchPhase::Cancelled, true);
         if (!released) {
             HandleEnterExit(e, e.pointerCurrentRaycast.gameObject);
             ProcessDrag(e);

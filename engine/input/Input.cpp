@@ -96,7 +96,7 @@ void Input::BeginFrame(int64_t frame, float deltaTime) {
     if (frame == frame_) return;
     frame_ = frame;
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+                                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; }),
                    touches_.end());
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
@@ -123,7 +123,7 @@ void Input::BeginFrame(int64_t frame, float deltaTime) {
         switch (e.kind) {
             case Kind::Down: {
                 Touch* t = find(e.id);
-                if (t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled)) {
+                if (t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Cancelled)) {
                     stop = true;
                     break;
                 }
@@ -142,7 +142,7 @@ void Input::BeginFrame(int64_t frame, float deltaTime) {
             }
             case Kind::Move: {
                 Touch* t = find(e.id);
-                if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) break;
+                if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Cancelled) break;
                 t->deltaPosition = t->deltaPosition + (e.position - t->position);
                 t->position = e.position;
                 if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
@@ -161,7 +161,7 @@ void Input::BeginFrame(int64_t frame, float deltaTime) {
                     t->position = e.position;
                     t->phase = TouchPhase::Ended;
                 } else {
-                    t->phase = TouchPhase::Canceled;
+                    t->phase = TouchPhase::Cancelled;
                 }
                 break;
             }

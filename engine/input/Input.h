@@ -22,7 +22,7 @@
 
 union SDL_Event;
 
-enum class TouchPhase : int32_t { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+enum class TouchPhase : int32_t { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Cancelled = 4 };
 
 struct Touch {
     int32_t fingerId = 0;

@@ -8,7 +8,7 @@
 // Entries of the frame's own managers are defined here. Entries whose class
 // lives in the server-access layer (access, fileCri, assetBundle, notice,
 // badge, stack) are declared here and defined by that layer
-// (net/access/NetMgrs.cpp), so a caller that includes the class's header gets
+// (net/root/NetMgrs.cpp), so a caller that includes the class's header gets
 // it typed with no cast; frame code never calls them (it would not link
 // without the higher layer) and uses the interfaces instead (pageNav,
 // accessQueue).

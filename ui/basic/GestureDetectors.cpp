@@ -9,7 +9,7 @@
 
 namespace {
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-bool IsEnd(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
+bool IsEnd(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Cancelled; }
 float Now() { return Engine::currentTime().unscaledTime(); }
 }  // namespace
 
@@ -128,7 +128,7 @@ void TapGestureDetector::Detect() {
             auto it = std::find_if(g.members.begin(), g.members.end(),
                                    [&](const Member& m) { return !m.up && m.fingerId == t.fingerId; });
             if (it == g.members.end()) continue;
-            if (Length(t.position - it->down) > maxMoveDistance || t.phase == TouchPhase::Canceled) g.valid = false;
+            if (Length(t.position - it->down) > maxMoveDistance || t.phase == TouchPhase::Cancelled) g.valid = false;
             if (IsEnd(t.phase)) {
                 it->up = true;
                 if (std::all_of(g.members.begin(), g.members.end(), [](const Member& m) { return m.up; })) {
@@ -178,7 +178,7 @@ void SwipeGestureDetector::Detect() {
         if (!IsEnd(t.phase)) continue;
         const std::vector<Vector2> path = std::move(it->second);
         paths_.erase(it);
-        if (t.phase == TouchPhase::Canceled) continue;
+        if (t.phase == TouchPhase::Cancelled) continue;
         const Vector2 start = path.front(), end = path.back();
         const Vector2 whole = end - start;
         const float dist = Length(whole);

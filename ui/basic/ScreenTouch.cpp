@@ -86,7 +86,7 @@ void ScreenTouchManager::OnUpdate() {
     const std::vector<Touch> touches = Input::instance().touches();  // routines may run during the loop
     for (const Touch& t : touches) {
         if (t.phase == TouchPhase::Began) StartRoutine(TapRoutine(t.fingerId, false));
-        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) screenTouchList.erase(t.fingerId);
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) screenTouchList.erase(t.fingerId);
     }
 }
 

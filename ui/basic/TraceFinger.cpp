@@ -63,7 +63,7 @@ void TraceFinger::OnUpdate() {
     }
     bool ended = false, began = false;
     for (const Touch& t : in.touches()) {
-        ended = ended || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        ended = ended || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
         began = began || t.phase == TouchPhase::Began;
     }
     if (ended) {

@@ -1,9 +1,12 @@
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
+#include <thread>
 
 #include "data/security/AppFileCipher.h"
 #include "data/tree/AppJson.h"
+#include "frame/thread/ThreadMonoManager.h"
 #include "tests/net/file/StoreFixture.h"
 
 namespace {
@@ -62,9 +65,15 @@ TEST_F(StoreFixture, HostileNamesAreRefusedEverywhere) {
     EXPECT_TRUE(Has("image/ok.png"));
     EXPECT_EQ(FileManager::SafeRelativeName("image\\card\\c.png"), "image/card/c.png");
 
-    for (const auto& [table, ok] : std::vector<std::pair<std::string, bool>>{
-             {"m_card", true}, {"admin_resource", true}, {"m2", true}, {"", false}, {"M_card", false},
-             {"../m_card", false}, {"m-card", false}, {"json/m_card", false}, {"m card", false}}) {
+    for (const auto& [table, ok] : std::vector<std::pair<std::string, bool>>{{"m_card", true},
+                                                                             {"admin_resource", true},
+                                                                             {"m2", true},
+                                                                             {"", false},
+                                                                             {"M_card", false},
+                                                                             {"../m_card", false},
+                                                                             {"m-card", false},
+                                                                             {"json/m_card", false},
+                                                                             {"m card", false}}) {
         EXPECT_EQ(FileManager::IsSafeTableName(table), ok) << table;
     }
 }
@@ -143,7 +152,9 @@ TEST_F(StoreFixture, DeleteDropsFileAndEntry) {
 }
 
 TEST_F(StoreFixture, VersionsFromCommonBlock) {
-    auto common = [](const std::string& json) -> AppDataPtr { return std::make_shared<MiniJsonData>(AppJson::Parse(json)); };
+    auto common = [](const std::string& json) -> AppDataPtr {
+        return std::make_shared<MiniJsonData>(AppJson::Parse(json));
+    };
     fm().SetVersion(common(R"({"master_version": 12, "resource_version": 7})"));
     EXPECT_EQ(fm().versionMaster, 12);
     EXPECT_EQ(fm().versionResource, 7);
@@ -192,7 +203,7 @@ TEST_F(StartupTest, FirstStartCopiesPresetsAndHashesEverySecondStartCopiesNone) 
     }
     EXPECT_EQ(self->GetLocalFileMd5("image/old.png"), Md5("old"));
     EXPECT_EQ(self->GetLocalFileMd5("image/known.png"), "recorded-before");  // entry present: not read
-    EXPECT_EQ(presetReads, 4);  // the two databases were already in place
+    EXPECT_EQ(presetReads, 4);                                               // the two databases were already in place
 
     // The map was saved: a new store and a new local-store instance see it.
     FileManager::ResetFileManager();
@@ -260,7 +271,7 @@ TEST_F(StartupTest, CheckWaitsPerBatchAndSurvivesAFileDeletedAfterListing) {
     Host()->StartRoutine(FileManager::CheckLoacalMd5(self));
     engine->Step(1.0 / 60);
     ASSERT_FALSE(self->isCheckedLocalFile);  // waiting on a.bin's hash
-    ASSERT_FALSE(jobs.empty());  // the preset databases and a.bin
+    ASSERT_FALSE(jobs.empty());              // the preset databases and a.bin
     std::filesystem::remove(root + "image/b.bin");
     auto runJobs = [&] {
         while (!jobs.empty()) {
@@ -271,14 +282,43 @@ TEST_F(StartupTest, CheckWaitsPerBatchAndSurvivesAFileDeletedAfterListing) {
         }
     };
     runJobs();
-    ASSERT_TRUE(RunUntil([&] {
-        runJobs();
-        return self->isCheckedLocalFile;
-    }, 200));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            runJobs();
+            return self->isCheckedLocalFile;
+        },
+        200));
     RunUntil([&] { return self->pendingRecordings() == 0; }, 10);
     EXPECT_EQ(self->GetLocalFileMd5("image/a.bin"), Md5(big));
     EXPECT_EQ(self->GetLocalFileMd5("image/c.bin"), Md5(big));
     EXPECT_FALSE(self->GetLocalFileMd5("image/b.bin"));
+}
+
+TEST_F(StartupTest, CheckOnTheRealWorkerThreadHashesEveryFile) {
+    // The application's worker: actions and their callbacks run on its
+    // thread while the frame loop polls, which the thread-sanitizer build
+    // watches for unguarded hand-offs.
+    ThreadMonoManager worker(true);
+    NetServices::Get().worker = [&](std::function<void()> a, std::function<void()> d) {
+        worker.RequestWork(std::move(a), [d = std::move(d)](const auto&) { d(); });
+    };
+    std::string big(FileManager::CHECK_BATCH_BYTES + 1, 'a');
+    Put("image/a.bin", big);
+    Put("image/b.bin", "small");
+    auto self = FileManager::sharedInstance();
+    self->isChecedPresetFile = true;
+    Host()->StartRoutine(FileManager::CheckLoacalMd5(self));
+    // Frames take real time here, so the worker gets to run.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!(self->isCheckedLocalFile && self->pendingRecordings() == 0) &&
+           std::chrono::steady_clock::now() < deadline) {
+        engine->Step(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    NetServices::Get().worker = nullptr;
+    EXPECT_TRUE(self->isCheckedLocalFile);
+    EXPECT_EQ(self->GetLocalFileMd5("image/a.bin"), Md5(big));
+    EXPECT_EQ(self->GetLocalFileMd5("image/b.bin"), Md5("small"));
 }
 
 TEST_F(StoreFixture, RemoveListNamesCannotDeleteOutsideTheRoot) {
