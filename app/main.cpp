@@ -4,8 +4,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include "base/AppDebug.h"
 #include <exception>
 #include <memory>
 #include <optional>
@@ -119,7 +117,6 @@ int Run(const CommandLine& cmd) {
     FrameOutput& output = runtime.output();
 
     UIScreen::SetSize(ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight);
-    if (std::getenv("CLIENT_DEBUG_LOG")) AppDebug::SetSwitches({true, false});
     Startup::WireSubsystems();
     if (!cmd.serverUrl.empty())  // the game server's API and the content server's files, on one origin
         DEFINE_APP::ACCESS::ConfigureProduction(cmd.serverUrl + "/api", cmd.serverUrl + "/cdn/{0}/{1}/");

@@ -81,6 +81,7 @@ Routine SplashTopPanelController::SplashAnim() {
     auto atLogo = [this] { return step == STEP::LOGO_ORSKA; };
     co_await WaitWhile(atLogo);
     AppKvsUser::instance().setIsStartUp(true);
+    handedOver = true;
     if (SceneMonoManager* scene = AppMgrs::scene()) scene->Next(std::make_shared<TitlePageDisplayOption>(), true);
 }
 

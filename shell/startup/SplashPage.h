@@ -22,6 +22,8 @@ public:
     // Draws the page curtain over the splash screens (the curtain object
     // itself has no picture of its own).
     Handle<Image> curtainView;
+    // Both screens were shown and the title was asked for.
+    bool handedOver = false;
 
     static constexpr float kNoteSeconds = 4.0f;
     static constexpr float kLogoSeconds = 2.0f;
