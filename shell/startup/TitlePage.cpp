@@ -189,6 +189,8 @@ SceneObject* BuildTitlePanel(SceneObject* parent) {
     auto* tap = Button("BtnGoMainScene", root, "", {0, 0}, {kWidth, kHeight}, Rgb(0, 0, 0, 0));
     ctrl->btnGoMainScene = tap;
     SceneObject* logo = Art("Logo", root, "title_logo.png", {0, 120}, {640, 300}, Rgb(230, 200, 90))->object();
+    Label("LogoName", logo, "<b>TROUPE</b>", 80, Rgb(120, 50, 60), {0, 30}, {620, 160});
+    Label("LogoSub", logo, "旅する一座の物語", 30, Rgb(120, 50, 60), {0, -70}, {600, 50});
     SceneObject* touch = Label("TouchStart", root, "タップしてスタート", 34, Color::white(), {0, -200}, {600, 60})->object();
     ctrl->appearTargets = {logo, touch};
     ctrl->txtVer = Label("TxtVer", root, "", 20, Color::white(), {-420, -345}, {300, 40}, TextAnchor::MiddleLeft);
