@@ -202,8 +202,9 @@ void WireSubsystems() {
     });
     // the start-up pages, and the tutorial until the story layer brings it
     StartupPages::Install();
+    frame.startPageFactory = StartupPages::Make;
     AppMgrs::SetTutorial(&TutorialStandin::instance());
-    ITutorialState::SetCurrent(&TutorialStandin::instance());
+    frame.tutorial = &TutorialStandin::instance();
 }
 
 }  // namespace Startup

@@ -48,14 +48,15 @@ void Install() {
     RegisterAgreementTemplates();
     RegisterPrepareTemplates();
     RegisterHomeStandinTemplates();
-    StartPages::SetFactory([](DEFINE_APP::PAGE_ID id) -> std::shared_ptr<PageDisplayOption> {
-        switch (id) {
-            case DEFINE_APP::PAGE_ID::SPLASH: return std::make_shared<SplashPageDisplayOption>();
-            case DEFINE_APP::PAGE_ID::TITLE: return std::make_shared<TitlePageDisplayOption>();
-            case DEFINE_APP::PAGE_ID::PREPARE: return std::make_shared<PreparePageDisplayOption>();
-            default: return nullptr;
-        }
-    });
+}
+
+std::shared_ptr<PageDisplayOption> Make(DEFINE_APP::PAGE_ID id) {
+    switch (id) {
+        case DEFINE_APP::PAGE_ID::SPLASH: return std::make_shared<SplashPageDisplayOption>();
+        case DEFINE_APP::PAGE_ID::TITLE: return std::make_shared<TitlePageDisplayOption>();
+        case DEFINE_APP::PAGE_ID::PREPARE: return std::make_shared<PreparePageDisplayOption>();
+        default: return nullptr;
+    }
 }
 
 }  // namespace StartupPages

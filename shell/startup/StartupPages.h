@@ -1,19 +1,23 @@
 #pragma once
-// The shell's start-up pages: registers their view templates and hands the
-// frame the page factory for the splash, title and prepare pages.
+// The shell's start-up pages: their view templates and the page factory the
+// frame asks for the splash, title and prepare pages.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "data/define/DefineApp.h"
 
+class PageDisplayOption;
 class SceneObject;
 
 namespace StartupPages {
 
-// Registers every start-up template and the start-page factory; once per
-// engine (later calls keep the first registration).
+// Registers every start-up template; once per engine (later calls keep the
+// first registration).
 void Install();
+// The start pages (Splash, Title, Prepare); null for any other id.
+std::shared_ptr<PageDisplayOption> Make(DEFINE_APP::PAGE_ID id);
 
 // The common page template: a page controller on a screen canvas with the
 // panel parent the page manager fills.
