@@ -25,7 +25,9 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE    write the last frame as PNG (no display needed)\n"
            "  --data-dir DIR       where the client keeps its data (else APP_DATA_DIR, else the XDG data dir)\n"
            "  --server URL         the game and content server (for example http://127.0.0.1:8080)\n"
-           "  --security-file FILE the deployment's security settings\n";
+           "  --security-file FILE the deployment's security settings\n"
+           "  --walk startup       tap through splash, title, agreement, login and prepare to home; fails if stalled\n"
+           "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -57,6 +59,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (c.serverUrl.rfind("http://", 0) != 0 && c.serverUrl.rfind("https://", 0) != 0)
                 throw std::invalid_argument("--server expects an http:// or https:// address");
             while (!c.serverUrl.empty() && c.serverUrl.back() == '/') c.serverUrl.pop_back();
+        } else if (a == "--walk") {
+            c.walk = value("--walk");
+            if (c.walk != "startup") throw std::invalid_argument("--walk knows only \"startup\"");
+        } else if (a == "--screenshot-dir") {
+            c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {
             c.securityFile = value("--security-file");
         } else {

@@ -39,6 +39,12 @@
 #include "ui/basic/SmallUtilities.h"
 #include "ui/UiToolkit.h"
 #include "ui/loading/LoadingOverlayView.h"
+#include "engine/input/EventSystem.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/core/ITutorial.h"
+#include "shell/ShellServices.h"
+#include "shell/startup/StartupPages.h"
+#include "shell/startup/TutorialStandin.h"
 
 namespace {
 
@@ -191,7 +197,14 @@ void WireSubsystems() {
         FrameServices::Get().audio = AppAudioManager::Create(root, &app);
         CriSoundBinding::CreateFileManager(root, &app);
         UiToolkit::InstallOnRoot(root);  // raw touches become the gesture events
+        // pointer events for every screen canvas of the process
+        SceneObject::Create("EventSystem", root)->AddComponent<EventSystem>();
     });
+    // the start-up pages, and the tutorial until the story layer brings it
+    StartupPages::Install();
+    frame.startPageFactory = StartupPages::Make;
+    AppMgrs::SetTutorial(&TutorialStandin::instance());
+    frame.tutorial = &TutorialStandin::instance();
 }
 
 }  // namespace Startup

@@ -13,6 +13,7 @@
 #include "app/ClientRuntime.h"
 #include "app/CommandLine.h"
 #include "app/Startup.h"
+#include "app/StartupWalk.h"
 #include "base/AppSecrets.h"
 #include "engine/platform/AppFile.h"
 #include "engine/platform/AppPaths.h"
@@ -25,7 +26,6 @@
 #include "frame/modal/ModalMonoManager.h"
 #include "net/file/FileManager.h"
 #include "net/access/DefineAppAccess.h"
-#include "net/access/ServerAccess.h"
 
 namespace {
 
@@ -122,22 +122,10 @@ int Run(const CommandLine& cmd) {
         DEFINE_APP::ACCESS::ConfigureProduction(cmd.serverUrl + "/api", cmd.serverUrl + "/cdn/{0}/{1}/");
     AppMonoManager::Boot(AppMonoManager::BootOptions{});
 
-    // Until the title screen exists, a run with --server logs in itself once
-    // the scene's request queue is up, so the whole request path (envelope,
-    // signature, answer, player data, master tables) runs against the server.
-    bool loginQueued = false;
-    std::optional<bool> loginResult;
-    if (!cmd.serverUrl.empty()) {
-        engine.AddPhaseHandler(FramePhase::Update, "placeholder-login", [&loginQueued, &loginResult] {
-            if (loginQueued || AppMgrs::accessQueue() == nullptr) return;
-            loginQueued = true;
-            std::printf("client: placeholder start page logging in (the title screen is not built yet)\n");
-            LoginAccess::PreLogin([&loginResult](bool ok) {
-                loginResult = ok;
-                std::printf("client: login %s\n", ok ? "succeeded" : "failed");
-                std::fflush(stdout);
-            });
-        });
+    std::unique_ptr<StartupWalk> walk;
+    if (!cmd.walk.empty()) {
+        walk = std::make_unique<StartupWalk>(engine, output, StartupWalk::Options{cmd.screenshotDir});
+        engine.AddPhaseHandler(FramePhase::Update, "startup-walk", [&walk] { walk->Step(); });
     }
     DialogEcho dialogs;
     engine.AddPhaseHandler(FramePhase::LateUpdate, "dialog-echo", [&dialogs] { dialogs.Step(); });
@@ -162,11 +150,16 @@ int Run(const CommandLine& cmd) {
         }
         output.SetDrawEveryFrame(true);
         engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { PumpWindowEvents(engine); });
-        output.onScreenDrawn = [&window](const PixelBuffer& frame) { window.Present(frame); };
+        output.onScreenDrawn = [&window, &walk](const PixelBuffer& frame) {
+            window.Present(frame);
+            if (walk) walk->OnScreenDrawn(frame);
+        };
+    } else if (walk) {
+        output.onScreenDrawn = [&walk](const PixelBuffer& frame) { walk->OnScreenDrawn(frame); };
     }
 
     int64_t frames = cmd.frames;
-    const bool defaultRun = frames < 0 && !cmd.window;
+    const bool defaultRun = frames < 0 && !cmd.window && !walk;
     if (defaultRun) frames = kDefaultHeadlessFrames;
     if (frames > 0) {
         if (!cmd.screenshotPath.empty()) {
@@ -199,10 +192,8 @@ int Run(const CommandLine& cmd) {
         failure = "the local file store was still being prepared";
     else if (AppMgrs::scene() == nullptr)
         failure = "no scene was built";
-    else if (!cmd.serverUrl.empty() && loginResult == std::optional<bool>(false))
-        failure = "the login failed";
-    else if (!cmd.serverUrl.empty() && !loginResult)
-        failure = "the login did not finish (the server did not answer, or refused)";
+    else if (walk && !walk->reachedHome())
+        failure = "the start-up walk did not reach home" + (walk->failure().empty() ? "" : ": " + walk->failure());
     if (!failure.empty()) {
         std::fflush(stdout);
         std::fprintf(stderr, "client: start-up failed: %s\n", failure.c_str());

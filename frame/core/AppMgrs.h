@@ -18,6 +18,7 @@
 #include "frame/core/IPageMonoManager.h"
 
 class AppMonoManager;
+class ITutorialManager;
 class SceneMonoManager;
 class MainSceneMonoManager;
 class MiniGameSceneMonoManager;
@@ -72,6 +73,9 @@ public:
     static BadgeManager& badge();
     static AppStackManager& stack();
 
+    // The tutorial's operations (never null: a stand-in until one is installed).
+    static ITutorialManager& tutorial();
+    static void SetTutorial(ITutorialManager* tutorial);
     static ThreadMonoManager* thread();
     static AppErrorMonoManager* error();
     static CacheFileMonoManager* fileCache();

@@ -16,6 +16,8 @@
 class SplashTopPanelDisplayOption : public PanelLocalDisplayOption {
 public:
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::SPLASH_TOP; }
+    // Stops whatever music played before.
+    std::string bgmName() const override { return "NONE"; }
 };
 
 class SplashPageDisplayOption : public PageDisplayOption {
@@ -26,11 +28,14 @@ public:
     }
 };
 
-class TitleTopPanelDisplayOption : public PanelDisplayOption {
+// Local settings: the title shows before the master tables are loaded.
+class TitleTopPanelDisplayOption : public PanelLocalDisplayOption {
 public:
     TitleTopPanelDisplayOption() = default;
-    explicit TitleTopPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    explicit TitleTopPanelDisplayOption(const AppDataPtr& /*param*/) {}
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::TITLE_TOP; }
+    bool isHighFrameRate() const override { return true; }
+    std::string bgmName() const override { return "bgm_general_0002"; }
 };
 
 class TitlePageDisplayOption : public PageDisplayOption {
@@ -55,6 +60,7 @@ public:
 class PreparePanelTopDisplayOption : public PanelLocalDisplayOption {
 public:
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::PREPARE_TOP; }
+    int32_t baseLoaderType() const override { return 7; }  // LOADING_GLAY
 };
 
 class PreparePageDisplayOption : public PageDisplayOption {

@@ -1,4 +1,6 @@
 #include "frame/core/AppMgrs.h"
+#include "base/AppDebug.h"
+#include "frame/core/ITutorial.h"
 
 #include "frame/cache/CacheFileMonoManager.h"
 #include "frame/core/AppMonoManager.h"
@@ -80,3 +82,33 @@ CacheFileMonoManager* AppMgrs::fileCache() {
     AppMonoManager* a = app();
     return a != nullptr ? a->cacheFileMgr.Get() : nullptr;
 }
+
+namespace {
+
+// Before login nothing of the tutorial runs; asked anyway, it logs.
+class NoTutorial final : public ITutorialManager {
+public:
+    bool isTutorial() override { return false; }
+    void ApiTutorialBlank(std::function<void()> done) override {
+        AppDebug::LogWarning("no tutorial installed: step update not sent");
+        if (done) done();
+    }
+    void NextPage() override { AppDebug::LogWarning("no tutorial installed: no tutorial page to open"); }
+    void ShowTutorialExplain(int32_t, std::function<void()> done) override {
+        if (done) done();
+    }
+};
+
+ITutorialManager*& TutorialSlot() {
+    static ITutorialManager* slot = nullptr;
+    return slot;
+}
+
+}  // namespace
+
+ITutorialManager& AppMgrs::tutorial() {
+    static NoTutorial none;
+    return TutorialSlot() ? *TutorialSlot() : none;
+}
+
+void AppMgrs::SetTutorial(ITutorialManager* tutorial) { TutorialSlot() = tutorial; }

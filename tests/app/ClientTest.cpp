@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 
@@ -65,37 +67,74 @@ TEST(ClientExecutable, FirstStartCopiesThePresetsIntoTheStore) {
 }
 
 #ifdef APP_STANDIN_EXE
-// The whole request path against the stand-in server, as scripts/run does it.
-TEST(ClientExecutable, LogsInAgainstTheStandinAndFetchesMasterTables) {
-    auto dir = TempDir("client-login");
-    std::filesystem::create_directories(dir);
-    const std::string portFile = (dir / "port").string();
-    const std::string fixtures = std::string(APP_SOURCE_DIR) + "/fixtures";
-    pid_t server = fork();
-    ASSERT_GE(server, 0);
-    if (server == 0) {
-        FILE* out = std::freopen(portFile.c_str(), "w", stdout);
-        (void)out;
-        execl(APP_STANDIN_EXE, APP_STANDIN_EXE, "--port", "0", "--fixtures", fixtures.c_str(), (char*)nullptr);
-        _exit(127);
-    }
-    std::string port;
-    for (int i = 0; i < 200 && port.empty(); ++i) {
-        usleep(20000);
-        if (FILE* f = std::fopen(portFile.c_str(), "r")) {
-            char buf[32] = {};
-            if (std::fgets(buf, sizeof buf, f)) port = std::to_string(std::atoi(buf));
-            std::fclose(f);
-            if (port == "0") port.clear();
+// The stand-in server as its own process, as scripts/run starts it.
+class StandinProcess {
+public:
+    explicit StandinProcess(const std::filesystem::path& dir) {
+        std::filesystem::create_directories(dir);
+        const std::string portFile = (dir / "port").string();
+        const std::string fixtures = std::string(APP_SOURCE_DIR) + "/fixtures";
+        pid_ = fork();
+        if (pid_ == 0) {
+            FILE* out = std::freopen(portFile.c_str(), "w", stdout);
+            (void)out;
+            execl(APP_STANDIN_EXE, APP_STANDIN_EXE, "--port", "0", "--fixtures", fixtures.c_str(), (char*)nullptr);
+            _exit(127);
+        }
+        for (int i = 0; i < 200 && port_.empty(); ++i) {
+            usleep(20000);
+            if (FILE* f = std::fopen(portFile.c_str(), "r")) {
+                char buf[32] = {};
+                if (std::fgets(buf, sizeof buf, f)) port_ = std::to_string(std::atoi(buf));
+                std::fclose(f);
+                if (port_ == "0") port_.clear();
+            }
         }
     }
-    ASSERT_FALSE(port.empty());
-    RunResult r = RunClient("--frames 240 --data-dir " + (dir / "data").string() + " --server http://127.0.0.1:" + port);
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("login succeeded"), std::string::npos) << r.output;
+    ~StandinProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    std::string url() const { return "http://127.0.0.1:" + port_; }
+    bool started() const { return pid_ > 0 && !port_.empty(); }
+
+private:
+    pid_t pid_ = -1;
+    std::string port_;
+};
+
+std::vector<std::string> Pictures(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A new player on a fresh device walks splash -> title -> agreement -> login
+// -> prepare -> home by touches; the same device's second start logs in
+// without the agreement.
+TEST(ClientExecutable, WalksTheStartupFlowToHomeByTouches) {
+    auto dir = TempDir("client-walk");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    const std::string data = (dir / "data").string();
+    RunResult first = RunClient("--walk startup --screenshot-dir " + (dir / "first").string() + " --data-dir " + data +
+                                " --server " + server.url());
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_NE(first.output.find("walk: reached home"), std::string::npos) << first.output;
+    EXPECT_EQ(Pictures(dir / "first"), (std::vector<std::string>{"01-splash.png", "02-title.png", "03-agreement.png",
+                                                                 "04-prepare.png", "05-home.png"}));
     EXPECT_TRUE(std::filesystem::exists(dir / "data/persistent/AppTemp/json/m_config.json"));
+    EXPECT_GT(std::filesystem::file_size(dir / "first/05-home.png"), 1000u);
+
+    RunResult again = RunClient("--walk startup --screenshot-dir " + (dir / "again").string() + " --data-dir " + data +
+                                " --server " + server.url());
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(again.output.find("walk: on agreement"), std::string::npos) << again.output;
+    EXPECT_EQ(Pictures(dir / "again"),
+              (std::vector<std::string>{"01-splash.png", "02-title.png", "03-prepare.png", "04-home.png"}));
     std::filesystem::remove_all(dir);
 }
 #endif
@@ -112,6 +151,7 @@ TEST(ClientExecutable, HelpAndBadArguments) {
         {"--frames -3", "non-negative whole number"},
         {"--server ftp://x", "http:// or https://"},
         {"--nope", "unknown argument \"--nope\""},
+        {"--walk home", "--walk knows only"},
     };
     for (const auto& c : cases) {
         RunResult r = RunClient(c.args);

@@ -106,19 +106,19 @@ protected:
         fs::remove_all(dir_);
     }
     RunResult Client(const std::string& extra = "") {
-        return Shell(std::string(APP_CLIENT_EXE) + " --frames 240 --data-dir " + data().string() + " --server " +
-                     server_->url() + " " + extra);
+        return Shell(std::string(APP_CLIENT_EXE) + " --walk startup --frames 1500 --data-dir " + data().string() +
+                     " --server " + server_->url() + " " + extra);
     }
     fs::path data() const { return dir_ / "data"; }
     fs::path store() const { return data() / "persistent/AppTemp"; }
-    // A first run that logs in, so the store holds tables and databases.
+    // A first run that walks to home, so the store holds tables and databases.
     void FirstRun() {
         RunResult r = Client();
         ASSERT_EQ(r.status, 0) << r.output;
-        ASSERT_NE(r.output.find("login succeeded"), std::string::npos) << r.output;
+        ASSERT_NE(r.output.find("walk: reached home"), std::string::npos) << r.output;
     }
     static bool LoggedIn(const RunResult& r) {
-        return r.status == 0 && r.output.find("login succeeded") != std::string::npos;
+        return r.status == 0 && r.output.find("walk: reached home") != std::string::npos;
     }
 
     fs::path dir_;
@@ -152,8 +152,8 @@ TEST_F(RecoveryTest, TableWithADuplicateKeyGivesTheErrorDialogNotACrash) {
     RunResult r = Client();
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("client: dialog \"確認\": データの取得に失敗しました。"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("start-up failed: the login"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("stopped: --frames 240 reached"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("start-up failed: the start-up walk did not reach home"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("stopped: --frames 1500 reached"), std::string::npos) << r.output;
 }
 
 TEST_F(RecoveryTest, DamagedDatabaseIsMovedAsideAndCopiedAgain) {
@@ -179,7 +179,7 @@ TEST_F(RecoveryTest, StartUpFailuresEndWithAReasonAndANonZeroCode) {
     ASSERT_TRUE(server_->Control("fault", R"({"key":"*","http_status":503})"));
     RunResult refused = Client();
     EXPECT_EQ(refused.status, 1) << refused.output;
-    EXPECT_NE(refused.output.find("client: start-up failed: the login"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("client: start-up failed: the start-up walk did not reach home"), std::string::npos) << refused.output;
 
     // A data directory that is a file.
     fs::create_directories(dir_);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/ShellServices.h"
+
 #include <unistd.h>
 
 #include <chrono>
@@ -148,6 +150,7 @@ std::vector<ServiceSlotInfo> AllSlots() {
     std::vector<ServiceSlotInfo> all = FrameServices::Get().Slots();
     for (auto& s : NetServices::Get().Slots()) all.push_back(s);
     for (auto& s : CardsServices::Get().Slots()) all.push_back(s);
+    for (auto& s : ShellServices::Get().Slots()) all.push_back(s);
     return all;
 }
 

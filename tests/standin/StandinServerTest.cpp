@@ -728,3 +728,40 @@ TEST(StandinProcess, PrintsItsPortAndServesUntilTerminated) {
 #endif
 
 }  // namespace
+
+// The start-up commands: the documents are readable before login, the
+// agreement raises the player's agreed versions, and the step update moves
+// to the sent step or the next one, keeping the name and character.
+TEST_F(StandinServerTest, StartupCommandsPolicyAgreementAndStepUpdate) {
+    Envelope policy = Request("util/policy/get");
+    policy.params = Obj({{"targets", Strings({"terms", "policy", "nothing_like_it"})}});
+    AppValue docs = Answer(http_->Call(policy));
+    ASSERT_EQ(IntAt(*At(docs, "common"), "status"), 200);
+    EXPECT_NE(TextAt(*At(docs, "action"), "terms").find("第1条"), std::string::npos);
+    EXPECT_EQ(TextAt(*At(docs, "action"), "nothing_like_it"), "");
+    Envelope noTargets = Request("util/policy/get");
+    EXPECT_EQ(IntAt(*At(Answer(http_->Call(noTargets)), "common"), "status"), 400);
+
+    const std::string key = LoginKey("startup-device");
+    auto param = [&] {
+        AppValue a = Answer(http_->Call(Request("util/user"), key));
+        return *At(*At(*At(a, "common"), "user_data"), "user_param");
+    };
+    server_->world().WithUser(key, [](StandinUser& u) {
+        u.param.map()->set("terms_version", 0);
+        u.param.map()->set("tutorial_step", 1001);
+    });
+    Envelope agree = Request("user/policy/agree");
+    agree.params = Obj({{"agree_terms", true}, {"agree_policy", true}});
+    EXPECT_EQ(IntAt(*At(Answer(http_->Call(agree, key)), "common"), "status"), 200);
+    EXPECT_EQ(IntAt(param(), "terms_version"), server_->world().termsVersion());
+
+    EXPECT_EQ(IntAt(*At(Answer(http_->Call(Request("tutorial/step/update"), key)), "common"), "status"), 200);
+    EXPECT_EQ(IntAt(param(), "tutorial_step"), 1002);  // the next m_tutorial_step id
+    Envelope named = Request("tutorial/step/update");
+    named.params = Obj({{"tutorial_step_id", 9999}, {"nickname", "あたらしい名前"}});
+    Answer(http_->Call(named, key));
+    EXPECT_EQ(IntAt(param(), "tutorial_step"), 9999);
+    EXPECT_EQ(TextAt(param(), "nickname"), "あたらしい名前");
+    EXPECT_EQ(IntAt(*At(Answer(http_->Call(Request("tutorial/step/update"))), "common"), "status"), 220);
+}

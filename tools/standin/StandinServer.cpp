@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "data/security/UtilSecurity.h"
@@ -92,6 +94,86 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     // request's "user_table", as for every command.
     handlers_["util/user"] = [](StandinCommand&) { return StandinAnswer{}; };
     StandinDeckCommands::Install(*this);
+    InstallStartupCommands();
+}
+
+namespace {
+
+AppValue ReadJsonFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return AppValue();
+    std::stringstream text;
+    text << in.rdbuf();
+    return AppJson::Parse(text.str());
+}
+
+int32_t IntOf(const AppValue* v, int32_t fallback) {
+    if (v && v->int32()) return *v->int32();
+    if (v && v->int64()) return static_cast<int32_t>(*v->int64());
+    return fallback;
+}
+
+}  // namespace
+
+// The commands of the start-up flow: the documents to agree to, the
+// agreement itself and the tutorial's step update.
+void StandinServer::InstallStartupCommands() {
+    // fixtures/world/policy.json: one text per document key.
+    auto documents = std::make_shared<AppValue>(ReadJsonFile(options_.fixturesDir + "/world/policy.json"));
+    std::vector<int32_t> steps;
+    AppValue stepTable = ReadJsonFile(options_.fixturesDir + "/master/m_tutorial_step.json");
+    if (const AppValue* list = Member(stepTable, "list"); list && list->list())
+        for (const AppValue& row : *list->list()) steps.push_back(IntOf(Member(row, "tutorial_step_id"), 0));
+    std::sort(steps.begin(), steps.end());
+
+    handlers_["util/policy/get"] = [documents](StandinCommand& cmd) {
+        StandinAnswer a;
+        const AppValue* targets = Member(cmd.action, "targets");
+        if (!targets || !targets->list()) {
+            a.status = 400;
+            a.message = "targets is missing";
+            return a;
+        }
+        for (const AppValue& t : *targets->list()) {
+            if (!t.text()) continue;
+            const AppValue* text = Member(*documents, t.text()->c_str());
+            a.action.map()->set(*t.text(), text && text->text() ? *text->text() : std::string());
+        }
+        return a;
+    };
+    handlers_["user/policy/agree"] = [this](StandinCommand& cmd) {
+        StandinAnswer a;
+        const AppValue* terms = Member(cmd.action, "agree_terms");
+        const AppValue* policy = Member(cmd.action, "agree_policy");
+        if (!terms || !terms->boolean() || !policy || !policy->boolean()) {
+            a.status = 400;
+            a.message = "agree_terms and agree_policy are needed";
+            return a;
+        }
+        const int32_t termsVersion = world_->termsVersion();
+        const int32_t policyVersion = world_->policyVersion();
+        cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
+            if (*terms->boolean()) user.param.map()->set("terms_version", termsVersion);
+            if (*policy->boolean()) user.param.map()->set("policy_version", policyVersion);
+        });
+        return a;
+    };
+    handlers_["tutorial/step/update"] = [steps](StandinCommand& cmd) {
+        StandinAnswer a;
+        cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
+            AppMap& param = *user.param.map();
+            const int32_t current = IntOf(param.find("tutorial_step"), 0);
+            int32_t next = IntOf(Member(cmd.action, "tutorial_step_id"), -1);
+            if (next < 0) {
+                auto it = std::upper_bound(steps.begin(), steps.end(), current);
+                next = it == steps.end() ? current : *it;
+            }
+            param.set("tutorial_step", next);
+            for (const char* key : {"nickname", "chara_id"})
+                if (const AppValue* v = Member(cmd.action, key)) param.set(key, *v);
+        });
+        return a;
+    };
 }
 
 StandinServer::~StandinServer() { Stop(); }
@@ -268,7 +350,9 @@ void StandinServer::HandleApi(const httplib::Request& req, httplib::Response& re
     cmd.world = world_.get();
     if (command != "auth/login") {
         cmd.authKey = req.get_header_value("X-AuthKey");
-        if (cmd.authKey.empty() || !world_->IsAuthKey(cmd.authKey)) {
+        // The documents to agree to are read before the first login.
+        const bool beforeLogin = command == "util/policy/get" && cmd.authKey.empty();
+        if (!beforeLogin && (cmd.authKey.empty() || !world_->IsAuthKey(cmd.authKey))) {
             send(ErrorEnvelope(220, "not logged in", ServerDateTime()));
             return;
         }

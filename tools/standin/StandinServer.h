@@ -110,6 +110,7 @@ public:
     std::string ServerDateTime() const;
 
 private:
+    void InstallStartupCommands();
     void Routes();
     void HandleApi(const httplib::Request& req, httplib::Response& res, const std::string& command);
     void HandleMasterCommand(const httplib::Request& req, httplib::Response& res);

@@ -1,0 +1,156 @@
+#include "app/StartupWalk.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/FrameOutput.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/core/AppMonoManager.h"
+#include "frame/core/SceneMonoManager.h"
+#include "frame/nav/PageMonoManager.h"
+#include "frame/transition/TransitionComponent.h"
+#include "shell/startup/AgreementModal.h"
+#include "shell/startup/HomeStandin.h"
+
+namespace {
+
+SceneObject* FindActive(SceneObject* root, std::string_view name) {
+    if (root == nullptr || !root->activeInHierarchy()) return nullptr;
+    if (root->name() == name) return root;
+    for (SceneObject* child : root->children())
+        if (SceneObject* hit = FindActive(child, name)) return hit;
+    return nullptr;
+}
+
+SceneObject* SceneRoot() {
+    SceneMonoManager* scene = AppMgrs::scene();
+    return scene ? scene->object() : nullptr;
+}
+
+bool Settled() {
+    AppMonoManager* app = AppMgrs::app();
+    if (app == nullptr || app->isSceneSwitching()) return false;
+    SceneMonoManager* scene = AppMgrs::scene();
+    if (scene == nullptr) return false;
+    if (TransitionComponent* t = scene->pageTransition.Get(); t && (t->isTween() || t->alpha() > 1)) return false;
+    return !app->IsProcess(false, true, true);
+}
+
+}  // namespace
+
+StartupWalk::StartupWalk(Engine& engine, FrameOutput& output, Options options)
+    : engine_(engine), output_(output), options_(std::move(options)) {
+    if (!options_.screenshotDir.empty()) std::filesystem::create_directories(options_.screenshotDir);
+}
+
+std::string StartupWalk::CurrentScreen() {
+    SceneObject* root = SceneRoot();
+    if (root == nullptr) return "";
+    if (SceneObject* modal = FindActive(root, "AgreementModal")) {
+        auto* ctrl = modal->GetComponent<AgreementModalController>();
+        return ctrl && ctrl->displayed ? "agreement" : "";
+    }
+    PageMonoManager* page = AppMgrs::page();
+    if (page == nullptr) return "";
+    switch (page->currentPanelId()) {
+        case DEFINE_APP::PANEL_ID::SPLASH_TOP: return "splash";
+        case DEFINE_APP::PANEL_ID::TITLE_TOP: return "title";
+        case DEFINE_APP::PANEL_ID::PREPARE_TOP: return "prepare";
+        case DEFINE_APP::PANEL_ID::HOME_TOP: return "home";
+        default: return "";
+    }
+}
+
+void StartupWalk::Tap(SceneObject* target) {
+    if (target == nullptr || target->rect() == nullptr) return;
+    Vector3 corners[4];
+    target->rect()->GetWorldCorners(corners);
+    fingerX_ = (corners[0].x + corners[2].x) / 2;
+    fingerY_ = (corners[0].y + corners[2].y) / 2;
+    Input::instance().FingerDown(0, {fingerX_, fingerY_});
+    fingerUpFrame_ = engine_.time().frameCount() + 2;
+    lastTapFrame_ = engine_.time().frameCount();
+    std::printf("walk: tap %s at (%.0f, %.0f)\n", target->name().c_str(), fingerX_, fingerY_);
+    std::fflush(stdout);
+}
+
+void StartupWalk::Finish(bool home, std::string failure) {
+    finished_ = true;
+    reachedHome_ = home;
+    failure_ = std::move(failure);
+    if (home) std::printf("walk: reached home\n");
+    else std::printf("walk: stalled: %s\n", failure_.c_str());
+    std::fflush(stdout);
+    engine_.RequestQuit();
+}
+
+void StartupWalk::Step() {
+    if (finished_) return;
+    const int64_t frame = engine_.time().frameCount();
+    const double now = engine_.time().realtimeSinceStartup();
+    if (fingerUpFrame_ >= 0 && frame >= fingerUpFrame_) {
+        Input::instance().FingerUp(0, {fingerX_, fingerY_});
+        fingerUpFrame_ = -1;
+    }
+    const std::string screen = CurrentScreen();
+    if (screen != screen_ && !screen.empty()) {
+        std::printf("walk: on %s\n", screen.c_str());
+        std::fflush(stdout);
+        screen_ = screen;
+        screenSince_ = now;
+        framesOnScreen_ = 0;
+        shotTaken_ = false;
+        agreementStep_ = 0;
+    }
+    ++framesOnScreen_;
+    if (now - screenSince_ > options_.stallSeconds) {
+        Finish(false, "no progress on '" + screen_ + "' for " + std::to_string(static_cast<int>(options_.stallSeconds)) + " s");
+        return;
+    }
+    const bool settled = Settled() && screen == screen_;
+    // The prepare page is never idle: its requests run while it shows.
+    const bool readyForShot = settled || (screen_ == "prepare" && screen == screen_);
+    // One picture per screen, once it has settled for a moment.
+    const int64_t settleFrames = screen_ == "prepare" ? 2 : 20;
+    if (readyForShot && !shotTaken_ && !shotPending_ && framesOnScreen_ > settleFrames) {
+        if (options_.screenshotDir.empty()) {
+            shotTaken_ = true;
+        } else {
+            char name[64];
+            std::snprintf(name, sizeof name, "%02d-%s.png", ++shotIndex_, screen_.c_str());
+            shotName_ = name;
+            shotPending_ = true;
+            output_.RequestFrame();
+        }
+        return;
+    }
+    if (!shotTaken_ || shotPending_ || fingerUpFrame_ >= 0 || frame - lastTapFrame_ < 20) return;
+
+    SceneObject* root = SceneRoot();
+    if (screen_ == "home" && settled) {
+        if (HomeStandinPanelController::reached()) Finish(true, "");
+    } else if (screen_ == "splash") {
+        // Taps only count once the device has started before or the logo shows.
+        if (frame - lastTapFrame_ > 30) Tap(FindActive(root, "SplashTopPanel"));
+    } else if (screen_ == "title" && settled && !FindActive(root, "AgreementModal")) {
+        if (frame - lastTapFrame_ > 90) Tap(FindActive(root, "BtnGoMainScene"));
+    } else if (screen_ == "agreement" && settled) {
+        static const char* kOrder[] = {"TermToggle", "PolicyToggle", "BtnAgree"};
+        if (agreementStep_ < 3) Tap(FindActive(root, kOrder[agreementStep_++]));
+    }
+}
+
+void StartupWalk::OnScreenDrawn(const PixelBuffer& frame) {
+    if (!shotPending_) return;
+    shotPending_ = false;
+    shotTaken_ = true;
+    const std::string path = (std::filesystem::path(options_.screenshotDir) / shotName_).string();
+    WriteScreenshot(frame, path);
+    std::printf("walk: screenshot %s\n", path.c_str());
+    std::fflush(stdout);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A scripted walk through the start-up flow by injected touches: splash,
+// title, the terms agreement, login, prepare, home. Each frame it looks at
+// what is on screen, taps what a new player would tap, writes one picture per
+// screen when asked, and ends the run at home or when nothing changed for too
+// long.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class Engine;
+class FrameOutput;
+class PixelBuffer;
+class SceneObject;
+
+class StartupWalk {
+public:
+    struct Options {
+        std::string screenshotDir;   // empty: no pictures
+        double stallSeconds = 60;    // no new screen for this long: failed
+    };
+    StartupWalk(Engine& engine, FrameOutput& output, Options options);
+
+    // Called once per frame from the engine's update phase.
+    void Step();
+    // Called with every drawn frame.
+    void OnScreenDrawn(const PixelBuffer& frame);
+
+    bool finished() const { return finished_; }
+    bool reachedHome() const { return reachedHome_; }
+    const std::string& failure() const { return failure_; }
+
+    // What is on screen, as the walk names it ("splash", "title",
+    // "agreement", "prepare", "home", or "" while switching).
+    static std::string CurrentScreen();
+
+private:
+    void Tap(SceneObject* target);
+    void Finish(bool home, std::string failure);
+
+    Engine& engine_;
+    FrameOutput& output_;
+    Options options_;
+    std::string screen_;
+    double screenSince_ = 0;
+    int64_t framesOnScreen_ = 0;
+    int64_t lastTapFrame_ = -1000;
+    int agreementStep_ = 0;
+    int shotIndex_ = 0;
+    bool shotTaken_ = false;
+    bool shotPending_ = false;
+    std::string shotName_;
+    bool finished_ = false;
+    bool reachedHome_ = false;
+    std::string failure_;
+    int64_t fingerUpFrame_ = -1;
+    float fingerX_ = 0, fingerY_ = 0;
+};

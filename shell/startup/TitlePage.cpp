@@ -1,0 +1,207 @@
+#include "shell/startup/TitlePage.h"
+
+#include "base/AppDebug.h"
+#include "data/master/MasterDataPack.h"
+#include "data/prefs/UserPrefs.h"
+#include "engine/core/SceneObject.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/core/AppMonoManager.h"
+#include "frame/core/FrameServices.h"
+#include "frame/core/SceneMonoManager.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "frame/options/ShellOptions.h"
+#include "model/user/UserDataPack.h"
+#include "net/access/AccessMonoManager.h"
+#include "net/access/NetServices.h"
+#include "net/access/ServerAccess.h"
+#include "shell/ShellServices.h"
+#include "shell/services/OutsideServices.h"
+#include "shell/startup/AgreementModal.h"
+#include "shell/startup/StartupPages.h"
+#include "shell/startup/StartupViews.h"
+#include "engine/ui/Text.h"
+#include "ui/basic/ButtonComponent.h"
+
+namespace TitleTexts {
+
+std::optional<std::string> UpdatedDocuments(int32_t terms, int32_t currentTerms, int32_t policy, int32_t currentPolicy) {
+    const bool termsOld = terms < currentTerms;
+    const bool policyOld = policy < currentPolicy;
+    if (termsOld && policyOld) return std::string("利用規約\nプライバシーポリシー");
+    if (termsOld) return std::string("利用規約");
+    if (policyOld) return std::string("プライバシーポリシー");
+    return std::nullopt;
+}
+
+std::string ReagreementMessage(const std::string& documents) {
+    return "規約が更新されました。\nプレイ頂くには再同意が必要となります。\n" + documents +
+           "\n\n※本文は「次へ」ボタンを押すと表示されます。";
+}
+
+}  // namespace TitleTexts
+
+void TitleTopPanelController::ViewActionPrep() {
+    UserDataPack::InitNewUuid();
+    SetActiveElements(false);
+    CharaVoiceLoad();
+    PanelController::ViewActionPrep();
+}
+
+void TitleTopPanelController::CharaVoiceLoad() {
+    // Before any download there is no voice bank to choose from; the preset
+    // cue plays. Choosing among the characters' title voices needs the voice
+    // manager's title rows, which the character layer brings.
+    voiceCue.clear();
+    charaId = 0;
+}
+
+void TitleTopPanelController::SetActiveElements(bool active) {
+    for (auto& t : appearTargets)
+        if (SceneObject* o = t.Get()) o->SetActive(active);
+}
+
+void TitleTopPanelController::ViewActionInstantiate() {
+    if (auto* b = btnTitleMenu.Get()) b->BtnInit([this] { OnTitleMenuButton(); });
+    if (auto* b = btnTakeOver.Get()) b->BtnInit([this] { OnTakeOverButton(); });
+    if (auto* b = btnGoMainScene.Get()) {
+        b->BtnInit([this] { PreLogin(); });
+        b->seId = DEFINE_APP::SE_ID::NONE;  // the tap plays its own cue
+    }
+    if (auto* b = btnTitleMenu.Get()) b->object()->SetActive(false);
+    PanelController::ViewActionInstantiate();
+    SetUserDataView();
+    SetActiveElements(true);
+    if (auto* b = btnGoMainScene.Get()) b->SetEnabled(true);
+    SetUserDataView();
+    if (auto* b = btnTitleMenu.Get()) b->object()->SetActive(true);
+    IRoomCaches& room = *ShellServices::Get().roomCaches;
+    if (room.Count() > 0) room.UnloadAll();
+    room.DestroyPreloader();
+}
+
+void TitleTopPanelController::SetUserDataView() {
+    const std::string gameId = UserPrefs::gameId();
+    if (Text* t = txtVer.Get()) {
+        t->SetText("Ver." + NetServices::Get().device.appVersion);
+        t->object()->SetActive(true);
+    }
+    if (Text* t = txtUserID.Get()) {
+        t->object()->SetActive(!gameId.empty());
+        if (!gameId.empty()) t->SetText("ID:" + gameId);
+    }
+    if (auto* b = btnTitleMenu.Get()) b->object()->SetActive(!gameId.empty());
+}
+
+void TitleTopPanelController::ViewActionDidAppear() {
+    PlayCharaVoice();
+    PanelController::ViewActionDidAppear();
+}
+
+void TitleTopPanelController::PlayCharaVoice() {
+    FrameServices::Get().audio->PlayVoice(voiceCue.empty() ? TitleTexts::kPresetVoice : voiceCue);
+}
+
+void TitleTopPanelController::PreLogin() {
+    FrameServices::Get().audio->PlaySeName(TitleTexts::kTapSe);
+    AppMonoManager* app = AppMgrs::app();
+    if (loginAccess || (app != nullptr && app->IsProcess(true, true, true))) return;
+    if (UserPrefs::gameId().empty()) {
+        Handle<TitleTopPanelController> self(this);
+        AgreementModalController::Open(false, [self] {
+            if (TitleTopPanelController* t = self.Get()) t->StartLogin(false);
+        });
+        return;
+    }
+    StartLogin(true);
+}
+
+void TitleTopPanelController::StartLogin(bool checkVersions) {
+    Handle<TitleTopPanelController> self(this);
+    loginAccess = LoginAccess::PreLogin([self, checkVersions](bool ok) {
+        TitleTopPanelController* t = self.Get();
+        if (t == nullptr) return;
+        t->loginAccess.reset();
+        if (!ok) return;
+        if (!checkVersions) {
+            t->GotoNext();
+            return;
+        }
+        UserParamData& p = UserDataPack::instance().param();
+        const MasterDataPack& m = MasterDataPack::instance();
+        auto docs = TitleTexts::UpdatedDocuments(p.termsVersion(), m.termsVersion(), p.policyVersion(), m.policyVersion());
+        if (!docs) {
+            t->GotoNext();
+            return;
+        }
+        auto reagree = [self] {
+            AgreementModalController::Open(false, [self] {
+                if (TitleTopPanelController* tt = self.Get()) tt->GotoNext();
+            });
+        };
+        if (ModalMonoManager* modal = AppMgrs::modal())
+            modal->ShowOneBtnModal("確認", TitleTexts::ReagreementMessage(*docs), reagree);
+        else
+            reagree();
+    });
+}
+
+void TitleTopPanelController::GotoNext() {
+    UserPrefs::Init();
+    OutsideServices::crashReport().SetUserId(UserDataPack::instance().param().userId());
+    OutsideServices::push().SetPermission(true);
+    GoNextPanel();
+}
+
+void TitleTopPanelController::GoNextPanel() {
+    if (SceneMonoManager* scene = AppMgrs::scene()) scene->Next(std::make_shared<PreparePageDisplayOption>(), true);
+}
+
+void TitleTopPanelController::OnTitleMenuButton() {
+    if (IsProcess(false, true, true)) return;
+    // The title menu (cache clear, contact) comes with the menu screens.
+    AppDebug::Log("title menu not built yet", AppDebug::LogType::Develop);
+}
+
+void TitleTopPanelController::OnTakeOverButton() {
+    // The account take-over screens come with the transfer issue.
+    AppDebug::Log(UserPrefs::gameId().empty() ? "take-over connect screen not built yet"
+                                               : "take-over top screen not built yet",
+                  AppDebug::LogType::Develop);
+}
+
+void TitleTopPanelController::ForceRebootModal() {
+    Handle<TitleTopPanelController> self(this);
+    if (ModalMonoManager* modal = AppMgrs::modal())
+        modal->ShowOneBtnModal("再起動", "アプリを再起動してください。", [self] {
+            if (TitleTopPanelController* t = self.Get()) t->ForceRebootModal();
+        }, ModalMonoManager::ModalType::NORMAL, false);
+}
+
+namespace {
+
+using namespace StartupViews;
+
+SceneObject* BuildTitlePanel(SceneObject* parent) {
+    SceneObject* root = Fill("TitleTopPanel", parent);
+    auto* ctrl = root->AddComponent<TitleTopPanelController>();
+    Art("Background", root, "title_bg.png", {0, 0}, {kWidth, kHeight}, Rgb(40, 60, 110));
+    // The tap target covers the whole screen, below the two small buttons.
+    auto* tap = Button("BtnGoMainScene", root, "", {0, 0}, {kWidth, kHeight}, Rgb(0, 0, 0, 0));
+    ctrl->btnGoMainScene = tap;
+    SceneObject* logo = Art("Logo", root, "title_logo.png", {0, 120}, {640, 300}, Rgb(230, 200, 90))->object();
+    Label("LogoName", logo, "<b>TROUPE</b>", 80, Rgb(120, 50, 60), {0, 30}, {620, 160});
+    Label("LogoSub", logo, "旅する一座の物語", 30, Rgb(120, 50, 60), {0, -70}, {600, 50});
+    SceneObject* touch = Label("TouchStart", root, "タップしてスタート", 34, Color::white(), {0, -200}, {600, 60})->object();
+    ctrl->appearTargets = {logo, touch};
+    ctrl->txtVer = Label("TxtVer", root, "", 20, Color::white(), {-420, -345}, {300, 40}, TextAnchor::MiddleLeft);
+    ctrl->txtUserID = Label("TxtUserID", root, "", 20, Color::white(), {420, -345}, {300, 40}, TextAnchor::MiddleRight);
+    ctrl->btnTitleMenu = Button("BtnTitleMenu", root, "メニュー", {500, 330}, {160, 56}, Rgb(70, 90, 140));
+    ctrl->btnTakeOver = Button("BtnTakeOver", root, "データ引き継ぎ", {300, 330}, {220, 56}, Rgb(70, 90, 140));
+    return root;
+}
+
+}  // namespace
+
+void RegisterTitleTemplates() {
+    StartupPages::RegisterPanel(DEFINE_APP::PANEL_ID::TITLE_TOP, BuildTitlePanel);
+}
