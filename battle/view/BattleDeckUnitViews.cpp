@@ -1,0 +1,282 @@
+#include "battle/view/BattleDeckUnitViews.h"
+
+#include <string>
+
+#include "battle/sim/BattleDeckSlotInfo.h"
+#include "battle/view/BattleHpGaugeComponent.h"
+#include "battle/view/BattleValueTextEffect.h"
+#include "battle/view/IBattleScreenEffectHandler.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "frame/core/FrameServices.h"
+#include "frame/core/UtilComponent.h"
+
+namespace {
+TweenPtr Eased(TweenPtr t, Ease e) {
+    t->SetEase(e);
+    return t;
+}
+
+void PlaySe(const char* cue) { FrameServices::Get().audio->PlaySeName(cue); }
+
+// Maximum hp as the views show it: the unit's hp after its bonus.
+int32_t MaxHpOf(const std::shared_ptr<BattleDeckSlotInfo>& unit) { return unit ? unit->hp() : 0; }
+int32_t CurrentHpOf(const std::shared_ptr<BattleDeckSlotInfo>& unit) { return unit ? unit->currentHp() : 0; }
+
+void LoadValueText(SceneObject* parent, int32_t value, float speed, bool damage) {
+    if (parent == nullptr) return;
+    auto* text = PrefabBehaviour::Load<BattleValueTextEffect>(std::string(BattleValueTextEffect::PREFAB_PATH), parent,
+                                                              true);
+    if (text == nullptr) return;
+    if (damage) text->InitDamage(value, speed);
+    else text->InitRecovery(value, speed);
+}
+}  // namespace
+
+void BattleKeepOnlyRoot(SceneObject* view) {
+    if (view == nullptr) return;
+    const std::vector<SceneObject*> children = view->children();
+    for (SceneObject* c : children)
+        if (c != nullptr && c->name() != "Root") c->Destroy();
+}
+
+// ---- shakes ---------------------------------------------------------------
+
+void BattleViewShakes::Shake(Transform* target, float duration, float strength, int32_t vibrato, bool snapping) {
+    if (target == nullptr) return;
+    // Completing the old shake puts the target back where it started.
+    if (shakeSequence_ && shakeSequence_->IsActive()) shakeSequence_->Kill(true);
+    const Vector3 start = target->localPosition();
+    Handle<Transform> shaken(target);
+    auto shake = Tweens::DoShakePosition(target, duration, strength, vibrato, 90, snapping, true);
+    shake->OnComplete([shaken, start] {
+        if (auto* t = shaken.Get()) t->SetLocalPosition(start);
+    });
+    shakeSequence_ = shake;
+}
+
+void BattleViewShakes::AttackShakeTarget(Transform* target, float scale) { Shake(target, 0.3f, 40 * scale, 20, false); }
+
+void BattleViewShakes::DamageShakeTarget(Transform* target, float scale) { Shake(target, 0.2f, 20 * scale, 10, true); }
+
+void BattleViewShakes::OverrideAttackShakeTarget(Transform* target, float duration, float strength, int32_t vibrato) {
+    Shake(target, duration, strength, vibrato, false);
+}
+
+void BattleViewShakes::BlackoutTarget(Image* image) {
+    if (image == nullptr) return;
+    if (blackoutSequence_) blackoutSequence_->Kill(false);
+    auto seq = Tweens::CreateSequence();
+    seq->Append(Eased(Tweens::DoColor(static_cast<ITweenColor*>(image), Color{0.25f, 0.25f, 0.25f, 1}, 0.1f),
+                      Ease::InSine));
+    seq->Append(Eased(Tweens::DoColor(static_cast<ITweenColor*>(image), Color::white(), 0.4f), Ease::InCubic));
+    blackoutSequence_ = seq;
+}
+
+// ---- player ---------------------------------------------------------------
+
+int32_t BattleDeckPlayerDataView::MaxHp() const { return MaxHpOf(deckSlotInfo()); }
+
+void BattleDeckPlayerDataView::Init(std::shared_ptr<BattleDeckSlotInfo> info,
+                                    std::optional<BattleDeckSlotDataViewOption> option) {
+    BattleDeckSlotDataViewBase::Init(std::move(info), option);
+    const auto& unit = deckSlotInfo();
+    const bool filled = unit && !unit->isEmpty();
+    if (filled && hpGauge != nullptr) hpGauge->Init(unit->currentHp(), MaxHp());
+    for (SceneObject* o : activations) UtilComponent::SetActive(o, filled);
+    if (objGrayOut != nullptr) UtilComponent::SetActive(objGrayOut, CurrentHpOf(unit) < 1);
+    if (root != nullptr && root->rect() != nullptr) baseAnchoredPosition_ = root->rect()->anchoredPosition();
+}
+
+void BattleDeckPlayerDataView::SetAnimationSpeed(float speed) {
+    BattleDeckSlotDataViewBase::SetAnimationSpeed(speed);
+    if (hpGauge != nullptr) hpGauge->SetAnimationSpeed(speed);
+}
+
+void BattleDeckPlayerDataView::OnSetDisplay(bool isImmediate) {
+    BattleDeckSlotDataViewBase::OnSetDisplay(isImmediate);
+    if (hpGauge != nullptr) hpGauge->Set(static_cast<float>(CurrentHpOf(deckSlotInfo())), static_cast<float>(MaxHp()), isImmediate);
+    if (objGrayOut != nullptr) UtilComponent::SetActive(objGrayOut, CurrentHpOf(deckSlotInfo()) < 1);
+}
+
+void BattleDeckPlayerDataView::OnSkipBattle() {
+    BattleKeepOnlyRoot(object());
+    if (moveTween_) moveTween_->Kill(false);
+    if (root != nullptr && root->rect() != nullptr) root->rect()->SetAnchoredPosition(baseAnchoredPosition_);
+}
+
+void BattleDeckPlayerDataView::OnForward() {
+    if (root == nullptr || root->rect() == nullptr) return;
+    if (moveTween_) moveTween_->Kill(false);
+    moveTween_ = Eased(Tweens::DoAnchorPosY(root->rect(), baseAnchoredPosition_.y + 60, GetDuration(0.2f)), Ease::InExpo);
+}
+
+void BattleDeckPlayerDataView::OnBackward() {
+    if (root == nullptr || root->rect() == nullptr) return;
+    if (moveTween_) moveTween_->Kill(false);
+    moveTween_ = Eased(Tweens::DoAnchorPosY(root->rect(), baseAnchoredPosition_.y, GetDuration(0.3f)), Ease::OutExpo);
+}
+
+void BattleDeckPlayerDataView::OnHitShake(std::optional<Vector3> detail) {
+    if (detail) shakes_.OverrideAttackShakeTarget(object()->transform(), detail->x, detail->y, static_cast<int32_t>(detail->z));
+    else shakes_.DamageShakeTarget(object()->transform(), 1);
+    ReceiveDamageEffect();
+}
+
+void BattleDeckPlayerDataView::ReceiveDamageEffect() {
+    if (imgIconDamage == nullptr) return;
+    if (receiveDamageEffectSequence_) receiveDamageEffectSequence_->Kill(false);
+    UtilComponent::SetActive(imgIconDamage->object(), true);
+    Handle<BattleDeckPlayerDataView> self(this);
+    auto seq = Tweens::CreateSequence();
+    seq->Append(Eased(Tweens::DoFade(static_cast<ITweenColor*>(imgIconDamage), 0.4f, GetDuration(0.1f)), Ease::InSine));
+    seq->Append(Eased(Tweens::DoFade(static_cast<ITweenColor*>(imgIconDamage), 0.0f, GetDuration(0.4f)), Ease::InCubic));
+    seq->AppendCallback([self] {
+        if (auto* v = self.Get()) {
+            if (v->imgIconDamage != nullptr) UtilComponent::SetActive(v->imgIconDamage->object(), false);
+            v->receiveDamageEffectSequence_.reset();
+        }
+    });
+    receiveDamageEffectSequence_ = seq;
+}
+
+void BattleDeckPlayerDataView::OnDamage(BattleUtility::SOURCE_TYPE sourceType, int32_t value) {
+    const auto& unit = deckSlotInfo();
+    if (hpGauge != nullptr) hpGauge->Set(static_cast<float>(CurrentHpOf(unit)), static_cast<float>(MaxHp()), false);
+    // In a battle the shakes come from the effect's shake events instead.
+    if (sourceType == BattleUtility::SOURCE_TYPE::QUEST_GIMMICK) {
+        shakes_.AttackShakeTarget(object()->transform(), 1);
+        ReceiveDamageEffect();
+    }
+    LoadValueText(valueTextEffectParent, value, animationSpeed(), true);
+    if (screenEffect() != nullptr) screenEffect()->ShakeScreen(0.5f, true);
+    if (CurrentHpOf(unit) > 0) return;
+    if (objGrayOut != nullptr) UtilComponent::SetActive(objGrayOut, true);
+    if (sourceType == BattleUtility::SOURCE_TYPE::BATTLE) PlaySe("se_main_0154");
+}
+
+void BattleDeckPlayerDataView::OnRecovery(BattleUtility::SOURCE_TYPE /*sourceType*/, int32_t value) {
+    if (hpGauge != nullptr)
+        hpGauge->Set(static_cast<float>(CurrentHpOf(deckSlotInfo())), static_cast<float>(MaxHp()), false);
+    LoadValueText(valueTextEffectParent, value, animationSpeed(), false);
+}
+
+// ---- enemy ----------------------------------------------------------------
+
+int32_t BattleDeckQuestEnemyDataView::MaxHp() const { return MaxHpOf(deckSlotInfo()); }
+
+void BattleDeckQuestEnemyDataView::Init(std::shared_ptr<BattleDeckSlotInfo> info,
+                                        std::optional<BattleDeckSlotDataViewOption> option) {
+    BattleDeckSlotDataViewBase::Init(std::move(info), option);
+    const auto& unit = deckSlotInfo();
+    if (option && scaler != nullptr) {
+        Vector3 s = scaler->transform()->localScale();
+        scaler->transform()->SetLocalScale({s.x * option->scale, s.y * option->scale, s.z * option->scale});
+    }
+    if (option && imageRoot != nullptr && imageRoot->rect() != nullptr)
+        imageRoot->rect()->SetAnchoredPosition(option->enemyImageOffset);
+    if (hpGauge != nullptr) hpGauge->Init(CurrentHpOf(unit), MaxHp());
+    if (txtName != nullptr && unit) txtName->SetText(unit->contentName());
+    if (scaler != nullptr) baseScale_ = scaler->transform()->localScale();
+    // The defeat greys and burns this picture only: its material is a copy.
+    materialInstance_ = {};
+    if (targetTexture != nullptr && targetTexture->material()) {
+        materialInstance_ = targetTexture->material().Get()->Clone();
+        targetTexture->SetMaterial(materialInstance_);
+    }
+    if (Material* m = materialInstance_.Get()) {
+        m->SetFloat(GRAY_SCALE_PROPERTY, 0);
+        m->SetFloat(BURN_PROPERTY, 0);
+    }
+}
+
+void BattleDeckQuestEnemyDataView::SetAnimationSpeed(float speed) {
+    BattleDeckSlotDataViewBase::SetAnimationSpeed(speed);
+    if (hpGauge != nullptr) hpGauge->SetAnimationSpeed(speed);
+}
+
+void BattleDeckQuestEnemyDataView::OnSetDisplay(bool isImmediate) {
+    BattleDeckSlotDataViewBase::OnSetDisplay(isImmediate);
+    if (hpGauge != nullptr)
+        hpGauge->Set(static_cast<float>(CurrentHpOf(deckSlotInfo())), static_cast<float>(MaxHp()), isImmediate);
+}
+
+void BattleDeckQuestEnemyDataView::OnSkipBattle() {
+    BattleKeepOnlyRoot(object());
+    if (scaleTween_) scaleTween_->Kill(false);
+    if (scaler != nullptr) scaler->transform()->SetLocalScale(baseScale_);
+    UtilComponent::SetActive(object(), CurrentHpOf(deckSlotInfo()) > 0);
+}
+
+void BattleDeckQuestEnemyDataView::OnForward() {
+    if (scaler == nullptr) return;
+    if (scaleTween_) scaleTween_->Kill(false);
+    scaleTween_ = Eased(Tweens::DoScale(scaler->transform(), baseScale_ * 1.1f, GetDuration(0.2f)), Ease::InExpo);
+}
+
+void BattleDeckQuestEnemyDataView::OnBackward() {
+    if (scaler == nullptr) return;
+    if (scaleTween_) scaleTween_->Kill(false);
+    scaleTween_ = Eased(Tweens::DoScale(scaler->transform(), baseScale_, GetDuration(0.3f)), Ease::OutExpo);
+}
+
+void BattleDeckQuestEnemyDataView::OnHitShake(std::optional<Vector3> detail) {
+    if (detail) shakes_.OverrideAttackShakeTarget(object()->transform(), detail->x, detail->y, static_cast<int32_t>(detail->z));
+    else shakes_.AttackShakeTarget(object()->transform(), 1);
+    shakes_.BlackoutTarget(targetTexture);
+}
+
+void BattleDeckQuestEnemyDataView::OnDamage(BattleUtility::SOURCE_TYPE /*sourceType*/, int32_t value) {
+    if (hpGauge != nullptr)
+        hpGauge->Set(static_cast<float>(CurrentHpOf(deckSlotInfo())), static_cast<float>(MaxHp()), false);
+    LoadValueText(valueTextEffectParent, value, animationSpeed(), true);
+    if (CurrentHpOf(deckSlotInfo()) > 0) {
+        PlaySe("se_main_0281");
+        return;
+    }
+    Defeat();
+}
+
+void BattleDeckQuestEnemyDataView::Defeat() {
+    Handle<BattleDeckQuestEnemyDataView> self(this);
+    // The material copy is written only while this view (which holds it) lives.
+    auto write = [self](const char* property) {
+        return [self, property](float v) {
+            if (auto* e = self.Get(); e && e->materialInstance_.Get()) e->materialInstance_.Get()->SetFloat(property, v);
+        };
+    };
+    auto burn = [self, write] {
+        if (auto* e = self.Get()) Tweens::Float(0, 1, e->GetDuration(1.0f), write(BURN_PROPERTY));
+    };
+    auto grey = [self, write, burn] {
+        auto* e = self.Get();
+        if (e == nullptr) return;
+        PlaySe("se_main_0282");
+        Tweens::Float(0, 1, e->GetDuration(1.0f), write(GRAY_SCALE_PROPERTY))->OnComplete(burn);
+    };
+    Tweens::DelayedCall(
+        GetDuration(0.5f),
+        [self, grey] {
+            auto* e = self.Get();
+            if (e == nullptr) return;
+            if (e->canvasGroup == nullptr) {
+                grey();
+                return;
+            }
+            Eased(Tweens::DoFade(static_cast<ITweenAlpha*>(e->canvasGroup), 0, e->GetDuration(0.5f)), Ease::InSine)
+                ->OnComplete(grey);
+        },
+        true);
+}
+
+void BattleDeckQuestEnemyDataView::OnRecovery(BattleUtility::SOURCE_TYPE /*sourceType*/, int32_t value) {
+    if (hpGauge != nullptr)
+        hpGauge->Set(static_cast<float>(CurrentHpOf(deckSlotInfo())), static_cast<float>(MaxHp()), false);
+    LoadValueText(valueTextEffectParent, value, animationSpeed(), false);
+}

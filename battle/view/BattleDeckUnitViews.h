@@ -1,0 +1,111 @@
+#pragma once
+// The two unit views of a battle: a player unit (steps up to act, shakes and
+// flashes when hit, shows the defeated cover) and a quest enemy (grows to
+// act, shakes and greys when hit, fades, greys and burns away at its defeat).
+// They own no battle state: they read the unit they were given and animate.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "battle/view/BattleDeckSlotDataViewBase.h"
+#include "engine/core/Math.h"
+#include "engine/render/Material.h"
+#include "engine/tween/Tween.h"
+
+class BattleHpGaugeComponent;
+class CanvasGroup;
+class Image;
+class RawImage;
+class Text;
+class Transform;
+
+// The running shake and blackout of a view, one of each at a time.
+class BattleViewShakes {
+public:
+    // Fixed seconds, whatever the play speed.
+    void AttackShakeTarget(Transform* target, float scale);
+    void DamageShakeTarget(Transform* target, float scale);
+    void OverrideAttackShakeTarget(Transform* target, float duration, float strength, int32_t vibrato);
+    void BlackoutTarget(Image* image);
+
+private:
+    void Shake(Transform* target, float duration, float strength, int32_t vibrato, bool snapping);
+
+    TweenPtr shakeSequence_;
+    SequencePtr blackoutSequence_;
+};
+
+class BattleDeckPlayerDataView : public BattleDeckSlotDataViewBase {
+public:
+    // Set on the view template; any but root may be absent.
+    SceneObject* root = nullptr;
+    SceneObject* valueTextEffectParent = nullptr;
+    BattleHpGaugeComponent* hpGauge = nullptr;
+    SceneObject* objGrayOut = nullptr;
+    Image* imgIconDamage = nullptr;
+    std::vector<SceneObject*> activations;
+
+    void Init(std::shared_ptr<BattleDeckSlotInfo> info, std::optional<BattleDeckSlotDataViewOption> option) override;
+    void SetAnimationSpeed(float speed) override;
+    void OnSetDisplay(bool isImmediate) override;
+    void OnSkipBattle() override;
+    void OnForward() override;
+    void OnBackward() override;
+    void OnDamage(BattleUtility::SOURCE_TYPE sourceType, int32_t value) override;
+    void OnRecovery(BattleUtility::SOURCE_TYPE sourceType, int32_t value) override;
+
+    // A shake event of the effect that hits this unit: its own detail, or
+    // the damage shake; then the hit flash.
+    void OnHitShake(std::optional<Vector3> detail = std::nullopt);
+    void ReceiveDamageEffect();
+
+    Vector2 baseAnchoredPosition() const { return baseAnchoredPosition_; }
+
+private:
+    int32_t MaxHp() const;
+    Vector2 baseAnchoredPosition_{};
+    TweenPtr moveTween_;
+    SequencePtr receiveDamageEffectSequence_;
+    BattleViewShakes shakes_;
+};
+
+class BattleDeckQuestEnemyDataView : public BattleDeckSlotDataViewBase {
+public:
+    static constexpr const char* GRAY_SCALE_PROPERTY = "_GrayScale_Fade_1";
+    static constexpr const char* BURN_PROPERTY = "_Burn_Value_1";
+
+    SceneObject* scaler = nullptr;
+    CanvasGroup* canvasGroup = nullptr;
+    SceneObject* valueTextEffectParent = nullptr;
+    BattleHpGaugeComponent* hpGauge = nullptr;
+    SceneObject* imageRoot = nullptr;  // the picture's own rectangle, moved by the position's offset
+    Image* targetTexture = nullptr;
+    Text* txtName = nullptr;
+
+    void Init(std::shared_ptr<BattleDeckSlotInfo> info, std::optional<BattleDeckSlotDataViewOption> option) override;
+    void SetAnimationSpeed(float speed) override;
+    void OnSetDisplay(bool isImmediate) override;
+    void OnSkipBattle() override;
+    void OnForward() override;
+    void OnBackward() override;
+    void OnDamage(BattleUtility::SOURCE_TYPE sourceType, int32_t value) override;
+    void OnRecovery(BattleUtility::SOURCE_TYPE sourceType, int32_t value) override;
+
+    void OnHitShake(std::optional<Vector3> detail = std::nullopt);
+
+    Vector3 baseScale() const { return baseScale_; }
+    Material* materialInstance() const { return materialInstance_.Get(); }
+
+private:
+    int32_t MaxHp() const;
+    void Defeat();
+    Vector3 baseScale_{1, 1, 1};
+    TweenPtr scaleTween_;
+    AssetRef<Material> materialInstance_;
+    BattleViewShakes shakes_;
+};
+
+// Keeps only the child named "Root" of a view: effects, banners and
+// particles left over after a skip go.
+void BattleKeepOnlyRoot(SceneObject* view);
