@@ -16,6 +16,10 @@
 #include "engine/ui/Text.h"
 #include "frame/core/FrameServices.h"
 #include "frame/core/UtilComponent.h"
+#include "model/battle/MstQuestEnemyData.h"
+#include "model/user/DeckSlotInfo.h"
+#include "model/user/UserCardData.h"
+#include "net/image/GameImageView.h"
 
 namespace {
 TweenPtr Eased(TweenPtr t, Ease e) {
@@ -88,7 +92,13 @@ void BattleDeckPlayerDataView::Init(std::shared_ptr<BattleDeckSlotInfo> info,
     BattleDeckSlotDataViewBase::Init(std::move(info), option);
     const auto& unit = deckSlotInfo();
     const bool filled = unit && !unit->isEmpty();
-    if (filled && hpGauge != nullptr) hpGauge->Init(unit->currentHp(), MaxHp());
+    if (filled) {
+        const auto& chara = unit->slotInfo() ? unit->slotInfo()->chara() : nullptr;
+        if (imageView != nullptr && chara)
+            imageView->LoadImage(DEFINE_APP::FILE::IMAGE_TYPE::CARD_DECK_ICON, chara->image_card_id());
+        if (hpGauge != nullptr) hpGauge->Init(unit->currentHp(), MaxHp());
+    }
+    if (nameLabel != nullptr) nameLabel->SetText(filled ? unit->contentName() : std::string());
     for (SceneObject* o : activations) UtilComponent::SetActive(o, filled);
     if (objGrayOut != nullptr) UtilComponent::SetActive(objGrayOut, CurrentHpOf(unit) < 1);
     if (root != nullptr && root->rect() != nullptr) baseAnchoredPosition_ = root->rect()->anchoredPosition();
@@ -181,6 +191,8 @@ void BattleDeckQuestEnemyDataView::Init(std::shared_ptr<BattleDeckSlotInfo> info
     }
     if (option && imageRoot != nullptr && imageRoot->rect() != nullptr)
         imageRoot->rect()->SetAnchoredPosition(option->enemyImageOffset);
+    if (imageView != nullptr && unit && unit->mstQuestEnemy())
+        imageView->LoadImageName(unit->mstQuestEnemy()->image_path);
     if (hpGauge != nullptr) hpGauge->Init(CurrentHpOf(unit), MaxHp());
     if (txtName != nullptr && unit) txtName->SetText(unit->contentName());
     if (scaler != nullptr) baseScale_ = scaler->transform()->localScale();

@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 
 class BattleHpGaugeComponent;
+class GameImageView;
 class CanvasGroup;
 class Image;
 class RawImage;
@@ -45,6 +46,8 @@ public:
     SceneObject* objGrayOut = nullptr;
     Image* imgIconDamage = nullptr;
     std::vector<SceneObject*> activations;
+    GameImageView* imageView = nullptr;  // the character's deck icon
+    Text* nameLabel = nullptr;           // the character's name over the icon
 
     void Init(std::shared_ptr<BattleDeckSlotInfo> info, std::optional<BattleDeckSlotDataViewOption> option) override;
     void SetAnimationSpeed(float speed) override;
@@ -80,7 +83,8 @@ public:
     SceneObject* valueTextEffectParent = nullptr;
     BattleHpGaugeComponent* hpGauge = nullptr;
     SceneObject* imageRoot = nullptr;  // the picture's own rectangle, moved by the position's offset
-    Image* targetTexture = nullptr;
+    GameImageView* imageView = nullptr;
+    Image* targetTexture = nullptr;  // what the defeat greys and burns
     Text* txtName = nullptr;
 
     void Init(std::shared_ptr<BattleDeckSlotInfo> info, std::optional<BattleDeckSlotDataViewOption> option) override;

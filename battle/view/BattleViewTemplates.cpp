@@ -1,0 +1,169 @@
+#include "battle/view/BattleViewTemplates.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/sim/BattleDeck.h"
+#include "battle/view/BattleDeckUnitViews.h"
+#include "battle/view/BattleHpGaugeComponent.h"
+#include "battle/view/BattleScreenEffect.h"
+#include "battle/view/BattleValueTextEffect.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/template/ObjectBuilder.h"
+#include "engine/template/TemplateRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "ui/gauge/GaugeComponent.h"
+
+namespace {
+
+constexpr Color kFrame{0.16f, 0.18f, 0.26f, 0.92f};
+constexpr Color kGaugeBack{0.08f, 0.08f, 0.1f, 1};
+constexpr Color kGaugeGreen{0.3f, 0.85f, 0.4f, 1};
+constexpr Color kGaugeYellow{0.95f, 0.8f, 0.2f, 1};
+constexpr Color kGaugeRed{0.9f, 0.25f, 0.2f, 1};
+
+Image* Fill(SceneObject* o, Color c) {
+    auto* img = o->AddComponent<Image>();
+    img->SetColor(c);
+    img->SetRaycastTarget(false);
+    return img;
+}
+
+Text* Label(SceneObject* o, int size, Color c, TextAnchor a = TextAnchor::MiddleCenter) {
+    auto* t = o->AddComponent<Text>();
+    t->SetFontSize(size);
+    t->SetColor(c);
+    t->SetAlignment(a);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+// A bar with its number; green, yellow below half, red below a fifth.
+BattleHpGaugeComponent* HpGauge(SceneObject* parent, float width, float y) {
+    auto row = ObjectBuilder::Rect("HpGauge", parent).Size(width, 28).At(0, y);
+    Fill(row.Child("Back").Stretch(), kGaugeBack);
+    SceneObject* fillObject = row.Child("Fill").Stretch();
+    Image* fill = Fill(fillObject, kGaugeGreen);
+    fill->SetType(Image::Type::Filled);
+    fill->SetFillMethod(Image::FillMethod::Horizontal);
+    fill->SetFillAmount(1);
+    auto* widget = row.object()->AddComponent<GaugeComponent>();
+    widget->imgGauge = fill;
+    Text* number = Label(row.Child("txtHp").Stretch(), 17, Color::white());
+    number->object()->AddComponent<Outline>()->SetEffectColor(Color{0, 0, 0, 1});
+    auto* gauge = row.object()->AddComponent<BattleHpGaugeComponent>();
+    gauge->imgGauge = fill;
+    gauge->hpGauge = widget;
+    gauge->txtHp = number;
+    gauge->gaugeColors = {{50, kGaugeGreen}, {20, kGaugeYellow}, {0, kGaugeRed}};
+    return gauge;
+}
+
+SceneObject* PlayerView(SceneObject* parent) {
+    auto view = ObjectBuilder::Rect("BattleDeckPlayerDataView", parent).Size(180, 210);
+    auto* v = view.object()->AddComponent<BattleDeckPlayerDataView>();
+    auto root = view.Child("Root").Size(180, 210);
+    v->root = root;
+    Fill(root.Child("bg").Stretch(), kFrame);
+    auto icon = root.Child("Icon").Size(150, 120).At(0, 25);
+    Fill(icon, Color{0.55f, 0.62f, 0.85f, 1});
+    Text* name = Label(icon.Child("txtName").Stretch(), 20, Color::white());
+    v->activations = {icon.object()};
+    v->hpGauge = HpGauge(root, 150, -65);
+    SceneObject* damage = root.Child("imgIconDamage").Size(150, 120).At(0, 25);
+    v->imgIconDamage = Fill(damage, Color{1, 0.15f, 0.1f, 0});
+    damage->SetActive(false);
+    auto grayOut = root.Child("objGrayOut").Stretch();
+    Fill(grayOut, Color{0, 0, 0, 0.6f});
+    Label(grayOut.Child("txt").Stretch(), 24, Color{0.85f, 0.85f, 0.85f, 1})->SetText("戦闘不能");
+    grayOut.object()->SetActive(false);
+    v->objGrayOut = grayOut;
+    v->valueTextEffectParent = root.Child("ValueText").Size(180, 60).At(0, 40);
+    // The name is written once the unit is known.
+    v->nameLabel = name;
+    return view;
+}
+
+SceneObject* EnemyView(SceneObject* parent) {
+    auto view = ObjectBuilder::Rect("BattleDeckQuestEnemyDataView", parent).Size(260, 300);
+    auto* v = view.object()->AddComponent<BattleDeckQuestEnemyDataView>();
+    v->canvasGroup = view.object()->AddComponent<CanvasGroup>();
+    auto root = view.Child("Root").Size(260, 300);
+    auto scaler = root.Child("Scaler").Size(260, 300);
+    v->scaler = scaler;
+    auto picture = scaler.Child("Image").Size(220, 220).At(0, 20);
+    v->imageRoot = picture;
+    v->targetTexture = Fill(picture, Color::white());
+    v->targetTexture->SetColor(Color{0.62f, 0.36f, 0.5f, 1});
+    v->targetTexture->SetTintColor(Color::white());
+    v->txtName = Label(root.Child("txtName").Size(260, 40).At(0, -160), 22, Color::white());
+    v->hpGauge = HpGauge(root, 220, -118);
+    v->valueTextEffectParent = root.Child("ValueText").Size(260, 60).At(0, 40);
+    return view;
+}
+
+SceneObject* ValueText(SceneObject* parent) {
+    auto view = ObjectBuilder::Rect("BattleValueTextEffect", parent).Size(240, 70);
+    auto* v = view.object()->AddComponent<BattleValueTextEffect>();
+    auto root = view.Child("root").Size(240, 70);
+    v->root = root;
+    v->txtValue = Label(root.Child("txtValue").Size(240, 70), 40, Color::white());
+    v->txtValue->object()->AddComponent<Outline>()->SetEffectColor(Color{0, 0, 0, 1});
+    v->damageColor = Color{1, 0.95f, 0.85f, 1};
+    v->recoveryColor = Color{0.45f, 1, 0.55f, 1};
+    return view;
+}
+
+SceneObject* ScreenText(SceneObject* parent) {
+    auto view = ObjectBuilder::Rect("BattleScreenTextEffect", parent).Size(1200, 120);
+    auto* v = view.object()->AddComponent<BattleScreenTextEffect>();
+    v->txt = Label(view.Child("txt").Stretch(), 48, Color::white());
+    return view;
+}
+
+// A red glow along the edges, clear in the middle, drawn stretched over the
+// screen.
+AssetRef<Sprite> DamageFrameSprite() {
+    constexpr int W = 96, H = 60;
+    auto t = Texture2D::Create(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const float edge = std::min({x / (W * 0.18f), (W - 1 - x) / (W * 0.18f), y / (H * 0.18f),
+                                         (H - 1 - y) / (H * 0.18f), 1.0f});
+            const auto a = static_cast<uint8_t>((1 - edge) * (1 - edge) * 230);
+            t.Get()->mutableBuffer().at(x, y) = Color32{235, 20, 20, a};
+        }
+    t.Get()->Apply();
+    return Sprite::Create(t, RectF{0, 0, W, H}, {0.5f, 0.5f}, 100.0f, "battle_damage_frame");
+}
+
+// Stretched over the battle screen: the shaken part, the effect layer on it,
+// and the damage frame above both.
+SceneObject* ScreenEffect(SceneObject* parent) {
+    auto view = ObjectBuilder::Rect("BattleScreenEffect", parent).Stretch();
+    auto* v = view.object()->AddComponent<BattleScreenEffect>();
+    auto root = view.Child("Root").Stretch();
+    v->root = root;
+    v->effectParent = root.Child("EffectParent").Stretch();
+    SceneObject* frame = view.Child("imgDamageFrame").Stretch();
+    v->imgDamageFrame = Fill(frame, Color{1, 1, 1, 0});
+    v->imgDamageFrame->SetSprite(DamageFrameSprite());
+    frame->SetActive(false);
+    return view;
+}
+
+}  // namespace
+
+void BattleViewTemplates::Register(TemplateRegistry& templates) {
+    auto add = [&](const char* path, SceneObject* (*build)(SceneObject*)) {
+        if (!templates.Contains(path)) templates.Register(path, build);
+    };
+    add(BattleDeck::PLAYER_VIEW_PATH, PlayerView);
+    add(BattleDeck::ENEMY_VIEW_PATH, EnemyView);
+    add(BattleValueTextEffect::PREFAB_PATH, ValueText);
+    add(BattleScreenTextEffect::PREFAB_PATH, ScreenText);
+    add(SCREEN_EFFECT_PATH, ScreenEffect);
+}

@@ -1,0 +1,297 @@
+// The unit views, their gauges and value texts and the screen effect, on a
+// stepped clock: timings at play speeds 1 and 2, hits and defeats with their
+// sounds, skips, and pictures of the views mid-hit.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "BuildPaths.h"
+#include "battle/sim/BattleDeck.h"
+#include "battle/view/BattleDeckUnitViews.h"
+#include "battle/view/BattleHpGaugeComponent.h"
+#include "battle/view/BattleScreenEffect.h"
+#include "battle/view/BattleValueTextEffect.h"
+#include "battle/view/BattleViewTemplates.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/template/TemplateRegistry.h"
+#include "engine/ui/Text.h"
+#include "tests/battle/BattleTestSupport.h"
+#include "tests/ui/basic/BasicFixture.h"
+
+namespace battle_test {
+namespace {
+
+using SOURCE = BattleUtility::SOURCE_TYPE;
+
+class UnitViewTest : public BasicFixture {
+protected:
+    void SetUp() override {
+        BasicFixture::SetUp();
+        UIScreen::SetSize(1200, 750);
+        BattleViewTemplates::Register(engine.templates());
+        Image* bg = ImageAt("Background", nullptr, {0, 0}, {1200, 750});
+        bg->SetColor({0.22f, 0.3f, 0.42f, 1});
+        effect = engine.templates().Instantiate<BattleScreenEffect>(BattleViewTemplates::SCREEN_EFFECT_PATH,
+                                                                    canvasObject);
+        Frame();
+    }
+    BattleDeckPlayerDataView* Player(std::shared_ptr<BattleDeckSlotInfo> unit, Vector2 at = {0, -220}) {
+        auto* v = PrefabBehaviour::Load<BattleDeckPlayerDataView>(std::string(BattleDeck::PLAYER_VIEW_PATH),
+                                                                  effect->root, true);
+        v->object()->rect()->SetAnchoredPosition(at);
+        v->Init(unit, std::nullopt);
+        v->SetScreenEffectHandler(effect);
+        units.push_back(unit);
+        return v;
+    }
+    BattleDeckQuestEnemyDataView* Enemy(std::shared_ptr<BattleDeckSlotInfo> unit, Vector2 at = {0, 120},
+                                        std::optional<BattleDeckSlotDataViewOption> option = std::nullopt) {
+        auto* v = PrefabBehaviour::Load<BattleDeckQuestEnemyDataView>(std::string(BattleDeck::ENEMY_VIEW_PATH),
+                                                                      effect->root, true);
+        v->object()->rect()->SetAnchoredPosition(at);
+        v->Init(unit, option);
+        units.push_back(unit);
+        return v;
+    }
+    static std::shared_ptr<BattleDeckSlotInfo> Unit(const std::string& name, int32_t hp, int32_t current = -1) {
+        auto unit = MakeUnit({.hp = hp, .currentHp = current});
+        auto src = std::make_shared<TestSource>();
+        src->name = name;
+        src->hp = hp;
+        auto named = std::make_shared<BattleDeckSlotInfo>(std::shared_ptr<const IBattleDeckSlotInfo>(src));
+        if (current >= 0) named->SetCurrentHp(current);
+        return named;
+    }
+    // Steps the clock by `seconds` in frames of 1/60 s.
+    void Run(float seconds) { Frame(static_cast<int>(std::lround(seconds * 60))); }
+    int Sounds(const std::string& cue) const { return static_cast<int>(std::count(log.begin(), log.end(), "se:" + cue)); }
+    void WritePicture(const std::string& name) {
+        PixelBuffer screen(1200, 750, {0, 0, 0, 255});
+        SceneRenderer::Render(engine, &screen);
+        const auto dir = std::filesystem::path(APP_BINARY_DIR) / "screens" / "battle";
+        std::filesystem::create_directories(dir);
+        ImageCodec::WritePngFile(screen, (dir / (name + ".png")).string());
+    }
+
+    BattleScreenEffect* effect = nullptr;
+    std::vector<std::shared_ptr<BattleDeckSlotInfo>> units;
+};
+
+TEST_F(UnitViewTest, StepsOutAndBackFollowThePlaySpeedWhileShakesKeepFixedSeconds) {
+    for (float speed : {1.0f, 2.0f}) {
+        auto* player = Player(Unit("ひかり", 1000));
+        auto* enemy = Enemy(Unit("スライム", 500), {0, 120}, BattleDeckSlotDataViewOption{0.8f, {0, 0}});
+        player->SetAnimationSpeed(speed);
+        enemy->SetAnimationSpeed(speed);
+        const float baseY = player->baseAnchoredPosition().y;
+        EXPECT_FLOAT_EQ(enemy->baseScale().x, 0.8f);
+
+        player->OnForward();
+        enemy->OnForward();
+        Run(0.2f / speed - 2.0f / 60);
+        EXPECT_LT(player->root->rect()->anchoredPosition().y, baseY + 60) << speed;
+        Run(3.0f / 60);
+        EXPECT_FLOAT_EQ(player->root->rect()->anchoredPosition().y, baseY + 60) << speed;
+        EXPECT_FLOAT_EQ(enemy->scaler->transform()->localScale().x, 0.8f * 1.1f) << speed;
+
+        player->OnBackward();
+        enemy->OnBackward();
+        Run(0.3f / speed - 2.0f / 60);
+        EXPECT_GT(player->root->rect()->anchoredPosition().y, baseY) << speed;
+        Run(3.0f / 60);
+        EXPECT_FLOAT_EQ(player->root->rect()->anchoredPosition().y, baseY) << speed;
+        EXPECT_FLOAT_EQ(enemy->scaler->transform()->localScale().x, 0.8f) << speed;
+
+        // The hit shake lasts its 0.2 s at any speed; a second one completes
+        // the first, so the view comes back to where it stood.
+        const Vector3 rest = player->object()->transform()->localPosition();
+        player->OnHitShake();
+        Run(0.1f);
+        EXPECT_NE(player->object()->transform()->localPosition(), rest);
+        player->OnHitShake();
+        Run(0.2f / speed);  // at speed 2 only half the shake has run
+        if (speed > 1) EXPECT_NE(player->object()->transform()->localPosition(), rest);
+        Run(0.25f);
+        EXPECT_EQ(player->object()->transform()->localPosition(), rest) << speed;
+        player->object()->Destroy();
+        enemy->object()->Destroy();
+    }
+}
+
+TEST_F(UnitViewTest, TheDamageFrameHoldsAtLeastATenthOfASecond) {
+    struct Case {
+        float speed, duration;
+        float fullFrom, fullTo;  // while the frame stands at alpha 1
+    } cases[] = {
+        {1, 0.5f, 0.1f, 0.3f}, {1, 0.2f, 0.1f, 0.2f}, {2, 0.5f, 0.05f, 0.25f}, {2, 0.2f, 0.05f, 0.15f},
+    };
+    for (const Case& c : cases) {
+        effect->SetAnimationSpeed(c.speed);
+        effect->ShakeScreen(c.duration, true);
+        Image* frame = effect->imgDamageFrame;
+        Run(c.fullFrom + 2.0f / 60);
+        EXPECT_FLOAT_EQ(frame->color().a, 1) << c.speed << " " << c.duration;
+        Run(c.fullTo - c.fullFrom - 3.0f / 60);
+        EXPECT_FLOAT_EQ(frame->color().a, 1) << c.speed << " " << c.duration;
+        Run(0.2f / c.speed + 3.0f / 60);
+        EXPECT_FALSE(frame->object()->activeSelf()) << c.speed << " " << c.duration;
+        Run(0.3f);  // the shake itself runs its fixed seconds
+        EXPECT_EQ(effect->root->transform()->localPosition(), (Vector3{0, 0, 0}));
+    }
+    // A second shake during the first: the screen shake restarts after the
+    // first completes, the frame restarts from alpha 0.
+    effect->SetAnimationSpeed(1);
+    effect->ShakeScreen(0.5f, true);
+    Run(0.2f);
+    effect->ShakeScreen(0.5f, true);
+    Run(1.0f / 60);
+    EXPECT_LT(effect->imgDamageFrame->color().a, 0.5f);
+    Run(0.6f);
+    EXPECT_EQ(effect->root->transform()->localPosition(), (Vector3{0, 0, 0}));
+}
+
+TEST_F(UnitViewTest, ValueTextsScaleByDamageAndGoAwayInTime) {
+    auto* player = Player(Unit("ひかり", 100000, 50000));
+    struct Case {
+        int32_t value;
+        float scale;
+        const char* text;
+    } cases[] = {{99, 1, "99"}, {100, 1.2f, "100"}, {999, 1.2f, "999"}, {1000, 1.5f, "1,000"}, {12345, 1.5f, "12,345"}};
+    for (float speed : {1.0f, 2.0f}) {
+        player->SetAnimationSpeed(speed);
+        for (const Case& c : cases) {
+            player->OnDamage(SOURCE::BATTLE, c.value);
+            Frame();
+            auto* text = player->valueTextEffectParent->GetComponentInChildren<BattleValueTextEffect>();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->txtValue->text(), c.text);
+            EXPECT_FLOAT_EQ(text->root->transform()->localScale().x, c.scale);
+            Run(1.0f / speed - 3.0f / 60);
+            EXPECT_EQ(player->valueTextEffectParent->childCount(), 1u) << c.value << " at " << speed;
+            Run(4.0f / 60);
+            EXPECT_EQ(player->valueTextEffectParent->childCount(), 0u) << c.value << " at " << speed;
+        }
+        player->OnRecovery(SOURCE::BATTLE, 250);
+        Run(1.8f / speed - 3.0f / 60);
+        EXPECT_EQ(player->valueTextEffectParent->childCount(), 1u) << speed;
+        Run(4.0f / 60);
+        EXPECT_EQ(player->valueTextEffectParent->childCount(), 0u) << speed;
+    }
+}
+
+TEST_F(UnitViewTest, DefeatsShowTheCoverAndSoundOnlyInBattle) {
+    auto fallen = Unit("しずく", 1000, 0);
+    auto* inBattle = Player(fallen, {-200, -220});
+    inBattle->OnDamage(SOURCE::BATTLE, 300);
+    EXPECT_TRUE(inBattle->objGrayOut->activeSelf());
+    EXPECT_EQ(Sounds("se_main_0154"), 1);
+
+    auto* onBoard = Player(Unit("こまち", 1000, 0), {200, -220});
+    onBoard->OnDamage(SOURCE::QUEST_GIMMICK, 300);
+    EXPECT_TRUE(onBoard->objGrayOut->activeSelf());
+    EXPECT_EQ(Sounds("se_main_0154"), 1);
+
+    // A continue refills hp and redraws: the cover goes.
+    fallen->SetCurrentHp(1000);
+    inBattle->OnSetDisplay(true);
+    EXPECT_FALSE(inBattle->objGrayOut->activeSelf());
+}
+
+TEST_F(UnitViewTest, AnEnemyFadesGreysAndBurnsAwayAtItsDefeat) {
+    for (float speed : {1.0f, 2.0f}) {
+        log.clear();
+        auto unit = Unit("スライム", 500, 200);
+        auto* enemy = Enemy(unit);
+        enemy->targetTexture->SetMaterial(Material::Create());
+        enemy->Init(unit, std::nullopt);  // the copy is made when a material is there
+        enemy->SetAnimationSpeed(speed);
+        ASSERT_NE(enemy->materialInstance(), nullptr);
+
+        enemy->OnDamage(SOURCE::BATTLE, 100);
+        EXPECT_EQ(Sounds("se_main_0281"), 1);
+        unit->SetCurrentHp(0);
+        enemy->OnDamage(SOURCE::BATTLE, 100);
+        Material* m = enemy->materialInstance();
+        Run(1.0f / speed - 2.0f / 60);  // the wait and the fade
+        EXPECT_EQ(Sounds("se_main_0282"), 0) << speed;
+        EXPECT_GT(enemy->canvasGroup->alpha(), 0) << speed;
+        Run(3.0f / 60);
+        EXPECT_EQ(Sounds("se_main_0282"), 1) << speed;
+        EXPECT_FLOAT_EQ(enemy->canvasGroup->alpha(), 0) << speed;
+        Run(1.0f / speed);
+        EXPECT_NEAR(m->GetFloat(BattleDeckQuestEnemyDataView::GRAY_SCALE_PROPERTY), 1, 1e-5) << speed;
+        EXPECT_LT(m->GetFloat(BattleDeckQuestEnemyDataView::BURN_PROPERTY), 0.2f) << speed;
+        Run(1.0f / speed + 2.0f / 60);
+        EXPECT_NEAR(m->GetFloat(BattleDeckQuestEnemyDataView::BURN_PROPERTY), 1, 1e-5) << speed;
+        EXPECT_EQ(Sounds("se_main_0281"), 1);
+
+        // After a skip the fallen enemy is hidden and left-overs are gone.
+        SceneObject::CreateRect("Banner", enemy->object());
+        enemy->OnSkipBattle();
+        Frame();
+        ASSERT_EQ(enemy->object()->childCount(), 1u);
+        EXPECT_EQ(enemy->object()->GetChild(0)->name(), "Root");
+        EXPECT_FALSE(enemy->object()->activeSelf());
+        enemy->object()->Destroy();
+    }
+}
+
+TEST_F(UnitViewTest, TheGaugeCountsDownAndRecoloursByRatio) {
+    auto unit = Unit("ひかり", 1000);
+    auto* player = Player(unit);
+    BattleHpGaugeComponent* gauge = player->hpGauge;
+    EXPECT_EQ(gauge->txtHp->text(), "1,000");
+    unit->SetCurrentHp(400);
+    gauge->Set(400, 1000, false);
+    Run(0.25f);
+    const std::string midway = gauge->txtHp->text();
+    EXPECT_NE(midway, "1,000");
+    EXPECT_NE(midway, "400");
+    Run(0.3f);
+    EXPECT_EQ(gauge->txtHp->text(), "400");
+    EXPECT_EQ(gauge->imgGauge->color(), gauge->gaugeColors[1].color);  // below half
+    gauge->Set(100, 1000, true);
+    EXPECT_EQ(gauge->imgGauge->color(), gauge->gaugeColors[2].color);
+    // An empty slot's 0 of 0 keeps the colour and reads 0.
+    gauge->Set(0, 0, true);
+    EXPECT_EQ(gauge->txtHp->text(), "0");
+    EXPECT_EQ(gauge->imgGauge->color(), gauge->gaugeColors[2].color);
+
+    // The enemy gauge draws an empty bar for a maximum of 0 (not a NaN fill).
+    SceneObject* bar = Box("EnemyGauge", nullptr, {0, 0}, {200, 20});
+    auto* enemyGauge = bar->AddComponent<BattleEnemyHpGauge>();
+    enemyGauge->imgGauge = bar->AddComponent<Image>();
+    enemyGauge->txtHp = Box("txt", bar, {0, 0}, {200, 20})->AddComponent<Text>();
+    enemyGauge->Init(0, 0);
+    EXPECT_EQ(enemyGauge->imgGauge->fillAmount(), 0);
+    enemyGauge->Init(5000, 5000);
+    enemyGauge->Set(1250, 5000, false);
+    Run(0.55f);
+    EXPECT_FLOAT_EQ(enemyGauge->imgGauge->fillAmount(), 0.25f);
+    EXPECT_EQ(enemyGauge->txtHp->text(), "1,250");
+}
+
+TEST_F(UnitViewTest, PicturesOfBothViewsMidHit) {
+    auto hero = Unit("ひかり", 1200, 300);
+    auto* player = Player(hero, {-300, -220});
+    Player(Unit("しずく", 1000), {-100, -220});
+    Player(Unit("こまち", 1000, 0), {100, -220})->OnSetDisplay(true);
+    auto foe = Unit("闇のスライム", 5000, 1800);
+    auto* enemy = Enemy(foe, {0, 120});
+    player->OnForward();
+    Run(0.3f);
+    player->OnDamage(SOURCE::BATTLE, 1234);
+    player->OnHitShake();
+    enemy->OnDamage(SOURCE::BATTLE, 12345);
+    enemy->OnHitShake();
+    Run(0.12f);
+    WritePicture("unit_views_mid_hit");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(APP_BINARY_DIR) / "screens" / "battle" /
+                                        "unit_views_mid_hit.png"));
+}
+
+}  // namespace
+}  // namespace battle_test
