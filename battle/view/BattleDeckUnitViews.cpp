@@ -7,6 +7,8 @@
 #include "battle/view/BattleValueTextEffect.h"
 #include "battle/view/IBattleScreenEffectHandler.h"
 #include "engine/core/Handle.h"
+#include "model/battle/IBattleDeckSlotInfo.h"
+#include "model/master/MstCardData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
@@ -32,6 +34,37 @@ void PlaySe(const char* cue) { FrameServices::Get().audio->PlaySeName(cue); }
 // Maximum hp as the views show it: the unit's hp after its bonus.
 int32_t MaxHpOf(const std::shared_ptr<BattleDeckSlotInfo>& unit) { return unit ? unit->hp() : 0; }
 int32_t CurrentHpOf(const std::shared_ptr<BattleDeckSlotInfo>& unit) { return unit ? unit->currentHp() : 0; }
+
+constexpr const char* kEffectPrefix = "Prefabs/Parts/Battle/";
+
+// Loads an effect template under the target, shows it, colours it and runs
+// it at the play speed; it goes when its particles have died (the
+// subscription ends with the view that started it).
+BattleEffect* StartEffect(const std::string& name, SceneObject* target, Performances::HueColors hue, float speed,
+                          Component* owner) {
+    if (target == nullptr) return nullptr;
+    auto* effect = PrefabBehaviour::Load<BattleEffect>(kEffectPrefix + name, target, true);
+    if (effect == nullptr) return nullptr;
+    UtilComponent::SetActive(effect->object(), true);
+    effect->Initialize(hue, speed);
+    effect->SetSpeed(speed);
+    Handle<SceneObject> made(effect->object());
+    effect->OnComplete()
+        .TakeUntilDestroy(owner)
+        .Subscribe([](const Unit&) {},
+                   [made] {
+                       if (auto* o = made.Get()) o->Destroy();
+                   });
+    return effect;
+}
+
+Performances::HueColors HueOf(const std::shared_ptr<UserCardData>& card) {
+    const auto& table = BattleUtility::ATTRIBUTE_TO_HUE_COLOR();
+    auto mst = card ? card->mstCard() : nullptr;
+    if (!mst) return Performances::HueColors::White;
+    auto it = table.find(mst->attr);
+    return it == table.end() ? Performances::HueColors::White : it->second;
+}
 
 void LoadValueText(SceneObject* parent, int32_t value, float speed, bool damage) {
     if (parent == nullptr) return;
@@ -133,8 +166,10 @@ void BattleDeckPlayerDataView::OnBackward() {
     moveTween_ = Eased(Tweens::DoAnchorPosY(root->rect(), baseAnchoredPosition_.y, GetDuration(0.3f)), Ease::OutExpo);
 }
 
-void BattleDeckPlayerDataView::OnHitShake(std::optional<Vector3> detail) {
-    if (detail) shakes_.OverrideAttackShakeTarget(object()->transform(), detail->x, detail->y, static_cast<int32_t>(detail->z));
+void BattleDeckPlayerDataView::OnHitShake(const ShakeDetail* detail) {
+    if (detail != nullptr)
+        shakes_.OverrideAttackShakeTarget(object()->transform(), detail->Duration, static_cast<float>(detail->Strength),
+                                          detail->Vibrato);
     else shakes_.DamageShakeTarget(object()->transform(), 1);
     ReceiveDamageEffect();
 }
@@ -175,6 +210,92 @@ void BattleDeckPlayerDataView::OnRecovery(BattleUtility::SOURCE_TYPE /*sourceTyp
     if (hpGauge != nullptr)
         hpGauge->Set(static_cast<float>(CurrentHpOf(deckSlotInfo())), static_cast<float>(MaxHp()), false);
     LoadValueText(valueTextEffectParent, value, animationSpeed(), false);
+}
+
+const std::map<DEFINE_APP::CARD_WEAPON_EFFECT, std::string>& BattleDeckPlayerDataView::NORMAL_ATTACK_EFFECTS() {
+    using W = DEFINE_APP::CARD_WEAPON_EFFECT;
+    static const std::map<W, std::string> table = {
+        {W::SLASH, "BattleAttackSlashPerformer"},           {W::POKE, "BattleAttackPokePerformer"},
+        {W::HIT, "BattleAttackHitPerformer"},               {W::GUN, "BattleAttackGunPerformer"},
+        {W::GUN_SHOT, "BattleAttackGunShotPerformer"},      {W::GUN_MACHINE, "BattleAttackGunMachinePerformer"},
+        {W::MUSIC, "BattleAttackMusicPerformer"}};
+    return table;
+}
+
+const std::map<DEFINE_APP::CARD_WEAPON_EFFECT, std::string>& BattleDeckPlayerDataView::STRONG_ATTACK_EFFECTS() {
+    using W = DEFINE_APP::CARD_WEAPON_EFFECT;
+    static const std::map<W, std::string> table = {
+        {W::SLASH, "BattleStrongAttackSlashPerformer"},      {W::POKE, "BattleStrongAttackPokePerformer"},
+        {W::HIT, "BattleStrongAttackHitPerformer"},          {W::GUN, "BattleStrongAttackGunPerformer"},
+        {W::GUN_SHOT, "BattleStrongAttackGunShotPerformer"}, {W::GUN_MACHINE, "BattleStrongAttackGunMachinePerformer"},
+        {W::MUSIC, "BattleStrongAttackMusicPerformer"}};
+    return table;
+}
+
+const std::map<DEFINE_APP::CARD_WEAPON_EFFECT, std::string>& BattleDeckPlayerDataView::WHOLE_ATTACK_EFFECTS() {
+    using W = DEFINE_APP::CARD_WEAPON_EFFECT;
+    static const std::map<W, std::string> table = {
+        {W::SLASH, "BattleWholeAttackSlashPerformer"},      {W::POKE, "BattleWholeAttackPokePerformer"},
+        {W::HIT, "BattleWholeAttackHitPerformer"},          {W::GUN, "BattleWholeAttackGunPerformer"},
+        {W::GUN_SHOT, "BattleWholeAttackGunShotPerformer"}, {W::GUN_MACHINE, "BattleWholeAttackGunMachinePerformer"},
+        {W::MUSIC, "BattleWholeAttackMusicPerformer"}};
+    return table;
+}
+
+std::shared_ptr<UserCardData> BattleDeckPlayerDataView::SkillCard(int32_t skillIndex) const {
+    const auto& unit = deckSlotInfo();
+    if (!unit || !unit->slotInfo()) return nullptr;
+    return skillIndex < 1 ? unit->slotInfo()->main() : unit->slotInfo()->sub();
+}
+
+BattleEffect* BattleDeckPlayerDataView::OnAttack(SceneObject* target) {
+    auto card = SkillCard(0);
+    auto mst = card ? card->mstCard() : nullptr;
+    if (!mst) return nullptr;
+    auto it = NORMAL_ATTACK_EFFECTS().find(mst->weapon_effect);
+    if (it == NORMAL_ATTACK_EFFECTS().end()) return nullptr;
+    return StartEffect(it->second, target, HueOf(card), animationSpeed(), this);
+}
+
+BattleEffect* BattleDeckPlayerDataView::OnActiveSkill(int32_t skillIndex, const BattleSkillInfo& skillInfo,
+                                                      SceneObject* target) {
+    const bool all = skillInfo.mstSkill && skillInfo.mstSkill->isTargetAll();
+    if (BattleUtility::IsActiveSkillRecovery(skillInfo)) {
+        // Shown as it is and left on the effect layer, which the screen
+        // clears; the healing itself is applied at once.
+        SceneObject* layer = screenEffect() != nullptr ? screenEffect()->parent() : nullptr;
+        if (layer != nullptr)
+            PrefabBehaviour::Load<PrefabBehaviour>(std::string(all ? WHOLE_RECOVERY_PATH : STRONG_RECOVERY_PATH), layer,
+                                                   true);
+        return nullptr;
+    }
+    auto card = SkillCard(skillIndex);
+    auto mst = card ? card->mstCard() : nullptr;
+    if (!mst) return nullptr;
+    const auto& table = all ? WHOLE_ATTACK_EFFECTS() : STRONG_ATTACK_EFFECTS();
+    auto it = table.find(mst->weapon_effect);
+    if (it == table.end()) return nullptr;
+    BattleEffect* effect = StartEffect(it->second, target, HueOf(card), animationSpeed(), this);
+    if (effect != nullptr && all && screenEffect() != nullptr) {
+        Handle<BattleDeckPlayerDataView> self(this);
+        effect->OnShake().TakeUntilDestroy(this).Subscribe([self](const ShakeDetail& d) {
+            if (auto* v = self.Get(); v && v->screenEffect())
+                v->screenEffect()->ShakeScreen(d.Duration, d.Strength, d.Vibrato, d.Delay, false);
+        });
+    }
+    return effect;
+}
+
+void BattleDeckPlayerDataView::OnReceiveAttack(BattleEffect* effect) {
+    if (effect == nullptr) return;
+    Handle<BattleDeckPlayerDataView> self(this);
+    effect->OnShake().TakeUntilDestroy(this).Subscribe([self](const ShakeDetail& d) {
+        if (auto* v = self.Get()) v->OnHitShake(&d);
+    });
+}
+
+void BattleDeckPlayerDataView::OnReceiveActiveSkill(const BattleSkillInfo& /*skillInfo*/, BattleEffect* effect) {
+    OnReceiveAttack(effect);
 }
 
 // ---- enemy ----------------------------------------------------------------
@@ -238,10 +359,44 @@ void BattleDeckQuestEnemyDataView::OnBackward() {
     scaleTween_ = Eased(Tweens::DoScale(scaler->transform(), baseScale_, GetDuration(0.3f)), Ease::OutExpo);
 }
 
-void BattleDeckQuestEnemyDataView::OnHitShake(std::optional<Vector3> detail) {
-    if (detail) shakes_.OverrideAttackShakeTarget(object()->transform(), detail->x, detail->y, static_cast<int32_t>(detail->z));
+void BattleDeckQuestEnemyDataView::OnHitShake(const ShakeDetail* detail) {
+    if (detail != nullptr)
+        shakes_.OverrideAttackShakeTarget(object()->transform(), detail->Duration, static_cast<float>(detail->Strength),
+                                          detail->Vibrato);
     else shakes_.AttackShakeTarget(object()->transform(), 1);
     shakes_.BlackoutTarget(targetTexture);
+}
+
+const std::map<DEFINE_APP::ENEMY_WEAPON_EFFECT, std::string>& BattleDeckQuestEnemyDataView::ATTACK_EFFECTS() {
+    using W = DEFINE_APP::ENEMY_WEAPON_EFFECT;
+    static const std::map<W, std::string> table = {
+        {W::SLASH, "BattleDamageSlashPerformer"},      {W::POKE, "BattleDamagePokePerformer"},
+        {W::HIT, "BattleDamageHitPerformer"},          {W::GUN, "BattleDamageGunPerformer"},
+        {W::GUN_SHOT, "BattleDamageGunShotPerformer"}, {W::GUN_MACHINE, "BattleDamageGunMachinePerformer"},
+        {W::MUSIC, "BattleDamageMusicPerformer"},      {W::FANG, "BattleDamageFangPerformer"},
+        {W::SCRATCH, "BattleDamageScratchPerformer"}};
+    return table;
+}
+
+BattleEffect* BattleDeckQuestEnemyDataView::OnAttack(SceneObject* target) {
+    const auto& unit = deckSlotInfo();
+    if (!unit || !unit->mstQuestEnemy()) return nullptr;
+    auto it = ATTACK_EFFECTS().find(unit->mstQuestEnemy()->weapon_effect);
+    if (it == ATTACK_EFFECTS().end()) return nullptr;
+    // Enemies have no card colour: each attack draws one.
+    return StartEffect(it->second, target, Performances::ColorDefine::RandomColor(), animationSpeed(), this);
+}
+
+void BattleDeckQuestEnemyDataView::OnReceiveAttack(BattleEffect* effect) {
+    if (effect == nullptr) return;
+    Handle<BattleDeckQuestEnemyDataView> self(this);
+    effect->OnShake().TakeUntilDestroy(this).Subscribe([self](const ShakeDetail& d) {
+        if (auto* v = self.Get()) v->OnHitShake(&d);
+    });
+}
+
+void BattleDeckQuestEnemyDataView::OnReceiveActiveSkill(const BattleSkillInfo& /*skillInfo*/, BattleEffect* effect) {
+    OnReceiveAttack(effect);
 }
 
 void BattleDeckQuestEnemyDataView::OnDamage(BattleUtility::SOURCE_TYPE /*sourceType*/, int32_t value) {

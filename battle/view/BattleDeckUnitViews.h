@@ -5,10 +5,14 @@
 // They own no battle state: they read the unit they were given and animate.
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <optional>
 
 #include "battle/view/BattleDeckSlotDataViewBase.h"
+#include "battle/view/BattleEffect.h"
+#include "data/define/DefineAppGame.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
@@ -20,6 +24,7 @@ class Image;
 class RawImage;
 class Text;
 class Transform;
+class UserCardData;
 
 // The running shake and blackout of a view, one of each at a time.
 class BattleViewShakes {
@@ -55,18 +60,29 @@ public:
     void OnSkipBattle() override;
     void OnForward() override;
     void OnBackward() override;
+    BattleEffect* OnAttack(SceneObject* target) override;
+    BattleEffect* OnActiveSkill(int32_t skillIndex, const BattleSkillInfo& skillInfo, SceneObject* target) override;
+    void OnReceiveAttack(BattleEffect* effect) override;
+    void OnReceiveActiveSkill(const BattleSkillInfo& skillInfo, BattleEffect* effect) override;
     void OnDamage(BattleUtility::SOURCE_TYPE sourceType, int32_t value) override;
     void OnRecovery(BattleUtility::SOURCE_TYPE sourceType, int32_t value) override;
 
+    static const std::map<DEFINE_APP::CARD_WEAPON_EFFECT, std::string>& NORMAL_ATTACK_EFFECTS();
+    static const std::map<DEFINE_APP::CARD_WEAPON_EFFECT, std::string>& STRONG_ATTACK_EFFECTS();
+    static const std::map<DEFINE_APP::CARD_WEAPON_EFFECT, std::string>& WHOLE_ATTACK_EFFECTS();
+    static constexpr const char* WHOLE_RECOVERY_PATH = "Prefabs/Parts/Battle/BattleWholeAttackRecoveryPerformer";
+    static constexpr const char* STRONG_RECOVERY_PATH = "Prefabs/Parts/Battle/BattleStrongAttackRecoveryPerformer";
+
     // A shake event of the effect that hits this unit: its own detail, or
     // the damage shake; then the hit flash.
-    void OnHitShake(std::optional<Vector3> detail = std::nullopt);
+    void OnHitShake(const ShakeDetail* detail = nullptr);
     void ReceiveDamageEffect();
 
     Vector2 baseAnchoredPosition() const { return baseAnchoredPosition_; }
 
 private:
     int32_t MaxHp() const;
+    std::shared_ptr<UserCardData> SkillCard(int32_t skillIndex) const;
     Vector2 baseAnchoredPosition_{};
     TweenPtr moveTween_;
     SequencePtr receiveDamageEffectSequence_;
@@ -93,10 +109,15 @@ public:
     void OnSkipBattle() override;
     void OnForward() override;
     void OnBackward() override;
+    BattleEffect* OnAttack(SceneObject* target) override;
+    void OnReceiveAttack(BattleEffect* effect) override;
+    void OnReceiveActiveSkill(const BattleSkillInfo& skillInfo, BattleEffect* effect) override;
     void OnDamage(BattleUtility::SOURCE_TYPE sourceType, int32_t value) override;
     void OnRecovery(BattleUtility::SOURCE_TYPE sourceType, int32_t value) override;
 
-    void OnHitShake(std::optional<Vector3> detail = std::nullopt);
+    static const std::map<DEFINE_APP::ENEMY_WEAPON_EFFECT, std::string>& ATTACK_EFFECTS();
+
+    void OnHitShake(const ShakeDetail* detail = nullptr);
 
     Vector3 baseScale() const { return baseScale_; }
     Material* materialInstance() const { return materialInstance_.Get(); }

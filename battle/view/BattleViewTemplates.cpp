@@ -5,9 +5,11 @@
 
 #include "battle/sim/BattleDeck.h"
 #include "battle/view/BattleDeckUnitViews.h"
+#include "battle/view/BattleEffect.h"
 #include "battle/view/BattleHpGaugeComponent.h"
 #include "battle/view/BattleScreenEffect.h"
 #include "battle/view/BattleValueTextEffect.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/template/ObjectBuilder.h"
@@ -155,6 +157,29 @@ SceneObject* ScreenEffect(SceneObject* parent) {
     return view;
 }
 
+// An attack or skill effect: a burst of sparks in the attacker's colour that
+// lives about a second; strong and all-target effects hit two and three times.
+SceneObject* Effect(SceneObject* parent, const std::string& name, std::vector<ShakeDetail> shakes) {
+    auto view = ObjectBuilder::Rect(name, parent).Size(200, 200);
+    auto* effect = view.object()->AddComponent<BattleEffect>();
+    SceneObject* sparks = view.Child("Sparks");
+    auto* ps = sparks->AddComponent<ParticleSystem>();
+    ps->main.duration = 0.6f;
+    ps->main.loop = false;
+    ps->main.startLifetime = 0.5f;
+    ps->main.startSpeed = 300;
+    ps->main.startSize = 18;
+    ps->main.maxParticles = 64;
+    ps->emission.rateOverTime = 0;
+    ps->emission.bursts = {ParticleBurst{0, 24}};
+    ps->shape.angle = 180;
+    sparks->AddComponent<ParticleSystemRenderer>();
+    effect->particles = {ps};
+    effect->dynamicAdditiveMaterials = {ps};
+    effect->shakeDetails = std::move(shakes);
+    return view;
+}
+
 }  // namespace
 
 void BattleViewTemplates::Register(TemplateRegistry& templates) {
@@ -166,4 +191,25 @@ void BattleViewTemplates::Register(TemplateRegistry& templates) {
     add(BattleValueTextEffect::PREFAB_PATH, ValueText);
     add(BattleScreenTextEffect::PREFAB_PATH, ScreenText);
     add(SCREEN_EFFECT_PATH, ScreenEffect);
+
+    auto addEffect = [&](const std::string& name, std::vector<ShakeDetail> shakes) {
+        const std::string path = std::string("Prefabs/Parts/Battle/") + name;
+        if (templates.Contains(path)) return;
+        templates.Register(path, [name, shakes](SceneObject* parent) { return Effect(parent, name, shakes); });
+    };
+    const std::vector<ShakeDetail> once{{0.1f, 0.2f, 40, 20}};
+    const std::vector<ShakeDetail> twice{{0.1f, 0.2f, 40, 20}, {0.3f, 0.2f, 50, 20}};
+    const std::vector<ShakeDetail> thrice{{0.1f, 0.2f, 30, 20}, {0.3f, 0.2f, 40, 20}, {0.5f, 0.3f, 60, 20}};
+    for (const auto& [w, name] : BattleDeckPlayerDataView::NORMAL_ATTACK_EFFECTS()) addEffect(name, once);
+    for (const auto& [w, name] : BattleDeckPlayerDataView::STRONG_ATTACK_EFFECTS()) addEffect(name, twice);
+    for (const auto& [w, name] : BattleDeckPlayerDataView::WHOLE_ATTACK_EFFECTS()) addEffect(name, thrice);
+    for (const auto& [w, name] : BattleDeckQuestEnemyDataView::ATTACK_EFFECTS()) addEffect(name, once);
+    for (const char* path : {BattleDeckPlayerDataView::WHOLE_RECOVERY_PATH, BattleDeckPlayerDataView::STRONG_RECOVERY_PATH})
+        if (!templates.Contains(path))
+            templates.Register(path, [](SceneObject* parent) {
+                auto view = ObjectBuilder::Rect("RecoveryPerformer", parent).Stretch();
+                view.object()->AddComponent<PrefabBehaviour>();
+                Fill(view.Child("Glow").Stretch(), Color{0.4f, 1, 0.6f, 0.25f});
+                return view.object();
+            });
 }

@@ -10,15 +10,20 @@
 #include "BuildPaths.h"
 #include "battle/sim/BattleDeck.h"
 #include "battle/view/BattleDeckUnitViews.h"
+#include "battle/view/BattleEffect.h"
 #include "battle/view/BattleHpGaugeComponent.h"
 #include "battle/view/BattleScreenEffect.h"
 #include "battle/view/BattleValueTextEffect.h"
 #include "battle/view/BattleViewTemplates.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/reactive/ObservableScheduler.h"
 #include "engine/render/ImageCodec.h"
+#include "model/battle/MstQuestEnemyData.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Text.h"
 #include "tests/battle/BattleTestSupport.h"
+#include "tests/model/master/MasterTestSupport.h"
 #include "tests/ui/basic/BasicFixture.h"
 
 namespace battle_test {
@@ -26,17 +31,32 @@ namespace {
 
 using SOURCE = BattleUtility::SOURCE_TYPE;
 
-class UnitViewTest : public BasicFixture {
+// A 1200 x 750 battle screen over the sample master tables, with tweens,
+// particles and timers on a stepped clock, and the sounds played written down.
+class UnitViewTest : public mst_test::MstTableTest {
 protected:
     void SetUp() override {
-        BasicFixture::SetUp();
+        MstTableTest::SetUp();
+        UseFixtures({"m_card", "m_card_skill", "m_chara", "m_card_exp", "m_card_series", "m_chara_trust_rank"});
+        frameServices->audio = &audio;
         UIScreen::SetSize(1200, 750);
+        canvasObject = SceneObject::CreateRect("Canvas");
+        canvasObject->AddComponent<Canvas>();
+        canvasObject->rect()->SetSizeDelta({1200, 750});
         BattleViewTemplates::Register(engine.templates());
-        Image* bg = ImageAt("Background", nullptr, {0, 0}, {1200, 750});
-        bg->SetColor({0.22f, 0.3f, 0.42f, 1});
+        SceneObject* bg = SceneObject::CreateRect("Background", canvasObject);
+        bg->rect()->SetSizeDelta({1200, 750});
+        bg->AddComponent<Image>()->SetColor({0.22f, 0.3f, 0.42f, 1});
         effect = engine.templates().Instantiate<BattleScreenEffect>(BattleViewTemplates::SCREEN_EFFECT_PATH,
                                                                     canvasObject);
         Frame();
+    }
+    void Frame(int n = 1) { engine.StepFrames(n, 1.0 / 60); }
+    SceneObject* Box(const std::string& name, SceneObject* parent, Vector2 pos, Vector2 size) {
+        SceneObject* o = SceneObject::CreateRect(name, parent ? parent : canvasObject);
+        o->rect()->SetSizeDelta(size);
+        o->rect()->SetAnchoredPosition(pos);
+        return o;
     }
     BattleDeckPlayerDataView* Player(std::shared_ptr<BattleDeckSlotInfo> unit, Vector2 at = {0, -220}) {
         auto* v = PrefabBehaviour::Load<BattleDeckPlayerDataView>(std::string(BattleDeck::PLAYER_VIEW_PATH),
@@ -76,9 +96,70 @@ protected:
         ImageCodec::WritePngFile(screen, (dir / (name + ".png")).string());
     }
 
+    static std::shared_ptr<BattleDeckSlotInfo> QuestEnemy(const std::string& name, int32_t hp,
+                                                          DEFINE_APP::ENEMY_WEAPON_EFFECT weapon) {
+        auto row = std::make_shared<MstQuestEnemyData>();
+        row->name = name;
+        row->hp = hp;
+        row->weapon_effect = weapon;
+        return std::make_shared<BattleDeckSlotInfo>(row);
+    }
+
+    Engine engine;
+    TweenManager tweens{engine};
+    ParticleSystemManager particles{engine};
+    ObservableScheduler scheduler{engine};
+    ScopedServices<FrameServices> frameServices;
+    std::vector<std::string> log;
+    RecordingAudio audio{&log};
+    SceneObject* canvasObject = nullptr;
     BattleScreenEffect* effect = nullptr;
     std::vector<std::shared_ptr<BattleDeckSlotInfo>> units;
 };
+
+TEST_F(UnitViewTest, AnEffectShakesAtEachEventLandsAtTheLastAndGoesWhenItsSparksDie) {
+    for (float speed : {1.0f, 2.0f}) {
+        auto* player = Player(Unit("ひかり", 1000));
+        // The strong slash hits at 0.1 s and 0.3 s.
+        auto* hit = PrefabBehaviour::Load<BattleEffect>(std::string("Prefabs/Parts/Battle/BattleStrongAttackSlashPerformer"),
+                                                        player->object(), true);
+        ASSERT_NE(hit, nullptr);
+        hit->Initialize(Performances::HueColors::Red, speed);
+        hit->SetSpeed(speed);
+        player->OnReceiveAttack(hit);
+        std::vector<float> shakes;
+        float landed = -1, ended = -1, t = 0;
+        hit->OnShake().Subscribe([&](const ShakeDetail&) { shakes.push_back(t); });
+        hit->OnDamage().Subscribe([](const ::Unit&) {}, [&] { landed = t; });
+        hit->OnComplete().Subscribe([](const ::Unit&) {}, [&] { ended = t; });
+        const Vector3 rest = player->object()->transform()->localPosition();
+        for (int i = 0; i < 120 && ended < 0; ++i) {
+            Frame();
+            t += 1.0f / 60;
+        }
+        ASSERT_EQ(shakes.size(), 2u) << speed;
+        EXPECT_NEAR(shakes[0], 0.1f / speed, 1.5f / 60) << speed;
+        EXPECT_NEAR(shakes[1], 0.3f / speed, 1.5f / 60) << speed;
+        EXPECT_NEAR(landed, 0.3f / speed, 1.5f / 60) << speed;
+        EXPECT_GT(ended, landed) << speed;
+        EXPECT_TRUE(player->imgIconDamage->object()->activeSelf());  // the hit flash
+        Run(0.5f);
+        EXPECT_EQ(player->object()->transform()->localPosition(), rest);
+        EXPECT_FALSE(player->imgIconDamage->object()->activeSelf());
+        player->object()->Destroy();
+    }
+    // An enemy's attack is loaded from its weapon's table onto the target
+    // and destroyed at its end.
+    auto* target = Player(Unit("しずく", 1000));
+    auto* enemy = Enemy(QuestEnemy("ノイズ", 800, DEFINE_APP::ENEMY_WEAPON_EFFECT::SCRATCH));
+    BattleEffect* scratch = enemy->OnAttack(target->object());
+    ASSERT_NE(scratch, nullptr);
+    EXPECT_EQ(scratch->object()->name(), "BattleDamageScratchPerformer");
+    EXPECT_EQ(scratch->object()->parent(), target->object());
+    Handle<SceneObject> made(scratch->object());
+    Run(2.0f);
+    EXPECT_EQ(made.Get(), nullptr);
+}
 
 TEST_F(UnitViewTest, StepsOutAndBackFollowThePlaySpeedWhileShakesKeepFixedSeconds) {
     for (float speed : {1.0f, 2.0f}) {
