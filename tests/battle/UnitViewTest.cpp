@@ -19,6 +19,8 @@
 #include "engine/reactive/ObservableScheduler.h"
 #include "engine/render/ImageCodec.h"
 #include "model/battle/MstQuestEnemyData.h"
+#include "model/user/DeckSlotInfo.h"
+#include "model/user/UserCardData.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Text.h"
@@ -76,7 +78,7 @@ protected:
         units.push_back(unit);
         return v;
     }
-    static std::shared_ptr<BattleDeckSlotInfo> Unit(const std::string& name, int32_t hp, int32_t current = -1) {
+    static std::shared_ptr<BattleDeckSlotInfo> Fighter(const std::string& name, int32_t hp, int32_t current = -1) {
         auto unit = MakeUnit({.hp = hp, .currentHp = current});
         auto src = std::make_shared<TestSource>();
         src->name = name;
@@ -119,7 +121,7 @@ protected:
 
 TEST_F(UnitViewTest, AnEffectShakesAtEachEventLandsAtTheLastAndGoesWhenItsSparksDie) {
     for (float speed : {1.0f, 2.0f}) {
-        auto* player = Player(Unit("ひかり", 1000));
+        auto* player = Player(Fighter("ひかり", 1000));
         // The strong slash hits at 0.1 s and 0.3 s.
         auto* hit = PrefabBehaviour::Load<BattleEffect>(std::string("Prefabs/Parts/Battle/BattleStrongAttackSlashPerformer"),
                                                         player->object(), true);
@@ -150,7 +152,7 @@ TEST_F(UnitViewTest, AnEffectShakesAtEachEventLandsAtTheLastAndGoesWhenItsSparks
     }
     // An enemy's attack is loaded from its weapon's table onto the target
     // and destroyed at its end.
-    auto* target = Player(Unit("しずく", 1000));
+    auto* target = Player(Fighter("しずく", 1000));
     auto* enemy = Enemy(QuestEnemy("ノイズ", 800, DEFINE_APP::ENEMY_WEAPON_EFFECT::SCRATCH));
     BattleEffect* scratch = enemy->OnAttack(target->object());
     ASSERT_NE(scratch, nullptr);
@@ -161,10 +163,43 @@ TEST_F(UnitViewTest, AnEffectShakesAtEachEventLandsAtTheLastAndGoesWhenItsSparks
     EXPECT_EQ(made.Get(), nullptr);
 }
 
+TEST_F(UnitViewTest, OnlyAnAllTargetSkillOfAPlayerShakesTheScreen) {
+    auto chara = std::make_shared<UserCharaData>(1001, 10011001, 1, 0, 0, 0, 0, 0, 0, "");
+    auto card = std::make_shared<UserCardData>(10011001, 1, 0, 0, 0, 0, std::nullopt);
+    std::shared_ptr<DeckSlotInfo> record = std::make_shared<DeckSlotInfo>(1, 1, chara, card, nullptr, false);
+    auto* player = Player(std::make_shared<BattleDeckSlotInfo>(record));
+    auto* enemy = Enemy(Fighter("ノイズ", 800));
+    struct Case {
+        int32_t targetCount;
+        const char* effect;
+        bool shakesScreen;
+    } cases[] = {{0, "BattleWholeAttackMusicPerformer", true}, {1, "BattleStrongAttackMusicPerformer", false}};
+    for (const Case& c : cases) {
+        const BattleSkillInfo skill = MakeSkill({.type = SKILL::ACTIVE_MULTIPLE_DAMAGE, .count = c.targetCount});
+        BattleEffect* made = player->OnActiveSkill(0, skill, c.targetCount < 1 ? effect->parent() : enemy->object());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->object()->name(), c.effect);
+        // The first event comes at 0.1 s and passes its own delay on, so the
+        // screen starts shaking at 0.2 s.
+        Run(0.25f);
+        EXPECT_EQ(effect->root->transform()->localPosition() != (Vector3{0, 0, 0}), c.shakesScreen) << c.effect;
+        Run(2.0f);
+    }
+    // A recovery skill shows its presentation on the effect layer and returns
+    // none, so the healing is applied at once.
+    const BattleSkillInfo heal = MakeSkill({.type = SKILL::ACTIVE_RECOVERY, .count = 0});
+    EXPECT_EQ(player->OnActiveSkill(0, heal, effect->parent()), nullptr);
+    ASSERT_EQ(effect->parent()->childCount(), 1u);
+    EXPECT_EQ(effect->parent()->GetChild(0)->name(), "RecoveryPerformer");
+    effect->DestroyEffect();
+    Frame();
+    EXPECT_EQ(effect->parent()->childCount(), 0u);
+}
+
 TEST_F(UnitViewTest, StepsOutAndBackFollowThePlaySpeedWhileShakesKeepFixedSeconds) {
     for (float speed : {1.0f, 2.0f}) {
-        auto* player = Player(Unit("ひかり", 1000));
-        auto* enemy = Enemy(Unit("スライム", 500), {0, 120}, BattleDeckSlotDataViewOption{0.8f, {0, 0}});
+        auto* player = Player(Fighter("ひかり", 1000));
+        auto* enemy = Enemy(Fighter("スライム", 500), {0, 120}, BattleDeckSlotDataViewOption{0.8f, {0, 0}});
         player->SetAnimationSpeed(speed);
         enemy->SetAnimationSpeed(speed);
         const float baseY = player->baseAnchoredPosition().y;
@@ -235,7 +270,7 @@ TEST_F(UnitViewTest, TheDamageFrameHoldsAtLeastATenthOfASecond) {
 }
 
 TEST_F(UnitViewTest, ValueTextsScaleByDamageAndGoAwayInTime) {
-    auto* player = Player(Unit("ひかり", 100000, 50000));
+    auto* player = Player(Fighter("ひかり", 100000, 50000));
     struct Case {
         int32_t value;
         float scale;
@@ -264,13 +299,13 @@ TEST_F(UnitViewTest, ValueTextsScaleByDamageAndGoAwayInTime) {
 }
 
 TEST_F(UnitViewTest, DefeatsShowTheCoverAndSoundOnlyInBattle) {
-    auto fallen = Unit("しずく", 1000, 0);
+    auto fallen = Fighter("しずく", 1000, 0);
     auto* inBattle = Player(fallen, {-200, -220});
     inBattle->OnDamage(SOURCE::BATTLE, 300);
     EXPECT_TRUE(inBattle->objGrayOut->activeSelf());
     EXPECT_EQ(Sounds("se_main_0154"), 1);
 
-    auto* onBoard = Player(Unit("こまち", 1000, 0), {200, -220});
+    auto* onBoard = Player(Fighter("こまち", 1000, 0), {200, -220});
     onBoard->OnDamage(SOURCE::QUEST_GIMMICK, 300);
     EXPECT_TRUE(onBoard->objGrayOut->activeSelf());
     EXPECT_EQ(Sounds("se_main_0154"), 1);
@@ -284,7 +319,7 @@ TEST_F(UnitViewTest, DefeatsShowTheCoverAndSoundOnlyInBattle) {
 TEST_F(UnitViewTest, AnEnemyFadesGreysAndBurnsAwayAtItsDefeat) {
     for (float speed : {1.0f, 2.0f}) {
         log.clear();
-        auto unit = Unit("スライム", 500, 200);
+        auto unit = Fighter("スライム", 500, 200);
         auto* enemy = Enemy(unit);
         enemy->targetTexture->SetMaterial(Material::Create());
         enemy->Init(unit, std::nullopt);  // the copy is made when a material is there
@@ -321,7 +356,7 @@ TEST_F(UnitViewTest, AnEnemyFadesGreysAndBurnsAwayAtItsDefeat) {
 }
 
 TEST_F(UnitViewTest, TheGaugeCountsDownAndRecoloursByRatio) {
-    auto unit = Unit("ひかり", 1000);
+    auto unit = Fighter("ひかり", 1000);
     auto* player = Player(unit);
     BattleHpGaugeComponent* gauge = player->hpGauge;
     EXPECT_EQ(gauge->txtHp->text(), "1,000");
@@ -356,11 +391,11 @@ TEST_F(UnitViewTest, TheGaugeCountsDownAndRecoloursByRatio) {
 }
 
 TEST_F(UnitViewTest, PicturesOfBothViewsMidHit) {
-    auto hero = Unit("ひかり", 1200, 300);
+    auto hero = Fighter("ひかり", 1200, 300);
     auto* player = Player(hero, {-300, -220});
-    Player(Unit("しずく", 1000), {-100, -220});
-    Player(Unit("こまち", 1000, 0), {100, -220})->OnSetDisplay(true);
-    auto foe = Unit("闇のスライム", 5000, 1800);
+    Player(Fighter("しずく", 1000), {-100, -220});
+    Player(Fighter("こまち", 1000, 0), {100, -220})->OnSetDisplay(true);
+    auto foe = Fighter("闇のスライム", 5000, 1800);
     auto* enemy = Enemy(foe, {0, 120});
     player->OnForward();
     Run(0.3f);
