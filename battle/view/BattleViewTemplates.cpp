@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "battle/sim/BattleDeck.h"
 #include "battle/view/BattleDeckUnitViews.h"
 #include "battle/view/BattleEffect.h"
+#include "battle/view/BattlePerformers.h"
 #include "battle/view/BattleHpGaugeComponent.h"
 #include "battle/view/BattleScreenEffect.h"
 #include "battle/view/BattleValueTextEffect.h"
@@ -17,6 +19,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "ui/color/ParticleManager.h"
+#include "ui/effect/UiDissolve.h"
 #include "ui/gauge/GaugeComponent.h"
 
 namespace {
@@ -180,6 +184,142 @@ SceneObject* Effect(SceneObject* parent, const std::string& name, std::vector<Sh
     return view;
 }
 
+// A particle effect played by a ParticleManager: a short burst.
+Performances::ParticleManager* Burst(SceneObject* parent, const std::string& name, Color color, float duration) {
+    auto o = ObjectBuilder::Rect(name, parent).Size(10, 10);
+    auto* ps = o.object()->AddComponent<ParticleSystem>();
+    ps->main.duration = duration;
+    ps->main.loop = false;
+    ps->main.startLifetime = duration;
+    ps->main.startSpeed = 220;
+    ps->main.startSize = 14;
+    ps->main.startColor = color;
+    ps->main.maxParticles = 48;
+    ps->main.playOnAwake = false;
+    ps->emission.rateOverTime = 0;
+    ps->emission.bursts = {ParticleBurst{0, 32}};
+    ps->shape.angle = 180;
+    o.object()->AddComponent<ParticleSystemRenderer>();
+    auto* manager = o.object()->AddComponent<Performances::ParticleManager>();
+    manager->particle = ps;
+    return manager;
+}
+
+CanvasGroup* Group(SceneObject* o) { return o->AddComponent<CanvasGroup>(); }
+
+// A full-width band with a line of large text.
+CanvasGroup* TextBand(SceneObject* parent, const std::string& name, const std::string& text, float y, int size,
+                      Color color, float x = 0) {
+    auto band = ObjectBuilder::Rect(name, parent).Size(1200, 170).At(x, y);
+    CanvasGroup* g = Group(band);
+    Text* t = Label(band.Child("Text").Stretch(), size, color);
+    t->SetText(text);
+    t->object()->AddComponent<Outline>()->SetEffectColor(Color{0, 0, 0, 0.8f});
+    return g;
+}
+
+SceneObject* StartPerformer(SceneObject* parent) {
+    using namespace Performances;
+    auto view = ObjectBuilder::Rect("BattleStartPerformer", parent).Stretch();
+    auto* p = view.object()->AddComponent<BattleStartPerformer>();
+    p->group = Group(view);
+    Fill(view.Child("Shade").Stretch(), Color{0, 0, 0, 0.45f});
+    SceneObject* enemySmoke = view.Child("EnemySmoke").Stretch();
+    Fill(enemySmoke, Color{0.35f, 0.2f, 0.55f, 0.35f});
+    SceneObject* bossSmoke = view.Child("BossSmoke").Stretch();
+    Fill(bossSmoke, Color{0.75f, 0.1f, 0.1f, 0.4f});
+    p->enemySmoke = enemySmoke;
+    p->bossSmoke = bossSmoke;
+    auto text = view.Child("TextGroup").Size(1200, 300);
+    p->textGroup = text;
+    p->textAdditive = TextBand(text, "TextAdditive", "戦闘開始", 0, 96, Color{1, 0.9f, 0.5f, 1});
+    p->textAlpha = TextBand(text, "TextAlpha", "戦闘開始", 0, 96, Color::white());
+    // The two halves of the title, split apart by the slashes.
+    p->textTopGroup = TextBand(text, "TextTop", "", 0, 96, Color::white());
+    p->textTopText = TextBand(p->textTopGroup->object(), "TextTopText", "戦闘", 0, 96, Color::white(), -100);
+    p->textBottomGroup = TextBand(text, "TextBottom", "", 0, 96, Color::white());
+    TextBand(p->textBottomGroup->object(), "TextBottomText", "開始", 0, 96, Color{1, 0.85f, 0.4f, 1}, 100);
+    for (const char* name : {"ParticleSlashStart", "ParticleSlashPre", "ParticleSlashTop", "ParticleSlashBottom",
+                             "ParticleEndEffect"}) {
+        auto slash = view.Child(name).Size(1400, 8).RotationZ(-12);
+        Fill(slash, Color{1, 1, 1, 0.85f});
+        const std::string n = name;
+        SceneObject* o = slash;
+        if (n == "ParticleSlashStart") p->particleSlashStart = o;
+        else if (n == "ParticleSlashPre") p->particleSlashPre = o;
+        else if (n == "ParticleSlashTop") p->particleSlashTop = o;
+        else if (n == "ParticleSlashBottom") p->particleSlashBottom = o;
+        else p->particleEndEffect = o;
+    }
+    p->particleCommonEffect = Burst(view, "ParticleCommonEffect", Color{1, 0.9f, 0.6f, 1}, 0.6f);
+    return view;
+}
+
+SceneObject* WinPerformer(SceneObject* parent, const char* name, const char* text) {
+    using namespace Performances;
+    auto view = ObjectBuilder::Rect(name, parent).Stretch();
+    auto* p = view.object()->AddComponent<BattleWinPerformer>();
+    p->group = Group(view);
+    auto bg = view.Child("Bg").Stretch();
+    Fill(bg, Color{0, 0, 0, 0.5f});
+    p->bg = Group(bg);
+    p->winTextBlur = TextBand(view, "WinTextBlur", text, 0, 120, Color{1, 0.85f, 0.3f, 0.5f});
+    p->winText = TextBand(view, "WinText", text, 0, 120, Color{1, 0.92f, 0.45f, 1});
+    auto particles = view.Child("Particles").Stretch();
+    p->particles = particles;
+    p->particleAttack = Burst(particles, "ParticleAttack", Color{1, 0.9f, 0.4f, 1}, 0.8f)->object();
+    return view;
+}
+
+SceneObject* LosePerformer(SceneObject* parent) {
+    using namespace Performances;
+    auto view = ObjectBuilder::Rect("BattleLosePerformer", parent).Stretch();
+    auto* p = view.object()->AddComponent<BattleLosePerformer>();
+    auto back = view.Child("BackGroup").Stretch();
+    Fill(back, Color{0.05f, 0.02f, 0.08f, 0.8f});
+    p->backGroup = Group(back);
+    auto line = back.Child("BackLine").Size(1200, 6);
+    Fill(line, Color{0.6f, 0.1f, 0.2f, 1});
+    p->backLine = line;
+    p->particle = Burst(view, "Particle", Color{0.5f, 0.2f, 0.7f, 1}, 3);
+    p->image = TextBand(view, "Image", "敗北", 0, 120, Color{0.8f, 0.8f, 0.9f, 1});
+    auto front = view.Child("FrontGroup").Stretch();
+    Fill(front, Color{0, 0, 0, 1});
+    p->frontGroup = Group(front);
+    return view;
+}
+
+template <class Banner>
+SceneObject* BannerPerformer(SceneObject* parent) {
+    // Named as its template, without the folder.
+    const std::string path = Banner::PREFAB_PATH;
+    ObjectBuilder view = ObjectBuilder::Rect(path.substr(path.rfind('/') + 1), parent).Size(180, 60);
+    auto* p = view.object()->AddComponent<Banner>();
+    auto group = view.Child("GroupImgText").Size(180, 50);
+    p->groupImgText = Group(group);
+    Fill(group, Color{0.1f, 0.15f, 0.3f, 0.8f});
+    p->particleManager = Burst(view, "Particle", Color{0.6f, 0.9f, 1, 1}, 0.5f);
+    return view;
+}
+
+template <class Glow>
+SceneObject* GlowPerformer(SceneObject* parent, const char* name) {
+    ObjectBuilder view = ObjectBuilder::Rect(name, parent).Size(60, 60);
+    auto* p = view.object()->AddComponent<Glow>();
+    auto icon = view.Child("Icon").Stretch();
+    p->iconCanvasGroup = Group(icon);
+    Fill(icon, Color{1, 0.85f, 0.3f, 0.5f});
+    auto front = view.Child("Front").Stretch();
+    p->iconCanvasGroupFront = Group(front);
+    Fill(front, Color{1, 1, 0.8f, 0.8f});
+    p->particleManagerLoop = Burst(view, "Loop", Color{1, 0.9f, 0.5f, 1}, 1);
+    p->particleManagerOneShot = Burst(view, "OneShot", Color{1, 1, 0.7f, 1}, 0.5f);
+    if constexpr (std::is_same_v<Glow, Performances::BattleSupportDebuffIconPerformer>) {
+        p->uiDissolve = icon.object()->AddComponent<UiDissolve>();
+    }
+    return view;
+}
+
 }  // namespace
 
 void BattleViewTemplates::Register(TemplateRegistry& templates) {
@@ -191,6 +331,23 @@ void BattleViewTemplates::Register(TemplateRegistry& templates) {
     add(BattleValueTextEffect::PREFAB_PATH, ValueText);
     add(BattleScreenTextEffect::PREFAB_PATH, ScreenText);
     add(SCREEN_EFFECT_PATH, ScreenEffect);
+    using namespace Performances;
+    add(BattleStartPerformer::PREFAB_PATH, StartPerformer);
+    add(BattleWinPerformer::PREFAB_PATH, [](SceneObject* p) { return WinPerformer(p, "BattleWinPerformer", "勝利"); });
+    add(BattleWinPerformer::BOSS_PREFAB_PATH,
+        [](SceneObject* p) { return WinPerformer(p, "BattleWinBossPerformer", "ボス撃破"); });
+    add(BattleLosePerformer::PREFAB_PATH, LosePerformer);
+    add(BattleSupportBuffPerformer::PREFAB_PATH, BannerPerformer<BattleSupportBuffPerformer>);
+    add(BattleSupportDebuffPerformer::PREFAB_PATH, BannerPerformer<BattleSupportDebuffPerformer>);
+    add(BUFF_ICON_PATH, [](SceneObject* p) { return GlowPerformer<BattleSupportBuffIconPerformer>(p, "BuffIcon"); });
+    add(DEBUFF_ICON_PATH,
+        [](SceneObject* p) { return GlowPerformer<BattleSupportDebuffIconPerformer>(p, "DebuffIcon"); });
+    add(CONFUSED_PATH, [](SceneObject* parent) {
+        auto view = ObjectBuilder::Rect("BattleDeckEffectConfusedPerformer", parent).Size(200, 200);
+        auto* p = view.object()->AddComponent<BattleDeckEffectConfusedPerformer>();
+        p->particleManager = Burst(view, "Particle", Color{0.8f, 0.5f, 1, 1}, 1.0f);
+        return view.object();
+    });
 
     auto addEffect = [&](const std::string& name, std::vector<ShakeDetail> shakes) {
         const std::string path = std::string("Prefabs/Parts/Battle/") + name;

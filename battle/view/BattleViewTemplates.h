@@ -8,6 +8,10 @@ class TemplateRegistry;
 namespace BattleViewTemplates {
 
 constexpr const char* SCREEN_EFFECT_PATH = "Prefabs/Parts/Battle/BattleScreenEffect";
+// The status icons' glows and the board's confusion effect.
+constexpr const char* BUFF_ICON_PATH = "Prefabs/Parts/Battle/BattleSupportBuffIconPerformer";
+constexpr const char* DEBUFF_ICON_PATH = "Prefabs/Parts/Battle/BattleSupportDebuffIconPerformer";
+constexpr const char* CONFUSED_PATH = "Prefabs/Parts/Battle/BattleDeckEffectConfusedPerformer";
 
 // Registers every template not yet registered (a second call does nothing).
 void Register(TemplateRegistry& templates);

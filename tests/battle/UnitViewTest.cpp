@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "BuildPaths.h"
 #include "battle/sim/BattleDeck.h"
 #include "battle/view/BattleDeckUnitViews.h"
 #include "battle/view/BattleEffect.h"
+#include "battle/view/BattlePerformers.h"
 #include "battle/view/BattleHpGaugeComponent.h"
 #include "battle/view/BattleScreenEffect.h"
 #include "battle/view/BattleValueTextEffect.h"
@@ -21,6 +23,9 @@
 #include "model/battle/MstQuestEnemyData.h"
 #include "model/user/DeckSlotInfo.h"
 #include "model/user/UserCardData.h"
+#include "engine/tween/Sequence.h"
+#include "ui/color/ParticleManager.h"
+#include "ui/effect/UiDissolve.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Text.h"
@@ -105,6 +110,22 @@ protected:
         row->hp = hp;
         row->weapon_effect = weapon;
         return std::make_shared<BattleDeckSlotInfo>(row);
+    }
+
+    // Steps frames until the condition holds; the seconds that took (-1 when
+    // it never did within `limit`).
+    float TimeUntil(const std::function<bool()>& cond, float limit = 6) {
+        float t = 0;
+        while (t <= limit) {
+            if (cond()) return t;
+            Frame();
+            t += 1.0f / 60;
+        }
+        return -1;
+    }
+    template <class T>
+    T* Performer(const char* path) {
+        return engine.templates().Instantiate<T>(path, effect->parent());
     }
 
     Engine engine;
@@ -407,6 +428,130 @@ TEST_F(UnitViewTest, PicturesOfBothViewsMidHit) {
     WritePicture("unit_views_mid_hit");
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(APP_BINARY_DIR) / "screens" / "battle" /
                                         "unit_views_mid_hit.png"));
+}
+
+using namespace Performances;
+constexpr float kFrame = 1.0f / 60;
+
+TEST_F(UnitViewTest, TheStartFollowsTheSpeedOnlyInItsMainSequence) {
+    struct Case {
+        bool boss;
+        float speed, bottom, top, signal;
+        const char* sound;
+    } cases[] = {{false, 1, 1.45f, 1.9f, 3.1f, "se_main_0013"}, {true, 2, 0.725f, 0.95f, 2.15f, "se_main_0014"}};
+    for (const Case& c : cases) {
+        log.clear();
+        auto* start = Performer<BattleStartPerformer>(BattleStartPerformer::PREFAB_PATH);
+        bool signalled = false;
+        start->Initialize(c.boss).Subscribe([&](const ::Unit&) { signalled = true; });
+        start->SetSpeed(c.speed);
+        EXPECT_EQ(log, (std::vector<std::string>{std::string("se:") + c.sound}));
+        EXPECT_EQ(start->bossSmoke->activeSelf(), c.boss);
+        EXPECT_EQ(start->enemySmoke->activeSelf(), !c.boss);
+        Frame();
+        const float bottom = TimeUntil([&] { return start->particleSlashBottom->activeSelf(); });
+        if (!c.boss) {
+            Run(0.1f);
+            WritePicture("battle_start");
+        }
+        const float top = bottom + (c.boss ? 0 : 0.1f) +
+                          TimeUntil([&] { return start->particleSlashTop->activeSelf(); });
+        const float signal = top + TimeUntil([&] { return signalled; });
+        EXPECT_NEAR(bottom + kFrame, c.bottom, 1.5f * kFrame) << c.speed;
+        EXPECT_NEAR(top + kFrame, c.top, 1.5f * kFrame) << c.speed;
+        EXPECT_NEAR(signal + kFrame, c.signal, 2.5f * kFrame) << c.speed;
+        EXPECT_FLOAT_EQ(start->group->alpha(), 0);
+        start->object()->Destroy();
+    }
+}
+
+TEST_F(UnitViewTest, WinSignalsAfterItsSequenceAndEndsInAFixedFifthOfASecond) {
+    for (float speed : {1.0f, 2.0f}) {
+        auto* win = Performer<BattleWinPerformer>(BattleWinPerformer::PREFAB_PATH);
+        bool stood = false, gone = false;
+        win->Initialize().Subscribe([&](const ::Unit&) { stood = true; });
+        win->SetSpeed(speed);
+        EXPECT_NEAR(TimeUntil([&] { return stood; }), 1.25f / speed, 2.5f * kFrame) << speed;
+        EXPECT_FLOAT_EQ(win->winText->alpha(), 1);
+        win->End().Subscribe([&](const ::Unit&) { gone = true; });
+        EXPECT_NEAR(TimeUntil([&] { return gone; }), 0.2f, 2.5f * kFrame) << speed;
+        EXPECT_FLOAT_EQ(win->bg->alpha(), 0);
+        win->object()->Destroy();
+    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), "se:se_main_0015"), 2);
+}
+
+TEST_F(UnitViewTest, LoseStandsThenClosesByContinuingOrGivingUp) {
+    for (bool giveUp : {false, true}) {
+        ScriptedRandom jitter;
+        jitter.FloatHigh().FloatLow();  // reach 50, pace 0.01 s
+        auto* lose = Performer<BattleLosePerformer>(BattleLosePerformer::PREFAB_PATH);
+        bool stood = false, closed = false, valueAfterClose = false;
+        lose->Initialize().Subscribe([&](const ::Unit&) { stood = stood || true; });
+        lose->SetSpeed(2);
+        EXPECT_NEAR(TimeUntil([&] { return stood; }), 1.5f, 2.5f * kFrame);
+        EXPECT_TRUE(lose->loopSequence() && lose->loopSequence()->IsActive());
+        Observable<::Unit> closing = giveUp ? lose->End() : lose->Next();
+        closing.Subscribe([&](const ::Unit&) { valueAfterClose = true; }, [&] { closed = true; });
+        EXPECT_NEAR(TimeUntil([&] { return closed; }), 2.0f, 2.5f * kFrame) << giveUp;
+        EXPECT_FALSE(valueAfterClose);
+        EXPECT_FALSE(lose->loopSequence());
+        EXPECT_FLOAT_EQ(lose->image->alpha(), 0);
+        if (giveUp) {
+            EXPECT_FLOAT_EQ(lose->frontGroup->alpha(), 1);
+            EXPECT_FLOAT_EQ(lose->particle->object()->transform()->localScale().x, 2);
+        } else {
+            EXPECT_FLOAT_EQ(lose->backGroup->alpha(), 0);
+        }
+        lose->object()->Destroy();
+    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), "se:se_main_0305"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "se:se_main_0304"), 1);
+}
+
+TEST_F(UnitViewTest, BannersRiseOrSinkAndGlowsPulse) {
+    struct Case {
+        const char* path;
+        float start, peak, end;
+    } cases[] = {{BattleSupportBuffPerformer::PREFAB_PATH, 60, 75, 85},
+                 {BattleSupportDebuffPerformer::PREFAB_PATH, 85, 70, 60}};
+    for (const Case& c : cases) {
+        auto* banner = Performer<BattleSupportBannerPerformer>(c.path);
+        bool done = false;
+        banner->Initialize("passive_buff_atk").Subscribe([&](const ::Unit&) { done = true; });
+        banner->SetSpeed(2);
+        Frame();  // placed at its start and one frame on
+        EXPECT_NEAR(banner->groupImgText->object()->transform()->localPosition().y, c.start, 8) << c.path;
+        Run(0.2f / 2);
+        EXPECT_NEAR(banner->groupImgText->object()->transform()->localPosition().y, c.peak, 0.5f) << c.path;
+        // 0.7 s of sequence time in all, here at speed 2.
+        EXPECT_NEAR(kFrame + 0.1f + TimeUntil([&] { return done; }), 0.7f / 2, 2.5f * kFrame) << c.path;
+        EXPECT_FLOAT_EQ(banner->groupImgText->object()->transform()->localPosition().y, c.end);
+    }
+
+    auto* glow = Performer<BattleSupportDebuffIconPerformer>(BattleViewTemplates::DEBUFF_ICON_PATH);
+    glow->Initialize();
+    Frame();
+    EXPECT_GT(glow->uiDissolve->effectFactor(), 0.9f);
+    Run(0.3f - kFrame);
+    EXPECT_NEAR(glow->iconCanvasGroupFront->alpha(), 1, 0.05f);
+    EXPECT_GT(glow->uiDissolve->effectFactor(), 0);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(glow->uiDissolve->effectFactor(), 0);
+    Run(0.32f);
+    EXPECT_FLOAT_EQ(glow->iconCanvasGroupFront->alpha(), 0);
+    glow->Stop();
+    EXPECT_FLOAT_EQ(glow->iconCanvasGroup->alpha(), 0);
+}
+
+TEST_F(UnitViewTest, TheConfusionEffectSignalsWhenItsParticleHasRun) {
+    auto* confused = Performer<BattleDeckEffectConfusedPerformer>(BattleViewTemplates::CONFUSED_PATH);
+    IQuestEffect& effectApi = *confused;
+    bool done = false;
+    effectApi.Initialize({}).Subscribe([&](const ::Unit&) { done = true; });
+    effectApi.SetSpeed(1);
+    EXPECT_NEAR(TimeUntil([&] { return done; }), 1.0f, 3 * kFrame);
+    EXPECT_EQ(log.back(), "se:se_main_0237");
 }
 
 }  // namespace
