@@ -17,6 +17,7 @@
 class BattleDeckSlotInfo;
 class BattleDeckSlotBalloon;
 class BattleEffect;
+class BattleStatusEffectComponent;
 class BattleSkillInfo;
 class SceneObject;
 class IBattleScreenEffectHandler;
@@ -31,9 +32,9 @@ public:
     // option matters to enemy views only.
     virtual void Init(std::shared_ptr<BattleDeckSlotInfo> battleDeckSlotInfo,
                       std::optional<BattleDeckSlotDataViewOption> option);
-    virtual void SetAnimationSpeed(float speed) { animationSpeed_ = speed; }
+    virtual void SetAnimationSpeed(float speed);
     // Redraws from the unit (immediately or animated).
-    virtual void OnSetDisplay(bool /*isImmediate*/) {}
+    virtual void OnSetDisplay(bool isImmediate);
     virtual void OnSkipBattle() {}
     virtual void OnForward() {}
     virtual void OnBackward() {}
@@ -78,6 +79,7 @@ public:
     ButtonComponent* btnTap = nullptr;
     LongTapContents* btnLongTap = nullptr;
     BattleDeckSlotBalloon* slotBalloon = nullptr;
+    BattleStatusEffectComponent* statusEffect = nullptr;
 
 private:
     std::shared_ptr<BattleDeckSlotInfo> deckSlotInfo_;

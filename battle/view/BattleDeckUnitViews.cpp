@@ -4,6 +4,8 @@
 
 #include "battle/sim/BattleDeckSlotInfo.h"
 #include "battle/view/BattleHpGaugeComponent.h"
+#include "battle/view/BattlePerformers.h"
+#include "battle/view/BattleStatusEffectComponent.h"
 #include "battle/view/BattleValueTextEffect.h"
 #include "battle/view/IBattleScreenEffectHandler.h"
 #include "engine/core/Handle.h"
@@ -203,6 +205,7 @@ void BattleDeckPlayerDataView::OnDamage(BattleUtility::SOURCE_TYPE sourceType, i
     if (screenEffect() != nullptr) screenEffect()->ShakeScreen(0.5f, true);
     if (CurrentHpOf(unit) > 0) return;
     if (objGrayOut != nullptr) UtilComponent::SetActive(objGrayOut, true);
+    if (statusEffect != nullptr) statusEffect->Stop();
     if (sourceType == BattleUtility::SOURCE_TYPE::BATTLE) PlaySe("se_main_0154");
 }
 

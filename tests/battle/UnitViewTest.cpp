@@ -13,6 +13,8 @@
 #include "battle/view/BattleDeckUnitViews.h"
 #include "battle/view/BattleEffect.h"
 #include "battle/view/BattlePerformers.h"
+#include "battle/view/BattleStatusEffectComponent.h"
+#include "net/atlas/SpriteAtlas.h"
 #include "battle/view/BattleHpGaugeComponent.h"
 #include "battle/view/BattleScreenEffect.h"
 #include "battle/view/BattleValueTextEffect.h"
@@ -552,6 +554,92 @@ TEST_F(UnitViewTest, TheConfusionEffectSignalsWhenItsParticleHasRun) {
     effectApi.SetSpeed(1);
     EXPECT_NEAR(TimeUntil([&] { return done; }), 1.0f, 3 * kFrame);
     EXPECT_EQ(log.back(), "se:se_main_0237");
+}
+
+// Icon rows of two units that were set at different moments switch on the
+// same ticks, in bit order, and only buffs bring the glow.
+TEST_F(UnitViewTest, StatusIconRowsTickTogetherAcrossUnits) {
+    auto row = [&](const std::string& name, SceneObject* parent) {
+        SceneObject* o = Box(name, parent, {0, 0}, {30, 30});
+        o->AddComponent<Image>();
+        return o->AddComponent<SpriteAtlasUV>();
+    };
+    auto icons = [&](const std::string& name, bool glow) {
+        // Wired while inactive, as a template is, so creation sees the glow.
+        SceneObject* o = Box(name, nullptr, {0, 0}, {100, 40});
+        o->SetActive(false);
+        auto* c = o->AddComponent<BattleStatusEffectComponent>();
+        c->upIconUvList = {row("up", o)};
+        c->downIconUvList = {row("down", o)};
+        c->switchingDuration = 1.5f;
+        if (glow)
+            c->buffIconPerformer = engine.templates().Instantiate<BattleSupportBuffIconPerformer>(
+                BattleViewTemplates::BUFF_ICON_PATH, o);
+        o->SetActive(true);
+        return c;
+    };
+    auto a = Fighter("ひかり", 100);
+    a->UpAtk(10);
+    a->UpSpd(10);
+    a->UpDef(-10);
+    auto b = Fighter("しずく", 100);
+    b->UpDef(-10);
+    BattleStatusEffectComponent* first = icons("first", true);
+    BattleStatusEffectComponent* second = icons("second", true);
+    Frame();
+    first->SetAnimationSpeed(2);
+    second->SetAnimationSpeed(2);
+    first->Set(a);
+    Run(0.4f);
+    second->Set(b);
+    EXPECT_EQ(first->upIconNameList(), (std::vector<std::string>{"buff_attack", "buff_speed"}));
+    EXPECT_EQ(first->downIconNameList(), (std::vector<std::string>{"debuff_defense"}));
+    EXPECT_EQ(*first->upIconUvList[0]->spriteName(), "buff_attack");
+    Frame();
+    EXPECT_TRUE(first->buffIconPerformer->object()->activeSelf());
+    EXPECT_FALSE(second->buffIconPerformer->object()->activeSelf());  // debuffs only: no glow
+    // Ticks every 0.75 s of real time (1.5 s at speed 2).
+    std::vector<int> firstTicks;
+    int lastFirst = first->upIconIndex();
+    for (int f = 0; f < 200; ++f) {
+        Frame();
+        if (first->upIconIndex() != lastFirst) firstTicks.push_back(f);
+        lastFirst = first->upIconIndex();
+    }
+    ASSERT_GE(firstTicks.size(), 3u);
+    EXPECT_NEAR(firstTicks[1] - firstTicks[0], 45, 1);
+    EXPECT_EQ(*first->downIconUvList[0]->spriteName(), "debuff_defense");
+    EXPECT_EQ(*second->downIconUvList[0]->spriteName(), "debuff_defense");
+
+    // Two units with two buffs each, set apart, show the same index after
+    // every tick.
+    auto c = Fighter("こまち", 100);
+    c->UpAtk(5);
+    c->UpDef(5);
+    auto d = Fighter("つばさ", 100);
+    d->UpAtk(5);
+    d->UpDef(5);
+    BattleStatusEffectComponent* third = icons("third", false);
+    BattleStatusEffectComponent* fourth = icons("fourth", false);
+    third->Set(c);
+    Run(0.3f);
+    fourth->Set(d);
+    Run(0.2f);
+    // The second was set later, so it starts one step behind; from the first
+    // shared tick on they switch on the same frames.
+    int together = 0;
+    for (int f = 0; f < 120; ++f) {
+        const int before3 = third->upIconIndex(), before4 = fourth->upIconIndex();
+        Frame();
+        const bool t3 = third->upIconIndex() != before3, t4 = fourth->upIconIndex() != before4;
+        EXPECT_EQ(t3, t4) << f;
+        together += t3 && t4;
+    }
+    EXPECT_GE(together, 1);
+
+    first->Stop();
+    EXPECT_FALSE(first->buffIconPerformer->object()->activeSelf());
+    EXPECT_TRUE(first->upIconNameList().empty());
 }
 
 }  // namespace
