@@ -13,7 +13,11 @@
 #include "model/master/MstCardData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/template/TemplateRegistry.h"
 #include "engine/tween/Sequence.h"
+#include "ui/color/ParticleManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -209,9 +213,31 @@ void BattleDeckPlayerDataView::OnDamage(BattleUtility::SOURCE_TYPE sourceType, i
     if (sourceType == BattleUtility::SOURCE_TYPE::BATTLE) PlaySe("se_main_0154");
 }
 
+void BattleDeckPlayerDataView::OnReceivePassiveSkill(const BattleSkillInfo& skillInfo, BattleEffect* /*effect*/) {
+    // Debuffs show no banner.
+    if (!BattleUtility::IsPassiveSkillBuff(skillInfo) || !skillInfo.mstSkill) return;
+    const auto& sprites = BattleUtility::PASSIVE_EFFECT_SPRITE_NAME_DIC();
+    auto sprite = sprites.find(skillInfo.mstSkill->skill_type);
+    if (sprite == sprites.end()) return;
+    Engine* engine = Engine::current();
+    if (engine == nullptr) return;
+    auto* banner = engine->templates().Instantiate<Performances::BattleSupportBuffPerformer>(
+        Performances::BattleSupportBuffPerformer::PREFAB_PATH, object());
+    if (banner == nullptr) return;
+    banner->Initialize(sprite->second);
+    banner->SetSpeed(animationSpeed());
+}
+
 void BattleDeckPlayerDataView::OnRecovery(BattleUtility::SOURCE_TYPE /*sourceType*/, int32_t value) {
     if (hpGauge != nullptr)
         hpGauge->Set(static_cast<float>(CurrentHpOf(deckSlotInfo())), static_cast<float>(MaxHp()), false);
+    auto* glow = PrefabBehaviour::Load<Performances::ParticleManager>(std::string(RECOVERY_EFFECT_PATH), object(), true);
+    if (glow != nullptr && glow->particle.Get() != nullptr) {
+        Handle<SceneObject> made(glow->object());
+        glow->PlayParticleAsObservable().Take(1).Subscribe([made](const Unit&) {
+            if (auto* o = made.Get()) o->Destroy();
+        });
+    }
     LoadValueText(valueTextEffectParent, value, animationSpeed(), false);
 }
 

@@ -64,8 +64,11 @@ public:
     BattleEffect* OnActiveSkill(int32_t skillIndex, const BattleSkillInfo& skillInfo, SceneObject* target) override;
     void OnReceiveAttack(BattleEffect* effect) override;
     void OnReceiveActiveSkill(const BattleSkillInfo& skillInfo, BattleEffect* effect) override;
+    void OnReceivePassiveSkill(const BattleSkillInfo& skillInfo, BattleEffect* effect) override;
     void OnDamage(BattleUtility::SOURCE_TYPE sourceType, int32_t value) override;
     void OnRecovery(BattleUtility::SOURCE_TYPE sourceType, int32_t value) override;
+
+    static constexpr const char* RECOVERY_EFFECT_PATH = "Prefabs/Parts/Battle/BattleDeckEffectRecovery";
 
     static const std::map<DEFINE_APP::CARD_WEAPON_EFFECT, std::string>& NORMAL_ATTACK_EFFECTS();
     static const std::map<DEFINE_APP::CARD_WEAPON_EFFECT, std::string>& STRONG_ATTACK_EFFECTS();

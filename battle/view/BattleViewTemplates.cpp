@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "battle/sim/BattleDeck.h"
+#include "battle/view/BattleDeckSlotBalloon.h"
 #include "battle/view/BattleDeckUnitViews.h"
 #include "battle/view/BattleEffect.h"
 #include "battle/view/BattlePerformers.h"
@@ -88,6 +89,17 @@ SceneObject* PlayerView(SceneObject* parent) {
     grayOut.object()->SetActive(false);
     v->objGrayOut = grayOut;
     v->valueTextEffectParent = root.Child("ValueText").Size(180, 60).At(0, 40);
+    // The speech balloon above the unit, hidden until spoken.
+    auto balloon = root.Child("Balloon").Size(220, 70).At(0, 150);
+    auto* b = balloon.object()->AddComponent<BattleDeckPlayerBalloon>();
+    auto balloonRoot = balloon.Child("BalloonRoot").Size(220, 70);
+    Fill(balloonRoot, Color{1, 1, 1, 0.95f});
+    b->txtSerif = Label(balloonRoot.Child("txtSerif").Stretch(), 18, Color{0.15f, 0.15f, 0.2f, 1});
+    auto arrow = balloon.Child("BalloonArrow").Size(18, 14).At(-20, -40).RotationZ(45);
+    Fill(arrow, Color{1, 1, 1, 0.95f});
+    b->balloonRoot = balloonRoot;
+    b->balloonArrow = arrow;
+    v->slotBalloon = b;
     // The name is written once the unit is known.
     v->nameLabel = name;
     return view;
@@ -361,6 +373,10 @@ void BattleViewTemplates::Register(TemplateRegistry& templates) {
     for (const auto& [w, name] : BattleDeckPlayerDataView::STRONG_ATTACK_EFFECTS()) addEffect(name, twice);
     for (const auto& [w, name] : BattleDeckPlayerDataView::WHOLE_ATTACK_EFFECTS()) addEffect(name, thrice);
     for (const auto& [w, name] : BattleDeckQuestEnemyDataView::ATTACK_EFFECTS()) addEffect(name, once);
+    if (!templates.Contains(BattleDeckPlayerDataView::RECOVERY_EFFECT_PATH))
+        templates.Register(BattleDeckPlayerDataView::RECOVERY_EFFECT_PATH, [](SceneObject* parent) {
+            return Burst(parent, "BattleDeckEffectRecovery", Color{0.45f, 1, 0.55f, 1}, 0.8f)->object();
+        });
     for (const char* path : {BattleDeckPlayerDataView::WHOLE_RECOVERY_PATH, BattleDeckPlayerDataView::STRONG_RECOVERY_PATH})
         if (!templates.Contains(path))
             templates.Register(path, [](SceneObject* parent) {

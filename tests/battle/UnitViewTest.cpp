@@ -10,6 +10,7 @@
 
 #include "BuildPaths.h"
 #include "battle/sim/BattleDeck.h"
+#include "battle/view/BattleDeckSlotBalloon.h"
 #include "battle/view/BattleDeckUnitViews.h"
 #include "battle/view/BattleEffect.h"
 #include "battle/view/BattlePerformers.h"
@@ -640,6 +641,78 @@ TEST_F(UnitViewTest, StatusIconRowsTickTogetherAcrossUnits) {
     first->Stop();
     EXPECT_FALSE(first->buffIconPerformer->object()->activeSelf());
     EXPECT_TRUE(first->upIconNameList().empty());
+}
+
+TEST_F(UnitViewTest, BalloonsLeanToTheMiddleAndSpeakVoiceLines) {
+    UseFixtures({"m_chara_voice"});
+    class VoiceLog : public RecordingAudio {
+    public:
+        using RecordingAudio::RecordingAudio;
+        void PlayVoice(const std::string& cue) override { voices.push_back(cue); }
+        std::vector<std::string> voices;
+    } voiceAudio{&log};
+    frameServices->audio = &voiceAudio;
+    auto chara = std::make_shared<UserCharaData>(1001, 10011001, 1, 0, 0, 0, 0, 0, 0, "");
+    auto card = std::make_shared<UserCardData>(10011001, 1, 0, 0, 0, 0, std::nullopt);
+    struct Case {
+        int32_t slot;
+        float x, arrow, own;
+    } cases[] = {{1, 90, 1, 0}, {5, -45, -1, 10}};
+    for (const Case& c : cases) {
+        std::shared_ptr<DeckSlotInfo> record = std::make_shared<DeckSlotInfo>(1, c.slot, chara, card, nullptr, false);
+        auto unit = std::make_shared<BattleDeckSlotInfo>(record);
+        unit->SetSlotId(c.slot);
+        auto* view = Player(unit, {-450.0f + 150 * c.slot, -220});
+        auto* balloon = dynamic_cast<BattleDeckPlayerBalloon*>(view->balloon());
+        ASSERT_NE(balloon, nullptr);
+        EXPECT_FALSE(balloon->object()->activeSelf());  // hidden once prepared
+        balloon->SetSerifText("がんばろう！", 1.5f);
+        EXPECT_TRUE(balloon->object()->activeSelf());
+        EXPECT_FLOAT_EQ(balloon->balloonRoot->transform()->localPosition().x, c.x);
+        EXPECT_FLOAT_EQ(balloon->balloonArrow->transform()->localScale().x, c.arrow);
+        EXPECT_FLOAT_EQ(balloon->object()->transform()->localPosition().x, c.own);
+        if (c.slot == 5) WritePicture("party_balloon");
+        Run(1.5f + 2 * kFrame);
+        EXPECT_FALSE(balloon->object()->activeSelf()) << c.slot;
+
+        balloon->SetSerifId("002", 0);  // no hide is scheduled for a duration of 0
+        EXPECT_EQ(balloon->txtSerif->text(), "いつもありがとう。");
+        Run(3);
+        EXPECT_TRUE(balloon->object()->activeSelf());
+        balloon->Hide();
+        balloon->SetSerifId("999", 1);  // the character has no such voice
+        EXPECT_FALSE(balloon->object()->activeSelf());
+    }
+    EXPECT_EQ(voiceAudio.voices, (std::vector<std::string>{"chara_1001_002", "chara_1001_002"}));
+    frameServices->audio = &audio;
+}
+
+TEST_F(UnitViewTest, BuffBannersRecoveryGlowsAndASkipThatKeepsOnlyRoot) {
+    auto unit = Fighter("ひかり", 1000, 500);
+    auto* view = Player(unit);
+    view->OnReceivePassiveSkill(MakeSkill({.type = SKILL::PASSIVE_ATK_DOWN}), nullptr);
+    EXPECT_EQ(view->object()->childCount(), 1u);  // debuffs show no banner
+    view->OnReceivePassiveSkill(MakeSkill({.type = SKILL::PASSIVE_ATK_UP}), nullptr);
+    ASSERT_EQ(view->object()->childCount(), 2u);
+    EXPECT_EQ(view->object()->GetChild(1)->name(), "BattleSupportBuffPerformer");
+    EXPECT_EQ(log.back(), "se:se_main_0217");
+
+    unit->SetCurrentHp(700);
+    view->OnRecovery(SOURCE::BATTLE, 200);
+    EXPECT_EQ(view->object()->childCount(), 3u);  // the recovery glow
+    Run(1.0f);
+    EXPECT_EQ(view->object()->childCount(), 2u);
+    EXPECT_EQ(view->hpGauge->txtHp->text(), "700");
+
+    view->OnForward();
+    Run(0.1f);
+    view->OnSkipBattle();
+    Frame();
+    std::vector<std::string> left;
+    for (SceneObject* c : view->object()->children()) left.push_back(c->name());
+    EXPECT_EQ(left, (std::vector<std::string>{"Root"}));
+    EXPECT_EQ(view->root->rect()->anchoredPosition(), view->baseAnchoredPosition());
+    EXPECT_NE(view->balloon(), nullptr);  // it lives under Root
 }
 
 }  // namespace
