@@ -5,6 +5,7 @@
 #include "battle/sim/BattleDeckSlotInfo.h"
 #include "battle/view/BattleHpGaugeComponent.h"
 #include "battle/view/BattlePerformers.h"
+#include "battle/view/BattleResultCharaTrustComponent.h"
 #include "battle/view/BattleStatusEffectComponent.h"
 #include "battle/view/BattleValueTextEffect.h"
 #include "battle/view/IBattleScreenEffectHandler.h"
@@ -195,6 +196,14 @@ void BattleDeckPlayerDataView::ReceiveDamageEffect() {
         }
     });
     receiveDamageEffectSequence_ = seq;
+}
+
+void BattleDeckPlayerDataView::OnQuestResult(const CharaTrustResponseData& resultData, std::function<void()> onComplete) {
+    if (resultCharaTrust == nullptr) {
+        if (onComplete) onComplete();
+        return;
+    }
+    resultCharaTrust->Init(resultData, std::move(onComplete));
 }
 
 void BattleDeckPlayerDataView::OnDamage(BattleUtility::SOURCE_TYPE sourceType, int32_t value) {

@@ -5,6 +5,7 @@
 // They own no battle state: they read the unit they were given and animate.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@
 #include "engine/tween/Tween.h"
 
 class BattleHpGaugeComponent;
+class BattleResultCharaTrustComponent;
+struct CharaTrustResponseData;
 class GameImageView;
 class CanvasGroup;
 class Image;
@@ -80,6 +83,11 @@ public:
     // the damage shake; then the hit flash.
     void OnHitShake(const ShakeDetail* detail = nullptr);
     void ReceiveDamageEffect();
+    // After a won quest battle: the character's trust gain; onComplete runs
+    // when its display is done (at once without an overlay).
+    void OnQuestResult(const CharaTrustResponseData& resultData, std::function<void()> onComplete);
+
+    BattleResultCharaTrustComponent* resultCharaTrust = nullptr;
 
     Vector2 baseAnchoredPosition() const { return baseAnchoredPosition_; }
 

@@ -9,6 +9,7 @@
 #include "battle/view/BattleDeckUnitViews.h"
 #include "battle/view/BattleEffect.h"
 #include "battle/view/BattlePerformers.h"
+#include "battle/view/BattleResultCharaTrustComponent.h"
 #include "battle/view/BattleHpGaugeComponent.h"
 #include "battle/view/BattleScreenEffect.h"
 #include "battle/view/BattleValueTextEffect.h"
@@ -100,6 +101,28 @@ SceneObject* PlayerView(SceneObject* parent) {
     b->balloonRoot = balloonRoot;
     b->balloonArrow = arrow;
     v->slotBalloon = b;
+    // The trust overlay of the result, hidden until shown.
+    auto trust = root.Child("ResultCharaTrust").Size(170, 80).At(0, 0);
+    Fill(trust, Color{0.05f, 0.05f, 0.12f, 0.85f});
+    auto* overlay = trust.object()->AddComponent<BattleResultCharaTrustComponent>();
+    auto meter = trust.Child("TrustMeter").Size(150, 20).At(0, -15);
+    Fill(meter.Child("Back").Stretch(), kGaugeBack);
+    auto* meterView = meter.object()->AddComponent<CharaTrustMeterAnimationDataView>();
+    meterView->imgGauge = Fill(meter.Child("Fill").Stretch(), Color{1, 0.55f, 0.7f, 1});
+    meterView->imgGauge->SetType(Image::Type::Filled);
+    meterView->imgGauge->SetFillMethod(Image::FillMethod::Horizontal);
+    meterView->txtRank = Label(trust.Child("txtRank").Size(150, 30).At(0, 18), 18, Color::white());
+    overlay->trustMeterDataView = meterView;
+    overlay->objTrustRankUp = trust.Child("RankUp").Size(150, 10).At(0, -32);
+    auto rankMax = trust.Child("RankMax").Size(60, 26).At(55, 18);
+    Label(rankMax, 16, Color{1, 0.85f, 0.3f, 1})->SetText("MAX");
+    overlay->objTrustRankMax = rankMax;
+    auto rankUpIcon = trust.Child("RankUpIcon").Size(70, 26).At(-45, 40);
+    Fill(rankUpIcon, Color{0.95f, 0.3f, 0.45f, 1});
+    Label(rankUpIcon.Child("txt").Stretch(), 15, Color::white())->SetText("UP!");
+    overlay->objTrustRankUpIcon = rankUpIcon;
+    trust.object()->SetActive(false);
+    v->resultCharaTrust = overlay;
     // The name is written once the unit is known.
     v->nameLabel = name;
     return view;

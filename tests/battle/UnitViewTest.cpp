@@ -14,6 +14,8 @@
 #include "battle/view/BattleDeckUnitViews.h"
 #include "battle/view/BattleEffect.h"
 #include "battle/view/BattlePerformers.h"
+#include "battle/view/BattleResultCharaTrustComponent.h"
+#include "model/user/UserDataPack.h"
 #include "battle/view/BattleStatusEffectComponent.h"
 #include "net/atlas/SpriteAtlas.h"
 #include "battle/view/BattleHpGaugeComponent.h"
@@ -713,6 +715,41 @@ TEST_F(UnitViewTest, BuffBannersRecoveryGlowsAndASkipThatKeepsOnlyRoot) {
     EXPECT_EQ(left, (std::vector<std::string>{"Root"}));
     EXPECT_EQ(view->root->rect()->anchoredPosition(), view->baseAnchoredPosition());
     EXPECT_NE(view->balloon(), nullptr);  // it lives under Root
+}
+
+TEST_F(UnitViewTest, TrustOverlaysAnimateSoundAndFinish) {
+    auto chara = std::make_shared<UserCharaData>(1001, 10011001, 1, 0, 0, 0, 0, 0, 0, "");
+    auto card = std::make_shared<UserCardData>(10011001, 1, 0, 0, 0, 0, std::nullopt);
+    std::shared_ptr<DeckSlotInfo> record = std::make_shared<DeckSlotInfo>(1, 1, chara, card, nullptr, false);
+    auto* view = Player(std::make_shared<BattleDeckSlotInfo>(record));
+    struct Case {
+        int32_t rankInRecord;
+        CharaTrustResponseData reply;
+        bool atOnce;
+        int expSound, rankUpSound;
+        bool rankUpIcon, maxShown;
+    } cases[] = {
+        {3, {1001, 290, 2, 320, 3, true}, true, 0, 0, false, false},   // already at the top: done, silent
+        {2, {1001, 150, 2, 150, 2, false}, false, 0, 0, false, false}, // no change: no meter sound
+        {2, {1001, 90, 1, 150, 2, true}, false, 1, 1, true, false},    // a rank gained
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        UserDataPack::instance().SetUserCharaData(
+            MiniJsonData::Deserialize(R"([{"chara_id":1001,"trust_rank":)" + std::to_string(c.rankInRecord) + "}]"),
+            true);
+        bool done = false;
+        view->OnQuestResult(c.reply, [&] { done = true; });
+        EXPECT_TRUE(view->resultCharaTrust->object()->activeSelf());
+        EXPECT_EQ(done, c.atOnce) << c.rankInRecord;
+        Run(2);
+        EXPECT_TRUE(done);
+        EXPECT_EQ(Sounds("se_main_0143"), c.expSound) << c.reply.beforeTrustExp;
+        EXPECT_EQ(Sounds("se_main_0159"), c.rankUpSound) << c.reply.beforeTrustExp;
+        EXPECT_EQ(view->resultCharaTrust->objTrustRankUpIcon->activeSelf(), c.rankUpIcon);
+        EXPECT_EQ(view->resultCharaTrust->objTrustRankMax->activeSelf(), c.maxShown);
+    }
+    UserDataPack::instance().SetUserCharaData(MiniJsonData::Deserialize("[]"), true);
 }
 
 }  // namespace
