@@ -286,6 +286,28 @@ std::shared_ptr<UserCardData> BattleDeckPlayerDataView::SkillCard(int32_t skillI
     return skillIndex < 1 ? unit->slotInfo()->main() : unit->slotInfo()->sub();
 }
 
+std::optional<Observable<Unit>> BattleDeckPlayerDataView::OnBeforeActiveSkill(int32_t skillIndex, bool isSkipCutIn) {
+    if (isSkipCutIn || screenEffect() == nullptr || screenEffect()->parent() == nullptr) return std::nullopt;
+    auto card = SkillCard(skillIndex);
+    Engine* engine = Engine::current();
+    if (engine == nullptr) return std::nullopt;
+    auto* cutIn = engine->templates().Instantiate<Performances::BattleSkillCutinPerformer>(
+        Performances::BattleSkillCutinPerformer::PREFAB_PATH, screenEffect()->parent());
+    if (cutIn == nullptr) return std::nullopt;
+    Observable<Unit> signal = cutIn->Initialize(cutInTexture.stand, card, HueOf(card), animationSpeed());
+    // The cut-in stays a second after its end so its last frame is seen.
+    Handle<SceneObject> made(cutIn->object());
+    signal.Take(1).TakeUntilDestroy(cutIn).Subscribe([made](const Unit&) {
+        Tweens::DelayedCall(
+            1.0f,
+            [made] {
+                if (auto* o = made.Get()) o->Destroy();
+            },
+            true);
+    });
+    return signal;
+}
+
 BattleEffect* BattleDeckPlayerDataView::OnAttack(SceneObject* target) {
     auto card = SkillCard(0);
     auto mst = card ? card->mstCard() : nullptr;

@@ -16,6 +16,7 @@
 #include "data/define/DefineAppGame.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/tween/Tween.h"
 
 class BattleHpGaugeComponent;
@@ -63,6 +64,7 @@ public:
     void OnSkipBattle() override;
     void OnForward() override;
     void OnBackward() override;
+    std::optional<Observable<Unit>> OnBeforeActiveSkill(int32_t skillIndex, bool isSkipCutIn) override;
     BattleEffect* OnAttack(SceneObject* target) override;
     BattleEffect* OnActiveSkill(int32_t skillIndex, const BattleSkillInfo& skillInfo, SceneObject* target) override;
     void OnReceiveAttack(BattleEffect* effect) override;
@@ -88,6 +90,11 @@ public:
     void OnQuestResult(const CharaTrustResponseData& resultData, std::function<void()> onComplete);
 
     BattleResultCharaTrustComponent* resultCharaTrust = nullptr;
+    // The character's standing picture for the cut-in; empty until a
+    // download fills it.
+    struct CutInTexture {
+        AssetRef<Texture2D> stand;
+    } cutInTexture;
 
     Vector2 baseAnchoredPosition() const { return baseAnchoredPosition_; }
 

@@ -1,6 +1,12 @@
 #include "battle/view/BattlePerformers.h"
 
 #include "base/util/AppRandom.h"
+#include "base/AppDebug.h"
+#include "cards/CardDataViewM.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Material.h"
+#include "ui/effect/MultiOutlineInUIController.h"
+#include "model/user/UserCardData.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -374,6 +380,73 @@ Observable<Unit> BattleDeckEffectConfusedPerformer::Initialize(const std::vector
         });
     }
     return onComplete.AsObservable();
+}
+
+}  // namespace Performances
+
+// ---- skill cut-in -----------------------------------------------------------
+
+namespace Performances {
+
+Observable<Unit> BattleSkillCutinPerformer::Initialize(AssetRef<Texture2D> stand, std::shared_ptr<UserCardData> card,
+                                                       HueColors hue, float speed) {
+    if (!card) {
+        AppDebug::LogError("UserCardData が含まれていません。一旦仮の UserCardData を代入して再生します",
+                           AppDebug::LogType::Develop);
+        card = std::make_shared<UserCardData>(10011001, 0, 0, 0, 0, 0, std::optional<std::string>("100"));
+    }
+    typeColor = ColorDefine::GetColor(hue);
+    typeColorShadow = ColorDefine::GetShadowColor(hue);
+    charStandTex_ = std::move(stand);
+    charCardData_ = std::move(card);
+    mainAnimator = animator;
+    ColorDefine::SetParticleSpeed(allParticles, speed);
+    if (animator != nullptr) animator->SetSpeed(speed);
+
+    // Without a picture (its download failed or has not ended) the cut-in
+    // plays without it.
+    for (RawImage* img : charStandImageList)
+        if (img != nullptr) {
+            img->SetTexture(charStandTex_);
+            img->object()->SetActive(static_cast<bool>(charStandTex_));
+        }
+    for (CardDataViewM* view : charCardDataList)
+        if (view != nullptr) view->Init(charCardData_);
+    const Color shadow = Color::FromColor32(typeColorShadow);
+    for (RawImage* img : useTypeColorImageList) {
+        if (img == nullptr) continue;
+        // A copy, so other pictures drawn with the same material keep theirs.
+        auto m = img->material() ? img->material().Get()->Clone() : Material::Create();
+        m.Get()->SetColor("_MaskColor", shadow);
+        img->SetMaterial(m);
+    }
+    for (MultiOutlineInUIController* outline : multiOutlineInUIControllerList)
+        if (outline != nullptr) outline->SetColorRGB(shadow.r, shadow.g, shadow.b);
+    ColorDefine::SetExplotionColor(useExplosionMaterialObjArray, typeColor);
+    ColorDefine::SetAdditiveColor(dynamicAdditiveMaterials, typeColor);
+
+    if (animator != nullptr) {
+        Handle<BattleSkillCutinPerformer> self(this);
+        animator->SetEventHandler("OnCompleteAtAnimator", [self](const AnimationEvent&) {
+            if (auto* p = self.Get()) p->OnCompleteAtAnimator();
+        });
+        animator->SetTrigger("OnStart");
+    } else {
+        AppDebug::LogWarning("[BattleSkillCutinPerformer] no animator: the cut-in ends at once",
+                             AppDebug::LogType::Develop);
+        Handle<BattleSkillCutinPerformer> self(this);
+        Wait(0, [self] {
+            if (auto* p = self.Get()) p->OnCompleteAtAnimator();
+        });
+    }
+    return onComplete.AsObservable();
+}
+
+void BattleSkillCutinPerformer::OnCompleteAtAnimator() { onComplete.OnNext(Unit{}); }
+
+void BattleSkillCutinPerformer::SetAllParticles() {
+    allParticles.clear();
+    for (ParticleSystem* ps : object()->GetComponentsInChildren<ParticleSystem>(true)) allParticles.emplace_back(ps);
 }
 
 }  // namespace Performances

@@ -7,15 +7,20 @@
 // it (the start's slashes and zoom, the closings of win and lose) run at
 // speed 1.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/render/Texture2D.h"
 #include "engine/tween/Tween.h"
 #include "shell/performers/IQuestEffect.h"
+#include "ui/color/ColorDefine.h"
 #include "ui/performer/PerformerBase.h"
 
 class CanvasGroup;
+class ParticleSystem;
 class SceneObject;
 class SpriteAtlasUV;
 class Sequence;
@@ -182,6 +187,47 @@ public:
     // The arguments are not read.
     Observable<Unit> Initialize(const std::vector<std::string>& args) override;
     void SetSpeed(float speed) override { PerformerBase::SetSpeed(speed); }
+};
+
+}  // namespace Performances
+
+class CardDataViewM;
+class MultiOutlineInUIController;
+class RawImage;
+class Animator;
+class UserCardData;
+class Texture2D;
+
+namespace Performances {
+
+// The cut-in before an active skill: the character's standing picture and
+// card slide across in the card's colour; the animation's end event
+// signals.
+class BattleSkillCutinPerformer : public PerformerBase {
+public:
+    static constexpr const char* PREFAB_PATH = "Prefabs/Parts/Battle/BattleSkillCutinPerformer";
+
+    Animator* animator = nullptr;
+    std::vector<Handle<ParticleSystem>> allParticles, dynamicAdditiveMaterials;
+    std::vector<Handle<SceneObject>> useExplosionMaterialObjArray;
+    std::vector<RawImage*> charStandImageList, useTypeColorImageList;
+    std::vector<CardDataViewM*> charCardDataList;
+    std::vector<MultiOutlineInUIController*> multiOutlineInUIControllerList;
+
+    // A missing card is logged and a placeholder card plays instead.
+    Observable<Unit> Initialize(AssetRef<Texture2D> stand, std::shared_ptr<UserCardData> card, HueColors hue,
+                                float speed);
+    // The animation's end event.
+    void OnCompleteAtAnimator();
+    // Collects every particle system under the performer into allParticles.
+    void SetAllParticles();
+
+    Color32 typeColor{}, typeColorShadow{};
+    const std::shared_ptr<UserCardData>& charCardData() const { return charCardData_; }
+
+private:
+    AssetRef<Texture2D> charStandTex_;
+    std::shared_ptr<UserCardData> charCardData_;
 };
 
 }  // namespace Performances

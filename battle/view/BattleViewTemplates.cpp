@@ -13,6 +13,9 @@
 #include "battle/view/BattleHpGaugeComponent.h"
 #include "battle/view/BattleScreenEffect.h"
 #include "battle/view/BattleValueTextEffect.h"
+#include "cards/CardDataViewM.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -188,6 +191,8 @@ SceneObject* ScreenEffect(SceneObject* parent) {
     auto* v = view.object()->AddComponent<BattleScreenEffect>();
     auto root = view.Child("Root").Stretch();
     v->root = root;
+    // The decks' positions go on the field, under the effect layer.
+    root.Child("Field").Stretch();
     v->effectParent = root.Child("EffectParent").Stretch();
     SceneObject* frame = view.Child("imgDamageFrame").Stretch();
     v->imgDamageFrame = Fill(frame, Color{1, 1, 1, 0});
@@ -355,6 +360,48 @@ SceneObject* GlowPerformer(SceneObject* parent, const char* name) {
     return view;
 }
 
+// The skill cut-in: a band in the card's colour, the standing picture
+// sliding in from the left and the card from the right; the clip's end
+// event ends it after 1.4 s at speed 1.
+constexpr const char* kCutInController = R"({"name": "cutin",
+  "parameters": [{"name": "OnStart", "type": "Trigger"}],
+  "clips": [{"name": "play", "length": 1.4, "loop": false,
+    "curves": [{"path": "Stand", "property": "anchoredPosition.x",
+                "keys": [[0, -1000], [0.25, -300], [1.1, -250], [1.4, -1200]]},
+               {"path": "Card", "property": "anchoredPosition.x",
+                "keys": [[0, 1000], [0.3, 300], [1.1, 260], [1.4, 1200]]},
+               {"path": "Band", "property": "localScale.y", "keys": [[0, 0], [0.15, 1], [1.25, 1], [1.4, 0]]}],
+    "events": [{"time": 1.4, "function": "OnCompleteAtAnimator"}]}],
+  "layers": [{"name": "Base Layer", "default": "Idle",
+    "states": [{"name": "Idle", "clip": "", "transitions": [{"to": "Play", "hasExitTime": false,
+                 "conditions": [{"parameter": "OnStart", "mode": "If"}]}]},
+               {"name": "Play", "clip": "play"}]}]})";
+
+SceneObject* CutInPerformer(SceneObject* parent) {
+    using namespace Performances;
+    auto view = ObjectBuilder::Rect("BattleSkillCutinPerformer", parent).Stretch();
+    auto* p = view.object()->AddComponent<BattleSkillCutinPerformer>();
+    auto band = view.Child("Band").Size(1200, 360);
+    auto* bandImage = band.object()->AddComponent<RawImage>();
+    bandImage->SetColor(Color{0.1f, 0.1f, 0.15f, 0.85f});
+    auto stand = view.Child("Stand").Size(420, 560).At(-1000, 0);
+    auto* standImage = stand.object()->AddComponent<RawImage>();
+    auto card = view.Child("Card").Size(240, 330).At(1000, 0);
+    auto* cardView = card.object()->AddComponent<CardDataViewM>();
+    cardView->imgFrame = Fill(card, Color{0.6f, 0.5f, 0.8f, 1});
+    cardView->txtName = Label(card.Child("txtName").Size(220, 40).At(0, -100), 22, Color::white());
+    cardView->txtLevel = Label(card.Child("txtLevel").Size(220, 30).At(0, -135), 18, Color::white());
+    Fill(card.Child("Inner").Size(210, 190).At(0, 40), Color{1, 1, 1, 0.35f});
+    auto* animator = view.object()->AddComponent<Animator>();
+    animator->SetController(AnimatorController::FromJson(kCutInController));
+    p->animator = animator;
+    p->charStandImageList = {standImage};
+    p->useTypeColorImageList = {bandImage};
+    p->charCardDataList = {cardView};
+    p->SetAllParticles();
+    return view;
+}
+
 }  // namespace
 
 void BattleViewTemplates::Register(TemplateRegistry& templates) {
@@ -372,6 +419,7 @@ void BattleViewTemplates::Register(TemplateRegistry& templates) {
     add(BattleWinPerformer::BOSS_PREFAB_PATH,
         [](SceneObject* p) { return WinPerformer(p, "BattleWinBossPerformer", "ボス撃破"); });
     add(BattleLosePerformer::PREFAB_PATH, LosePerformer);
+    add(BattleSkillCutinPerformer::PREFAB_PATH, CutInPerformer);
     add(BattleSupportBuffPerformer::PREFAB_PATH, BannerPerformer<BattleSupportBuffPerformer>);
     add(BattleSupportDebuffPerformer::PREFAB_PATH, BannerPerformer<BattleSupportDebuffPerformer>);
     add(BUFF_ICON_PATH, [](SceneObject* p) { return GlowPerformer<BattleSupportBuffIconPerformer>(p, "BuffIcon"); });

@@ -22,6 +22,7 @@
 #include "battle/view/BattleScreenEffect.h"
 #include "battle/view/BattleValueTextEffect.h"
 #include "battle/view/BattleViewTemplates.h"
+#include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reactive/ObservableScheduler.h"
 #include "engine/render/ImageCodec.h"
@@ -72,7 +73,7 @@ protected:
     }
     BattleDeckPlayerDataView* Player(std::shared_ptr<BattleDeckSlotInfo> unit, Vector2 at = {0, -220}) {
         auto* v = PrefabBehaviour::Load<BattleDeckPlayerDataView>(std::string(BattleDeck::PLAYER_VIEW_PATH),
-                                                                  effect->root, true);
+                                                                  Field(), true);
         v->object()->rect()->SetAnchoredPosition(at);
         v->Init(unit, std::nullopt);
         v->SetScreenEffectHandler(effect);
@@ -82,7 +83,7 @@ protected:
     BattleDeckQuestEnemyDataView* Enemy(std::shared_ptr<BattleDeckSlotInfo> unit, Vector2 at = {0, 120},
                                         std::optional<BattleDeckSlotDataViewOption> option = std::nullopt) {
         auto* v = PrefabBehaviour::Load<BattleDeckQuestEnemyDataView>(std::string(BattleDeck::ENEMY_VIEW_PATH),
-                                                                      effect->root, true);
+                                                                      Field(), true);
         v->object()->rect()->SetAnchoredPosition(at);
         v->Init(unit, option);
         units.push_back(unit);
@@ -128,6 +129,7 @@ protected:
         }
         return -1;
     }
+    SceneObject* Field() const { return effect->root->GetChild(0); }
     template <class T>
     T* Performer(const char* path) {
         return engine.templates().Instantiate<T>(path, effect->parent());
@@ -136,6 +138,7 @@ protected:
     Engine engine;
     TweenManager tweens{engine};
     ParticleSystemManager particles{engine};
+    AnimatorSystem animators{engine};
     ObservableScheduler scheduler{engine};
     ScopedServices<FrameServices> frameServices;
     std::vector<std::string> log;
@@ -750,6 +753,49 @@ TEST_F(UnitViewTest, TrustOverlaysAnimateSoundAndFinish) {
         EXPECT_EQ(view->resultCharaTrust->objTrustRankMax->activeSelf(), c.maxShown);
     }
     UserDataPack::instance().SetUserCharaData(MiniJsonData::Deserialize("[]"), true);
+}
+
+TEST_F(UnitViewTest, TheCutInPlaysItsAnimationAndGoesASecondAfterItsSignal) {
+    auto chara = std::make_shared<UserCharaData>(1001, 10011001, 1, 0, 0, 0, 0, 0, 0, "");
+    auto card = std::make_shared<UserCardData>(10011001, 12, 0, 0, 0, 0, std::nullopt);
+    std::shared_ptr<DeckSlotInfo> record = std::make_shared<DeckSlotInfo>(1, 1, chara, card, nullptr, false);
+    auto* view = Player(std::make_shared<BattleDeckSlotInfo>(record));
+    // The standing picture as the stand-in server serves it.
+    const auto bytes = AppFile::ReadAllBytes(std::string(APP_SOURCE_DIR) +
+                                             "/fixtures/resources/image/card/card_10011001_stand_1.png");
+    view->cutInTexture.stand = Texture2D::Create(2, 2);
+    ASSERT_TRUE(view->cutInTexture.stand.Get()->LoadImage(bytes));
+    EXPECT_FALSE(view->OnBeforeActiveSkill(0, true).has_value());
+    for (float speed : {1.0f, 2.0f}) {
+        view->SetAnimationSpeed(speed);
+        auto signal = view->OnBeforeActiveSkill(0, false);
+        ASSERT_TRUE(signal.has_value());
+        bool done = false;
+        signal->Subscribe([&](const ::Unit&) { done = true; });
+        ASSERT_EQ(effect->parent()->childCount(), 1u);
+        SceneObject* cutIn = effect->parent()->GetChild(0);
+        auto* performer = cutIn->GetComponent<BattleSkillCutinPerformer>();
+        EXPECT_EQ(performer->charCardData(), card);
+        if (speed == 1) {
+            Run(0.6f);
+            WritePicture("skill_cut_in");
+            EXPECT_NEAR(TimeUntil([&] { return done; }) + 0.6f, 1.4f, 3 * kFrame);
+        } else {
+            EXPECT_NEAR(TimeUntil([&] { return done; }), 0.7f, 3 * kFrame);
+        }
+        Handle<SceneObject> made(cutIn);
+        Run(1.0f - 2 * kFrame);
+        EXPECT_NE(made.Get(), nullptr);
+        Run(3 * kFrame);
+        EXPECT_EQ(made.Get(), nullptr) << speed;
+    }
+    // The sub card's skill without a sub card plays a placeholder card.
+    ClearLines();
+    auto signal = view->OnBeforeActiveSkill(1, false);
+    ASSERT_TRUE(signal.has_value());
+    EXPECT_EQ(TakeLines("UserCardData が含まれていません"), 1);
+    auto* placeholder = effect->parent()->GetChild(0)->GetComponent<BattleSkillCutinPerformer>();
+    EXPECT_EQ(placeholder->charCardData()->card_id(), 10011001);
 }
 
 }  // namespace
