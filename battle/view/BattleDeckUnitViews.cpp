@@ -73,6 +73,16 @@ Performances::HueColors HueOf(const std::shared_ptr<UserCardData>& card) {
     return it == table.end() ? Performances::HueColors::White : it->second;
 }
 
+// Each shake event of the effect that hits a view shakes (and flashes) it.
+template <class View>
+void ShakeOnEvents(View* view, BattleEffect* effect) {
+    if (effect == nullptr) return;
+    Handle<View> self(view);
+    effect->OnShake().TakeUntilDestroy(view).Subscribe([self](const ShakeDetail& d) {
+        if (auto* v = self.Get()) v->OnHitShake(&d);
+    });
+}
+
 void LoadValueText(SceneObject* parent, int32_t value, float speed, bool damage) {
     if (parent == nullptr) return;
     auto* text = PrefabBehaviour::Load<BattleValueTextEffect>(std::string(BattleValueTextEffect::PREFAB_PATH), parent,
@@ -346,13 +356,7 @@ BattleEffect* BattleDeckPlayerDataView::OnActiveSkill(int32_t skillIndex, const 
     return effect;
 }
 
-void BattleDeckPlayerDataView::OnReceiveAttack(BattleEffect* effect) {
-    if (effect == nullptr) return;
-    Handle<BattleDeckPlayerDataView> self(this);
-    effect->OnShake().TakeUntilDestroy(this).Subscribe([self](const ShakeDetail& d) {
-        if (auto* v = self.Get()) v->OnHitShake(&d);
-    });
-}
+void BattleDeckPlayerDataView::OnReceiveAttack(BattleEffect* effect) { ShakeOnEvents(this, effect); }
 
 void BattleDeckPlayerDataView::OnReceiveActiveSkill(const BattleSkillInfo& /*skillInfo*/, BattleEffect* effect) {
     OnReceiveAttack(effect);
@@ -447,13 +451,7 @@ BattleEffect* BattleDeckQuestEnemyDataView::OnAttack(SceneObject* target) {
     return StartEffect(it->second, target, Performances::ColorDefine::RandomColor(), animationSpeed(), this);
 }
 
-void BattleDeckQuestEnemyDataView::OnReceiveAttack(BattleEffect* effect) {
-    if (effect == nullptr) return;
-    Handle<BattleDeckQuestEnemyDataView> self(this);
-    effect->OnShake().TakeUntilDestroy(this).Subscribe([self](const ShakeDetail& d) {
-        if (auto* v = self.Get()) v->OnHitShake(&d);
-    });
-}
+void BattleDeckQuestEnemyDataView::OnReceiveAttack(BattleEffect* effect) { ShakeOnEvents(this, effect); }
 
 void BattleDeckQuestEnemyDataView::OnReceiveActiveSkill(const BattleSkillInfo& /*skillInfo*/, BattleEffect* effect) {
     OnReceiveAttack(effect);

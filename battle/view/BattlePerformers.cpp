@@ -48,6 +48,13 @@ Handle<T> HandleOf(T* self) {
     return Handle<T>(self);
 }
 
+// A fresh main sequence in place of a running one.
+Sequence& NewMain(PerformerBase& p) {
+    p.KillSequence();
+    p.mainSequence = Tweens::CreateSequence();
+    return *p.mainSequence;
+}
+
 }  // namespace
 
 // ---- start ------------------------------------------------------------------
@@ -57,10 +64,8 @@ Observable<Unit> BattleStartPerformer::Initialize(bool isBoss) {
     Show(bossSmoke, isBoss);
     Show(enemySmoke, !isBoss);
     PlaySe(isBoss ? "se_main_0014" : "se_main_0013");
-    KillSequence();
     auto self = HandleOf(this);
-    mainSequence = Tweens::CreateSequence();
-    Sequence& seq = *mainSequence;
+    Sequence& seq = NewMain(*this);
     seq.AppendCallback([self] {
         if (auto* p = self.Get()) {
             p->Reset();
@@ -151,10 +156,8 @@ void BattleStartPerformer::FinalizeSettings() {
 
 Observable<Unit> BattleWinPerformer::Initialize(const std::vector<std::string>& /*args*/) {
     PlaySe("se_main_0015");
-    KillSequence();
     auto self = HandleOf(this);
-    mainSequence = Tweens::CreateSequence();
-    Sequence& seq = *mainSequence;
+    Sequence& seq = NewMain(*this);
     seq.AppendCallback([self] {
         auto* p = self.Get();
         if (p == nullptr) return;
@@ -199,10 +202,8 @@ Observable<Unit> BattleWinPerformer::End() {
 
 Observable<Unit> BattleLosePerformer::Initialize() {
     PlaySe("se_main_0007");
-    KillSequence();
     auto self = HandleOf(this);
-    mainSequence = Tweens::CreateSequence();
-    Sequence& seq = *mainSequence;
+    Sequence& seq = NewMain(*this);
     seq.AppendCallback([self] {
         auto* p = self.Get();
         if (p == nullptr) return;
@@ -284,10 +285,8 @@ Observable<Unit> BattleSupportBannerPerformer::Initialize(const std::string& spr
     PlaySe(sound_);
     if (particleManager != nullptr && particleManager->particle.Get() != nullptr)
         particleManager->PlayParticleAsObservable();
-    KillSequence();
     auto self = HandleOf(this);
-    mainSequence = Tweens::CreateSequence();
-    Sequence& seq = *mainSequence;
+    Sequence& seq = NewMain(*this);
     seq.AppendCallback([self] {
         auto* p = self.Get();
         if (p == nullptr || p->groupImgText == nullptr) return;
