@@ -21,7 +21,7 @@
 
 class BattleHpGaugeComponent;
 class BattleResultCharaTrustComponent;
-struct CharaTrustResponseData;
+class CharaTrustResponseData;
 class GameImageView;
 class CanvasGroup;
 class Image;

@@ -2,12 +2,14 @@
 
 #include "base/util/AppRandom.h"
 #include "base/AppDebug.h"
-#include "cards/CardDataViewM.h"
+#include "cards/CardDataView.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Material.h"
 #include "ui/effect/MultiOutlineInUIController.h"
 #include "model/user/UserCardData.h"
 #include "engine/core/Handle.h"
+#include "engine/frame/Engine.h"
+#include "engine/template/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
@@ -409,6 +411,12 @@ Observable<Unit> BattleSkillCutinPerformer::Initialize(AssetRef<Texture2D> stand
             img->SetTexture(charStandTex_);
             img->object()->SetActive(static_cast<bool>(charStandTex_));
         }
+    if (charCardDataList.empty() && cardParent != nullptr) {
+        Engine* engine = Engine::current();
+        if (engine != nullptr && engine->templates().Contains(CardDataViewM::kPrefabPath))
+            charCardDataList.push_back(
+                engine->templates().Instantiate<CardDataViewM>(CardDataViewM::kPrefabPath, cardParent));
+    }
     for (CardDataViewM* view : charCardDataList)
         if (view != nullptr) view->Init(charCardData_);
     const Color shadow = Color::FromColor32(typeColorShadow);

@@ -213,6 +213,8 @@ public:
     std::vector<RawImage*> charStandImageList, useTypeColorImageList;
     std::vector<CardDataViewM*> charCardDataList;
     std::vector<MultiOutlineInUIController*> multiOutlineInUIControllerList;
+    // Where the card widget's template is made when the list is empty.
+    SceneObject* cardParent = nullptr;
 
     // A missing card is logged and a placeholder card plays instead.
     Observable<Unit> Initialize(AssetRef<Texture2D> stand, std::shared_ptr<UserCardData> card, HueColors hue,

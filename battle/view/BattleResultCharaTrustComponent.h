@@ -8,7 +8,8 @@
 #include <memory>
 
 #include "frame/core/ContentsBehaviour.h"
-#include "teams/CharaTrustMeter.h"
+#include "teams/CharaTrustMeterDataView.h"
+#include "teams/CharaTrustResponseData.h"
 
 class SceneObject;
 class UserCharaData;
@@ -16,6 +17,9 @@ class UserCharaData;
 class BattleResultCharaTrustComponent : public ContentsBehaviour {
 public:
     CharaTrustMeterAnimationDataView* trustMeterDataView = nullptr;
+    // Where the teams layer's meter template is made when the overlay has
+    // none of its own.
+    SceneObject* trustMeterParent = nullptr;
     SceneObject* objTrustRankUp = nullptr;
     SceneObject* objTrustRankMax = nullptr;
     SceneObject* objTrustRankUpIcon = nullptr;

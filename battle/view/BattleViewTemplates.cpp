@@ -13,9 +13,11 @@
 #include "battle/view/BattleHpGaugeComponent.h"
 #include "battle/view/BattleScreenEffect.h"
 #include "battle/view/BattleValueTextEffect.h"
-#include "cards/CardDataViewM.h"
+#include "cards/CardDataView.h"
+#include "teams/CharaTrustMeterDataView.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/frame/Engine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -108,14 +110,7 @@ SceneObject* PlayerView(SceneObject* parent) {
     auto trust = root.Child("ResultCharaTrust").Size(170, 80).At(0, 0);
     Fill(trust, Color{0.05f, 0.05f, 0.12f, 0.85f});
     auto* overlay = trust.object()->AddComponent<BattleResultCharaTrustComponent>();
-    auto meter = trust.Child("TrustMeter").Size(150, 20).At(0, -15);
-    Fill(meter.Child("Back").Stretch(), kGaugeBack);
-    auto* meterView = meter.object()->AddComponent<CharaTrustMeterAnimationDataView>();
-    meterView->imgGauge = Fill(meter.Child("Fill").Stretch(), Color{1, 0.55f, 0.7f, 1});
-    meterView->imgGauge->SetType(Image::Type::Filled);
-    meterView->imgGauge->SetFillMethod(Image::FillMethod::Horizontal);
-    meterView->txtRank = Label(trust.Child("txtRank").Size(150, 30).At(0, 18), 18, Color::white());
-    overlay->trustMeterDataView = meterView;
+    overlay->trustMeterParent = trust.Child("TrustMeter").Size(150, 60).At(0, -10);
     overlay->objTrustRankUp = trust.Child("RankUp").Size(150, 10).At(0, -32);
     auto rankMax = trust.Child("RankMax").Size(60, 26).At(55, 18);
     Label(rankMax, 16, Color{1, 0.85f, 0.3f, 1})->SetText("MAX");
@@ -386,18 +381,17 @@ SceneObject* CutInPerformer(SceneObject* parent) {
     bandImage->SetColor(Color{0.1f, 0.1f, 0.15f, 0.85f});
     auto stand = view.Child("Stand").Size(420, 560).At(-1000, 0);
     auto* standImage = stand.object()->AddComponent<RawImage>();
+    // The card widget is the cards layer's own template, made in the card
+    // slot when the cut-in first plays (templates are not made inside
+    // other templates' builders).
     auto card = view.Child("Card").Size(240, 330).At(1000, 0);
-    auto* cardView = card.object()->AddComponent<CardDataViewM>();
-    cardView->imgFrame = Fill(card, Color{0.6f, 0.5f, 0.8f, 1});
-    cardView->txtName = Label(card.Child("txtName").Size(220, 40).At(0, -100), 22, Color::white());
-    cardView->txtLevel = Label(card.Child("txtLevel").Size(220, 30).At(0, -135), 18, Color::white());
-    Fill(card.Child("Inner").Size(210, 190).At(0, 40), Color{1, 1, 1, 0.35f});
+    p->cardParent = card;
     auto* animator = view.object()->AddComponent<Animator>();
     animator->SetController(AnimatorController::FromJson(kCutInController));
     p->animator = animator;
     p->charStandImageList = {standImage};
     p->useTypeColorImageList = {bandImage};
-    p->charCardDataList = {cardView};
+
     p->SetAllParticles();
     return view;
 }
@@ -405,6 +399,10 @@ SceneObject* CutInPerformer(SceneObject* parent) {
 }  // namespace
 
 void BattleViewTemplates::Register(TemplateRegistry& templates) {
+    // The card and trust widgets the cut-in and the result overlay hold.
+    if (!templates.Contains(CardDataViewM::kPrefabPath)) CardDataViewM::RegisterTemplate(templates);
+    if (!templates.Contains(CharaTrustMeterAnimationDataView::kPrefabPath))
+        CharaTrustMeterAnimationDataView::RegisterTemplate(templates);
     auto add = [&](const char* path, SceneObject* (*build)(SceneObject*)) {
         if (!templates.Contains(path)) templates.Register(path, build);
     };

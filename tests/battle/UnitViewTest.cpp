@@ -725,6 +725,16 @@ TEST_F(UnitViewTest, TrustOverlaysAnimateSoundAndFinish) {
     auto card = std::make_shared<UserCardData>(10011001, 1, 0, 0, 0, 0, std::nullopt);
     std::shared_ptr<DeckSlotInfo> record = std::make_shared<DeckSlotInfo>(1, 1, chara, card, nullptr, false);
     auto* view = Player(std::make_shared<BattleDeckSlotInfo>(record));
+    auto reply = [](int32_t beforeExp, int32_t beforeRank, int32_t afterExp, int32_t afterRank, bool rankUp) {
+        CharaTrustResponseData r;
+        r.charaId = 1001;
+        r.beforeTrustExp = beforeExp;
+        r.beforeTrustRank = beforeRank;
+        r.afterTrustExp = afterExp;
+        r.afterTrustRank = afterRank;
+        r.rankupFlg = rankUp;
+        return r;
+    };
     struct Case {
         int32_t rankInRecord;
         CharaTrustResponseData reply;
@@ -732,9 +742,9 @@ TEST_F(UnitViewTest, TrustOverlaysAnimateSoundAndFinish) {
         int expSound, rankUpSound;
         bool rankUpIcon, maxShown;
     } cases[] = {
-        {3, {1001, 290, 2, 320, 3, true}, true, 0, 0, false, false},   // already at the top: done, silent
-        {2, {1001, 150, 2, 150, 2, false}, false, 0, 0, false, false}, // no change: no meter sound
-        {2, {1001, 90, 1, 150, 2, true}, false, 1, 1, true, false},    // a rank gained
+        {3, reply(290, 2, 320, 3, true), true, 0, 0, false, false},    // already at the top: done, silent
+        {2, reply(150, 2, 150, 2, false), false, 0, 0, false, false},  // no change: no meter sound
+        {2, reply(90, 1, 150, 2, true), false, 1, 1, true, false},     // a rank gained
     };
     for (const Case& c : cases) {
         log.clear();
