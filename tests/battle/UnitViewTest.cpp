@@ -14,6 +14,7 @@
 #include "battle/view/BattleDeckUnitViews.h"
 #include "battle/view/BattleEffect.h"
 #include "battle/view/BattlePerformers.h"
+#include "battle/view/CanvasFader.h"
 #include "battle/view/BattleResultCharaTrustComponent.h"
 #include "model/user/UserDataPack.h"
 #include "battle/view/BattleStatusEffectComponent.h"
@@ -806,6 +807,42 @@ TEST_F(UnitViewTest, TheCutInPlaysItsAnimationAndGoesASecondAfterItsSignal) {
     EXPECT_EQ(TakeLines("UserCardData が含まれていません"), 1);
     auto* placeholder = effect->parent()->GetChild(0)->GetComponent<BattleSkillCutinPerformer>();
     EXPECT_EQ(placeholder->charCardData()->card_id(), 10011001);
+}
+
+TEST_F(UnitViewTest, ACanvasFaderLoopsBetweenItsAlphasUntilSetAgain) {
+    SceneObject* panel = Box("Panel", nullptr, {0, 0}, {100, 100});
+    auto* outer = panel->AddComponent<CanvasGroup>();
+    SceneObject* hidden = Box("Hidden", panel, {0, 0}, {50, 50});
+    auto* inner = hidden->AddComponent<CanvasGroup>();
+    hidden->SetActive(false);
+    auto* fader = panel->AddComponent<CanvasFader>();
+    fader->isLoop = true;
+    fader->duration = 0.2f;
+    fader->hideAlpha = 0.25f;
+    fader->SetActive(false, nullptr, 0, false);
+    EXPECT_EQ(fader->canvasGroups.size(), 2u);  // the inactive group too
+    // Over a second and a half it reaches both ends several times.
+    int lows = 0, highs = 0;
+    bool wasLow = false, wasHigh = true;
+    for (int f = 0; f < 90; ++f) {
+        Frame();
+        const bool low = outer->alpha() < 0.26f, high = outer->alpha() > 0.99f;
+        lows += low && !wasLow;
+        highs += high && !wasHigh;
+        wasLow = low;
+        wasHigh = high;
+    }
+    EXPECT_GE(lows, 2);
+    EXPECT_GE(highs, 2);
+    EXPECT_EQ(inner->alpha(), outer->alpha());
+    fader->isLoop = false;
+    bool shown = false;
+    fader->SetActive(true, [&] { shown = true; }, 0, true);
+    Run(0.25f);
+    EXPECT_TRUE(shown);
+    EXPECT_FLOAT_EQ(outer->alpha(), 1);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(outer->alpha(), 1);
 }
 
 }  // namespace
