@@ -79,12 +79,11 @@ protected:
     void SetUp() override {
         MstTableTest::SetUp();
         UseFixtures({"m_card", "m_card_skill", "m_chara", "m_card_exp", "m_card_series", "m_chara_trust_rank"});
-        AppVoiceManager::SetSource(&voices);
+        frameServices->voiceSource = &voices;
         frameServices->audio = &audio;
         deck = SceneObject::CreateRect("Party")->AddComponent<BattleDeck>();
     }
     void TearDown() override {
-        AppVoiceManager::SetSource(nullptr);
         UserDataPack::instance().SetUserCharaData(MiniJsonData::Deserialize("[]"), true);
         MstTableTest::TearDown();
     }
