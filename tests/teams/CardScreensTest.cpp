@@ -2,6 +2,7 @@
 // state, the medium picture with its signature, parameter rows and the
 // still and animated meters. Writes build/screenshots/card_widgets.png
 // (look at it after a layout change) and checks a few pixels of it.
+// It lives with the team tests because it also draws the trust meters.
 
 #include <gtest/gtest.h>
 
