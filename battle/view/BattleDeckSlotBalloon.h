@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/tween/Tween.h"
 #include "frame/core/ContentsBehaviour.h"
@@ -31,4 +32,21 @@ protected:
 private:
     std::shared_ptr<BattleDeckSlotInfo> slotInfo_;
     TweenPtr delayTween_;
+};
+
+class SceneObject;
+
+// The balloon over a player unit: it leans towards the middle of the party
+// (its arrow flipped on the right-hand side) and can speak a voice line.
+class BattleDeckPlayerBalloon : public BattleDeckSlotBalloon {
+public:
+    SceneObject* balloonRoot = nullptr;
+    SceneObject* balloonArrow = nullptr;
+    // By slot id − 1.
+    std::vector<float> balloonPositions{90, 45, 0, 0, -45, -90};
+
+    void SetSerifText(const std::string& serif, float duration) override;
+    // The character's voice line by id: played, and its words shown. A voice
+    // the character lacks does nothing.
+    void SetSerifId(const std::string& voiceId, float duration) override;
 };

@@ -1,6 +1,7 @@
 #include "battle/view/BattleDeckSlotDataViewBase.h"
 
 #include "battle/view/BattleDeckSlotBalloon.h"
+#include "battle/view/BattleStatusEffectComponent.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/basic/PressAreas.h"
 
@@ -11,6 +12,15 @@ void BattleDeckSlotDataViewBase::Init(std::shared_ptr<BattleDeckSlotInfo> battle
     if (btnTap != nullptr) btnTap->SetEnabled(false);
     if (btnLongTap != nullptr) btnLongTap->SetEnabled(false);
     if (slotBalloon != nullptr) slotBalloon->Prepare(deckSlotInfo_);
+}
+
+void BattleDeckSlotDataViewBase::SetAnimationSpeed(float speed) {
+    animationSpeed_ = speed;
+    if (statusEffect != nullptr) statusEffect->SetAnimationSpeed(speed);
+}
+
+void BattleDeckSlotDataViewBase::OnSetDisplay(bool /*isImmediate*/) {
+    if (statusEffect != nullptr) statusEffect->Set(deckSlotInfo_);
 }
 
 void BattleDeckSlotDataViewBase::SetTapEvent(SlotAction onTap) {

@@ -11,10 +11,15 @@
 
 #include "battle/sim/BattleUtility.h"
 #include "battle/view/BattleDeckSlotDataViewOptionComponent.h"
+#include "engine/reactive/Observable.h"
 #include "ui/list/BaseDataView.h"
 
 class BattleDeckSlotInfo;
 class BattleDeckSlotBalloon;
+class BattleEffect;
+class BattleStatusEffectComponent;
+class BattleSkillInfo;
+class SceneObject;
 class IBattleScreenEffectHandler;
 class ButtonComponent;
 class LongTapContents;
@@ -27,12 +32,31 @@ public:
     // option matters to enemy views only.
     virtual void Init(std::shared_ptr<BattleDeckSlotInfo> battleDeckSlotInfo,
                       std::optional<BattleDeckSlotDataViewOption> option);
-    virtual void SetAnimationSpeed(float speed) { animationSpeed_ = speed; }
+    virtual void SetAnimationSpeed(float speed);
     // Redraws from the unit (immediately or animated).
-    virtual void OnSetDisplay(bool /*isImmediate*/) {}
+    virtual void OnSetDisplay(bool isImmediate);
     virtual void OnSkipBattle() {}
     virtual void OnForward() {}
     virtual void OnBackward() {}
+    // The cut-in before an active skill: its end signal, or none when no
+    // cut-in plays (the skill then goes on at once).
+    virtual std::optional<Observable<Unit>> OnBeforeActiveSkill(int32_t /*skillIndex*/, bool /*isSkipCutIn*/) {
+        return std::nullopt;
+    }
+    // Start the unit's effect on the target and return it, or none.
+    virtual BattleEffect* OnAttack(SceneObject* /*target*/) { return nullptr; }
+    virtual BattleEffect* OnPassiveSkill(int32_t /*skillIndex*/, const BattleSkillInfo& /*skillInfo*/,
+                                         SceneObject* /*target*/) {
+        return nullptr;
+    }
+    virtual BattleEffect* OnActiveSkill(int32_t /*skillIndex*/, const BattleSkillInfo& /*skillInfo*/,
+                                        SceneObject* /*target*/) {
+        return nullptr;
+    }
+    // On each target, with the effect that hits it (may be none).
+    virtual void OnReceiveAttack(BattleEffect* /*effect*/) {}
+    virtual void OnReceivePassiveSkill(const BattleSkillInfo& /*skillInfo*/, BattleEffect* /*effect*/) {}
+    virtual void OnReceiveActiveSkill(const BattleSkillInfo& /*skillInfo*/, BattleEffect* /*effect*/) {}
     // After the unit's hp changed.
     virtual void OnDamage(BattleUtility::SOURCE_TYPE /*sourceType*/, int32_t /*value*/) {}
     virtual void OnRecovery(BattleUtility::SOURCE_TYPE /*sourceType*/, int32_t /*value*/) {}
@@ -55,6 +79,7 @@ public:
     ButtonComponent* btnTap = nullptr;
     LongTapContents* btnLongTap = nullptr;
     BattleDeckSlotBalloon* slotBalloon = nullptr;
+    BattleStatusEffectComponent* statusEffect = nullptr;
 
 private:
     std::shared_ptr<BattleDeckSlotInfo> deckSlotInfo_;
