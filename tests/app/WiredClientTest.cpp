@@ -37,6 +37,8 @@
 #include "frame/sound/AppCriAtomSourse.h"
 #include "frame/core/SceneDisplayOption.h"
 #include "net/download/ResourceDownLoad.h"
+#include "model/user/UserDataPack.h"
+#include <atomic>
 #include "net/access/AccessMonoManager.h"
 #include "net/access/DefineAppAccess.h"
 #include "net/access/NetServices.h"
@@ -453,6 +455,37 @@ TEST_F(LargeDownloadTest, GoesOnAtOnceWhenTheSkipBoxWasSetBefore) {
     EXPECT_EQ(AppMgrs::modal()->topModal(), nullptr) << "asked although the skip box was set";
     EXPECT_TRUE(finished);
     EXPECT_TRUE(Stored());
+}
+
+TEST_F(WiredClientTest, ThePlayerIdTransitionsAndWorkerAreTheRealParts) {
+    // The id the server gave at login.
+    const std::string own = FrameServices::Get().ownUserId();
+    EXPECT_FALSE(own.empty());
+    EXPECT_EQ(own, UserDataPack::instance().param().userId());
+
+    // Transitions by id from the fetched table; an id it lacks is none.
+    bool fetched = false;
+    auto tables = ResourceDownLoad::Create([&](const std::shared_ptr<ResourceDownLoad>&) { fetched = true; }, false);
+    tables->AddMaster("m_front_transition");
+    AppMgrs::access()->AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(tables),
+                                       DEFINE_APP::ACCESS::LOADER_TYPE::None, false, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return fetched; }));
+    std::optional<FrontTransitionRow> news = FrameServices::Get().frontTransitionLookup(2);
+    ASSERT_TRUE(news.has_value());
+    EXPECT_EQ(news->webUrl, "http://127.0.0.1/news");
+    EXPECT_EQ(news->webTitle, "お知らせ");
+    EXPECT_EQ(FrameServices::Get().frontTransitionLookup(1)->page, R"({"page_id":1200})");
+    EXPECT_FALSE(FrameServices::Get().frontTransitionLookup(99).has_value());
+
+    // The worker runs off the main thread; a job that throws still ends.
+    const AccessWorker& worker = NetServices::Get().worker;
+    ASSERT_TRUE(worker);
+    std::atomic<bool> ranElsewhere{false}, done{false}, failedDone{false};
+    const std::thread::id main = std::this_thread::get_id();
+    worker([&] { ranElsewhere = std::this_thread::get_id() != main; }, [&] { done = true; });
+    worker([] { throw std::runtime_error("unreadable"); }, [&] { failedDone = true; });
+    EXPECT_TRUE(RunUntil([&] { return done && failedDone; }));
+    EXPECT_TRUE(ranElsewhere);
 }
 
 }  // namespace
