@@ -17,6 +17,7 @@
 #include "net/loading/LoadingController.h"
 #include "net/resource/ResourceDataPack.h"
 #include "frame/core/AppMgrs.h"
+#include "frame/thread/ThreadMonoManager.h"
 #include "frame/nav/PageMonoManager.h"
 #include "data/kvs/AppKvsOption.h"
 #include "base/AppDebug.h"
@@ -121,6 +122,29 @@ bool IsChecksumResource() {
     }
 }
 
+// The player's id once the user data holds one; none before login.
+std::string OwnUserId() {
+    const std::string id = UserDataPack::instance().param().userId();
+    return id == UserParamData::DEFAULT_USER_ID ? std::string() : id;
+}
+
+// The root's worker thread; before it exists (or after it is gone) the work
+// runs on the caller, as the request layer does without a worker.
+void RunOnWorker(std::function<void()> action, std::function<void()> done) {
+    ThreadMonoManager* thread = AppMgrs::thread();
+    if (thread == nullptr) {
+        action();
+        done();
+        return;
+    }
+    thread->RequestWork(std::move(action), [done = std::move(done)](const std::shared_ptr<ThreadMonoManager::Job>& job) {
+        // The caller waits on `done` whatever happened: a failed job is
+        // logged, then ends like any other.
+        if (job->isError()) AppDebug::LogError("a worker job failed: " + job->errorMessage(), AppDebug::LogType::File);
+        done();
+    });
+}
+
 }  // namespace
 
 namespace Startup {
@@ -159,6 +183,9 @@ void WireSubsystems() {
     frame.resetResourcePack = [] { ResourceDataPack::Reset(); };
 
     frame.frontPanelLookup = FrontMasterTables::FindPanelRow;  // panels read their "m_front_panel" rows
+    frame.frontTransitionLookup = FrontMasterTables::FindTransitionRow;  // banners and links by transition id
+    frame.ownUserId = OwnUserId;
+    net.worker = RunOnWorker;  // decoding and checksums off the main thread
     // Download sets make the media accesses, and the sound-file binding adds
     // cue sheets, the sound configuration and packed archives on top.
     static const std::shared_ptr<IResourceAccessFactory> accesses =

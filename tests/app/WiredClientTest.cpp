@@ -34,6 +34,11 @@
 #include "frame/modal/ModalWidgets.h"
 #include "frame/nav/PageMonoManager.h"
 #include "frame/sound/AppAudioManager.h"
+#include "frame/sound/AppCriAtomSourse.h"
+#include "frame/core/SceneDisplayOption.h"
+#include "net/download/ResourceDownLoad.h"
+#include "model/user/UserDataPack.h"
+#include <atomic>
 #include "net/access/AccessMonoManager.h"
 #include "net/access/DefineAppAccess.h"
 #include "net/access/NetServices.h"
@@ -64,6 +69,7 @@ protected:
         ResetProcessState();
         StandinServer::Options options;
         options.fixedTime = "2026-03-01 03:00:00";
+        if (!ExtraResources().empty()) options.fixturesDir = ScratchFixtures().string();
         server_ = std::make_unique<StandinServer>(options);
         // A plain command to fail and retry.
         server_->SetCommandHandler("user/home", [](StandinCommand&) { return StandinAnswer{}; });
@@ -94,6 +100,7 @@ protected:
         AppPaths::Reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
+        std::filesystem::remove_all(FixturesCopy(), ec);
     }
 
     // What a fresh process would start without: open databases, the file
@@ -106,6 +113,32 @@ protected:
         AppException::ResetAppErrorAll();
         AppPreferences::ResetInstance();
     }
+
+    // Resource files the server publishes beside the sample world's, as
+    // (relative name, size in bytes); made at test time in a scratch copy.
+    virtual std::vector<std::pair<std::string, size_t>> ExtraResources() const { return {}; }
+
+    std::filesystem::path ScratchFixtures() {
+        const std::filesystem::path copy = FixturesCopy();
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(std::filesystem::path(APP_SOURCE_DIR) / "fixtures", copy,
+                              std::filesystem::copy_options::recursive);
+        for (const auto& [name, size] : ExtraResources()) {
+            const std::filesystem::path file = copy / "resources" / name;
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream out(file, std::ios::binary);
+            std::string block(4096, '\0');
+            for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 31 + 7);
+            for (size_t left = size; left > 0;) {
+                const size_t n = std::min(left, block.size());
+                out.write(block.data(), static_cast<std::streamsize>(n));
+                left -= n;
+            }
+        }
+        return copy;
+    }
+
+    std::filesystem::path FixturesCopy() const { return dir_.string() + "-fixtures"; }
 
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -308,6 +341,151 @@ TEST_F(WiredClientTest, BytesKeptAtPanelLevelGoWhenThePanelLevelResets) {
     Cache::SwitchCache(Cache::CACHE_TYPE::PANEL);
     Cache::ResetCache(Cache::CACHE_TYPE::PANEL);
     EXPECT_FALSE(store->GetPreLoadResource("image/a.png"));
+}
+
+// A panel that reads its presentation from its "m_front_panel" row, drawn
+// with the placeholder view, with cue sheets in its pre-download.
+class RowPanelOption : public PanelDisplayOption {
+public:
+    RowPanelOption(DEFINE_APP::PANEL_ID id, std::vector<std::string> acbs) : id_(id), acbs_(std::move(acbs)) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return id_; }
+    std::string prefabPath() const override { return PlaceholderPageDisplayOption::kPanelPath; }
+    void InitPreLoad() override {
+        for (const std::string& acb : acbs_) preDownload()->AddAcb(acb, IPreDownload::BIND_TEMP, false);
+    }
+    PanelController* LoadPanelController(PageController* pageCtrl) override {
+        PanelController* panel = PanelDisplayOption::LoadPanelController(pageCtrl);
+        view = Handle<PanelController>(panel);
+        return panel;
+    }
+    bool AllStored() {
+        auto set = preDownload()->keeper();
+        if (!set || set->accessList().empty()) return false;
+        for (const auto& [name, access] : set->accessList())
+            if (!NetServices::Get().localStore->LocalFileIsIn(access->localPath, access->fileName)) return false;
+        return true;
+    }
+    Handle<PanelController> view;
+
+private:
+    DEFINE_APP::PANEL_ID id_;
+    std::vector<std::string> acbs_;
+};
+
+TEST_F(WiredClientTest, APanelRowsMusicPlaysThroughTheAudioManager) {
+    // The game data's download plans are not built yet: fetch the panel
+    // table through a download set, as they would.
+    bool fetched = false;
+    auto tables = ResourceDownLoad::Create([&](const std::shared_ptr<ResourceDownLoad>&) { fetched = true; }, false);
+    tables->AddMaster("m_front_panel");
+    AppMgrs::access()->AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(tables),
+                                       DEFINE_APP::ACCESS::LOADER_TYPE::None, false, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return fetched; }));
+    // The story panel's row names its own music.
+    auto option = std::make_shared<RowPanelOption>(DEFINE_APP::PANEL_ID::STORY_SELECT, std::vector<std::string>{});
+    AppMgrs::page()->Next(option);
+    ASSERT_TRUE(RunUntil([&] { return AppMgrs::page()->currentPanelOpt() == option && !AppMgrs::page()->isNavigating(); }));
+    AppCriAtomSourse* bgm = AppMgrs::audio()->sourceBgm.Get();
+    ASSERT_NE(bgm, nullptr);
+    EXPECT_EQ(bgm->source().cueName(), "bgm_general_0013");
+}
+
+TEST_F(WiredClientTest, AViewsPreDownloadStoresItsFileBeforeTheViewAppears) {
+    auto option =
+        std::make_shared<RowPanelOption>(DEFINE_APP::PANEL_ID::STORY_SELECT, std::vector<std::string>{"bgm_general.acb"});
+    ASSERT_FALSE(option->AllStored());
+    AppMgrs::page()->Next(option);
+    // Frame by frame: the first frame the view is past its preparation, its
+    // files are in the store.
+    std::optional<bool> storedAtAppear;
+    ASSERT_TRUE(RunUntil([&] {
+        PanelController* view = option->view.Get();
+        if (view != nullptr && !storedAtAppear && view->baseStatus >= BASE_STATUS::INSTANTIATE)
+            storedAtAppear = option->AllStored();
+        return AppMgrs::page()->currentPanelOpt() == option && !AppMgrs::page()->isNavigating();
+    }));
+    ASSERT_TRUE(storedAtAppear.has_value()) << "the view never appeared";
+    EXPECT_TRUE(*storedAtAppear) << "the view went on before its files were stored";
+    EXPECT_EQ(option->view->baseStatus, BASE_STATUS::DID_APPEAR);
+}
+
+// A download set of about 3 MiB: over the size the player is asked about.
+class LargeDownloadTest : public WiredClientTest {
+protected:
+    static constexpr const char* kBigFile = "image/event/event_bg_big.png";
+    std::vector<std::pair<std::string, size_t>> ExtraResources() const override {
+        return {{kBigFile, (3u << 20) + 12345}};
+    }
+    std::shared_ptr<ResourceDownLoad> Start(bool* finished) {
+        auto row = ResourceDataPack::instance().GetResourceFileOne(kBigFile);
+        EXPECT_TRUE(row) << "the server does not list the large file";
+        rows_ = {row};
+        auto set = ResourceDownLoad::Create([finished](const std::shared_ptr<ResourceDownLoad>&) { *finished = true; },
+                                            true);
+        set->AddFileList(&rows_, false);
+        AppMgrs::access()->AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(set),
+                                           DEFINE_APP::ACCESS::LOADER_TYPE::None, false, nullptr);
+        return set;
+    }
+    bool Stored() {
+        return NetServices::Get().localStore->LocalFileIsIn(DEFINE_APP::FILE::TEMP_PATH(), kBigFile);
+    }
+    std::vector<std::shared_ptr<ResourceFileData>> rows_;
+};
+
+TEST_F(LargeDownloadTest, AsksThroughTheSizeDialogAndGoesOnWhenConfirmed) {
+    bool finished = false;
+    auto set = Start(&finished);
+    auto* dialog = dynamic_cast<FileSizeModalController*>(OpenTop());
+    ASSERT_NE(dialog, nullptr) << "the large set did not ask through the size dialog";
+    EXPECT_NE(dialog->txtMessage->text().find("3MB"), std::string::npos) << dialog->txtMessage->text();
+    EXPECT_FALSE(finished);
+    EXPECT_FALSE(Stored());
+    dialog->BtnCompTable[BTN_TYPE::DONE][0]->Tap();
+    EXPECT_TRUE(RunUntil([&] { return finished; }));
+    EXPECT_TRUE(Stored());
+    EXPECT_EQ(AppMgrs::modal()->topModal(), nullptr);
+}
+
+TEST_F(LargeDownloadTest, GoesOnAtOnceWhenTheSkipBoxWasSetBefore) {
+    AppKvsLocal::instance().setIsFileSizeModalHidden(true);
+    bool finished = false;
+    auto set = Start(&finished);
+    EXPECT_TRUE(RunUntil([&] { return finished || AppMgrs::modal()->topModal() != nullptr; }));
+    EXPECT_EQ(AppMgrs::modal()->topModal(), nullptr) << "asked although the skip box was set";
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(Stored());
+}
+
+TEST_F(WiredClientTest, ThePlayerIdTransitionsAndWorkerAreTheRealParts) {
+    // The id the server gave at login.
+    const std::string own = FrameServices::Get().ownUserId();
+    EXPECT_FALSE(own.empty());
+    EXPECT_EQ(own, UserDataPack::instance().param().userId());
+
+    // Transitions by id from the fetched table; an id it lacks is none.
+    bool fetched = false;
+    auto tables = ResourceDownLoad::Create([&](const std::shared_ptr<ResourceDownLoad>&) { fetched = true; }, false);
+    tables->AddMaster("m_front_transition");
+    AppMgrs::access()->AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(tables),
+                                       DEFINE_APP::ACCESS::LOADER_TYPE::None, false, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return fetched; }));
+    std::optional<FrontTransitionRow> news = FrameServices::Get().frontTransitionLookup(2);
+    ASSERT_TRUE(news.has_value());
+    EXPECT_EQ(news->webUrl, "http://127.0.0.1/news");
+    EXPECT_EQ(news->webTitle, "お知らせ");
+    EXPECT_EQ(FrameServices::Get().frontTransitionLookup(1)->page, R"({"page_id":1200})");
+    EXPECT_FALSE(FrameServices::Get().frontTransitionLookup(99).has_value());
+
+    // The worker runs off the main thread; a job that throws still ends.
+    const AccessWorker& worker = NetServices::Get().worker;
+    ASSERT_TRUE(worker);
+    std::atomic<bool> ranElsewhere{false}, done{false}, failedDone{false};
+    const std::thread::id main = std::this_thread::get_id();
+    worker([&] { ranElsewhere = std::this_thread::get_id() != main; }, [&] { done = true; });
+    worker([] { throw std::runtime_error("unreadable"); }, [&] { failedDone = true; });
+    EXPECT_TRUE(RunUntil([&] { return done && failedDone; }));
+    EXPECT_TRUE(ranElsewhere);
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ std::shared_ptr<MstFrontPanelData> FrontMasterTables::FindPanelRow(const std::st
     return instance().FindPanel(key);
 }
 
+std::optional<FrontTransitionRow> FrontMasterTables::FindTransitionRow(int32_t id) {
+    return instance().FindTransition(id);
+}
+
 FrontMasterTables::Slot<FrontMasterTables::KV<std::string, MstFrontPanelData>> FrontMasterTables::frontPanel() {
     return pack_.ShapeKV<std::string, MstFrontPanelData>("m_front_panel", frontPanel_);
 }
@@ -66,6 +70,27 @@ FrontMasterTables::frontTutorialExplain() {
 }
 
 // ---- queries ----
+
+std::optional<FrontTransitionRow> FrontMasterTables::FindTransition(int32_t id) {
+    if (!pack_.Exists("m_front_transition")) return std::nullopt;
+    try {
+        const auto* found = frontTransition()->Find(id);
+        if (found == nullptr || *found == nullptr) return std::nullopt;
+        const MstFrontTransitionData& row = **found;
+        FrontTransitionRow out;
+        out.transition_id = row.transition_id;
+        out.transition_type = static_cast<int32_t>(row.transition_type);
+        out.page = row.page;
+        out.webUrl = row.webUrl();
+        out.webTitle = row.webTitle();
+        return out;
+    } catch (const std::exception& e) {
+        // A broken table makes every transition unknown, which the root
+        // reports; it must not take the tap down with it.
+        AppDebug::LogDropped("m_front_transition could not be read", e, AppDebug::LogType::Develop);
+        return std::nullopt;
+    }
+}
 
 std::shared_ptr<MstFrontPanelData> FrontMasterTables::FindPanel(const std::string& key) {
     if (!pack_.Exists("m_front_panel")) return nullptr;

@@ -16,6 +16,7 @@
 #include "model/master/MasterTableGroup.h"
 #include "data/define/DefineApp.h"
 #include "data/master/MasterDataPack.h"
+#include "frame/core/FrameServices.h"
 #include "frame/nav/MstFrontPanelData.h"
 #include "model/master/front/MstFrontData.h"
 #include "model/master/front/MstFrontExplainData.h"
@@ -31,6 +32,10 @@ public:
     // table that cannot be read is logged and answers none, so panels still
     // open.
     static std::shared_ptr<MstFrontPanelData> FindPanelRow(const std::string& key);
+    // The root's transition lookup (FrameServices::frontTransitionLookup):
+    // the "m_front_transition" row of the id in the frame's form, or none
+    // (absent file, unknown id, or a table that cannot be read, logged).
+    static std::optional<FrontTransitionRow> FindTransitionRow(int32_t id);
 
     Slot<KV<std::string, MstFrontPanelData>> frontPanel();
     Slot<KV<int32_t, MstFrontTransitionData>> frontTransition();
@@ -53,6 +58,8 @@ public:
     // ---- queries ----
     // The row of a panel, or null when the file is absent or lacks the key.
     std::shared_ptr<MstFrontPanelData> FindPanel(const std::string& key);
+    // The transition row of the id, or none; a broken table is logged.
+    std::optional<FrontTransitionRow> FindTransition(int32_t id);
     // Banners sharing a bit with the place and with the current platform
     // whose period holds now, by priority ascending (a new list each call).
     std::vector<std::shared_ptr<MstBannerData>> GetBunnerList(int32_t place);

@@ -121,3 +121,24 @@ TEST_F(FrontPanelTest, FixtureTableLoads) {
         EXPECT_EQ(key, DEFINE_APP::PanelKeyName(static_cast<P>(row->front_panel_id)));
     EXPECT_EQ(MstFrontPanelData::Find(P::TITLE_TOP)->bgm_name, "bgm_general_0002");
 }
+
+TEST_F(FrontPanelTest, TransitionRowsOrNoneWhenTheTableIsMissingOrBroken) {
+    EXPECT_FALSE(FrontMasterTables::FindTransitionRow(1).has_value());
+    EXPECT_EQ(LineCount(), 0u);
+
+    WriteTable("m_front_transition", R"({"list": [
+        {"transition_id": 3, "transition_type": 2, "page": "", "web_url_ios": "https://ios.example",
+         "web_url_android": "https://example.com/a", "web_title_android": "A"}]})");
+    auto row = FrontMasterTables::FindTransitionRow(3);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->transition_type, 2);
+    EXPECT_EQ(row->webUrl, "https://example.com/a");  // this platform's address
+    EXPECT_EQ(row->webTitle, "A");
+    EXPECT_FALSE(FrontMasterTables::FindTransitionRow(4).has_value());
+
+    // A file that is no JSON: logged, and every id unknown.
+    MasterDataPack::Reset();
+    WriteTable("m_front_transition", "{not json");
+    EXPECT_FALSE(FrontMasterTables::FindTransitionRow(3).has_value());
+    EXPECT_EQ(TakeLines("m_front_transition could not be read"), 1);
+}
