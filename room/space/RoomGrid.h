@@ -26,6 +26,42 @@ struct RoomGridRenderer {
     Color color = Color::white();
 };
 
+// The display wish of a grid manager and its end-of-frame cycle: a commit
+// shows at the second end step after it, once everything that the frame
+// after the commit moved has settled.
+struct RoomGridDisplayCycle {
+    enum class Step { HIDE, WAIT, REBUILD };
+
+    bool isActive = false;     // the grid display is wanted
+    bool isApplyGrid = false;  // a rebuild is due at the next end step
+    bool isCommit = false;     // a rebuild was asked for
+    bool isShown = false;      // the manager's own object is shown
+
+    void SetActive(bool active) {
+        isActive = active;
+        if (active && !isShown) {
+            isShown = true;
+            isCommit = true;
+        }
+    }
+    Step Advance() {
+        if (!isActive) {
+            isShown = false;
+            isApplyGrid = false;
+            isCommit = false;
+            return Step::HIDE;
+        }
+        if (isCommit && !isApplyGrid) {
+            isApplyGrid = true;
+            return Step::WAIT;
+        }
+        if (!isCommit && !isApplyGrid) return Step::WAIT;
+        isCommit = false;
+        isApplyGrid = false;
+        return Step::REBUILD;
+    }
+};
+
 // A spot where a character uses a piece of furniture.
 class RoomActionPoint {
 public:

@@ -51,7 +51,7 @@ int RoomGridFloorManager::Z() const { return context_ ? context_->roomSize.z : 0
 
 void RoomGridFloorManager::Prepare(RoomContext* context) {
     context_ = context;
-    isCommit_ = false;
+    display_.isCommit = false;
     focusHeight_ = 0;
     useGridCount_ = 0;
     tempGridList_.clear();
@@ -68,17 +68,9 @@ void RoomGridFloorManager::Prepare(RoomContext* context) {
         }
     }
     for (auto& cell : cells_) cell->SetAdjacency(*this);
-    isActive_ = false;
-    isApplyGrid_ = false;
+    display_.isActive = false;
+    display_.isApplyGrid = false;
     isPrepared_ = true;
-}
-
-void RoomGridFloorManager::SetActive(bool isActive) {
-    isActive_ = isActive;
-    if (isActive && !isShown_) {
-        isShown_ = true;
-        Commit();
-    }
 }
 
 void RoomGridFloorManager::SetHeight(int height) {
@@ -123,23 +115,13 @@ void RoomGridFloorManager::ShowGridUpside(RoomContentBase* selectItem) {
 
 void RoomGridFloorManager::LateUpdate() {
     if (!isPrepared_) return;
-    if (!isActive_) {
-        isShown_ = false;
+    const auto step = display_.Advance();
+    if (step == RoomGridDisplayCycle::Step::HIDE) {
         SetHeight(0);
-        isApplyGrid_ = false;
-        isCommit_ = false;
         SetActiveGridAll(false);
         return;
     }
-    // A commit shows at the second end step after it, once everything that
-    // the frame after the commit moved has settled.
-    if (isCommit_ && !isApplyGrid_) {
-        isApplyGrid_ = true;
-        return;
-    }
-    if (!isCommit_ && !isApplyGrid_) return;
-    isCommit_ = false;
-    isApplyGrid_ = false;
+    if (step == RoomGridDisplayCycle::Step::WAIT) return;
     auto* s = context_->selectedItem();
     if (context_->isClippingMode() && !(RoomUtility::IsFurnitureFloor(s) && s->isMoving())) {
         ApplyGrid();

@@ -49,9 +49,9 @@ public:
 
     void Prepare(RoomContext* context);
     bool isPrepared() const { return isPrepared_; }
-    void SetActive(bool isActive);
-    bool isActive() const { return isActive_; }
-    void Commit() { isCommit_ = true; }
+    void SetActive(bool isActive) { display_.SetActive(isActive); }
+    bool isActive() const { return display_.isActive; }
+    void Commit() { display_.isCommit = true; }
     void SetHeight(int height);
     int focusHeight() const { return focusHeight_; }
     void SetActiveGridAll(bool isActive);
@@ -105,7 +105,7 @@ public:
     void InitializeFloorNode();
 
     // The manager's own view: shown or hidden, and its local height.
-    bool isShown() const { return isShown_; }
+    bool isShown() const { return display_.isShown; }
     float localY() const { return localY_; }
     const std::vector<std::unique_ptr<RoomGridFloor>>& cells() const { return cells_; }
 
@@ -123,13 +123,10 @@ private:
 
     RoomContext* context_ = nullptr;
     std::vector<std::unique_ptr<RoomGridFloor>> cells_;  // row z, column x: index x + z * X
-    bool isActive_ = false;
-    bool isApplyGrid_ = false;
+    RoomGridDisplayCycle display_;
     std::vector<RoomGridFloor*> tempGridList_;
     bool isPrepared_ = false;
     int focusHeight_ = 0;
-    bool isCommit_ = false;
     int useGridCount_ = 0;
-    bool isShown_ = false;
     float localY_ = 0;
 };

@@ -39,17 +39,9 @@ void RoomGridWallManager::Prepare(RoomContext* context) {
             }
         }
     }
-    isActive_ = false;
-    isApplyGrid_ = false;
+    display_.isActive = false;
+    display_.isApplyGrid = false;
     isPrepared_ = true;
-}
-
-void RoomGridWallManager::SetActive(bool isActive) {
-    isActive_ = isActive;
-    if (isActive && !isShown_) {
-        isShown_ = true;
-        Commit();
-    }
 }
 
 void RoomGridWallManager::SetActiveGridAll(bool isActive) {
@@ -65,20 +57,12 @@ void RoomGridWallManager::ApplyGrid() {
 
 void RoomGridWallManager::LateUpdate() {
     if (!isPrepared_) return;
-    if (!isActive_) {
-        isShown_ = false;
-        isApplyGrid_ = false;
-        isCommit_ = false;
+    const auto step = display_.Advance();
+    if (step == RoomGridDisplayCycle::Step::HIDE) {
         SetActiveGridAll(false);
         return;
     }
-    if (isCommit_ && !isApplyGrid_) {
-        isApplyGrid_ = true;
-        return;
-    }
-    if (!isCommit_ && !isApplyGrid_) return;
-    isCommit_ = false;
-    isApplyGrid_ = false;
+    if (step == RoomGridDisplayCycle::Step::WAIT) return;
     auto* s = context_->selectedItem();
     if (!context_->isClippingMode() || (RoomUtility::IsFurnitureWall(s) && s->isMoving())) {
         SetActiveGridAll(true);

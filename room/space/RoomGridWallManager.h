@@ -18,9 +18,9 @@ class RoomGridWallManager {
 public:
     void Prepare(RoomContext* context);
     bool isPrepared() const { return isPrepared_; }
-    void SetActive(bool isActive);
-    bool isActive() const { return isActive_; }
-    void Commit() { isCommit_ = true; }
+    void SetActive(bool isActive) { display_.SetActive(isActive); }
+    bool isActive() const { return display_.isActive; }
+    void Commit() { display_.isCommit = true; }
     void SetActiveGridAll(bool isActive);
     void ApplyGrid();
     // Once per frame after all other work: the display state machine.
@@ -49,7 +49,7 @@ public:
     void AttachToWall(RoomContentBase* content);
     void DetachToWall(RoomContentBase* content);
 
-    bool isShown() const { return isShown_; }
+    bool isShown() const { return display_.isShown; }
     const std::vector<std::unique_ptr<RoomGridWall>>& cells() const { return cells_; }
 
 private:
@@ -59,10 +59,7 @@ private:
 
     RoomContext* context_ = nullptr;
     std::vector<std::unique_ptr<RoomGridWall>> cells_;  // column outer: [column * Y + row]
-    bool isActive_ = false;
-    bool isApplyGrid_ = false;
+    RoomGridDisplayCycle display_;
     std::vector<RoomGridWall*> tempGridList_;
     bool isPrepared_ = false;
-    bool isCommit_ = false;
-    bool isShown_ = false;
 };
