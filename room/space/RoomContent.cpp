@@ -97,10 +97,16 @@ void RoomContentDrawOrder::AddTarget(LAYER_TYPE layerType, RoomContentBase* cont
 
 void RoomContentDrawOrder::Integrity(LAYER_TYPE layerType) {
     auto& list = layerOf(layerType).sortingList;
-    for (auto a = list.begin(); a != list.end(); ++a) {
-        for (auto b = std::next(a); b != list.end(); ++b) {
-            if (IsDepthFront(**b, **a) && std::find(retargets_.begin(), retargets_.end(), *b) == retargets_.end()) {
-                retargets_.push_back(*b);
+    // The pairs are walked over a flat copy of the order: the same pairs in
+    // the same order, without chasing list nodes.
+    scratch_.assign(list.begin(), list.end());
+    const size_t n = scratch_.size();
+    for (size_t a = 0; a < n; ++a) {
+        for (size_t b = a + 1; b < n; ++b) {
+            RoomContentBase* back = scratch_[b];
+            if (IsDepthFront(*back, *scratch_[a]) &&
+                std::find(retargets_.begin(), retargets_.end(), back) == retargets_.end()) {
+                retargets_.push_back(back);
             }
         }
     }

@@ -156,5 +156,6 @@ private:
 
     std::map<LAYER_TYPE, DrawLayer> layers_;  // normal first, then foreground
     std::vector<RoomContentBase*> retargets_;
+    std::vector<RoomContentBase*> scratch_;
     bool isPrecisely_ = false;
 };
