@@ -12,7 +12,9 @@ namespace {
     throw RoomAssetsError("room assets of " + bundle + ": " + what);
 }
 
-const AppValue* Field(const AppValue& map, std::string_view key) { return map.isMap() ? map.map()->find(key) : nullptr; }
+const AppValue* Field(const AppValue& map, std::string_view key) {
+    return map.isMap() ? map.map()->find(key) : nullptr;
+}
 
 bool IsNull(const AppValue* v) { return !v || v->isNothing(); }
 

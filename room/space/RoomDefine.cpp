@@ -44,8 +44,8 @@ const std::map<BALLOON_TYPE, std::string_view>& BALLOON_ICON_SPRITE_NAMES() {
 }
 
 const std::map<BALLOON_FORM_TYPE, std::string_view>& BALLOON_FORM_SPRITE_NAMES() {
-    static const std::map<BALLOON_FORM_TYPE, std::string_view> table{
-        {BALLOON_FORM_TYPE::SQUARE, "bar_balloon_square"}, {BALLOON_FORM_TYPE::CIRCLE, "bar_balloon_circle"}};
+    static const std::map<BALLOON_FORM_TYPE, std::string_view> table{{BALLOON_FORM_TYPE::SQUARE, "bar_balloon_square"},
+                                                                     {BALLOON_FORM_TYPE::CIRCLE, "bar_balloon_circle"}};
     return table;
 }
 

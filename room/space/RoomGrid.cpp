@@ -104,7 +104,8 @@ void RoomGridFloor::Prepare(RoomContext* context) {
     RoomGridBase::Prepare(context);
     const float w = context->gridUnit.imageSize.x;
     const float h = context->gridUnit.imageSize.y;
-    const int X = context->roomSize.x;
+    const int X
+    = context->roomSize.x;
     const int Z = context->roomSize.z;
     imageSize = {w, h};
     index = cell.x + cell.z * X;
@@ -198,8 +199,9 @@ bool RoomGridFloor::IsEmpty() const {
 }
 
 void RoomGridFloor::SortByTopHeight() {
-    std::stable_sort(linkContents_.begin(), linkContents_.end(),
-                     [](const RoomContentBase* a, const RoomContentBase* b) { return a->topHeight() < b->topHeight(); });
+    std::stable_sort(
+        linkContents_.begin(), linkContents_.end(),
+        [](const RoomContentBase* a, const RoomContentBase* b) { return a->topHeight() < b->topHeight(); });
 }
 
 void RoomGridFloor::AttachContent(RoomContentBase* target) {
@@ -238,8 +240,8 @@ void RoomGridWall::Prepare(RoomContext* context) {
     name = fmt::format("{:03d}_GridWall_y{:02d}_x{:02d}", index, cell.y, cell.x);
     isLeft = cell.x < context->roomSize.x;
     const Vector3 base = baseGridFloor ? baseGridFloor->localPosition : Vector3{};
-    localPosition = base + Vector3(imageSize.x / 2 * (isLeft ? -1.0f : 1.0f),
-                                   imageSize.y / 2 + H * static_cast<float>(cell.y), 0);
+    localPosition =
+        base + Vector3(imageSize.x / 2 * (isLeft ? -1.0f : 1.0f), imageSize.y / 2 + H * static_cast<float>(cell.y), 0);
     localPosition.z = base.z;
     drawOrder = defaultDrawOrder = DEFINE_APP::ROOM::DRAW_ORDER_WALL;
     directorScale = Vector3::one();

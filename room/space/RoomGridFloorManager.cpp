@@ -22,7 +22,8 @@ float Distance2D(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y)
 
 bool RoomFurnitureRelationNode::Contains(const RoomContentBase* furniture) const {
     if (furniture_ == furniture) return true;
-    return std::any_of(branches_.begin(), branches_.end(), [furniture](const auto& b) { return b->Contains(furniture); });
+    return std::any_of(branches_.begin(), branches_.end(),
+                       [furniture](const auto& b) { return b->Contains(furniture); });
 }
 
 const RoomFurnitureRelationNode& RoomFurnitureRelationNode::root() const {
@@ -46,7 +47,8 @@ void RoomFurnitureRelationNode::Collect(std::vector<RoomContentBase*>& result) c
 
 // Set-up and display.
 
-int RoomGridFloorManager::X() const { return context_ ? context_->roomSize.x : 0; }
+int RoomGridFloorManager::X()
+const { return context_ ? context_->roomSize.x : 0; }
 int RoomGridFloorManager::Z() const { return context_ ? context_->roomSize.z : 0; }
 
 void RoomGridFloorManager::Prepare(RoomContext* context) {
@@ -56,7 +58,8 @@ void RoomGridFloorManager::Prepare(RoomContext* context) {
     useGridCount_ = 0;
     tempGridList_.clear();
     cells_.clear();
-    const int X = this->X();
+    const int X
+    = this->X();
     const int Z = this->Z();
     cells_.reserve(static_cast<size_t>(std::max(0, X * Z)));
     for (int z = 0; z < Z; ++z) {
@@ -187,7 +190,8 @@ struct CentralBlock {
         const int a = ClampInt(range, 2, Z);
         const int b = ClampInt(range, 2, X);
         x0 = (X - b) / 2;
-        x1 = X - 1 - (X - b) / 2;
+        x1 = X
+        -1 - (X - b) / 2;
         z0 = (Z - a) / 2;
         z1 = Z - 1 - (Z - a) / 2;
     }
@@ -287,7 +291,8 @@ int RoomGridFloorManager::GetOutRangeDepth(const RoomRect& rect) const {
 
 int RoomGridFloorManager::GetOutRangeWidth(const RoomRect& rect) const {
     if (rect.left < 0) return rect.left;
-    if (rect.right >= X()) return rect.right - X() + 1;
+    if (rect.right >= X()) return rect.right - X()
+    +1;
     return 0;
 }
 
@@ -369,8 +374,8 @@ void RoomGridFloorManager::DetachActionPoint(RoomContentBase* content) {
 }
 
 void RoomGridFloorManager::UpdateUseGridCount() {
-    useGridCount_ = static_cast<int>(
-        std::count_if(cells_.begin(), cells_.end(), [](const auto& c) { return !c->IsEmpty(); }));
+    useGridCount_ =
+        static_cast<int>(std::count_if(cells_.begin(), cells_.end(), [](const auto& c) { return !c->IsEmpty(); }));
 }
 
 int RoomGridFloorManager::useGridLimit() const {
@@ -417,8 +422,7 @@ std::optional<RoomGridFloorManager::Route> RoomGridFloorManager::GetRoute(const 
     return SearchRoute(content, start, start, end, 0);
 }
 
-std::optional<RoomGridFloorManager::Route> RoomGridFloorManager::SearchRoute(RoomGridFloor* start,
-                                                                             RoomGridFloor* end) {
+std::optional<RoomGridFloorManager::Route> RoomGridFloorManager::SearchRoute(RoomGridFloor* start, RoomGridFloor* end) {
     if (!start || !end) return std::nullopt;
     Route route;
     route.push_back(end);
@@ -444,9 +448,8 @@ std::optional<RoomGridFloorManager::Route> RoomGridFloorManager::SearchRoute(Roo
 }
 
 std::optional<RoomGridFloorManager::Route> RoomGridFloorManager::SearchRoute(const RoomContentBase& content,
-                                                                             RoomGridFloor* floor,
-                                                                             RoomGridFloor* start, RoomGridFloor* end,
-                                                                             int step) {
+                                                                             RoomGridFloor* floor, RoomGridFloor* start,
+                                                                             RoomGridFloor* end, int step) {
     floor->node.minStep = step;
     floor->node.isPass = true;
     std::optional<Route> result;

@@ -110,7 +110,8 @@ public:
     const std::vector<std::unique_ptr<RoomGridFloor>>& cells() const { return cells_; }
 
 private:
-    int X() const;
+    int X()
+    const;
     int Z() const;
     template <class Pred>
     RoomGridFloor* RandomOf(Pred pred);

@@ -14,7 +14,8 @@ int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
 }  // namespace
 
-int RoomGridWallManager::X() const { return context_ ? context_->roomSize.x : 0; }
+int RoomGridWallManager::X()
+const { return context_ ? context_->roomSize.x : 0; }
 int RoomGridWallManager::Y() const { return context_ ? context_->roomSize.y : 0; }
 int RoomGridWallManager::Z() const { return context_ ? context_->roomSize.z : 0; }
 
@@ -22,7 +23,8 @@ void RoomGridWallManager::Prepare(RoomContext* context) {
     context_ = context;
     tempGridList_.clear();
     cells_.clear();
-    const int X = this->X();
+    const int X
+    = this->X();
     const int Y = this->Y();
     const int Z = this->Z();
     std::vector<RoomGridFloor*> bases;
@@ -77,7 +79,8 @@ RoomGridWall* RoomGridWallManager::GetGrid(int x, int y) {
 }
 
 bool RoomGridWallManager::IsInsideOfRoomWall(int x, int y) const {
-    return 0 <= x && x < X() + Z() && 0 <= y && y < Y();
+    return 0 <= x && x < X()
+    +Z() && 0 <= y&& y < Y();
 }
 
 bool RoomGridWallManager::IsInsideOfRoomWall(Vector2 pos) {

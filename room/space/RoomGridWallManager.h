@@ -53,7 +53,8 @@ public:
     const std::vector<std::unique_ptr<RoomGridWall>>& cells() const { return cells_; }
 
 private:
-    int X() const;
+    int X()
+    const;
     int Y() const;
     int Z() const;
 

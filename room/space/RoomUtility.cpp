@@ -27,15 +27,14 @@ void CreateRect(RoomRect& result, const RoomContentBase& content, const RoomAxis
 }
 
 void RotateRect(RoomRect& result, const RoomContentBase& content, const RoomAxis& rotateOrigin, bool isClockwise) {
-    const float angle = static_cast<float>((isClockwise ? -DEFINE_APP::ROOM::GRID_ROTATE_UNIT
-                                                        : DEFINE_APP::ROOM::GRID_ROTATE_UNIT) *
-                                           content.rotation());
+    const float angle = static_cast<float>(
+        (isClockwise ? -DEFINE_APP::ROOM::GRID_ROTATE_UNIT : DEFINE_APP::ROOM::GRID_ROTATE_UNIT) * content.rotation());
     const float radian = ToRadian(angle);
     const Vector2 origin(static_cast<float>(rotateOrigin.x), static_cast<float>(rotateOrigin.z));
-    const Vector2 p1 = OffsetRotate(origin, Vector2(static_cast<float>(result.left), static_cast<float>(result.top)),
-                                    radian);
-    const Vector2 p2 = OffsetRotate(
-        origin, Vector2(static_cast<float>(result.right), static_cast<float>(result.bottom)), radian);
+    const Vector2 p1 =
+        OffsetRotate(origin, Vector2(static_cast<float>(result.left), static_cast<float>(result.top)), radian);
+    const Vector2 p2 =
+        OffsetRotate(origin, Vector2(static_cast<float>(result.right), static_cast<float>(result.bottom)), radian);
     result.Set(static_cast<int>(std::lround(p1.x)), static_cast<int>(std::lround(p2.x)),
                static_cast<int>(std::lround(p1.y)), static_cast<int>(std::lround(p2.y)));
 }

@@ -57,7 +57,12 @@ TEST(RoomContentDrawOrderTest, WhoIsInFront) {
     auto& behind = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(4, 4, 5, 5), 1);
     auto& high = room.Add(CT::FURNITURE_FLOOR, RT::SELF, Rect(3, 3, 3, 3), 1, 2);
 
-    struct Case { const char* what; TestContent* c1; TestContent* c2; bool front; };
+    struct Case {
+        const char* what;
+        TestContent* c1;
+        TestContent* c2;
+        bool front;
+    };
     const Case cases[] = {
         {"solid before flat", &table, &rug, true},
         {"flat behind solid", &rug, &table, false},

@@ -19,7 +19,10 @@ TEST(RoomDefineTest, BundleNames) {
 }
 
 TEST(RoomDefineTest, SizeTextAsksBorderFirst) {
-    struct Case { CONTENT_TYPE type; const char* want; };
+    struct Case {
+        CONTENT_TYPE type;
+        const char* want;
+    };
     const Case cases[] = {
         {CONTENT_TYPE::FURNITURE_BORDER, "壁幅1×奥行き2×高さ:3"},
         {CONTENT_TYPE::FURNITURE_FLOOR, "幅2×奥行き1×高さ3"},

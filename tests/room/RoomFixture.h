@@ -50,7 +50,7 @@ struct Room {
     std::vector<std::unique_ptr<TestContent>> contents;
 
     Room(int X, int Z, int Y, float w = 128, float h = 64) {
-        context.roomSize = {X, Y, Z};
+        context.roomSize = { X, Y, Z };
         context.gridUnit.imageSize = {w, h};
         context.gridUnit.heightAmount = 1;
         context.gridUnit.Derive();

@@ -21,7 +21,10 @@ struct Modes : IRoomMenuModes {
 };
 
 TEST(RoomGridFloorManagerTest, PlacementLimitRoundsHalvesToEven) {
-    struct Case { int x, z; int want; };
+    struct Case {
+        int x, z;
+        int want;
+    };
     const Case cases[] = {{6, 6, 32}, {5, 5, 22}, {5, 7, 32}, {1, 1, 1}, {10, 10, 90}, {3, 5, 14}};
     for (const auto& c : cases) {
         Room room(c.x, c.z, 4);
@@ -41,7 +44,12 @@ TEST(RoomGridFloorManagerTest, UseCountIgnoresFlatItems) {
 
 TEST(RoomGridFloorManagerTest, ProperHeightOfAFootprint) {
     // Base pieces of a 4 x 4 room of height 5, then the item placed over them.
-    struct Base { RT ride; RoomRect rect; int sizeY; int height; };
+    struct Base {
+        RT ride;
+        RoomRect rect;
+        int sizeY;
+        int height;
+    };
     struct Case {
         const char* what;
         std::vector<Base> bases;
@@ -67,7 +75,11 @@ TEST(RoomGridFloorManagerTest, ProperHeightOfAFootprint) {
         {"on a rug", {{RT::NONE, table, 0, 0}}, CT::FURNITURE_FLOOR, RT::SELF, {1, 1, 1, 1}, 1, 0},
         {"highest acceptable top",
          {{RT::PARTNER, {0, 3, 3, 0}, 1, 0}, {RT::BOTH, table, 1, 1}},
-         CT::FURNITURE_FLOOR, RT::SELF, {1, 2, 2, 1}, 1, 2},
+         CT::FURNITURE_FLOOR,
+         RT::SELF,
+         {1, 2, 2, 1},
+         1,
+         2},
     };
     for (const auto& c : cases) {
         Room room(4, 4, 5);
@@ -86,13 +98,17 @@ TEST(RoomGridFloorManagerTest, DeploymentClipsAndAdjustBringsBack) {
     EXPECT_EQ(cells[2]->cell, (RoomAxis{0, 0, 1}));
     EXPECT_TRUE(room.floor.Deployment({7, 9, 1, 0}).empty());
 
-    struct Case { RoomAxis center; RoomRect rect; RoomAxis want; };
+    struct Case {
+        RoomAxis center;
+        RoomRect rect;
+        RoomAxis want;
+    };
     const Case cases[] = {
-        {{5, 0, 1}, {4, 6, 1, 1}, {4, 0, 1}},    // 3 wide with right = X: one toward x = 0
-        {{0, 0, 1}, {-2, 1, 1, 1}, {2, 0, 1}},   // hanging over the left edge
-        {{2, 0, 3}, {2, 2, 5, 3}, {2, 0, 1}},    // over the back edge by two
-        {{2, 0, 0}, {2, 2, 0, -1}, {2, 0, 1}},   // over the front edge
-        {{2, 0, 2}, {1, 3, 3, 1}, {2, 0, 2}},    // inside: unchanged
+        {{5, 0, 1}, {4, 6, 1, 1}, {4, 0, 1}},   // 3 wide with right = X: one toward x = 0
+        {{0, 0, 1}, {-2, 1, 1, 1}, {2, 0, 1}},  // hanging over the left edge
+        {{2, 0, 3}, {2, 2, 5, 3}, {2, 0, 1}},   // over the back edge by two
+        {{2, 0, 0}, {2, 2, 0, -1}, {2, 0, 1}},  // over the front edge
+        {{2, 0, 2}, {1, 3, 3, 1}, {2, 0, 2}},   // inside: unchanged
     };
     for (const auto& c : cases) {
         auto* cell = room.floor.AdjustFloorByRect(c.center, c.rect);
@@ -222,7 +238,10 @@ std::vector<RoomAxis> Cells(const RoomGridFloorManager::Route& route) {
 TEST(RoomGridFloorManagerTest, LRouteWalksZFirstThenX) {
     Room room(4, 4, 5);
     auto& chara = room.Add(CT::AVATAR, RT::NONE, Rect(0, 0, 0, 0), 1);
-    struct Case { int sx, sz, ex, ez; std::vector<RoomAxis> want; };
+    struct Case {
+        int sx, sz, ex, ez;
+        std::vector<RoomAxis> want;
+    };
     const Case cases[] = {
         {0, 0, 2, 2, {{0, 0, 1}, {0, 0, 2}, {1, 0, 2}, {2, 0, 2}}},
         {2, 2, 0, 0, {{2, 0, 1}, {2, 0, 0}, {1, 0, 0}, {0, 0, 0}}},
@@ -231,8 +250,8 @@ TEST(RoomGridFloorManagerTest, LRouteWalksZFirstThenX) {
         {1, 1, 1, 1, {{1, 0, 1}}},
     };
     for (const auto& c : cases) {
-        auto route = room.floor.GetRoute(chara, room.floor.GetGrid(c.sz, c.sx), room.floor.GetGrid(c.ez, c.ex), true,
-                                         false);
+        auto route =
+            room.floor.GetRoute(chara, room.floor.GetGrid(c.sz, c.sx), room.floor.GetGrid(c.ez, c.ex), true, false);
         ASSERT_TRUE(route);
         EXPECT_EQ(Cells(*route), c.want);
     }
@@ -279,14 +298,17 @@ int Shortest(RoomGridFloorManager& floor, const RoomContentBase& who, RoomGridFl
 }
 
 TEST(RoomGridFloorManagerTest, SearchFindsAShortestRouteOnEverySmallGrid) {
-    struct Shape { int x, z; };
+    struct Shape {
+        int x, z;
+    };
     for (const Shape shape : {Shape{3, 3}, Shape{4, 2}, Shape{2, 4}}) {
         const int n = shape.x * shape.z;
         for (int mask = 0; mask < (1 << n); ++mask) {
             Room room(shape.x, shape.z, 5);
             for (int i = 0; i < n; ++i) {
                 if (mask & (1 << i)) {
-                    room.Place(CT::FURNITURE_FLOOR, RT::NONE, Rect(i % shape.x, i % shape.x, i / shape.x, i / shape.x), 1);
+                    room.Place(CT::FURNITURE_FLOOR, RT::NONE, Rect(i % shape.x, i % shape.x, i / shape.x, i / shape.x),
+                               1);
                 }
             }
             auto& chara = room.Add(CT::AVATAR, RT::NONE, Rect(0, 0, 0, 0), 1);

@@ -15,12 +15,14 @@ namespace {
 
 TEST(RoomGridFloorTest, CentresAndNamesOfCells) {
     Room room(6, 4, 5);
-    struct Case { int x, z; float px, py; const char* name; };
+    struct Case {
+        int x, z;
+        float px, py;
+        const char* name;
+    };
     const Case cases[] = {
-        {0, 0, -64, -128, "000_GridFloor_z00_x00"},
-        {5, 3, 64, 128, "023_GridFloor_z03_x05"},
-        {5, 0, 256, 32, "005_GridFloor_z00_x05"},
-        {0, 3, -256, -32, "018_GridFloor_z03_x00"},
+        {0, 0, -64, -128, "000_GridFloor_z00_x00"}, {5, 3, 64, 128, "023_GridFloor_z03_x05"},
+        {5, 0, 256, 32, "005_GridFloor_z00_x05"},   {0, 3, -256, -32, "018_GridFloor_z03_x00"},
         {3, 2, 0, 32, "015_GridFloor_z02_x03"},
     };
     for (const auto& c : cases) {
@@ -117,8 +119,17 @@ TEST(RoomGridFloorTest, FlatItemsAndCharactersLeaveACellEmpty) {
 }
 
 TEST(RoomGridFloorTest, ProperHeightOfOneCell) {
-    struct Piece { RT ride; int height; int sizeY; };
-    struct Case { const char* what; std::vector<Piece> pieces; int from, height, want; int under; };
+    struct Piece {
+        RT ride;
+        int height;
+        int sizeY;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Piece> pieces;
+        int from, height, want;
+        int under;
+    };
     const Case cases[] = {
         {"empty cell", {}, 0, 1, 0, -1},
         {"on a table", {{RT::PARTNER, 0, 1}}, 0, 1, 1, 0},

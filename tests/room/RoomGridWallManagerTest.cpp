@@ -19,7 +19,11 @@ TEST(RoomGridWallManagerTest, DeploymentRunsAcrossTheBackCorner) {
     EXPECT_FALSE(cells[3]->isLeft);
     EXPECT_EQ(room.wall.Deployment({-3, 1, 9, -2}).size(), 10u);
 
-    struct Case { RoomAxis center; RoomRect rect; int wantX, wantY; };
+    struct Case {
+        RoomAxis center;
+        RoomRect rect;
+        int wantX, wantY;
+    };
     const Case cases[] = {
         {{3, 4, 4}, {2, 4, 5, 3}, 3, 3},   // top row at Y: one row down
         {{0, 0, 0}, {-1, 1, 0, 0}, 1, 0},  // over the left end

@@ -16,7 +16,11 @@ TEST(RoomRectTest, SetNormalisesEitherOrder) {
 }
 
 TEST(RoomUtilityTest, OffsetStandsOnTheMiddleOrLowerCell) {
-    struct Case { RoomSize size; CT type; RoomAxis want; };
+    struct Case {
+        RoomSize size;
+        CT type;
+        RoomAxis want;
+    };
     const Case cases[] = {
         {{3, 1, 2}, CT::FURNITURE_FLOOR, {1, 0, 0}}, {{2, 1, 2}, CT::FURNITURE_FLOOR, {0, 0, 0}},
         {{4, 1, 5}, CT::FURNITURE_GROUP, {1, 0, 2}}, {{0, 0, 0}, CT::FURNITURE_FLOOR, {0, 0, 0}},
@@ -79,7 +83,10 @@ TEST(RoomUtilityTest, InsideQuadrilateralIsStrict) {
 }
 
 TEST(RoomUtilityTest, KindAndStackingTests) {
-    struct Case { CT type; bool furniture, floor, wall, border, avatar, spine; };
+    struct Case {
+        CT type;
+        bool furniture, floor, wall, border, avatar, spine;
+    };
     const Case cases[] = {
         {CT::NONE, false, false, false, false, false, false},
         {CT::PLANE_FLOOR, false, false, false, false, false, false},
@@ -101,15 +108,17 @@ TEST(RoomUtilityTest, KindAndStackingTests) {
     EXPECT_FALSE(RoomUtility::IsFurniture(static_cast<const RoomContentBase*>(nullptr)));
 
     RoomContext context;
-    struct Ride { CT type; RT ride; int height; bool self, partner; };
+    struct Ride {
+        CT type;
+        RT ride;
+        int height;
+        bool self, partner;
+    };
     const Ride rides[] = {
         {CT::FURNITURE_BORDER, RT::NONE, 0, false, false},  // flat border
-        {CT::FURNITURE_BORDER, RT::NONE, 1, true, false},
-        {CT::FURNITURE_FLOOR, RT::SELF, 1, true, false},
-        {CT::FURNITURE_FLOOR, RT::SELF, 0, false, false},
-        {CT::FURNITURE_FLOOR, RT::BOTH, 2, true, true},
-        {CT::FURNITURE_FLOOR, RT::PARTNER, 1, false, true},
-        {CT::FURNITURE_FLOOR, RT::NONE, 1, false, false},
+        {CT::FURNITURE_BORDER, RT::NONE, 1, true, false},   {CT::FURNITURE_FLOOR, RT::SELF, 1, true, false},
+        {CT::FURNITURE_FLOOR, RT::SELF, 0, false, false},   {CT::FURNITURE_FLOOR, RT::BOTH, 2, true, true},
+        {CT::FURNITURE_FLOOR, RT::PARTNER, 1, false, true}, {CT::FURNITURE_FLOOR, RT::NONE, 1, false, false},
     };
     for (const auto& r : rides) {
         TestContent c(&context, r.type, r.ride, {1, r.height, 1}, {});
