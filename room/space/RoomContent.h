@@ -1,0 +1,161 @@
+#pragma once
+// The base of everything that stands in the room (furniture, characters):
+// what the grids, the placement rules and the depth sorting know of it. And
+// the depth sorting itself: the room is drawn as a flat scene, so each
+// content gets a draw order that puts whatever stands in front of it above it.
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Color.h"
+#include "room/space/RoomDefine.h"
+#include "room/space/RoomRect.h"
+
+class RoomContext;
+class RoomGridBase;
+class RoomActionPoint;
+
+class RoomContentBase {
+public:
+    using CONTENT_TYPE = DEFINE_APP::ROOM::CONTENT_TYPE;
+    using RIDE_TYPE = DEFINE_APP::ROOM::RIDE_TYPE;
+    using ROTATION_TYPE = DEFINE_APP::ROOM::ROTATION_TYPE;
+
+    virtual ~RoomContentBase() = default;
+
+    // Contents are compared by identity: the grids and the draw order hold
+    // borrowed pointers.
+    RoomContentBase() = default;
+    RoomContentBase(const RoomContentBase&) = delete;
+    RoomContentBase& operator=(const RoomContentBase&) = delete;
+
+    virtual bool isPrepared() const { return isPrepared_; }
+    virtual void setPrepared(bool value) { isPrepared_ = value; }
+    virtual RoomGridBase* activeGrid() const { return activeGrid_; }
+    virtual RoomGridBase* beforeGrid() const { return beforeGrid_; }
+    virtual void setBeforeGrid(RoomGridBase* grid) { beforeGrid_ = grid; }
+    // The content that stands for this one in stacks and action points: a
+    // floor item inside a group answers its group.
+    virtual RoomContentBase* entity() { return this; }
+    virtual int drawOrderRange() const { return 1; }
+    virtual float displayHeight() const { return 1.0f; }
+    virtual std::string contentName() const { return {}; }
+    virtual void Prepare(RoomContext* context);
+    virtual void SetObjectName() {}
+    virtual void UpdateRect() {}
+    virtual void Alignment(Vector2 /*pos*/, bool /*isIgnoreOutside*/) {}
+    virtual void Alignment(RoomGridBase* /*grid*/) {}
+    virtual void SetDrawOrder(int baseOrder);
+    virtual void ResetDrawOrder();
+    virtual void ForceForeground();
+    virtual void LinkToGrid(bool /*isAttach*/) {}
+    virtual const std::vector<RoomGridBase*>& GetGridsFromRect(bool isForDrawing);
+    virtual void SetRotation(int rotation) { rotation_ = rotation; }
+    virtual void OnStartClippingMode() {}
+    virtual void OnEndClippingMode() {}
+
+    // Hooks the later kinds fill. Characters answer their state machine's
+    // ACTION and MOVE states; furniture says whether it takes part in stacks,
+    // marks its cells while it is placed, and offers its link action's points.
+    virtual bool isActing() const { return false; }
+    virtual bool isWalking() const { return false; }
+    virtual bool isEnabledRelation() const { return false; }
+    virtual bool isMoving() const { return false; }
+    virtual void OnUpdateFloorGrid() {}
+    virtual void OnUpdateWallGrid() {}
+    virtual const std::vector<RoomActionPoint*>* actionPoints() const { return nullptr; }
+
+    void SetActiveGrid(RoomGridBase* grid);
+    void SaveCurrentState();
+    int GetFrontDrawOrder() const { return drawOrder_ + drawOrderRange() + 1; }
+    int topHeight() const { return cell.y + size.y; }
+    int area() const { return size.x * size.z; }
+    bool isExistActionPoint() const {
+        auto* points = actionPoints();
+        return points && !points->empty();
+    }
+
+    CONTENT_TYPE contentType() const { return contentType_; }
+    void setContentType(CONTENT_TYPE type) { contentType_ = type; }
+    RIDE_TYPE rideType() const { return rideType_; }
+    void setRideType(RIDE_TYPE type) { rideType_ = type; }
+    ROTATION_TYPE rotationType() const { return rotationType_; }
+    void setRotationType(ROTATION_TYPE type) { rotationType_ = type; }
+    int drawOrder() const { return drawOrder_; }
+    const Color& color() const { return color_; }
+    void setColor(const Color& c) { color_ = c; }
+    int rotation() const { return rotation_; }
+    int beforeRotation() const { return beforeRotation_; }
+    int beforeCellY() const { return beforeCellY_; }
+    RoomContext* context() const { return context_; }
+
+    RoomAxis offset;
+    RoomAxis cell;
+    RoomSize size;
+    RoomRect rect;
+    RoomRect drawRect;
+    // The transform's local position; z carries the depth of the draw order.
+    Vector3 localPosition;
+
+protected:
+    RoomContext* context_ = nullptr;
+    std::vector<RoomGridBase*> tempGridList_;
+    bool isPrepared_ = false;
+    CONTENT_TYPE contentType_ = CONTENT_TYPE::NONE;
+    RIDE_TYPE rideType_ = RIDE_TYPE::NONE;
+    ROTATION_TYPE rotationType_ = ROTATION_TYPE::NONE;
+    int drawOrder_ = 0;
+    Color color_ = Color::white();
+    int rotation_ = 0;
+    int beforeRotation_ = 0;
+    int beforeCellY_ = 0;
+    RoomGridBase* beforeGrid_ = nullptr;
+    RoomGridBase* activeGrid_ = nullptr;
+};
+
+class RoomContentDrawOrder {
+public:
+    enum class LAYER_TYPE { NORMAL = 1, FOREGROUND = 2 };
+
+    struct DrawLayer {
+        std::list<RoomContentBase*> sortingList;  // front-most first
+        int baseOrder = 0;
+        bool isExecute = false;
+    };
+
+    RoomContentDrawOrder();
+
+    void SetPrecisely(bool isPrecisely) { isPrecisely_ = isPrecisely; }
+    bool isPrecisely() const { return isPrecisely_; }
+    static LAYER_TYPE GetLayerType(bool isForeground) {
+        return isForeground ? LAYER_TYPE::FOREGROUND : LAYER_TYPE::NORMAL;
+    }
+
+    void Register(RoomContentBase* content, bool isForeground);
+    void Register(const std::vector<RoomContentBase*>& contents, bool isForeground);
+    void Remove(RoomContentBase* content);
+    void Remove(const std::vector<RoomContentBase*>& contents);
+    void AddTarget(LAYER_TYPE layerType, RoomContentBase* content, bool isIntegrity);
+    void Integrity(LAYER_TYPE layerType);
+    void ApplyDrawOrder(LAYER_TYPE layerType);
+    // Once per frame after all other work: repairs and applies the normal
+    // layer when it changed. The foreground layer is applied on registration.
+    void LateUpdate();
+
+    // Whether c1 is drawn in front of c2. Not a total order: the layers are
+    // kept by insertion and repair, never sorted.
+    static bool IsDepthFront(const RoomContentBase& c1, const RoomContentBase& c2);
+
+    const DrawLayer& layer(LAYER_TYPE type) const { return layers_.at(type); }
+
+private:
+    DrawLayer& layerOf(LAYER_TYPE type) { return layers_.at(type); }
+
+    std::map<LAYER_TYPE, DrawLayer> layers_;  // normal first, then foreground
+    std::vector<RoomContentBase*> retargets_;
+    std::vector<RoomContentBase*> scratch_;
+    bool isPrecisely_ = false;
+};

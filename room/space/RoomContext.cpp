@@ -1,0 +1,99 @@
+#include "room/space/RoomContext.h"
+
+#include "base/util/AppRandom.h"
+#include "data/define/DefineApp.h"
+#include "engine/core/Transform.h"
+#include "model/master/room/MstRoomData.h"
+#include "model/user/UserDataPack.h"
+#include "model/user/UserRoomData.h"
+#include "room/space/RoomContent.h"
+#include "room/space/RoomUtility.h"
+
+const Color& RoomContext::GridColor::GetProper(const RoomContentBase* content, bool isEmptyGrid) const {
+    if (!isEmptyGrid) return reject;
+    if (RoomUtility::IsFurnitureFloor(content) && content->cell.y > 0) return ride;
+    return permit;
+}
+
+int RoomLottery::Execute(const std::vector<int>& seeds) {
+    zones_.clear();
+    int total = 0;
+    for (int weight : seeds) {
+        total += weight;
+        zones_.push_back(total);
+    }
+    if (total < 1) return 0;
+    const int a = AppRandom::Range(0, total);
+    int count = 0;
+    for (int zone : zones_) count += zone < a ? 1 : 0;
+    return count;
+}
+
+RoomContext::Pivot& RoomContext::pivot() {
+    if (!pivot_) pivot_ = std::make_unique<Pivot>();
+    return *pivot_;
+}
+
+RoomLottery& RoomContext::lottery() {
+    if (!lottery_) lottery_ = std::make_unique<RoomLottery>();
+    return *lottery_;
+}
+
+bool RoomContext::isOwner() const {
+    const std::string& id = UserDataPack::instance().param().userId();
+    return IsSameUser(ownerUserId, id.empty() ? std::nullopt : std::optional<std::string>(id));
+}
+
+void RoomContext::SetDefaultRoomScale() {
+    const float h = gridUnit.imageSize.y;
+    roomScale = DEFINE_APP::SCREEN::CONTENT_MIN.y / (h * (static_cast<float>(roomSize.x + roomSize.z) / 2 + 4));
+}
+
+Vector2 RoomContext::ApplyRoomOffset(Vector2 pos) const {
+    if (!roomViewOffset) return pos;
+    const Vector3 offset = roomViewOffset->localPosition();
+    const Vector3 scale = roomViewOffset->localScale();
+    return {(pos.x - offset.x) / scale.x, (pos.y - offset.y) / scale.y};
+}
+
+Vector2 RoomContext::MoveToCanvasFromRoomOffset(Vector3 pos) const {
+    if (!roomViewOffset || !canvasStatic) return {pos.x, pos.y};
+    const Vector3 world = roomViewOffset->TransformPoint(pos);
+    const Vector3 ui = canvasStatic->InverseTransformPoint({world.x, world.y, 0});
+    return {ui.x, ui.y};
+}
+
+Vector2 RoomContext::MoveToRoomOffsetFromCanvas(Vector2 uiPos) const {
+    if (!roomViewOffset || !canvasStatic) return uiPos;
+    const Vector3 world = canvasStatic->TransformPoint({uiPos.x, uiPos.y, 0});
+    const Vector3 room = roomViewOffset->InverseTransformPoint({world.x, world.y, 0});
+    return {room.x, room.y};
+}
+
+void RoomContext::UpdateUserRoomItemInfo(
+    const std::vector<const UserRoomItemData*>& items,
+    const std::function<std::shared_ptr<MstRoomItemData>(const UserRoomItemData&)>& master) {
+    storageCount = 0;
+    storageUnSalesItemCount = 0;
+    for (const auto* item : items) {
+        if (!item || !item->isStorage()) continue;
+        auto record = master ? master(*item) : nullptr;
+        if (record && record->is_unsaleable) {
+            ++storageUnSalesItemCount;
+        } else {
+            ++storageCount;
+        }
+    }
+}
+
+void RoomContext::UpdateUserRoomItemInfo() {
+    std::vector<const UserRoomItemData*> items;
+    for (const auto& [id, item] : UserDataPack::instance().room().item()) items.push_back(item.get());
+    UpdateUserRoomItemInfo(items, [](const UserRoomItemData& item) -> std::shared_ptr<MstRoomItemData> {
+        try {
+            return item.mstItem();
+        } catch (const std::out_of_range&) {
+            return nullptr;
+        }
+    });
+}

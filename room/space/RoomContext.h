@@ -1,0 +1,170 @@
+#pragma once
+// Everything a shown room shares: its size, the pixel geometry of a cell, the
+// cell colours, the placement limit and the room parts that reach each other
+// through it. Parts built by later subsystems (furniture selection, main
+// menu) are held behind small interfaces and may be absent.
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Color.h"
+#include "model/user/RoomTypes.h"
+
+class RoomContentBase;
+class Transform;
+class UserRoomItemData;
+class MstRoomItemData;
+class RoomGridFloorManager;
+class RoomGridWallManager;
+class RoomContentDrawOrder;
+
+// Pixel geometry of one floor cell: the diamond's size, and the height of one
+// height unit (in hypotenuses and in pixels).
+struct RoomGrid {
+    Vector2 imageSize;
+    float heightAmount = 0;
+    float height = 0;
+    float hypotenuse = 0;
+
+    // Derives hypotenuse and height from imageSize and heightAmount; done once
+    // when the room is created, before any grid is built.
+    void Derive() {
+        hypotenuse = std::sqrt((imageSize.x / 2) * (imageSize.x / 2) + (imageSize.y / 2) * (imageSize.y / 2));
+        height = heightAmount * hypotenuse;
+    }
+};
+
+// The furniture selection as the grids see it; the furniture manager fills it.
+class IRoomFurnitureSelection {
+public:
+    virtual ~IRoomFurnitureSelection() = default;
+    virtual RoomContentBase* selectedItem() const = 0;
+};
+
+// The main menu's modes as the grids see them.
+class IRoomMenuModes {
+public:
+    virtual ~IRoomMenuModes() = default;
+    virtual bool isClippingMode() const = 0;
+};
+
+struct RoomDisplayScale {
+    float roomMin = 1;
+    float roomMax = 1;
+    float background = 1;
+    float content = 1;
+    float planeEdgeThick = 1;
+};
+
+// Integer weights of a character's idle action choice.
+struct AvatarActionRate {
+    int neutral = 0;
+    int pose = 0;
+    int serif = 0;
+    int itemLinkAction = 0;
+};
+
+// A weighted draw over running sums.
+class RoomLottery {
+public:
+    // The outcome k whose running sums bracket a uniform draw a in
+    // [0, total): the count of running sums strictly below a. So the first
+    // outcome also wins a = its weight, and the last has one chance fewer;
+    // the characters' action rates were tuned against this. 0 without drawing
+    // when the total is below 1.
+    int Execute(const std::vector<int>& seeds);
+    const std::vector<int>& zones() const { return zones_; }
+
+private:
+    std::vector<int> zones_;
+};
+
+class RoomContext {
+public:
+    // Sprite anchors in sprite-relative units.
+    struct Pivot {
+        Vector2 center{0.5f, 0.5f};
+        Vector2 bottom{0.5f, 0.0f};
+    };
+
+    struct GridColor {
+        Color normal{1, 1, 1, 1};
+        Color permit{0, 1, 0, 1};
+        Color reject{1, 0, 0, 1};
+        Color ride{0, 0, 1, 1};
+        Color clip{1, 1, 0, 1};
+        // The colour of a cell under a content being placed.
+        const Color& GetProper(const RoomContentBase* content, bool isEmptyGrid) const;
+    };
+
+    float longPressTime = 0.5f;
+    float roomScale = 1.0f;
+    float itemPlacementLimit = 0.9f;
+    RoomGrid gridUnit;
+    RoomSize roomSizeMin;
+    RoomSize roomSizeMax;
+    RoomSize roomSize;
+    GridColor gridColor;
+
+    RoomDisplayScale displayScale;
+    AvatarActionRate avatarActionRate;
+    int storageCount = 0;
+    int storageUnSalesItemCount = 0;
+    bool isLaunched = false;
+    bool isSmoothItemEntry = false;
+    bool isChangedRoomScale = false;
+    bool isGesture = false;
+    bool isMultipleSelect = false;
+    std::optional<std::string> ownerUserId;
+
+    // The parent of all room geometry: local position is the pan, local scale
+    // the zoom; room space is its local space. The static canvas carries the
+    // menus and indicators.
+    Transform* roomViewOffset = nullptr;
+    Transform* canvasStatic = nullptr;
+
+    RoomGridFloorManager* gridFloorManager = nullptr;
+    RoomGridWallManager* gridWallManager = nullptr;
+    RoomContentDrawOrder* drawOrder = nullptr;
+    IRoomFurnitureSelection* furnitureManager = nullptr;
+    IRoomMenuModes* mainMenu = nullptr;
+
+    int floorCount() const { return roomSize.x * roomSize.z; }
+    int wallWidth() const { return roomSize.x + roomSize.z; }
+    float floorSize() const { return (roomSize.x + roomSize.z) * 0.5f; }
+
+    Pivot& pivot();
+    RoomLottery& lottery();
+
+    // Whether the logged-in player owns the room; ids compare as strings and
+    // two absent ids are equal.
+    bool isOwner() const;
+    static bool IsSameUser(const std::optional<std::string>& a, const std::optional<std::string>& b) { return a == b; }
+
+    // Fits the whole floor diamond plus a margin of four cells into the
+    // content height.
+    void SetDefaultRoomScale();
+    Vector2 ApplyRoomOffset(Vector2 pos) const;
+    Vector2 MoveToCanvasFromRoomOffset(Vector3 pos) const;
+    Vector2 MoveToRoomOffsetFromCanvas(Vector2 uiPos) const;
+
+    // Counts the stored furniture that can and cannot be sold, from the
+    // cached player data.
+    void UpdateUserRoomItemInfo();
+    // The same over a given list; `master` finds an item's record (none when
+    // unknown: such an item counts as saleable, the server decides).
+    void UpdateUserRoomItemInfo(const std::vector<const UserRoomItemData*>& items,
+                                const std::function<std::shared_ptr<MstRoomItemData>(const UserRoomItemData&)>& master);
+
+    RoomContentBase* selectedItem() const { return furnitureManager ? furnitureManager->selectedItem() : nullptr; }
+    bool isClippingMode() const { return mainMenu && mainMenu->isClippingMode(); }
+
+private:
+    std::unique_ptr<Pivot> pivot_;
+    std::unique_ptr<RoomLottery> lottery_;
+};

@@ -1,0 +1,187 @@
+// Contents and their depth order: the state a content saves and derives,
+// the front-of relation, insertion and repair of a layer, and the draw
+// orders handed out.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "RoomFixture.h"
+
+using namespace roomtest;
+using LAYER = RoomContentDrawOrder::LAYER_TYPE;
+
+namespace {
+
+TEST(RoomContentTest, ActiveGridStateAndFrontOrder) {
+    Room room(4, 4, 5);
+    auto& item = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(1, 1, 1, 1), 1, 2);
+    item.SetActiveGrid(room.floor.GetGrid(3, 2));
+    EXPECT_EQ(item.cell, (RoomAxis{2, 2, 3}));  // the height stays
+    item.SetRotation(3);
+    item.SaveCurrentState();
+    item.SetActiveGrid(nullptr);
+    EXPECT_EQ(item.cell, (RoomAxis{0, 2, 0}));
+    EXPECT_EQ(item.beforeRotation(), 3);
+    EXPECT_EQ(item.beforeCellY(), 2);
+    EXPECT_EQ(item.beforeGrid(), room.floor.GetGrid(3, 2));
+    // A wall cell's row lands in z.
+    item.SetActiveGrid(room.wall.GetGrid(5, 3));
+    EXPECT_EQ(item.cell, (RoomAxis{5, 2, 3}));
+
+    item.range = 3;
+    item.SetDrawOrder(110);
+    EXPECT_EQ(item.GetFrontDrawOrder(), 114);
+    EXPECT_FLOAT_EQ(item.localPosition.z, -11.0f);
+    EXPECT_EQ(item.topHeight(), 3);
+
+    RoomContext::GridColor colors;
+    EXPECT_EQ(colors.GetProper(&item, false), colors.reject);
+    EXPECT_EQ(colors.GetProper(&item, true), colors.ride);
+    item.cell.y = 0;
+    EXPECT_EQ(colors.GetProper(&item, true), colors.permit);
+}
+
+TEST(RoomContentDrawOrderTest, WhoIsInFront) {
+    Room room(6, 6, 6);
+    auto& rug = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(0, 3, 3, 0), 0);
+    auto& smallRug = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(1, 2, 2, 1), 0);
+    auto& table = room.Add(CT::FURNITURE_FLOOR, RT::PARTNER, Rect(1, 2, 2, 1), 1);
+    auto& vase = room.Add(CT::FURNITURE_FLOOR, RT::SELF, Rect(2, 2, 2, 2), 1, 1);
+    auto& a = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(0, 0, 0, 0), 1);
+    auto& b = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(1, 1, 1, 1), 1);
+    auto& inner = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(1, 1, 1, 1), 1);
+    auto& outer = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(0, 2, 2, 0), 1);
+    auto& lower = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(0, 1, 3, 1), 1);  // overlaps outer, neither inside
+    auto& nearRight = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(0, 0, 3, 3), 1);
+    auto& behind = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(4, 4, 5, 5), 1);
+    auto& high = room.Add(CT::FURNITURE_FLOOR, RT::SELF, Rect(3, 3, 3, 3), 1, 2);
+
+    struct Case {
+        const char* what;
+        TestContent* c1;
+        TestContent* c2;
+        bool front;
+    };
+    const Case cases[] = {
+        {"solid before flat", &table, &rug, true},
+        {"flat behind solid", &rug, &table, false},
+        {"smaller flat in front", &smallRug, &rug, true},
+        {"larger flat behind", &rug, &smallRug, false},
+        {"resting higher, overlapping", &vase, &table, true},
+        {"nearer cell", &a, &b, true},
+        {"farther cell", &b, &a, false},
+        {"inside the other", &inner, &outer, true},
+        {"around the other", &outer, &inner, false},
+        {"same level, higher top, smaller right", &lower, &outer, true},
+        {"no overlap, left and above", &nearRight, &behind, true},
+        {"higher, behind and to the right", &high, &a, false},
+        {"higher, in front by top and right", &high, &behind, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RoomContentDrawOrder::IsDepthFront(*c.c1, *c.c2), c.front) << c.what;
+}
+
+TEST(RoomContentDrawOrderTest, CharactersOnOneCell) {
+    Room room(3, 3, 5);
+    auto& p = room.Add(CT::AVATAR, RT::NONE, Rect(1, 1, 1, 1), 2);
+    auto& q = room.Add(CT::AVATAR, RT::NONE, Rect(1, 1, 1, 1), 2);
+    p.SetActiveGrid(room.floor.GetGrid(1, 1));
+    q.SetActiveGrid(room.floor.GetGrid(1, 1));
+    p.localPosition.y = 50;  // higher on the screen
+    q.localPosition.y = 10;
+    EXPECT_TRUE(RoomContentDrawOrder::IsDepthFront(q, p));
+    p.acting = true;  // acting wins over the screen position
+    EXPECT_TRUE(RoomContentDrawOrder::IsDepthFront(p, q));
+    EXPECT_FALSE(RoomContentDrawOrder::IsDepthFront(q, p));
+    q.acting = true;
+    EXPECT_TRUE(RoomContentDrawOrder::IsDepthFront(q, p));
+}
+
+TEST(RoomContentDrawOrderTest, OrdersFollowRangesFromTheBack) {
+    Room room(6, 6, 5);
+    auto& back = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(4, 4, 4, 4), 1);
+    auto& middle = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(2, 2, 2, 2), 1);
+    auto& front = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(0, 0, 0, 0), 1);
+    middle.range = 3;
+    // Registered in any order, they settle by the end of the frame.
+    room.drawOrder.Register(&middle, false);
+    room.drawOrder.Register(&front, false);
+    room.drawOrder.Register(&back, false);
+    EXPECT_TRUE(room.drawOrder.layer(LAYER::NORMAL).isExecute);
+    room.drawOrder.LateUpdate();
+    EXPECT_EQ(back.drawOrder(), 101);
+    EXPECT_EQ(middle.drawOrder(), 102);
+    EXPECT_EQ(front.drawOrder(), 105);
+    EXPECT_FALSE(room.drawOrder.layer(LAYER::NORMAL).isExecute);
+
+    // The foreground applies at once, from its own base.
+    room.drawOrder.Register(&middle, true);
+    EXPECT_EQ(middle.drawOrder(), 450);
+    EXPECT_EQ(room.drawOrder.layer(LAYER::NORMAL).sortingList.size(), 2u);
+    middle.ResetDrawOrder();
+    EXPECT_EQ(middle.drawOrder(), 0);
+    EXPECT_TRUE(room.drawOrder.layer(LAYER::FOREGROUND).sortingList.empty());
+    room.drawOrder.LateUpdate();
+    EXPECT_EQ(middle.drawOrder(), 102);
+    middle.ForceForeground();
+    EXPECT_EQ(middle.drawOrder(), 450);
+
+    // Removing what no layer holds changes nothing.
+    auto& stranger = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(5, 5, 5, 5), 1);
+    room.drawOrder.Remove(&stranger);
+    EXPECT_EQ(room.drawOrder.layer(LAYER::NORMAL).sortingList.size(), 2u);
+}
+
+TEST(RoomContentDrawOrderTest, NormalOrdersMayRunPastTheForegroundBase) {
+    Room room(20, 20, 5);
+    for (int i = 0; i < 20; ++i) {
+        auto& c = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(i, i, i, i), 1);
+        c.range = 20;
+        room.drawOrder.Register(&c, false);
+    }
+    room.drawOrder.LateUpdate();
+    EXPECT_EQ(room.contents.front()->drawOrder(), 101 + 19 * 20);
+}
+
+// After a repair every pair that the relation orders one way is in that
+// order, on random layouts of single-level boxes (where the relation has no
+// cycles).
+TEST(RoomContentDrawOrderTest, PreciseModeKeepsEveryOrderedPair) {
+    std::mt19937 rng(5);
+    for (int trial = 0; trial < 40; ++trial) {
+        Room room(12, 12, 5);
+        room.drawOrder.SetPrecisely(true);
+        std::vector<TestContent*> placed;
+        for (int i = 0; i < 12; ++i) {
+            const int x = static_cast<int>(rng() % 12);
+            const int z = static_cast<int>(rng() % 12);
+            bool free = true;
+            for (auto* p : placed) free = free && !(p->rect.left == x && p->rect.bottom == z);
+            if (!free) continue;
+            auto& c = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(x, x, z, z), 1);
+            room.drawOrder.Register(&c, false);
+            placed.push_back(&c);
+        }
+        room.drawOrder.ApplyDrawOrder(LAYER::NORMAL);
+        for (auto* c1 : placed) {
+            for (auto* c2 : placed) {
+                if (c1 != c2 && RoomContentDrawOrder::IsDepthFront(*c1, *c2) &&
+                    !RoomContentDrawOrder::IsDepthFront(*c2, *c1)) {
+                    EXPECT_GT(c1->drawOrder(), c2->drawOrder()) << trial;
+                }
+            }
+        }
+    }
+}
+
+TEST(RoomContentDrawOrderTest, FloorAttachRegistersAndDetachRemoves) {
+    Room room(4, 4, 5);
+    auto* table = room.Place(CT::FURNITURE_FLOOR, RT::PARTNER, Rect(1, 2, 2, 1), 1);
+    auto* vase = room.Place(CT::FURNITURE_FLOOR, RT::SELF, Rect(2, 2, 2, 2), 1, 1);
+    room.drawOrder.LateUpdate();
+    EXPECT_GT(vase->drawOrder(), table->drawOrder());
+    room.floor.Detach(vase);
+    EXPECT_EQ(room.drawOrder.layer(LAYER::NORMAL).sortingList.size(), 1u);
+}
+
+}  // namespace
