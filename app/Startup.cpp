@@ -11,6 +11,10 @@
 #include "frame/core/SceneMonoManager.h"
 #include "net/access/AccessMonoManager.h"
 #include "frame/core/FrameServices.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/platform/StoreBilling.h"
+#include "base/AppSecrets.h"
+#include "gacha/GachaServices.h"
 #include "net/access/NetServices.h"
 #include "net/access/SceneAccessModals.h"
 #include "net/download/ResourcePreDownload.h"
@@ -214,6 +218,17 @@ void WireSubsystems() {
     // the request queue's loading overlay, drawn, with its slideshows and progress views
     LoadingViewController::RegisterTemplate();
     net.overlay = &Overlay();
+    // The desktop's store: it keeps purchases the server has not yet granted
+    // in the persistent data, so they are finished at the next start.
+    static std::unique_ptr<LocalStoreBilling> store;
+    const std::filesystem::path purchases =
+        std::filesystem::path(AppPaths::persistentDataPath()) / "store" / "open_purchases";
+    if (!store || store->purchaseFile() != purchases) {
+        const std::string& key = AppSecrets::Get().storeReceiptTestKey;
+        if (key.empty()) AppDebug::LogError("the security settings name no store receipt key", AppDebug::LogType::Develop);
+        store = std::make_unique<LocalStoreBilling>(purchases, key);
+    }
+    GachaServices::Get().store = store.get();
     SceneMonoManager::ClearSceneRootExtenders();
     SceneMonoManager::AddSceneRootExtender([](SceneMonoManager& scene, SceneObject* root) {
         SceneObject* access = SceneObject::Create("Access", root);

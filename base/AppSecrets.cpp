@@ -54,6 +54,8 @@ AppSecrets AppSecrets::LoadFile(const std::string& path) {
         } else if (name == "API_SIGNATURE_SALT") {
             s.signatureSalt = value;
             haveSalt = true;
+        } else if (name == "STORE_RECEIPT_TEST_KEY") {
+            s.storeReceiptTestKey = value;
         } else {
             throw std::runtime_error("security settings: " + path + ":" + std::to_string(lineNo) +
                                      ": unknown setting " + name);

@@ -9,6 +9,9 @@ struct AppSecrets {
     std::string dbKey;          // KEY_DB_DECRYPT_STR: 32 ASCII letters and digits
     std::string fileKey;        // KEY_DECRYPT_STR: 16 ASCII letters and digits (the AES-128 key bytes)
     std::string signatureSalt;  // API_SIGNATURE_SALT
+    // STORE_RECEIPT_TEST_KEY (optional): the key the desktop's local store signs
+    // receipts with and the stand-in server checks them by.
+    std::string storeReceiptTestKey;
 
     // Reads "NAME=value" lines ('#' starts a comment). Throws std::runtime_error
     // naming the file and the problem (missing file, malformed line, missing or

@@ -3,6 +3,7 @@
 // player through the wired client, and the slots that still hold stand-ins
 // are the ones the architecture document lists.
 
+#include "gacha/GachaServices.h"
 #include <gtest/gtest.h>
 
 #include "shell/ShellServices.h"
@@ -176,6 +177,7 @@ protected:
     // The wiring fills the real slots; the scopes give the stand-ins back after.
     std::optional<ScopedServices<FrameServices>> frame_{std::in_place};
     std::optional<ScopedServices<NetServices>> net_{std::in_place};
+    std::optional<ScopedServices<GachaServices>> gacha_{std::in_place};
 };
 
 // Every slot of both layers' services and what still answers it.
@@ -184,6 +186,7 @@ std::vector<ServiceSlotInfo> AllSlots() {
     for (auto& s : NetServices::Get().Slots()) all.push_back(s);
     for (auto& s : CardsServices::Get().Slots()) all.push_back(s);
     for (auto& s : ShellServices::Get().Slots()) all.push_back(s);
+    for (auto& s : GachaServices::Get().Slots()) all.push_back(s);
     return all;
 }
 
