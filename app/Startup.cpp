@@ -141,12 +141,14 @@ void RunOnWorker(std::function<void()> action, std::function<void()> done) {
         done();
         return;
     }
-    thread->RequestWork(std::move(action), [done = std::move(done)](const std::shared_ptr<ThreadMonoManager::Job>& job) {
-        // The caller waits on `done` whatever happened: a failed job is
-        // logged, then ends like any other.
-        if (job->isError()) AppDebug::LogError("a worker job failed: " + job->errorMessage(), AppDebug::LogType::File);
-        done();
-    });
+    thread->RequestWork(
+        std::move(action), [done = std::move(done)](const std::shared_ptr<ThreadMonoManager::Job>& job) {
+            // The caller waits on `done` whatever happened: a failed job is
+            // logged, then ends like any other.
+            if (job->isError())
+                AppDebug::LogError("a worker job failed: " + job->errorMessage(), AppDebug::LogType::File);
+            done();
+        });
 }
 
 }  // namespace
@@ -166,7 +168,7 @@ void WireSubsystems() {
     net.isFileSizeModalHidden = [] { return FileManager::IsFileSizeModalHidden(); };
     net.user = &UserData();
     frame.toast = &AndroidToast::frameToast();  // the frame's short messages go to the toast
-    frame.notices = &NoticeManager::feed();      // notices and badge counts of every answer
+    frame.notices = &NoticeManager::feed();     // notices and badge counts of every answer
     net.notice = &NoticeManager::feed();
     net.badge = &BadgeManager::instance();
     static SceneAccessModals modals;  // system dialogs on the scene's modal stack
@@ -186,7 +188,7 @@ void WireSubsystems() {
     };
     frame.resetResourcePack = [] { ResourceDataPack::Reset(); };
 
-    frame.frontPanelLookup = FrontMasterTables::FindPanelRow;  // panels read their "m_front_panel" rows
+    frame.frontPanelLookup = FrontMasterTables::FindPanelRow;            // panels read their "m_front_panel" rows
     frame.frontTransitionLookup = FrontMasterTables::FindTransitionRow;  // banners and links by transition id
     frame.ownUserId = OwnUserId;
     net.worker = RunOnWorker;  // decoding and checksums off the main thread
@@ -214,7 +216,7 @@ void WireSubsystems() {
         AccessModalTemplates::Register(engine->templates());  // the retry dialog and the size question
     }
     CacheClearModalController::RegisterTemplate();  // the settings' cache-clear dialog
-    QuestRunTemplates::Register();  // the quest run's rows, gauge, badges, counter and modals
+    QuestRunTemplates::Register();                  // the quest run's rows, gauge, badges, counter and modals
     // the request queue's loading overlay, drawn, with its slideshows and progress views
     LoadingViewController::RegisterTemplate();
     net.overlay = &Overlay();
@@ -225,7 +227,8 @@ void WireSubsystems() {
         std::filesystem::path(AppPaths::persistentDataPath()) / "store" / "open_purchases";
     if (!store || store->purchaseFile() != purchases) {
         const std::string& key = AppSecrets::Get().storeReceiptTestKey;
-        if (key.empty()) AppDebug::LogError("the security settings name no store receipt key", AppDebug::LogType::Develop);
+        if (key.empty())
+            AppDebug::LogError("the security settings name no store receipt key", AppDebug::LogType::Develop);
         store = std::make_unique<LocalStoreBilling>(purchases, key);
     }
     GachaServices::Get().store = store.get();

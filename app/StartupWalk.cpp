@@ -109,7 +109,8 @@ void StartupWalk::Step() {
     }
     ++framesOnScreen_;
     if (now - screenSince_ > options_.stallSeconds) {
-        Finish(false, "no progress on '" + screen_ + "' for " + std::to_string(static_cast<int>(options_.stallSeconds)) + " s");
+        Finish(false, "no progress on '" + screen_ + "' for " +
+                          std::to_string(static_cast<int>(options_.stallSeconds)) + " s");
         return;
     }
     const bool settled = Settled() && screen == screen_;

@@ -17,8 +17,8 @@ class SceneObject;
 class StartupWalk {
 public:
     struct Options {
-        std::string screenshotDir;   // empty: no pictures
-        double stallSeconds = 60;    // no new screen for this long: failed
+        std::string screenshotDir;  // empty: no pictures
+        double stallSeconds = 60;   // no new screen for this long: failed
     };
     StartupWalk(Engine& engine, FrameOutput& output, Options options);
 

@@ -179,8 +179,8 @@ int Run(const CommandLine& cmd) {
     AppPreferences::instance().Save();
     const long long ran = static_cast<long long>(engine.time().frameCount());
     std::string why = engine.quitRequested() ? "quit was asked"
-                      : defaultRun          ? "the default headless run is " + std::to_string(kDefaultHeadlessFrames) + " frames"
-                                            : "--frames " + std::to_string(frames) + " reached";
+                      : defaultRun ? "the default headless run is " + std::to_string(kDefaultHeadlessFrames) + " frames"
+                                   : "--frames " + std::to_string(frames) + " reached";
     std::printf("client: ran %lld frames, stopped: %s\n", ran, why.c_str());
 
     // A run that never got going ends with a clear reason and a failing code.
@@ -188,10 +188,8 @@ int Run(const CommandLine& cmd) {
     const FileManager& store = FileManager::instance();
     if (store.isReady && store.isError)
         failure = "the local file store could not be prepared (a preset file could not be copied; see the log)";
-    else if (!store.isReady)
-        failure = "the local file store was still being prepared";
-    else if (AppMgrs::scene() == nullptr)
-        failure = "no scene was built";
+    else if (!store.isReady) failure = "the local file store was still being prepared";
+    else if (AppMgrs::scene() == nullptr) failure = "no scene was built";
     else if (walk && !walk->reachedHome())
         failure = "the start-up walk did not reach home" + (walk->failure().empty() ? "" : ": " + walk->failure());
     if (!failure.empty()) {

@@ -122,8 +122,7 @@ std::string AppDebug::GetLogMessage(std::string_view message, std::string_view t
             std::lock_guard lock(State().mutex);
             source = State().realtime;
         }
-        seconds = source ? source()
-                         : std::chrono::duration<double>(std::chrono::steady_clock::now() - kStart).count();
+        seconds = source ? source() : std::chrono::duration<double>(std::chrono::steady_clock::now() - kStart).count();
     }
     std::string out = "[" + FloatToText(static_cast<float>(seconds)) + "]\t[" + std::string(tag) + "]\t";
     std::string color = GetLogColor(tag);

@@ -7,7 +7,6 @@
 #include <mutex>
 #include <stdexcept>
 
-
 namespace {
 
 std::string Trim(const std::string& s) {

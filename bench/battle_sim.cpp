@@ -26,7 +26,7 @@ namespace {
 // Per thread, so counting adds no locked instruction to every allocation
 // (which would weigh on the tree, the side that allocates more).
 thread_local uint64_t g_allocations = 0;
-}
+}  // namespace
 
 // The replaced operator new allocates with malloc, so free is the matching
 // release; GCC cannot see that through the replacement.
@@ -66,8 +66,8 @@ public:
     std::vector<BattleSkillInfo> activeSkillInfos() const override { return actives; }
 };
 
-BattleSkillInfo Skill(SKILL type, TARGET target, int32_t count, TATTR attr, PRIO priority, int32_t value,
-                      int32_t rate, ATTRIBUTE colour) {
+BattleSkillInfo Skill(SKILL type, TARGET target, int32_t count, TATTR attr, PRIO priority, int32_t value, int32_t rate,
+                      ATTRIBUTE colour) {
     auto row = std::make_shared<MstCardSkillData>();
     row->skill_type = type;
     row->target_type = target;
@@ -92,8 +92,9 @@ BattleSlotInfoDic Side(int32_t deckId, int32_t n, int32_t hp) {
         s->def = 40 + 10 * i;
         s->spd = 10 + (i * 7) % 9;
         s->attr = colours[(i + deckId) % 5];
-        if (deckId == 1) s->passives.push_back(Skill(static_cast<SKILL>(100 + i % 10), i % 2 ? TARGET::ENEMY : TARGET::SELF,
-                                                     0, TATTR::NONE, PRIO::RANDOM, 5, 6000, s->attr));
+        if (deckId == 1)
+            s->passives.push_back(Skill(static_cast<SKILL>(100 + i % 10), i % 2 ? TARGET::ENEMY : TARGET::SELF, 0,
+                                        TATTR::NONE, PRIO::RANDOM, 5, 6000, s->attr));
         switch (i % 4) {
             case 0:
                 s->actives.push_back(Skill(SKILL::ACTIVE_MULTIPLE_DAMAGE, TARGET::ENEMY, 0, TATTR::NONE,
@@ -181,28 +182,34 @@ void Measure(benchmark::State& state, Run run, bool compareWithFlat) {
     }
     state.counters["commands"] =
         benchmark::Counter(static_cast<double>(commands) / static_cast<double>(state.iterations()));
-    state.counters["per_command"] = benchmark::Counter(static_cast<double>(commands),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_command"] =
+        benchmark::Counter(static_cast<double>(commands), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_command"] = static_cast<double>(allocations) / static_cast<double>(commands);
 }
 
 // The battle into its log document (dropping the document included).
 void BM_Simulate(benchmark::State& state) {
-    Measure(state, [](BattleSimulator& sim, int32_t maxRound) {
-        TreeDataPtr log = sim.Simulate(1, maxRound, 0);
-        benchmark::DoNotOptimize(log);
-        return static_cast<int64_t>(sim.record().totalCommand);
-    }, true);
+    Measure(
+        state,
+        [](BattleSimulator& sim, int32_t maxRound) {
+            TreeDataPtr log = sim.Simulate(1, maxRound, 0);
+            benchmark::DoNotOptimize(log);
+            return static_cast<int64_t>(sim.record().totalCommand);
+        },
+        true);
 }
 BENCHMARK(BM_Simulate)->Arg(0)->Arg(1)->ArgName("stress")->Unit(benchmark::kMicrosecond);
 
 // The peer: the same loop writing its flat vector of command structs only.
 void BM_SimulateFlat(benchmark::State& state) {
-    Measure(state, [](BattleSimulator& sim, int32_t maxRound) {
-        const BattleSimulationRecord& record = sim.SimulateRecord(1, maxRound, 0);
-        benchmark::DoNotOptimize(&record);
-        return static_cast<int64_t>(record.totalCommand);
-    }, false);
+    Measure(
+        state,
+        [](BattleSimulator& sim, int32_t maxRound) {
+            const BattleSimulationRecord& record = sim.SimulateRecord(1, maxRound, 0);
+            benchmark::DoNotOptimize(&record);
+            return static_cast<int64_t>(record.totalCommand);
+        },
+        false);
 }
 BENCHMARK(BM_SimulateFlat)->Arg(0)->Arg(1)->ArgName("stress")->Unit(benchmark::kMicrosecond);
 

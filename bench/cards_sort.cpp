@@ -75,7 +75,8 @@ struct World {
             c->set_card_id(1 + static_cast<int32_t>(rng() % kMaxCards));
             c->set_chara_id(1 + i % 40);
             c->set_lv(1 + static_cast<int32_t>(rng() % 100));
-            c->set_created_at(DateTime(2026, 1 + static_cast<int>(rng() % 12), 1 + static_cast<int>(rng() % 28), 0, 0, 0));
+            c->set_created_at(
+                DateTime(2026, 1 + static_cast<int>(rng() % 12), 1 + static_cast<int>(rng() % 28), 0, 0, 0));
             all.push_back(std::move(c));
         }
         (void)MasterTables::instance().card()->size();  // parsed before timing

@@ -65,7 +65,8 @@ void BM_KvsSave_RawPrepared(benchmark::State& state) {
     db.OpenDB();
     sqlite3_exec(db.db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db.db, "INSERT OR REPLACE INTO l_kvs (\"key\", tag, value) VALUES (?, ?, ?)", -1, &stmt, nullptr);
+    sqlite3_prepare_v2(db.db, "INSERT OR REPLACE INTO l_kvs (\"key\", tag, value) VALUES (?, ?, ?)", -1, &stmt,
+                       nullptr);
     std::string base = "{";
     for (int i = 0; i < 40; ++i) base += "\"KEY_" + std::to_string(i) + "\":\"value " + std::to_string(i) + "\",";
     int32_t n = 0;

@@ -87,7 +87,7 @@ void BM_Scene2000Sprites(benchmark::State& state) {
     SceneObject* camObject = SceneObject::Create("camera");
     camObject->transform()->SetLocalPosition({kWidth / 2.0f, kHeight / 2.0f, -10});
     Camera* cam = camObject->AddComponent<Camera>();
-    cam->SetOrthographicSize(kHeight / 2.0f);  // one world unit per pixel
+    cam->SetOrthographicSize(kHeight / 2.0f);                                   // one world unit per pixel
     auto sprite = Sprite::Create(scene.texture, {0, 0, 64, 64}, {0, 0}, 2.0f);  // 32 x 32 units
     for (int i = 0; i < kQuads; ++i) {
         const RasterVertex& v = scene.vertices[static_cast<size_t>(i) * 4];

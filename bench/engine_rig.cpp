@@ -34,17 +34,23 @@ std::string RigJson() {
     }
     std::string sway, lift;
     for (int i = 1; i < kBones; ++i)
-        sway += (i > 1 ? ", " : "") + ("\"b" + std::to_string(i) +
-                                       R"(": {"rotate": [{"time": 0, "angle": -6}, {"time": 0.5, "angle": 6}, {"time": 1, "angle": -6}]})");
+        sway += (i > 1 ? ", " : "") +
+                ("\"b" + std::to_string(i) +
+                 R"(": {"rotate": [{"time": 0, "angle": -6}, {"time": 0.5, "angle": 6}, {"time": 1, "angle": -6}]})");
     for (int i = 1; i <= 10; ++i)
-        lift += (i > 1 ? ", " : "") + ("\"b" + std::to_string(i) +
-                                       R"(": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.4, "x": 2, "y": 3}, {"time": 0.8, "x": 0, "y": 0}]})");
+        lift +=
+            (i > 1 ? ", " : "") +
+            ("\"b" + std::to_string(i) +
+             R"(": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.4, "x": 2, "y": 3}, {"time": 0.8, "x": 0, "y": 0}]})");
     return R"({"format": "rig", "version": 1, "name": "bench",
       "atlas": {"width": 128, "height": 128, "regions": {"r0": [0, 0, 48, 48], "r1": [64, 0, 48, 48],
                                                        "r2": [0, 64, 48, 48], "r3": [64, 64, 48, 48]}},
-      "bones": [)" + bones + R"(], "slots": [)" + slots + R"(],
-      "skins": [{"name": "default", "attachments": {)" + attachments + R"(}}],
-      "animations": {"sway": {"bones": {)" + sway + R"(}}, "lift": {"bones": {)" + lift + R"(}}}})";
+      "bones": [)" +
+           bones + R"(], "slots": [)" + slots + R"(],
+      "skins": [{"name": "default", "attachments": {)" +
+           attachments + R"(}}],
+      "animations": {"sway": {"bones": {)" +
+           sway + R"(}}, "lift": {"bones": {)" + lift + R"(}}}})";
 }
 
 AssetRef<Texture2D> AtlasTexture() {
@@ -132,7 +138,8 @@ void BM_PeerRasterizer960Quads(benchmark::State& state) {
     for (auto _ : state) {
         r.Clear({48, 77, 120, 255});
         for (int i = 0; i < kRigs; ++i)
-            r.DrawTriangles(vertices, std::span<const uint32_t>(indices).subspan(static_cast<size_t>(i) * perRig, perRig), ds);
+            r.DrawTriangles(vertices,
+                            std::span<const uint32_t>(indices).subspan(static_cast<size_t>(i) * perRig, perRig), ds);
         benchmark::DoNotOptimize(target.pixels.data());
     }
 }

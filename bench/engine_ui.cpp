@@ -67,7 +67,8 @@ BENCHMARK(LayoutAndHitTest2000)->Unit(benchmark::kMicrosecond);
 
 void PeerPlainRects2000(benchmark::State& state) {
     std::vector<Rect> rects;
-    for (int i = 0; i < 2000; ++i) rects.push_back({static_cast<float>(i % 50) * 24, static_cast<float>(i / 50) * 18, 20, 12});
+    for (int i = 0; i < 2000; ++i)
+        rects.push_back({static_cast<float>(i % 50) * 24, static_cast<float>(i / 50) * 18, 20, 12});
     float x = 0;
     for (auto _ : state) {
         int n = 0;

@@ -31,8 +31,9 @@ std::string CardTableText() {
         const std::string n = std::to_string(i);
         if (i) json += ",\n";
         json += "{\"card_id\":" + std::to_string(10000000 + i) + ",\"name\":\"カード・" + n +
-                "\",\"chara_id\":" + std::to_string(1001 + i % 40) + ",\"card_series_id\":" + std::to_string(1 + i % 9) +
-                ",\"attr\":" + std::to_string(1 + i % 5) + ",\"rarity\":" + std::to_string(1 + i % 6) +
+                "\",\"chara_id\":" + std::to_string(1001 + i % 40) +
+                ",\"card_series_id\":" + std::to_string(1 + i % 9) + ",\"attr\":" + std::to_string(1 + i % 5) +
+                ",\"rarity\":" + std::to_string(1 + i % 6) +
                 ",\"bg_image_path\":\"\",\"default_max_lv\":40,\"max_lv\":60,\"exp_id\":1,\"max_evolve_count\":4,"
                 "\"max_overlimit_count\":4,\"min_hp\":1000,\"min_atk\":200,\"min_def\":150,\"min_spd\":100,"
                 "\"mid_hp\":3000,\"mid_atk\":600,\"mid_def\":450,\"mid_spd\":300,\"max_hp\":4000,\"max_atk\":800,"
@@ -40,7 +41,8 @@ std::string CardTableText() {
                 "\"passive_skill_id1\":1001,\"passive_skill_id2\":1002,\"passive_skill_id3\":1002,"
                 "\"passive_skill_id4\":1003,\"active_skill_name\":\"ハーモニー\",\"active_skill_id0\":2001,"
                 "\"active_skill_id1\":2001,\"active_skill_id2\":2002,\"active_skill_id3\":2002,"
-                "\"active_skill_id4\":2003,\"description\":\"カード" + n +
+                "\"active_skill_id4\":2003,\"description\":\"カード" +
+                n +
                 "の説明文。\",\"weapon_effect\":6,\"get_chara_costume_id\":0,\"convert_coin\":100,"
                 "\"release_date\":\"2026-01-01 00:00:00\"}";
     }

@@ -19,17 +19,21 @@
 namespace {
 
 std::string Answer() {
-    std::string s = R"({"user_data":{"user_param":{"rank":3,"nickname":"n","comment":"c","exp":300,"stamina":10,"stamina_max":50}},)";
+    std::string s =
+        R"({"user_data":{"user_param":{"rank":3,"nickname":"n","comment":"c","exp":300,"stamina":10,"stamina_max":50}},)";
     s += R"("user_table_data":{"user_chara":[)";
     for (int c = 0; c < 100; ++c) {
         if (c) s += ',';
-        s += R"({"chara_id":)" + std::to_string(1000 + c) + R"(,"image_card_id":1,"trust_rank":1,"up_hp":50,"up_atk":10,"up_def":10,"up_spd":5,"created_at":"2026-12-01 00:00:00"})";
+        s +=
+            R"({"chara_id":)" + std::to_string(1000 + c) +
+            R"(,"image_card_id":1,"trust_rank":1,"up_hp":50,"up_atk":10,"up_def":10,"up_spd":5,"created_at":"2026-12-01 00:00:00"})";
     }
     s += R"(],"user_card":[)";
     for (int i = 0; i < 2000; ++i) {
         if (i) s += ',';
-        s += R"({"card_id":)" + std::to_string(100000 + i) + R"(,"chara_id":)" + std::to_string(1000 + i % 100) +
-             R"(,"lv":10,"exp":500,"max_lv":50,"hp":1000,"atk":200,"def":150,"spd":100,"evolve_count":0,"overlimit_count":0,"illust_type":0,"serial_code":"","created_at":"2026-12-01 00:00:00"})";
+        s +=
+            R"({"card_id":)" + std::to_string(100000 + i) + R"(,"chara_id":)" + std::to_string(1000 + i % 100) +
+            R"(,"lv":10,"exp":500,"max_lv":50,"hp":1000,"atk":200,"def":150,"spd":100,"evolve_count":0,"overlimit_count":0,"illust_type":0,"serial_code":"","created_at":"2026-12-01 00:00:00"})";
     }
     s += R"(],"user_deck":[)";
     for (int d = 1; d <= 20; ++d) {
@@ -72,9 +76,12 @@ struct World {
             s.isResourceEncrypted = false;
             return s;
         });
-        Write("m_user_rank", R"({"list":[{"rank":1,"exp":0},{"rank":2,"exp":100},{"rank":3,"exp":250},{"rank":4,"exp":500}]})");
+        Write("m_user_rank",
+              R"({"list":[{"rank":1,"exp":0},{"rank":2,"exp":100},{"rank":3,"exp":250},{"rank":4,"exp":500}]})");
         std::string kinds = R"({"list":[)";
-        for (int k = 0; k < 50; ++k) kinds += std::string(k ? "," : "") + R"({"room_item_id":"kind)" + std::to_string(k) + R"(","max_count":999})";
+        for (int k = 0; k < 50; ++k)
+            kinds +=
+                std::string(k ? "," : "") + R"({"room_item_id":"kind)" + std::to_string(k) + R"(","max_count":999})";
         Write("m_room_item", kinds + "]}");
         MasterDataPack::Reset();
         text = Answer();

@@ -99,8 +99,8 @@ void WhiteBlurSeparable(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const auto alpha = Plane(side, side);
     for (auto _ : state) benchmark::DoNotOptimize(BuildTexture::BlurAlpha(alpha, side, side, 2.0f));
-    state.counters["MPix/s"] = benchmark::Counter(static_cast<double>(side) * side / 1e6 * state.iterations(),
-                                                  benchmark::Counter::kIsRate);
+    state.counters["MPix/s"] =
+        benchmark::Counter(static_cast<double>(side) * side / 1e6 * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(WhiteBlurSeparable)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
 
@@ -129,8 +129,8 @@ void WhiteBlurPeerDirect2D(benchmark::State& state) {
             }
         benchmark::DoNotOptimize(out.data());
     }
-    state.counters["MPix/s"] = benchmark::Counter(static_cast<double>(side) * side / 1e6 * state.iterations(),
-                                                  benchmark::Counter::kIsRate);
+    state.counters["MPix/s"] =
+        benchmark::Counter(static_cast<double>(side) * side / 1e6 * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(WhiteBlurPeerDirect2D)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
 

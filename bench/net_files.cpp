@@ -212,8 +212,7 @@ void BM_CommitStoredSet(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto set = ResourceDownLoad::Create({}, true);
-        for (const auto& n : names)
-            set->AddResource(DEFINE_APP::FILE::RESOURCE_TYPE::IMAGE, n, true, false, true);
+        for (const auto& n : names) set->AddResource(DEFINE_APP::FILE::RESOURCE_TYPE::IMAGE, n, true, false, true);
         state.ResumeTiming();
         set->Commit();
         benchmark::DoNotOptimize(set->totalCount());

@@ -14,11 +14,11 @@ namespace {
 
 Color32 AttributeColour(int32_t attribute) {
     switch (attribute) {
-        case 1: return {214, 72, 72, 255};    // 紅
-        case 2: return {70, 118, 214, 255};   // 蒼
-        case 3: return {74, 170, 98, 255};    // 翠
-        case 4: return {222, 186, 58, 255};   // 黄
-        case 5: return {150, 86, 196, 255};   // 紫
+        case 1: return {214, 72, 72, 255};   // 紅
+        case 2: return {70, 118, 214, 255};  // 蒼
+        case 3: return {74, 170, 98, 255};   // 翠
+        case 4: return {222, 186, 58, 255};  // 黄
+        case 5: return {150, 86, 196, 255};  // 紫
         default: return {140, 140, 150, 255};
     }
 }
@@ -98,8 +98,8 @@ void EnsureIconAtlas() {
         names.emplace_back("icon_" + std::to_string(n) + "_shouka", cell);
     }
     const std::pair<const char*, Color32> statuses[] = {
-        {"common_status_heart", {232, 84, 110, 255}},  {"common_status_attack", {240, 140, 60, 255}},
-        {"common_status_guard", {90, 140, 220, 255}},  {"common_status_speed", {90, 200, 120, 255}},
+        {"common_status_heart", {232, 84, 110, 255}},    {"common_status_attack", {240, 140, 60, 255}},
+        {"common_status_guard", {90, 140, 220, 255}},    {"common_status_speed", {90, 200, 120, 255}},
         {"common_status_support", {180, 120, 220, 255}}, {"common_status_battle", {230, 190, 60, 255}},
     };
     for (const auto& [name, colour] : statuses) {

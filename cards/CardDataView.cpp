@@ -111,16 +111,16 @@ void CardDataView::Draw(DEFINE_APP::SE_ID selectSe) {
         if (Graphic* g = PictureGraphic(picture)) g->SetAlpha(0);
         return;
     }
-    if (picture != nullptr)
-        picture->LoadImage(IMAGE_TYPE::CARD_S, cardId_, userCard ? userCard->illust_type() : 0);
+    if (picture != nullptr) picture->LoadImage(IMAGE_TYPE::CARD_S, cardId_, userCard ? userCard->illust_type() : 0);
     ShowPart(objLv, userCard != nullptr);
     if (Text* t = txtLv.Get()) t->SetText(std::to_string(userCard ? userCard->lv() : 0));
     if (Graphic* g = PictureGraphic(picture)) g->SetAlpha(1);
     if (SpriteAtlasUV* mark = imgEvolveIcon.Get())
-        mark->setSpriteName(fmt::format(fmt::runtime(DEFINE_APP::CARD_AWAKENING::EVOLVE_ICON_NAME), userCard ? userCard->evolve_count() : 0));
+        mark->setSpriteName(fmt::format(fmt::runtime(DEFINE_APP::CARD_AWAKENING::EVOLVE_ICON_NAME),
+                                        userCard ? userCard->evolve_count() : 0));
     if (SpriteAtlasUV* mark = imgOverlimitIcon.Get())
-        mark->setSpriteName(
-            fmt::format(fmt::runtime(DEFINE_APP::CARD_AWAKENING::OVERLIMIT_ICON_NAME), userCard ? userCard->overlimit_count() : 0));
+        mark->setSpriteName(fmt::format(fmt::runtime(DEFINE_APP::CARD_AWAKENING::OVERLIMIT_ICON_NAME),
+                                        userCard ? userCard->overlimit_count() : 0));
 }
 
 void CardDataView::HideMarks() {
@@ -352,10 +352,12 @@ CardDataView* CardDataView::BuildTemplate(SceneObject* parent) {
 
 void CardDataView::RegisterTemplate(TemplateRegistry& templates) {
     if (!templates.Contains(kPrefabPath))
-        templates.Register(kPrefabPath, [](SceneObject* parent) { return BuildIcon<CardDataView>(parent, "CardDataView"); });
+        templates.Register(kPrefabPath,
+                           [](SceneObject* parent) { return BuildIcon<CardDataView>(parent, "CardDataView"); });
     if (!templates.Contains("Prefabs/Parts/Card/AlbumCardDataView"))
-        templates.Register("Prefabs/Parts/Card/AlbumCardDataView",
-                           [](SceneObject* parent) { return BuildIcon<AlbumCardDataView>(parent, "AlbumCardDataView"); });
+        templates.Register("Prefabs/Parts/Card/AlbumCardDataView", [](SceneObject* parent) {
+            return BuildIcon<AlbumCardDataView>(parent, "AlbumCardDataView");
+        });
 }
 
 void CardDataViewM::RegisterTemplate(TemplateRegistry& templates) {

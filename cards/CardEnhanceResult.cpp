@@ -138,7 +138,8 @@ void CardEnhanceResultModalController::ViewActionPrep() {
             {&spd, {P::SPEED, beforeData->spd()}},
             {&atk, {P::ATTACK, beforeData->atk()}}};
         for (const auto& [row, value] : rows)
-            if (CardParameterDataView* r = row->Get()) r->Init(value.first, value.second, value.second, Color::white(), Color::white());
+            if (CardParameterDataView* r = row->Get())
+                r->Init(value.first, value.second, value.second, Color::white(), Color::white());
         Handle<CardEnhanceResultModalController> self(this);
         if (CardExpMeterAnimationDataView* meter = meterAnimDataView.Get())
             meter->Init(
@@ -157,7 +158,8 @@ void CardEnhanceResultModalController::ViewActionPrep() {
             const int32_t chara = beforeData->chara_id();
             AppVoiceManager::instance().GetAvailable({chara}, "card", files, voices);
             auto it = voices.find(chara);
-            if (VoiceRecordPtr voice = AppVoiceManager::Random(it == voices.end() ? nullptr : &it->second, "power_up", nullptr))
+            if (VoiceRecordPtr voice =
+                    AppVoiceManager::Random(it == voices.end() ? nullptr : &it->second, "power_up", nullptr))
                 voiceCueName = voice->cue_name;
         }
     }
@@ -256,13 +258,13 @@ SceneObject* BuildModal(SceneObject* parent) {
     ctrl->atk = Place<CardParameterDataView>(w, 150, 160);
     ctrl->def = Place<CardParameterDataView>(w, 150, 110);
     ctrl->spd = Place<CardParameterDataView>(w, 150, 60);
-    ctrl->meterAnimDataView =
-        Place<CardExpMeterAnimationDataView>(w, 0, -60);
+    ctrl->meterAnimDataView = Place<CardExpMeterAnimationDataView>(w, 0, -60);
     SceneObject* stage = Box("EnhancePerformer", w, 0, -170, 600, 70);
     auto* performer = stage->AddComponent<Performances::CardEnhancePerformer>();
     performer->txtResult = Label("Result", stage, 0, 0, 600, 70, "", 38, kAccent);
     ctrl->enhancePerformer = performer;
-    PressModalButton* close = PressModalButton::Build("BtnClose", w, 0, -265, 260, 60, "閉じる", Color{0.45f, 0.45f, 0.52f, 1});
+    PressModalButton* close =
+        PressModalButton::Build("BtnClose", w, 0, -265, 260, 60, "閉じる", Color{0.45f, 0.45f, 0.52f, 1});
     ctrl->BtnCompTable[BTN_TYPE::CURTAIN] = {curtain};
     ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {close};
     return root;

@@ -133,15 +133,14 @@ void CardExpMeterAnimationDataView::AnimationSkip() {
 }
 
 const FieldTable& CardExpMeterAnimationDataView::Fields() {
-    static const FieldTable table =
-        FieldTableOf<CardExpMeterAnimationDataView>("CardExpMeterAnimationDataView")
-            .Add("txtLvValue", &CardExpMeterDataView::txtLvValue)
-            .Add("txtLvMaxValue", &CardExpMeterDataView::txtLvMaxValue)
-            .Add("txtNextNeedExpValue", &CardExpMeterDataView::txtNextNeedExpValue)
-            .Add("txtAddExp", &CardExpMeterDataView::txtAddExp)
-            .Add("imgNowExpValue", &CardExpMeterDataView::imgNowExpValue)
-            .Add("imgAddExpValue", &CardExpMeterDataView::imgAddExpValue)
-            .Add("animComponent", &CardExpMeterAnimationDataView::animComponent);
+    static const FieldTable table = FieldTableOf<CardExpMeterAnimationDataView>("CardExpMeterAnimationDataView")
+                                        .Add("txtLvValue", &CardExpMeterDataView::txtLvValue)
+                                        .Add("txtLvMaxValue", &CardExpMeterDataView::txtLvMaxValue)
+                                        .Add("txtNextNeedExpValue", &CardExpMeterDataView::txtNextNeedExpValue)
+                                        .Add("txtAddExp", &CardExpMeterDataView::txtAddExp)
+                                        .Add("imgNowExpValue", &CardExpMeterDataView::imgNowExpValue)
+                                        .Add("imgAddExpValue", &CardExpMeterDataView::imgAddExpValue)
+                                        .Add("animComponent", &CardExpMeterAnimationDataView::animComponent);
     return table;
 }
 
@@ -160,13 +159,11 @@ View* BuildMeter(SceneObject* parent, const char* name) {
     Label("LvCaption", root, -226, 24, 50, 36, "LV", 20, Color{1, 0.85f, 0.4f, 1});
     view->txtLvValue = Label("Lv", root, -170, 24, 70, 40, "", 30, Color::white(), TextAnchor::MiddleLeft);
     Label("Slash", root, -118, 22, 20, 36, "/", 22, Color{0.8f, 0.8f, 0.85f, 1});
-    view->txtLvMaxValue = Label("LvMax", root, -78, 22, 60, 36, "", 22, Color{0.8f, 0.8f, 0.85f, 1},
-                                TextAnchor::MiddleLeft);
-    Label("NextCaption", root, 70, 32, 130, 28, "次のLVまで", 16, Color{0.8f, 0.8f, 0.85f, 1},
-          TextAnchor::MiddleRight);
+    view->txtLvMaxValue =
+        Label("LvMax", root, -78, 22, 60, 36, "", 22, Color{0.8f, 0.8f, 0.85f, 1}, TextAnchor::MiddleLeft);
+    Label("NextCaption", root, 70, 32, 130, 28, "次のLVまで", 16, Color{0.8f, 0.8f, 0.85f, 1}, TextAnchor::MiddleRight);
     view->txtNextNeedExpValue = Label("Next", root, 190, 32, 110, 28, "", 20, Color::white(), TextAnchor::MiddleRight);
-    Label("AddCaption", root, 70, 8, 130, 24, "獲得経験値", 16, Color{0.8f, 0.8f, 0.85f, 1},
-          TextAnchor::MiddleRight);
+    Label("AddCaption", root, 70, 8, 130, 24, "獲得経験値", 16, Color{0.8f, 0.8f, 0.85f, 1}, TextAnchor::MiddleRight);
     view->txtAddExp = Label("Add", root, 190, 8, 110, 24, "", 20, kBarAdd, TextAnchor::MiddleRight);
     Panel("BarBack", root, 0, -30, 480, 22, kBarBack);
     view->imgAddExpValue = Bar("AddBar", root, 0, -30, 476, 18, kBarAdd);

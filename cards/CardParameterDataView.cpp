@@ -59,8 +59,7 @@ void CardParameterDataView::Init(PARAMETER_TYPE t) {
     img->setSpriteName(icon->second);
 }
 
-void CardParameterDataView::Init(PARAMETER_TYPE t, int32_t before, int32_t after, Color beforeColor,
-                                 Color afterColor) {
+void CardParameterDataView::Init(PARAMETER_TYPE t, int32_t before, int32_t after, Color beforeColor, Color afterColor) {
     Init(t);
     Init(before, after, beforeColor, afterColor);
 }
@@ -97,8 +96,7 @@ CardParameterDataView* CardParameterDataView::BuildTemplate(SceneObject* parent)
         auto* uv = icon->AddComponent<SpriteAtlasUV>();
         uv->atlasPathName = CardArt::kIconAtlasName;
         view->imgIcon = uv;
-        view->txtParameterName =
-            Label("Name", root, -110, 0, 150, 40, "", 20, Color::white(), TextAnchor::MiddleLeft);
+        view->txtParameterName = Label("Name", root, -110, 0, 150, 40, "", 20, Color::white(), TextAnchor::MiddleLeft);
         view->txtBeforeValue = Label("Before", root, 40, 0, 110, 40, "", 22, Color::white(), TextAnchor::MiddleRight);
         Label("Arrow", root, 118, 0, 30, 40, "→", 20, Color{0.8f, 0.8f, 0.85f, 1});
         view->txtAfterValue = Label("After", root, 175, 0, 100, 40, "", 22, Color::white(), TextAnchor::MiddleRight);

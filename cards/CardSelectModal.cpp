@@ -43,12 +43,14 @@ void CardSelectModalController::CreateCardList() {
     sortFilterLogic = std::make_shared<CardSortFilterLogic>(savePlace);
     ShowLabels();
     if (Text* t = txtAlert.Get()) t->SetText(kEmptyNotice);
-    if (ButtonComponent* b = btnSortAndFilter.Get()) b->BtnInit([self] {
-        if (auto* c = self.Get()) c->OnClickSort();
-    });
-    if (ButtonComponent* b = btnOrder.Get()) b->BtnInit([self] {
-        if (auto* c = self.Get()) c->OnClickSortOrder();
-    });
+    if (ButtonComponent* b = btnSortAndFilter.Get())
+        b->BtnInit([self] {
+            if (auto* c = self.Get()) c->OnClickSort();
+        });
+    if (ButtonComponent* b = btnOrder.Get())
+        b->BtnInit([self] {
+            if (auto* c = self.Get()) c->OnClickSortOrder();
+        });
     viewCardList = sortFilterLogic->SortFilterExec(cardList, true);
     ShowList();
 }
@@ -98,7 +100,8 @@ void CardSelectModalController::OnClickSort() {
 
 void CardSelectModalController::OnClickSortOrder() {
     if (!sortFilterLogic) return;
-    sortFilterLogic->SetSortType(sortFilterLogic->sortType(), CardSortFilterLogic::FlipOrder(sortFilterLogic->sortOder()));
+    sortFilterLogic->SetSortType(sortFilterLogic->sortType(),
+                                 CardSortFilterLogic::FlipOrder(sortFilterLogic->sortOder()));
     viewCardList = sortFilterLogic->SortExec(viewCardList, true);
     ShowList();
     ShowLabels();
@@ -174,7 +177,8 @@ SceneObject* BuildModal(SceneObject* parent) {
     list->preloadArea = window2->rect();
     ctrl->listComponent = list;
     ctrl->txtAlert = Label("TxtAlert", w, 0, 0, 800, 60, "", 24, Color{0.45f, 0.45f, 0.5f, 1});
-    PressModalButton* close = PressModalButton::Build("BtnClose", w, 0, -300, 240, 56, "閉じる", Color{0.45f, 0.45f, 0.52f, 1});
+    PressModalButton* close =
+        PressModalButton::Build("BtnClose", w, 0, -300, 240, 56, "閉じる", Color{0.45f, 0.45f, 0.52f, 1});
     ctrl->BtnCompTable[BTN_TYPE::CURTAIN] = {curtain};
     ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {close};
     return root;

@@ -10,9 +10,17 @@
 
 class CardSortFilterConfig {
 public:
-#define CARDS_CARD_SORT_TYPE(X) X(RARITY, 1) X(LV, 2) X(ATTRIBUTE, 3) X(CREATE_DATE, 4) X(CHARA_ID, 5)
+#define CARDS_CARD_SORT_TYPE(X) \
+    X(RARITY, 1) \
+    X(LV, 2) \
+    X(ATTRIBUTE, 3) \
+    X(CREATE_DATE, 4) \
+    X(CHARA_ID, 5)
     DEFINE_ENUM(CARD_SORT_TYPE, CARDS_CARD_SORT_TYPE)
-#define CARDS_CARD_FILTER_TYPE(X) X(RARITY, 1) X(ATTRIBUTE, 2) X(CHARA_ID, 3)
+#define CARDS_CARD_FILTER_TYPE(X) \
+    X(RARITY, 1) \
+    X(ATTRIBUTE, 2) \
+    X(CHARA_ID, 3)
     DEFINE_ENUM(CARD_FILTER_TYPE, CARDS_CARD_FILTER_TYPE)
 
     // "レアリティ", "フォトメモLV", "属性", "入手", "キャラクター".
@@ -21,7 +29,12 @@ public:
 
 class DeckAutoConfig : public CardSortFilterConfig {
 public:
-#define CARDS_DECK_AUTO_SORT_TYPE(X) X(POWER, 1) X(HP, 2) X(ATK, 3) X(DEF, 4) X(SPD, 5)
+#define CARDS_DECK_AUTO_SORT_TYPE(X) \
+    X(POWER, 1) \
+    X(HP, 2) \
+    X(ATK, 3) \
+    X(DEF, 4) \
+    X(SPD, 5)
     DEFINE_ENUM(DECK_AUTO_SORT_TYPE, CARDS_DECK_AUTO_SORT_TYPE)
 
     // "戦力", "体力", "攻撃力", "防御力", "速さ".

@@ -105,7 +105,8 @@ CardSortFilterLogic::CardList CardSortFilterLogic::SortFilterExec(const CardList
             const CardFacts f = FactsOf(*master, *card);
             // A card without its master row has no attribute or rarity the
             // sets know, so those two filters never remove it.
-            if (f.hasMaster && (!Passes(attributeFilterDic_, byAttr, f.attr) || !Passes(rarityFilterDic_, byRarity, f.rarity)))
+            if (f.hasMaster &&
+                (!Passes(attributeFilterDic_, byAttr, f.attr) || !Passes(rarityFilterDic_, byRarity, f.rarity)))
                 continue;
         }
         if (!Passes(charaFilterDic_, byChara, card->chara_id())) continue;
@@ -126,8 +127,7 @@ CardSortFilterLogic::CardList CardSortFilterLogic::Sorted(const CardList& cards,
         case CARD_SORT_TYPE::LV:
         case CARD_SORT_TYPE::ATTRIBUTE:
         case CARD_SORT_TYPE::CREATE_DATE:
-        case CARD_SORT_TYPE::CHARA_ID:
-            break;
+        case CARD_SORT_TYPE::CHARA_ID: break;
         default:
             out = cards;
             if (isCache) CacheSaveSort();
@@ -142,21 +142,11 @@ CardSortFilterLogic::CardList CardSortFilterLogic::Sorted(const CardList& cards,
         r.key = {0, 0, 0};
         if (c == nullptr) continue;
         switch (sortType_) {
-            case CARD_SORT_TYPE::RARITY:
-                r.key = {FactsOf(*master, *c).rarity, c->chara_id(), c->card_id()};
-                break;
-            case CARD_SORT_TYPE::LV:
-                r.key = {c->lv(), c->chara_id(), c->card_id()};
-                break;
-            case CARD_SORT_TYPE::ATTRIBUTE:
-                r.key = {FactsOf(*master, *c).attr, c->chara_id(), c->card_id()};
-                break;
-            case CARD_SORT_TYPE::CREATE_DATE:
-                r.key = {c->created_at().Ticks(), 0, 0};
-                break;
-            default:
-                r.key = {c->chara_id(), c->card_id(), 0};
-                break;
+            case CARD_SORT_TYPE::RARITY: r.key = {FactsOf(*master, *c).rarity, c->chara_id(), c->card_id()}; break;
+            case CARD_SORT_TYPE::LV: r.key = {c->lv(), c->chara_id(), c->card_id()}; break;
+            case CARD_SORT_TYPE::ATTRIBUTE: r.key = {FactsOf(*master, *c).attr, c->chara_id(), c->card_id()}; break;
+            case CARD_SORT_TYPE::CREATE_DATE: r.key = {c->created_at().Ticks(), 0, 0}; break;
+            default: r.key = {c->chara_id(), c->card_id(), 0}; break;
         }
     }
     if (sortOder_ == SORT_ORDER::ASCEND) {
@@ -177,15 +167,9 @@ void CardSortFilterLogic::SetSortType(CARD_SORT_TYPE sortType, SORT_ORDER sortOr
 
 void CardSortFilterLogic::SetFilter(CARD_FILTER_TYPE filterType, int32_t filterId, bool isOn) {
     switch (filterType) {
-        case CARD_FILTER_TYPE::RARITY:
-            rarityFilterDic_.GetOrAdd(filterId) = isOn;
-            break;
-        case CARD_FILTER_TYPE::ATTRIBUTE:
-            attributeFilterDic_.GetOrAdd(filterId) = isOn;
-            break;
-        case CARD_FILTER_TYPE::CHARA_ID:
-            charaFilterDic_.GetOrAdd(filterId) = isOn;
-            break;
+        case CARD_FILTER_TYPE::RARITY: rarityFilterDic_.GetOrAdd(filterId) = isOn; break;
+        case CARD_FILTER_TYPE::ATTRIBUTE: attributeFilterDic_.GetOrAdd(filterId) = isOn; break;
+        case CARD_FILTER_TYPE::CHARA_ID: charaFilterDic_.GetOrAdd(filterId) = isOn; break;
     }
 }
 

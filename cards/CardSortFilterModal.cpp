@@ -166,8 +166,9 @@ void CardSortFilterModalController::Init() {
         if (i >= cardSortToggles.size()) break;
         if (CardSortToggleDataView* t = cardSortToggles[i++].Get()) {
             t->Init(e.value, e.value == sortFilterLogic->sortType(), onSort);
-            const bool hidden = disableSortTypeList && std::find(disableSortTypeList->begin(), disableSortTypeList->end(),
-                                                                 e.value) != disableSortTypeList->end();
+            const bool hidden =
+                disableSortTypeList && std::find(disableSortTypeList->begin(), disableSortTypeList->end(), e.value) !=
+                                           disableSortTypeList->end();
             if (hidden) t->object()->SetActive(false);
         }
     }
@@ -199,15 +200,17 @@ void CardSortFilterModalController::Init() {
         auto* t = Load<CardFilterToggleDataView>(CardFilterToggleDataView::kPrefabPath, charaPrarent.Get());
         if (t == nullptr) break;
         // Three columns of name toggles.
-        if (RectLayout* r = t->object()->rect()) r->SetAnchoredPosition({-260.0f + 260.0f * (index % 3), -24.0f - 50.0f * (index / 3)});
+        if (RectLayout* r = t->object()->rect())
+            r->SetAnchoredPosition({-260.0f + 260.0f * (index % 3), -24.0f - 50.0f * (index / 3)});
         ++index;
         t->Init(CARD_FILTER_TYPE::CHARA_ID, id, on, onFilter);
         if (hiddenCharas && Holds(*hiddenCharas, id)) t->object()->SetActive(false);
         charaFilterToggleList.emplace_back(t);
     }
-    if (ButtonComponent* b = btnAllChara.Get()) b->BtnInit([self] {
-        if (auto* c = self.Get()) c->OnClickAllChara();
-    });
+    if (ButtonComponent* b = btnAllChara.Get())
+        b->BtnInit([self] {
+            if (auto* c = self.Get()) c->OnClickAllChara();
+        });
     SetAllCharaCheckMark(isAllChara);
 }
 
@@ -226,7 +229,8 @@ void CardSortFilterModalController::OnClickFilterToggle(BaseDataView* view) {
 void CardSortFilterModalController::OnClickAllChara() {
     SetAllCharaCheckMark(!isAllChara);
     for (auto& h : charaFilterToggleList)
-        if (CardFilterToggleDataView* t = h.Get(); t != nullptr && t->isOn != isAllChara) t->SetActiveToggle(isAllChara);
+        if (CardFilterToggleDataView* t = h.Get(); t != nullptr && t->isOn != isAllChara)
+            t->SetActiveToggle(isAllChara);
 }
 
 void CardSortFilterModalController::SetAllCharaCheckMark(bool isActive) {
@@ -235,10 +239,11 @@ void CardSortFilterModalController::SetAllCharaCheckMark(bool isActive) {
 }
 
 const FieldTable& CardSortFilterModalController::Fields() {
-    static const FieldTable table = FieldTableOf<CardSortFilterModalController>("CardSortFilterModalController")
-                                        .Add("btnAllChara", &CardSortFilterModalController::btnAllChara)
-                                        .Add("objAllCharaCheckMark", &CardSortFilterModalController::objAllCharaCheckMark)
-                                        .Add("charaPrarent", &CardSortFilterModalController::charaPrarent);
+    static const FieldTable table =
+        FieldTableOf<CardSortFilterModalController>("CardSortFilterModalController")
+            .Add("btnAllChara", &CardSortFilterModalController::btnAllChara)
+            .Add("objAllCharaCheckMark", &CardSortFilterModalController::objAllCharaCheckMark)
+            .Add("charaPrarent", &CardSortFilterModalController::charaPrarent);
     return table;
 }
 
@@ -256,7 +261,8 @@ View* ToggleView(const std::string& name, SceneObject* parent, float x, float y,
     toggle->SetGraphic(mark);
     auto* view = plate->object()->AddComponent<View>();
     view->toggle = toggle;
-    view->txtName = Label("Name", plate->object(), 16, 0, w - 48, 42, "", w < 165 ? 17 : 20, kInk, TextAnchor::MiddleLeft);
+    view->txtName =
+        Label("Name", plate->object(), 16, 0, w - 48, 42, "", w < 165 ? 17 : 20, kInk, TextAnchor::MiddleLeft);
     return view;
 }
 
@@ -270,8 +276,7 @@ SceneObject* BuildModal(SceneObject* parent) {
     root->rect()->SetAnchorMax({1, 1});
     root->rect()->SetSizeDelta({0, 0});
     auto* ctrl = root->AddComponent<CardSortFilterModalController>();
-    PressModalButton* curtain =
-        PressModalButton::Build("Curtain", root, 0, 0, 1200, 750, "", Color{0, 0, 0, 0.55f});
+    PressModalButton* curtain = PressModalButton::Build("Curtain", root, 0, 0, 1200, 750, "", Color{0, 0, 0, 0.55f});
     curtain->button.Get()->isAutoTweenScale = false;
     Image* window = Panel("Window", root, 0, 0, 900, 700, kPaper, true);
     SceneObject* w = window->object();
@@ -288,12 +293,12 @@ SceneObject* BuildModal(SceneObject* parent) {
             ToggleView<CardSortToggleDataView>("SortToggle" + std::to_string(i), w, -340.0f + 170.0f * i, 226, 160));
     section("レアリティ", 178);
     for (int i = 0; i < 6; ++i)
-        ctrl->rarityFilterToggles.emplace_back(
-            ToggleView<CardFilterToggleDataView>("RarityToggle" + std::to_string(i), w, -355.0f + 142.0f * i, 134, 132));
+        ctrl->rarityFilterToggles.emplace_back(ToggleView<CardFilterToggleDataView>("RarityToggle" + std::to_string(i),
+                                                                                    w, -355.0f + 142.0f * i, 134, 132));
     section("属性", 86);
     for (int i = 0; i < 5; ++i)
-        ctrl->attributeFilterToggles.emplace_back(
-            ToggleView<CardFilterToggleDataView>("AttributeToggle" + std::to_string(i), w, -340.0f + 170.0f * i, 42, 160));
+        ctrl->attributeFilterToggles.emplace_back(ToggleView<CardFilterToggleDataView>(
+            "AttributeToggle" + std::to_string(i), w, -340.0f + 170.0f * i, 42, 160));
     section("キャラクター", -6);
     Image* all = Panel("BtnAllChara", w, 300, -6, 180, 40, Color{0.93f, 0.92f, 0.96f, 1}, true);
     ctrl->btnAllChara = all->object()->AddComponent<ButtonComponent>();

@@ -21,9 +21,8 @@ std::vector<ValidEventData> MasterOpenEventSource::openEventDict() {
             v.mstEvent = row;
             open.push_back(std::move(v));
         } catch (const std::exception& e) {
-            AppDebug::LogError("[MasterOpenEventSource] event " + std::to_string(id) + " has no valid dates: " +
-                                   e.what(),
-                               "Develop");
+            AppDebug::LogError(
+                "[MasterOpenEventSource] event " + std::to_string(id) + " has no valid dates: " + e.what(), "Develop");
         }
     }
     return open;

@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             b->LoadAllAssets();
             b->Unload(true);
         }
-    } catch (const AssetBundleError&) {
-    }
+    } catch (const AssetBundleError&) {}
     engine.Step(1.0 / 60);
     return 0;
 }

@@ -33,16 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             rig->Advance(5.0f);
             rig->BuildMesh(0, -1, mesh);
         }
-    } catch (const RigDataError&) {
-    }
+    } catch (const RigDataError&) {}
     try {
         auto clip = RigClip::FromJson(text, "fuzz");
         rig->SetData(small);
         rig->SetAnimation(0, clip, true);
         rig->Advance(1.5f);
         rig->BuildMesh(0, -1, mesh);
-    } catch (const RigDataError&) {
-    }
+    } catch (const RigDataError&) {}
     o->Destroy();
     engine.Step(1.0 / 60);
     return 0;

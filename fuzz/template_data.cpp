@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TemplateNode node = TemplateNode::FromJson(json);
         if (SceneObject* root = engine.templates().Build(node, nullptr)) root->Destroy();
     } catch (const FieldParseError&) {
-    } catch (const TemplateError&) {
-    }
+    } catch (const TemplateError&) {}
     engine.Step(1.0 / 60);
     return 0;
 }

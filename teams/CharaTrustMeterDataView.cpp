@@ -137,14 +137,13 @@ void CharaTrustMeterAnimationDataView::AnimationStart() {
 }
 
 const FieldTable& CharaTrustMeterAnimationDataView::Fields() {
-    static const FieldTable table =
-        FieldTableOf<CharaTrustMeterAnimationDataView>("CharaTrustMeterAnimationDataView")
-            .Add("txtRankValue", &CharaTrustMeterDataView::txtRankValue)
-            .Add("txtNextNeedExpValue", &CharaTrustMeterDataView::txtNextNeedExpValue)
-            .Add("txtAddExp", &CharaTrustMeterDataView::txtAddExp)
-            .Add("imgAddExpValue", &CharaTrustMeterDataView::imgAddExpValue)
-            .Add("imgNowExpValue", &CharaTrustMeterDataView::imgNowExpValue)
-            .Add("animComponent", &CharaTrustMeterAnimationDataView::animComponent);
+    static const FieldTable table = FieldTableOf<CharaTrustMeterAnimationDataView>("CharaTrustMeterAnimationDataView")
+                                        .Add("txtRankValue", &CharaTrustMeterDataView::txtRankValue)
+                                        .Add("txtNextNeedExpValue", &CharaTrustMeterDataView::txtNextNeedExpValue)
+                                        .Add("txtAddExp", &CharaTrustMeterDataView::txtAddExp)
+                                        .Add("imgAddExpValue", &CharaTrustMeterDataView::imgAddExpValue)
+                                        .Add("imgNowExpValue", &CharaTrustMeterDataView::imgNowExpValue)
+                                        .Add("animComponent", &CharaTrustMeterAnimationDataView::animComponent);
     return table;
 }
 
@@ -164,8 +163,7 @@ View* BuildMeter(SceneObject* parent, const char* name) {
     Label("NextCaption", root, 70, 26, 130, 26, "次のLVまで", 16, Color{0.85f, 0.8f, 0.85f, 1},
           TextAnchor::MiddleRight);
     view->txtNextNeedExpValue = Label("Next", root, 190, 26, 110, 26, "", 20, Color::white(), TextAnchor::MiddleRight);
-    Label("AddCaption", root, 70, 4, 130, 22, "獲得親密度", 16, Color{0.85f, 0.8f, 0.85f, 1},
-          TextAnchor::MiddleRight);
+    Label("AddCaption", root, 70, 4, 130, 22, "獲得親密度", 16, Color{0.85f, 0.8f, 0.85f, 1}, TextAnchor::MiddleRight);
     view->txtAddExp = Label("Add", root, 190, 4, 110, 22, "", 18, kBarAdd, TextAnchor::MiddleRight);
     Panel("BarBack", root, 0, -28, 480, 20, kBarBack);
     view->imgAddExpValue = Bar("AddBar", root, 0, -28, 476, 16, kBarAdd);

@@ -82,11 +82,9 @@ std::string TimeSpan::ToString() const {
     return out;
 }
 
-
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
-        millisecond > 999)
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 || millisecond > 999)
         throw std::out_of_range("date and time component out of range");
     ticks_ = DateToTicks(year, month, day) + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
              second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
@@ -140,8 +138,8 @@ int64_t DateTime::ToUnixSeconds() const {
 }
 
 int64_t DateTime::ToUnixMilliseconds() const {
-    int64_t sub = (ticks_ - UnixEpochTicks) - FloorDiv(ticks_ - UnixEpochTicks, TimeSpan::TicksPerSecond) *
-                                                  TimeSpan::TicksPerSecond;
+    int64_t sub = (ticks_ - UnixEpochTicks) -
+                  FloorDiv(ticks_ - UnixEpochTicks, TimeSpan::TicksPerSecond) * TimeSpan::TicksPerSecond;
     return ToUnixSeconds() * 1000 + sub / TimeSpan::TicksPerMillisecond;
 }
 
@@ -171,11 +169,21 @@ DateTime DateTime::AddTicks(int64_t t) const {
     return DateTime(ticks_ + t);
 }
 DateTime DateTime::Add(TimeSpan span) const { return AddTicks(span.Ticks()); }
-DateTime DateTime::AddMilliseconds(double v) const { return AddTicks(RoundToMillis(v, 1.0) * TimeSpan::TicksPerMillisecond); }
-DateTime DateTime::AddSeconds(double v) const { return AddTicks(RoundToMillis(v, 1000.0) * TimeSpan::TicksPerMillisecond); }
-DateTime DateTime::AddMinutes(double v) const { return AddTicks(RoundToMillis(v, 60'000.0) * TimeSpan::TicksPerMillisecond); }
-DateTime DateTime::AddHours(double v) const { return AddTicks(RoundToMillis(v, 3'600'000.0) * TimeSpan::TicksPerMillisecond); }
-DateTime DateTime::AddDays(double v) const { return AddTicks(RoundToMillis(v, 86'400'000.0) * TimeSpan::TicksPerMillisecond); }
+DateTime DateTime::AddMilliseconds(double v) const {
+    return AddTicks(RoundToMillis(v, 1.0) * TimeSpan::TicksPerMillisecond);
+}
+DateTime DateTime::AddSeconds(double v) const {
+    return AddTicks(RoundToMillis(v, 1000.0) * TimeSpan::TicksPerMillisecond);
+}
+DateTime DateTime::AddMinutes(double v) const {
+    return AddTicks(RoundToMillis(v, 60'000.0) * TimeSpan::TicksPerMillisecond);
+}
+DateTime DateTime::AddHours(double v) const {
+    return AddTicks(RoundToMillis(v, 3'600'000.0) * TimeSpan::TicksPerMillisecond);
+}
+DateTime DateTime::AddDays(double v) const {
+    return AddTicks(RoundToMillis(v, 86'400'000.0) * TimeSpan::TicksPerMillisecond);
+}
 
 DateTime DateTime::AddMonths(int months) const {
     if (months < -120'000 || months > 120'000) throw std::out_of_range("months out of range");

@@ -29,8 +29,8 @@ public:
     constexpr TimeSpan(int hours, int minutes, int seconds)
         : ticks_(hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond) {}
     constexpr TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0)
-        : ticks_(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-                 seconds * TicksPerSecond + milliseconds * TicksPerMillisecond) {}
+        : ticks_(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond +
+                 milliseconds * TicksPerMillisecond) {}
 
     // Rounded to the nearest millisecond, as the original runtime does.
     static TimeSpan FromDays(double v);
@@ -89,8 +89,8 @@ public:
     // Unix time in the process's local time zone (a wall-clock reading there).
     static DateTime FromUnixSeconds(int64_t seconds);
     static DateTime FromUnixMilliseconds(int64_t milliseconds);
-    int64_t ToUnixSeconds() const;        // floor to whole seconds
-    int64_t ToUnixMilliseconds() const;   // floor to whole milliseconds
+    int64_t ToUnixSeconds() const;       // floor to whole seconds
+    int64_t ToUnixMilliseconds() const;  // floor to whole milliseconds
     // The same without a time zone (the reading is UTC).
     static DateTime FromUnixSecondsUtc(int64_t seconds);
     int64_t ToUnixSecondsUtc() const;

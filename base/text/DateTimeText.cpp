@@ -111,12 +111,9 @@ std::string FormatCustom(const DateTime& dt, std::string_view p) {
                 n = RepeatCount(p, i);
                 AppendOffset(out, dt, n);
                 break;
-            case 'K':
-                break;
+            case 'K': break;
             case ':':
-            case '/':
-                out.push_back(c);
-                break;
+            case '/': out.push_back(c); break;
             case '\'':
             case '"': {
                 size_t j = i + 1;
@@ -137,9 +134,7 @@ std::string FormatCustom(const DateTime& dt, std::string_view p) {
             case '%':
                 // "%d" is the custom one-letter pattern "d".
                 break;
-            default:
-                out.push_back(c);
-                break;
+            default: out.push_back(c); break;
         }
         i += static_cast<size_t>(n);
     }

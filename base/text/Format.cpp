@@ -123,9 +123,7 @@ SectionShape ScanSection(std::string_view s) {
     for (size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
         switch (c) {
-            case '#':
-                sh.digitCount++;
-                break;
+            case '#': sh.digitCount++; break;
             case '0':
                 if (sh.firstDigit == INT_MAX) sh.firstDigit = sh.digitCount;
                 sh.digitCount++;
@@ -147,9 +145,7 @@ SectionShape ScanSection(std::string_view s) {
                     thousandCount = 1;
                 }
                 break;
-            case '%':
-                sh.scaleAdjust += 2;
-                break;
+            case '%': sh.scaleAdjust += 2; break;
             case '\'':
             case '"': {
                 size_t j = s.find(c, i + 1);
@@ -157,11 +153,8 @@ SectionShape ScanSection(std::string_view s) {
                 i = j;
                 break;
             }
-            case '\\':
-                ++i;
-                break;
-            default:
-                break;
+            case '\\': ++i; break;
+            default: break;
         }
     }
     if (sh.decimalPos < 0) sh.decimalPos = sh.digitCount;
@@ -237,8 +230,7 @@ std::string CustomText(const DecimalNumber& original, std::string_view pattern) 
                     decimalWritten = true;
                 }
                 break;
-            case ',':
-                break;
+            case ',': break;
             case '\'':
             case '"': {
                 size_t j = section.find(c, i + 1);
@@ -249,9 +241,7 @@ std::string CustomText(const DecimalNumber& original, std::string_view pattern) 
             case '\\':
                 if (i + 1 < section.size()) out.push_back(section[++i]);
                 break;
-            default:
-                out.push_back(c);
-                break;
+            default: out.push_back(c); break;
         }
     }
     return out;
@@ -260,7 +250,8 @@ std::string CustomText(const DecimalNumber& original, std::string_view pattern) 
 // ---- standard specifiers ----
 
 bool ParseStandard(std::string_view specifier, char& letter, int& precision) {
-    if (specifier.empty() || !std::isalpha(static_cast<unsigned char>(specifier[0])) || specifier.size() > 3) return false;
+    if (specifier.empty() || !std::isalpha(static_cast<unsigned char>(specifier[0])) || specifier.size() > 3)
+        return false;
     precision = -1;
     if (specifier.size() > 1) {
         precision = 0;
@@ -276,14 +267,11 @@ bool ParseStandard(std::string_view specifier, char& letter, int& precision) {
 std::string FormatDecimal(const DecimalNumber& n, char letter, int precision, int generalDigits) {
     switch (letter) {
         case 'F':
-        case 'f':
-            return FixedText(n, precision < 0 ? 2 : precision, false);
+        case 'f': return FixedText(n, precision < 0 ? 2 : precision, false);
         case 'N':
-        case 'n':
-            return FixedText(n, precision < 0 ? 2 : precision, true);
+        case 'n': return FixedText(n, precision < 0 ? 2 : precision, true);
         case 'E':
-        case 'e':
-            return ScientificText(n, precision < 0 ? 6 : precision, letter);
+        case 'e': return ScientificText(n, precision < 0 ? 6 : precision, letter);
         case 'P':
         case 'p': {
             DecimalNumber p = n;
@@ -292,10 +280,8 @@ std::string FormatDecimal(const DecimalNumber& n, char letter, int precision, in
         }
         case 'G':
         case 'g':
-            return text_detail::FormatGeneral(n, precision <= 0 ? generalDigits : precision,
-                                              letter == 'g' ? 'e' : 'E');
-        default:
-            Bad(std::string("unknown number specifier: ") + letter);
+            return text_detail::FormatGeneral(n, precision <= 0 ? generalDigits : precision, letter == 'g' ? 'e' : 'E');
+        default: Bad(std::string("unknown number specifier: ") + letter);
     }
 }
 
@@ -333,10 +319,8 @@ std::string IntegerText(bool negative, uint64_t magnitude, int bits, std::string
             if (precision <= 0) return (n.negative ? "-" : "") + std::to_string(magnitude);
             return text_detail::FormatGeneral(n, precision, letter == 'g' ? 'e' : 'E');
         case 'R':
-        case 'r':
-            return (n.negative ? "-" : "") + std::to_string(magnitude);
-        default:
-            return FormatDecimal(n, letter, precision, 19);
+        case 'r': return (n.negative ? "-" : "") + std::to_string(magnitude);
+        default: return FormatDecimal(n, letter, precision, 19);
     }
 }
 
@@ -352,11 +336,9 @@ std::string FloatingText(double v, bool isFloat, std::string_view specifier) {
         case 'D':
         case 'd':
         case 'X':
-        case 'x':
-            Bad("specifier " + std::string(specifier) + " needs an integer");
+        case 'x': Bad("specifier " + std::string(specifier) + " needs an integer");
         case 'R':
-        case 'r':
-            return isFloat ? FloatToRoundTripText(static_cast<float>(v)) : DoubleToRoundTripText(v);
+        case 'r': return isFloat ? FloatToRoundTripText(static_cast<float>(v)) : DoubleToRoundTripText(v);
         case 'G':
         case 'g':
             if (precision > digits) {
@@ -365,8 +347,7 @@ std::string FloatingText(double v, bool isFloat, std::string_view specifier) {
                                                   letter == 'g' ? 'e' : 'E');
             }
             [[fallthrough]];
-        default:
-            return FormatDecimal(text_detail::FromDouble(v, digits), letter, precision, digits);
+        default: return FormatDecimal(text_detail::FromDouble(v, digits), letter, precision, digits);
     }
 }
 
@@ -374,22 +355,16 @@ std::string FloatingText(double v, bool isFloat, std::string_view specifier) {
 
 std::string FormatArg::ToText(std::string_view specifier) const {
     switch (kind_) {
-        case Kind::Text:
-            return std::string(text_);
-        case Kind::Bool:
-            return b_ ? "True" : "False";
-        case Kind::Date:
-            return specifier.empty() ? date_.ToString() : date_.ToString(specifier);
+        case Kind::Text: return std::string(text_);
+        case Kind::Bool: return b_ ? "True" : "False";
+        case Kind::Date: return specifier.empty() ? date_.ToString() : date_.ToString(specifier);
         case Kind::Signed: {
             uint64_t mag = i_ < 0 ? (~static_cast<uint64_t>(i_) + 1) : static_cast<uint64_t>(i_);
             return IntegerText(i_ < 0, mag, bits_, specifier);
         }
-        case Kind::Unsigned:
-            return IntegerText(false, u_, bits_, specifier);
-        case Kind::Float:
-            return FloatingText(d_, true, specifier);
-        case Kind::Double:
-            return FloatingText(d_, false, specifier);
+        case Kind::Unsigned: return IntegerText(false, u_, bits_, specifier);
+        case Kind::Float: return FloatingText(d_, true, specifier);
+        case Kind::Double: return FloatingText(d_, false, specifier);
     }
     return {};
 }
@@ -455,8 +430,7 @@ std::string FormatComposite(std::string_view f, const FormatArg* args, std::size
         if (i >= f.size() || f[i] != '}') fail();
         ++i;
         if (index >= count)
-            Bad("composite format: item {" + std::to_string(index) + "} has no argument in \"" + std::string(f) +
-                "\"");
+            Bad("composite format: item {" + std::to_string(index) + "} has no argument in \"" + std::string(f) + "\"");
         std::string text = args[index].ToText(specifier);
         size_t len = Utf16Length(text);
         if (static_cast<size_t>(width) > len) {

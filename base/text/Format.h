@@ -29,9 +29,8 @@ class FormatArg {
 public:
     enum class Kind { Signed, Unsigned, Float, Double, Bool, Text, Date };
 
-    template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
-                                            !std::is_same_v<T, char>,
-                                        int> = 0>
+    template <class T,
+              std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>, int> = 0>
     FormatArg(T v) : bits_(static_cast<int>(sizeof(T) * 8)) {
         if constexpr (std::is_signed_v<T>) {
             kind_ = Kind::Signed;
@@ -71,8 +70,16 @@ public:
     // No text formats as the empty text.
     FormatArg(const std::optional<std::string>& s) : kind_(Kind::Text), text_(s ? std::string_view(*s) : "") {}
     FormatArg(const DateTime& d) : kind_(Kind::Date), date_(d) {}
-    FormatArg(const FormatArg& o) : kind_(o.kind_), bits_(o.bits_), i_(o.i_), u_(o.u_), d_(o.d_), b_(o.b_),
-                                    ch_(o.ch_), text_(o.text_), date_(o.date_) {
+    FormatArg(const FormatArg& o)
+        : kind_(o.kind_),
+          bits_(o.bits_),
+          i_(o.i_),
+          u_(o.u_),
+          d_(o.d_),
+          b_(o.b_),
+          ch_(o.ch_),
+          text_(o.text_),
+          date_(o.date_) {
         if (kind_ == Kind::Text && o.text_.data() == &o.ch_) text_ = std::string_view(&ch_, 1);
     }
     FormatArg& operator=(const FormatArg&) = delete;

@@ -13,7 +13,8 @@ struct UtilForm {
         int32_t def = 0;
         // The default choice; empty when `def` is outside the choices.
         constexpr std::string_view defaultChoice() const {
-            return def >= 0 && static_cast<size_t>(def) < arr.size() ? arr[static_cast<size_t>(def)] : std::string_view{};
+            return def >= 0 && static_cast<size_t>(def) < arr.size() ? arr[static_cast<size_t>(def)]
+                                                                     : std::string_view{};
         }
     };
     struct FormCheckBox {

@@ -54,7 +54,8 @@ std::vector<int32_t> UtilSystem::ToIntArray(std::string_view text, char separato
     size_t start = 0;
     while (true) {
         size_t pos = text.find(separator, start);
-        out.push_back(ParseInt32(text.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start)));
+        out.push_back(
+            ParseInt32(text.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start)));
         if (pos == std::string_view::npos) break;
         start = pos + 1;
     }
@@ -89,7 +90,8 @@ std::string UtilSystem::GetLeadingAndSeparatFormatValue(int32_t value, int32_t l
     std::string result;
     int32_t group = 0;
     for (int32_t j = 0; j < length; ++j) {
-        if (static_cast<size_t>(j) < digits.size()) result.insert(result.begin(), digits[digits.size() - 1 - static_cast<size_t>(j)]);
+        if (static_cast<size_t>(j) < digits.size())
+            result.insert(result.begin(), digits[digits.size() - 1 - static_cast<size_t>(j)]);
         else result.insert(0, fillString);
         ++group;
         if (group == separateLenth) {
@@ -127,11 +129,11 @@ std::string UtilSystem::HalfToFullNum(std::string_view text) {
 namespace {
 
 bool KeptInInput(UChar32 c) {
-    if (c >= '!' && c <= '~') return true;             // printable ASCII without the space
-    if (c >= 0x301C && c <= 0xFF01) return true;       // 〜 .. ！
-    if (c >= 0xFF10 && c <= 0xFF19) return true;       // ０-９
-    if (c >= 0xFF21 && c <= 0xFF3A) return true;       // Ａ-Ｚ
-    if (c >= 0xFF41 && c <= 0xFF5A) return true;       // ａ-ｚ
+    if (c >= '!' && c <= '~') return true;        // printable ASCII without the space
+    if (c >= 0x301C && c <= 0xFF01) return true;  // 〜 .. ！
+    if (c >= 0xFF10 && c <= 0xFF19) return true;  // ０-９
+    if (c >= 0xFF21 && c <= 0xFF3A) return true;  // Ａ-Ｚ
+    if (c >= 0xFF41 && c <= 0xFF5A) return true;  // ａ-ｚ
     const auto block = static_cast<UBlockCode>(u_getIntPropertyValue(c, UCHAR_BLOCK));
     if (block == UBLOCK_CJK_UNIFIED_IDEOGRAPHS || block == UBLOCK_HIRAGANA || block == UBLOCK_KATAKANA) return true;
     return u_ispunct(c);

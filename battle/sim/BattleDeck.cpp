@@ -51,8 +51,7 @@ void BattleDeck::Init(const UserDeckData& userDeckData, std::shared_ptr<DeckSlot
     };
     for (const auto& [key, record] : userDeckData.slotInfoDic())
         if (record) add(key, record);
-    if (!supportSlotInfo)
-        supportSlotInfo = std::make_shared<DeckSlotInfo>(0, 0, nullptr, nullptr, nullptr, true);
+    if (!supportSlotInfo) supportSlotInfo = std::make_shared<DeckSlotInfo>(0, 0, nullptr, nullptr, nullptr, true);
     add(static_cast<int32_t>(ids.size()) + 1, std::move(supportSlotInfo));
     Reset(BATTLE_DECK_TYPE::PLAYER, std::move(units), std::move(ids));
 }
@@ -69,8 +68,8 @@ void BattleDeck::Init(const std::vector<int32_t>& questEnemyIds, int32_t status)
                                AppDebug::LogType::Develop);
         const auto* row = states != nullptr ? states->Find(status) : nullptr;
         if (row == nullptr || !*row)
-            throw std::out_of_range("m_quest_enemy has no row for enemy_id " + std::to_string(enemyId) +
-                                    " state " + std::to_string(status));
+            throw std::out_of_range("m_quest_enemy has no row for enemy_id " + std::to_string(enemyId) + " state " +
+                                    std::to_string(status));
         const int32_t key = static_cast<int32_t>(i) + 1;
         auto unit = std::make_shared<BattleDeckSlotInfo>(*row);
         unit->SetDeckId(static_cast<int32_t>(BATTLE_DECK_TYPE::ENEMY));

@@ -18,8 +18,8 @@ int32_t BattleFormula::GetAttackDamage(int32_t atk, int32_t enemyDef, ATTRIBUTE 
 float BattleFormula::GetAttributeRatio(ATTRIBUTE from, ATTRIBUTE to) {
     // Rows: attacker red..purple; columns: defender red..purple.
     static constexpr float table[5][5] = {
-        {1.0f, 0.75f, 1.25f, 1.0f, 1.0f},  {1.25f, 1.0f, 0.75f, 1.0f, 1.0f}, {0.75f, 1.25f, 1.0f, 1.0f, 1.0f},
-        {1.0f, 1.0f, 1.0f, 1.0f, 1.25f}, {1.0f, 1.0f, 1.0f, 1.25f, 1.0f},
+        {1.0f, 0.75f, 1.25f, 1.0f, 1.0f}, {1.25f, 1.0f, 0.75f, 1.0f, 1.0f}, {0.75f, 1.25f, 1.0f, 1.0f, 1.0f},
+        {1.0f, 1.0f, 1.0f, 1.0f, 1.25f},  {1.0f, 1.0f, 1.0f, 1.25f, 1.0f},
     };
     const int32_t a = static_cast<int32_t>(from);
     const int32_t b = static_cast<int32_t>(to);

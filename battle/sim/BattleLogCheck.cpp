@@ -161,7 +161,7 @@ std::vector<std::string> BattleLogCheck::Problems(const AppDataPtr& document, si
     }
     if (result && resultIndex >= 0 && resultIndex != resultKey)
         c.Fail("result: result_command_index " + std::to_string(resultIndex) +
-               (resultKey == 0 ? " but no \"result\" command" : " but the \"result\" command is " +
-                                                                    std::to_string(resultKey)));
+               (resultKey == 0 ? " but no \"result\" command"
+                               : " but the \"result\" command is " + std::to_string(resultKey)));
     return c.problems;
 }

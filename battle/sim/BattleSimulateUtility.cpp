@@ -223,8 +223,7 @@ void Skill::SelectTarget(const BattleSkillInfo& skill, BattleTargets& candidates
     if (!skill.mstSkill) return;
     const auto attr = skill.mstSkill->target_attr;
     const int32_t color = TargetColor(skill);
-    if (IsOnlyForm(attr))
-        std::erase_if(candidates, [color](BattleDeckSlotInfo* u) { return !HasColor(u, color); });
+    if (IsOnlyForm(attr)) std::erase_if(candidates, [color](BattleDeckSlotInfo* u) { return !HasColor(u, color); });
 
     if (skill.mstSkill->target_priority == CARD_SKILL_TARGET_PRIORITY::RANDOM) {
         const bool anyColor = attr != CARD_SKILL_TARGET_ATTR::NONE &&
@@ -270,8 +269,7 @@ size_t Skill::CutTargetSlots(const BattleSkillInfo& skill, const BattleTargets& 
     return std::min(static_cast<size_t>(skill.mstSkill->target_count), targets.size());
 }
 
-void Skill::Execute(BattleDeckSlotInfo& actor, const BattleSkillInfo& skill, BattleTargets& targets,
-                    ExecuteInfo& out) {
+void Skill::Execute(BattleDeckSlotInfo& actor, const BattleSkillInfo& skill, BattleTargets& targets, ExecuteInfo& out) {
     out.Clear();
     if (!skill.mstSkill) return;
     const int32_t type = static_cast<int32_t>(skill.mstSkill->skill_type);
@@ -331,8 +329,8 @@ void Skill::ExecuteActiveSkillConsecutiveAttack(BattleDeckSlotInfo& actor, const
         for (BattleDeckSlotInfo* t : targets) {
             if (inGroup >= perAttack) break;
             if (t->currentHp() <= 0) continue;
-            const int32_t damage =
-                BattleFormula::GetAttackDamage(actor.atk(), t->def(), actor.attribute(), t->attribute(), row.effect_value);
+            const int32_t damage = BattleFormula::GetAttackDamage(actor.atk(), t->def(), actor.attribute(),
+                                                                  t->attribute(), row.effect_value);
             t->AddCurrentHp(-damage);
             out.totalDamage += damage;
             out.hits.emplace_back(t->deckId(), t->slotId(), damage);

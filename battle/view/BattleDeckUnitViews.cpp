@@ -56,12 +56,10 @@ BattleEffect* StartEffect(const std::string& name, SceneObject* target, Performa
     effect->Initialize(hue, speed);
     effect->SetSpeed(speed);
     Handle<SceneObject> made(effect->object());
-    effect->OnComplete()
-        .TakeUntilDestroy(owner)
-        .Subscribe([](const Unit&) {},
-                   [made] {
-                       if (auto* o = made.Get()) o->Destroy();
-                   });
+    effect->OnComplete().TakeUntilDestroy(owner).Subscribe([](const Unit&) {},
+                                                           [made] {
+                                                               if (auto* o = made.Get()) o->Destroy();
+                                                           });
     return effect;
 }
 
@@ -85,8 +83,8 @@ void ShakeOnEvents(View* view, BattleEffect* effect) {
 
 void LoadValueText(SceneObject* parent, int32_t value, float speed, bool damage) {
     if (parent == nullptr) return;
-    auto* text = PrefabBehaviour::Load<BattleValueTextEffect>(std::string(BattleValueTextEffect::PREFAB_PATH), parent,
-                                                              true);
+    auto* text =
+        PrefabBehaviour::Load<BattleValueTextEffect>(std::string(BattleValueTextEffect::PREFAB_PATH), parent, true);
     if (text == nullptr) return;
     if (damage) text->InitDamage(value, speed);
     else text->InitRecovery(value, speed);
@@ -127,8 +125,8 @@ void BattleViewShakes::BlackoutTarget(Image* image) {
     if (image == nullptr) return;
     if (blackoutSequence_) blackoutSequence_->Kill(false);
     auto seq = Tweens::CreateSequence();
-    seq->Append(Eased(Tweens::DoColor(static_cast<ITweenColor*>(image), Color{0.25f, 0.25f, 0.25f, 1}, 0.1f),
-                      Ease::InSine));
+    seq->Append(
+        Eased(Tweens::DoColor(static_cast<ITweenColor*>(image), Color{0.25f, 0.25f, 0.25f, 1}, 0.1f), Ease::InSine));
     seq->Append(Eased(Tweens::DoColor(static_cast<ITweenColor*>(image), Color::white(), 0.4f), Ease::InCubic));
     blackoutSequence_ = seq;
 }
@@ -161,7 +159,8 @@ void BattleDeckPlayerDataView::SetAnimationSpeed(float speed) {
 
 void BattleDeckPlayerDataView::OnSetDisplay(bool isImmediate) {
     BattleDeckSlotDataViewBase::OnSetDisplay(isImmediate);
-    if (hpGauge != nullptr) hpGauge->Set(static_cast<float>(CurrentHpOf(deckSlotInfo())), static_cast<float>(MaxHp()), isImmediate);
+    if (hpGauge != nullptr)
+        hpGauge->Set(static_cast<float>(CurrentHpOf(deckSlotInfo())), static_cast<float>(MaxHp()), isImmediate);
     if (objGrayOut != nullptr) UtilComponent::SetActive(objGrayOut, CurrentHpOf(deckSlotInfo()) < 1);
 }
 
@@ -174,7 +173,8 @@ void BattleDeckPlayerDataView::OnSkipBattle() {
 void BattleDeckPlayerDataView::OnForward() {
     if (root == nullptr || root->rect() == nullptr) return;
     if (moveTween_) moveTween_->Kill(false);
-    moveTween_ = Eased(Tweens::DoAnchorPosY(root->rect(), baseAnchoredPosition_.y + 60, GetDuration(0.2f)), Ease::InExpo);
+    moveTween_ =
+        Eased(Tweens::DoAnchorPosY(root->rect(), baseAnchoredPosition_.y + 60, GetDuration(0.2f)), Ease::InExpo);
 }
 
 void BattleDeckPlayerDataView::OnBackward() {
@@ -198,7 +198,8 @@ void BattleDeckPlayerDataView::ReceiveDamageEffect() {
     Handle<BattleDeckPlayerDataView> self(this);
     auto seq = Tweens::CreateSequence();
     seq->Append(Eased(Tweens::DoFade(static_cast<ITweenColor*>(imgIconDamage), 0.4f, GetDuration(0.1f)), Ease::InSine));
-    seq->Append(Eased(Tweens::DoFade(static_cast<ITweenColor*>(imgIconDamage), 0.0f, GetDuration(0.4f)), Ease::InCubic));
+    seq->Append(
+        Eased(Tweens::DoFade(static_cast<ITweenColor*>(imgIconDamage), 0.0f, GetDuration(0.4f)), Ease::InCubic));
     seq->AppendCallback([self] {
         if (auto* v = self.Get()) {
             if (v->imgIconDamage != nullptr) UtilComponent::SetActive(v->imgIconDamage->object(), false);
@@ -208,7 +209,8 @@ void BattleDeckPlayerDataView::ReceiveDamageEffect() {
     receiveDamageEffectSequence_ = seq;
 }
 
-void BattleDeckPlayerDataView::OnQuestResult(const CharaTrustResponseData& resultData, std::function<void()> onComplete) {
+void BattleDeckPlayerDataView::OnQuestResult(const CharaTrustResponseData& resultData,
+                                             std::function<void()> onComplete) {
     if (resultCharaTrust == nullptr) {
         if (onComplete) onComplete();
         return;
@@ -250,7 +252,8 @@ void BattleDeckPlayerDataView::OnReceivePassiveSkill(const BattleSkillInfo& skil
 void BattleDeckPlayerDataView::OnRecovery(BattleUtility::SOURCE_TYPE /*sourceType*/, int32_t value) {
     if (hpGauge != nullptr)
         hpGauge->Set(static_cast<float>(CurrentHpOf(deckSlotInfo())), static_cast<float>(MaxHp()), false);
-    auto* glow = PrefabBehaviour::Load<Performances::ParticleManager>(std::string(RECOVERY_EFFECT_PATH), object(), true);
+    auto* glow =
+        PrefabBehaviour::Load<Performances::ParticleManager>(std::string(RECOVERY_EFFECT_PATH), object(), true);
     if (glow != nullptr && glow->particle.Get() != nullptr) {
         Handle<SceneObject> made(glow->object());
         glow->PlayParticleAsObservable().Take(1).Subscribe([made](const Unit&) {
@@ -263,9 +266,9 @@ void BattleDeckPlayerDataView::OnRecovery(BattleUtility::SOURCE_TYPE /*sourceTyp
 const std::map<DEFINE_APP::CARD_WEAPON_EFFECT, std::string>& BattleDeckPlayerDataView::NORMAL_ATTACK_EFFECTS() {
     using W = DEFINE_APP::CARD_WEAPON_EFFECT;
     static const std::map<W, std::string> table = {
-        {W::SLASH, "BattleAttackSlashPerformer"},           {W::POKE, "BattleAttackPokePerformer"},
-        {W::HIT, "BattleAttackHitPerformer"},               {W::GUN, "BattleAttackGunPerformer"},
-        {W::GUN_SHOT, "BattleAttackGunShotPerformer"},      {W::GUN_MACHINE, "BattleAttackGunMachinePerformer"},
+        {W::SLASH, "BattleAttackSlashPerformer"},      {W::POKE, "BattleAttackPokePerformer"},
+        {W::HIT, "BattleAttackHitPerformer"},          {W::GUN, "BattleAttackGunPerformer"},
+        {W::GUN_SHOT, "BattleAttackGunShotPerformer"}, {W::GUN_MACHINE, "BattleAttackGunMachinePerformer"},
         {W::MUSIC, "BattleAttackMusicPerformer"}};
     return table;
 }
@@ -473,7 +476,8 @@ void BattleDeckQuestEnemyDataView::Defeat() {
     // The material copy is written only while this view (which holds it) lives.
     auto write = [self](const char* property) {
         return [self, property](float v) {
-            if (auto* e = self.Get(); e && e->materialInstance_.Get()) e->materialInstance_.Get()->SetFloat(property, v);
+            if (auto* e = self.Get(); e && e->materialInstance_.Get())
+                e->materialInstance_.Get()->SetFloat(property, v);
         };
     };
     auto burn = [self, write] {

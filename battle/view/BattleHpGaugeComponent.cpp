@@ -10,9 +10,7 @@
 #include "engine/ui/Text.h"
 #include "ui/gauge/GaugeComponent.h"
 
-std::string BattleNumberText(float value) {
-    return FormatValue(static_cast<int64_t>(std::trunc(value)), "#,0");
-}
+std::string BattleNumberText(float value) { return FormatValue(static_cast<int64_t>(std::trunc(value)), "#,0"); }
 
 void BattleHpGaugeComponent::Init(int32_t current, int32_t max) {
     tweener_.reset();

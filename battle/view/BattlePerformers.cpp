@@ -117,8 +117,8 @@ void BattleStartPerformer::TopSlash() {
     auto self = HandleOf(this);
     top_ = Tweens::CreateSequence();
     Add(*top_, Fade(textTopText, fadeOutShort), fadeOutShort.Duration, false);
-    Add(*top_, textTopGroup ? GoLocalMoveX(TransformOf(textTopGroup), positionOutTop) : nullptr, positionOutTop.Duration,
-        false);
+    Add(*top_, textTopGroup ? GoLocalMoveX(TransformOf(textTopGroup), positionOutTop) : nullptr,
+        positionOutTop.Duration, false);
     Add(*top_, Fade(textTopGroup, fadeOut), fadeOut.Duration, true);
     Add(*top_, Fade(group, fadeOut), fadeOut.Duration, false);
     top_->AppendCallback([self] {
@@ -129,7 +129,8 @@ void BattleStartPerformer::TopSlash() {
 void BattleStartPerformer::Reset() {
     Show(bossSmoke, isBoss_);
     Show(enemySmoke, !isBoss_);
-    for (SceneObject* o : {particleSlashStart, particleSlashPre, particleSlashTop, particleSlashBottom, particleEndEffect})
+    for (SceneObject* o :
+         {particleSlashStart, particleSlashPre, particleSlashTop, particleSlashBottom, particleEndEffect})
         Show(o, false);
     if (particleCommonEffect != nullptr) Show(particleCommonEffect->object(), false);
     Alpha(group, 1);
@@ -144,8 +145,8 @@ void BattleStartPerformer::Reset() {
 }
 
 void BattleStartPerformer::FinalizeSettings() {
-    for (SceneObject* o : {particleSlashStart, particleSlashPre, particleSlashTop, particleSlashBottom, particleEndEffect,
-                           enemySmoke, bossSmoke})
+    for (SceneObject* o : {particleSlashStart, particleSlashPre, particleSlashTop, particleSlashBottom,
+                           particleEndEffect, enemySmoke, bossSmoke})
         Show(o, true);
     if (particleCommonEffect != nullptr) Show(particleCommonEffect->object(), true);
     for (CanvasGroup* g : {group, textTopGroup, textBottomGroup, textTopText, textAlpha, textAdditive}) Alpha(g, 1);

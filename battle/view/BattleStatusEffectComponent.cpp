@@ -14,9 +14,9 @@ using Flag = BattleUtility::StatusEffectFlag;
 const std::map<BattleStatusEffectComponent::STATUS_EFFECT_TYPE, std::string>&
 BattleStatusEffectComponent::ICON_SPRITE_NAME_HASH() {
     using T = STATUS_EFFECT_TYPE;
-    static const std::map<T, std::string> table = {
-        {T::ATK_UP, "buff_attack"},   {T::ATK_DOWN, "debuff_attack"}, {T::DEF_UP, "buff_defense"},
-        {T::DEF_DOWN, "debuff_defense"}, {T::SPD_UP, "buff_speed"},   {T::SPD_DOWN, "debuff_speed"}};
+    static const std::map<T, std::string> table = {{T::ATK_UP, "buff_attack"},  {T::ATK_DOWN, "debuff_attack"},
+                                                   {T::DEF_UP, "buff_defense"}, {T::DEF_DOWN, "debuff_defense"},
+                                                   {T::SPD_UP, "buff_speed"},   {T::SPD_DOWN, "debuff_speed"}};
     return table;
 }
 

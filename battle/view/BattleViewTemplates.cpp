@@ -170,8 +170,8 @@ AssetRef<Sprite> DamageFrameSprite() {
     auto t = Texture2D::Create(W, H);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            const float edge = std::min({x / (W * 0.18f), (W - 1 - x) / (W * 0.18f), y / (H * 0.18f),
-                                         (H - 1 - y) / (H * 0.18f), 1.0f});
+            const float edge = std::min(
+                {x / (W * 0.18f), (W - 1 - x) / (W * 0.18f), y / (H * 0.18f), (H - 1 - y) / (H * 0.18f), 1.0f});
             const auto a = static_cast<uint8_t>((1 - edge) * (1 - edge) * 230);
             t.Get()->mutableBuffer().at(x, y) = Color32{235, 20, 20, a};
         }
@@ -274,8 +274,8 @@ SceneObject* StartPerformer(SceneObject* parent) {
     p->textTopText = TextBand(p->textTopGroup->object(), "TextTopText", "戦闘", 0, 96, Color::white(), -100);
     p->textBottomGroup = TextBand(text, "TextBottom", "", 0, 96, Color::white());
     TextBand(p->textBottomGroup->object(), "TextBottomText", "開始", 0, 96, Color{1, 0.85f, 0.4f, 1}, 100);
-    for (const char* name : {"ParticleSlashStart", "ParticleSlashPre", "ParticleSlashTop", "ParticleSlashBottom",
-                             "ParticleEndEffect"}) {
+    for (const char* name :
+         {"ParticleSlashStart", "ParticleSlashPre", "ParticleSlashTop", "ParticleSlashBottom", "ParticleEndEffect"}) {
         auto slash = view.Child(name).Size(1400, 8).RotationZ(-12);
         Fill(slash, Color{1, 1, 1, 0.85f});
         const std::string n = name;
@@ -446,7 +446,8 @@ void BattleViewTemplates::Register(TemplateRegistry& templates) {
         templates.Register(BattleDeckPlayerDataView::RECOVERY_EFFECT_PATH, [](SceneObject* parent) {
             return Burst(parent, "BattleDeckEffectRecovery", Color{0.45f, 1, 0.55f, 1}, 0.8f)->object();
         });
-    for (const char* path : {BattleDeckPlayerDataView::WHOLE_RECOVERY_PATH, BattleDeckPlayerDataView::STRONG_RECOVERY_PATH})
+    for (const char* path :
+         {BattleDeckPlayerDataView::WHOLE_RECOVERY_PATH, BattleDeckPlayerDataView::STRONG_RECOVERY_PATH})
         if (!templates.Contains(path))
             templates.Register(path, [](SceneObject* parent) {
                 auto view = ObjectBuilder::Rect("RecoveryPerformer", parent).Stretch();

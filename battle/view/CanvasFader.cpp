@@ -26,12 +26,11 @@ void CanvasFader::Init() {
 TweenPtr CanvasFader::Fade(float from, float to, float delay) {
     SetAlpha(from);
     Handle<CanvasFader> self(this);
-    auto tween = Tweens::To(
-        [self] { return self ? self->alpha() : 0.0f; },
-        [self](const float& v) {
-            if (self) self->SetAlpha(v);
-        },
-        to, duration);
+    auto tween = Tweens::To([self] { return self ? self->alpha() : 0.0f; },
+                            [self](const float& v) {
+                                if (self) self->SetAlpha(v);
+                            },
+                            to, duration);
     tween->SetDelay(delay).OnComplete(CompletionHandler());
     return tween;
 }

@@ -14,7 +14,11 @@
 #include "data/define/DefineEnum.h"
 
 struct APP_CONFIG {
-#define APP_CONFIG_DEBUG_ACCESS_MODE(X) X(NORMAL, 0) X(SEND_ERROR, 1) X(RECEIVE_ERROR, 2) X(DELAY_RECEIVE, 3)
+#define APP_CONFIG_DEBUG_ACCESS_MODE(X) \
+    X(NORMAL, 0) \
+    X(SEND_ERROR, 1) \
+    X(RECEIVE_ERROR, 2) \
+    X(DELAY_RECEIVE, 3)
     // Modes for simulating failing or slow requests on development builds; the
     // release configuration stays in NORMAL.
     DEFINE_ENUM(DEBUG_ACCESS_MODE, APP_CONFIG_DEBUG_ACCESS_MODE)

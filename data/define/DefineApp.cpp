@@ -43,11 +43,9 @@ const std::map<TYPE, std::string>& NAME() {
 namespace UGUI {
 const std::map<ANCHOR, define_types::Vector2>& ANCHOR_VECTOR2() {
     static const std::map<ANCHOR, define_types::Vector2> table = {
-        {ANCHOR::UpperLeft, {0.0f, 1.0f}},    {ANCHOR::UpperCenter, {0.5f, 1.0f}},
-        {ANCHOR::UpperRight, {1.0f, 1.0f}},   {ANCHOR::MiddleLeft, {0.0f, 0.5f}},
-        {ANCHOR::MiddleCenter, {0.5f, 0.5f}}, {ANCHOR::MiddleRight, {1.0f, 0.5f}},
-        {ANCHOR::LowerLeft, {0.0f, 0.0f}},    {ANCHOR::LowerCenter, {0.5f, 0.0f}},
-        {ANCHOR::LowerRight, {1.0f, 0.0f}},
+        {ANCHOR::UpperLeft, {0.0f, 1.0f}},  {ANCHOR::UpperCenter, {0.5f, 1.0f}},  {ANCHOR::UpperRight, {1.0f, 1.0f}},
+        {ANCHOR::MiddleLeft, {0.0f, 0.5f}}, {ANCHOR::MiddleCenter, {0.5f, 0.5f}}, {ANCHOR::MiddleRight, {1.0f, 0.5f}},
+        {ANCHOR::LowerLeft, {0.0f, 0.0f}},  {ANCHOR::LowerCenter, {0.5f, 0.0f}},  {ANCHOR::LowerRight, {1.0f, 0.0f}},
     };
     return table;
 }

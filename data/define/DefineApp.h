@@ -24,108 +24,108 @@ namespace DEFINE_APP {
 // ---- navigation ids (master tables and page parameters carry these numbers) ----
 
 #define DEFINE_APP_PAGE_ID(X) \
-    X(NONE, 0)                \
-    X(SPLASH, 1010)           \
-    X(TITLE, 1011)            \
-    X(MAINTENANCE, 1012)      \
-    X(MOVIE_PLAY, 1013)       \
-    X(PREPARE, 1014)          \
-    X(ANIME_BATTLE, 1015)     \
-    X(FAVORITE, 1016)         \
-    X(NAME_EDIT, 1017)        \
-    X(HOME, 1100)             \
-    X(QUEST, 1200)            \
-    X(CARD, 1300)             \
-    X(PVP, 1400)              \
-    X(ROOM, 1500)             \
-    X(STORY, 1600)            \
-    X(GACHA, 1700)            \
-    X(MENU, 1800)             \
-    X(CHARA, 1900)            \
-    X(ADVENTURE, 2000)        \
-    X(BATTLE, 2100)           \
-    X(FRIEND, 2200)           \
-    X(TRANSFER, 2300)         \
-    X(MISSION, 2500)          \
-    X(EVENT, 5000)            \
-    X(DEBUG, 9000)            \
+    X(NONE, 0) \
+    X(SPLASH, 1010) \
+    X(TITLE, 1011) \
+    X(MAINTENANCE, 1012) \
+    X(MOVIE_PLAY, 1013) \
+    X(PREPARE, 1014) \
+    X(ANIME_BATTLE, 1015) \
+    X(FAVORITE, 1016) \
+    X(NAME_EDIT, 1017) \
+    X(HOME, 1100) \
+    X(QUEST, 1200) \
+    X(CARD, 1300) \
+    X(PVP, 1400) \
+    X(ROOM, 1500) \
+    X(STORY, 1600) \
+    X(GACHA, 1700) \
+    X(MENU, 1800) \
+    X(CHARA, 1900) \
+    X(ADVENTURE, 2000) \
+    X(BATTLE, 2100) \
+    X(FRIEND, 2200) \
+    X(TRANSFER, 2300) \
+    X(MISSION, 2500) \
+    X(EVENT, 5000) \
+    X(DEBUG, 9000) \
     X(QUEST_DUMMY, 9500)
 DEFINE_ENUM(PAGE_ID, DEFINE_APP_PAGE_ID)
 
 // Panel ids lie in the hundred of their page; NONE is 1, not 0. The login-bonus
 // panels (2400, 2401) have no page of their own.
-#define DEFINE_APP_PANEL_ID(X)                  \
-    X(NONE, 1)                                  \
-    X(SPLASH_TOP, 1010)                         \
-    X(TITLE_TOP, 1011)                          \
-    X(MAINTENANCE, 1012)                        \
-    X(MOVIE_PLAY_TOP, 1013)                     \
-    X(PREPARE_TOP, 1014)                        \
-    X(ANIME_BATTLE_TOP, 1015)                   \
-    X(FAVORITE_TOP, 1016)                       \
-    X(NAME_EDIT_TOP, 1017)                      \
-    X(HOME_TOP, 1100)                           \
-    X(HOME_USER_PROFILE, 1101)                  \
-    X(HOME_USER_FAVORITE_DECK, 1102)            \
-    X(EXCHANGE_SHOP, 1103)                      \
-    X(QUEST_AREA, 1200)                         \
-    X(QUEST_SUPPORT_SELECT, 1201)               \
-    X(QUEST_DECK_SELECT, 1202)                  \
-    X(QUEST_MAIN, 1203)                         \
-    X(QUEST_RESULT, 1204)                       \
-    X(QUEST_MAIN_TEST, 1299)                    \
-    X(CARD_TOP, 1300)                           \
-    X(DECK_EDIT, 1310)                          \
-    X(CARD_LIST, 1320)                          \
-    X(CARD_ENHANCE, 1330)                       \
-    X(CARD_AWAKENING, 1340)                     \
-    X(CARD_AWAKENING_PERFORMER, 1341)           \
-    X(CARD_ALBUM, 1350)                         \
-    X(CARD_DETAIL, 1360)                        \
-    X(PVP_TOP, 1400)                            \
-    X(PVP_REWARD_LIST, 1401)                    \
-    X(PVP_DECK_EDIT, 1402)                      \
-    X(PVP_MATCHING, 1403)                       \
-    X(PVP_RESULT, 1404)                         \
-    X(ROOM, 1500)                               \
-    X(STORY_SELECT, 1600)                       \
-    X(STORY_MAIN_STORY_PART_SELECT, 1610)       \
-    X(STORY_MAIN_STORY_CHAPTER_SELECT, 1611)    \
-    X(STORY_MAIN_STORY_EPISODE_SELECT, 1612)    \
-    X(STORY_CHARA_STORY_SELECT, 1630)           \
-    X(STORY_CHARA_STORY_EPISODE_SELECT, 1631)   \
-    X(STORY_EVENT_STORY_CHAPTER_SELECT, 1632)   \
-    X(STORY_EVENT_STORY_EPISODE_SELECT, 1633)   \
-    X(GACHA_TOP, 1700)                          \
-    X(GACHA_PERFORMER_PLAYER, 1750)             \
-    X(MENU_HELP_TOP, 1810)                      \
-    X(MENU_HELP_SUB, 1811)                      \
-    X(MENU_ITEM_LIST, 1812)                     \
-    X(CHARA_TOP, 1900)                          \
-    X(CHARA_PROFILE, 1901)                      \
-    X(CHARA_GROWBOARD, 1902)                    \
-    X(CHARA_TRUST, 1903)                        \
-    X(CHARA_COSTUME_CHANGE, 1904)               \
-    X(ADVENTURE_TOP, 2000)                      \
-    X(QUEST_BATTLE, 2100)                       \
-    X(PVP_BATTLE, 2101)                         \
-    X(TEST_BATTLE, 2199)                        \
-    X(FRIEND_TOP, 2200)                         \
-    X(FRIEND_LIST, 2210)                        \
-    X(FRIEND_REQUEST, 2220)                     \
-    X(FRIEND_MESSAGE, 2230)                     \
-    X(TRANSFER_TOP, 2300)                       \
-    X(TRANSFER_ID_CREATE, 2301)                 \
-    X(TRANSFER_ID_CONFIRM, 2302)                \
-    X(TRANSFER_CONNECT, 2303)                   \
-    X(TRANSFER_CHANGE_PASSWORD, 2304)           \
-    X(LOGIN_BONUS_NORMAL, 2400)                 \
-    X(LOGIN_BONUS_SUB, 2401)                    \
-    X(MISSION_TOP, 2500)                        \
-    X(EVENT_01_TOP, 5001)                       \
-    X(EVENT_01_RANKING, 5002)                   \
-    X(EVENT_01_REWARD, 5003)                    \
-    X(DEBUG_CHARA_POSE, 9000)                   \
+#define DEFINE_APP_PANEL_ID(X) \
+    X(NONE, 1) \
+    X(SPLASH_TOP, 1010) \
+    X(TITLE_TOP, 1011) \
+    X(MAINTENANCE, 1012) \
+    X(MOVIE_PLAY_TOP, 1013) \
+    X(PREPARE_TOP, 1014) \
+    X(ANIME_BATTLE_TOP, 1015) \
+    X(FAVORITE_TOP, 1016) \
+    X(NAME_EDIT_TOP, 1017) \
+    X(HOME_TOP, 1100) \
+    X(HOME_USER_PROFILE, 1101) \
+    X(HOME_USER_FAVORITE_DECK, 1102) \
+    X(EXCHANGE_SHOP, 1103) \
+    X(QUEST_AREA, 1200) \
+    X(QUEST_SUPPORT_SELECT, 1201) \
+    X(QUEST_DECK_SELECT, 1202) \
+    X(QUEST_MAIN, 1203) \
+    X(QUEST_RESULT, 1204) \
+    X(QUEST_MAIN_TEST, 1299) \
+    X(CARD_TOP, 1300) \
+    X(DECK_EDIT, 1310) \
+    X(CARD_LIST, 1320) \
+    X(CARD_ENHANCE, 1330) \
+    X(CARD_AWAKENING, 1340) \
+    X(CARD_AWAKENING_PERFORMER, 1341) \
+    X(CARD_ALBUM, 1350) \
+    X(CARD_DETAIL, 1360) \
+    X(PVP_TOP, 1400) \
+    X(PVP_REWARD_LIST, 1401) \
+    X(PVP_DECK_EDIT, 1402) \
+    X(PVP_MATCHING, 1403) \
+    X(PVP_RESULT, 1404) \
+    X(ROOM, 1500) \
+    X(STORY_SELECT, 1600) \
+    X(STORY_MAIN_STORY_PART_SELECT, 1610) \
+    X(STORY_MAIN_STORY_CHAPTER_SELECT, 1611) \
+    X(STORY_MAIN_STORY_EPISODE_SELECT, 1612) \
+    X(STORY_CHARA_STORY_SELECT, 1630) \
+    X(STORY_CHARA_STORY_EPISODE_SELECT, 1631) \
+    X(STORY_EVENT_STORY_CHAPTER_SELECT, 1632) \
+    X(STORY_EVENT_STORY_EPISODE_SELECT, 1633) \
+    X(GACHA_TOP, 1700) \
+    X(GACHA_PERFORMER_PLAYER, 1750) \
+    X(MENU_HELP_TOP, 1810) \
+    X(MENU_HELP_SUB, 1811) \
+    X(MENU_ITEM_LIST, 1812) \
+    X(CHARA_TOP, 1900) \
+    X(CHARA_PROFILE, 1901) \
+    X(CHARA_GROWBOARD, 1902) \
+    X(CHARA_TRUST, 1903) \
+    X(CHARA_COSTUME_CHANGE, 1904) \
+    X(ADVENTURE_TOP, 2000) \
+    X(QUEST_BATTLE, 2100) \
+    X(PVP_BATTLE, 2101) \
+    X(TEST_BATTLE, 2199) \
+    X(FRIEND_TOP, 2200) \
+    X(FRIEND_LIST, 2210) \
+    X(FRIEND_REQUEST, 2220) \
+    X(FRIEND_MESSAGE, 2230) \
+    X(TRANSFER_TOP, 2300) \
+    X(TRANSFER_ID_CREATE, 2301) \
+    X(TRANSFER_ID_CONFIRM, 2302) \
+    X(TRANSFER_CONNECT, 2303) \
+    X(TRANSFER_CHANGE_PASSWORD, 2304) \
+    X(LOGIN_BONUS_NORMAL, 2400) \
+    X(LOGIN_BONUS_SUB, 2401) \
+    X(MISSION_TOP, 2500) \
+    X(EVENT_01_TOP, 5001) \
+    X(EVENT_01_RANKING, 5002) \
+    X(EVENT_01_REWARD, 5003) \
+    X(DEBUG_CHARA_POSE, 9000) \
     X(QUEST_DUMMY, 9500)
 DEFINE_ENUM(PANEL_ID, DEFINE_APP_PANEL_ID)
 
@@ -135,32 +135,64 @@ std::string PanelKeyName(PANEL_ID id);
 
 // ---- presentation ----
 
-#define DEFINE_APP_SE_ID(X) X(NONE, 0) X(DONE, 1) X(CANCEL, 2) X(SELECT, 3) X(TAB_SELECT, 4)
+#define DEFINE_APP_SE_ID(X) \
+    X(NONE, 0) \
+    X(DONE, 1) \
+    X(CANCEL, 2) \
+    X(SELECT, 3) \
+    X(TAB_SELECT, 4)
 DEFINE_ENUM(SE_ID, DEFINE_APP_SE_ID)
 
-#define DEFINE_APP_BGM_ID(X) X(NONE, 0) X(DEFAULT, -1) X(ROOM, -2) X(KEEP, -9)
+#define DEFINE_APP_BGM_ID(X) \
+    X(NONE, 0) \
+    X(DEFAULT, -1) \
+    X(ROOM, -2) \
+    X(KEEP, -9)
 DEFINE_ENUM(BGM_ID, DEFINE_APP_BGM_ID)
 
-#define DEFINE_APP_BG_TYPE(X) X(NONE, 0) X(DEFAULT, 1)
+#define DEFINE_APP_BG_TYPE(X) \
+    X(NONE, 0) \
+    X(DEFAULT, 1)
 DEFINE_ENUM(BG_TYPE, DEFINE_APP_BG_TYPE)
 
-#define DEFINE_APP_TRANSITION_TYPE(X) X(APP_PAGE, 1) X(WEB_PAGE, 2) X(SHOP, 3)
+#define DEFINE_APP_TRANSITION_TYPE(X) \
+    X(APP_PAGE, 1) \
+    X(WEB_PAGE, 2) \
+    X(SHOP, 3)
 DEFINE_ENUM(TRANSITION_TYPE, DEFINE_APP_TRANSITION_TYPE)
 
-#define DEFINE_APP_OS_TYPE(X) X(iOS, 1) X(Android, 2)
+#define DEFINE_APP_OS_TYPE(X) \
+    X(iOS, 1) \
+    X(Android, 2)
 DEFINE_ENUM(OS_TYPE, DEFINE_APP_OS_TYPE)
 
 // Render layers of the engine scene.
-#define DEFINE_APP_LAYERS(X) X(DEFAULT, 0) X(UI, 5) X(ROOM, 8) X(AVATAR, 9) X(FRONT, 10) X(TUTORIAL, 11)
+#define DEFINE_APP_LAYERS(X) \
+    X(DEFAULT, 0) \
+    X(UI, 5) \
+    X(ROOM, 8) \
+    X(AVATAR, 9) \
+    X(FRONT, 10) \
+    X(TUTORIAL, 11)
 DEFINE_ENUM(LAYERS, DEFINE_APP_LAYERS)
 
 // Draw-order layers, back to front.
-#define DEFINE_APP_SORTING_LAYERS(X)                                                          \
-    X(Default, 0) X(Background, 1) X(Main2D, 2) X(MainFree, 3) X(Front, 4) X(Modal, 5) \
-        X(Transitioner, 6) X(SystemModal, 7) X(Tutorial, 8)
+#define DEFINE_APP_SORTING_LAYERS(X) \
+    X(Default, 0) \
+    X(Background, 1) \
+    X(Main2D, 2) \
+    X(MainFree, 3) \
+    X(Front, 4) \
+    X(Modal, 5) \
+    X(Transitioner, 6) \
+    X(SystemModal, 7) \
+    X(Tutorial, 8)
 DEFINE_ENUM(SORTING_LAYERS, DEFINE_APP_SORTING_LAYERS)
 
-#define DEFINE_APP_FRIEND_SORT(X) X(POWER, 1) X(RANK, 2) X(LOGIN, 3)
+#define DEFINE_APP_FRIEND_SORT(X) \
+    X(POWER, 1) \
+    X(RANK, 2) \
+    X(LOGIN, 3)
 DEFINE_ENUM(FRIEND_SORT, DEFINE_APP_FRIEND_SORT)
 
 inline constexpr int32_t GROW_PANEL_MAX = 25;
@@ -198,7 +230,12 @@ inline constexpr OS_TYPE currentOSType = OS_TYPE::Android;
 // ---- nested tables of the app frame ----
 
 namespace MODAL {
-#define DEFINE_APP_MODAL_BUTTON_TYPE(X) X(NONE, 0) X(ONE, 1) X(TWO, 2) X(CONFIRM, 3) X(SELF_DESTROY, 4)
+#define DEFINE_APP_MODAL_BUTTON_TYPE(X) \
+    X(NONE, 0) \
+    X(ONE, 1) \
+    X(TWO, 2) \
+    X(CONFIRM, 3) \
+    X(SELF_DESTROY, 4)
 DEFINE_ENUM(BUTTON_TYPE, DEFINE_APP_MODAL_BUTTON_TYPE)
 inline constexpr std::string_view BUTTON_TYPE_FORMAT = "buttonType";
 inline constexpr int32_t displayOpen = 1;
@@ -223,20 +260,33 @@ inline constexpr define_types::Vector2 CONTENT_MAX = IS_VERTICAL ? CONTENT_VERTI
 }  // namespace SCREEN
 
 namespace UGUI {
-#define DEFINE_APP_UGUI_ANCHOR(X)                                                                   \
-    X(UpperLeft, 0) X(UpperCenter, 1) X(UpperRight, 2) X(MiddleLeft, 3) X(MiddleCenter, 4) \
-        X(MiddleRight, 5) X(LowerLeft, 6) X(LowerCenter, 7) X(LowerRight, 8)
+#define DEFINE_APP_UGUI_ANCHOR(X) \
+    X(UpperLeft, 0) \
+    X(UpperCenter, 1) \
+    X(UpperRight, 2) \
+    X(MiddleLeft, 3) \
+    X(MiddleCenter, 4) \
+    X(MiddleRight, 5) \
+    X(LowerLeft, 6) \
+    X(LowerCenter, 7) \
+    X(LowerRight, 8)
 DEFINE_ENUM(ANCHOR, DEFINE_APP_UGUI_ANCHOR)
 // Normalised anchor points by anchor.
 const std::map<ANCHOR, define_types::Vector2>& ANCHOR_VECTOR2();
 }  // namespace UGUI
 
 namespace SETTING {
-#define DEFINE_APP_SETTING_SPEED(X) X(NORMAL, 0) X(DOUBLE, 1) X(TRIPLE, 2)
+#define DEFINE_APP_SETTING_SPEED(X) \
+    X(NORMAL, 0) \
+    X(DOUBLE, 1) \
+    X(TRIPLE, 2)
 DEFINE_ENUM(SPEED, DEFINE_APP_SETTING_SPEED)
 // Play-speed factors.
 const std::map<SPEED, int32_t>& speedDictionary();
-#define DEFINE_APP_SETTING_SKILL(X) X(LIMITED, 0) X(ON, 1) X(OFF, 2)
+#define DEFINE_APP_SETTING_SKILL(X) \
+    X(LIMITED, 0) \
+    X(ON, 1) \
+    X(OFF, 2)
 DEFINE_ENUM(SKILL, DEFINE_APP_SETTING_SKILL)
 }  // namespace SETTING
 

@@ -53,10 +53,10 @@ std::string Md5Hex(std::string_view text) {
 const std::map<RESOURCE_TYPE, CODE_TYPE>& RESOURCE_CODE_TYPE() {
     using T = RESOURCE_TYPE;
     static const std::map<T, CODE_TYPE> table = {
-        {T::MASTER, CODE_TYPE::AES},     {T::DB, CODE_TYPE::NONE},         {T::IMAGE, CODE_TYPE::AES},
-        {T::UNITY_ASSET, CODE_TYPE::AES}, {T::ATLAS_ZIP, CODE_TYPE::NONE},  {T::CRI_CPK, CODE_TYPE::NONE},
-        {T::CRI_ACF, CODE_TYPE::NONE},   {T::CRI_ACB, CODE_TYPE::NONE},    {T::CRI_USM, CODE_TYPE::NONE},
-        {T::MUSIC_JSON, CODE_TYPE::AES}, {T::MUSIC_CLIP, CODE_TYPE::AES},  {T::TEXT, CODE_TYPE::AES},
+        {T::MASTER, CODE_TYPE::AES},      {T::DB, CODE_TYPE::NONE},        {T::IMAGE, CODE_TYPE::AES},
+        {T::UNITY_ASSET, CODE_TYPE::AES}, {T::ATLAS_ZIP, CODE_TYPE::NONE}, {T::CRI_CPK, CODE_TYPE::NONE},
+        {T::CRI_ACF, CODE_TYPE::NONE},    {T::CRI_ACB, CODE_TYPE::NONE},   {T::CRI_USM, CODE_TYPE::NONE},
+        {T::MUSIC_JSON, CODE_TYPE::AES},  {T::MUSIC_CLIP, CODE_TYPE::AES}, {T::TEXT, CODE_TYPE::AES},
         {T::DEV_PATCH, CODE_TYPE::NONE},
     };
     return table;
@@ -199,7 +199,13 @@ const std::vector<MustFile>& MUST_FILES() {
 std::string GetItemAtlasSpriteName(int32_t itemType, int32_t itemId, bool /*isCrystalSeparation*/) {
     const int32_t type = itemType == 99 ? 2 : itemType;
     switch (type) {
-        case 1: case 2: case 3: case 4: case 9: case 10: case 11: itemId = 0; break;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 9:
+        case 10:
+        case 11: itemId = 0; break;
         default: break;
     }
     if (itemType == 9999) itemId = 0;

@@ -24,13 +24,25 @@ namespace DEFINE_APP::FILE {
 
 // ---- resource types, directories and code types ----
 
-#define DEFINE_APP_FILE_RESOURCE_TYPE(X)                                                            \
-    X(MASTER, 80) X(DB, 10) X(IMAGE, 20) X(UNITY_ASSET, 30) X(ATLAS_ZIP, 40) X(CRI_CPK, 50)         \
-        X(CRI_ACF, 51) X(CRI_ACB, 52) X(CRI_USM, 53) X(MUSIC_JSON, 60) X(MUSIC_CLIP, 70) X(TEXT, 90) \
-            X(DEV_PATCH, 900)
+#define DEFINE_APP_FILE_RESOURCE_TYPE(X) \
+    X(MASTER, 80) \
+    X(DB, 10) \
+    X(IMAGE, 20) \
+    X(UNITY_ASSET, 30) \
+    X(ATLAS_ZIP, 40) \
+    X(CRI_CPK, 50) \
+    X(CRI_ACF, 51) \
+    X(CRI_ACB, 52) \
+    X(CRI_USM, 53) \
+    X(MUSIC_JSON, 60) \
+    X(MUSIC_CLIP, 70) \
+    X(TEXT, 90) \
+    X(DEV_PATCH, 900)
 DEFINE_ENUM(RESOURCE_TYPE, DEFINE_APP_FILE_RESOURCE_TYPE)
 
-#define DEFINE_APP_FILE_CODE_TYPE(X) X(NONE, 0) X(AES, 1)
+#define DEFINE_APP_FILE_CODE_TYPE(X) \
+    X(NONE, 0) \
+    X(AES, 1)
 DEFINE_ENUM(CODE_TYPE, DEFINE_APP_FILE_CODE_TYPE)
 
 // Directory of each type, in the order in which GetResourceType tries them.
@@ -108,14 +120,33 @@ std::string GetMasterRootPath(std::string_view table);
 
 // ---- naming tables ----
 
-#define DEFINE_APP_FILE_IMAGE_TYPE(X)                                                              \
-    X(NONE, 0) X(BG, 1) X(ACTOR_CHARACTER, 4) X(ITEM, 720) X(ITEM_SMALL, 722) X(QUEST_ENEMY, 1200) \
-        X(CARD_ICON, 1300) X(CARD_STAND_NORMAL, 1301) X(CARD_STAND_SURPRISE, 1302) X(CARD_LONG, 1303)  \
-            X(CARD_LONG_NAME, 1304) X(CARD_L, 1305) X(CARD_M, 1306) X(CARD_S, 1307)                   \
-                X(CARD_DECK_ICON, 1308) X(CARD_DECK, 1309) X(CARD_SIGN_M, 1310) X(CARD_SIGN_L, 1311)    \
-                    X(ROOM_ITEM, 1500) X(CHARA_DECK, 1900) X(CHARA_NAME, 1901) X(CHARA_DOWNLOAD, 1902)  \
-                        X(CHARA_COSTUME, 1903) X(CHARA_ICON, 1904) X(TUTORIAL_ITEM_DOWNLOAD, 9190)      \
-                            X(TUTORIAL_THUMBNAIL, 9900)
+#define DEFINE_APP_FILE_IMAGE_TYPE(X) \
+    X(NONE, 0) \
+    X(BG, 1) \
+    X(ACTOR_CHARACTER, 4) \
+    X(ITEM, 720) \
+    X(ITEM_SMALL, 722) \
+    X(QUEST_ENEMY, 1200) \
+    X(CARD_ICON, 1300) \
+    X(CARD_STAND_NORMAL, 1301) \
+    X(CARD_STAND_SURPRISE, 1302) \
+    X(CARD_LONG, 1303) \
+    X(CARD_LONG_NAME, 1304) \
+    X(CARD_L, 1305) \
+    X(CARD_M, 1306) \
+    X(CARD_S, 1307) \
+    X(CARD_DECK_ICON, 1308) \
+    X(CARD_DECK, 1309) \
+    X(CARD_SIGN_M, 1310) \
+    X(CARD_SIGN_L, 1311) \
+    X(ROOM_ITEM, 1500) \
+    X(CHARA_DECK, 1900) \
+    X(CHARA_NAME, 1901) \
+    X(CHARA_DOWNLOAD, 1902) \
+    X(CHARA_COSTUME, 1903) \
+    X(CHARA_ICON, 1904) \
+    X(TUTORIAL_ITEM_DOWNLOAD, 9190) \
+    X(TUTORIAL_THUMBNAIL, 9900)
 DEFINE_ENUM(IMAGE_TYPE, DEFINE_APP_FILE_IMAGE_TYPE)
 
 // Image names by image type, relative to "image/"; composite formats filled
@@ -154,7 +185,9 @@ inline constexpr std::string_view LOGIN_BONUS = "login_bonus/";
 inline constexpr std::string_view GACHA = "login_bonus/";  // the same directory
 }  // namespace ASSET_BUNDLE_DIR
 
-#define DEFINE_APP_FILE_MOVIE_TYPE(X) X(WORLD, 0) X(OPENING, 1)
+#define DEFINE_APP_FILE_MOVIE_TYPE(X) \
+    X(WORLD, 0) \
+    X(OPENING, 1)
 DEFINE_ENUM(MOVIE_TYPE, DEFINE_APP_FILE_MOVIE_TYPE)
 
 namespace FILE_NAME {

@@ -37,7 +37,7 @@ const std::map<ATTRIBUTE, std::string>& ATTRIBUTE_ICON() {
 
 const std::map<ATTRIBUTE, std::string>& ATTRIBUTE_NAME() {
     static const std::map<ATTRIBUTE, std::string> table = {
-        {ATTRIBUTE::RED, "紅"}, {ATTRIBUTE::BLUE, "蒼"},   {ATTRIBUTE::GREEN, "翠"},
+        {ATTRIBUTE::RED, "紅"},    {ATTRIBUTE::BLUE, "蒼"},   {ATTRIBUTE::GREEN, "翠"},
         {ATTRIBUTE::YELLOW, "黄"}, {ATTRIBUTE::PURPLE, "紫"},
     };
     return table;
@@ -87,8 +87,8 @@ const std::map<SORT_ORDER, std::string>& SORT_ORDER_SPRITE() {
 
 const std::map<PARAMETER_TYPE, std::string>& parameterIconName() {
     static const std::map<PARAMETER_TYPE, std::string> table = {
-        {PARAMETER_TYPE::HP, "common_status_heart"},      {PARAMETER_TYPE::ATTACK, "common_status_attack"},
-        {PARAMETER_TYPE::DEFENCE, "common_status_guard"}, {PARAMETER_TYPE::SPEED, "common_status_speed"},
+        {PARAMETER_TYPE::HP, "common_status_heart"},        {PARAMETER_TYPE::ATTACK, "common_status_attack"},
+        {PARAMETER_TYPE::DEFENCE, "common_status_guard"},   {PARAMETER_TYPE::SPEED, "common_status_speed"},
         {PARAMETER_TYPE::PASSIVE, "common_status_support"}, {PARAMETER_TYPE::ACTIVE, "common_status_battle"},
     };
     return table;
@@ -96,10 +96,14 @@ const std::map<PARAMETER_TYPE, std::string>& parameterIconName() {
 
 const std::map<PARAMETER_TYPE, std::string>& parameterName() {
     static const std::map<PARAMETER_TYPE, std::string> table = {
-        {PARAMETER_TYPE::HP, "体力"},           {PARAMETER_TYPE::ATTACK, "攻撃力"},
-        {PARAMETER_TYPE::DEFENCE, "防御力"},    {PARAMETER_TYPE::SPEED, "速さ"},
-        {PARAMETER_TYPE::PASSIVE, "サポートスキル"}, {PARAMETER_TYPE::ACTIVE, "バトルスキル"},
-        {PARAMETER_TYPE::LV, "LV"},             {PARAMETER_TYPE::LV_MAX, "LV上限"},
+        {PARAMETER_TYPE::HP, "体力"},
+        {PARAMETER_TYPE::ATTACK, "攻撃力"},
+        {PARAMETER_TYPE::DEFENCE, "防御力"},
+        {PARAMETER_TYPE::SPEED, "速さ"},
+        {PARAMETER_TYPE::PASSIVE, "サポートスキル"},
+        {PARAMETER_TYPE::ACTIVE, "バトルスキル"},
+        {PARAMETER_TYPE::LV, "LV"},
+        {PARAMETER_TYPE::LV_MAX, "LV上限"},
     };
     return table;
 }

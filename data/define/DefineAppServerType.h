@@ -12,9 +12,17 @@
 namespace DEFINE_APP::ACCESS {
 
 // PRODUCT_TEST and CUSTOM share the value 30.
-#define DEFINE_APP_ACCESS_SERVER_TYPE(X)                                                          \
-    X(NONE, -1) X(PRODUCT, 0) X(STG, 10) X(DEV01, 21) X(DEV02, 22) X(DEV03, 23) X(DEV08, 28) \
-        X(DEV09, 29) X(PRODUCT_TEST, 30) X(CUSTOM, 30)
+#define DEFINE_APP_ACCESS_SERVER_TYPE(X) \
+    X(NONE, -1) \
+    X(PRODUCT, 0) \
+    X(STG, 10) \
+    X(DEV01, 21) \
+    X(DEV02, 22) \
+    X(DEV03, 23) \
+    X(DEV08, 28) \
+    X(DEV09, 29) \
+    X(PRODUCT_TEST, 30) \
+    X(CUSTOM, 30)
 DEFINE_ENUM(SERVER_TYPE, DEFINE_APP_ACCESS_SERVER_TYPE)
 
 // What the active server setting says about stored resources.

@@ -194,7 +194,8 @@ inline constexpr define_types::Color colorMiss = define_types::ConvertColor(183,
 inline constexpr define_types::Color achievedTextColor = define_types::ConvertColor(6, 70, 79, 255);
 inline constexpr define_types::Color zoneEndFogWhite = define_types::ConvertColor(255, 255, 255, 255);
 inline constexpr define_types::Color zoneEndFogRed = define_types::ConvertColor(255, 0, 0, 255);
-inline constexpr define_types::Color zoneEndFogPurple = define_types::ConvertColor(123, 0, 0, 255);  // a dark red, not a purple tone
+inline constexpr define_types::Color zoneEndFogPurple =
+    define_types::ConvertColor(123, 0, 0, 255);  // a dark red, not a purple tone
 inline constexpr define_types::Color tabGreenColor = define_types::ConvertColor(0, 212, 123, 255);
 inline constexpr define_types::Color tabYellowColor = define_types::ConvertColor(177, 187, 15, 255);
 inline constexpr define_types::Color tabBlueColor = define_types::ConvertColor(10, 222, 255, 255);

@@ -13,13 +13,12 @@
 #define DEFINE_ENUM_MEMBER_(name, value) name = value,
 #define DEFINE_ENUM_ENTRY_(name, value) {static_cast<Enum>(value), #name},
 
-#define DEFINE_ENUM(TYPE, LIST) \
-    enum class TYPE : int32_t { LIST(DEFINE_ENUM_MEMBER_) };
+#define DEFINE_ENUM(TYPE, LIST) enum class TYPE : int32_t { LIST(DEFINE_ENUM_MEMBER_) };
 
-#define DEFINE_ENUM_NAMES(SCOPE, TYPE, LIST)                                  \
-    template <>                                                               \
-    struct EnumNames<SCOPE::TYPE> {                                           \
-        using Enum = SCOPE::TYPE;                                             \
-        static constexpr std::string_view typeName = #TYPE;                   \
+#define DEFINE_ENUM_NAMES(SCOPE, TYPE, LIST) \
+    template <> \
+    struct EnumNames<SCOPE::TYPE> { \
+        using Enum = SCOPE::TYPE; \
+        static constexpr std::string_view typeName = #TYPE; \
         static constexpr EnumEntry<Enum> entries[] = {LIST(DEFINE_ENUM_ENTRY_)}; \
     };

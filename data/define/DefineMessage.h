@@ -14,9 +14,11 @@ namespace DEFINE_MESSAGE {
 
 namespace MODAL {
 namespace PURCHASE {
-inline constexpr std::string_view BAD_CONFIG = "設定により課金を行う事ができません。\n端末設定で課金設定がOFFになっていないかご確認下さい。";
+inline constexpr std::string_view BAD_CONFIG =
+    "設定により課金を行う事ができません。\n端末設定で課金設定がOFFになっていないかご確認下さい。";
 inline constexpr std::string_view PASSPORT_REMAINING = "残り{0}日";
-inline constexpr std::string_view PURCHASE_CONFIRM = "{0}を <color=#f39800>{1:#,0}円</color> で購入します。\nよろしいですか？";
+inline constexpr std::string_view PURCHASE_CONFIRM =
+    "{0}を <color=#f39800>{1:#,0}円</color> で購入します。\nよろしいですか？";
 
 namespace COMPLETE {
 inline constexpr std::string_view SUCCESS_PURCHASE = "購入に成功しました";
@@ -33,14 +35,17 @@ namespace ACCESS {
 inline constexpr std::string_view NETWORK_TIMEOUT_MESSAGE = "通信がタイムアウトしました。";
 inline constexpr std::string_view NETWORK_ERR_MESSAGE = "通信エラーが発生しました。";
 inline constexpr std::string_view SERVER_ERR_MESSAGE = "通信エラーが発生しました。";
-inline constexpr std::string_view RESOURCE_ACCESS_ERROR_MESSAGE = "データの取得に失敗しました。\n通信状況の良い場所で再度お試し下さい。";
+inline constexpr std::string_view RESOURCE_ACCESS_ERROR_MESSAGE =
+    "データの取得に失敗しました。\n通信状況の良い場所で再度お試し下さい。";
 inline constexpr std::string_view RETRY_BTN = "リトライ";
 inline constexpr std::string_view RESUME_BTN = "諦める";
 inline constexpr std::string_view CLOSE = "閉じる";
 inline constexpr std::string_view ERROR_MODAL_TITLE = "確認";
 inline constexpr std::string_view ERROR_RETRY_MODAL_TITLE = "タイトルへ";
-inline constexpr std::string_view ERROR_RETRY_ATTENTION_MESSAGE = "\n\nサーバーへ接続に失敗しました。接続状況を確認の上もう一度お試しください。\n（再度接続を開始できるまで時間がかかります。リトライボタンの制限が解除されるまでしばらくお待ちください。）";
-inline constexpr std::string_view ERROR_RETRY_LIMIT_OVER_REBOOT_MESSAGE = "サーバーへの接続に失敗しました。\nリトライ可能回数の上限に達したので、タイトル画面に戻ります。";
+inline constexpr std::string_view ERROR_RETRY_ATTENTION_MESSAGE =
+    "\n\nサーバーへ接続に失敗しました。接続状況を確認の上もう一度お試しください。\n（再度接続を開始できるまで時間がかかります。リトライボタンの制限が解除されるまでしばらくお待ちください。）";
+inline constexpr std::string_view ERROR_RETRY_LIMIT_OVER_REBOOT_MESSAGE =
+    "サーバーへの接続に失敗しました。\nリトライ可能回数の上限に達したので、タイトル画面に戻ります。";
 inline constexpr std::string_view RETRY_COUNTDOWN_FORMAT = "あと{0}秒";
 }  // namespace ACCESS
 
@@ -100,16 +105,21 @@ inline constexpr std::string_view LIMIT_DATE_HOUR = "あと{0:00}時間";
 inline constexpr std::string_view LIMIT_DATE_MINUTE = "あと{0:00}分";
 inline constexpr std::string_view LIMIT_WITHIN_MINUTE = "あと1分以内";
 inline constexpr std::string_view CACHE_CLEAR_TITLE = "キャッシュクリア";
-inline constexpr std::string_view CACHE_CLEAR_DETAIL = "キャッシュクリアを行います。\nよろしいですか?\n\nプレイ中のゲームデータは削除されません。\nデータのダウンロードに時間がかかる場合があります。";
+inline constexpr std::string_view CACHE_CLEAR_DETAIL =
+    "キャッシュクリアを行います。\nよろしいですか?\n\nプレイ中のゲームデータは削除されません。\nデータのダウンロードに時間がかかる場合があります。";
 inline constexpr std::string_view CACHE_CLEAR_FINISH_TITLE = "キャッシュクリア";
 inline constexpr std::string_view CACHE_CLEAR_FINISH_DETAIL = "キャッシュをクリアしました。";
 inline constexpr std::string_view ALL_DOWNLOAD_BUTTON = "ダウンロード";
 inline constexpr std::string_view ALL_DOWNLOAD_DONE_TITLE = "データ一括ダウンロード";
-inline constexpr std::string_view ALL_DOWNLOAD_DONE_MESSAGE = "データのダウンロードが完了しました。\nタイトル画面へ移動します。";
+inline constexpr std::string_view ALL_DOWNLOAD_DONE_MESSAGE =
+    "データのダウンロードが完了しました。\nタイトル画面へ移動します。";
 inline constexpr std::string_view FILE_SIZE_MODAL_TITLE = "ダウンロード確認";
-inline constexpr std::string_view ALL_DOWNLOAD_MESSAGE = "データを一括ダウンロードします。\nよろしいですか？\n\n<color=red><size=30>ファイルサイズ：{0}</size></color>\n\n※Wi-Fi環境でのダウンロードをおすすめします。";
-inline constexpr std::string_view FILE_SIZE_MODAL_MESSAGE = "データをダウンロードします\nよろしいですか？\n\n<color=red><size=30>ファイルサイズ：{0}</size></color>\n\n※Wi-Fi環境でのダウンロードをおすすめします。";
-inline constexpr std::string_view FILE_SIZE_MODAL_IGNORE_OPTION_MESSAGE = "{0}以下のダウンロードの場合は\nダウンロード確認を省略する。";
+inline constexpr std::string_view ALL_DOWNLOAD_MESSAGE =
+    "データを一括ダウンロードします。\nよろしいですか？\n\n<color=red><size=30>ファイルサイズ：{0}</size></color>\n\n※Wi-Fi環境でのダウンロードをおすすめします。";
+inline constexpr std::string_view FILE_SIZE_MODAL_MESSAGE =
+    "データをダウンロードします\nよろしいですか？\n\n<color=red><size=30>ファイルサイズ：{0}</size></color>\n\n※Wi-Fi環境でのダウンロードをおすすめします。";
+inline constexpr std::string_view FILE_SIZE_MODAL_IGNORE_OPTION_MESSAGE =
+    "{0}以下のダウンロードの場合は\nダウンロード確認を省略する。";
 inline constexpr std::string_view CHANGE_DATA_MESSAGE = "日付が切り替わりました。\nタイトル画面へ移動します。";
 inline constexpr std::string_view QUIT_CONFIRM_TITLE = "終了確認";
 inline constexpr std::string_view QUIT_CONFIRM_MESSAGE = "アプリを終了します。\nよろしいですか？";
@@ -126,7 +136,8 @@ inline constexpr std::string_view NOCTA_MESSAGE = "・・・";
 
 namespace AGREEMENT {
 inline constexpr std::string_view AGREEMENT_UPDATE_TITLE = "注意";
-inline constexpr std::string_view AGREEMENT_UPDATE_MESSAGE = "規約が更新されました。\nプレイ頂くには再同意が必要となります。\n{0}\n\n※本文は「次へ」ボタンを押すと表示されます。";
+inline constexpr std::string_view AGREEMENT_UPDATE_MESSAGE =
+    "規約が更新されました。\nプレイ頂くには再同意が必要となります。\n{0}\n\n※本文は「次へ」ボタンを押すと表示されます。";
 inline constexpr std::string_view AGREEMENT_TERMS = "利用規約";
 inline constexpr std::string_view AGREEMENT_POLICY = "プライバシーポリシー";
 }  // namespace AGREEMENT
@@ -141,7 +152,8 @@ inline constexpr std::string_view FORMAT_PROFILE_PARAM_DAYS = "{0}日";
 inline constexpr std::string_view FORMAT_PROFILE_ERROR_BLANK = "コメントを入力してください。";
 inline constexpr std::string_view PROFILE_ERROR_MODAL_TITLE = "入力エラー";
 inline constexpr std::string_view FORMAT_PROFILE_ERROR_BLANK_USER_NAME = "名前を入力してください。";
-inline constexpr std::string_view FORMAT_COPY_USER_GAME_ID = "以下のIDをコピーしました。\n<size=32><color=red><b>{0}</b></color></size>";
+inline constexpr std::string_view FORMAT_COPY_USER_GAME_ID =
+    "以下のIDをコピーしました。\n<size=32><color=red><b>{0}</b></color></size>";
 inline constexpr std::string_view FAVORITE_DECK_SAVE_MESSAGE = "お気に入りチームを保存しました。";
 inline constexpr std::string_view FAVORITE_DECK_SAVE_TITLE = "お気に入りチーム";
 }  // namespace HOME
@@ -193,12 +205,14 @@ inline constexpr std::string_view RELEASE_QUEST_SPOT_MESSAGE = "新しい探索�
 inline constexpr std::string_view WOOD_TREASURE_BOX = "木のトレジャーBOX";
 inline constexpr std::string_view SILVER_TREASURE_BOX = "銀のトレジャーBOX";
 inline constexpr std::string_view GOLD_TREASURE_BOX = "金のトレジャーBOX";
-inline constexpr std::string_view FRIEND_POINT_MESSAGE_FORMAT = "同行者を選択して探索をクリアした場合フレンドポイントを{0}ポイント獲得できます。";
+inline constexpr std::string_view FRIEND_POINT_MESSAGE_FORMAT =
+    "同行者を選択して探索をクリアした場合フレンドポイントを{0}ポイント獲得できます。";
 inline constexpr std::string_view FRIEND_POINT_MAX_MESSAGE = "フレンドポイントが上限に達しています。";
 inline constexpr std::string_view APPEAR_ITEM_LIST_TITLE = "{0}から出現するアイテム";
 inline constexpr std::string_view COLLECTION_ITEM_FIND = "コレクションアイテムを発見しました。";
 inline constexpr std::string_view EXTRA_TICKET_TO_GET_TITLE = "チケット不足";
-inline constexpr std::string_view EXTRA_TICKET_TO_GET_MESSAGE = "{0}を所持していません。\n\n本日のプレイ回数が無い特別探索をプレイするには\n{0}が必要です。\n{0}はショップなどで入手することができます。";
+inline constexpr std::string_view EXTRA_TICKET_TO_GET_MESSAGE =
+    "{0}を所持していません。\n\n本日のプレイ回数が無い特別探索をプレイするには\n{0}が必要です。\n{0}はショップなどで入手することができます。";
 inline constexpr std::string_view PROGRESS_COUNT_FORMAT = "{0}%";
 inline constexpr std::string_view EXTRA_FREE_COUNT_FORMAT = "{0}回";
 inline constexpr std::string_view EXTRA_SPOT_FREE_COUNT = "あと{0}回";
@@ -207,14 +221,16 @@ inline constexpr std::string_view MISSION_TITLE_CLEAR = "探索をクリア";
 inline constexpr std::string_view MISSION_TITLE_REWARD = "トレジャーBOXを\n{0}個以上獲得してクリア";
 inline constexpr std::string_view MISSION_TITLE_ALIVE = "誰も戦闘不能にならずにクリア";
 inline constexpr std::string_view CONTINUE_MODAL_MESSAGE = "星環石を使用してコンティニューしますか？";
-inline constexpr std::string_view CONTINUE_MODAL_REMAINING_MESSAGE = "星環石を使用してコンティニューしますか？\n残りコンティニュー回数{0}回";
+inline constexpr std::string_view CONTINUE_MODAL_REMAINING_MESSAGE =
+    "星環石を使用してコンティニューしますか？\n残りコンティニュー回数{0}回";
 inline constexpr std::string_view QUEST_TICKET_ITEM_FORMAT = "<color=white>{0}</color>";
 inline constexpr std::string_view QUEST_TICKET_ITEM_AND_WORD = "と";
 inline constexpr std::string_view QUEST_SKIP_CONSUME_MESSAGE = "探索スキップチケットを使用して探索をスキップしますか？";
 inline constexpr std::string_view EXTRA_QUEST_TICKET_CONSUME_MESSAGE = "特別探索チケットを使用して挑戦しますか？";
 inline constexpr std::string_view EXTRA_QUEST_CHALLENGE_MESSAGE = "特別探索に挑戦しますか？";
 inline constexpr std::string_view GIVE_UP_CONFIRM_MODAL_TITLE = "リタイア";
-inline constexpr std::string_view GIVE_UP_CONFIRM_MODAL_MESSAGE = "リタイアしますか？\n探索の進行状況と、探索で獲得した\nトレジャーBOX各種は失われます。";
+inline constexpr std::string_view GIVE_UP_CONFIRM_MODAL_MESSAGE =
+    "リタイアしますか？\n探索の進行状況と、探索で獲得した\nトレジャーBOX各種は失われます。";
 inline constexpr std::string_view GIVE_UP_CONFIRM_MODAL_BTN_DONE = "リタイア";
 inline constexpr std::string_view QUEST_MENU_RETURN_BUTTON = "探索に戻る";
 inline constexpr std::string_view RESULT_USER_STATUS_TITLE = "ユーザーステータス";
@@ -238,9 +254,11 @@ namespace RESTORE {
 inline constexpr std::string_view RESTORE_MODAL_TITLE = "中断情報";
 inline constexpr std::string_view RESTORE_CONFIRM_MESSAGE = "探索の中断情報があります\n探索を再開しますか？";
 inline constexpr std::string_view RESTORE_MODAL_BTN_DONE = "再開";
-inline constexpr std::string_view BREAK_DATA_DELETE_CONFIRM_MESSAGE = "探索の中断情報を削除し、ホーム画面から再開します。\n中断情報を削除すると、探索で獲得した\nトレジャーBOX各種は失われます。\n \n中断情報を削除しますか？";
+inline constexpr std::string_view BREAK_DATA_DELETE_CONFIRM_MESSAGE =
+    "探索の中断情報を削除し、ホーム画面から再開します。\n中断情報を削除すると、探索で獲得した\nトレジャーBOX各種は失われます。\n \n中断情報を削除しますか？";
 inline constexpr std::string_view BREAK_DATA_EXPIRE_MESSAGE = "中断情報がタイムアウトしています";
-inline constexpr std::string_view RESTORE_FAILED_MESSAGE = "中断情報が存在しないか\n中断情報がタイムアウトしているためホーム画面から再開します";
+inline constexpr std::string_view RESTORE_FAILED_MESSAGE =
+    "中断情報が存在しないか\n中断情報がタイムアウトしているためホーム画面から再開します";
 }  // namespace RESTORE
 }  // namespace QUEST
 
@@ -255,11 +273,13 @@ inline constexpr std::string_view CHARA_TRUST_REWARD_LIST_MODAL_TITLE = "親密�
 inline constexpr std::string_view CHARA_TOP_FILTER_ALL = "すべて";
 inline constexpr std::string_view CHARA_TOP_FILTER_RELEASE = "解放済み";
 inline constexpr std::string_view GROW_BOARD_TAB_NAME = "ボード{0}";
-inline constexpr std::string_view SHEET_RELEASE_CONDITION_TYPE_SHEET = "<条件1> ボード{0}のパネルを全て解放している。\n";
+inline constexpr std::string_view SHEET_RELEASE_CONDITION_TYPE_SHEET =
+    "<条件1> ボード{0}のパネルを全て解放している。\n";
 inline constexpr std::string_view SHEET_RELEASE_CONDITION_TYPE_TRUST = "<条件2> {0}の親密度LVを{1}以上にする。\n";
 inline constexpr std::string_view SHEET_RELEASE_CONDITION_TYPE_ITEM = "<条件3> 必要なアイテムを所持している。\n";
 inline constexpr std::string_view SHEET_RELEASE_MODAL_DONE = "解放する";
-inline constexpr std::string_view GROW_PANEL_RELEASE = "成長ポイントを{0}消費して\nパネル「{1}{2}」を解放します。\nよろしいですか？";
+inline constexpr std::string_view GROW_PANEL_RELEASE =
+    "成長ポイントを{0}消費して\nパネル「{1}{2}」を解放します。\nよろしいですか？";
 inline constexpr std::string_view GROW_PANEL_RELEASE_MODAL_TITLE = "パネル解放";
 inline constexpr std::string_view GROW_PANEL_RELEASE_MODAL_BTN_DONE = "解放";
 inline constexpr std::string_view TRUST_REWARD_TITLE = "{0} 親密度{1}達成報酬";
@@ -290,7 +310,8 @@ inline constexpr std::string_view CARD_ENHANCE_EXEC_COFIRM_TITLE = "強化確認
 inline constexpr std::string_view CARD_ENHANCE_EXEC_COFIRM_MESSAGE = "フォトメモを強化します。\nよろしいですか？";
 inline constexpr std::string_view CARD_AWAKENING_DONE = "{0}済み";
 inline constexpr std::string_view CARD_AWAKENING_CONFIRM_MODAL_TITLE = "フォトメモ{0}";
-inline constexpr std::string_view CARD_AWAKENING_CONFIRM_MODAL_MESSAGE = "以下のアイテムを使用してフォトメモを{0}しますか？";
+inline constexpr std::string_view CARD_AWAKENING_CONFIRM_MODAL_MESSAGE =
+    "以下のアイテムを使用してフォトメモを{0}しますか？";
 inline constexpr std::string_view CARD_AWAKENING_ALERT_MESSAGE = "覚醒に必要な{0}が不足しています。";
 inline constexpr std::string_view CARD_AWAKENING_ITEM = "必要アイテム";
 inline constexpr std::string_view CARD_AWAKENING_LV = "必要LV";
@@ -308,7 +329,8 @@ inline constexpr std::string_view CARD_SKILL_RATE = "発動率 {0}%";
 
 namespace DECK {
 inline constexpr std::string_view DECK_NAME_CHANGE_MODAL_TITLE = "チーム名変更";
-inline constexpr std::string_view DECK_NAME_CHANGE_MODAL_MESSAGE = "チーム名を下記に変更します。\nよろしいですか？\n\n<color=red><size=30>【{0}】</size></color>";
+inline constexpr std::string_view DECK_NAME_CHANGE_MODAL_MESSAGE =
+    "チーム名を下記に変更します。\nよろしいですか？\n\n<color=red><size=30>【{0}】</size></color>";
 inline constexpr std::string_view DECK_NAME_CHANGE_MODAL_COMFIRM_MESSAGE = "チーム名を入力してください。";
 inline constexpr std::string_view DECK_DISSOLUTION_MODAL_MESSAGE = "【{0}】を解散します。\nよろしいですか？";
 inline constexpr std::string_view DECK_DISSOLUTION_MODAL_TITLE = "チーム解散";
@@ -350,17 +372,20 @@ inline constexpr std::string_view GO_TITLE_MODAL_MESSAGE = "タイトルに戻�
 
 namespace STAMINA {
 inline constexpr std::string_view SELECT_RECOVERY_TYPE_MODAL_TITLE = "回復方法選択";
-inline constexpr std::string_view CONSUME_ITEM_USE_CONFIRMATION = "このアイテムを<color=red>{0}個</color>使用して回復しますか？";
+inline constexpr std::string_view CONSUME_ITEM_USE_CONFIRMATION =
+    "このアイテムを<color=red>{0}個</color>使用して回復しますか？";
 inline constexpr std::string_view CONSUME_CRYSTAL_NAME = "星環石 × {0}";
 inline constexpr std::string_view CONSUME_CRYSTAL_DESCRIPTION_BY_STAMINA = "スタミナを全回復します。";
 inline constexpr std::string_view CONSUME_CRYSTAL_DESCRIPTION_BY_BP = "BPを全回復します。";
 inline constexpr std::string_view CONFIRM_CRYSTAL_BUY_MODAL_TITLE = "星環石不足";
-inline constexpr std::string_view CONFIRM_CRYSTAL_BUY_MODAL_MESSAGE = "星環石が{0}個不足しています。\n星環石を購入しますか？";
+inline constexpr std::string_view CONFIRM_CRYSTAL_BUY_MODAL_MESSAGE =
+    "星環石が{0}個不足しています。\n星環石を購入しますか？";
 }  // namespace STAMINA
 
 namespace PRESENTBOX {
 inline constexpr std::string_view MESSAGE_RECIEVE_RESULT = "上記のアイテムを獲得しました。";
-inline constexpr std::string_view MESSAGE_HISTORY_INFO = "※プレゼント受け取り履歴は、受け取ってから{0}日以内のプレゼントを最大{1}個まで確認できます。";
+inline constexpr std::string_view MESSAGE_HISTORY_INFO =
+    "※プレゼント受け取り履歴は、受け取ってから{0}日以内のプレゼントを最大{1}個まで確認できます。";
 inline constexpr std::string_view MESSAGE_NULL_RECEIVE_ITEM = "受け取り可能なアイテムはありません。";
 inline constexpr std::string_view MESSAGE_NULL_SHOW_ITEM = "確認可能な受け取り履歴はありません。";
 inline constexpr std::string_view MESSAGE_UNLIMITED = "受け取り期限\u3000なし";
@@ -380,7 +405,8 @@ inline constexpr std::string_view BUTTON_TITLE = "タイトルへ";
 inline constexpr std::string_view MESSAGE_ERROR_LENGTH = "パスワードの文字数が正しくありません。";
 inline constexpr std::string_view MESSAGE_ERROR_ALPHANUMERIC = "パスワードは半角英数字で入力してください。";
 inline constexpr std::string_view MESSAGE_ERROR_NO_MATCH_PASSWORD = "パスワードが一致しません。";
-inline constexpr std::string_view MESSAGE_TRANSFER_CONFIRMATION = "データを引き継ぎます。\n現在のデータは失われます。\nよろしいですか？";
+inline constexpr std::string_view MESSAGE_TRANSFER_CONFIRMATION =
+    "データを引き継ぎます。\n現在のデータは失われます。\nよろしいですか？";
 inline constexpr std::string_view MESSAGE_CONNECTED = "データの引き継ぎが完了しました。\nタイトル画面へ移動します。";
 }  // namespace TRANSFER
 
@@ -389,8 +415,10 @@ inline constexpr std::string_view HELP_MODAL_TITLE = "獲得方法";
 inline constexpr std::string_view PERIOD = "切替時間：{0}";
 inline constexpr std::string_view EXCHANGE_CONFIRM_MODAL_TITLE = "交換確認";
 inline constexpr std::string_view SERIAL_CONFIRM_MODAL_TITLE = "刻印確認";
-inline constexpr std::string_view EXCHANGE_CONFIRM_MODAL_MESSAGE = "「<color=#FFFFFF>{0}</color>」を消費して\n「{1}」に交換しますか？";
-inline constexpr std::string_view SERIAL_CONFIRM_MODAL_MESSAGE = "「<color=#FFFFFF>{1}</color>」を消費して刻印しますか？";
+inline constexpr std::string_view EXCHANGE_CONFIRM_MODAL_MESSAGE =
+    "「<color=#FFFFFF>{0}</color>」を消費して\n「{1}」に交換しますか？";
+inline constexpr std::string_view SERIAL_CONFIRM_MODAL_MESSAGE =
+    "「<color=#FFFFFF>{1}</color>」を消費して刻印しますか？";
 inline constexpr std::string_view CONFIRM_MODAL_ITEM_NOT_ENOUGH = "{0}が不足しています。";
 inline constexpr std::string_view CONFIRM_MODAL_CRYSTAL_NOT_ENOUGH = "{0}が不足しています。購入しますか？";
 inline constexpr std::string_view CONFIRM_MODAL_USE_CRYSTAL_CAUTION = "無償星環石から先に消費されます。";
@@ -416,11 +444,16 @@ inline constexpr std::string_view PURCHASE_CONFIRM_ITEM = "「<color=#FFFFFF>{0}
 
 namespace AGE {
 inline constexpr std::string_view TITLE_AGE = "年齢確認";
-inline constexpr std::string_view MESSAGE_BIRTHDAY_REGISTER = "「{0:D4}年{1:D2}月」で登録します。\nよろしいでしょうか？";
-inline constexpr std::string_view MESSAGE_SHOP_TITLE = "未成年が星環石を購入する場合、保護者(親権者)の同意が必要となります。\n年齢確認のため、生年月のご入力をお願いいたします。";
-inline constexpr std::string_view MESSAGE_ATTENTION = "以下、ご年齢による課金制限のご確認と、課金について\n未成年者の方の場合には保護者の同意及び、20歳以上の方は\nご自身の同意が必要となりますのでご確認をお願いいたします。\n";
-inline constexpr std::string_view MESSAGE_CONFIRM = "生年月は後から変更することはできませんので、\nご入力内容に誤りがないかご確認ください。\n以下、ご年齢による課金制限のご確認と、課金について\n未成年者の方の場合には保護者の同意及び、20歳以上の方は\nご自身の同意が必要となりますのでご確認をお願いいたします。\n";
-inline constexpr std::string_view MESSAGE_LIMIT = "ーーーーーーー購入限度額ーーーーーーー\n14歳未満：1ヶ月 3,000円まで\n14歳以上 18歳未満：1ヶ月 10,000円まで\n18歳以上 20歳未満：1ヶ月 50,000円まで\n20歳以上：制限なし\n";
+inline constexpr std::string_view MESSAGE_BIRTHDAY_REGISTER =
+    "「{0:D4}年{1:D2}月」で登録します。\nよろしいでしょうか？";
+inline constexpr std::string_view MESSAGE_SHOP_TITLE =
+    "未成年が星環石を購入する場合、保護者(親権者)の同意が必要となります。\n年齢確認のため、生年月のご入力をお願いいたします。";
+inline constexpr std::string_view MESSAGE_ATTENTION =
+    "以下、ご年齢による課金制限のご確認と、課金について\n未成年者の方の場合には保護者の同意及び、20歳以上の方は\nご自身の同意が必要となりますのでご確認をお願いいたします。\n";
+inline constexpr std::string_view MESSAGE_CONFIRM =
+    "生年月は後から変更することはできませんので、\nご入力内容に誤りがないかご確認ください。\n以下、ご年齢による課金制限のご確認と、課金について\n未成年者の方の場合には保護者の同意及び、20歳以上の方は\nご自身の同意が必要となりますのでご確認をお願いいたします。\n";
+inline constexpr std::string_view MESSAGE_LIMIT =
+    "ーーーーーーー購入限度額ーーーーーーー\n14歳未満：1ヶ月 3,000円まで\n14歳以上 18歳未満：1ヶ月 10,000円まで\n18歳以上 20歳未満：1ヶ月 50,000円まで\n20歳以上：制限なし\n";
 inline constexpr std::string_view MESSAGE_ERROR_TITLE = "入力エラー";
 inline constexpr std::string_view MESSAGE_ERROR = "正しい生年月を入力してください。";
 }  // namespace AGE
@@ -485,7 +518,8 @@ inline constexpr std::string_view MODAL_TITLE_TWITTER = "公式Twitter";
 inline constexpr std::string_view MODAL_TITLE_FAQ = "お問い合わせフォーム";
 inline constexpr std::string_view MODAL_MESSAGE_OFFICIAL = "公式サイトを開きます。\nよろしいですか？";
 inline constexpr std::string_view MODAL_MESSAGE_TWITTER = "公式Twitterを開きます。\nよろしいですか？";
-inline constexpr std::string_view MODAL_MESSAGE_FAQ = "お問い合わせは、公式サイトの\nFAQページにて承っております。\n\n公式サイトのFAQページを開きます。\nよろしいですか？";
+inline constexpr std::string_view MODAL_MESSAGE_FAQ =
+    "お問い合わせは、公式サイトの\nFAQページにて承っております。\n\n公式サイトのFAQページを開きます。\nよろしいですか？";
 }  // namespace WEB
 
 namespace EXPLAIN {
@@ -519,7 +553,8 @@ inline constexpr std::string_view STORAGE_TOP_CATEGORY = "すべて";
 inline constexpr std::string_view STORAGE_WARNING_RARE = "レアな家具が含まれています。";
 inline constexpr std::string_view STORAGE_WARNING_LEVEL_UP = "レベルアップした家具が含まれています。";
 inline constexpr std::string_view STORAGE_WARNING_INFO_RARE = "レアな家具は売却すると再入手が難しい場合があります。";
-inline constexpr std::string_view STORAGE_WARNING_INFO_LEVEL_UP = "レベルアップした家具は売却するとレベルが失われます。";
+inline constexpr std::string_view STORAGE_WARNING_INFO_LEVEL_UP =
+    "レベルアップした家具は売却するとレベルが失われます。";
 inline constexpr std::string_view STORAGE_FULL_MESSAGE = "倉庫がいっぱいです。\n<color=red>{0}</color>/{1}";
 inline constexpr std::string_view SHOP_TOP_CATEGORY = "おすすめ";
 inline constexpr std::string_view SHOP_ITEM_END_DATE_FORMAT = "{0}まで";
@@ -552,7 +587,8 @@ inline constexpr std::string_view STORAGE = "収納";
 inline constexpr std::string_view STORAGE_CONFIRM_TITLE = "収納確認";
 inline constexpr std::string_view STORAGE_RESULT_MESSAGE = "【{0}】を収納します。\nよろしいですか？";
 inline constexpr std::string_view MULTIPLE_STORAGE_TITLE = "まとめて収納";
-inline constexpr std::string_view MULTIPLE_STORAGE_RESULT_MESSAGE = "{0}個の家具をまとめて収納しました。\n\n【倉庫：{1}/{2}】";
+inline constexpr std::string_view MULTIPLE_STORAGE_RESULT_MESSAGE =
+    "{0}個の家具をまとめて収納しました。\n\n【倉庫：{1}/{2}】";
 inline constexpr std::string_view STORAGE_LIMIT = "倉庫がいっぱいのため収納できません。";
 inline constexpr std::string_view STORAGE_FAILED = "収納に失敗しました。";
 inline constexpr std::string_view CONTAINS_CANNOT_STORAGE_ITEM = "収納できない家具が含まれています。";
@@ -575,7 +611,8 @@ inline constexpr std::string_view PLAY_BAR_STORY_CONFIRM = "{0}の\nBAR スト�
 inline constexpr std::string_view TITLE_ITEM_ACTION = "アクション";
 inline constexpr std::string_view ITEM_ACTION_SPECIAL_CHARA = "{0}にアクションできるキャラは\n{1}\nになります。";
 inline constexpr std::string_view ITEM_ACTION_HINT = "キャラクターが家具にアクションすることがあります。";
-inline constexpr std::string_view ITEM_ACTION_HINT_AT_VISIT = "訪問中のキャラクターが家具にアクションすることがあります。";
+inline constexpr std::string_view ITEM_ACTION_HINT_AT_VISIT =
+    "訪問中のキャラクターが家具にアクションすることがあります。";
 inline constexpr std::string_view TITLE_SELECT_POSTER = "ポスター選択";
 inline constexpr std::string_view TITLE_SELECT_HOLOGRAM = "ホログラム選択";
 inline constexpr std::string_view NOT_EXIST_POSTER = "選択できるポスターがありません。";

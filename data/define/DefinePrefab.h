@@ -53,10 +53,8 @@ struct NamedPath {
 const std::vector<NamedPath>& NAMED_PATHS();
 
 // The groups as X-lists: X(KEY, "path").
-#define DEFINE_PREFAB_MODAL_ADVENTURE(X) \
-    X(ADVENTURE_CONFIG_MODAL, "Prefabs/Modal/Adventure/AdventureConfigModal")
-#define DEFINE_PREFAB_MODAL_AGREEMENT(X) \
-    X(AGREEMENT_MODAL, "Prefabs/Modal/Agreement/AgreementModal")
+#define DEFINE_PREFAB_MODAL_ADVENTURE(X) X(ADVENTURE_CONFIG_MODAL, "Prefabs/Modal/Adventure/AdventureConfigModal")
+#define DEFINE_PREFAB_MODAL_AGREEMENT(X) X(AGREEMENT_MODAL, "Prefabs/Modal/Agreement/AgreementModal")
 #define DEFINE_PREFAB_MODAL_CARD(X) \
     X(CARD_AWAKENING_CONFIRM_MODAL, "Prefabs/Modal/Card/CardAwakeningConfirmModal") \
     X(CARD_DETAIL_MODAL, "Prefabs/Modal/Card/CardDetailModal") \
@@ -84,21 +82,18 @@ const std::vector<NamedPath>& NAMED_PATHS();
     X(FILE_SIZE_MODAL, "Prefabs/Modal/Common/FileSizeModal") \
     X(ONE_BTN_MODAL, "Prefabs/Modal/Common/OneBtnModal") \
     X(TWO_BTN_MODAL, "Prefabs/Modal/Common/TwoBtnModal")
-#define DEFINE_PREFAB_MODAL_CONFIG(X) \
-    X(CONFIG_MODAL, "Prefabs/Modal/Config/ConfigModal")
+#define DEFINE_PREFAB_MODAL_CONFIG(X) X(CONFIG_MODAL, "Prefabs/Modal/Config/ConfigModal")
 #define DEFINE_PREFAB_MODAL_EVENT(X) \
     X(EVENT_POINT_ACHIEVED_MODAL, "Prefabs/Modal/Event/EventPointAchievedModal") \
     X(EVENT_RANKING_REWARD_ACQUIRE_MODAL, "Prefabs/Modal/Event/EventRankingRewardAcquireModal")
 #define DEFINE_PREFAB_MODAL_EXPLAIN(X) \
     X(EXPLAIN_BALLON_MODAL, "Prefabs/Modal/Explain/ExplainBallonModal") \
     X(EXPLAIN_MODAL, "Prefabs/Modal/Explain/ExplainModal")
-#define DEFINE_PREFAB_MODAL_FRIEND(X) \
-    X(FRIEND_ID_SEARCH_MODAL, "Prefabs/Modal/Friend/FriendIdSearchModal")
+#define DEFINE_PREFAB_MODAL_FRIEND(X) X(FRIEND_ID_SEARCH_MODAL, "Prefabs/Modal/Friend/FriendIdSearchModal")
 #define DEFINE_PREFAB_MODAL_GACHA(X) \
     X(GACHA_CONFIRM_MODAL, "Prefabs/Modal/Gacha/GachaConfirmModal") \
     X(GACHA_INFO_MODAL, "Prefabs/Modal/Gacha/GachaInfoModal")
-#define DEFINE_PREFAB_MODAL_HELP(X) \
-    X(HELP_DETAIL_MODAL, "Prefabs/Modal/Help/HelpDetailModal")
+#define DEFINE_PREFAB_MODAL_HELP(X) X(HELP_DETAIL_MODAL, "Prefabs/Modal/Help/HelpDetailModal")
 #define DEFINE_PREFAB_MODAL_HOME(X) \
     X(EXCHANGE_CONFIRM_MODAL, "Prefabs/Modal/Home/ExchangeConfirmModal") \
     X(HOME_BG_SELECT_MODAL, "Prefabs/Modal/Home/HomeBgSelectModal") \
@@ -106,17 +101,13 @@ const std::vector<NamedPath>& NAMED_PATHS();
     X(STAMINA_RECOVERY_CONFIRMATION_MODAL, "Prefabs/Modal/Home/StaminaRecoveryConfirmationModal") \
     X(STAMINA_RECOVERY_SELECT_MODAL, "Prefabs/Modal/Home/StaminaRecoverySelectModal") \
     X(USER_PROFILE_CHANGE_MODAL, "Prefabs/Modal/Home/UserProfileChangeModal")
-#define DEFINE_PREFAB_MODAL_INFO(X) \
-    X(INFO_MODAL, "Prefabs/Modal/Info/InfoModal")
-#define DEFINE_PREFAB_MODAL_ITEM(X) \
-    X(ITEM_GROUP_DETAIL_MODAL, "Prefabs/Modal/Item/ItemGroupDetailModal")
-#define DEFINE_PREFAB_MODAL_LOGIN_BONUS(X) \
-    X(LOGIN_BONUS_SUB_MODAL, "Prefabs/Modal/LoginBonus/LoginBonusSubModal")
+#define DEFINE_PREFAB_MODAL_INFO(X) X(INFO_MODAL, "Prefabs/Modal/Info/InfoModal")
+#define DEFINE_PREFAB_MODAL_ITEM(X) X(ITEM_GROUP_DETAIL_MODAL, "Prefabs/Modal/Item/ItemGroupDetailModal")
+#define DEFINE_PREFAB_MODAL_LOGIN_BONUS(X) X(LOGIN_BONUS_SUB_MODAL, "Prefabs/Modal/LoginBonus/LoginBonusSubModal")
 #define DEFINE_PREFAB_MODAL_MENU(X) \
     X(MENU_MODAL, "Prefabs/Modal/Menu/MenuModal") \
     X(TITLE_MENU_MODAL, "Prefabs/Modal/Menu/TitleMenuModal")
-#define DEFINE_PREFAB_MODAL_MISSION(X) \
-    X(MISSION_RECEIVE_MODAL, "Prefabs/Modal/Mission/MissionReceiveModal")
+#define DEFINE_PREFAB_MODAL_MISSION(X) X(MISSION_RECEIVE_MODAL, "Prefabs/Modal/Mission/MissionReceiveModal")
 #define DEFINE_PREFAB_MODAL_NOTICE(X) \
     X(FRIEND_POINT_NOTICE_MODAL, "Prefabs/Modal/Notice/FriendPointNoticeModal") \
     X(RELEASED_CHARA_NOTICE_MODAL, "Prefabs/Modal/Notice/ReleasedCharaNoticeModal") \
@@ -127,8 +118,7 @@ const std::vector<NamedPath>& NAMED_PATHS();
     X(PRESENT_BOX_MODAL, "Prefabs/Modal/Present/PresentBoxModal") \
     X(PRESENT_HISTORY_MODAL, "Prefabs/Modal/Present/PresentHistoryModal") \
     X(PRESENT_RECEIVED_MODAL, "Prefabs/Modal/Present/PresentReceivedModal")
-#define DEFINE_PREFAB_MODAL_PVP(X) \
-    X(PVP_RESULT_REWARD_LIST_MODAL, "Prefabs/Modal/Pvp/PvpResultRewardListModal")
+#define DEFINE_PREFAB_MODAL_PVP(X) X(PVP_RESULT_REWARD_LIST_MODAL, "Prefabs/Modal/Pvp/PvpResultRewardListModal")
 #define DEFINE_PREFAB_MODAL_QUEST(X) \
     X(FRIEND_REQUEST_MODAL, "Prefabs/Modal/Quest/FriendRequestModal") \
     X(NORMAL_QUEST_SKIP_CONFIRM_MODAL, "Prefabs/Modal/Quest/NormalQuestSkipConfirmModal") \
@@ -166,15 +156,14 @@ const std::vector<NamedPath>& NAMED_PATHS();
 #define DEFINE_PREFAB_MODAL_TEMPLATE(X) \
     X(LARGE_HORIZONTAL_SCROLL_TEMPLATE_MODAL, "Prefabs/Modal/Template/LargeHorizontalScrollTemplateModal") \
     X(LARGE_TEMPLATE_MODAL, "Prefabs/Modal/Template/LargeTemplateModal") \
-    X(LARGE_VERTICAL_DATA_VIEW_LIST_SCROLL_TEMPLATE_MODAL, "Prefabs/Modal/Template/LargeVerticalDataViewListScrollTemplateModal") \
+    X(LARGE_VERTICAL_DATA_VIEW_LIST_SCROLL_TEMPLATE_MODAL, \
+      "Prefabs/Modal/Template/LargeVerticalDataViewListScrollTemplateModal") \
     X(LARGE_VERTICAL_SCROLL_TEMPLATE_MODAL, "Prefabs/Modal/Template/LargeVerticalScrollTemplateModal") \
     X(MEDIUM_TEMPLATE_MODAL, "Prefabs/Modal/Template/MediumTemplateModal") \
     X(MEDIUM_VERTICAL_SCROLL_TEMPLATE_MODAL, "Prefabs/Modal/Template/MediumVerticalScrollTemplateModal") \
     X(SMALL_TEMPLATE_MODAL, "Prefabs/Modal/Template/SmallTemplateModal")
-#define DEFINE_PREFAB_PARTS_ADVENTURE(X) \
-    X(ADVENTURE_LOG_DATA_VIEW, "Prefabs/Parts/Adventure/AdventureLogDataView")
-#define DEFINE_PREFAB_PARTS_AVATAR(X) \
-    X(AVATAR_MODEL_ROOT, "Prefabs/Parts/Avatar/AvatarModelRoot")
+#define DEFINE_PREFAB_PARTS_ADVENTURE(X) X(ADVENTURE_LOG_DATA_VIEW, "Prefabs/Parts/Adventure/AdventureLogDataView")
+#define DEFINE_PREFAB_PARTS_AVATAR(X) X(AVATAR_MODEL_ROOT, "Prefabs/Parts/Avatar/AvatarModelRoot")
 #define DEFINE_PREFAB_PARTS_BANNER(X) \
     X(BANNER_DATA_VIEW, "Prefabs/Parts/Banner/BannerDataView") \
     X(NORMAL_BANNER, "Prefabs/Parts/Banner/NormalBanner")
@@ -219,8 +208,7 @@ const std::vector<NamedPath>& NAMED_PATHS();
     X(EVENT_RANKING_REWARD_DATA_VIEW, "Prefabs/Parts/Event/EventType01/EventRankingRewardDataView") \
     X(EVENT_RANKING_REWARD_ITEM_INFO_VIEW, "Prefabs/Parts/Event/EventType01/EventRankingRewardItemInfoView") \
     X(RESULT_REWARD_VIEW, "Prefabs/Parts/Event/EventType01/ResultRewardView")
-#define DEFINE_PREFAB_PARTS_FRIEND(X) \
-    X(FRIEND_DATA_VIEW, "Prefabs/Parts/Friend/FriendDataView")
+#define DEFINE_PREFAB_PARTS_FRIEND(X) X(FRIEND_DATA_VIEW, "Prefabs/Parts/Friend/FriendDataView")
 #define DEFINE_PREFAB_PARTS_GACHA(X) \
     X(GACHA_CARD_LIST_DATA_VIEW, "Prefabs/Parts/Gacha/GachaCardListDataView") \
     X(GACHA_ICON_DATA_VIEW, "Prefabs/Parts/Gacha/GachaIconDataView") \
@@ -245,10 +233,8 @@ const std::vector<NamedPath>& NAMED_PATHS();
     X(ITEM_MENU_DATA_VIEW, "Prefabs/Parts/Item/ItemMenuDataView") \
     X(SPEND_ITEM_DATA_VIEW, "Prefabs/Parts/Item/SpendItemDataView") \
     X(TRUST_GIFT_ITEM_DATA_VIEW, "Prefabs/Parts/Item/TrustGiftItemDataView")
-#define DEFINE_PREFAB_PARTS_ITEM_LIST(X) \
-    X(ITEM_LIST_DATA_VIEW, "Prefabs/Parts/ItemList/ItemListDataView")
-#define DEFINE_PREFAB_PARTS_MENU(X) \
-    X(TITLE_MENU_BUTTON_DATA_VIEW, "Prefabs/Parts/Menu/TitleMenuButtonDataView")
+#define DEFINE_PREFAB_PARTS_ITEM_LIST(X) X(ITEM_LIST_DATA_VIEW, "Prefabs/Parts/ItemList/ItemListDataView")
+#define DEFINE_PREFAB_PARTS_MENU(X) X(TITLE_MENU_BUTTON_DATA_VIEW, "Prefabs/Parts/Menu/TitleMenuButtonDataView")
 #define DEFINE_PREFAB_PARTS_MISSION(X) \
     X(MISSION_LIST_DATA_VIEW, "Prefabs/Parts/Mission/MissionListDataView") \
     X(MISSION_RECEIVED_DATA_VIEW, "Prefabs/Parts/Mission/MissionReceivedDataView")
@@ -259,8 +245,7 @@ const std::vector<NamedPath>& NAMED_PATHS();
 #define DEFINE_PREFAB_PARTS_PRESENT(X) \
     X(PRESENT_DATA_VIEW, "Prefabs/Parts/Present/PresentDataView") \
     X(PRESENT_RECEIVED_DATA_VIEW, "Prefabs/Parts/Present/PresentReceivedDataView")
-#define DEFINE_PREFAB_PARTS_PROTOCOL(X) \
-    X(EACH_PROTOCOL_DATA_VIEW, "Prefabs/Parts/Protocol/EachProtocolDataView")
+#define DEFINE_PREFAB_PARTS_PROTOCOL(X) X(EACH_PROTOCOL_DATA_VIEW, "Prefabs/Parts/Protocol/EachProtocolDataView")
 #define DEFINE_PREFAB_PARTS_QUEST(X) \
     X(QUEST_APPEAR_ITEM_DATA_VIEW, "Prefabs/Parts/Quest/QuestAppearItemDataView") \
     X(QUEST_APPEAR_ITEM_LIST_DATA_VIEW, "Prefabs/Parts/Quest/QuestAppearItemListDataView") \
@@ -319,10 +304,8 @@ const std::vector<NamedPath>& NAMED_PATHS();
     X(STORY_EVENT_STORY_EPISODE_SLOT_DATA_VIEW, "Prefabs/Parts/Story/StoryEventStoryEpisodeSlotDataView") \
     X(STORY_MAIN_STORY_CHAPTER_SLOT_DATA_VIEW, "Prefabs/Parts/Story/StoryMainStoryChapterSlotDataView") \
     X(STORY_MAIN_STORY_EPISODE_SLOT_DATA_VIEW, "Prefabs/Parts/Story/StoryMainStoryEpisodeSlotDataView")
-#define DEFINE_PREFAB_PARTS_SUPPORT(X) \
-    X(SUPPORT_BUTTON, "Prefabs/Parts/Support/SupportButton")
-#define DEFINE_PREFAB_PARTS_TUTORIAL(X) \
-    X(TUTORIAL_VIEWER, "Prefabs/Parts/Tutorial/TutorialViewer")
+#define DEFINE_PREFAB_PARTS_SUPPORT(X) X(SUPPORT_BUTTON, "Prefabs/Parts/Support/SupportButton")
+#define DEFINE_PREFAB_PARTS_TUTORIAL(X) X(TUTORIAL_VIEWER, "Prefabs/Parts/Tutorial/TutorialViewer")
 #define DEFINE_PREFAB_PERFORMER_PARTS_BATTLE(X) \
     X(BATTLE_ATTACK_FANG_PERFORMER, "Prefabs/Parts/Battle/BattleAttackFangPerformer") \
     X(BATTLE_ATTACK_GUN_MACHINE_PERFORMER, "Prefabs/Parts/Battle/BattleAttackGunMachinePerformer") \
@@ -361,8 +344,7 @@ const std::vector<NamedPath>& NAMED_PATHS();
     X(BATTLE_WHOLE_ATTACK_POKE_PERFORMER, "Prefabs/Parts/Battle/BattleWholeAttackPokePerformer") \
     X(BATTLE_WHOLE_ATTACK_RECOVERY_PERFORMER, "Prefabs/Parts/Battle/BattleWholeAttackRecoveryPerformer") \
     X(BATTLE_WHOLE_ATTACK_SLASH_PERFORMER, "Prefabs/Parts/Battle/BattleWholeAttackSlashPerformer")
-#define DEFINE_PREFAB_PERFORMER_PARTS_TAP(X) \
-    X(TAP_PERFORMER, "Prefabs/Parts/Tap/TapPerformer")
+#define DEFINE_PREFAB_PERFORMER_PARTS_TAP(X) X(TAP_PERFORMER, "Prefabs/Parts/Tap/TapPerformer")
 
 #define DEFINE_PREFAB_PATH_(key, path) inline constexpr std::string_view key = path;
 

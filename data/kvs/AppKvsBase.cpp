@@ -120,32 +120,28 @@ bool AppKvsBase::Put(std::string_view key, AppValue value, bool isAutoSave) {
 bool AppKvsBase::SetInt(std::string_view key, int32_t val, bool isAutoSave) {
     try {
         if (GetInt(key, ABSENT_INT) == val) return true;
-    } catch (const AppDataParseError&) {
-    }
+    } catch (const AppDataParseError&) {}
     return Put(key, AppValue(val), isAutoSave);
 }
 
 bool AppKvsBase::SetLong(std::string_view key, int64_t val, bool isAutoSave) {
     try {
         if (GetLong(key, ABSENT_LONG) == val) return true;
-    } catch (const AppDataParseError&) {
-    }
+    } catch (const AppDataParseError&) {}
     return Put(key, AppValue(val), isAutoSave);
 }
 
 bool AppKvsBase::SetFloat(std::string_view key, float val, bool isAutoSave) {
     try {
         if (GetFloat(key, ABSENT_FLOAT) == val) return true;
-    } catch (const AppDataParseError&) {
-    }
+    } catch (const AppDataParseError&) {}
     return Put(key, AppValue(val), isAutoSave);
 }
 
 bool AppKvsBase::SetBool(std::string_view key, bool val, bool isAutoSave) {
     try {
         if (GetBool(key, false) == val) return true;
-    } catch (const AppDataParseError&) {
-    }
+    } catch (const AppDataParseError&) {}
     return Put(key, AppValue(int32_t(val ? 1 : 0)), isAutoSave);
 }
 

@@ -25,8 +25,8 @@ AppKvsDebug::AppKvsDebug() : AppKvsBase(LocalSqlite::instance(), "debug", "", De
 
 TreeDataPtr AppKvsDebug::GetDefaultData() {
     TreeDataPtr d = AppKvsBase::GetDefaultData();
-    for (const char* mark : {KEY::SERVER_TYPE_IS_SET, KEY::LOG_FILE_FLG_IS_SET, KEY::LOG_ALL_FLG_IS_SET,
-                             KEY::USE_THREAD_FLG_IS_SET})
+    for (const char* mark :
+         {KEY::SERVER_TYPE_IS_SET, KEY::LOG_FILE_FLG_IS_SET, KEY::LOG_ALL_FLG_IS_SET, KEY::USE_THREAD_FLG_IS_SET})
         d->SetItem(mark, AppValue(int32_t(0)));
     return d;
 }

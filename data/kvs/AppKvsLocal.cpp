@@ -175,14 +175,14 @@ bool AppKvsLocal::SaveMd5Value() {
 
 const std::map<std::string, int32_t>& AppKvsLocal::tableVersion() {
     if (!_tableVersion) {
-        _tableVersion = ReadDictionary<int32_t>(TextOf(GetAppData(KEY::TABLE_VERSION)), [](const AppValue& v) {
-                            if (const int64_t* i = v.int64())
-                                return *i >= INT32_MIN && *i <= INT32_MAX ? std::optional<int32_t>(int32_t(*i))
-                                                                          : std::nullopt;
-                            if (const int32_t* i = v.int32()) return std::optional<int32_t>(*i);
-                            if (const std::string* t = v.text()) return ScalarText::ParseInt32(*t);
-                            return std::optional<int32_t>();
-                        }).value_or(std::map<std::string, int32_t>{});
+        _tableVersion =
+            ReadDictionary<int32_t>(TextOf(GetAppData(KEY::TABLE_VERSION)), [](const AppValue& v) {
+                if (const int64_t* i = v.int64())
+                    return *i >= INT32_MIN && *i <= INT32_MAX ? std::optional<int32_t>(int32_t(*i)) : std::nullopt;
+                if (const int32_t* i = v.int32()) return std::optional<int32_t>(*i);
+                if (const std::string* t = v.text()) return ScalarText::ParseInt32(*t);
+                return std::optional<int32_t>();
+            }).value_or(std::map<std::string, int32_t>{});
     }
     return *_tableVersion;
 }
@@ -260,7 +260,9 @@ int32_t AppKvsUser::GetCardSortType(SAVE_PLACE panelId) {
     return GetInt(Fill(KEY::CARD_SORT, PlaceName(panelId)), ABSENT_INT);
 }
 
-void AppKvsUser::SaveCardSortType(SAVE_PLACE panelId, int32_t id) { SetInt(Fill(KEY::CARD_SORT, PlaceName(panelId)), id); }
+void AppKvsUser::SaveCardSortType(SAVE_PLACE panelId, int32_t id) {
+    SetInt(Fill(KEY::CARD_SORT, PlaceName(panelId)), id);
+}
 
 int32_t AppKvsUser::GetCardSortOrder(SAVE_PLACE panelId) {
     return GetInt(Fill(KEY::CARD_ORDER, PlaceName(panelId)), ABSENT_INT);
@@ -271,7 +273,8 @@ void AppKvsUser::SaveCardSortOrder(SAVE_PLACE panelId, int32_t id) {
 }
 
 std::vector<int32_t> AppKvsUser::GetCardFilter(SAVE_PLACE panelId, std::string_view filterTypeName) {
-    std::optional<std::string> text = GetString(Fill(KEY::CARD_FILTER, PlaceName(panelId), filterTypeName), std::nullopt);
+    std::optional<std::string> text =
+        GetString(Fill(KEY::CARD_FILTER, PlaceName(panelId), filterTypeName), std::nullopt);
     if (!text || text->empty()) return {};
     return UtilSystem::ToIntList(*text, ',');
 }

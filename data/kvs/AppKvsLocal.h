@@ -114,12 +114,11 @@ public:
     std::vector<int32_t> GetCardFilter(SAVE_PLACE panelId, std::string_view filterTypeName);
     void SaveCardFilter(SAVE_PLACE panelId, std::string_view filterTypeName, const std::vector<int32_t>& ids);
     template <class E>
-        requires std::is_enum_v<E>
-    std::vector<int32_t> GetCardFilter(SAVE_PLACE panelId, E filterType) {
+    requires std::is_enum_v<E> std::vector<int32_t> GetCardFilter(SAVE_PLACE panelId, E filterType) {
         return GetCardFilter(panelId, EnumName(filterType));
     }
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void SaveCardFilter(SAVE_PLACE panelId, E filterType, const std::vector<int32_t>& ids) {
         SaveCardFilter(panelId, EnumName(filterType), ids);
     }

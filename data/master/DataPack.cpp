@@ -11,9 +11,7 @@
 
 DataPack::DataPack() : dummyDataPathFormat(DEFINE_APP::FILE::TEMP_PATH() + "csv/{0}.csv") {}
 
-std::string DataPack::TablePath(const std::string& tableName) {
-    return DEFINE_APP::FILE::GetMasterRootPath(tableName);
-}
+std::string DataPack::TablePath(const std::string& tableName) { return DEFINE_APP::FILE::GetMasterRootPath(tableName); }
 
 bool DataPack::Exists(const std::string& tableName) const { return AppFile::FileExists(TablePath(tableName)); }
 
@@ -29,7 +27,8 @@ std::optional<std::string> DataPack::LoadJsonText(const std::string& filePath) {
     try {
         if (DEFINE_APP::FILE::GetResourceCodeType(DEFINE_APP::FILE::RESOURCE_TYPE::MASTER) ==
             DEFINE_APP::FILE::CODE_TYPE::AES) {
-            Bytes plain = UtilSecurity::DecryptionBytes(AppFile::ReadAllBytes(filePath), AppFileCipher::RIJINDAEL_MANAGED());
+            Bytes plain =
+                UtilSecurity::DecryptionBytes(AppFile::ReadAllBytes(filePath), AppFileCipher::RIJINDAEL_MANAGED());
             return UtilSecurity::StringShaping(std::string(plain.begin(), plain.end()));
         }
         return AppFile::ReadAllText(filePath);
@@ -95,7 +94,8 @@ std::optional<std::string> DataPack::JsonTextFromCsv(const std::string& tableNam
     const CSVReader::Record& header = rows[0];
     auto rowObject = [&](const CSVReader::Record& r) {
         AppValue obj = AppValue::NewMap();
-        for (size_t c = 0; c < header.size(); ++c) obj.map()->set(header[c], AppValue(c < r.size() ? r[c] : std::string()));
+        for (size_t c = 0; c < header.size(); ++c)
+            obj.map()->set(header[c], AppValue(c < r.size() ? r[c] : std::string()));
         return obj;
     };
     AppValue doc = AppValue::NewMap();
@@ -118,8 +118,7 @@ std::optional<std::string> DataPack::JsonTextFromCsv(const std::string& tableNam
             doc.map()->set("rows", list);
             break;
         }
-        default:
-            return std::string();
+        default: return std::string();
     }
     // The writer escapes quotes, backslashes and line breaks, so the text is
     // valid JSON and every value stays on one line.

@@ -98,7 +98,8 @@ public:
                 // Rows straight from the reader's objects: one read-only node each.
                 rows->reserve(stored->list()->size());
                 for (const AppValue& row : *stored->list()) {
-                    if (row.isMap()) rows->push_back(std::make_shared<T>(AppDataPtr(std::make_shared<MiniJsonData>(row))));
+                    if (row.isMap())
+                        rows->push_back(std::make_shared<T>(AppDataPtr(std::make_shared<MiniJsonData>(row))));
                 }
             } else if (list && list->isArray()) {
                 for (const AppDataItem& e : list) {
@@ -162,7 +163,7 @@ public:
     }
     template <class K1, class K2, class K3, class T>
     Slot<KKKVList<K1, K2, K3, T>> ShapeKKKVList(const std::string& tableName,
-                                                 Slot<KKKVList<K1, K2, K3, T>>& slot) const {
+                                                Slot<KKKVList<K1, K2, K3, T>>& slot) const {
         if (slot) return slot;
         slot = std::make_shared<KKKVList<K1, K2, K3, T>>();
         Refusing(tableName, [&] {
@@ -211,7 +212,8 @@ public:
         AppDataPtr doc = RequireJson(tableName);
         auto out = std::make_shared<KVList<K, T>>();
         ForEachRow(doc, [&](const TreeDataPtr& row) {
-            out->GetOrAdd(GetKey<K>(AppValue(CellText(row, pkNames[0])))).push_back(std::make_shared<T>(AppDataPtr(row)));
+            out->GetOrAdd(GetKey<K>(AppValue(CellText(row, pkNames[0]))))
+                .push_back(std::make_shared<T>(AppDataPtr(row)));
         });
         slot = out;
         return slot;

@@ -37,10 +37,13 @@ public:
     // each type X, constructed as X(pack) on first use and dropped with the
     // pack, so that Reset makes their tables read again too.
     template <class X>
-    X& Extension() {
+    X
+    &Extension() {
         std::shared_ptr<void>& slot = extensions_[std::type_index(typeid(X))];
-        if (!slot) slot = std::make_shared<X>(*this);
-        return *static_cast<X*>(slot.get());
+        if (!slot) slot = std::make_shared < X
+        > (*this);
+        return *static_cast < X
+        * > (slot.get());
     }
 
 private:

@@ -32,7 +32,9 @@ struct MST_CONFIG {
 
     static int32_t CURE_SECOND_STAMINA() { return GetInt("CURE_SECOND_STAMINA"); }
     static int32_t CURE_SECOND_BP() { return GetInt("CURE_SECOND_BP"); }
-    static int32_t PAID_COIN_AMOUNT_EXTENSION_ROOM_STORAGE() { return GetInt("PAID_COIN_AMOUNT_EXTENSION_ROOM_STORAGE"); }
+    static int32_t PAID_COIN_AMOUNT_EXTENSION_ROOM_STORAGE() {
+        return GetInt("PAID_COIN_AMOUNT_EXTENSION_ROOM_STORAGE");
+    }
     static int32_t PAID_COIN_AMOUNT_RECOVERY_STAMINA() { return GetInt("PAID_COIN_AMOUNT_RECOVERY_STAMINA"); }
     static int32_t PAID_DRINK_AMOUNT_RECOVERY_STAMINA() { return GetInt("PAID_DRINK_AMOUNT_RECOVERY_STAMINA"); }
     static int32_t INITIAL_AREA_ID() { return GetInt("INITIAL_AREA_ID"); }
@@ -41,7 +43,9 @@ struct MST_CONFIG {
     static int32_t REQUESTED_QUEST_WAVE_NUM();
     static int32_t FRIEND_PT_USE_SUPPORT() { return GetInt("FRIEND_PT_USE_SUPPORT"); }
     static int32_t MAX_FRIEND_PT() { return GetInt("MAX_FRIEND_PT"); }
-    static int32_t PAID_COIN_AMOUNT_EXTENSION_FAVORITE_ROOM() { return GetInt("PAID_COIN_AMOUNT_EXTENSION_FAVORITE_ROOM"); }
+    static int32_t PAID_COIN_AMOUNT_EXTENSION_FAVORITE_ROOM() {
+        return GetInt("PAID_COIN_AMOUNT_EXTENSION_FAVORITE_ROOM");
+    }
     static int32_t PURCHASE_LIMIT_UNDER_14() { return GetInt("PURCHASE_LIMIT_UNDER_14"); }
     static int32_t PURCHASE_LIMIT_UNDER_18() { return GetInt("PURCHASE_LIMIT_UNDER_18"); }
     static int32_t PURCHASE_LIMIT_UNDER_20() { return GetInt("PURCHASE_LIMIT_UNDER_20"); }

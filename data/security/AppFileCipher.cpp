@@ -17,9 +17,9 @@ const RijndaelSettings& RIJINDAEL_MANAGED() {
     std::lock_guard<std::mutex> lock(gMutex);
     if (!gSettings) {
         using S = APP_CONFIG::SECURITY;
-        gSettings = std::make_shared<const RijndaelSettings>(UtilSecurity::MakeRijindaelManaged(
-            static_cast<CipherMode>(static_cast<int32_t>(S::CIPHER_MODE)), S::SIZE, S::KEY_DECRYPT_STR(),
-            S::KEY_DECRYPT_IV_STR));
+        gSettings = std::make_shared<const RijndaelSettings>(
+            UtilSecurity::MakeRijindaelManaged(static_cast<CipherMode>(static_cast<int32_t>(S::CIPHER_MODE)), S::SIZE,
+                                               S::KEY_DECRYPT_STR(), S::KEY_DECRYPT_IV_STR));
     }
     return *gSettings;
 }

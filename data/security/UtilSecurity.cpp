@@ -50,8 +50,7 @@ const EVP_CIPHER* CipherOf(const RijndaelSettings& s) {
                 default: break;
             }
             break;
-        default:
-            throw std::invalid_argument("cipher mode not supported");
+        default: throw std::invalid_argument("cipher mode not supported");
     }
     throw std::invalid_argument("cipher key size must be 128, 192 or 256 bits");
 }
@@ -138,12 +137,12 @@ bool IsAsciiSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r')
 size_t UnicodeSpaceAt(const std::string& s, size_t p) {
     auto at = [&](size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
     unsigned a = at(p), b = at(p + 1), c = at(p + 2);
-    if (a == 0xC2 && (b == 0x85 || b == 0xA0)) return 2;                       // U+0085, U+00A0
-    if (a == 0xE1 && b == 0x9A && c == 0x80) return 3;                          // U+1680
+    if (a == 0xC2 && (b == 0x85 || b == 0xA0)) return 2;  // U+0085, U+00A0
+    if (a == 0xE1 && b == 0x9A && c == 0x80) return 3;    // U+1680
     if (a == 0xE2 && b == 0x80 && ((c >= 0x80 && c <= 0x8A) || c == 0xA8 || c == 0xA9 || c == 0xAF))
-        return 3;                                                               // U+2000..200A, 2028, 2029, 202F
-    if (a == 0xE2 && b == 0x81 && c == 0x9F) return 3;                          // U+205F
-    if (a == 0xE3 && b == 0x80 && c == 0x80) return 3;                          // U+3000
+        return 3;                                       // U+2000..200A, 2028, 2029, 202F
+    if (a == 0xE2 && b == 0x81 && c == 0x9F) return 3;  // U+205F
+    if (a == 0xE3 && b == 0x80 && c == 0x80) return 3;  // U+3000
     return 0;
 }
 

@@ -173,9 +173,9 @@ void AppSqlite::OpenDB(bool isRekey) {
         // Reading the schema proves the file is a database and the key fits;
         // then the rollback journal and full syncs make every commit durable.
         char* err = nullptr;
-        rc = sqlite3_exec(db,
-                          "SELECT count(*) FROM sqlite_master; PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;",
-                          nullptr, nullptr, &err);
+        rc =
+            sqlite3_exec(db, "SELECT count(*) FROM sqlite_master; PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;",
+                         nullptr, nullptr, &err);
         if (rc != SQLITE_OK) {
             std::string msg = err ? err : EngineMessage(db, rc);
             sqlite3_free(err);
@@ -327,7 +327,8 @@ bool AppSqlite::GetTableShemaInfo(const std::string& tableName, std::vector<std:
     }
     if (!pkColumnNameList.empty() && !columnNameList.empty()) return true;
     AppDebug::Log("pk columns: " + std::to_string(pkColumnNameList.size()) +
-                           ", columns: " + std::to_string(columnNameList.size()), kTag);
+                      ", columns: " + std::to_string(columnNameList.size()),
+                  kTag);
     AppDebug::LogError("Fatal Error! Table Data Read Failed Name is [" + tableName + "]", kTag);
     return false;
 }
@@ -510,8 +511,8 @@ int32_t AppSqlite::GetMax(const std::string& tableName, const std::optional<std:
     if (!GetTableShemaInfo(tableName, pks, cols)) return 0;
     std::string column = columnName ? *columnName : pks[0];
     if (std::find(cols.begin(), cols.end(), column) == cols.end()) return 0;
-    std::string sql = "SELECT MAX(CAST(" + QuoteIdentifier(column) + " AS INTEGER)) AS max FROM " +
-                      QuoteIdentifier(tableName);
+    std::string sql =
+        "SELECT MAX(CAST(" + QuoteIdentifier(column) + " AS INTEGER)) AS max FROM " + QuoteIdentifier(tableName);
     if (whereSql && !whereSql->empty()) sql += " WHERE " + *whereSql;
     bool opened = OpenIfNeeded();
     int32_t max = 0;
@@ -569,7 +570,8 @@ void AppSqlite::BulkInsertCore(const std::string& tableName, const AppDataPtr& n
     size_t levels = pkList ? pkList->size() : 1;
     if (depth < levels) {
         for (const AppDataItem& entry : node) {
-            if (entry.value) BulkInsertCore(tableName, entry.value, depth + 1, pkList, isDelFlgDataDelete, columns, pending);
+            if (entry.value)
+                BulkInsertCore(tableName, entry.value, depth + 1, pkList, isDelFlgDataDelete, columns, pending);
         }
         return;
     }
@@ -645,8 +647,9 @@ std::optional<AppValue> AppSqlite::GetKVSValue(const std::string& key, const std
                 result = text ? AppJson::Parse(*text) : AppValue();
             } catch (const JsonParseError& e) {
                 // Keep the unreadable text where the next save cannot overwrite it.
-                AppDebug::LogError("l_kvs row [" + key + "/" + tag + "] is not JSON; kept under [" + key +
-                                         ".corrupt]: " + e.what(), kTag);
+                AppDebug::LogError(
+                    "l_kvs row [" + key + "/" + tag + "] is not JSON; kept under [" + key + ".corrupt]: " + e.what(),
+                    kTag);
                 SqlStatement keep = CachedQuery(kKvsWrite);
                 keep.Bind({key + ".corrupt", tag, text});
                 keep.Step();

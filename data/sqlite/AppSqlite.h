@@ -131,7 +131,8 @@ public:
     // Table readers: all columns, nested by the table's primary key; none when
     // the schema cannot be read.
     AppDataPtr GetListAll(const std::string& tableName);
-    AppDataPtr GetListByKey(const std::string& tableName, const std::string& keyColumnName, const std::string& keyValue);
+    AppDataPtr GetListByKey(const std::string& tableName, const std::string& keyColumnName,
+                            const std::string& keyValue);
     AppDataPtr GetListByKeys(const std::string& tableName, const std::string& keyColumnName,
                              const std::vector<std::string>& keyValues);
     // Rows whose first primary-key column is one of the values.
@@ -140,7 +141,8 @@ public:
     AppDataPtr GetListByPKs(const std::string& tableName, const std::vector<std::vector<std::string>>& pkTuples);
     // The first row whose primary key equals the values (in key order).
     AppDataPtr GetDataByPK(const std::string& tableName, const std::vector<std::string>& pkValues);
-    AppDataPtr GetDataByKey(const std::string& tableName, const std::string& keyColumnName, const std::string& keyValue);
+    AppDataPtr GetDataByKey(const std::string& tableName, const std::string& keyColumnName,
+                            const std::string& keyValue);
 
     int32_t GetCountTableRows(const std::string& tableName, const std::optional<std::string>& whereSql = std::nullopt,
                               const SqlParams& params = {});

@@ -22,10 +22,7 @@ void CollectionBase::Enumerator::Reset() {
     if (it) dat->Reset(it.get());
 }
 
-CollectionBase::RangeIterator::RangeIterator(const CollectionBase* c)
-    : e_(std::make_shared<Enumerator>(c)) {
-    ++*this;
-}
+CollectionBase::RangeIterator::RangeIterator(const CollectionBase* c) : e_(std::make_shared<Enumerator>(c)) { ++*this; }
 
 CollectionBase::RangeIterator& CollectionBase::RangeIterator::operator++() {
     if (e_ && e_->MoveNext()) {
@@ -117,8 +114,8 @@ void CheckNoCycle(const AppValue& self, const AppValue& incoming) {
 }
 
 [[noreturn]] void ThrowTypeMismatch(const char* reader, const AppValue& v) {
-    static const char* const kNames[] = {"nothing", "text",  "int32",   "int64", "float32",
-                                         "float64", "bool",  "map",     "list"};
+    static const char* const kNames[] = {"nothing", "text", "int32", "int64", "float32",
+                                         "float64", "bool", "map",   "list"};
     throw AppDataTypeMismatch(std::string("value tree: ") + reader + " of a node holding " +
                               kNames[static_cast<int>(v.kind())]);
 }
@@ -235,9 +232,7 @@ DateTime AppData::GetDate(std::string_view key, DateTime defaultValue) const {
     return DateTime::TryParse(*s).value_or(defaultValue);
 }
 
-std::optional<std::string> AppData::ToString(const AppDataPtr& node) {
-    return node ? node->String() : std::nullopt;
-}
+std::optional<std::string> AppData::ToString(const AppDataPtr& node) { return node ? node->String() : std::nullopt; }
 int32_t AppData::ToInt(const AppDataPtr& node) { return node ? node->Int() : -1; }
 int64_t AppData::ToLong(const AppDataPtr& node) { return node ? node->Long() : -1; }
 float AppData::ToFloat(const AppDataPtr& node) { return node ? node->Float() : -1.0f; }

@@ -133,13 +133,11 @@ protected:
 
 // Range-for over a node pointer, found by argument-dependent lookup.
 template <typename T>
-    requires std::derived_from<T, CollectionBase>
-CollectionBase::RangeIterator begin(const std::shared_ptr<T>& p) {
+requires std::derived_from<T, CollectionBase> CollectionBase::RangeIterator begin(const std::shared_ptr<T>& p) {
     return p ? p->begin() : CollectionBase::RangeIterator();
 }
 template <typename T>
-    requires std::derived_from<T, CollectionBase>
-CollectionBase::RangeIterator end(const std::shared_ptr<T>&) {
+requires std::derived_from<T, CollectionBase> CollectionBase::RangeIterator end(const std::shared_ptr<T>&) {
     return CollectionBase::RangeIterator();
 }
 

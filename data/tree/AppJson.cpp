@@ -128,7 +128,8 @@ AppValue ConvertJson(od::value& v, int depth) {
             }
             auto map = std::make_shared<AppMap>();
             map->reserve(stack.size() - base);
-            for (size_t i = base; i < stack.size(); ++i) map->set(std::move(stack[i].first), std::move(stack[i].second));
+            for (size_t i = base; i < stack.size(); ++i)
+                map->set(std::move(stack[i].first), std::move(stack[i].second));
             stack.resize(base);
             return AppValue(std::move(map));
         }
@@ -146,8 +147,7 @@ AppValue ConvertJson(od::value& v, int depth) {
             stack.resize(base);
             return AppValue(std::move(list));
         }
-        case od::json_type::string:
-            return AppValue(std::string(Take<std::string_view>(v.get_string(), "string")));
+        case od::json_type::string: return AppValue(std::string(Take<std::string_view>(v.get_string(), "string")));
         case od::json_type::number: return NumberValue(v.raw_json_token());
         case od::json_type::boolean: return AppValue(Take<bool>(v.get_bool(), "boolean"));
         case od::json_type::null:
@@ -280,9 +280,8 @@ std::shared_ptr<AppMap> MapFromDom(simdjson::dom::object obj, int depth) {
     auto map = std::make_shared<AppMap>();
     map->reserve(obj.size());
     for (simdjson::dom::key_value_pair field : obj) {
-        PutDom(field.value, depth + 1, [&](auto&&... arg) {
-            map->set(std::string(field.key), AppValue(std::forward<decltype(arg)>(arg)...));
-        });
+        PutDom(field.value, depth + 1,
+               [&](auto&&... arg) { map->set(std::string(field.key), AppValue(std::forward<decltype(arg)>(arg)...)); });
     }
     return map;
 }
@@ -331,7 +330,8 @@ std::string MsgPackKeyText(const msgpack::object& k, int depth) {
 }
 
 AppValue ConvertMsgPack(const msgpack::object& o, int depth) {
-    if (depth > kMaxDepth) throw JsonParseError("malformed MessagePack: nesting deeper than " + std::to_string(kMaxDepth));
+    if (depth > kMaxDepth)
+        throw JsonParseError("malformed MessagePack: nesting deeper than " + std::to_string(kMaxDepth));
     switch (o.type) {
         case msgpack::type::NIL: return AppValue();
         case msgpack::type::BOOLEAN: return AppValue(o.via.boolean);
@@ -346,14 +346,16 @@ AppValue ConvertMsgPack(const msgpack::object& o, int depth) {
         case msgpack::type::ARRAY: {
             auto list = std::make_shared<AppList>();
             list->reserve(o.via.array.size);
-            for (uint32_t i = 0; i < o.via.array.size; ++i) list->push_back(ConvertMsgPack(o.via.array.ptr[i], depth + 1));
+            for (uint32_t i = 0; i < o.via.array.size; ++i)
+                list->push_back(ConvertMsgPack(o.via.array.ptr[i], depth + 1));
             return AppValue(std::move(list));
         }
         case msgpack::type::MAP: {
             auto map = std::make_shared<AppMap>();
             map->reserve(o.via.map.size);
             for (uint32_t i = 0; i < o.via.map.size; ++i) {
-                map->set(MsgPackKeyText(o.via.map.ptr[i].key, depth + 1), ConvertMsgPack(o.via.map.ptr[i].val, depth + 1));
+                map->set(MsgPackKeyText(o.via.map.ptr[i].key, depth + 1),
+                         ConvertMsgPack(o.via.map.ptr[i].val, depth + 1));
             }
             return AppValue(std::move(map));
         }
@@ -388,8 +390,7 @@ size_t Utf8SequenceLength(std::string_view s, size_t i) {
         if ((b & 0xC0) != 0x80) return 0;
         cp = (cp << 6) | (b & 0x3Fu);
     }
-    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF)) {
+    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)) {
         return 0;
     }
     return len;

@@ -150,9 +150,8 @@ public:
     static std::map<K, std::vector<RecordPtr<T>>> ReShapeList(const AppDataPtr& rows, const Names& columns,
                                                               const Names& keyNames) {
         std::map<K, std::vector<RecordPtr<T>>> out;
-        ReShape(rows, columns, [&](const TreeDataPtr& row) {
-            out[KeyOf<K>(row, keyNames, 0)].push_back(CreateInstance<T>(row));
-        });
+        ReShape(rows, columns,
+                [&](const TreeDataPtr& row) { out[KeyOf<K>(row, keyNames, 0)].push_back(CreateInstance<T>(row)); });
         return out;
     }
 
@@ -165,9 +164,8 @@ public:
     template <typename K, typename T>
     static std::map<K, RecordPtr<T>> ReShape(const AppDataPtr& rows, const Names& columns, const Names& keyNames) {
         std::map<K, RecordPtr<T>> out;
-        ReShape(rows, columns, [&](const TreeDataPtr& row) {
-            AddUnique(out, KeyOf<K>(row, keyNames, 0), CreateInstance<T>(row));
-        });
+        ReShape(rows, columns,
+                [&](const TreeDataPtr& row) { AddUnique(out, KeyOf<K>(row, keyNames, 0), CreateInstance<T>(row)); });
         return out;
     }
     template <typename K1, typename K2, typename T>
@@ -190,8 +188,7 @@ public:
         return ReShape<K1, K2, K3, T>(GetRows(document), GetColumn(document), GetPKNames(document));
     }
     template <typename K1, typename K2, typename K3, typename T>
-    static std::map<K1, std::map<K2, std::map<K3, RecordPtr<T>>>> ReShape(const AppDataPtr& rows,
-                                                                          const Names& columns,
+    static std::map<K1, std::map<K2, std::map<K3, RecordPtr<T>>>> ReShape(const AppDataPtr& rows, const Names& columns,
                                                                           const Names& keyNames) {
         std::map<K1, std::map<K2, std::map<K3, RecordPtr<T>>>> out;
         ReShape(rows, columns, [&](const TreeDataPtr& row) {

@@ -29,9 +29,13 @@ namespace UtilJson {
 
 namespace Detail {
 template <typename T>
-concept BeforeWrite = requires(T& t) { t.OnBeforeSerialize(); };
+concept BeforeWrite = requires(T& t) {
+    t.OnBeforeSerialize();
+};
 template <typename T>
-concept AfterRead = requires(T& t) { t.OnAfterDeserialize(); };
+concept AfterRead = requires(T& t) {
+    t.OnAfterDeserialize();
+};
 }  // namespace Detail
 
 // The JSON text of an object with Fields(), after its before-write hook.
@@ -73,7 +77,8 @@ public:
     std::vector<T> target;
 
     static const FieldTable& Fields() {
-        static const auto table = FieldTableOf<Serialization>("UtilJson.Serialization").Add("target", &Serialization::target);
+        static const auto table =
+            FieldTableOf<Serialization>("UtilJson.Serialization").Add("target", &Serialization::target);
         return table;
     }
 };
@@ -143,16 +148,12 @@ public:
     void SetItem(int32_t index, T record) { list.at(CheckedIndex(index)) = std::move(record); }
     int32_t Count() const { return static_cast<int32_t>(list.size()); }
 
-    bool Contains(const T& record) const
-        requires std::equality_comparable<T>
-    {
+    bool Contains(const T& record) const requires std::equality_comparable<T> {
         return std::find(list.begin(), list.end(), record) != list.end();
     }
     void Add(T record) { list.push_back(std::move(record)); }
     // Removes the first equal record; false when there is none.
-    bool Remove(const T& record)
-        requires std::equality_comparable<T>
-    {
+    bool Remove(const T& record) requires std::equality_comparable<T> {
         auto it = std::find(list.begin(), list.end(), record);
         if (it == list.end()) return false;
         list.erase(it);
@@ -164,7 +165,8 @@ public:
     std::vector<T> list;
 
     static const FieldTable& Fields() {
-        static const auto table = FieldTableOf<JsonSerializableList>("JsonSerializableList").Add("list", &JsonSerializableList::list);
+        static const auto table =
+            FieldTableOf<JsonSerializableList>("JsonSerializableList").Add("list", &JsonSerializableList::list);
         return table;
     }
 

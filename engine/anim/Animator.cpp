@@ -63,9 +63,9 @@ void DispatchToReceivers(Component* self, const AnimationEvent& e, bool handledA
                 if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c)) handled = r->OnAnimationEvent(e) || handled;
         }
     if (!handled)
-        AppDebug::LogWarning("AnimationEvent '" + e.functionName + "' on '" + (o ? o->name() : std::string()) +
-                                 "' has no receiver",
-                             AppDebug::LogType::Develop);
+        AppDebug::LogWarning(
+            "AnimationEvent '" + e.functionName + "' on '" + (o ? o->name() : std::string()) + "' has no receiver",
+            AppDebug::LogType::Develop);
 }
 
 }  // namespace
@@ -190,10 +190,8 @@ void Animator::AddStateMachineBehaviour(std::shared_ptr<StateMachineBehaviour> h
 }
 
 void Animator::SetEventHandler(const std::string& name, std::function<void(const AnimationEvent&)> handler) {
-    if (handler)
-        handlers_[name] = std::move(handler);
-    else
-        handlers_.erase(name);
+    if (handler) handlers_[name] = std::move(handler);
+    else handlers_.erase(name);
 }
 
 void Animator::Enter(int32_t layer, int32_t state, float normalized) {
@@ -426,10 +424,8 @@ void AnimatorSystem::Update(float scaledDelta, float unscaledDelta) {
     for (size_t i = 0; i < n && i < g_animated.size(); ++i) {
         Component* c = g_animated[i];
         if (!c || !c->isActiveAndEnabled()) continue;
-        if (auto* a = dynamic_cast<Animator*>(c))
-            a->Step(scaledDelta, unscaledDelta);
-        else if (auto* l = dynamic_cast<Animation*>(c))
-            l->Step(scaledDelta);
+        if (auto* a = dynamic_cast<Animator*>(c)) a->Step(scaledDelta, unscaledDelta);
+        else if (auto* l = dynamic_cast<Animation*>(c)) l->Step(scaledDelta);
     }
     if (g_animatedDirty) {
         g_animated.erase(std::remove(g_animated.begin(), g_animated.end(), nullptr), g_animated.end());

@@ -153,7 +153,8 @@ AssetRef<AnimatorController> AnimatorController::FromJson(std::string_view json)
         for (const AnimatorState& st : layer.states)
             for (const AnimatorTransition& t : st.transitions)
                 if (layer.IndexOf(t.destination) < 0)
-                    throw DataReadError(at + ": state \"" + st.name + "\" goes to unknown state \"" + t.destination + "\"");
+                    throw DataReadError(at + ": state \"" + st.name + "\" goes to unknown state \"" + t.destination +
+                                        "\"");
         for (const AnimatorTransition& t : layer.anyStateTransitions)
             if (layer.IndexOf(t.destination) < 0)
                 throw DataReadError(at + ": any-state transition to unknown state \"" + t.destination + "\"");

@@ -4,20 +4,20 @@
 
 const char* AssetTypeName(AssetType type) {
     switch (type) {
-    case AssetType::Texture: return "texture";
-    case AssetType::RenderTexture: return "render texture";
-    case AssetType::Sprite: return "sprite";
-    case AssetType::SpriteAtlas: return "atlas";
-    case AssetType::Material: return "material";
-    case AssetType::Mesh: return "mesh";
-    case AssetType::AudioClip: return "audio clip";
-    case AssetType::AnimatorController: return "animator controller";
-    case AssetType::AnimationClip: return "animation clip";
-    case AssetType::Template: return "template";
-    case AssetType::Record: return "record";
-    case AssetType::SkeletonData: return "skeleton data";
-    case AssetType::AnimationReference: return "animation reference";
-    case AssetType::Bundle: return "bundle";
+        case AssetType::Texture: return "texture";
+        case AssetType::RenderTexture: return "render texture";
+        case AssetType::Sprite: return "sprite";
+        case AssetType::SpriteAtlas: return "atlas";
+        case AssetType::Material: return "material";
+        case AssetType::Mesh: return "mesh";
+        case AssetType::AudioClip: return "audio clip";
+        case AssetType::AnimatorController: return "animator controller";
+        case AssetType::AnimationClip: return "animation clip";
+        case AssetType::Template: return "template";
+        case AssetType::Record: return "record";
+        case AssetType::SkeletonData: return "skeleton data";
+        case AssetType::AnimationReference: return "animation reference";
+        case AssetType::Bundle: return "bundle";
     }
     return "asset";
 }

@@ -161,89 +161,90 @@ ManifestEntry ParseEntry(element e) {
     if (it == std::end(kTypes)) Bad("asset \"" + m.name + "\" has unknown type \"" + type + "\"");
     m.type = it->type;
     switch (m.type) {
-    case AssetType::Texture: {
-        m.file = Str(e, "file", m.name);
-        std::string wrap = Str(e, "wrap", m.name, false);
-        if (wrap == "repeat") m.wrap = TextureWrapMode::Repeat;
-        else if (wrap == "mirror") m.wrap = TextureWrapMode::Mirror;
-        else if (wrap.empty() || wrap == "clamp") m.wrap = TextureWrapMode::Clamp;
-        else Bad("asset \"" + m.name + "\" has unknown wrap \"" + wrap + "\"");
-        std::string filter = Str(e, "filter", m.name, false);
-        if (filter == "point") m.filter = FilterMode::Point;
-        else if (filter.empty() || filter == "bilinear") m.filter = FilterMode::Bilinear;
-        else Bad("asset \"" + m.name + "\" has unknown filter \"" + filter + "\"");
-        if (auto r = e["readable"]; !r.error()) {
-            bool b;
-            if (r.get(b)) Bad("\"readable\" of \"" + m.name + "\" is not true or false");
-            m.readable = b;
+        case AssetType::Texture: {
+            m.file = Str(e, "file", m.name);
+            std::string wrap = Str(e, "wrap", m.name, false);
+            if (wrap == "repeat") m.wrap = TextureWrapMode::Repeat;
+            else if (wrap == "mirror") m.wrap = TextureWrapMode::Mirror;
+            else if (wrap.empty() || wrap == "clamp") m.wrap = TextureWrapMode::Clamp;
+            else Bad("asset \"" + m.name + "\" has unknown wrap \"" + wrap + "\"");
+            std::string filter = Str(e, "filter", m.name, false);
+            if (filter == "point") m.filter = FilterMode::Point;
+            else if (filter.empty() || filter == "bilinear") m.filter = FilterMode::Bilinear;
+            else Bad("asset \"" + m.name + "\" has unknown filter \"" + filter + "\"");
+            if (auto r = e["readable"]; !r.error()) {
+                bool b;
+                if (r.get(b)) Bad("\"readable\" of \"" + m.name + "\" is not true or false");
+                m.readable = b;
+            }
+            break;
         }
-        break;
-    }
-    case AssetType::Sprite: {
-        m.texture = Str(e, "texture", m.name);
-        if (auto r = e["rect"]; !r.error()) {
-            auto v = Nums(r.value(), 4, "\"rect\" of \"" + m.name + "\"");
-            if (v[2] < 0 || v[3] < 0) Bad("\"rect\" of \"" + m.name + "\" has a negative size");
-            m.rect = {v[0], v[1], v[2], v[3]};
-            m.hasRect = true;
-        }
-        if (auto p = e["pivot"]; !p.error()) {
-            auto v = Nums(p.value(), 2, "\"pivot\" of \"" + m.name + "\"");
-            m.pivot = {v[0], v[1]};
-        }
-        if (auto p = e["pixelsPerUnit"]; !p.error()) {
-            m.pixelsPerUnit = Num(p.value(), "\"pixelsPerUnit\" of \"" + m.name + "\"");
-            if (m.pixelsPerUnit <= 0) Bad("\"pixelsPerUnit\" of \"" + m.name + "\" must be positive");
-        }
-        if (auto o = e["outline"]; !o.error()) {
-            simdjson::dom::array paths;
-            if (o.get(paths)) Bad("\"outline\" of \"" + m.name + "\" is not a list of paths");
-            for (element path : paths) {
-                simdjson::dom::array pts;
-                if (path.get(pts)) Bad("an outline path of \"" + m.name + "\" is not a list");
-                std::vector<Vector2> poly;
-                for (element pt : pts) {
-                    auto v = Nums(pt, 2, "an outline point of \"" + m.name + "\"");
-                    poly.push_back({v[0], v[1]});
+        case AssetType::Sprite: {
+            m.texture = Str(e, "texture", m.name);
+            if (auto r = e["rect"]; !r.error()) {
+                auto v = Nums(r.value(), 4, "\"rect\" of \"" + m.name + "\"");
+                if (v[2] < 0 || v[3] < 0) Bad("\"rect\" of \"" + m.name + "\" has a negative size");
+                m.rect = {v[0], v[1], v[2], v[3]};
+                m.hasRect = true;
+            }
+            if (auto p = e["pivot"]; !p.error()) {
+                auto v = Nums(p.value(), 2, "\"pivot\" of \"" + m.name + "\"");
+                m.pivot = {v[0], v[1]};
+            }
+            if (auto p = e["pixelsPerUnit"]; !p.error()) {
+                m.pixelsPerUnit = Num(p.value(), "\"pixelsPerUnit\" of \"" + m.name + "\"");
+                if (m.pixelsPerUnit <= 0) Bad("\"pixelsPerUnit\" of \"" + m.name + "\" must be positive");
+            }
+            if (auto o = e["outline"]; !o.error()) {
+                simdjson::dom::array paths;
+                if (o.get(paths)) Bad("\"outline\" of \"" + m.name + "\" is not a list of paths");
+                for (element path : paths) {
+                    simdjson::dom::array pts;
+                    if (path.get(pts)) Bad("an outline path of \"" + m.name + "\" is not a list");
+                    std::vector<Vector2> poly;
+                    for (element pt : pts) {
+                        auto v = Nums(pt, 2, "an outline point of \"" + m.name + "\"");
+                        poly.push_back({v[0], v[1]});
+                    }
+                    m.outline.push_back(std::move(poly));
                 }
-                m.outline.push_back(std::move(poly));
             }
+            break;
         }
-        break;
-    }
-    case AssetType::SpriteAtlas: {
-        simdjson::dom::array list;
-        if (e["sprites"].get(list)) Bad("atlas \"" + m.name + "\" lacks a \"sprites\" list");
-        for (element s : list) {
-            std::string_view sv;
-            if (s.get(sv)) Bad("a sprite name of atlas \"" + m.name + "\" is not a text");
-            m.sprites.emplace_back(sv);
-        }
-        break;
-    }
-    case AssetType::Material: {
-        std::string effect = Str(e, "effect", m.name, false);
-        if (!effect.empty()) m.effect = effect;
-        simdjson::dom::object group;
-        if (!e["colors"].get(group))
-            for (auto [k, v] : group) {
-                auto c = Nums(v, 4, "colour \"" + std::string(k) + "\" of \"" + m.name + "\"");
-                m.colors.emplace_back(std::string(k), Color(c[0], c[1], c[2], c[3]));
-            }
-        if (!e["floats"].get(group))
-            for (auto [k, v] : group) m.floats.emplace_back(std::string(k), Num(v, "float \"" + std::string(k) + "\""));
-        if (!e["textures"].get(group))
-            for (auto [k, v] : group) {
+        case AssetType::SpriteAtlas: {
+            simdjson::dom::array list;
+            if (e["sprites"].get(list)) Bad("atlas \"" + m.name + "\" lacks a \"sprites\" list");
+            for (element s : list) {
                 std::string_view sv;
-                if (v.get(sv)) Bad("texture \"" + std::string(k) + "\" of \"" + m.name + "\" is not a name");
-                m.textures.emplace_back(std::string(k), std::string(sv));
+                if (s.get(sv)) Bad("a sprite name of atlas \"" + m.name + "\" is not a text");
+                m.sprites.emplace_back(sv);
             }
-        break;
-    }
-    default:
-        m.file = Str(e, "file", m.name);
-        if (m.type == AssetType::Record) m.recordType = Str(e, "recordType", m.name, false);
-        break;
+            break;
+        }
+        case AssetType::Material: {
+            std::string effect = Str(e, "effect", m.name, false);
+            if (!effect.empty()) m.effect = effect;
+            simdjson::dom::object group;
+            if (!e["colors"].get(group))
+                for (auto [k, v] : group) {
+                    auto c = Nums(v, 4, "colour \"" + std::string(k) + "\" of \"" + m.name + "\"");
+                    m.colors.emplace_back(std::string(k), Color(c[0], c[1], c[2], c[3]));
+                }
+            if (!e["floats"].get(group))
+                for (auto [k, v] : group)
+                    m.floats.emplace_back(std::string(k), Num(v, "float \"" + std::string(k) + "\""));
+            if (!e["textures"].get(group))
+                for (auto [k, v] : group) {
+                    std::string_view sv;
+                    if (v.get(sv)) Bad("texture \"" + std::string(k) + "\" of \"" + m.name + "\" is not a name");
+                    m.textures.emplace_back(std::string(k), std::string(sv));
+                }
+            break;
+        }
+        default:
+            m.file = Str(e, "file", m.name);
+            if (m.type == AssetType::Record) m.recordType = Str(e, "recordType", m.name, false);
+            break;
     }
     return m;
 }
@@ -291,7 +292,8 @@ std::shared_ptr<BundleArchive> OpenArchive(std::vector<uint8_t> bytes) {
         a->entries.push_back(std::move(m));
     }
     for (const ManifestEntry& m : a->entries) {
-        if (!m.file.empty() && !a->HasFile(m.file)) Bad("asset \"" + m.name + "\" names missing file \"" + m.file + "\"");
+        if (!m.file.empty() && !a->HasFile(m.file))
+            Bad("asset \"" + m.name + "\" names missing file \"" + m.file + "\"");
         if (m.type == AssetType::Sprite) CheckReference(*a, m.name, m.texture, AssetType::Texture);
         for (const auto& s : m.sprites) CheckReference(*a, m.name, s, AssetType::Sprite);
         for (const auto& [prop, tex] : m.textures) CheckReference(*a, m.name, tex, AssetType::Texture);
@@ -357,8 +359,8 @@ AssetRef<Asset> AssetBundle::LoadAsset(const std::string& assetName) {
 AssetRef<Asset> AssetBundle::LoadAsset(const std::string& assetName, AssetType type) {
     auto t = GetAssetType(assetName);
     if (t && *t != type)
-        return Fail("asset \"" + assetName + "\" of bundle \"" + bundleName_ + "\" is a " + AssetTypeName(*t) + ", not a " +
-                    AssetTypeName(type));
+        return Fail("asset \"" + assetName + "\" of bundle \"" + bundleName_ + "\" is a " + AssetTypeName(*t) +
+                    ", not a " + AssetTypeName(type));
     return LoadAsset(assetName);
 }
 
@@ -385,62 +387,71 @@ std::vector<AssetRef<Asset>> AssetBundle::LoadAllAssets() {
 AssetRef<Asset> AssetBundle::LoadEntry(size_t index, int depth) {
     const ManifestEntry& m = archive_->entries[index];
     if (auto it = loaded_.find(m.name); it != loaded_.end() && it->second.IsAlive()) return it->second;
-    if (depth > kMaxDepth) return Fail("bundle \"" + bundleName_ + "\": references nest too deep at \"" + m.name + "\"");
-    auto dependency = [&](const std::string& name) -> AssetRef<Asset> { return LoadEntry(archive_->index.at(name), depth + 1); };
+    if (depth > kMaxDepth)
+        return Fail("bundle \"" + bundleName_ + "\": references nest too deep at \"" + m.name + "\"");
+    auto dependency = [&](const std::string& name) -> AssetRef<Asset> {
+        return LoadEntry(archive_->index.at(name), depth + 1);
+    };
     AssetRef<Asset> result;
     try {
         switch (m.type) {
-        case AssetType::Texture: {
-            auto bytes = archive_->Read(m.file, kMaxEntryBytes);
-            auto tex = MakeAsset<Texture2D>(ImageCodec::Decode(bytes), m.name);
-            tex->setWrapMode(m.wrap);
-            tex->setFilterMode(m.filter);
-            tex->setReadable(m.readable);
-            result = tex;
-            break;
-        }
-        case AssetType::Sprite: {
-            auto tex = dependency(m.texture).Cast<Texture2D>();
-            if (!tex) return Fail("bundle \"" + bundleName_ + "\": sprite \"" + m.name + "\" has no texture");
-            RectF rect = m.hasRect ? m.rect : RectF{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
-            if (rect.x < 0 || rect.y < 0 || rect.xMax() > tex->width() || rect.yMax() > tex->height())
-                return Fail("bundle \"" + bundleName_ + "\": sprite \"" + m.name + "\" lies outside its texture");
-            auto sprite = MakeAsset<Sprite>(tex, rect, m.pivot, m.pixelsPerUnit, m.name);
-            sprite->setOutlines(m.outline);
-            result = sprite;
-            break;
-        }
-        case AssetType::SpriteAtlas: {
-            std::vector<AssetRef<Sprite>> sprites;
-            for (const auto& s : m.sprites) {
-                auto sp = dependency(s).Cast<Sprite>();
-                if (!sp) return Fail("bundle \"" + bundleName_ + "\": atlas \"" + m.name + "\" lost sprite \"" + s + "\"");
-                sprites.push_back(sp);
+            case AssetType::Texture: {
+                auto bytes = archive_->Read(m.file, kMaxEntryBytes);
+                auto tex = MakeAsset<Texture2D>(ImageCodec::Decode(bytes), m.name);
+                tex->setWrapMode(m.wrap);
+                tex->setFilterMode(m.filter);
+                tex->setReadable(m.readable);
+                result = tex;
+                break;
             }
-            result = MakeAsset<SpriteAtlasAsset>(m.name, std::move(sprites));
-            break;
-        }
-        case AssetType::Material: {
-            auto mat = MakeAsset<Material>(m.effect, m.name);
-            for (const auto& [k, c] : m.colors) mat->SetColor(k, c);
-            for (const auto& [k, f] : m.floats) mat->SetFloat(k, f);
-            for (const auto& [k, t] : m.textures) {
-                auto tex = dependency(t).Cast<Texture2D>();
-                if (!tex) return Fail("bundle \"" + bundleName_ + "\": material \"" + m.name + "\" has no texture \"" + t + "\"");
-                mat->SetTexture(k, tex);
+            case AssetType::Sprite: {
+                auto tex = dependency(m.texture).Cast<Texture2D>();
+                if (!tex) return Fail("bundle \"" + bundleName_ + "\": sprite \"" + m.name + "\" has no texture");
+                RectF rect = m.hasRect
+                                 ? m.rect
+                                 : RectF{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+                if (rect.x < 0 || rect.y < 0 || rect.xMax() > tex->width() || rect.yMax() > tex->height())
+                    return Fail("bundle \"" + bundleName_ + "\": sprite \"" + m.name + "\" lies outside its texture");
+                auto sprite = MakeAsset<Sprite>(tex, rect, m.pivot, m.pixelsPerUnit, m.name);
+                sprite->setOutlines(m.outline);
+                result = sprite;
+                break;
             }
-            result = mat;
-            break;
-        }
-        default: {
-            if (!IsDataType(m.type)) return Fail("bundle: unsupported asset type");
-            auto bytes = archive_->Read(m.file, kMaxEntryBytes);
-            std::string text(bytes.begin(), bytes.end());
-            if (!simdjson::validate_utf8(text.data(), text.size()))
-                return Fail("bundle \"" + bundleName_ + "\": \"" + m.name + "\" is not UTF-8 text");
-            result = MakeAsset<DataAsset>(m.type, m.name, std::move(text), m.recordType);
-            break;
-        }
+            case AssetType::SpriteAtlas: {
+                std::vector<AssetRef<Sprite>> sprites;
+                for (const auto& s : m.sprites) {
+                    auto sp = dependency(s).Cast<Sprite>();
+                    if (!sp)
+                        return Fail("bundle \"" + bundleName_ + "\": atlas \"" + m.name + "\" lost sprite \"" + s +
+                                    "\"");
+                    sprites.push_back(sp);
+                }
+                result = MakeAsset<SpriteAtlasAsset>(m.name, std::move(sprites));
+                break;
+            }
+            case AssetType::Material: {
+                auto mat = MakeAsset<Material>(m.effect, m.name);
+                for (const auto& [k, c] : m.colors) mat->SetColor(k, c);
+                for (const auto& [k, f] : m.floats) mat->SetFloat(k, f);
+                for (const auto& [k, t] : m.textures) {
+                    auto tex = dependency(t).Cast<Texture2D>();
+                    if (!tex)
+                        return Fail("bundle \"" + bundleName_ + "\": material \"" + m.name + "\" has no texture \"" +
+                                    t + "\"");
+                    mat->SetTexture(k, tex);
+                }
+                result = mat;
+                break;
+            }
+            default: {
+                if (!IsDataType(m.type)) return Fail("bundle: unsupported asset type");
+                auto bytes = archive_->Read(m.file, kMaxEntryBytes);
+                std::string text(bytes.begin(), bytes.end());
+                if (!simdjson::validate_utf8(text.data(), text.size()))
+                    return Fail("bundle \"" + bundleName_ + "\": \"" + m.name + "\" is not UTF-8 text");
+                result = MakeAsset<DataAsset>(m.type, m.name, std::move(text), m.recordType);
+                break;
+            }
         }
     } catch (const std::exception& e) {
         return Fail("bundle \"" + bundleName_ + "\": cannot load \"" + m.name + "\": " + e.what());

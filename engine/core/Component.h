@@ -88,7 +88,7 @@ private:
 
     SceneObject* object_ = nullptr;
     Engine* engine_ = nullptr;
-    int32_t listIndex_ = -1;  // place in the engine's behaviour list
+    int32_t listIndex_ = -1;    // place in the engine's behaviour list
     int32_t routineCount_ = 0;  // running routines hosted here
     bool enabled_ = true;
     bool created_ = false;
@@ -103,13 +103,13 @@ private:
 // that declares no table of its own still reads its base's fields from
 // template data, but cannot be cloned (AddSameType answers null rather than a
 // component of the base type).
-#define ENGINE_COMPONENT_FIELDS(Type)                                                     \
-public:                                                                                  \
-    const FieldTable* fieldTable() const override { return &Type::Fields(); }           \
-    void* fieldBase() override { return static_cast<Type*>(this); }                      \
-    Component* AddSameType(SceneObject* to) const override {                             \
-        if (typeid(*this) != typeid(Type)) return nullptr;                                 \
-        return to->AddComponent<Type>();                                                 \
-    }                                                                                    \
-                                                                                         \
+#define ENGINE_COMPONENT_FIELDS(Type) \
+public: \
+    const FieldTable* fieldTable() const override { return &Type::Fields(); } \
+    void* fieldBase() override { return static_cast<Type*>(this); } \
+    Component* AddSameType(SceneObject* to) const override { \
+        if (typeid(*this) != typeid(Type)) return nullptr; \
+        return to->AddComponent<Type>(); \
+    } \
+\
 private:

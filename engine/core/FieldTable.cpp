@@ -35,9 +35,8 @@ namespace FieldReader {
 namespace {
 
 [[noreturn]] void Wrong(const std::string& path, const FieldType& type, const FieldSource& source) {
-    throw FieldError(path.empty() ? std::string("(value)") : path,
-                     std::string("expected ") + FieldKindName(type.kind) + ", found " +
-                         FieldSourceKindName(source.kind()));
+    throw FieldError(path.empty() ? std::string("(value)") : path, std::string("expected ") + FieldKindName(type.kind) +
+                                                                       ", found " + FieldSourceKindName(source.kind()));
 }
 
 bool IsNumber(const FieldSource& s) {
@@ -69,18 +68,18 @@ void FillValue(const FieldType& type, void* value, const FieldSource& source, Fi
     switch (type.kind) {
         case FieldKind::Int32:
             if (isNull) return;
-            *static_cast<int32_t*>(value) = static_cast<int32_t>(Integral(
-                source, type, path, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+            *static_cast<int32_t*>(value) = static_cast<int32_t>(
+                Integral(source, type, path, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
             return;
         case FieldKind::UInt32:
             if (isNull) return;
-            *static_cast<uint32_t*>(value) = static_cast<uint32_t>(
-                Integral(source, type, path, 0, std::numeric_limits<uint32_t>::max()));
+            *static_cast<uint32_t*>(value) =
+                static_cast<uint32_t>(Integral(source, type, path, 0, std::numeric_limits<uint32_t>::max()));
             return;
         case FieldKind::Int64:
             if (isNull) return;
-            *static_cast<int64_t*>(value) = Integral(source, type, path, std::numeric_limits<int64_t>::min(),
-                                                     std::numeric_limits<int64_t>::max());
+            *static_cast<int64_t*>(value) =
+                Integral(source, type, path, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
             return;
         case FieldKind::Float:
             if (isNull) return;
@@ -155,9 +154,8 @@ void FillValue(const FieldType& type, void* value, const FieldSource& source, Fi
 void Fill(const FieldTable& table, void* record, const FieldSource& source, FieldRefResolver* refs,
           const std::string& path) {
     if (source.kind() != FieldSource::Kind::Map) {
-        throw FieldError(path.empty() ? table.typeName() : path,
-                         std::string("expected a map for ") + table.typeName() + ", found " +
-                             FieldSourceKindName(source.kind()));
+        throw FieldError(path.empty() ? table.typeName() : path, std::string("expected a map for ") + table.typeName() +
+                                                                     ", found " + FieldSourceKindName(source.kind()));
     }
     for (const FieldInfo& f : table.fields()) {
         const FieldSource* member = source.find(f.name);

@@ -244,9 +244,7 @@ public:
         FieldInfo info;
         info.name = std::move(name);
         info.type = &FieldDetail::TypeOf<M>();
-        info.address = [member](void* record) -> void* {
-            return &(static_cast<C*>(static_cast<R*>(record))->*member);
-        };
+        info.address = [member](void* record) -> void* { return &(static_cast<C*>(static_cast<R*>(record))->*member); };
         fields_.push_back(std::move(info));
         return *this;
     }
@@ -267,9 +265,7 @@ public:
         for (const FieldInfo& f : base.fields()) {
             FieldInfo info = f;
             auto inner = f.address;
-            info.address = [inner](void* record) -> void* {
-                return inner(static_cast<B*>(static_cast<R*>(record)));
-            };
+            info.address = [inner](void* record) -> void* { return inner(static_cast<B*>(static_cast<R*>(record))); };
             fields_.push_back(std::move(info));
         }
         return *this;
@@ -310,8 +306,8 @@ namespace FieldReader {
 // integer out of range or a non-map source throws FieldError with the field's
 // path; the record may then be partly filled. References need a resolver
 // (without one they throw).
-void Fill(const FieldTable& table, void* record, const FieldSource& source,
-          FieldRefResolver* refs = nullptr, const std::string& path = {});
+void Fill(const FieldTable& table, void* record, const FieldSource& source, FieldRefResolver* refs = nullptr,
+          const std::string& path = {});
 
 template <class R>
 void Fill(R& record, const FieldSource& source, FieldRefResolver* refs = nullptr) {

@@ -7,8 +7,7 @@ Vector3 Quaternion::Rotate(Vector3 v) const {
     const float tx = 2 * (y * v.z - z * v.y);
     const float ty = 2 * (z * v.x - x * v.z);
     const float tz = 2 * (x * v.y - y * v.x);
-    return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz),
-            v.z + w * tz + (x * ty - y * tx)};
+    return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz), v.z + w * tz + (x * ty - y * tx)};
 }
 
 Quaternion Quaternion::Inverse() const {
@@ -68,8 +67,7 @@ Vector3 Quaternion::eulerAngles() const {
         ey = sx > 0 ? std::atan2(m01, m00) : std::atan2(-m01, m00);
         ez = 0;
     }
-    return {Wrap360(ex * MathUtil::kRadToDeg), Wrap360(ey * MathUtil::kRadToDeg),
-            Wrap360(ez * MathUtil::kRadToDeg)};
+    return {Wrap360(ex * MathUtil::kRadToDeg), Wrap360(ey * MathUtil::kRadToDeg), Wrap360(ez * MathUtil::kRadToDeg)};
 }
 
 namespace {

@@ -37,9 +37,9 @@ struct Pair {
 // Builds the copy of `from` under `parent` (inactive staging), recording every
 // object and component pair.
 SceneObject* CopyTree(const SceneObject* from, SceneObject* parent, Map& map, std::vector<Pair>& pairs) {
-    SceneObject* to = SceneObject::Create(from->name(), parent,
-                                          from->rect() != nullptr ? SceneObject::TransformKind::Rect
-                                                                  : SceneObject::TransformKind::Plain);
+    SceneObject* to = SceneObject::Create(
+        from->name(), parent,
+        from->rect() != nullptr ? SceneObject::TransformKind::Rect : SceneObject::TransformKind::Plain);
     map[from] = to;
     to->SetActive(from->activeSelf());
     to->SetLayer(from->layer());
@@ -65,9 +65,7 @@ SceneObject* CopyTree(const SceneObject* from, SceneObject* parent, Map& map, st
 
 void RemapValue(const FieldType& type, void* v, const Map& map) {
     switch (type.kind) {
-        case FieldKind::Record:
-            ObjectCloner::RemapReferences(*type.table(), v, map);
-            return;
+        case FieldKind::Record: ObjectCloner::RemapReferences(*type.table(), v, map); return;
         case FieldKind::List: {
             const FieldType& e = *type.element;
             if (e.kind != FieldKind::Record && e.kind != FieldKind::List && e.kind != FieldKind::ObjectRef &&

@@ -22,8 +22,7 @@ class ObjectCloner {
 public:
     // The copy, named as the original. Throws CloneError for a component type
     // that cannot be copied (no ENGINE_COMPONENT_FIELDS).
-    static SceneObject* Clone(const SceneObject* original, SceneObject* parent = nullptr,
-                              bool keepWorldPose = false);
+    static SceneObject* Clone(const SceneObject* original, SceneObject* parent = nullptr, bool keepWorldPose = false);
 
     // Rewrites every reference field of a record: targets found in the map are
     // replaced by their mapped object.

@@ -159,7 +159,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
             transform_->SetLocalPosition(pt->InverseTransformPoint(worldPos));
             transform_->SetLocalRotation(pt->rotation().Inverse() * worldRot);
             const Vector3 ps = pt->lossyScale();
-            transform_->SetLocalScale({MathUtil::SafeDivide(worldScale.x, ps.x), MathUtil::SafeDivide(worldScale.y, ps.y),
+            transform_->SetLocalScale({MathUtil::SafeDivide(worldScale.x, ps.x),
+                                       MathUtil::SafeDivide(worldScale.y, ps.y),
                                        MathUtil::SafeDivide(worldScale.z, ps.z)});
         } else {
             transform_->SetLocalPosition(worldPos);

@@ -6,15 +6,13 @@
 #include "engine/render/RenderMath.h"
 
 const FieldTable& Vector2::Fields() {
-    static const auto table = FieldTableOf<Vector2>("Vector2").Add("x", &Vector2::x).Add("y", &Vector2::y)
-                                  .RequireAll();
+    static const auto table = FieldTableOf<Vector2>("Vector2").Add("x", &Vector2::x).Add("y", &Vector2::y).RequireAll();
     return table;
 }
 
 const FieldTable& Vector3::Fields() {
     static const auto table =
-        FieldTableOf<Vector3>("Vector3").Add("x", &Vector3::x).Add("y", &Vector3::y).Add("z", &Vector3::z)
-                                  .RequireAll();
+        FieldTableOf<Vector3>("Vector3").Add("x", &Vector3::x).Add("y", &Vector3::y).Add("z", &Vector3::z).RequireAll();
     return table;
 }
 

@@ -183,7 +183,10 @@ void Engine::RunUpdates(int which) {
                 default: c->OnFixedStep(); break;
             }
         } catch (...) {
-            ReportEscaped(which == 0 ? "update" : which == 1 ? "late update" : "fixed step", c, std::current_exception());
+            ReportEscaped(which == 0   ? "update"
+                          : which == 1 ? "late update"
+                                       : "fixed step",
+                          c, std::current_exception());
         }
     }
 }
@@ -215,7 +218,8 @@ void Engine::CompactLists() {
     }
     if (handlersDirty_) {
         for (auto& list : handlers_)
-            list.erase(std::remove_if(list.begin(), list.end(), [](const std::unique_ptr<PhaseHandler>& h) { return h->removed; }),
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [](const std::unique_ptr<PhaseHandler>& h) { return h->removed; }),
                        list.end());
         handlersDirty_ = false;
     }
@@ -262,8 +266,8 @@ void Engine::RunFrame(double unscaledDelta, bool advanceClock) {
     routines_.Pass();
     RunHandlers(FramePhase::Routines);
 
-    for (FramePhase p : {FramePhase::Tweens, FramePhase::Timers, FramePhase::Animators, FramePhase::Skeletons,
-                         FramePhase::Particles})
+    for (FramePhase p :
+         {FramePhase::Tweens, FramePhase::Timers, FramePhase::Animators, FramePhase::Skeletons, FramePhase::Particles})
         RunHandlers(p);
 
     phase_ = FramePhase::LateUpdate;

@@ -37,17 +37,17 @@ class TemplateRegistry;
 class BuiltinResources;
 
 enum class FramePhase : int32_t {
-    Input = 0,        // input and event dispatch; pending scene loads complete first
-    FixedStep,        // fixed steps (0 or more per frame) with their hooks
-    Update,           // first-frame hooks, then update hooks
-    Routines,         // routine pass
+    Input = 0,  // input and event dispatch; pending scene loads complete first
+    FixedStep,  // fixed steps (0 or more per frame) with their hooks
+    Update,     // first-frame hooks, then update hooks
+    Routines,   // routine pass
     Tweens,
-    Timers,           // observable timers
+    Timers,  // observable timers
     Animators,
     Skeletons,
     Particles,
-    LateUpdate,       // late-update hooks
-    Layout,           // layout rebuild
+    LateUpdate,  // late-update hooks
+    Layout,      // layout rebuild
     Render,
     EndOfFrame,       // end-of-frame routine waits, then end-of-frame work
     DeferredDestroy,  // collection of destroyed objects

@@ -80,12 +80,14 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
         // Masks between the graphic and the canvas.
         bool masked = false;
         for (const SceneObject* o = g->object(); o != nullptr; o = o->parent()) {
-            if (RectMask2D* m = o->GetComponent<RectMask2D>(); m && m->isActiveAndEnabled() && !m->IsRaycastLocationValid(e.position, *canvas)) {
+            if (RectMask2D* m = o->GetComponent<RectMask2D>();
+                m && m->isActiveAndEnabled() && !m->IsRaycastLocationValid(e.position, *canvas)) {
                 masked = true;
                 break;
             }
             if (o != g->object())
-                if (Mask* m = o->GetComponent<Mask>(); m && m->isActiveAndEnabled() && !m->IsRaycastLocationValid(e.position, *canvas)) {
+                if (Mask* m = o->GetComponent<Mask>();
+                    m && m->isActiveAndEnabled() && !m->IsRaycastLocationValid(e.position, *canvas)) {
                     masked = true;
                     break;
                 }
@@ -108,10 +110,11 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
         out.push_back(r);
     }
     // Topmost first.
-    std::stable_sort(out.begin() + static_cast<long>(first), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        return a.depth > b.depth;
-    });
+    std::stable_sort(out.begin() + static_cast<long>(first), out.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) {
+                         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+                         return a.depth > b.depth;
+                     });
     for (size_t i = first; i < out.size(); ++i) out[i].index = static_cast<int>(i - first);
 }
 
@@ -200,7 +203,8 @@ void EventSystem::HandleEnterExit(PointerEventData& e, SceneObject* newEnter) {
     if (newEnter == nullptr || e.pointerEnter.Get() == nullptr) {
         const auto hovered = e.hovered;
         for (auto it = hovered.rbegin(); it != hovered.rend(); ++it)
-            if (SceneObject* o = it->Get()) Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
+            if (SceneObject* o = it->Get())
+                Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
         e.hovered.clear();
         e.pointerEnter = nullptr;
         if (newEnter == nullptr) return;
@@ -216,8 +220,9 @@ void EventSystem::HandleEnterExit(PointerEventData& e, SceneObject* newEnter) {
             }
     for (SceneObject* o = e.pointerEnter.Get(); o != nullptr && o != common; o = o->parent()) {
         Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
-        e.hovered.erase(std::remove_if(e.hovered.begin(), e.hovered.end(), [o](const Handle<SceneObject>& h) { return h == o; }),
-                        e.hovered.end());
+        e.hovered.erase(
+            std::remove_if(e.hovered.begin(), e.hovered.end(), [o](const Handle<SceneObject>& h) { return h == o; }),
+            e.hovered.end());
     }
     e.pointerEnter = newEnter;
     std::vector<SceneObject*> chain;
@@ -240,7 +245,8 @@ void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool released,
         e.pressPosition = e.position;
         e.pointerPressRaycast = e.pointerCurrentRaycast;
         if (isTouch) HandleEnterExit(e, over);
-        SceneObject* press = ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+        SceneObject* press =
+            ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
         if (press == nullptr) press = GetEventHandler<IPointerClickHandler>(over);
         const float now = engine_ ? engine_->time().unscaledTime() : 0.0f;
         if (press != nullptr && e.lastPress.Get() == press && now - e.clickTime < clickInterval) ++e.clickCount;
@@ -251,10 +257,12 @@ void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool released,
         e.rawPointerPress = over;
         e.pointerDrag = GetEventHandler<IDragHandler>(over);
         if (SceneObject* d = e.pointerDrag.Get())
-            Execute<IInitializePotentialDragHandler>(d, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+            Execute<IInitializePotentialDragHandler>(
+                d, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
     }
     if (released) {
-        if (SceneObject* p = e.pointerPress.Get()) Execute<IPointerUpHandler>(p, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+        if (SceneObject* p = e.pointerPress.Get())
+            Execute<IPointerUpHandler>(p, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
         SceneObject* clickHandler = GetEventHandler<IPointerClickHandler>(over);
         SceneObject* press = e.pointerPress.Get();
         if (!cancelled && press != nullptr && press == clickHandler && e.eligibleForClick) {

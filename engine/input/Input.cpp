@@ -53,9 +53,7 @@ void Input::FeedSdlEvent(const SDL_Event& e, int w, int h) {
             MouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, {static_cast<float>(e.button.x), fh - e.button.y});
             break;
         }
-        case SDL_MOUSEWHEEL:
-            MouseScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
-            break;
+        case SDL_MOUSEWHEEL: MouseScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -84,20 +82,18 @@ void Input::FeedSdlEvent(const SDL_Event& e, int w, int h) {
             if (k != KeyCode::None) Key(k, e.type == SDL_KEYDOWN);
             break;
         }
-        case SDL_TEXTINPUT:
-            TypeText(e.text.text);
-            break;
-        default:
-            break;
+        case SDL_TEXTINPUT: TypeText(e.text.text); break;
+        default: break;
     }
 }
 
 void Input::BeginFrame(int64_t frame, float deltaTime) {
     if (frame == frame_) return;
     frame_ = frame;
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; }),
-                   touches_.end());
+    touches_.erase(
+        std::remove_if(touches_.begin(), touches_.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; }),
+        touches_.end());
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -182,9 +178,7 @@ void Input::BeginFrame(int64_t frame, float deltaTime) {
                 buttons_[b] = e.down;
                 break;
             }
-            case Kind::Scroll:
-                scrollDelta_ = scrollDelta_ + e.position;
-                break;
+            case Kind::Scroll: scrollDelta_ = scrollDelta_ + e.position; break;
             case Kind::Key: {
                 if ((e.down && Has(keysUp_, e.id)) || (!e.down && Has(keysDown_, e.id))) {
                     stop = true;
@@ -200,9 +194,7 @@ void Input::BeginFrame(int64_t frame, float deltaTime) {
                 }
                 break;
             }
-            case Kind::Text:
-                inputString_ += e.text;
-                break;
+            case Kind::Text: inputString_ += e.text; break;
         }
         if (stop) break;
         pending_.pop_front();

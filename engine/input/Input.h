@@ -27,8 +27,8 @@ enum class TouchPhase : int32_t { Began = 0, Moved = 1, Stationary = 2, Ended = 
 struct Touch {
     int32_t fingerId = 0;
     Vector2 position;
-    Vector2 rawPosition;   // where it went down
-    Vector2 deltaPosition; // since the last frame
+    Vector2 rawPosition;    // where it went down
+    Vector2 deltaPosition;  // since the last frame
     float deltaTime = 0;
     int32_t tapCount = 1;
     TouchPhase phase = TouchPhase::Began;

@@ -18,8 +18,9 @@ const FieldTable& BoxCollider2D::Fields() {
 }
 
 const FieldTable& PolygonCollider2D::Fields() {
-    static const auto table =
-        FieldTableOf<PolygonCollider2D>("PolygonCollider2D").AddBase<Collider2D>().Add("paths", &PolygonCollider2D::paths_);
+    static const auto table = FieldTableOf<PolygonCollider2D>("PolygonCollider2D")
+                                  .AddBase<Collider2D>()
+                                  .Add("paths", &PolygonCollider2D::paths_);
     return table;
 }
 

@@ -127,11 +127,12 @@ void Physics2DRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastR
         }
         out.push_back(r);
     }
-    std::stable_sort(out.begin() + static_cast<long>(first), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        return a.distance < b.distance;
-    });
+    std::stable_sort(out.begin() + static_cast<long>(first), out.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) {
+                         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
+                         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+                         return a.distance < b.distance;
+                     });
     if (maxRayIntersections > 0 && out.size() - first > static_cast<size_t>(maxRayIntersections))
         out.resize(first + static_cast<size_t>(maxRayIntersections));
     for (size_t i = first; i < out.size(); ++i) out[i].index = static_cast<int>(i - first);
@@ -234,7 +235,8 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
             hits.push_back({b, d, origin + direction * (len > 0 ? d / len : 0)});
         }
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 
@@ -274,7 +276,9 @@ void Physics::SimulateTriggers() {
             if (Overlap(*a, *b)) now.emplace_back(a, b);
         }
     auto same = [](const std::pair<Handle<BoxCollider>, Handle<BoxCollider>>& x,
-                   const std::pair<Handle<BoxCollider>, Handle<BoxCollider>>& y) { return x.first == y.first && x.second == y.second; };
+                   const std::pair<Handle<BoxCollider>, Handle<BoxCollider>>& y) {
+        return x.first == y.first && x.second == y.second;
+    };
     const auto before = s.touchingHandles;
     s.touchingHandles = now;
     for (const auto& p : before) {

@@ -125,7 +125,8 @@ protected:
 namespace Physics {
 // The nearest box on a ray (direction need not be unit length; distances
 // are in world units). maxDistance < 0: unlimited.
-bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = -1, uint32_t layerMask = 0xFFFFFFFFu);
+bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = -1,
+             uint32_t layerMask = 0xFFFFFFFFu);
 std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = -1,
                                    uint32_t layerMask = 0xFFFFFFFFu);
 // One trigger pass: enter, stay and exit to the handlers on both objects.

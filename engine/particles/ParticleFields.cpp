@@ -10,8 +10,9 @@ constexpr int32_t kMaxParticlesLimit = 1000000;
 }  // namespace
 
 const FieldTable& ParticleBurst::Fields() {
-    static const auto table =
-        FieldTableOf<ParticleBurst>("ParticleBurst").Add("time", &ParticleBurst::time).Add("count", &ParticleBurst::count);
+    static const auto table = FieldTableOf<ParticleBurst>("ParticleBurst")
+                                  .Add("time", &ParticleBurst::time)
+                                  .Add("count", &ParticleBurst::count);
     return table;
 }
 
@@ -48,18 +49,18 @@ const FieldTable& ParticleSystem::ShapeModule::Fields() {
 }
 
 const FieldTable& ParticleSystem::Fields() {
-    static const auto table = FieldTableOf<ParticleSystem>("ParticleSystem")
-                                  .Add("main", &ParticleSystem::main)
-                                  .Add("emission", &ParticleSystem::emission)
-                                  .Add("shape", &ParticleSystem::shape)
-                                  .Add("trailsEnabled", &ParticleSystem::trailsEnabled)
-                                  .AfterRead([](ParticleSystem& p) {
-                                      // Template data comes with downloaded bundles: a particle
-                                      // budget it names is storage we would reserve.
-                                      if (p.main.maxParticles < 0 || p.main.maxParticles > kMaxParticlesLimit)
-                                          throw FieldError("main.maxParticles",
-                                                           "must be 0 to " + std::to_string(kMaxParticlesLimit));
-                                  });
+    static const auto table =
+        FieldTableOf<ParticleSystem>("ParticleSystem")
+            .Add("main", &ParticleSystem::main)
+            .Add("emission", &ParticleSystem::emission)
+            .Add("shape", &ParticleSystem::shape)
+            .Add("trailsEnabled", &ParticleSystem::trailsEnabled)
+            .AfterRead([](ParticleSystem& p) {
+                // Template data comes with downloaded bundles: a particle
+                // budget it names is storage we would reserve.
+                if (p.main.maxParticles < 0 || p.main.maxParticles > kMaxParticlesLimit)
+                    throw FieldError("main.maxParticles", "must be 0 to " + std::to_string(kMaxParticlesLimit));
+            });
     return table;
 }
 

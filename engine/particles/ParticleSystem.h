@@ -71,8 +71,8 @@ public:
         static const FieldTable& Fields();
     };
     struct ShapeModule {
-        float angle = 25;   // degrees of the cone around +y
-        float radius = 0;   // spawn spread around the origin
+        float angle = 25;  // degrees of the cone around +y
+        float radius = 0;  // spawn spread around the origin
         static const FieldTable& Fields();
     };
 
@@ -85,8 +85,7 @@ public:
     bool trailsEnabled = false;
 
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true,
-              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
     void Simulate(float t, bool withChildren = true, bool restart = true);

@@ -219,17 +219,11 @@ void CreateDirectories(const std::string& path) {
     if (!fs::is_directory(path, ec)) Fail("create directory", path, ENOTDIR);
 }
 
-std::vector<std::string> ListFilesRecursive(const std::string& directory) {
-    return List(directory, true, false);
-}
+std::vector<std::string> ListFilesRecursive(const std::string& directory) { return List(directory, true, false); }
 
-std::vector<std::string> ListFiles(const std::string& directory) {
-    return List(directory, false, false);
-}
+std::vector<std::string> ListFiles(const std::string& directory) { return List(directory, false, false); }
 
-std::vector<std::string> ListDirectories(const std::string& directory) {
-    return List(directory, false, true);
-}
+std::vector<std::string> ListDirectories(const std::string& directory) { return List(directory, false, true); }
 
 bool DeleteFile(const std::string& path) {
     struct stat st {};

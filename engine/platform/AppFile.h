@@ -13,8 +13,8 @@
 
 namespace AppFile {
 
-bool Exists(const std::string& path);           // a file or a directory
-bool FileExists(const std::string& path);       // a regular file (symlinks followed)
+bool Exists(const std::string& path);      // a file or a directory
+bool FileExists(const std::string& path);  // a regular file (symlinks followed)
 bool DirectoryExists(const std::string& path);
 
 // Whole-file reads. A missing file throws (ENOENT).

@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
-
 namespace {
 
 std::mutex gMutex;
@@ -40,8 +39,7 @@ void EnsureDirectory(const std::string& path, mode_t mode) {
 const std::string& DataDirLocked() {
     if (gDataDir.empty()) {
         std::string chosen = AppPaths::ChooseDataDirectory(gFlag, RealGetenv);
-        if (chosen.empty())
-            throw std::runtime_error("no data directory: pass --data-dir, or set APP_DATA_DIR or HOME");
+        if (chosen.empty()) throw std::runtime_error("no data directory: pass --data-dir, or set APP_DATA_DIR or HOME");
         chosen = Absolute(chosen);
         EnsureDirectory(chosen, 0700);
         gDataDir = chosen;

@@ -32,8 +32,7 @@ std::string CorruptName(const std::string& path) {
 // The file is JSON, which holds UTF-8 only: a stray byte would make the whole
 // file unreadable at the next start, so it is refused here instead.
 void CheckText(const std::string& s) {
-    if (!simdjson::validate_utf8(s.data(), s.size()))
-        throw std::invalid_argument("preferences hold UTF-8 text only");
+    if (!simdjson::validate_utf8(s.data(), s.size())) throw std::invalid_argument("preferences hold UTF-8 text only");
 }
 
 std::mutex gInstanceMutex;
@@ -102,7 +101,7 @@ void AppPreferences::Load() {
     std::error_code ec;
     std::filesystem::rename(path_, aside, ec);
     EngineLog::Error("preferences: cannot read " + path_ + " (" + reason + "); starting empty" +
-                       (ec ? std::string(", and the file could not be moved aside") : ", the file is kept as " + aside));
+                     (ec ? std::string(", and the file could not be moved aside") : ", the file is kept as " + aside));
 }
 
 void AppPreferences::SetString(const std::string& key, const std::string& value) {

@@ -287,8 +287,8 @@ void LocalStoreBilling::Load() {
     if (bad > 0) {
         // Kept aside rather than lost: the lines may still be worth a look.
         std::error_code ec;
-        std::filesystem::copy_file(file_, file_.string() + ".corrupt", std::filesystem::copy_options::overwrite_existing,
-                                   ec);
+        std::filesystem::copy_file(file_, file_.string() + ".corrupt",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
         AppDebug::LogError("[LocalStoreBilling] " + std::to_string(bad) + " unreadable open purchase line(s) in " +
                                file_.string() + " (copied to .corrupt)",
                            "File");

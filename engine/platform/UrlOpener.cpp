@@ -40,8 +40,7 @@ bool Launch(const std::string& url) {
     // Reap the helper when it exits so that no zombie stays behind.
     std::thread([pid] {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }).detach();
     return true;
 }

@@ -61,7 +61,9 @@ public:
     }
     // For Unit streams and wherever the value does not matter.
     Disposable Subscribe(std::function<void()> onNext) const {
-        return Subscribe([fn = std::move(onNext)](const T&) { if (fn) fn(); });
+        return Subscribe([fn = std::move(onNext)](const T&) {
+            if (fn) fn();
+        });
     }
     Disposable SubscribeObserver(const ObserverPtr& o) const {
         if (!subscribe_) return EmptyDisposable();

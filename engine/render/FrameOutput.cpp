@@ -8,7 +8,8 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SceneRenderer.h"
 
-FrameOutput::FrameOutput(Engine& engine, int width, int height) : engine_(engine), screen_(width, height, {0, 0, 0, 255}) {
+FrameOutput::FrameOutput(Engine& engine, int width, int height)
+    : engine_(engine), screen_(width, height, {0, 0, 0, 255}) {
     handler_ = engine_.AddPhaseHandler(FramePhase::Render, "render", [this] {
         bool drawScreen = everyFrame_ || requested_;
         requested_ = false;
@@ -52,7 +53,8 @@ void WindowPresenter::Present(const PixelBuffer& frame) {
     if (!renderer_ || frame.empty()) return;
     if (!texture_ || texWidth_ != frame.width || texHeight_ != frame.height) {
         if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width,
+                                     frame.height);
         if (!texture_) return;
         texWidth_ = frame.width;
         texHeight_ = frame.height;

@@ -52,7 +52,9 @@ int SinkClose(SDL_RWops* ctx) {
 // claim an enormous size).
 constexpr uint64_t kMaxPixels = uint64_t{1} << 26;  // 8192 x 8192
 
-uint32_t Be32(const uint8_t* p) { return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]; }
+uint32_t Be32(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
 
 // The size a PNG or JPEG header claims; false when it cannot be told (the
 // decoder then has the last word).
@@ -122,7 +124,8 @@ std::vector<uint8_t> EncodePng(const PixelBuffer& image) {
     if (!s) throw std::runtime_error(std::string("png encode: ") + SDL_GetError());
     auto* base = static_cast<uint8_t*>(s->pixels);
     for (int row = 0; row < image.height; ++row)
-        std::memcpy(base + static_cast<size_t>(row) * s->pitch, &image.pixels[static_cast<size_t>(image.height - 1 - row) * image.width],
+        std::memcpy(base + static_cast<size_t>(row) * s->pitch,
+                    &image.pixels[static_cast<size_t>(image.height - 1 - row) * image.width],
                     static_cast<size_t>(image.width) * 4);
     std::vector<uint8_t> out;
     VectorSink sink{&out};

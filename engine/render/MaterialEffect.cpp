@@ -35,12 +35,14 @@ public:
             auto mix = [&](int ch) { return static_cast<uint8_t>(ch + (((l - ch) * fade_) >> 8)); };
             return {mix(c.r), mix(c.g), mix(c.b), c.a};
         }
+
     private:
         Color32 tint_;
         int fade_;
     };
     std::unique_ptr<EffectShader> Prepare(const Material& m) const override {
-        return std::make_unique<Shader>(m.GetColor("_Color").ToColor32(), ToFixed8(m.GetFloat("_GrayScale_Fade_1"), 0, 1));
+        return std::make_unique<Shader>(m.GetColor("_Color").ToColor32(),
+                                        ToFixed8(m.GetFloat("_GrayScale_Fade_1"), 0, 1));
     }
 };
 
@@ -58,7 +60,9 @@ public:
         if (p == "_TintColorB") return {0, 0, 1, 1};
         return Color::white();
     }
-    float defaultFloat(const std::string& p) const override { return (p == "_ColorStrR" || p == "_ColorStrG") ? 1.0f : 0.0f; }
+    float defaultFloat(const std::string& p) const override {
+        return (p == "_ColorStrR" || p == "_ColorStrG") ? 1.0f : 0.0f;
+    }
     class Shader : public EffectShader {
     public:
         Color32 tr, tg, tb, tint;

@@ -44,10 +44,11 @@ void Register(const std::string& name, std::shared_ptr<const MaterialEffect> eff
 
 // Built-in names.
 inline constexpr const char* kDefault = "Default";
-inline constexpr const char* kGrayScale = "GrayScale";    // "_GrayScale_Fade_1": 0 colour .. 1 grey
-inline constexpr const char* kTint = "Tint";              // "_TintColorR/G/B" with "_ColorStrR/G"
+inline constexpr const char* kGrayScale = "GrayScale";        // "_GrayScale_Fade_1": 0 colour .. 1 grey
+inline constexpr const char* kTint = "Tint";                  // "_TintColorR/G/B" with "_ColorStrR/G"
 inline constexpr const char* kColorGrading = "ColorGrading";  // "saturation", "blendColor"
 inline constexpr const char* kRoomPlane = "Room/RoomPlane";
-inline constexpr const char* kRoomPlaneFloor = "Room/RoomPlaneFloor";  // "_Pattern" (scaled, repeating) under "_Overlap"
+inline constexpr const char* kRoomPlaneFloor =
+    "Room/RoomPlaneFloor";  // "_Pattern" (scaled, repeating) under "_Overlap"
 
 }  // namespace MaterialEffects

@@ -4,7 +4,8 @@
 #include <cstdlib>
 
 PixelBuffer::PixelBuffer(int w, int h, Color32 fill)
-    : width(std::max(w, 0)), height(std::max(h, 0)),
+    : width(std::max(w, 0)),
+      height(std::max(h, 0)),
       pixels(static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)), fill) {}
 
 void PixelBuffer::Fill(Color32 c) { std::fill(pixels.begin(), pixels.end(), c); }
@@ -47,7 +48,8 @@ PixelBuffer ResizePixels(const PixelBuffer& src, int width, int height, ResizeFi
                 int v = (top * (256 - fy) + bot * fy + 32768) >> 16;
                 return static_cast<uint8_t>(std::min(v, 255));
             };
-            out.at(x, y) = {ch(a.r, b.r, c.r, d.r), ch(a.g, b.g, c.g, d.g), ch(a.b, b.b, c.b, d.b), ch(a.a, b.a, c.a, d.a)};
+            out.at(x, y) = {ch(a.r, b.r, c.r, d.r), ch(a.g, b.g, c.g, d.g), ch(a.b, b.b, c.b, d.b),
+                            ch(a.a, b.a, c.a, d.a)};
         }
     }
     return out;

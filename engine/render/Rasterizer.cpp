@@ -36,7 +36,7 @@ inline RasterPath RasterPathInUse() { return gPath.load(std::memory_order_relaxe
 
 constexpr int kSubBits = 4;  // positions in 1/16 pixel
 constexpr int kSub = 1 << kSubBits;
-constexpr int kExt = 16;     // extra fraction bits of interpolated values
+constexpr int kExt = 16;  // extra fraction bits of interpolated values
 
 using i128 = __int128;
 
@@ -60,10 +60,10 @@ int64_t Snap(float v) {
 
 struct MaskPrep {
     SamplerState sampler;
-    int x0, x1, y0, y1;        // pixels whose centre lies in the target rect, [x0, x1) x [y0, y1)
-    int64_t mx0, my0;          // mask texel coordinate (16.16) at pixel (0, 0)'s centre
-    int64_t mdx, mdy;          // per pixel
-    int tx0, tx1, ty0, ty1;    // texel bounds of the texture rect, inclusive
+    int x0, x1, y0, y1;      // pixels whose centre lies in the target rect, [x0, x1) x [y0, y1)
+    int64_t mx0, my0;        // mask texel coordinate (16.16) at pixel (0, 0)'s centre
+    int64_t mdx, mdy;        // per pixel
+    int tx0, tx1, ty0, ty1;  // texel bounds of the texture rect, inclusive
 };
 
 struct Prepared {
@@ -150,14 +150,16 @@ inline void BlendAlpha(Color32& d, Color32 s) {
 
 inline void Blend(Color32& d, Color32 s, BlendMode mode) {
     switch (mode) {
-    case BlendMode::Opaque: d = s; return;
-    case BlendMode::Additive: {
-        if (s.a == 0) return;
-        auto add = [&](uint8_t dc, uint8_t sc) { return static_cast<uint8_t>(std::min(255, dc + MulByte(sc, s.a))); };
-        d = {add(d.r, s.r), add(d.g, s.g), add(d.b, s.b), static_cast<uint8_t>(s.a + MulByte(d.a, 255 - s.a))};
-        return;
-    }
-    case BlendMode::Alpha: break;
+        case BlendMode::Opaque: d = s; return;
+        case BlendMode::Additive: {
+            if (s.a == 0) return;
+            auto add = [&](uint8_t dc, uint8_t sc) {
+                return static_cast<uint8_t>(std::min(255, dc + MulByte(sc, s.a)));
+            };
+            d = {add(d.r, s.r), add(d.g, s.g), add(d.b, s.b), static_cast<uint8_t>(s.a + MulByte(d.a, 255 - s.a))};
+            return;
+        }
+        case BlendMode::Alpha: break;
     }
     BlendAlpha(d, s);
 }
@@ -280,7 +282,8 @@ inline __m128i Bilinear16(const Color32* row0, const Color32* row1, uint32_t fx,
     top = _mm_mullo_epi16(top, wx);
     bot = _mm_mullo_epi16(bot, wx);
     // a*g + b*f in the low half: add the high half onto it.
-    __m128i rows = _mm_unpacklo_epi64(_mm_add_epi16(top, _mm_srli_si128(top, 8)), _mm_add_epi16(bot, _mm_srli_si128(bot, 8)));
+    __m128i rows =
+        _mm_unpacklo_epi64(_mm_add_epi16(top, _mm_srli_si128(top, 8)), _mm_add_epi16(bot, _mm_srli_si128(bot, 8)));
     rows = _mm_srli_epi16(_mm_add_epi16(rows, r128), 8);  // top | bottom
     const short gy = static_cast<short>(256 - fy), fys = static_cast<short>(fy);
     rows = _mm_mullo_epi16(rows, _mm_set_epi16(fys, fys, fys, fys, gy, gy, gy, gy));
@@ -294,10 +297,13 @@ inline __m128i Bilinear16(const Color32* row0, const Color32* row1, uint32_t fx,
 inline __m128i Bilinear16x2(const Color32* p0, const Color32* p1, uint32_t pfx, uint32_t pfy, const Color32* q0,
                             const Color32* q1, uint32_t qfx, uint32_t qfy) {
     const __m128i z = _mm_setzero_si128(), r128 = _mm_set1_epi16(128);
-    auto load = [&](const Color32* r) { return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r)), z); };
+    auto load = [&](const Color32* r) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r)), z);
+    };
     const short pg = static_cast<short>(256 - pfx), pf = static_cast<short>(pfx);
     const short qg = static_cast<short>(256 - qfx), qf = static_cast<short>(qfx);
-    const __m128i pw = _mm_set_epi16(pf, pf, pf, pf, pg, pg, pg, pg), qw = _mm_set_epi16(qf, qf, qf, qf, qg, qg, qg, qg);
+    const __m128i pw = _mm_set_epi16(pf, pf, pf, pf, pg, pg, pg, pg),
+                  qw = _mm_set_epi16(qf, qf, qf, qf, qg, qg, qg, qg);
     __m128i pTop = _mm_mullo_epi16(load(p0), pw), pBot = _mm_mullo_epi16(load(p1), pw);  // a*g | b*f
     __m128i qTop = _mm_mullo_epi16(load(q0), qw), qBot = _mm_mullo_epi16(load(q1), qw);
     // a*g + b*f for p and q side by side, rounded to bytes.
@@ -319,14 +325,16 @@ inline __m128i Bilinear16(const Color32* p00, const Color32* p10, const Color32*
     const __m128i z = _mm_setzero_si128(), r128 = _mm_set1_epi16(128);
     auto pair = [&](const Color32* a, const Color32* b) {
         return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(Load32(a))),
-                                                    _mm_cvtsi32_si128(static_cast<int>(Load32(b)))), z);
+                                                    _mm_cvtsi32_si128(static_cast<int>(Load32(b)))),
+                                 z);
     };
     __m128i top = pair(p00, p10), bot = pair(p01, p11);
     const short gx = static_cast<short>(256 - fx), fxs = static_cast<short>(fx);
     const __m128i wx = _mm_set_epi16(fxs, fxs, fxs, fxs, gx, gx, gx, gx);
     top = _mm_mullo_epi16(top, wx);
     bot = _mm_mullo_epi16(bot, wx);
-    __m128i rows = _mm_unpacklo_epi64(_mm_add_epi16(top, _mm_srli_si128(top, 8)), _mm_add_epi16(bot, _mm_srli_si128(bot, 8)));
+    __m128i rows =
+        _mm_unpacklo_epi64(_mm_add_epi16(top, _mm_srli_si128(top, 8)), _mm_add_epi16(bot, _mm_srli_si128(bot, 8)));
     rows = _mm_srli_epi16(_mm_add_epi16(rows, r128), 8);
     const short gy = static_cast<short>(256 - fy), fys = static_cast<short>(fy);
     rows = _mm_mullo_epi16(rows, _mm_set_epi16(fys, fys, fys, fys, gy, gy, gy, gy));
@@ -389,15 +397,14 @@ AVX2_FN void Finish16x8(Color32* out, __m256i lo, __m256i hi, __m256i colour16, 
     }
     __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
     __m256i dlo = _mm256_unpacklo_epi8(dst, zero), dhi = _mm256_unpackhi_epi8(dst, zero);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
-                        _mm256_packus_epi16(Blend16x4(lo, dlo), Blend16x4(hi, dhi)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_packus_epi16(Blend16x4(lo, dlo), Blend16x4(hi, dhi)));
 }
 
 // Texel positions of four samples (64-bit lanes) inside the texture: the
 // same sums as the scalar block(), whose values here are never negative
 // (so the shifts may be logical) and whose factors fit 32 bits.
 struct Positions {
-    __m256i index;  // of the block's top-left texel
+    __m256i index;   // of the block's top-left texel
     __m256i fx, fy;  // 8-bit fractions, spread over the four 16-bit lanes of their quarter
 };
 
@@ -408,8 +415,10 @@ AVX2_FN __m256i Spread4(__m256i v) {
 
 AVX2_FN Positions Locate(__m256i u, __m256i v, __m256i w, __m256i h) {
     const __m256i k128 = _mm256_set1_epi64x(128), k255 = _mm256_set1_epi64x(255);
-    __m256i tx = _mm256_sub_epi64(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(u, kExt), w), kUvBits - 8), k128);
-    __m256i ty = _mm256_sub_epi64(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(v, kExt), h), kUvBits - 8), k128);
+    __m256i tx =
+        _mm256_sub_epi64(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(u, kExt), w), kUvBits - 8), k128);
+    __m256i ty =
+        _mm256_sub_epi64(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(v, kExt), h), kUvBits - 8), k128);
     Positions p;
     p.index = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(ty, 8), w), _mm256_srli_epi64(tx, 8));
     p.fx = Spread4(_mm256_and_si256(tx, k255));
@@ -448,8 +457,10 @@ AVX2_FN Positions Locate(__m256i u, __m256i v, __m256i w, __m256i h) {
         vHi = _mm256_add_epi64(vHi, vStep);
         _mm256_store_si256(reinterpret_cast<__m256i*>(index), lo.index);
         _mm256_store_si256(reinterpret_cast<__m256i*>(index + 4), hi.index);
-        const __m256i fx01 = _mm256_permute2x128_si256(lo.fx, hi.fx, 0x20), fx23 = _mm256_permute2x128_si256(lo.fx, hi.fx, 0x31);
-        const __m256i fy01 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x20), fy23 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x31);
+        const __m256i fx01 = _mm256_permute2x128_si256(lo.fx, hi.fx, 0x20),
+                      fx23 = _mm256_permute2x128_si256(lo.fx, hi.fx, 0x31);
+        const __m256i fy01 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x20),
+                      fy23 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x31);
         const Color32* top[8];
         const Color32* bottom[8];
         for (int k = 0; k < 8; ++k) {
@@ -457,8 +468,8 @@ AVX2_FN Positions Locate(__m256i u, __m256i v, __m256i w, __m256i h) {
             bottom[k] = top[k] + width;
         }
         const __m256i gx01 = _mm256_sub_epi16(k256, fx01), gx23 = _mm256_sub_epi16(k256, fx23);
-        const __m256i first = Bilinear16x4(top, bottom, _mm256_unpacklo_epi64(gx01, fx01), _mm256_unpackhi_epi64(gx01, fx01),
-                                           _mm256_sub_epi16(k256, fy01), fy01);
+        const __m256i first = Bilinear16x4(top, bottom, _mm256_unpacklo_epi64(gx01, fx01),
+                                           _mm256_unpackhi_epi64(gx01, fx01), _mm256_sub_epi16(k256, fy01), fy01);
         const __m256i second = Bilinear16x4(top + 4, bottom + 4, _mm256_unpacklo_epi64(gx23, fx23),
                                             _mm256_unpackhi_epi64(gx23, fx23), _mm256_sub_epi16(k256, fy23), fy23);
         Finish16x8(out, first, second, colour16, white);
@@ -519,7 +530,8 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
         if constexpr (FixedV) va = vRow;
         if constexpr (Bilinear) {
             Block b = block(ua, va);
-            return LerpPacked(LerpPacked(Load32(b.p00), Load32(b.p10), b.fx), LerpPacked(Load32(b.p01), Load32(b.p11), b.fx), b.fy);
+            return LerpPacked(LerpPacked(Load32(b.p00), Load32(b.p10), b.fx),
+                              LerpPacked(Load32(b.p01), Load32(b.p11), b.fx), b.fy);
         } else {
             int64_t tx = ((ua >> kExt) * w) >> kUvBits, ty = ((va >> kExt) * h) >> kUvBits;
             if constexpr (Wrapped) {
@@ -575,7 +587,8 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
         uint32_t t3 = fetch(uAcc + 3 * du, vAcc + 3 * dv);
         uAcc += 4 * du;
         vAcc += 4 * dv;
-        __m128i src = _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1), static_cast<int>(t0));
+        __m128i src =
+            _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1), static_cast<int>(t0));
         if (white && ((t0 & t1 & t2 & t3) >> 24) == 255) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), src);  // all opaque: no blending needed
             continue;
@@ -604,7 +617,8 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
             uint32_t t0 = fetch(uAcc, vAcc);
             uint32_t t1 = fetch(uAcc + du * lane(1), vAcc + dv * lane(1));
             uint32_t t2 = fetch(uAcc + du * lane(2), vAcc + dv * lane(2));
-            __m128i src = _mm_set_epi32(static_cast<int>(t2), static_cast<int>(t2), static_cast<int>(t1), static_cast<int>(t0));
+            __m128i src =
+                _mm_set_epi32(static_cast<int>(t2), static_cast<int>(t2), static_cast<int>(t1), static_cast<int>(t0));
             lo = _mm_unpacklo_epi8(src, zero);
             hi = _mm_unpackhi_epi8(src, zero);
         }

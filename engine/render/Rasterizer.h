@@ -44,10 +44,10 @@ struct AlphaMaskLayer {
 };
 
 struct DrawState {
-    const Texture2D* texture = nullptr;   // else the material's "_MainTex", else white
-    const Material* material = nullptr;   // null: the default effect
+    const Texture2D* texture = nullptr;  // else the material's "_MainTex", else white
+    const Material* material = nullptr;  // null: the default effect
     bool clipEnabled = false;
-    RectInt clip;                          // target pixels, when enabled
+    RectInt clip;  // target pixels, when enabled
     std::span<const AlphaMaskLayer> masks;
     BlendMode blend = BlendMode::Alpha;
 };
@@ -70,7 +70,8 @@ public:
     void Clear(Color32 c) { target_.Fill(c); }
     // Triangles are index triples; both windings are drawn. Indices out of
     // range skip their triangle.
-    void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const uint32_t> indices, const DrawState& state);
+    void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const uint32_t> indices,
+                       const DrawState& state);
     // Two triangles (0,1,2) and (2,3,0) over the four corners.
     void DrawQuad(const RasterVertex (&corners)[4], const DrawState& state);
 

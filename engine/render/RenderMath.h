@@ -44,7 +44,7 @@ struct Mat4f {
     static Mat4f Perspective(float fovYDegrees, float aspect, float nearZ, float farZ);
 
     Mat4f operator*(const Mat4f& o) const;
-    Vector3 MultiplyPoint(Vector3 p) const;     // with the perspective divide
-    Vec4f MultiplyPoint4(Vector3 p) const;    // without it
+    Vector3 MultiplyPoint(Vector3 p) const;  // with the perspective divide
+    Vec4f MultiplyPoint4(Vector3 p) const;   // without it
     bool Inverse(Mat4f& out) const;
 };

@@ -135,7 +135,8 @@ void MeshRenderer::Emit(const RenderView& view, std::vector<DrawItem>& out) {
         if (a < 0 || b < 0 || c < 0 || static_cast<size_t>(a) >= n || static_cast<size_t>(b) >= n ||
             static_cast<size_t>(c) >= n)
             continue;  // a bad index drops its triangle only
-        item.indices.insert(item.indices.end(), {static_cast<uint32_t>(a), static_cast<uint32_t>(b), static_cast<uint32_t>(c)});
+        item.indices.insert(item.indices.end(),
+                            {static_cast<uint32_t>(a), static_cast<uint32_t>(b), static_cast<uint32_t>(c)});
     }
     item.depth = depthSum / static_cast<float>(n);
     out.push_back(std::move(item));

@@ -33,13 +33,13 @@ struct RenderView {
 
 // One batch of triangles, already in target pixels.
 struct DrawItem {
-    int sortingLayer = 0;   // SortingLayers::ValueOf
+    int sortingLayer = 0;  // SortingLayers::ValueOf
     int sortingOrder = 0;
     float depth = 0;        // view depth, farther drawn first within an order
     uint64_t sequence = 0;  // filled by the scene renderer: stable tie-break
     std::vector<RasterVertex> vertices;
     std::vector<uint32_t> indices;
-    AssetRef<Texture2D> texture;    // else the material's main texture
+    AssetRef<Texture2D> texture;  // else the material's main texture
     AssetRef<Material> material;
     std::optional<RectInt> clip;
     std::vector<AlphaMaskLayer> masks;

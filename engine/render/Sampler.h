@@ -27,14 +27,14 @@ inline int64_t UvToFixed(float v) {
 
 inline int WrapTexel(int64_t t, int size, TextureWrapMode mode) {
     switch (mode) {
-    case TextureWrapMode::Clamp: return t < 0 ? 0 : (t >= size ? size - 1 : static_cast<int>(t));
-    case TextureWrapMode::Mirror: {
-        int64_t period = 2 * int64_t{size};
-        int64_t m = t % period;
-        if (m < 0) m += period;
-        return static_cast<int>(m < size ? m : period - 1 - m);
-    }
-    case TextureWrapMode::Repeat: break;
+        case TextureWrapMode::Clamp: return t < 0 ? 0 : (t >= size ? size - 1 : static_cast<int>(t));
+        case TextureWrapMode::Mirror: {
+            int64_t period = 2 * int64_t{size};
+            int64_t m = t % period;
+            if (m < 0) m += period;
+            return static_cast<int>(m < size ? m : period - 1 - m);
+        }
+        case TextureWrapMode::Repeat: break;
     }
     int64_t m = t % size;
     if (m < 0) m += size;

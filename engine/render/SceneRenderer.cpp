@@ -108,7 +108,8 @@ void RenderCamera(Engine& engine, const Camera& camera, PixelBuffer& target) {
 void Render(Engine& engine, PixelBuffer* screen) {
     std::vector<Camera*> cameras;
     for (SceneObject* root : engine.roots()) CollectCameras(root, cameras);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     for (Camera* cam : cameras) {
         if (cam->isDestroyed() || !cam->isActiveAndEnabled()) continue;  // a post-render hook may turn one off
         AssetRef<RenderTexture> rt = cam->targetTexture();

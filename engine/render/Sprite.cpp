@@ -1,10 +1,14 @@
 #include "engine/render/Sprite.h"
 
 Sprite::Sprite(AssetRef<Texture2D> texture, RectF rect, Vector2 pivot, float pixelsPerUnit, std::string name)
-    : Asset(AssetType::Sprite, std::move(name)), texture_(std::move(texture)), rect_(rect), pivot_(pivot),
+    : Asset(AssetType::Sprite, std::move(name)),
+      texture_(std::move(texture)),
+      rect_(rect),
+      pivot_(pivot),
       ppu_(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f) {}
 
-AssetRef<Sprite> Sprite::Create(AssetRef<Texture2D> texture, RectF rect, Vector2 pivot, float pixelsPerUnit, std::string name) {
+AssetRef<Sprite> Sprite::Create(AssetRef<Texture2D> texture, RectF rect, Vector2 pivot, float pixelsPerUnit,
+                                std::string name) {
     return MakeAsset<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit, std::move(name));
 }
 

@@ -24,7 +24,8 @@ AssetRef<Texture2D> Texture2D::FromImage(std::span<const uint8_t> bytes, std::st
 
 AssetRef<Texture2D> Texture2D::whiteTexture() {
     // Held by a handle for the whole process, so no unload pass frees it.
-    static AssetRef<Texture2D> white(ObjectTable::instance().Create<Texture2D>(PixelBuffer(1, 1, {255, 255, 255, 255}), "white"));
+    static AssetRef<Texture2D> white(
+        ObjectTable::instance().Create<Texture2D>(PixelBuffer(1, 1, {255, 255, 255, 255}), "white"));
     return white;
 }
 
@@ -37,13 +38,13 @@ void Texture2D::CheckReadable() const {
 namespace {
 int WrapCoord(int v, int size, TextureWrapMode mode) {
     switch (mode) {
-    case TextureWrapMode::Clamp: return v < 0 ? 0 : (v >= size ? size - 1 : v);
-    case TextureWrapMode::Mirror: {
-        int period = 2 * size;
-        int m = ((v % period) + period) % period;
-        return m < size ? m : period - 1 - m;
-    }
-    case TextureWrapMode::Repeat: break;
+        case TextureWrapMode::Clamp: return v < 0 ? 0 : (v >= size ? size - 1 : v);
+        case TextureWrapMode::Mirror: {
+            int period = 2 * size;
+            int m = ((v % period) + period) % period;
+            return m < size ? m : period - 1 - m;
+        }
+        case TextureWrapMode::Repeat: break;
     }
     return ((v % size) + size) % size;
 }

@@ -23,7 +23,8 @@ public:
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, std::string name = {});
     Texture2D(PixelBuffer pixels, std::string name = {});
 
-    static AssetRef<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32, std::string name = {});
+    static AssetRef<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+                                      std::string name = {});
     // Decodes PNG or JPEG bytes into a new texture; throws std::runtime_error
     // for bytes that are not an image.
     static AssetRef<Texture2D> FromImage(std::span<const uint8_t> bytes, std::string name = {});

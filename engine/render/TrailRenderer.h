@@ -25,9 +25,9 @@ public:
     static const FieldTable& Fields();
     float startWidth = 1;
     float endWidth = 1;
-    float time = 5;                 // seconds a point lasts
+    float time = 5;                  // seconds a point lasts
     float minVertexDistance = 0.1f;  // world units between recorded points
-    bool emitting = true;           // false: records no new points (old ones still age out)
+    bool emitting = true;            // false: records no new points (old ones still age out)
     Color startColor = Color::white();
     Color endColor = Color::white();
 

@@ -78,7 +78,8 @@ class WaitUntil {
 public:
     template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, WaitUntil>>>
     explicit WaitUntil(F& callable)
-        : context_(static_cast<void*>(&callable)), fn_([](void* c) { return static_cast<bool>((*static_cast<F*>(c))()); }) {}
+        : context_(static_cast<void*>(&callable)),
+          fn_([](void* c) { return static_cast<bool>((*static_cast<F*>(c))()); }) {}
     template <class F>
     WaitUntil(const F&&) = delete;  // temporaries die too early: use a named local
     bool (*fn() const)(void*) { return fn_; }
@@ -92,7 +93,8 @@ class WaitWhile {
 public:
     template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, WaitWhile>>>
     explicit WaitWhile(F& callable)
-        : context_(static_cast<void*>(&callable)), fn_([](void* c) { return static_cast<bool>((*static_cast<F*>(c))()); }) {}
+        : context_(static_cast<void*>(&callable)),
+          fn_([](void* c) { return static_cast<bool>((*static_cast<F*>(c))()); }) {}
     template <class F>
     WaitWhile(const F&&) = delete;
     bool (*fn() const)(void*) { return fn_; }

@@ -48,7 +48,7 @@ private:
     void Refill(std::size_t cls) {
         const std::size_t block = cls * kGranule;
         const std::size_t count = std::max<std::size_t>(1, kChunk / block);
-        char* chunk = static_cast<char*>(::operator new(block * count));
+        char* chunk = static_cast<char*>(::operator new(block* count));
         chunks_.push_back(chunk);
         for (std::size_t i = 0; i < count; ++i) {
             Node* n = reinterpret_cast<Node*>(chunk + i * block);
@@ -222,10 +222,11 @@ void RoutineScheduler::Drive(Record& r, DriveMode mode) {
         if (p.error) {
             RoutineError e;
             e.id = RoutineId{};
-            e.hostName = (r.host != nullptr && ObjectTable::instance().Lookup(r.hostSlot, r.hostGeneration) != nullptr &&
-                          r.host->object() != nullptr)
-                             ? r.host->object()->name()
-                             : std::string();
+            e.hostName =
+                (r.host != nullptr && ObjectTable::instance().Lookup(r.hostSlot, r.hostGeneration) != nullptr &&
+                 r.host->object() != nullptr)
+                    ? r.host->object()->name()
+                    : std::string();
             e.exception = p.error;
             e.message = DescribeException(p.error);
             p.error = nullptr;

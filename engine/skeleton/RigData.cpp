@@ -24,7 +24,8 @@ public:
         throw DataReadError(path + ": " + why);
     }
 
-    static const FieldValue* Optional(const FieldValue& map, std::string_view name, Kind kind, const std::string& path) {
+    static const FieldValue* Optional(const FieldValue& map, std::string_view name, Kind kind,
+                                      const std::string& path) {
         const FieldValue* v = map.member(name);
         if (v == nullptr || v->kind() == Kind::Null) return nullptr;
         if (v->kind() != kind) Fail(path + "." + std::string(name), kind == Kind::Map ? "not an object" : "not a list");
@@ -191,7 +192,8 @@ public:
             }
         }
         float duration = Number(body, "duration", path, last);
-        if (duration < last || duration > RigLimits::kMaxTime) Fail(path + ".duration", "shorter than its keys or too long");
+        if (duration < last || duration > RigLimits::kMaxTime)
+            Fail(path + ".duration", "shorter than its keys or too long");
         clip.duration_ = duration;
         return clip;
     }
@@ -347,7 +349,8 @@ public:
                             } else {
                                 Fail(apath + ".type", "not \"region\" or \"point\"");
                             }
-                            skin.entries[RigSkin::Key(slot, intern(attName))] = static_cast<int32_t>(d.attachments_.size());
+                            skin.entries[RigSkin::Key(slot, intern(attName))] =
+                                static_cast<int32_t>(d.attachments_.size());
                             d.attachments_.push_back(std::move(att));
                         }
                     }
@@ -359,7 +362,8 @@ public:
         for (size_t i = 0; i < d.slots_.size(); ++i) {
             if (setupNames[i].empty()) continue;
             int32_t id = d.NameId(setupNames[i]);
-            if (id < 0) Fail(path + ".slots[" + std::to_string(i) + "].attachment", "no skin has \"" + setupNames[i] + "\"");
+            if (id < 0)
+                Fail(path + ".slots[" + std::to_string(i) + "].attachment", "no skin has \"" + setupNames[i] + "\"");
             d.slots_[i].attachmentName = id;
         }
 
@@ -444,9 +448,8 @@ std::shared_ptr<const RigClip> RigClip::FromJson(std::string_view json, const st
         RigDataReader::CheckFormat(root, "rig-animation", "animation");
         std::string name = RigDataReader::Name(root, "name", "animation");
         RigDataReader reader;
-        return std::shared_ptr<const RigClip>(
-            std::make_shared<RigClip>(reader.ReadClip(DataRead::Member(root, "animation", "animation"), name,
-                                                      "animation.animation", nullptr)));
+        return std::shared_ptr<const RigClip>(std::make_shared<RigClip>(
+            reader.ReadClip(DataRead::Member(root, "animation", "animation"), name, "animation.animation", nullptr)));
     });
 }
 
@@ -508,11 +511,13 @@ const RigAttachment* RigData::FindAttachment(int32_t skin, int32_t slot, int32_t
     const uint64_t key = RigSkin::Key(slot, name);
     if (skin >= 0 && static_cast<size_t>(skin) < skins_.size()) {
         auto it = skins_[static_cast<size_t>(skin)].entries.find(key);
-        if (it != skins_[static_cast<size_t>(skin)].entries.end()) return &attachments_[static_cast<size_t>(it->second)];
+        if (it != skins_[static_cast<size_t>(skin)].entries.end())
+            return &attachments_[static_cast<size_t>(it->second)];
     }
     if (defaultSkin_ >= 0 && defaultSkin_ != skin) {
         auto it = skins_[static_cast<size_t>(defaultSkin_)].entries.find(key);
-        if (it != skins_[static_cast<size_t>(defaultSkin_)].entries.end()) return &attachments_[static_cast<size_t>(it->second)];
+        if (it != skins_[static_cast<size_t>(defaultSkin_)].entries.end())
+            return &attachments_[static_cast<size_t>(it->second)];
     }
     return nullptr;
 }
@@ -526,8 +531,7 @@ std::shared_ptr<const RigClip> RigData::Bind(const std::shared_ptr<const RigClip
         if (it->second.source.lock() == clip) return it->second.bound;
         bound_.erase(it);  // a freed clip's address was reused
     }
-    if (bound_.size() > 256)
-        std::erase_if(bound_, [](const auto& e) { return e.second.source.expired(); });
+    if (bound_.size() > 256) std::erase_if(bound_, [](const auto& e) { return e.second.source.expired(); });
     auto copy = std::make_shared<RigClip>(*clip);
     std::unordered_set<std::string> missing;
     std::erase_if(copy->bones_, [&](RigBoneTimeline& tl) {
@@ -546,7 +550,8 @@ std::shared_ptr<const RigClip> RigData::Bind(const std::shared_ptr<const RigClip
         std::sort(sorted.begin(), sorted.end());
         std::string list;
         for (const auto& m : sorted) list += (list.empty() ? "" : ", ") + m;
-        EngineLog::Warning("rig \"" + name_ + "\": animation \"" + clip->name() + "\" skips what the rig lacks: " + list);
+        EngineLog::Warning("rig \"" + name_ + "\": animation \"" + clip->name() +
+                           "\" skips what the rig lacks: " + list);
     }
     bound_[clip.get()] = {clip, copy};
     return copy;

@@ -48,17 +48,17 @@ constexpr size_t kMaxAttachments = 16384;  // over all skins
 constexpr size_t kMaxRegions = 4096;
 constexpr size_t kMaxEvents = 256;
 constexpr size_t kMaxAnimations = 512;
-constexpr size_t kMaxTimelines = 2048;     // per animation
-constexpr size_t kMaxKeys = 4096;          // per timeline
-constexpr size_t kMaxTotalKeys = 1u << 20; // per asset
-constexpr double kMaxTime = 3600;          // seconds
-constexpr double kMaxMagnitude = 1e6;      // positions, sizes, angles, scales
+constexpr size_t kMaxTimelines = 2048;      // per animation
+constexpr size_t kMaxKeys = 4096;           // per timeline
+constexpr size_t kMaxTotalKeys = 1u << 20;  // per asset
+constexpr double kMaxTime = 3600;           // seconds
+constexpr double kMaxMagnitude = 1e6;       // positions, sizes, angles, scales
 constexpr size_t kMaxNameBytes = 256;
 }  // namespace RigLimits
 
 struct RigBoneData {
     std::string name;
-    int32_t parent = -1;  // index of a bone listed before, -1 for a root
+    int32_t parent = -1;                                       // index of a bone listed before, -1 for a root
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;  // setup pose, degrees
 };
 
@@ -77,8 +77,8 @@ struct RigAttachment {
     float x = 0, y = 0, rotation = 0;  // offset from the bone
     // Region: size in rig units and the atlas rectangle it shows.
     float width = 0, height = 0;
-    RectF region;           // atlas pixels, origin bottom-left
-    Vector2 uvMin, uvMax;   // the same as normalised texture coordinates
+    RectF region;          // atlas pixels, origin bottom-left
+    Vector2 uvMin, uvMax;  // the same as normalised texture coordinates
 };
 
 struct RigSkin {
@@ -205,7 +205,7 @@ private:
     std::vector<RigAttachment> attachments_;
     std::vector<RigEventData> events_;
     std::vector<std::shared_ptr<const RigClip>> animations_;  // bound
-    std::unordered_map<std::string, int32_t> names_;  // interned attachment names
+    std::unordered_map<std::string, int32_t> names_;          // interned attachment names
     // Name lookups, so that hostile data with many keys reads in linear time.
     std::unordered_map<std::string, int32_t> boneIndex_, slotIndex_, eventIndex_, animationIndex_;
     int32_t defaultSkin_ = -1;

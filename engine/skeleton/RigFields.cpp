@@ -51,8 +51,9 @@ const FieldTable& RigFollower::Fields() {
 }
 
 const FieldTable& RigBoneFollower::Fields() {
-    static const auto table =
-        FieldTableOf<RigBoneFollower>("RigBoneFollower").AddBase<RigFollower>().Add("boneName", &RigBoneFollower::boneName);
+    static const auto table = FieldTableOf<RigBoneFollower>("RigBoneFollower")
+                                  .AddBase<RigFollower>()
+                                  .Add("boneName", &RigBoneFollower::boneName);
     return table;
 }
 

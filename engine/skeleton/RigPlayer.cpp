@@ -35,7 +35,8 @@ void Sample(const std::vector<RigKey>& keys, float t, float& a, float& b) {
 
 int32_t SampleName(const RigSlotTimeline& tl, float t) {
     const auto& keys = tl.keys;
-    auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const RigAttachmentKey& k) { return v < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float v, const RigAttachmentKey& k) { return v < k.time; });
     if (next == keys.begin()) return tl.names.empty() ? -1 : tl.names.front();
     size_t i = static_cast<size_t>(next - keys.begin()) - 1;
     return i < tl.names.size() ? tl.names[i] : -1;
@@ -288,8 +289,9 @@ void RigPlayer::Advance(float dt) {
         if (auto& f = fading_[i]) {
             f->fadeTime_ += dt;
             if (f->fadeTime_ >= f->fadeDuration_) f.reset();
-            else f->time_ = f->loop_ && f->duration() > 0 ? std::fmod(f->time_ + dt, f->duration())
-                                                          : std::min(f->time_ + dt, f->duration());
+            else
+                f->time_ = f->loop_ && f->duration() > 0 ? std::fmod(f->time_ + dt, f->duration())
+                                                         : std::min(f->time_ + dt, f->duration());
         }
         if (tracks_[i]) UpdateEntry(tracks_[i], dt, notices_);
     }
@@ -396,7 +398,8 @@ bool RigPlayer::PointWorld(std::string_view slotName, std::string_view point, Ve
     const float r = a->rotation * MathUtil::kDegToRad;
     const Transform* t = transform();
     position = t->TransformPoint({p.a * a->x + p.b * a->y + p.x, p.c * a->x + p.d * a->y + p.y, 0});
-    Vector3 axis = t->TransformVector({p.a * std::cos(r) + p.b * std::sin(r), p.c * std::cos(r) + p.d * std::sin(r), 0});
+    Vector3 axis =
+        t->TransformVector({p.a * std::cos(r) + p.b * std::sin(r), p.c * std::cos(r) + p.d * std::sin(r), 0});
     rotationDegrees = std::atan2(axis.y, axis.x) * MathUtil::kRadToDeg;
     return true;
 }
@@ -412,7 +415,8 @@ void RigPlayer::BuildMesh(int32_t slotStart, int32_t slotEnd, std::vector<MeshVe
         if (!a || a->type != RigAttachmentType::Region) continue;
         const RigSlotData& slot = slots[static_cast<size_t>(s)];
         const RigBonePose& p = poses_[static_cast<size_t>(slot.bone)];
-        const Color c{color_.r * slot.color.r, color_.g * slot.color.g, color_.b * slot.color.b, color_.a * slot.color.a};
+        const Color c{color_.r * slot.color.r, color_.g * slot.color.g, color_.b * slot.color.b,
+                      color_.a * slot.color.a};
         const Color32 c32 = c.ToColor32();
         const float r = a->rotation * MathUtil::kDegToRad;
         const float cs = std::cos(r), sn = std::sin(r);
@@ -438,8 +442,8 @@ void RigPlayer::RemoveFollower(RigFollower* follower) { std::erase(followers_, f
 RigSplitter* RigPlayer::splitter() const { return object() ? object()->GetComponent<RigSplitter>() : nullptr; }
 
 RigSystem::RigSystem(Engine& engine) : engine_(engine) {
-    handler_ = engine_.AddPhaseHandler(FramePhase::Skeletons, "skeletons",
-                                       [this] { Update(engine_.time().deltaTime()); });
+    handler_ =
+        engine_.AddPhaseHandler(FramePhase::Skeletons, "skeletons", [this] { Update(engine_.time().deltaTime()); });
 }
 
 RigSystem::~RigSystem() { engine_.RemovePhaseHandler(handler_); }

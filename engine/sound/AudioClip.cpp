@@ -57,8 +57,8 @@ AssetRef<AudioClip> AudioClip::FromMp3(std::span<const uint8_t> b, std::string n
     size_t pos = 0;
     // An ID3v2 tag: "ID3", version, flags, a 28-bit size in 7-bit bytes.
     if (b.size() >= 10 && std::memcmp(b.data(), "ID3", 3) == 0) {
-        size_t tag = (static_cast<size_t>(b[6] & 0x7F) << 21) | ((b[7] & 0x7F) << 14) | ((b[8] & 0x7F) << 7) |
-                     (b[9] & 0x7F);
+        size_t tag =
+            (static_cast<size_t>(b[6] & 0x7F) << 21) | ((b[7] & 0x7F) << 14) | ((b[8] & 0x7F) << 7) | (b[9] & 0x7F);
         pos = 10 + tag + ((b[5] & 0x10) ? 10 : 0);
     }
     static const int kBitrates[2][3][16] = {

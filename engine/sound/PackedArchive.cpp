@@ -156,8 +156,7 @@ void ArchiveBinder::MiddlewareUpdate(double /*now*/) {
                 rd->file = nullptr;
                 if (r.readBytes != r.totalBytes)
                     Fail(rd->request, "\"" + rd->name + "\" is shorter than its archive entry says");
-                else
-                    r.isDone = true;
+                else r.isDone = true;
             }
         }
     }

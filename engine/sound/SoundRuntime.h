@@ -97,8 +97,7 @@ public:
         pauseBegan_ = -1;
     }
     void Pause(bool on, double now) {
-        if (on && pauseBegan_ < 0)
-            pauseBegan_ = now;
+        if (on && pauseBegan_ < 0) pauseBegan_ = now;
         else if (!on && pauseBegan_ >= 0) {
             paused_ += now - pauseBegan_;
             pauseBegan_ = -1;

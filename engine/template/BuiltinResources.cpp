@@ -5,7 +5,6 @@
 #include <iterator>
 #include <sys/stat.h>
 
-
 namespace {
 
 bool IsRegularFile(const std::string& path) {

@@ -31,9 +31,9 @@ public:
 
     // A child, of the same transform kind as this object.
     ObjectBuilder Child(std::string name) const {
-        return ObjectBuilder(SceneObject::Create(std::move(name), object_,
-                                                 object_->rect() != nullptr ? SceneObject::TransformKind::Rect
-                                                                            : SceneObject::TransformKind::Plain));
+        return ObjectBuilder(SceneObject::Create(
+            std::move(name), object_,
+            object_->rect() != nullptr ? SceneObject::TransformKind::Rect : SceneObject::TransformKind::Plain));
     }
 
     ObjectBuilder& Active(bool active) {

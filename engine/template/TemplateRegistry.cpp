@@ -172,13 +172,15 @@ public:
     TemplateRefs(SceneObject* root, const TemplateRegistry::AssetResolver& assets) : root_(root), assets_(assets) {}
 
     EngineObject* Resolve(const FieldSource& value, const FieldType& type, const std::string& path) override {
-        if (value.kind() != FieldSource::Kind::Map) throw FieldError(path, "a reference is an object with \"ref\" or \"asset\"");
+        if (value.kind() != FieldSource::Kind::Map)
+            throw FieldError(path, "a reference is an object with \"ref\" or \"asset\"");
         if (const FieldSource* asset = value.find("asset")) {
             const FieldSource* kind = value.find("type");
             if (asset->kind() != FieldSource::Kind::String) throw FieldError(path, "\"asset\" must be a name");
             if (!assets_) throw FieldError(path, "no asset resolver for asset \"" + asset->asString() + "\"");
             EngineObject* found =
-                assets_(asset->asString(), kind != nullptr && kind->kind() == FieldSource::Kind::String ? kind->asString() : "");
+                assets_(asset->asString(),
+                        kind != nullptr && kind->kind() == FieldSource::Kind::String ? kind->asString() : "");
             if (found == nullptr) throw FieldError(path, "asset \"" + asset->asString() + "\" not found");
             return found;
         }
@@ -189,7 +191,8 @@ public:
         if (target == nullptr) throw FieldError(path, "no object \"" + ref->asString() + "\" in the template");
         const FieldSource* component = value.find("component");
         if (component == nullptr) {
-            if (type.kind == FieldKind::ComponentRef) throw FieldError(path, "a component reference needs \"component\"");
+            if (type.kind == FieldKind::ComponentRef)
+                throw FieldError(path, "a component reference needs \"component\"");
             return target;
         }
         if (component->kind() != FieldSource::Kind::String) throw FieldError(path, "\"component\" must be a type name");

@@ -54,8 +54,8 @@ struct TemplateNode {
     Vector2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
     Vector2 sizeDelta{100, 100}, anchoredPosition{};
     struct ComponentData {
-        std::string type;  // registered component type name
-        FieldValue fields; // a map by field name
+        std::string type;   // registered component type name
+        FieldValue fields;  // a map by field name
     };
     std::vector<ComponentData> components;
     std::vector<TemplateNode> children;

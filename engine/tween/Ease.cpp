@@ -51,11 +51,10 @@ float ElasticOut(float t, float a, float p) {
 }
 
 const char* const kNames[] = {
-    "Unset",     "Linear",     "InSine",     "OutSine",     "InOutSine",  "InQuad",    "OutQuad",
-    "InOutQuad", "InCubic",    "OutCubic",   "InOutCubic",  "InQuart",    "OutQuart",  "InOutQuart",
-    "InQuint",   "OutQuint",   "InOutQuint", "InExpo",      "OutExpo",    "InOutExpo", "InCirc",
-    "OutCirc",   "InOutCirc",  "InElastic",  "OutElastic",  "InOutElastic", "InBack",  "OutBack",
-    "InOutBack", "InBounce",   "OutBounce",  "InOutBounce",
+    "Unset",      "Linear",       "InSine",     "OutSine",   "InOutSine", "InQuad",     "OutQuad",   "InOutQuad",
+    "InCubic",    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",
+    "InOutQuint", "InExpo",       "OutExpo",    "InOutExpo", "InCirc",    "OutCirc",    "InOutCirc", "InElastic",
+    "OutElastic", "InOutElastic", "InBack",     "OutBack",   "InOutBack", "InBounce",   "OutBounce", "InOutBounce",
 };
 constexpr int kNameCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
 
@@ -151,7 +150,8 @@ float EaseEvaluate(Ease ease, float t, float overshoot, float amplitude, float p
         }
         case Ease::InBounce: return 1 - BounceOut(1 - t);
         case Ease::OutBounce: return BounceOut(t);
-        case Ease::InOutBounce: return t < 0.5f ? 0.5f * (1 - BounceOut(1 - 2 * t)) : 0.5f * BounceOut(2 * t - 1) + 0.5f;
+        case Ease::InOutBounce:
+            return t < 0.5f ? 0.5f * (1 - BounceOut(1 - 2 * t)) : 0.5f * BounceOut(2 * t - 1) + 0.5f;
     }
     return t;
 }

@@ -9,16 +9,11 @@ Sequence::Sequence() { SetEase(Ease::Linear); }
 
 bool Sequence::CanAdd(const TweenPtr& tween, const char* op) const {
     const char* why = nullptr;
-    if (killed_)
-        why = "the sequence was killed";
-    else if (begun_ || started_)
-        why = "the sequence has started";
-    else if (tween && tween.get() == this)
-        why = "a sequence cannot hold itself";
-    else if (tween && tween->parent_)
-        why = "the tween is already in a sequence";
-    else if (tween && (tween->begun_ || tween->started_ || tween->killed_))
-        why = "the tween has already started";
+    if (killed_) why = "the sequence was killed";
+    else if (begun_ || started_) why = "the sequence has started";
+    else if (tween && tween.get() == this) why = "a sequence cannot hold itself";
+    else if (tween && tween->parent_) why = "the tween is already in a sequence";
+    else if (tween && (tween->begun_ || tween->started_ || tween->killed_)) why = "the tween has already started";
     if (why == nullptr) return true;
     AppDebug::LogWarning(std::string("Sequence ") + op + " refused: " + why, AppDebug::LogType::Develop);
     return false;

@@ -144,10 +144,8 @@ void Tween::Pause() {
 }
 
 void Tween::TogglePause() {
-    if (playing_)
-        Pause();
-    else
-        Play();
+    if (playing_) Pause();
+    else Play();
 }
 
 void Tween::Restart(bool includeDelay) {
@@ -181,10 +179,8 @@ void Tween::Kill(bool complete) {
     ++generation_;
     if (auto* seq = dynamic_cast<Sequence*>(this)) seq->KillChildren();
     Invoke(onKill_);
-    if (g_firing == 0)
-        ClearCallbacks();
-    else
-        clearPending_ = true;
+    if (g_firing == 0) ClearCallbacks();
+    else clearPending_ = true;
 }
 
 bool Tween::Fire(const TweenCallback& cb, uint32_t gen) {

@@ -157,6 +157,7 @@ private:
     float delay_ = 0;
     float delayElapsed_ = 0;
     float elapsed_ = 0;
+
 protected:
     float timeline_ = 0;  // last position shown (ease applied)
 
@@ -198,7 +199,10 @@ public:
     const T& startValue() const { return start_; }
     const T& endValue() const { return end_; }
     // For rotation tweens: how the difference is taken (see RotateMode).
-    void SetRotateMode(RotateMode mode) { rotateMode_ = mode; isRotation_ = true; }
+    void SetRotateMode(RotateMode mode) {
+        rotateMode_ = mode;
+        isRotation_ = true;
+    }
 
 protected:
     void Startup() override;

@@ -17,7 +17,9 @@ int32_t LerpI(const int32_t& a, const int32_t& c, float e) {
 }
 Vector2 LerpV2(const Vector2& a, const Vector2& c, float e) { return {a.x + c.x * e, a.y + c.y * e}; }
 Vector3 LerpV3(const Vector3& a, const Vector3& c, float e) { return {a.x + c.x * e, a.y + c.y * e, a.z + c.z * e}; }
-Color LerpC(const Color& a, const Color& c, float e) { return {a.r + c.r * e, a.g + c.g * e, a.b + c.b * e, a.a + c.a * e}; }
+Color LerpC(const Color& a, const Color& c, float e) {
+    return {a.r + c.r * e, a.g + c.g * e, a.b + c.b * e, a.a + c.a * e};
+}
 
 template <class T>
 Tweens::TweenerPtr<T> Make(std::function<T()> g, std::function<void(const T&)> s, T end, float duration,
@@ -44,8 +46,13 @@ class ShakeTweener final : public Tween {
 public:
     ShakeTweener(std::function<Vector3()> g, std::function<void(const Vector3&)> s, float duration, Vector3 strength,
                  int32_t vibrato, float randomness, bool snapping, bool fadeOut)
-        : getter_(std::move(g)), setter_(std::move(s)), strength_(strength), vibrato_(vibrato),
-          randomness_(std::fmin(180.0f, std::fmax(0.0f, randomness))), snapping_(snapping), fadeOut_(fadeOut) {
+        : getter_(std::move(g)),
+          setter_(std::move(s)),
+          strength_(strength),
+          vibrato_(vibrato),
+          randomness_(std::fmin(180.0f, std::fmax(0.0f, randomness))),
+          snapping_(snapping),
+          fadeOut_(fadeOut) {
         duration_ = duration > 0 ? duration : 0;
         SetEase(Ease::Linear);
     }
@@ -119,10 +126,8 @@ int32_t ForTarget(const void* target, F&& f) {
 namespace Tweens {
 
 void Register(const TweenPtr& tween) {
-    if (TweenManager* m = TweenManager::current())
-        m->Add(tween);
-    else
-        AppDebug::LogError("A tween was made without a tween manager; it will not play", AppDebug::LogType::Develop);
+    if (TweenManager* m = TweenManager::current()) m->Add(tween);
+    else AppDebug::LogError("A tween was made without a tween manager; it will not play", AppDebug::LogType::Develop);
 }
 
 TweenerPtr<float> To(std::function<float()> g, std::function<void(const float&)> s, float end, float d) {
@@ -142,13 +147,19 @@ TweenerPtr<Color> To(std::function<Color()> g, std::function<void(const Color&)>
 }
 
 TweenerPtr<float> Float(float from, float to, float duration, std::function<void(float)> onStep) {
-    return Make<float>([from] { return from; }, [cb = std::move(onStep)](const float& v) { if (cb) cb(v); }, to,
-                       duration, &LerpF);
+    return Make<float>([from] { return from; },
+                       [cb = std::move(onStep)](const float& v) {
+                           if (cb) cb(v);
+                       },
+                       to, duration, &LerpF);
 }
 
 TweenerPtr<int32_t> Int(int32_t from, int32_t to, float duration, std::function<void(int32_t)> onStep) {
-    return Make<int32_t>([from] { return from; }, [cb = std::move(onStep)](const int32_t& v) { if (cb) cb(v); }, to,
-                         duration, &LerpI);
+    return Make<int32_t>([from] { return from; },
+                         [cb = std::move(onStep)](const int32_t& v) {
+                             if (cb) cb(v);
+                         },
+                         to, duration, &LerpI);
 }
 
 SequencePtr CreateSequence() {
@@ -163,13 +174,20 @@ TweenPtr DelayedCall(float delay, TweenCallback cb, bool ignoreTimeScale) {
     return t;
 }
 
-#define TRANSFORM_TWEEN(NAME, TYPE, GET, SET)                                                   \
-    TweenPtr NAME(Transform* t, TYPE to, float duration) {                                     \
-        if (!t) return Missing(#NAME);                                                          \
-        Handle<Transform> h(t);                                                                 \
-        auto tw = To([h]() -> TYPE { Transform* x = h.Get(); return x ? GET : TYPE{}; },     \
-                     [h](const TYPE& v) { if (Transform* x = h.Get()) SET; }, to, duration);  \
-        return Bind<Transform>(tw, t);                                                          \
+#define TRANSFORM_TWEEN(NAME, TYPE, GET, SET) \
+    TweenPtr NAME(Transform* t, TYPE to, float duration) { \
+        if (!t) return Missing(#NAME); \
+        Handle<Transform> h(t); \
+        auto tw = To( \
+            [h]() -> TYPE { \
+                Transform* x = h.Get(); \
+                return x ? GET : TYPE{}; \
+            }, \
+            [h](const TYPE& v) { \
+                if (Transform* x = h.Get()) SET; \
+            }, \
+            to, duration); \
+        return Bind<Transform>(tw, t); \
     }
 
 TRANSFORM_TWEEN(DoLocalMove, Vector3, x->localPosition(), x->SetLocalPosition(v))
@@ -187,15 +205,24 @@ TRANSFORM_TWEEN(DoScaleX, float, x->localScale().x, (x->SetLocalScale({v, x->loc
 TRANSFORM_TWEEN(DoScaleY, float, x->localScale().y, (x->SetLocalScale({x->localScale().x, v, x->localScale().z})))
 #undef TRANSFORM_TWEEN
 
-TweenPtr DoScale(Transform* t, float uniform, float duration) { return DoScale(t, Vector3{uniform, uniform, uniform}, duration); }
+TweenPtr DoScale(Transform* t, float uniform, float duration) {
+    return DoScale(t, Vector3{uniform, uniform, uniform}, duration);
+}
 
-#define RECT_TWEEN(NAME, TYPE, GET, SET)                                                          \
-    TweenPtr NAME(RectLayout* r, TYPE to, float duration) {                                      \
-        if (!r) return Missing(#NAME);                                                            \
-        Handle<RectLayout> h(r);                                                                  \
-        auto tw = To([h]() -> TYPE { RectLayout* x = h.Get(); return x ? GET : TYPE{}; },      \
-                     [h](const TYPE& v) { if (RectLayout* x = h.Get()) SET; }, to, duration);   \
-        return Bind<Transform>(tw, r);                                                            \
+#define RECT_TWEEN(NAME, TYPE, GET, SET) \
+    TweenPtr NAME(RectLayout* r, TYPE to, float duration) { \
+        if (!r) return Missing(#NAME); \
+        Handle<RectLayout> h(r); \
+        auto tw = To( \
+            [h]() -> TYPE { \
+                RectLayout* x = h.Get(); \
+                return x ? GET : TYPE{}; \
+            }, \
+            [h](const TYPE& v) { \
+                if (RectLayout* x = h.Get()) SET; \
+            }, \
+            to, duration); \
+        return Bind<Transform>(tw, r); \
     }
 
 RECT_TWEEN(DoAnchorPos, Vector2, x->anchoredPosition(), x->SetAnchoredPosition(v))
@@ -256,24 +283,37 @@ TweenPtr DoColor(ITweenColor* g, Color to, float duration) {
 
 TweenPtr DoFillAmount(ITweenFill* g, float to, float duration) {
     if (!g) return Missing("DoFillAmount");
-    auto tw = To([g] { return g->tweenFillAmount(); }, [g](const float& v) { g->SetTweenFillAmount(v); }, to,
-                 duration);
+    auto tw = To([g] { return g->tweenFillAmount(); }, [g](const float& v) { g->SetTweenFillAmount(v); }, to, duration);
     return Bind(tw, g);
 }
 
 TweenPtr DoColor(Material* m, Color to, const std::string& property, float duration) {
     if (!m) return Missing("DoColor");
     Handle<Material> h(m);
-    auto tw = To([h, property] { Material* x = h.Get(); return x ? x->GetColor(property) : Color{}; },
-                 [h, property](const Color& v) { if (Material* x = h.Get()) x->SetColor(property, v); }, to, duration);
+    auto tw = To(
+        [h, property] {
+            Material* x = h.Get();
+            return x ? x->GetColor(property) : Color{};
+        },
+        [h, property](const Color& v) {
+            if (Material* x = h.Get()) x->SetColor(property, v);
+        },
+        to, duration);
     return Bind(tw, m);
 }
 
 TweenPtr DoFloat(Material* m, float to, const std::string& property, float duration) {
     if (!m) return Missing("DoFloat");
     Handle<Material> h(m);
-    auto tw = To([h, property] { Material* x = h.Get(); return x ? x->GetFloat(property) : 0.0f; },
-                 [h, property](const float& v) { if (Material* x = h.Get()) x->SetFloat(property, v); }, to, duration);
+    auto tw = To(
+        [h, property] {
+            Material* x = h.Get();
+            return x ? x->GetFloat(property) : 0.0f;
+        },
+        [h, property](const float& v) {
+            if (Material* x = h.Get()) x->SetFloat(property, v);
+        },
+        to, duration);
     return Bind(tw, m);
 }
 
@@ -289,14 +329,20 @@ TweenPtr DoShakePosition(Transform* t, float duration, Vector3 strength, int32_t
                          bool snapping, bool fadeOut) {
     if (!t) return Missing("DoShakePosition");
     Handle<Transform> h(t);
-    auto tw = Shake([h] { Transform* x = h.Get(); return x ? x->localPosition() : Vector3{}; },
-                    [h](const Vector3& v) { if (Transform* x = h.Get()) x->SetLocalPosition(v); }, duration, strength,
-                    vibrato, randomness, snapping, fadeOut);
+    auto tw = Shake(
+        [h] {
+            Transform* x = h.Get();
+            return x ? x->localPosition() : Vector3{};
+        },
+        [h](const Vector3& v) {
+            if (Transform* x = h.Get()) x->SetLocalPosition(v);
+        },
+        duration, strength, vibrato, randomness, snapping, fadeOut);
     return Bind<Transform>(tw, t);
 }
 
-TweenPtr DoShakePosition(Transform* t, float duration, float strength, int32_t vibrato, float randomness,
-                         bool snapping, bool fadeOut) {
+TweenPtr DoShakePosition(Transform* t, float duration, float strength, int32_t vibrato, float randomness, bool snapping,
+                         bool fadeOut) {
     return DoShakePosition(t, duration, Vector3{strength, strength, strength}, vibrato, randomness, snapping, fadeOut);
 }
 
@@ -304,19 +350,30 @@ TweenPtr DoShakeRotation(Transform* t, float duration, Vector3 strength, int32_t
                          bool fadeOut) {
     if (!t) return Missing("DoShakeRotation");
     Handle<Transform> h(t);
-    auto tw = Shake([h] { Transform* x = h.Get(); return x ? x->localEulerAngles() : Vector3{}; },
-                    [h](const Vector3& v) { if (Transform* x = h.Get()) x->SetLocalEulerAngles(v); }, duration,
-                    strength, vibrato, randomness, false, fadeOut);
+    auto tw = Shake(
+        [h] {
+            Transform* x = h.Get();
+            return x ? x->localEulerAngles() : Vector3{};
+        },
+        [h](const Vector3& v) {
+            if (Transform* x = h.Get()) x->SetLocalEulerAngles(v);
+        },
+        duration, strength, vibrato, randomness, false, fadeOut);
     return Bind<Transform>(tw, t);
 }
 
-TweenPtr DoShakeScale(Transform* t, float duration, Vector3 strength, int32_t vibrato, float randomness,
-                      bool fadeOut) {
+TweenPtr DoShakeScale(Transform* t, float duration, Vector3 strength, int32_t vibrato, float randomness, bool fadeOut) {
     if (!t) return Missing("DoShakeScale");
     Handle<Transform> h(t);
-    auto tw = Shake([h] { Transform* x = h.Get(); return x ? x->localScale() : Vector3{}; },
-                    [h](const Vector3& v) { if (Transform* x = h.Get()) x->SetLocalScale(v); }, duration, strength,
-                    vibrato, randomness, false, fadeOut);
+    auto tw = Shake(
+        [h] {
+            Transform* x = h.Get();
+            return x ? x->localScale() : Vector3{};
+        },
+        [h](const Vector3& v) {
+            if (Transform* x = h.Get()) x->SetLocalScale(v);
+        },
+        duration, strength, vibrato, randomness, false, fadeOut);
     return Bind<Transform>(tw, t);
 }
 
@@ -330,8 +387,10 @@ TweenPtr DoShakeAnchorPos(RectLayout* r, float duration, Vector2 strength, int32
             Vector2 p = x ? x->anchoredPosition() : Vector2{};
             return Vector3{p.x, p.y, 0};
         },
-        [h](const Vector3& v) { if (RectLayout* x = h.Get()) x->SetAnchoredPosition({v.x, v.y}); }, duration,
-        Vector3{strength.x, strength.y, 0}, vibrato, randomness, snapping, fadeOut);
+        [h](const Vector3& v) {
+            if (RectLayout* x = h.Get()) x->SetAnchoredPosition({v.x, v.y});
+        },
+        duration, Vector3{strength.x, strength.y, 0}, vibrato, randomness, snapping, fadeOut);
     return Bind<Transform>(tw, r);
 }
 

@@ -29,11 +29,16 @@ using TweenerPtr = std::shared_ptr<Tweener<T>>;
 
 // Value tweens through a getter and a setter. The int form rounds to the
 // nearest whole number.
-TweenerPtr<float> To(std::function<float()> getter, std::function<void(const float&)> setter, float endValue, float duration);
-TweenerPtr<int32_t> To(std::function<int32_t()> getter, std::function<void(const int32_t&)> setter, int32_t endValue, float duration);
-TweenerPtr<Vector2> To(std::function<Vector2()> getter, std::function<void(const Vector2&)> setter, Vector2 endValue, float duration);
-TweenerPtr<Vector3> To(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter, Vector3 endValue, float duration);
-TweenerPtr<Color> To(std::function<Color()> getter, std::function<void(const Color&)> setter, Color endValue, float duration);
+TweenerPtr<float> To(std::function<float()> getter, std::function<void(const float&)> setter, float endValue,
+                     float duration);
+TweenerPtr<int32_t> To(std::function<int32_t()> getter, std::function<void(const int32_t&)> setter, int32_t endValue,
+                       float duration);
+TweenerPtr<Vector2> To(std::function<Vector2()> getter, std::function<void(const Vector2&)> setter, Vector2 endValue,
+                       float duration);
+TweenerPtr<Vector3> To(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter, Vector3 endValue,
+                       float duration);
+TweenerPtr<Color> To(std::function<Color()> getter, std::function<void(const Color&)> setter, Color endValue,
+                     float duration);
 // A float from `from` to `to`, handing each step to `onStep`.
 TweenerPtr<float> Float(float from, float to, float duration, std::function<void(float)> onStep);
 TweenerPtr<int32_t> Int(int32_t from, int32_t to, float duration, std::function<void(int32_t)> onStep);
@@ -85,7 +90,8 @@ TweenPtr DoShakeAnchorPos(RectLayout* r, float duration, Vector2 strength, int32
                           bool snapping = false, bool fadeOut = true);
 // A shake of any vector value.
 TweenPtr Shake(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter, float duration,
-               Vector3 strength, int32_t vibrato = 10, float randomness = 90, bool snapping = false, bool fadeOut = true);
+               Vector3 strength, int32_t vibrato = 10, float randomness = 90, bool snapping = false,
+               bool fadeOut = true);
 
 // By target: each answers how many root tweens it touched.
 int32_t Kill(const void* target, bool complete = false);

@@ -209,8 +209,7 @@ void Canvas::Walk(SceneObject* o, WalkState& s, float alpha, std::optional<RectI
                 if (o != object() && nested->enabled() && nested->overrideSorting()) order = nested->sortingOrder();
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
     if (mask && !mask->isActiveAndEnabled()) mask = nullptr;
@@ -331,21 +330,16 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectLayout* 
 float CanvasScaler::ComputeScale(int w, int h) const {
     switch (uiScaleMode) {
         case ScaleMode::ConstantPixelSize:
-        case ScaleMode::ConstantPhysicalSize:
-            return scaleFactor > 0 ? scaleFactor : 1;
-        case ScaleMode::ScaleWithScreenSize:
-            break;
+        case ScaleMode::ConstantPhysicalSize: return scaleFactor > 0 ? scaleFactor : 1;
+        case ScaleMode::ScaleWithScreenSize: break;
     }
     const float rw = referenceResolution.x > 0 ? referenceResolution.x : 1;
     const float rh = referenceResolution.y > 0 ? referenceResolution.y : 1;
     const float sw = static_cast<float>(w) / rw, sh = static_cast<float>(h) / rh;
     switch (screenMatchMode) {
-        case ScreenMatchMode::Expand:
-            return std::min(sw, sh);
-        case ScreenMatchMode::Shrink:
-            return std::max(sw, sh);
-        case ScreenMatchMode::MatchWidthOrHeight:
-            break;
+        case ScreenMatchMode::Expand: return std::min(sw, sh);
+        case ScreenMatchMode::Shrink: return std::max(sw, sh);
+        case ScreenMatchMode::MatchWidthOrHeight: break;
     }
     const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     const float lw = std::log2(sw), lh = std::log2(sh);

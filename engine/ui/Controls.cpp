@@ -10,7 +10,10 @@
 namespace {
 float AxisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
-Color Scale(Color c, float m) { return {std::clamp(c.r * m, 0.0f, 1.0f), std::clamp(c.g * m, 0.0f, 1.0f), std::clamp(c.b * m, 0.0f, 1.0f), std::clamp(c.a * m, 0.0f, 1.0f)}; }
+Color Scale(Color c, float m) {
+    return {std::clamp(c.r * m, 0.0f, 1.0f), std::clamp(c.g * m, 0.0f, 1.0f), std::clamp(c.b * m, 0.0f, 1.0f),
+            std::clamp(c.a * m, 0.0f, 1.0f)};
+}
 }  // namespace
 
 // ---- Selectable ----
@@ -73,7 +76,8 @@ void Selectable::UpdateLook() {
             normalSpriteKnown_ = true;
         }
         AssetRef<Sprite> sprite = normalSprite_;
-        if (s == SelectionState::Highlighted && spriteState.highlightedSprite.Get()) sprite = spriteState.highlightedSprite;
+        if (s == SelectionState::Highlighted && spriteState.highlightedSprite.Get())
+            sprite = spriteState.highlightedSprite;
         if (s == SelectionState::Pressed && spriteState.pressedSprite.Get()) sprite = spriteState.pressedSprite;
         if (s == SelectionState::Disabled && spriteState.disabledSprite.Get()) sprite = spriteState.disabledSprite;
         img->SetSprite(sprite);
@@ -545,7 +549,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
         delta.y = 0;
     }
     Vector2 position = content->anchoredPosition() + delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position = position + CalculateOffset(position - content->anchoredPosition());
+    if (movementType == MovementType::Clamped)
+        position = position + CalculateOffset(position - content->anchoredPosition());
     SetContentAnchoredPosition(position);
     UpdateScrollbars();
 }
@@ -596,7 +601,8 @@ void ScrollRect::LateUpdateStep(float dt) {
             SetAxis(velocity_, axis, v);
             SetAxis(position, axis, p);
         }
-        if (movementType == MovementType::Clamped) position = position + CalculateOffset(position - content->anchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position = position + CalculateOffset(position - content->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia && dt > 0) {

@@ -56,7 +56,10 @@ public:
     ColorBlock colors;
     SpriteState spriteState;
     Graphic* targetGraphic() const { return targetGraphic_.Get(); }
-    void SetTargetGraphic(Graphic* g) { targetGraphic_ = g; applied_ = -1; }
+    void SetTargetGraphic(Graphic* g) {
+        targetGraphic_ = g;
+        applied_ = -1;
+    }
     Image* image() const { return dynamic_cast<Image*>(targetGraphic()); }
 
     SelectionState currentSelectionState() const;
@@ -112,7 +115,10 @@ public:
     UIEvent<bool> onValueChanged;
     // The check mark, shown (alpha 1) while on.
     Graphic* graphic() const { return graphic_.Get(); }
-    void SetGraphic(Graphic* g) { graphic_ = g; PlayEffect(); }
+    void SetGraphic(Graphic* g) {
+        graphic_ = g;
+        PlayEffect();
+    }
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on) { Set(on, true); }
@@ -171,11 +177,20 @@ public:
     SliderDirection direction = SliderDirection::LeftToRight;
 
     float minValue() const { return min_; }
-    void SetMinValue(float v) { min_ = v; Set(value_, false); }
+    void SetMinValue(float v) {
+        min_ = v;
+        Set(value_, false);
+    }
     float maxValue() const { return max_; }
-    void SetMaxValue(float v) { max_ = v; Set(value_, false); }
+    void SetMaxValue(float v) {
+        max_ = v;
+        Set(value_, false);
+    }
     bool wholeNumbers() const { return whole_; }
-    void SetWholeNumbers(bool w) { whole_ = w; Set(value_, false); }
+    void SetWholeNumbers(bool w) {
+        whole_ = w;
+        Set(value_, false);
+    }
     float value() const { return value_; }
     void SetValue(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
@@ -194,7 +209,10 @@ private:
     bool whole_ = false;
 };
 
-class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
+class Scrollbar : public Selectable,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IInitializePotentialDragHandler {
 public:
     ENGINE_COMPONENT_FIELDS(Scrollbar)
 
@@ -279,7 +297,10 @@ public:
     bool hScrollingNeeded() const;
     bool vScrollingNeeded() const;
 
-    void OnInitializePotentialDrag(PointerEventData& e) override { velocity_ = {}; (void)e; }
+    void OnInitializePotentialDrag(PointerEventData& e) override {
+        velocity_ = {};
+        (void)e;
+    }
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;

@@ -81,7 +81,8 @@ void Outline::ModifyMesh(VertexHelper& vh) {
 namespace {
 Color32 LerpColor32(Color a, Color b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t}.ToColor32();
+    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t}
+        .ToColor32();
 }
 }  // namespace
 
@@ -329,13 +330,15 @@ void Image::PopulateFilled(VertexHelper& vh, Rect r, RectF uv, Color32 c) {
     const int o = fillOrigin_ & 3;
     if (fillMethod_ == FillMethod::Radial90) {
         range = 90;
-        const Vector2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+        const Vector2 corners[4] = {
+            {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
         const float starts[4] = {90, 0, -90, 180};
         centre = corners[o];
         startCw = starts[o];
     } else if (fillMethod_ == FillMethod::Radial180) {
         range = 180;
-        const Vector2 mids[4] = {{centre.x, r.y}, {r.x, centre.y}, {centre.x, r.y + r.height}, {r.x + r.width, centre.y}};
+        const Vector2 mids[4] = {
+            {centre.x, r.y}, {r.x, centre.y}, {centre.x, r.y + r.height}, {r.x + r.width, centre.y}};
         const float starts[4] = {180, 90, 0, -90};
         centre = mids[o];
         startCw = starts[o];
@@ -399,7 +402,8 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
     const Rect r = rt ? rt->rect() : Rect{};
     const Color32 c = color_.ToColor32();
     UIVertex q[4] = {MapVertex(r.x, r.y, r, uvRect_, c), MapVertex(r.x, r.y + r.height, r, uvRect_, c),
-                     MapVertex(r.x + r.width, r.y + r.height, r, uvRect_, c), MapVertex(r.x + r.width, r.y, r, uvRect_, c)};
+                     MapVertex(r.x + r.width, r.y + r.height, r, uvRect_, c),
+                     MapVertex(r.x + r.width, r.y, r, uvRect_, c)};
     vh.AddQuad(q);
 }
 

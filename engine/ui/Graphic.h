@@ -33,8 +33,14 @@ struct LayoutSizes;
 // a table look-up instead of a failing dynamic_cast per component and kind.
 namespace UIKind {
 enum : int {
-    kGraphic = 1, kGroup = 2, kMask = 4, kRectMask = 8, kCanvas = 16,
-    kLayoutElement = 32, kLayoutGroup = 64, kFitter = 128
+    kGraphic = 1,
+    kGroup = 2,
+    kMask = 4,
+    kRectMask = 8,
+    kCanvas = 16,
+    kLayoutElement = 32,
+    kLayoutGroup = 64,
+    kFitter = 128
 };
 int Of(const Component* c);
 void Set(const Component* c, int kind);
@@ -89,7 +95,10 @@ public:
     Vector2 effectDistance() const { return effectDistance_; }
     void SetEffectDistance(Vector2 d);
     bool useGraphicAlpha() const { return useGraphicAlpha_; }
-    void SetUseGraphicAlpha(bool u) { useGraphicAlpha_ = u; SetGraphicDirty(); }
+    void SetUseGraphicAlpha(bool u) {
+        useGraphicAlpha_ = u;
+        SetGraphicDirty();
+    }
 
     void ModifyMesh(VertexHelper& vh) override;
 
@@ -220,17 +229,32 @@ public:
     // The sprite shown when the owner's button is not interactable (kept
     // for the button's disabled look).
     Type type() const { return type_; }
-    void SetType(Type t) { type_ = t; SetVerticesDirty(); }
+    void SetType(Type t) {
+        type_ = t;
+        SetVerticesDirty();
+    }
     FillMethod fillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod m) { fillMethod_ = m; SetVerticesDirty(); }
+    void SetFillMethod(FillMethod m) {
+        fillMethod_ = m;
+        SetVerticesDirty();
+    }
     int32_t fillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(int32_t o) { fillOrigin_ = o; SetVerticesDirty(); }
+    void SetFillOrigin(int32_t o) {
+        fillOrigin_ = o;
+        SetVerticesDirty();
+    }
     bool fillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool c) { fillClockwise_ = c; SetVerticesDirty(); }
+    void SetFillClockwise(bool c) {
+        fillClockwise_ = c;
+        SetVerticesDirty();
+    }
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float a);  // clamped to [0, 1]
     bool preserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool p) { preserveAspect_ = p; SetVerticesDirty(); }
+    void SetPreserveAspect(bool p) {
+        preserveAspect_ = p;
+        SetVerticesDirty();
+    }
     // Alpha below which a point of the sprite lets the pointer through (0:
     // the whole rect takes it).
     float alphaHitTestMinimumThreshold = 0;
@@ -268,9 +292,15 @@ public:
 public:
     static const FieldTable& Fields();
     const AssetRef<Texture2D>& texture() const { return texture_; }
-    void SetTexture(AssetRef<Texture2D> t) { texture_ = std::move(t); SetVerticesDirty(); }
+    void SetTexture(AssetRef<Texture2D> t) {
+        texture_ = std::move(t);
+        SetVerticesDirty();
+    }
     RectF uvRect() const { return uvRect_; }
-    void SetUvRect(RectF r) { uvRect_ = r; SetVerticesDirty(); }
+    void SetUvRect(RectF r) {
+        uvRect_ = r;
+        SetVerticesDirty();
+    }
     void SetNativeSize();
 
     const Texture2D* mainTexture() const override { return texture_.Get(); }

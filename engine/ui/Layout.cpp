@@ -176,7 +176,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         const float inner = size - pad;
         for (RectLayout* c : children) {
             const ChildSizes s = GetChildSizes(c, axis, control, expand);
-            const float required = std::clamp(inner, s.min, s.flexible > 0 ? std::max(size, s.min) : std::max(s.preferred, s.min));
+            const float required =
+                std::clamp(inner, s.min, s.flexible > 0 ? std::max(size, s.min) : std::max(s.preferred, s.min));
             const float start = startOffset(required);
             if (control) {
                 SetChildAlongAxis(c, axis, start, required);

@@ -326,12 +326,12 @@ std::optional<Color> RichText::NamedColor(const std::string& n) {
         uint32_t rgb;
     };
     static const Named table[] = {
-        {"aqua", 0x00FFFF},      {"black", 0x000000},  {"blue", 0x0000FF},    {"brown", 0xA52A2A},
-        {"cyan", 0x00FFFF},      {"darkblue", 0x0000A0}, {"fuchsia", 0xFF00FF}, {"green", 0x008000},
-        {"grey", 0x808080},      {"gray", 0x808080},   {"lightblue", 0xADD8E6}, {"lime", 0x00FF00},
-        {"magenta", 0xFF00FF},   {"maroon", 0x800000}, {"navy", 0x000080},    {"olive", 0x808000},
-        {"orange", 0xFFA500},    {"purple", 0x800080}, {"red", 0xFF0000},     {"silver", 0xC0C0C0},
-        {"teal", 0x008080},      {"white", 0xFFFFFF},  {"yellow", 0xFFFF00},
+        {"aqua", 0x00FFFF},    {"black", 0x000000},    {"blue", 0x0000FF},      {"brown", 0xA52A2A},
+        {"cyan", 0x00FFFF},    {"darkblue", 0x0000A0}, {"fuchsia", 0xFF00FF},   {"green", 0x008000},
+        {"grey", 0x808080},    {"gray", 0x808080},     {"lightblue", 0xADD8E6}, {"lime", 0x00FF00},
+        {"magenta", 0xFF00FF}, {"maroon", 0x800000},   {"navy", 0x000080},      {"olive", 0x808000},
+        {"orange", 0xFFA500},  {"purple", 0x800080},   {"red", 0xFF0000},       {"silver", 0xC0C0C0},
+        {"teal", 0x008080},    {"white", 0xFFFFFF},    {"yellow", 0xFFFF00},
     };
     std::string lower = n;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -385,7 +385,8 @@ std::vector<RichText::Run> RichText::Parse(const std::string& text, bool rich) {
                 else if (body == "/i" && italicDepth > 0) --italicDepth;
                 else if (body.rfind("size=", 0) == 0) {
                     const std::string n = body.substr(5);
-                    ok = !n.empty() && n.size() < 5 && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; });
+                    ok = !n.empty() && n.size() < 5 &&
+                         std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; });
                     if (ok) sizes.push_back(std::max(1, std::stoi(n)));
                 } else if (body == "/size" && !sizes.empty()) sizes.pop_back();
                 else if (body.rfind("color=", 0) == 0) {
@@ -522,7 +523,8 @@ void TextGenerator::Populate(const std::string& text, const TextGenerationSettin
     chars_.reserve(n + 1);
     verts_.reserve((n + 1) * 4);
     Texture2D* atlasTex = Font::atlas();
-    const float aw = static_cast<float>(atlasTex ? atlasTex->width() : 1), ah = static_cast<float>(atlasTex ? atlasTex->height() : 1);
+    const float aw = static_cast<float>(atlasTex ? atlasTex->width() : 1),
+                ah = static_cast<float>(atlasTex ? atlasTex->height() : 1);
     float widest = 0;
     const Color32 base = s.color.ToColor32();
     for (size_t k = 0; k < spans.size(); ++k) {
@@ -617,9 +619,7 @@ TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
     return s;
 }
 
-float Text::preferredWidth() const {
-    return measure_.GetPreferredWidth(text_, GetGenerationSettings({0, 0}));
-}
+float Text::preferredWidth() const { return measure_.GetPreferredWidth(text_, GetGenerationSettings({0, 0})); }
 
 float Text::preferredHeight() const {
     const RectLayout* rt = rectTransform();

@@ -38,9 +38,9 @@ struct GlyphMetrics {
 
 // Where a rasterised glyph lies in the atlas.
 struct GlyphImage {
-    RectF atlasRect;   // atlas pixels
-    float left = 0;    // offset of the bitmap's left edge from the pen
-    float top = 0;     // offset of the bitmap's top edge above the baseline
+    RectF atlasRect;  // atlas pixels
+    float left = 0;   // offset of the bitmap's left edge from the pen
+    float top = 0;    // offset of the bitmap's top edge above the baseline
     bool empty = true;
 };
 
@@ -91,11 +91,11 @@ struct TextGenerationSettings {
     float lineSpacing = 1;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
-    bool wrap = true;           // horizontal overflow Wrap (else Overflow)
-    bool truncate = true;       // vertical overflow Truncate (else Overflow)
+    bool wrap = true;      // horizontal overflow Wrap (else Overflow)
+    bool truncate = true;  // vertical overflow Truncate (else Overflow)
     Color color = Color::white();
-    Vector2 extents;            // the rect's size
-    Vector2 rectMin;            // the rect's lower-left corner (local)
+    Vector2 extents;  // the rect's size
+    Vector2 rectMin;  // the rect's lower-left corner (local)
 };
 
 struct UICharInfo {
@@ -138,10 +138,10 @@ private:
 namespace RichText {
 struct Run {
     char32_t c = 0;
-    int units = 1;      // UTF-16 units in the source
-    bool tag = false;   // a tag's characters (zero width)
+    int units = 1;     // UTF-16 units in the source
+    bool tag = false;  // a tag's characters (zero width)
     bool bold = false, italic = false;
-    int size = 0;       // 0: the base size
+    int size = 0;  // 0: the base size
     std::optional<Color> color;
 };
 // Parses text into characters with their styles.
@@ -167,21 +167,45 @@ public:
     const std::string& text() const { return text_; }
     void SetText(std::string t);
     int fontSize() const { return fontSize_; }
-    void SetFontSize(int s) { fontSize_ = s; SetVerticesDirty(); }
+    void SetFontSize(int s) {
+        fontSize_ = s;
+        SetVerticesDirty();
+    }
     FontStyle fontStyle() const { return fontStyle_; }
-    void SetFontStyle(FontStyle s) { fontStyle_ = s; SetVerticesDirty(); }
+    void SetFontStyle(FontStyle s) {
+        fontStyle_ = s;
+        SetVerticesDirty();
+    }
     float lineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float s) { lineSpacing_ = s; SetVerticesDirty(); }
+    void SetLineSpacing(float s) {
+        lineSpacing_ = s;
+        SetVerticesDirty();
+    }
     TextAnchor alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor a) { alignment_ = a; SetVerticesDirty(); }
+    void SetAlignment(TextAnchor a) {
+        alignment_ = a;
+        SetVerticesDirty();
+    }
     bool supportRichText() const { return rich_; }
-    void SetSupportRichText(bool r) { rich_ = r; SetVerticesDirty(); }
+    void SetSupportRichText(bool r) {
+        rich_ = r;
+        SetVerticesDirty();
+    }
     HorizontalWrapMode horizontalOverflow() const { return hwrap_; }
-    void SetHorizontalOverflow(HorizontalWrapMode m) { hwrap_ = m; SetVerticesDirty(); }
+    void SetHorizontalOverflow(HorizontalWrapMode m) {
+        hwrap_ = m;
+        SetVerticesDirty();
+    }
     VerticalWrapMode verticalOverflow() const { return vwrap_; }
-    void SetVerticalOverflow(VerticalWrapMode m) { vwrap_ = m; SetVerticesDirty(); }
+    void SetVerticalOverflow(VerticalWrapMode m) {
+        vwrap_ = m;
+        SetVerticesDirty();
+    }
     Font* font() const { return font_; }
-    void SetFont(Font* f) { font_ = f; SetVerticesDirty(); }
+    void SetFont(Font* f) {
+        font_ = f;
+        SetVerticesDirty();
+    }
 
     float preferredWidth() const override;
     float preferredHeight() const override;

@@ -32,7 +32,8 @@ bool InputField::Accept(std::u16string& text, char16_t c) const {
             if (!IsDigit(c) && !IsLetter(c)) return false;
             break;
         case ContentType::EmailAddress:
-            if (!IsDigit(c) && !IsLetter(c) && std::u16string_view(u"!#$%&'*+-/=?^_`{|}~.@").find(c) == std::u16string_view::npos)
+            if (!IsDigit(c) && !IsLetter(c) &&
+                std::u16string_view(u"!#$%&'*+-/=?^_`{|}~.@").find(c) == std::u16string_view::npos)
                 return false;
             break;
         default:
@@ -91,8 +92,7 @@ void InputField::UpdateLabel() {
     if (textComponent) {
         if (contentType == ContentType::Password || contentType == ContentType::Pin)
             textComponent->SetText(std::string(Utf16Length(text_), '*'));
-        else
-            textComponent->SetText(text_);
+        else textComponent->SetText(text_);
     }
     if (placeholder) {
         Color t = placeholder->tintColor();

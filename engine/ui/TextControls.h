@@ -29,8 +29,16 @@ public:
 public:
     static const FieldTable& Fields();
     enum class ContentType : int32_t {
-        Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4,
-        Name = 5, EmailAddress = 6, Password = 7, Pin = 8, Custom = 9
+        Standard = 0,
+        Autocorrected = 1,
+        IntegerNumber = 2,
+        DecimalNumber = 3,
+        Alphanumeric = 4,
+        Name = 5,
+        EmailAddress = 6,
+        Password = 7,
+        Pin = 8,
+        Custom = 9
     };
 
     Text* textComponent = nullptr;
@@ -88,7 +96,10 @@ public:
     UIEvent<int> onValueChanged;
 
     const std::vector<OptionData>& options() const { return options_; }
-    void SetOptions(std::vector<OptionData> o) { options_ = std::move(o); RefreshShownValue(); }
+    void SetOptions(std::vector<OptionData> o) {
+        options_ = std::move(o);
+        RefreshShownValue();
+    }
     void AddOptions(const std::vector<std::string>& texts);
     void ClearOptions();
 

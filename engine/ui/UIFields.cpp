@@ -246,37 +246,36 @@ const FieldTable& Scrollbar::Fields() {
 }
 
 const FieldTable& ScrollRect::Fields() {
-    static const auto table =
-        FieldTableOf<ScrollRect>("ScrollRect")
-            .Add("content", &ScrollRect::content)
-            .Add("viewport", &ScrollRect::viewport)
-            .Add("horizontal", &ScrollRect::horizontal)
-            .Add("vertical", &ScrollRect::vertical)
-            .Add("movementType", &ScrollRect::movementType)
-            .Add("elasticity", &ScrollRect::elasticity)
-            .Add("inertia", &ScrollRect::inertia)
-            .Add("decelerationRate", &ScrollRect::decelerationRate)
-            .Add("scrollSensitivity", &ScrollRect::scrollSensitivity)
-            .Add("horizontalScrollbar", &ScrollRect::hbar_)
-            .Add("verticalScrollbar", &ScrollRect::vbar_)
-            .Add("horizontalScrollbarVisibility", &ScrollRect::horizontalScrollbarVisibility)
-            .Add("verticalScrollbarVisibility", &ScrollRect::verticalScrollbarVisibility)
-            .Add("horizontalScrollbarSpacing", &ScrollRect::horizontalScrollbarSpacing)
-            .Add("verticalScrollbarSpacing", &ScrollRect::verticalScrollbarSpacing)
-            .AfterRead([](ScrollRect& r) {
-                // The bars were written without their listeners: connect them
-                // (a bar that already has ours keeps it).
-                if (r.hListener_ == 0) {
-                    Scrollbar* h = r.hbar_.Get();
-                    r.hbar_.Reset();
-                    r.SetHorizontalScrollbar(h);
-                }
-                if (r.vListener_ == 0) {
-                    Scrollbar* v = r.vbar_.Get();
-                    r.vbar_.Reset();
-                    r.SetVerticalScrollbar(v);
-                }
-            });
+    static const auto table = FieldTableOf<ScrollRect>("ScrollRect")
+                                  .Add("content", &ScrollRect::content)
+                                  .Add("viewport", &ScrollRect::viewport)
+                                  .Add("horizontal", &ScrollRect::horizontal)
+                                  .Add("vertical", &ScrollRect::vertical)
+                                  .Add("movementType", &ScrollRect::movementType)
+                                  .Add("elasticity", &ScrollRect::elasticity)
+                                  .Add("inertia", &ScrollRect::inertia)
+                                  .Add("decelerationRate", &ScrollRect::decelerationRate)
+                                  .Add("scrollSensitivity", &ScrollRect::scrollSensitivity)
+                                  .Add("horizontalScrollbar", &ScrollRect::hbar_)
+                                  .Add("verticalScrollbar", &ScrollRect::vbar_)
+                                  .Add("horizontalScrollbarVisibility", &ScrollRect::horizontalScrollbarVisibility)
+                                  .Add("verticalScrollbarVisibility", &ScrollRect::verticalScrollbarVisibility)
+                                  .Add("horizontalScrollbarSpacing", &ScrollRect::horizontalScrollbarSpacing)
+                                  .Add("verticalScrollbarSpacing", &ScrollRect::verticalScrollbarSpacing)
+                                  .AfterRead([](ScrollRect& r) {
+                                      // The bars were written without their listeners: connect them
+                                      // (a bar that already has ours keeps it).
+                                      if (r.hListener_ == 0) {
+                                          Scrollbar* h = r.hbar_.Get();
+                                          r.hbar_.Reset();
+                                          r.SetHorizontalScrollbar(h);
+                                      }
+                                      if (r.vListener_ == 0) {
+                                          Scrollbar* v = r.vbar_.Get();
+                                          r.vbar_.Reset();
+                                          r.SetVerticalScrollbar(v);
+                                      }
+                                  });
     return table;
 }
 
@@ -301,9 +300,8 @@ const FieldTable& InputField::Fields() {
 }
 
 const FieldTable& Dropdown::OptionData::Fields() {
-    static const auto table = FieldTableOf<OptionData>("OptionData")
-                                  .Add("text", &OptionData::text)
-                                  .Add("image", &OptionData::image);
+    static const auto table =
+        FieldTableOf<OptionData>("OptionData").Add("text", &OptionData::text).Add("image", &OptionData::image);
     return table;
 }
 

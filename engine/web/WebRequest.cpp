@@ -31,8 +31,8 @@ struct WebTransfer {
 
     bool sent = false;
     bool done = false;
-    bool orphaned = false;      // the request was destroyed while curl was in a callback
-    bool stopPending = false;   // stopped inside a callback; removed after the step
+    bool orphaned = false;     // the request was destroyed while curl was in a callback
+    bool stopPending = false;  // stopped inside a callback; removed after the step
     bool handlerStopped = false;
     std::string handlerError;
     bool lengthReported = false;
@@ -112,7 +112,8 @@ size_t OnWrite(char* ptr, size_t size, size_t nmemb, void* userdata) {
         t->ReportLength();
         size_t off = 0;
         while (off < n) {
-            int chunk = static_cast<int>(std::min<size_t>(n - off, static_cast<size_t>(std::numeric_limits<int>::max())));
+            int chunk =
+                static_cast<int>(std::min<size_t>(n - off, static_cast<size_t>(std::numeric_limits<int>::max())));
             if (!t->handler->ReceiveData(reinterpret_cast<const uint8_t*>(ptr) + off, chunk)) {
                 t->handlerStopped = true;
                 return 0;
@@ -356,13 +357,15 @@ std::optional<std::string> WebRequest::GetResponseHeader(const std::string& name
 float WebRequest::downloadProgress() const {
     if (t_->done && t_->result == Result::Success) return 1.0f;
     if (t_->dlTotal <= 0) return 0.0f;
-    return std::clamp(static_cast<float>(static_cast<double>(t_->dlNow) / static_cast<double>(t_->dlTotal)), 0.0f, 1.0f);
+    return std::clamp(static_cast<float>(static_cast<double>(t_->dlNow) / static_cast<double>(t_->dlTotal)), 0.0f,
+                      1.0f);
 }
 
 float WebRequest::uploadProgress() const {
     if (t_->done && t_->result == Result::Success) return 1.0f;
     if (t_->ulTotal <= 0) return 0.0f;
-    return std::clamp(static_cast<float>(static_cast<double>(t_->ulNow) / static_cast<double>(t_->ulTotal)), 0.0f, 1.0f);
+    return std::clamp(static_cast<float>(static_cast<double>(t_->ulNow) / static_cast<double>(t_->ulTotal)), 0.0f,
+                      1.0f);
 }
 
 uint64_t WebRequest::downloadedBytes() const { return t_->received; }
@@ -389,7 +392,8 @@ WebRequestManager::WebRequestManager(RealClock clock) : clock_(std::move(clock))
     static std::once_flag resolverChecked;
     std::call_once(resolverChecked, [] {
         if (!HasAsyncResolver())
-            EngineLog::Warning("web requests: this libcurl resolves names synchronously; a slow lookup stalls the frame");
+            EngineLog::Warning(
+                "web requests: this libcurl resolves names synchronously; a slow lookup stalls the frame");
     });
 }
 
@@ -506,12 +510,12 @@ void WebRequestManager::Finish(WebTransfer* t, int code) {
                 t->End(WebRequest::Result::Success, "");
             }
         } else if (t->handlerStopped) {
-            t->End(WebRequest::Result::DataProcessingError,
-                   t->handlerError.empty() ? "Download stopped by the download handler"
-                                           : "Download handler failed: " + t->handlerError);
+            t->End(WebRequest::Result::DataProcessingError, t->handlerError.empty()
+                                                                ? "Download stopped by the download handler"
+                                                                : "Download handler failed: " + t->handlerError);
         } else {
             std::string text = t->errorBuffer[0] ? std::string(t->errorBuffer)
-                                                  : std::string(curl_easy_strerror(static_cast<CURLcode>(code)));
+                                                 : std::string(curl_easy_strerror(static_cast<CURLcode>(code)));
             t->End(WebRequest::Result::ConnectionError, text);
         }
     }

@@ -112,7 +112,8 @@ Handle<EngineObject> Cache::GetUnityObject(const std::string& path, const std::s
             return engine->builtin().Load(path, builtinType);
         } catch (const std::exception& e) {
             // A refused path, an unknown type or a broken file: nothing.
-            AppDebug::LogError("built-in " + builtinType + " \"" + path + "\": " + e.what(), AppDebug::LogType::Develop);
+            AppDebug::LogError("built-in " + builtinType + " \"" + path + "\": " + e.what(),
+                               AppDebug::LogType::Develop);
             return {};
         }
     };

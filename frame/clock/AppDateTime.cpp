@@ -44,7 +44,7 @@ int Mod7(int v) { return ((v % 7) + 7) % 7; }
 
 const std::map<std::string, DayOfWeek>& AppDateTime::week() {
     static const std::map<std::string, DayOfWeek> table = {
-        {"sunday", DayOfWeek::Sunday},     {"monday", DayOfWeek::Monday}, {"tuesday", DayOfWeek::Tuesday},
+        {"sunday", DayOfWeek::Sunday},       {"monday", DayOfWeek::Monday},     {"tuesday", DayOfWeek::Tuesday},
         {"wednesday", DayOfWeek::Wednesday}, {"thursday", DayOfWeek::Thursday}, {"friday", DayOfWeek::Friday},
         {"saturday", DayOfWeek::Saturday},
     };

@@ -44,7 +44,7 @@ bool GameDateTimeCheck::IsCheckLoginBonus(std::function<void()> endAction) {
 }
 
 void GameDateTimeCheck::CheckDateTimeAction(std::function<void()> endAction) {
-    if (IsChengeDay()) return;  // the application reboots; endAction never runs
+    if (IsChengeDay()) return;                 // the application reboots; endAction never runs
     if (IsCheckLoginBonus(endAction)) return;  // the flow calls endAction
     if (endAction) endAction();
 }

@@ -33,11 +33,11 @@ public:
     };
 
     virtual ~IGameDateTimeContext() = default;
-    virtual bool isLogined() = 0;   // the user-data pack's isLogined
-    virtual bool isTutorial() = 0;  // the player parameters' isTutorial
-    virtual DateTime lastLoginDate() = 0;             // static cache; MinValue when unset
-    virtual DateTime lastCheckLoginBounusDate() = 0;  // static cache; MinValue when unset
-    virtual int64_t resetDateTimestamp() = 0;         // configuration RESET_DATE_TIMESTAMP
+    virtual bool isLogined() = 0;                             // the user-data pack's isLogined
+    virtual bool isTutorial() = 0;                            // the player parameters' isTutorial
+    virtual DateTime lastLoginDate() = 0;                     // static cache; MinValue when unset
+    virtual DateTime lastCheckLoginBounusDate() = 0;          // static cache; MinValue when unset
+    virtual int64_t resetDateTimestamp() = 0;                 // configuration RESET_DATE_TIMESTAMP
     virtual std::vector<LoginBonusRow> loginBonusRows() = 0;  // master rows in table order
     virtual void ShowDayChangeModal(const DayChangeModal& modal) = 0;
     // Sends "loginbonus/check", shows each bonus and then calls endAction.

@@ -59,14 +59,16 @@ Routine ContentsBehaviour::WaitSecondsThen(Callback action, float seconds) {
     if (action) action();
 }
 
-Routine ContentsBehaviour::PrepPrefab(Handle<PrefabBehaviour> ctrl, std::shared_ptr<CoroutineChecker> myCoroutineChecker) {
+Routine ContentsBehaviour::PrepPrefab(Handle<PrefabBehaviour> ctrl,
+                                      std::shared_ptr<CoroutineChecker> myCoroutineChecker) {
     return StepPrefab(Step::Prep, std::move(ctrl), std::move(myCoroutineChecker));
 }
 Routine ContentsBehaviour::InstantiatePrefab(Handle<PrefabBehaviour> ctrl,
                                              std::shared_ptr<CoroutineChecker> myCoroutineChecker) {
     return StepPrefab(Step::Instantiate, std::move(ctrl), std::move(myCoroutineChecker));
 }
-Routine ContentsBehaviour::AppearPrefab(Handle<PrefabBehaviour> ctrl, std::shared_ptr<CoroutineChecker> myCoroutineChecker) {
+Routine ContentsBehaviour::AppearPrefab(Handle<PrefabBehaviour> ctrl,
+                                        std::shared_ptr<CoroutineChecker> myCoroutineChecker) {
     return StepPrefab(Step::Appear, std::move(ctrl), std::move(myCoroutineChecker));
 }
 Routine ContentsBehaviour::DisappearPrefab(Handle<PrefabBehaviour> ctrl,
@@ -74,7 +76,8 @@ Routine ContentsBehaviour::DisappearPrefab(Handle<PrefabBehaviour> ctrl,
     return StepPrefab(Step::Disappear, std::move(ctrl), std::move(myCoroutineChecker));
 }
 
-Routine ContentsBehaviour::StepPrefab(Step step, Handle<PrefabBehaviour> ctrl, std::shared_ptr<CoroutineChecker> checker) {
+Routine ContentsBehaviour::StepPrefab(Step step, Handle<PrefabBehaviour> ctrl,
+                                      std::shared_ptr<CoroutineChecker> checker) {
     if (checker) checker->Start();
     PrefabBehaviour* view = ctrl.Get();
     if (view == nullptr) {

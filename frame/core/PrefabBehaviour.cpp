@@ -73,38 +73,30 @@ bool PrefabBehaviour::UseTutorial() {
 void PrefabBehaviour::ViewPrep(ViewCallback cb) {
     StoreCallback(BASE_STATUS::PREP, std::move(cb));
     baseStatus = BASE_STATUS::PREP;
-    if (UseTutorial())
-        dynamic_cast<ITutorial*>(this)->TutorialViewActionPrep();
-    else
-        ViewActionPrep();
+    if (UseTutorial()) dynamic_cast<ITutorial*>(this)->TutorialViewActionPrep();
+    else ViewActionPrep();
 }
 
 void PrefabBehaviour::ViewWillInstantiate(ViewCallback cb) {
     StoreCallback(BASE_STATUS::INSTANTIATE, std::move(cb));
     baseStatus = BASE_STATUS::INSTANTIATE;
-    if (UseTutorial())
-        dynamic_cast<ITutorial*>(this)->TutorialViewActionInstantiate();
-    else
-        ViewActionInstantiate();
+    if (UseTutorial()) dynamic_cast<ITutorial*>(this)->TutorialViewActionInstantiate();
+    else ViewActionInstantiate();
 }
 
 void PrefabBehaviour::ViewWillAppear(ViewCallback cb) {
     StoreCallback(BASE_STATUS::APPEAR, std::move(cb));
     baseStatus = BASE_STATUS::APPEAR;
     if (object() != nullptr) object()->SetActive(true);
-    if (UseTutorial())
-        dynamic_cast<ITutorial*>(this)->TutorialViewActionWillAppear();
-    else
-        ViewActionWillAppear();
+    if (UseTutorial()) dynamic_cast<ITutorial*>(this)->TutorialViewActionWillAppear();
+    else ViewActionWillAppear();
 }
 
 void PrefabBehaviour::ViewWillDisappear(ViewCallback cb) {
     StoreCallback(BASE_STATUS::DISAPPEAR, std::move(cb));
     baseStatus = BASE_STATUS::DISAPPEAR;
-    if (UseTutorial())
-        dynamic_cast<ITutorial*>(this)->TutorialViewActionWillDisappear();
-    else
-        ViewActionWillDisappear();
+    if (UseTutorial()) dynamic_cast<ITutorial*>(this)->TutorialViewActionWillDisappear();
+    else ViewActionWillDisappear();
 }
 
 void PrefabBehaviour::ViewWillDestroy(ViewCallback cb) {
@@ -132,10 +124,8 @@ void PrefabBehaviour::ViewDidAppear() {
     displayed = true;
     // The APPEAR callback runs before the did-appear action.
     CompleteStatus(BASE_STATUS::APPEAR);
-    if (UseTutorial())
-        dynamic_cast<ITutorial*>(this)->TutorialViewActionDidAppear();
-    else
-        ViewActionDidAppear();
+    if (UseTutorial()) dynamic_cast<ITutorial*>(this)->TutorialViewActionDidAppear();
+    else ViewActionDidAppear();
 }
 
 void PrefabBehaviour::ViewDidDisappear() {

@@ -44,10 +44,10 @@ class PrefabBehaviour : public ContentsBehaviour {
 public:
     // Errors of the lifecycle: prep and instantiate share FE31001; FE12201
     // is a template that cannot be found.
-    static const AppError& ErrorPrep();         // FE31001
-    static const AppError& ErrorAppear();       // FE31002
-    static const AppError& ErrorDisappear();    // FE31003
-    static const AppError& ErrorNoTemplate();   // FE12201
+    static const AppError& ErrorPrep();        // FE31001
+    static const AppError& ErrorAppear();      // FE31002
+    static const AppError& ErrorDisappear();   // FE31003
+    static const AppError& ErrorNoTemplate();  // FE12201
 
     std::shared_ptr<DisplayOption> prefabDispOpt;
     BASE_STATUS baseStatus = BASE_STATUS::WAIT_PREP;

@@ -12,7 +12,6 @@ DEFINE_APP::PANEL_ID FirstPanelOf(DEFINE_APP::PAGE_ID pageId) {
 }
 }  // namespace
 
-
 std::shared_ptr<PageDisplayOption> StartPages::Make(DEFINE_APP::PAGE_ID pageId) {
     if (PageFactory()) {
         if (auto page = PageFactory()(pageId)) return page;

@@ -64,7 +64,8 @@ class PlaceholderPageDisplayOption : public PageDisplayOption {
 public:
     static constexpr const char* kPagePath = "Prefabs/Pages/Placeholder/PlaceholderPage";
     static constexpr const char* kPanelPath = "Prefabs/Panels/Placeholder/PlaceholderPanel";
-    static constexpr const char* kText = "Placeholder start page: the application shell (Splash, Title) is not built yet.";
+    static constexpr const char* kText =
+        "Placeholder start page: the application shell (Splash, Title) is not built yet.";
 
     explicit PlaceholderPageDisplayOption(DEFINE_APP::PAGE_ID pageId) : pageId_(pageId) {}
     DEFINE_APP::PAGE_ID pageId() const override { return pageId_; }

@@ -19,7 +19,9 @@ constexpr int kModalSortingOrder = 600;
 
 namespace DrawnModal {
 
-SceneObject* Root(const char* name, SceneObject* parent) { return DrawnParts::Canvas(name, parent, kModalSortingOrder); }
+SceneObject* Root(const char* name, SceneObject* parent) {
+    return DrawnParts::Canvas(name, parent, kModalSortingOrder);
+}
 
 SceneObject* Fill(ModalController& ctrl, SceneObject* root, bool twoButtons) {
     ctrl.animatorModal = root->AddComponent<ModalAnimator>();

@@ -26,7 +26,7 @@ public:
     static constexpr const char* kIgnoreBackKey = "is_ignore_android_callback";
     static constexpr const char* kBackRefusedToast = "戻るボタンを使用できません。";
 
-    Handle<ModalAnimator> animatorModal;  // may be absent: no animation
+    Handle<ModalAnimator> animatorModal;      // may be absent: no animation
     Handle<ModalLabel> txtTitle, txtMessage;  // may be absent
     std::map<BTN_TYPE, std::vector<Handle<ModalButton>>> BtnCompTable;
     bool waitApearOneFrame = true;

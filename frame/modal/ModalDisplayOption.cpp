@@ -58,13 +58,11 @@ std::shared_ptr<ModalBtnOption> DefaultButton(BTN_TYPE type) {
         if (option) option->HideModal();
     };
     switch (type) {
-        case BTN_TYPE::DONE:
-            return std::make_shared<ModalBtnOption>("決定", DEFINE_APP::SE_ID::DONE, hideOwn, true);
+        case BTN_TYPE::DONE: return std::make_shared<ModalBtnOption>("決定", DEFINE_APP::SE_ID::DONE, hideOwn, true);
         case BTN_TYPE::CANCEL:
         case BTN_TYPE::CURTAIN:
             return std::make_shared<ModalBtnOption>("閉じる", DEFINE_APP::SE_ID::CANCEL, hideOwn, true);
-        case BTN_TYPE::NONE:
-            return std::make_shared<ModalBtnOption>("なし", DEFINE_APP::SE_ID::NONE, hideOwn, true);
+        case BTN_TYPE::NONE: return std::make_shared<ModalBtnOption>("なし", DEFINE_APP::SE_ID::NONE, hideOwn, true);
     }
     return nullptr;
 }
@@ -108,7 +106,8 @@ std::shared_ptr<ModalDisplayOption> ModalDisplayOption::Make(std::string prefabP
 
 std::shared_ptr<ModalDisplayOption> ModalDisplayOption::Make(std::string prefabPath,
                                                              std::shared_ptr<ModalOptionMap> option,
-                                                             std::shared_ptr<ModalBtnMap> action, MODAL_TYPE modalType) {
+                                                             std::shared_ptr<ModalBtnMap> action,
+                                                             MODAL_TYPE modalType) {
     std::shared_ptr<ModalDisplayOption> o(new ModalDisplayOption(std::move(prefabPath)));
     o->modalType = modalType;
     if (!option) option = std::make_shared<ModalOptionMap>();

@@ -60,7 +60,9 @@ Routine ModalMonoManager::ShowModal(std::shared_ptr<ModalDisplayOption> modalDis
     std::shared_ptr<IPreDownload> preDownload = modalDispOpt->preDownload();
     if (preDownload && modalDispOpt->hasNeedAssets()) preDownload->AddUnityAsset(modalDispOpt->needAssets());
     if (ModalController* c = ctrl.Get()) c->ResourcePreLoad();
-    auto downloading = [&preDownload] { return preDownload && (preDownload->isDoing() || preDownload->isBackgroundDoing()); };
+    auto downloading = [&preDownload] {
+        return preDownload && (preDownload->isDoing() || preDownload->isBackgroundDoing());
+    };
     co_await WaitWhile(downloading);
 
     StartRoutine(AppearPrefab(ctrl, checker));
@@ -102,19 +104,19 @@ bool ModalMonoManager::BackModal() {
     if (processCount > 0) return true;
     ModalController* top = topModal();
     // A key pressed while the top modal opens or closes is swallowed.
-    if (top != nullptr && !top->isDestroyed() && top->baseStatus == BASE_STATUS::DID_APPEAR &&
-        !top->isDoingAnimation())
+    if (top != nullptr && !top->isDestroyed() && top->baseStatus == BASE_STATUS::DID_APPEAR && !top->isDoingAnimation())
         top->OnBack();
     return true;
 }
 
 void ModalMonoManager::CheckModalWrap() {
-    bool anyNormal = std::any_of(currentModalCtrl_.begin(), currentModalCtrl_.end(), [](const Handle<ModalController>& h) {
-        ModalController* c = h.Peek();
-        if (c == nullptr) return false;
-        auto option = c->modalDispOpt();
-        return option != nullptr && option->modalType == ModalType::NORMAL;
-    });
+    bool anyNormal =
+        std::any_of(currentModalCtrl_.begin(), currentModalCtrl_.end(), [](const Handle<ModalController>& h) {
+            ModalController* c = h.Peek();
+            if (c == nullptr) return false;
+            auto option = c->modalDispOpt();
+            return option != nullptr && option->modalType == ModalType::NORMAL;
+        });
     if (SceneObject* wrap = wrapNormalModal.Get()) wrap->SetActive(anyNormal);
     bool anySystem = false;
     if (SceneObject* sys = trSysModal.Get()) {
@@ -126,11 +128,10 @@ void ModalMonoManager::CheckModalWrap() {
     if (SceneObject* wrap = wrapSystemModal.Get()) wrap->SetActive(anySystem);
 }
 
-std::shared_ptr<ModalDisplayOption> ModalMonoManager::BuildMessageOption(const std::string& prefab, const std::string& title,
-                                                                         const std::string& message, ModalType modalType,
-                                                                         std::shared_ptr<ModalBtnOption> cancel,
-                                                                         std::shared_ptr<ModalBtnOption> done,
-                                                                         std::shared_ptr<ModalBtnOption> curtain) {
+std::shared_ptr<ModalDisplayOption> ModalMonoManager::BuildMessageOption(
+    const std::string& prefab, const std::string& title, const std::string& message, ModalType modalType,
+    std::shared_ptr<ModalBtnOption> cancel, std::shared_ptr<ModalBtnOption> done,
+    std::shared_ptr<ModalBtnOption> curtain) {
     auto option = std::make_shared<ModalOptionMap>();
     (*option)["title"] = title;
     (*option)["message"] = message;
@@ -162,8 +163,10 @@ void Show(const std::shared_ptr<ModalDisplayOption>& option) {
 }  // namespace
 
 void ModalMonoManager::ShowOneBtnModal(const std::string& title, const std::string& message,
-                                       std::function<void()> callback, ModalType modalType, bool isEnableCurtainCancel) {
-    auto cancel = std::make_shared<ModalBtnOption>("閉じる", DEFINE_APP::SE_ID::CANCEL, RunAfter(std::move(callback)), true);
+                                       std::function<void()> callback, ModalType modalType,
+                                       bool isEnableCurtainCancel) {
+    auto cancel =
+        std::make_shared<ModalBtnOption>("閉じる", DEFINE_APP::SE_ID::CANCEL, RunAfter(std::move(callback)), true);
     Show(BuildMessageOption(kOneBtnModal, title, message, modalType, cancel, nullptr,
                             Curtain(isEnableCurtainCancel, cancel, true)));
 }
@@ -178,9 +181,10 @@ void ModalMonoManager::ShowOneBtnModal(const std::string& title, const std::stri
 void ModalMonoManager::ShowTwoBtnModal(const std::string& title, const std::string& message,
                                        std::function<void()> doneCallback, std::function<void()> cancelCallback,
                                        ModalType modalType, bool isEnableCurtainCancel) {
-    auto done = std::make_shared<ModalBtnOption>("決定", DEFINE_APP::SE_ID::DONE, RunAfter(std::move(doneCallback)), true);
-    auto cancel =
-        std::make_shared<ModalBtnOption>("閉じる", DEFINE_APP::SE_ID::CANCEL, RunAfter(std::move(cancelCallback)), true);
+    auto done =
+        std::make_shared<ModalBtnOption>("決定", DEFINE_APP::SE_ID::DONE, RunAfter(std::move(doneCallback)), true);
+    auto cancel = std::make_shared<ModalBtnOption>("閉じる", DEFINE_APP::SE_ID::CANCEL,
+                                                   RunAfter(std::move(cancelCallback)), true);
     Show(BuildMessageOption(kTwoBtnModal, title, message, modalType, cancel, done,
                             Curtain(isEnableCurtainCancel, cancel, false)));
 }

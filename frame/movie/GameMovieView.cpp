@@ -10,11 +10,8 @@
 #include "frame/movie/IMovieWrapper.h"
 
 namespace {
-GameMovieView::Downloader& DownloaderHook() {
-    return FrameServices::Get().movieDownloader;
-}
+GameMovieView::Downloader& DownloaderHook() { return FrameServices::Get().movieDownloader; }
 }  // namespace
-
 
 IMovieWrapper* GameMovieView::wrapper() const { return dynamic_cast<IMovieWrapper*>(criManaMovieWraper.Get()); }
 

@@ -33,7 +33,6 @@ std::vector<AppValue> MstFrontPanelData::primaryKeys() const {
     return {AppValue(DEFINE_APP::PanelKeyName(static_cast<DEFINE_APP::PANEL_ID>(front_panel_id)))};
 }
 
-
 std::shared_ptr<MstFrontPanelData> MstFrontPanelData::Find(DEFINE_APP::PANEL_ID id) {
     if (const Lookup& lookup = LookupSlot()) {
         if (std::shared_ptr<MstFrontPanelData> row = lookup(DEFINE_APP::PanelKeyName(id))) return row;

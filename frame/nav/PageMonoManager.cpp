@@ -105,10 +105,8 @@ void PageMonoManager::CheckCurrentPanelLeave(std::function<void(bool)> answer) {
 void PageMonoManager::Next(std::shared_ptr<PageDisplayOption> page, bool isTransition) {
     PanelList panels;
     if (page) {
-        if (page->firstPnlDispOpts())
-            panels = *page->firstPnlDispOpts();
-        else
-            panels.push_back(page->firstPnlDispOpt());
+        if (page->firstPnlDispOpts()) panels = *page->firstPnlDispOpts();
+        else panels.push_back(page->firstPnlDispOpt());
     }
     StartRoutine(NextCoroutine(std::move(page), std::move(panels), isTransition));
 }
@@ -375,7 +373,8 @@ Routine PageMonoManager::CreateMultiIE(std::shared_ptr<PageDisplayOption> page, 
         }
         co_return;
     }
-    if (PanelController* last = lastPanel.Get()) host().SetBackground(page ? page : currentPageDispOpt(), last->panelDispOpt());
+    if (PanelController* last = lastPanel.Get())
+        host().SetBackground(page ? page : currentPageDispOpt(), last->panelDispOpt());
 
     Routine appear = NextAppearIE(lastPanel, oldPanel, newPage, oldPage, transition, isNewPage);
     co_await std::move(appear);
@@ -384,8 +383,7 @@ Routine PageMonoManager::CreateMultiIE(std::shared_ptr<PageDisplayOption> page, 
 }
 
 Routine PageMonoManager::NextPrepIE(Handle<PanelController> newPanel, Handle<PanelController> oldPanel,
-                                    Handle<PageController> newPage, Handle<PageController> oldPage,
-                                    bool isTransition) {
+                                    Handle<PageController> newPage, Handle<PageController> oldPage, bool isTransition) {
     {
         Routine r = RunViewStep(ViewStep::Prep, newPage);
         co_await std::move(r);
@@ -433,12 +431,12 @@ Routine PageMonoManager::NextPrepIE(Handle<PanelController> newPanel, Handle<Pan
 }
 
 Routine PageMonoManager::NextAppearIE(Handle<PanelController> newPanel, Handle<PanelController> oldPanel,
-                                      Handle<PageController> newPage, Handle<PageController> oldPage,
-                                      bool isTransition, bool isDestroyOld) {
-    AppDebug::Log(Format("isDestroy:{0},oldPage=newPage:{1},oldPanel=newPanel:{2},oldPanel={3},nextPanel={4}",
-                         isDestroyOld, oldPage == newPage, oldPanel == newPanel, PanelName(oldPanel),
-                         PanelName(newPanel)),
-                  AppDebug::LogType::Develop);
+                                      Handle<PageController> newPage, Handle<PageController> oldPage, bool isTransition,
+                                      bool isDestroyOld) {
+    AppDebug::Log(
+        Format("isDestroy:{0},oldPage=newPage:{1},oldPanel=newPanel:{2},oldPanel={3},nextPanel={4}", isDestroyOld,
+               oldPage == newPage, oldPanel == newPanel, PanelName(oldPanel), PanelName(newPanel)),
+        AppDebug::LogType::Develop);
     std::shared_ptr<PanelDisplayOption> option;
     if (PanelController* p = newPanel.Get()) option = p->panelDispOpt();
     host().UpdateHeader(option);

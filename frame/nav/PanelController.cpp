@@ -84,10 +84,8 @@ void PanelController::OnBack() {
         host().ShowToast("戻るボタンを使用できません。");
         return;
     }
-    if (!canBack())
-        host().SceneNextPage(std::make_shared<HomePageDisplayOption>());
-    else
-        host().SceneBackPanel();
+    if (!canBack()) host().SceneNextPage(std::make_shared<HomePageDisplayOption>());
+    else host().SceneBackPanel();
 }
 
 void PanelController::OnBeforeTransition(std::function<void(bool)> answer) {
@@ -120,13 +118,11 @@ void PanelController::CallSubTutorial(bool isIgnoreRead, std::function<void()> c
     for (const NavExplainRow& row : rows) {
         if (!IsExplainReleased(row.release_condition)) continue;
         int32_t id = row.front_explain_id;
-        explainModalLinkedList.push_back(
-            {row, [id] { NavigationHost::Current().ReadExplainPanel(id); }, [self, callback] {
-                 if (PanelController* p = self.Get())
-                     p->ShowExplainNext(callback);
-                 else if (callback)
-                     callback();
-             }});
+        explainModalLinkedList.push_back({row, [id] { NavigationHost::Current().ReadExplainPanel(id); },
+                                          [self, callback] {
+                                              if (PanelController* p = self.Get()) p->ShowExplainNext(callback);
+                                              else if (callback) callback();
+                                          }});
     }
     ShowExplainNext(std::move(callback));
 }

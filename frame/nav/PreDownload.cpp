@@ -12,7 +12,6 @@ std::string FileNameOnly(const std::string& path) {
 }
 }  // namespace
 
-
 std::shared_ptr<IPreDownload> IPreDownload::Create() {
     if (const Factory& factory = FactorySlot()) {
         if (std::shared_ptr<IPreDownload> made = factory()) return made;

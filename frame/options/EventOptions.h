@@ -45,10 +45,8 @@ public:
     explicit EventPageDisplayOption(const AppDataPtr& param) {
         int32_t id = OptionTree::Int(param, "event_id", -1);
         eventData = TDataType::Find(id);
-        if (eventData)
-            _firstPnlDispOpt = std::make_shared<EventPanelDisplayOption<TDataType>>(eventData);
-        else
-            AppDebug::Log("eventIDがありません", AppDebug::LogType::Develop);
+        if (eventData) _firstPnlDispOpt = std::make_shared<EventPanelDisplayOption<TDataType>>(eventData);
+        else AppDebug::Log("eventIDがありません", AppDebug::LogType::Develop);
     }
     DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::EVENT; }
     std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override { return _firstPnlDispOpt; }

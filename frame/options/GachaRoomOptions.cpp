@@ -6,14 +6,11 @@
 #include "frame/options/OptionTree.h"
 
 namespace {
-std::function<std::string()>& OwnUserIdSlot() {
-    return FrameServices::Get().ownUserId;
-}
+std::function<std::string()>& OwnUserIdSlot() { return FrameServices::Get().ownUserId; }
 }  // namespace
 
 GachaTopPanelDisplayOption::GachaTopPanelDisplayOption(const AppDataPtr& param)
     : PanelDisplayOption(param), gachaId(OptionTree::Int(param, "gacha_id", 0)) {}
-
 
 RoomPanelDisplayOption::RoomPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {
     userId = OptionTree::String(param, "user_id").value_or("");

@@ -37,7 +37,6 @@ public:
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::ROOM; }
 
     std::string userId;
-
 };
 
 class RoomPageDisplayOption : public PageDisplayOption {

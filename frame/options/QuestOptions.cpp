@@ -24,10 +24,8 @@ QuestMainPanelDisplayOption::QuestMainPanelDisplayOption(const AppDataPtr& param
 }
 
 QuestPageDisplayOption::QuestPageDisplayOption(const AppDataPtr& param) {
-    if (OptionTree::Has(param, "quest_data"))
-        _firstPnlDispOpt = std::make_shared<QuestMainPanelDisplayOption>(param);
-    else
-        _firstPnlDispOpt = std::make_shared<QuestAreaSelectPanelDisplayOption>(param);
+    if (OptionTree::Has(param, "quest_data")) _firstPnlDispOpt = std::make_shared<QuestMainPanelDisplayOption>(param);
+    else _firstPnlDispOpt = std::make_shared<QuestAreaSelectPanelDisplayOption>(param);
 }
 
 TestBattlePanelDisplayOption::TestBattlePanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {

@@ -286,9 +286,9 @@ void AppMonoManager::Transition(const FrontTransitionRow* row) {
             try {
                 pageParam = TreeData::New(AppJson::Parse(row->page));
             } catch (const std::exception& e) {
-                AppDebug::LogError("front transition " + std::to_string(row->transition_id) +
-                                       ": bad page parameter: " + e.what(),
-                                   AppDebug::LogType::Develop);
+                AppDebug::LogError(
+                    "front transition " + std::to_string(row->transition_id) + ": bad page parameter: " + e.what(),
+                    AppDebug::LogType::Develop);
                 return;
             }
             auto go = [pageParam] {
@@ -309,8 +309,7 @@ void AppMonoManager::Transition(const FrontTransitionRow* row) {
         case static_cast<int32_t>(DEFINE_APP::TRANSITION_TYPE::SHOP):
             FrameServices::Get().purchase->ShowPurchaseItemListModal({}, {});
             return;
-        default:
-            return;
+        default: return;
     }
 }
 

@@ -18,7 +18,6 @@ auto& BonusRows() { return FrameServices::Get().loginBonusRows; }
 auto& BonusStart() { return FrameServices::Get().loginBonusStart; }
 }  // namespace
 
-
 FrameDateTimeContext& FrameDateTimeContext::instance() {
     static FrameDateTimeContext context;
     return context;

@@ -19,9 +19,7 @@
 
 IPageMonoManager* SceneMonoManager::pageNav() const { return dynamic_cast<IPageMonoManager*>(pageMgr.Get()); }
 
-IAccessMonoManager* SceneMonoManager::accessQueue() const {
-    return dynamic_cast<IAccessMonoManager*>(accessMgr.Get());
-}
+IAccessMonoManager* SceneMonoManager::accessQueue() const { return dynamic_cast<IAccessMonoManager*>(accessMgr.Get()); }
 
 void SceneMonoManager::Init(std::shared_ptr<SceneDisplayOption> option) {
     if (option) prefabDispOpt = option;
@@ -69,9 +67,9 @@ void SceneMonoManager::SetNotification(bool pause) {
     if (!player.isLogined() || player.isTutorial()) return;
     if (!LocalNotificationManager::isNoticeStamina()) return;
     if (player.staminaLimitSeconds() <= 0) return;
-    LocalNotificationManager::SetLocalNotification(1, player.staminaMaxDate(),
-                                                   "スタミナが全回復しました。探索に出かけましょう！", "スタミナ全回復",
-                                                   "スタミナが全回復しました。探索に出かけましょう！", "スタミナ回復", 1);
+    LocalNotificationManager::SetLocalNotification(
+        1, player.staminaMaxDate(), "スタミナが全回復しました。探索に出かけましょう！", "スタミナ全回復",
+        "スタミナが全回復しました。探索に出かけましょう！", "スタミナ回復", 1);
 }
 
 void SceneMonoManager::Next(std::shared_ptr<PageDisplayOption> page, bool isFade) {

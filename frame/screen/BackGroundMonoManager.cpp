@@ -7,8 +7,6 @@ void BackGroundMonoManager::SetBackground(const std::shared_ptr<PageDisplayOptio
     SceneObject* bg = wrapBg.Get();
     if (bg == nullptr || !panel) return;
     DEFINE_APP::BG_TYPE type = panel->bgType();
-    if (type == DEFINE_APP::BG_TYPE::DEFAULT)
-        bg->SetActive(true);
-    else if (type == DEFINE_APP::BG_TYPE::NONE)
-        bg->SetActive(false);
+    if (type == DEFINE_APP::BG_TYPE::DEFAULT) bg->SetActive(true);
+    else if (type == DEFINE_APP::BG_TYPE::NONE) bg->SetActive(false);
 }

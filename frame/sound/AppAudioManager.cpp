@@ -105,7 +105,8 @@ void AppAudioManager::FadeInBgm(float seconds) {
 
 void AppAudioManager::FadeOutBgm(float seconds) {
     Handle<AppAudioManager> self(this);
-    if (AppCriAtomSourse* s = sourceBgm.Get()) s->FadeOut(seconds, [self] {
+    if (AppCriAtomSourse* s = sourceBgm.Get())
+        s->FadeOut(seconds, [self] {
             if (AppAudioManager* m = self.Get()) m->StopBgm();
         });
 }

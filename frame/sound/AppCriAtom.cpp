@@ -10,14 +10,11 @@
 #include "engine/sound/SoundRuntime.h"
 
 namespace {
-AppCriAtom::NeedAcb& NeedHook() {
-    return FrameServices::Get().isNeedAcb;
-}
+AppCriAtom::NeedAcb& NeedHook() { return FrameServices::Get().isNeedAcb; }
 bool Contains(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();
 }
 }  // namespace
-
 
 bool AppCriAtom::IsNeedAcb(const std::string& name) {
     const NeedAcb& hook = NeedHook();

@@ -69,8 +69,8 @@ void AppVoiceManager::Add(const VoiceRecordPtr& voice, VoiceFileList& fileList, 
     for (const std::string& action : voice->actionTypes) {
         if (action.empty()) break;
         std::vector<VoiceRecordPtr>& list = byAction[action];
-        bool held = std::any_of(list.begin(), list.end(),
-                                [&](const VoiceRecordPtr& v) { return v && SameRow(*v, *voice); });
+        bool held =
+            std::any_of(list.begin(), list.end(), [&](const VoiceRecordPtr& v) { return v && SameRow(*v, *voice); });
         if (held) continue;
         list.push_back(voice);
         if (!voice->file_name.empty() &&
@@ -154,8 +154,8 @@ void AppVoiceManager::GetHomeVoice(const std::vector<int32_t>& cardIds, VoiceFil
     }
 }
 
-void AppVoiceManager::GetQuestVoice(const std::vector<int32_t>& charaIds, VoiceFileList& fileList,
-                                    VoiceMap& voiceMap, bool /*isCheckUserData*/) {
+void AppVoiceManager::GetQuestVoice(const std::vector<int32_t>& charaIds, VoiceFileList& fileList, VoiceMap& voiceMap,
+                                    bool /*isCheckUserData*/) {
     VoiceMap scratch;
     VoiceFileList scratchFiles;
     GetAvailable(charaIds, QUEST::PLAY_TYPE, scratchFiles, scratch);

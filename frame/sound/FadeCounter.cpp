@@ -24,9 +24,7 @@ void FadeCounter::InitFadeCounter(float startValue, float toValue, float time, A
     fadeSlope = (toValue - startValue) / time;
 }
 
-void FadeCounter::UpdateFade() {
-    UpdateFade(Engine::currentTime().deltaTime());
-}
+void FadeCounter::UpdateFade() { UpdateFade(Engine::currentTime().deltaTime()); }
 
 void FadeCounter::UpdateFade(float deltaTime) {
     if (!isFadeing || fadeTime == 0) return;

@@ -9,9 +9,7 @@ const FieldTable& SamplePageTransitioner::Fields() {
     return table;
 }
 
-void SamplePageTransitioner::Init() {
-    AppDebug::LogError("SamplePageTransitioner Init", AppDebug::LogType::Develop);
-}
+void SamplePageTransitioner::Init() { AppDebug::LogError("SamplePageTransitioner Init", AppDebug::LogType::Develop); }
 
 void SamplePageTransitioner::ViewActionWillAppear() {
     if (SceneObject* o = pageTransitioner.Get()) o->SetActive(true);

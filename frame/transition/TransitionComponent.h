@@ -48,7 +48,14 @@ public:
 
 class TransitionComponent : public ContentsBehaviour {
 public:
-    enum class Status : int32_t { NONE = 0, TWEENING = 1, TWEENING_OPEN = 2, TWEENING_CLOSE = 3, CLOSED = 4, OPENED = 5 };
+    enum class Status : int32_t {
+        NONE = 0,
+        TWEENING = 1,
+        TWEENING_OPEN = 2,
+        TWEENING_CLOSE = 3,
+        CLOSED = 4,
+        OPENED = 5
+    };
 
     TransitionCurve curve = TransitionCurve::Linear(0, 1);
     float duration = 1.0f;

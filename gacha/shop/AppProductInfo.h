@@ -10,10 +10,10 @@ struct AppProductInfo {
     AppProductInfo(std::string productId_, std::string productSub)
         : productId(std::move(productId_)), transactionId(std::move(productSub)) {}
 
-    std::string productId;    // the store's product id (m_shop product_id)
-    int32_t price = 0;        // the store's localised price, fraction dropped (set when the store is ready)
-    int32_t priority = 0;     // m_shop priority
-    std::string itemName;     // the store's localised title, then the m_shop name
+    std::string productId;  // the store's product id (m_shop product_id)
+    int32_t price = 0;      // the store's localised price, fraction dropped (set when the store is ready)
+    int32_t priority = 0;   // m_shop priority
+    std::string itemName;   // the store's localised title, then the m_shop name
     std::string itemDescription;
     std::string imageUrl;
     std::string transactionId;

@@ -32,6 +32,5 @@ public:
     // adapter's own text.
     virtual void PurchaseItem(AppProductRef product, ProductAnswer successed, FailureAnswer failed) = 0;
     // Confirms the product's open purchase once the server has granted it.
-    virtual void ConsumeItem(AppProductRef product, std::function<void()> successed,
-                             std::function<void()> failed) = 0;
+    virtual void ConsumeItem(AppProductRef product, std::function<void()> successed, std::function<void()> failed) = 0;
 };

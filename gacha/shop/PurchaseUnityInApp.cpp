@@ -99,9 +99,9 @@ Routine PurchaseUnityInApp::AnswerReady(AppProductList snapshot) {
 
 void PurchaseUnityInApp::OnInitializeFailed(StoreInitFailure reason) {
     isDoingInitialize_ = false;
-    AppDebug::LogError("[PurchaseUnityInApp] the store could not start (reason " +
-                           std::to_string(static_cast<int>(reason)) + ")",
-                       "Develop");
+    AppDebug::LogError(
+        "[PurchaseUnityInApp] the store could not start (reason " + std::to_string(static_cast<int>(reason)) + ")",
+        "Develop");
     AnswerInit(false, {});
 }
 

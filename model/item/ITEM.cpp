@@ -61,8 +61,7 @@ std::shared_ptr<const ItemBaseInfo> Make(const Entry& e) {
             info->_itemDispFormatQty.clear();
             info->_itemDispFormatTimesQty.clear();
             break;
-        default:
-            break;
+        default: break;
     }
     return info;
 }

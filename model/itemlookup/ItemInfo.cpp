@@ -32,22 +32,16 @@ const FieldTable& ItemInfo::Fields() {
 void ItemInfo::SetData(const AppDataPtr& row) {
     item_type = Has(row, "item_type") ? static_cast<DEFINE_APP::ITEM_TYPE>(IntOf(row, "item_type"))
                                       : DEFINE_APP::ITEM_TYPE::ITEM;
-    if (Has(row, "item_id"))
-        item_id = IntOf(row, "item_id");
-    else if (Has(row, "item_consume_id"))
-        item_id = IntOf(row, "item_consume_id");
-    if (Has(row, "item_count"))
-        item_qty = IntOf(row, "item_count");
-    else if (Has(row, "item_qty"))
-        item_qty = IntOf(row, "item_qty");
+    if (Has(row, "item_id")) item_id = IntOf(row, "item_id");
+    else if (Has(row, "item_consume_id")) item_id = IntOf(row, "item_consume_id");
+    if (Has(row, "item_count")) item_qty = IntOf(row, "item_count");
+    else if (Has(row, "item_qty")) item_qty = IntOf(row, "item_qty");
     Resolve();
 }
 
 void ItemInfo::Resolve() { item_ = ITEM::GetIItem(item_type, item_id); }
 
-std::optional<std::string> ItemInfo::item_name() const {
-    return item_ ? item_->itemName() : std::nullopt;
-}
+std::optional<std::string> ItemInfo::item_name() const { return item_ ? item_->itemName() : std::nullopt; }
 
 std::string ItemInfo::item_description() const { return item_ ? item_->itemDescription() : std::string(); }
 

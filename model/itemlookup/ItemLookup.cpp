@@ -55,8 +55,7 @@ std::shared_ptr<const IItem> MasterItem(T itemType, int32_t itemId) {
             found = FindRow(mst.homeBg(), itemId);
             message = "<color=red>[MstHomeData] home_bg_Id:";
             break;
-        default:
-            return nullptr;
+        default: return nullptr;
     }
     if (!found) LogMissingRow(message, itemId);
     return found;
@@ -64,11 +63,21 @@ std::shared_ptr<const IItem> MasterItem(T itemType, int32_t itemId) {
 
 bool IsUnicodeSpace(char32_t c) {
     switch (c) {
-        case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20: case 0x85: case 0xA0:
-        case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
-            return true;
-        default:
-            return c >= 0x2000 && c <= 0x200A;
+        case 0x09:
+        case 0x0A:
+        case 0x0B:
+        case 0x0C:
+        case 0x0D:
+        case 0x20:
+        case 0x85:
+        case 0xA0:
+        case 0x1680:
+        case 0x2028:
+        case 0x2029:
+        case 0x202F:
+        case 0x205F:
+        case 0x3000: return true;
+        default: return c >= 0x2000 && c <= 0x200A;
     }
 }
 
@@ -136,9 +145,9 @@ std::shared_ptr<const IItem> GetIItem(DEFINE_APP::ITEM_TYPE itemType, int32_t it
     auto it = base.find(itemType);
     if (it != base.end()) return it->second;
     std::string_view name = EnumName(itemType);
-    AppDebug::LogError("itemTypeが未定義です。" +
-                           (name.empty() ? std::to_string(static_cast<int32_t>(itemType)) : std::string(name)),
-                       AppDebug::LogType::Develop);
+    AppDebug::LogError(
+        "itemTypeが未定義です。" + (name.empty() ? std::to_string(static_cast<int32_t>(itemType)) : std::string(name)),
+        AppDebug::LogType::Develop);
     return base.at(T::NONE);
 }
 
@@ -188,8 +197,7 @@ std::string GetCrystalDisplayCount(DEFINE_APP::ITEM_TYPE itemType, int32_t itemI
     return GetCrystalDisplayCount(*GetIItem(itemType, itemId), qty, displayType, isLineBreak);
 }
 
-std::string GetCrystalDisplayCount(const ItemInfo& info, DEFINE_APP::ITEM_DISPLAY_TYPE displayType,
-                                   bool isLineBreak) {
+std::string GetCrystalDisplayCount(const ItemInfo& info, DEFINE_APP::ITEM_DISPLAY_TYPE displayType, bool isLineBreak) {
     return GetCrystalDisplayCount(info.item_type, info.item_id, info.item_qty, displayType, isLineBreak);
 }
 

@@ -26,23 +26,23 @@ const std::map<SPOT_TYPE, std::string>& QUEST_SPOT_NAME_PLATE() {
     return t;
 }
 const std::map<SPOT_TYPE, Color>& QUEST_SELECT_BG_COLOR() {
-    static const auto t = BySpot(ConvertColor(51, 108, 116, 192), ConvertColor(74, 65, 120, 192),
-                                 ConvertColor(51, 108, 116, 192));
+    static const auto t =
+        BySpot(ConvertColor(51, 108, 116, 192), ConvertColor(74, 65, 120, 192), ConvertColor(51, 108, 116, 192));
     return t;
 }
 const std::map<SPOT_TYPE, Color>& QUEST_SELECT_FILTER_COLOR() {
-    static const auto t = BySpot(ConvertColor(0, 225, 225, 255), ConvertColor(233, 125, 255, 255),
-                                 ConvertColor(0, 225, 225, 255));
+    static const auto t =
+        BySpot(ConvertColor(0, 225, 225, 255), ConvertColor(233, 125, 255, 255), ConvertColor(0, 225, 225, 255));
     return t;
 }
 const std::map<SPOT_TYPE, Color>& QUEST_GUIDE_FRAME_COLOR() {
-    static const auto t = BySpot(ConvertColor(0, 43, 48, 255), ConvertColor(43, 26, 58, 255),
-                                 ConvertColor(0, 43, 48, 255));
+    static const auto t =
+        BySpot(ConvertColor(0, 43, 48, 255), ConvertColor(43, 26, 58, 255), ConvertColor(0, 43, 48, 255));
     return t;
 }
 const std::map<SPOT_TYPE, Color>& SELECT_MARKER_COLOR() {
-    static const auto t = BySpot(ConvertColor(146, 244, 255, 255), ConvertColor(234, 146, 255, 255),
-                                 ConvertColor(146, 244, 255, 255));
+    static const auto t =
+        BySpot(ConvertColor(146, 244, 255, 255), ConvertColor(234, 146, 255, 255), ConvertColor(146, 244, 255, 255));
     return t;
 }
 
@@ -54,10 +54,11 @@ const std::map<QUEST_CLEAR_STATUS, std::string>& QUEST_CLEAR_MESSAGE() {
     return t;
 }
 const std::map<QUEST_CLEAR_STATUS, Color>& QUEST_CLEAR_COLOR() {
-    static const std::map<QUEST_CLEAR_STATUS, Color> t{{QUEST_CLEAR_STATUS::NON, ConvertColor(81, 81, 81, 255)},
-                                                       {QUEST_CLEAR_STATUS::CLEAR, ConvertColor(38, 69, 141, 255)},
-                                                       {QUEST_CLEAR_STATUS::DANGER_CLEAR, ConvertColor(113, 15, 15, 255)},
-                                                       {QUEST_CLEAR_STATUS::COMPLETE, ConvertColor(132, 123, 34, 255)}};
+    static const std::map<QUEST_CLEAR_STATUS, Color> t{
+        {QUEST_CLEAR_STATUS::NON, ConvertColor(81, 81, 81, 255)},
+        {QUEST_CLEAR_STATUS::CLEAR, ConvertColor(38, 69, 141, 255)},
+        {QUEST_CLEAR_STATUS::DANGER_CLEAR, ConvertColor(113, 15, 15, 255)},
+        {QUEST_CLEAR_STATUS::COMPLETE, ConvertColor(132, 123, 34, 255)}};
     return t;
 }
 

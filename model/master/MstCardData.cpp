@@ -87,8 +87,9 @@ std::optional<MstCardData::EvolveList> MstCardData::GetEvolveRewardList(int32_t 
     auto rows = mstCardEvolveData();
     const auto* byId = rows ? rows->Find(evolveCount) : nullptr;
     if (!byId) {
-        AppDebug::LogError("[UserCardData] m_card_evolveに存在しないキー evolve_count -> " + std::to_string(evolveCount),
-                           AppDebug::LogType::Develop);
+        AppDebug::LogError(
+            "[UserCardData] m_card_evolveに存在しないキー evolve_count -> " + std::to_string(evolveCount),
+            AppDebug::LogType::Develop);
         return std::nullopt;
     }
     EvolveList list;
@@ -97,8 +98,7 @@ std::optional<MstCardData::EvolveList> MstCardData::GetEvolveRewardList(int32_t 
     return list;
 }
 
-MstCardData::EvolveRewards MstCardData::GetEvolveRewardByType(const std::string& type,
-                                                              const EvolveRewards* dic) const {
+MstCardData::EvolveRewards MstCardData::GetEvolveRewardByType(const std::string& type, const EvolveRewards* dic) const {
     if (dic) return *dic;
     EvolveRewards out;
     for (int32_t count = 1; count <= max_evolve_count; ++count) {
@@ -138,9 +138,7 @@ const FieldTable& MstCardSkillData::Fields() {
     return table;
 }
 
-std::string MstCardSkillData::viewRate() const {
-    return FloatToText(static_cast<float>(rate) / 100.0f);
-}
+std::string MstCardSkillData::viewRate() const { return FloatToText(static_cast<float>(rate) / 100.0f); }
 
 // ---- MstCardExpData ----
 

@@ -99,15 +99,24 @@ const MstCharaCostumeData::AnimationNames& MstCharaCostumeData::animationNameHas
     if (!animationNameHash_) {
         using A = DEFINE_APP::AVATAR::ANIMATION;
         animationNameHash_ = AnimationNames{
-            {A::NEUTRAL, std::string()},       {A::WALK, anim_walk},
-            {A::HOLDING, anim_holding},        {A::RELEASE, anim_release},
-            {A::TURN, anim_turn},              {A::DANCE, anim_dance},
-            {A::SIGN, anim_sing},              {A::WAVE_ONE_HAND, anim_wave_one_hand},
-            {A::WAVE_TWO_HAND, anim_wave_two_hand}, {A::GLAD, anim_glad},
-            {A::ANGRY, anim_angry},            {A::SAD, anim_sad},
-            {A::ENJOY, anim_enjoy},            {A::SURPRISED, anim_surprised},
-            {A::APPLAUSE, anim_applause},      {A::SHY, anim_shy},
-            {A::HAPPY, anim_happy},            {A::UNIQUE, anim_unique},
+            {A::NEUTRAL, std::string()},
+            {A::WALK, anim_walk},
+            {A::HOLDING, anim_holding},
+            {A::RELEASE, anim_release},
+            {A::TURN, anim_turn},
+            {A::DANCE, anim_dance},
+            {A::SIGN, anim_sing},
+            {A::WAVE_ONE_HAND, anim_wave_one_hand},
+            {A::WAVE_TWO_HAND, anim_wave_two_hand},
+            {A::GLAD, anim_glad},
+            {A::ANGRY, anim_angry},
+            {A::SAD, anim_sad},
+            {A::ENJOY, anim_enjoy},
+            {A::SURPRISED, anim_surprised},
+            {A::APPLAUSE, anim_applause},
+            {A::SHY, anim_shy},
+            {A::HAPPY, anim_happy},
+            {A::UNIQUE, anim_unique},
         };
     }
     return *animationNameHash_;

@@ -105,8 +105,7 @@ const FieldTable& MstQuestZoneData::Fields() {
                                   .AfterRead([](R& r) {
                                       r.waveMassList.clear();
                                       for (int32_t v : UtilSystem::ToIntList(r.wave_data, ','))
-                                          r.waveMassList.push_back(
-                                              UtilSystem::ToEnum<DEFINE_APP::QUEST::MASS_TYPE>(v));
+                                          r.waveMassList.push_back(UtilSystem::ToEnum<DEFINE_APP::QUEST::MASS_TYPE>(v));
                                   });
     return table;
 }

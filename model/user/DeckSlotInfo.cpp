@@ -48,8 +48,7 @@ DeckSlotInfoBase::DeckSlotInfoBase(int32_t deckNo, int32_t slotNo, std::shared_p
     }
 }
 
-void DeckSlotInfoBase::SetData(int32_t deckNo, int32_t slotNo, int32_t charaId, int32_t mainCardId,
-                               int32_t subCardId) {
+void DeckSlotInfoBase::SetData(int32_t deckNo, int32_t slotNo, int32_t charaId, int32_t mainCardId, int32_t subCardId) {
     deckNo_ = deckNo;
     slotNo_ = slotNo;
     charaId_ = charaId;
@@ -65,8 +64,7 @@ int32_t DeckSlotInfoBase::slotPower() const {
     return (main_ ? main_->cardPower() : 0) + (sub_ ? sub_->cardPower() : 0) + (chara_ ? chara_->charaPower() : 0);
 }
 
-void DeckSlotInfo::SetAppData(int32_t deckNo, int32_t slotNo, int32_t charaId, int32_t mainCardId,
-                              int32_t subCardId) {
+void DeckSlotInfo::SetAppData(int32_t deckNo, int32_t slotNo, int32_t charaId, int32_t mainCardId, int32_t subCardId) {
     SetData(deckNo, slotNo, charaId, mainCardId, subCardId);
     CalculateParameters();
 }

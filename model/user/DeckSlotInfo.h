@@ -49,7 +49,9 @@ class DeckSlotInfo : public DeckSlotInfoBase, public IBattleDeckSlotInfo {
 public:
     DeckSlotInfo() { CalculateParameters(); }
     DeckSlotInfo(const DeckSlotInfoBase& source) : DeckSlotInfoBase(source) { CalculateParameters(); }
-    DeckSlotInfo(const DeckSlotInfo& source) : DeckSlotInfoBase(source), IBattleDeckSlotInfo() { CalculateParameters(); }
+    DeckSlotInfo(const DeckSlotInfo& source) : DeckSlotInfoBase(source), IBattleDeckSlotInfo() {
+        CalculateParameters();
+    }
     DeckSlotInfo& operator=(const DeckSlotInfo&) = default;
     DeckSlotInfo(int32_t charaId, int32_t mainCardId, int32_t subCardId)
         : DeckSlotInfoBase(charaId, mainCardId, subCardId) {
@@ -65,8 +67,7 @@ public:
         CalculateParameters();
     }
     DeckSlotInfo(int32_t deckNo, int32_t slotNo, std::shared_ptr<UserCharaData> charaData,
-                 std::shared_ptr<UserCardData> mainCardData, std::shared_ptr<UserCardData> subCardData,
-                 bool isFollower)
+                 std::shared_ptr<UserCardData> mainCardData, std::shared_ptr<UserCardData> subCardData, bool isFollower)
         : DeckSlotInfoBase(deckNo, slotNo, std::move(charaData), std::move(mainCardData), std::move(subCardData),
                            isFollower) {
         CalculateParameters();

@@ -2,7 +2,6 @@
 
 namespace {
 
-
 int32_t IntKeep(const AppData& p, const char* key, int32_t current) { return p.GetInt(key, current); }
 
 std::string TextKeep(const AppData& p, const char* key, const std::string& current) {
@@ -44,16 +43,16 @@ void LeaderCardData::SetData(const AppDataPtr& param) {
         leaderCharaUpDef_, leaderCharaUpSpd_, leaderCharaUpPassiveSkillRate_, leaderCharaUpActiveSkillRate_, "");
     // A place whose card id went to 0 has no card any more: the record built
     // for it earlier would otherwise linger in the lent slot.
-    mainUserCardData_ = leaderMainCardId_ != 0
-                            ? std::make_shared<UserCardData>(leaderMainCardId_, leaderMainCardLv_, 0,
-                                                             leaderMainCardIllustType_, leaderMainCardEvolveCount_,
-                                                             leaderMainCardOverlimitCount_, std::nullopt)
-                            : nullptr;
-    subUserCardData_ = leaderSubCardId_ != 0
-                           ? std::make_shared<UserCardData>(leaderSubCardId_, leaderSubCardLv_, 0,
-                                                            leaderSubCardIllustType_, leaderSubCardEvolveCount_,
-                                                            leaderSubCardOverlimitCount_, std::nullopt)
-                           : nullptr;
+    mainUserCardData_ =
+        leaderMainCardId_ != 0
+            ? std::make_shared<UserCardData>(leaderMainCardId_, leaderMainCardLv_, 0, leaderMainCardIllustType_,
+                                             leaderMainCardEvolveCount_, leaderMainCardOverlimitCount_, std::nullopt)
+            : nullptr;
+    subUserCardData_ =
+        leaderSubCardId_ != 0
+            ? std::make_shared<UserCardData>(leaderSubCardId_, leaderSubCardLv_, 0, leaderSubCardIllustType_,
+                                             leaderSubCardEvolveCount_, leaderSubCardOverlimitCount_, std::nullopt)
+            : nullptr;
 }
 
 void LeaderCardData::WriteTo(AppData& r) const {

@@ -19,8 +19,8 @@ void LogMissing(const std::string& message, const std::string& key) {
 // `add` carries from `lv` on a ladder capped at `maxLv`, where total(L) is
 // the cumulative amount level L needs.
 template <class Total>
-void GaugeWalk(int32_t lv, int32_t maxLv, int32_t have, int32_t add, Total total, int32_t& reached,
-               int32_t& remaining, float& ratio) {
+void GaugeWalk(int32_t lv, int32_t maxLv, int32_t have, int32_t add, Total total, int32_t& reached, int32_t& remaining,
+               float& ratio) {
     // At or past the cap the gauge is full (a level beyond the cap is not
     // expected, but must not walk for ever).
     if (lv >= maxLv) {
@@ -165,12 +165,13 @@ CardExpGaugeInfo UserCardData::GetCardExpGaugeInfo(int32_t add) const {
     auto curves = mst.cardExp();
     const auto* row = cards->Find(card_id_);
     const auto* curve = row && *row ? curves->Find((*row)->exp_id) : nullptr;
-    GaugeWalk(lv_, max_lv_, exp_, add,
-              [curve](int32_t l) {
-                  const auto* r = curve ? curve->Find(l) : nullptr;
-                  return r && *r ? (*r)->card_exp : 0;
-              },
-              reached, remaining, ratio);
+    GaugeWalk(
+        lv_, max_lv_, exp_, add,
+        [curve](int32_t l) {
+            const auto* r = curve ? curve->Find(l) : nullptr;
+            return r && *r ? (*r)->card_exp : 0;
+        },
+        reached, remaining, ratio);
     return CardExpGaugeInfo(reached, remaining, ratio);
 }
 
@@ -222,8 +223,7 @@ std::string UserCharaData::upActiveeSkillViewRate() const {
 
 int32_t UserCharaData::charaPower() const {
     const float rates = static_cast<float>(up_passive_skill_rate_ + up_active_skill_rate_);
-    return UtilMain::GetBasePower(up_hp_, up_atk_, up_def_, up_spd_) +
-           static_cast<int32_t>(std::floor(rates / 20.0f));
+    return UtilMain::GetBasePower(up_hp_, up_atk_, up_def_, up_spd_) + static_cast<int32_t>(std::floor(rates / 20.0f));
 }
 
 std::shared_ptr<MstCharaData> UserCharaData::mstChara() const {
@@ -251,12 +251,13 @@ TrustRankGaugeInfo UserCharaData::GetTrustRankGaugeInfo(int32_t add) const {
     int32_t reached = 0, remaining = 0;
     float ratio = 0;
     const int32_t maxRank = maxTrustRank();
-    GaugeWalk(trust_rank_, maxRank, trust_exp_, add,
-              [this](int32_t rank) {
-                  auto row = GetMstTrustRank(rank);
-                  return row ? row->trust_exp : 0;
-              },
-              reached, remaining, ratio);
+    GaugeWalk(
+        trust_rank_, maxRank, trust_exp_, add,
+        [this](int32_t rank) {
+            auto row = GetMstTrustRank(rank);
+            return row ? row->trust_exp : 0;
+        },
+        reached, remaining, ratio);
     return TrustRankGaugeInfo(reached, remaining, ratio);
 }
 

@@ -70,9 +70,8 @@ public:
     UserCharaData() = default;
     explicit UserCharaData(const AppDataPtr& row) { SetData(row); }
     UserCharaData(const UserCharaData&) = default;
-    UserCharaData(int32_t charaId, int32_t imageCardId, int32_t trustRank, int32_t upHp, int32_t upAtk,
-                  int32_t upDef, int32_t upSpd, int32_t upPassiveSkillRate, int32_t upActiveSkillRate,
-                  std::string createdAt);
+    UserCharaData(int32_t charaId, int32_t imageCardId, int32_t trustRank, int32_t upHp, int32_t upAtk, int32_t upDef,
+                  int32_t upSpd, int32_t upPassiveSkillRate, int32_t upActiveSkillRate, std::string createdAt);
 
     void SetData(const AppDataPtr& row);
 

@@ -43,8 +43,7 @@ void EachRow(const AppDataPtr& rows, F&& f) {
 
 // The common keyed pattern: in place through `update`, or a new record.
 template <class T, class Update>
-void MergeKeyed(UserDataPack::Table<T>& table, const AppDataPtr& rows, bool isClear, const char* key,
-                Update update) {
+void MergeKeyed(UserDataPack::Table<T>& table, const AppDataPtr& rows, bool isClear, const char* key, Update update) {
     if (isClear) table.clear();
     EachRow(rows, [&](const AppDataPtr& row) {
         const int32_t k = KeyInt(row, key);
@@ -86,10 +85,11 @@ void InstallLoginSource() {
 }  // namespace
 
 const std::array<const char*, UserDataPack::TABLE_COUNT> UserDataPack::updateTableNames = {
-    "user_chara",       "user_growboard_sheet", "user_card",          "user_story_main",  "user_story_chara",
-    "user_story_event", "user_deck",            "user_param_leader",  "user_item",        "user_chara_costume",
-    "user_room",        "user_room_deck",       "user_room_item",     "user_room_status", "user_room_favorite",
-    "user_passport",    "user_favorite_deck",   "user_home_bg",       "user_quest",       "user_quest_treasure",
+    "user_chara",         "user_growboard_sheet", "user_card",          "user_story_main",
+    "user_story_chara",   "user_story_event",     "user_deck",          "user_param_leader",
+    "user_item",          "user_chara_costume",   "user_room",          "user_room_deck",
+    "user_room_item",     "user_room_status",     "user_room_favorite", "user_passport",
+    "user_favorite_deck", "user_home_bg",         "user_quest",         "user_quest_treasure",
 };
 
 UserDataPack::UserDataPack() = default;
@@ -305,9 +305,8 @@ void UserDataPack::SetUserCharaCostume(const AppDataPtr& rows, bool isClear) {
             costumeById_.emplace(costumeId, rec);
         }
         auto& list = charaCostume_[rec->chara_id()];
-        const bool listed = std::any_of(list.begin(), list.end(), [costumeId](const auto& e) {
-            return e->chara_costume_id() == costumeId;
-        });
+        const bool listed = std::any_of(list.begin(), list.end(),
+                                        [costumeId](const auto& e) { return e->chara_costume_id() == costumeId; });
         // List entries are records of their own, never updated afterwards.
         if (!listed) list.push_back(std::make_shared<UserCharaCostumeData>(row));
     });

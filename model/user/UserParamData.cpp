@@ -284,7 +284,7 @@ void UserParamData::SetViewParams(float baseDuration, std::function<void()> onDi
     c->nextBase = Base(c->startRank + 1);
 
     Tweens::TweenerPtr<float> t = Tweens::To([c] { return c->p; }, [c](const float& v) { c->p = v; }, 1.0f,
-                                     static_cast<float>(c->rankUpCount + 1) * baseDuration);
+                                             static_cast<float>(c->rankUpCount + 1) * baseDuration);
     t->SetEase(Ease::Linear);
     t->OnUpdate([this, c] { StepCountUp(*c, c->p); });
     t->OnComplete([this, onDisplayed = std::move(onDisplayed)] {

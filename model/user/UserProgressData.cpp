@@ -40,12 +40,15 @@ std::shared_ptr<MstStoryMainEpisodeData> UserStoryMainData::mstStoryMainEpisodeD
 
 std::shared_ptr<MstStoryMainChapterData> UserStoryMainData::mstStoryMainChapterData() const {
     auto episode = mstStoryMainEpisodeData();
-    return episode ? Silent<MstStoryMainChapterData>(StoryMasterTables::instance().storyMainChapter(), episode->chapter_id) : nullptr;
+    return episode
+               ? Silent<MstStoryMainChapterData>(StoryMasterTables::instance().storyMainChapter(), episode->chapter_id)
+               : nullptr;
 }
 
 std::shared_ptr<MstStoryMainPartData> UserStoryMainData::mstStoryMainPartData() const {
     auto chapter = mstStoryMainChapterData();
-    return chapter ? Silent<MstStoryMainPartData>(StoryMasterTables::instance().storyMainPart(), chapter->part_id) : nullptr;
+    return chapter ? Silent<MstStoryMainPartData>(StoryMasterTables::instance().storyMainPart(), chapter->part_id)
+                   : nullptr;
 }
 
 std::shared_ptr<MstStoryEvent> UserStoryEventData::MstStoryEventData() const {

@@ -73,7 +73,6 @@ std::shared_ptr<MstRoomItemData> UserRoomItemData::mstItem() const {
 }
 
 std::shared_ptr<MstRoomSubItemData> UserRoomItemData::mstSubItem() const {
-    
     if (!UserMasterLookup::HasRoomSubItems(room_item_id_)) {
         LogError("[UserRoomItemData] m_room_sub_itemに存在しないキー room_item_id -> " + room_item_id_);
         return nullptr;

@@ -74,17 +74,18 @@ void Access::ReadFileBackground() {
     isReadFileBackgroundDoing = true;
     backgroundReady_ = false;
     std::weak_ptr<Access> weak = weak_from_this();
-    GetBytes(std::move(*bytes),
-             [weak](std::optional<AccessBytes> decoded) {
-                 auto self = weak.lock();
-                 if (!self) return;
-                 {
-                     std::lock_guard<std::mutex> lock(self->handoffMutex_);
-                     self->backgroundBytes_ = std::move(decoded);
-                 }
-                 self->backgroundReady_ = true;
-             },
-             true);
+    GetBytes(
+        std::move(*bytes),
+        [weak](std::optional<AccessBytes> decoded) {
+            auto self = weak.lock();
+            if (!self) return;
+            {
+                std::lock_guard<std::mutex> lock(self->handoffMutex_);
+                self->backgroundBytes_ = std::move(decoded);
+            }
+            self->backgroundReady_ = true;
+        },
+        true);
     IsReadFileBackgroundDoing();
 }
 
@@ -174,18 +175,19 @@ bool Access::ReadLocalFile() {
     handoffReady_ = false;
     std::weak_ptr<Access> weak = weak_from_this();
     bool useThread = !isDecodeOnMainThread();
-    GetBytes(std::move(*bytes),
-             [weak](std::optional<AccessBytes> decoded) {
-                 auto self = weak.lock();
-                 if (!self) return;
-                 {
-                     std::lock_guard<std::mutex> lock(self->handoffMutex_);
-                     self->handoffFailed_ = !decoded;
-                     if (decoded) self->handoffBytes_ = std::move(*decoded);
-                 }
-                 self->handoffReady_ = true;
-             },
-             useThread);
+    GetBytes(
+        std::move(*bytes),
+        [weak](std::optional<AccessBytes> decoded) {
+            auto self = weak.lock();
+            if (!self) return;
+            {
+                std::lock_guard<std::mutex> lock(self->handoffMutex_);
+                self->handoffFailed_ = !decoded;
+                if (decoded) self->handoffBytes_ = std::move(*decoded);
+            }
+            self->handoffReady_ = true;
+        },
+        useThread);
     AdvanceResult();
     return true;
 }
@@ -199,8 +201,8 @@ void Access::GetBytes(AccessBytes bytes, std::function<void(std::optional<Access
     auto out = std::make_shared<std::optional<AccessBytes>>();
     auto action = [shared, out] {
         try {
-            RijndaelSettings settings = UtilSecurity::MakeRijindaelManaged(
-                CipherMode::ECB, APP_CONFIG::SECURITY::SIZE, AppSecrets::Get().fileKey, "");
+            RijndaelSettings settings = UtilSecurity::MakeRijindaelManaged(CipherMode::ECB, APP_CONFIG::SECURITY::SIZE,
+                                                                           AppSecrets::Get().fileKey, "");
             *out = UtilSecurity::DecryptionBytes(std::move(*shared), settings);
         } catch (const std::exception& e) {
             AppDebug::LogError(std::string("decryption failed: ") + e.what(), AppDebug::LogType::Async);
@@ -238,8 +240,8 @@ void Access::StartResult() {
     WebRequest& w = *www_;
     // Command, status and timing only: headers and bodies may carry keys.
     if (AppDebug::IsLog(AppDebug::LogType::Async, AppDebug::LogLevel::Log))
-        AppDebug::Log(Format("[SetResult] {0} http:{1} time:{2} {3}", fileName,
-                             static_cast<int64_t>(w.responseCode()), DoubleToText(doingTime()), w.error()),
+        AppDebug::Log(Format("[SetResult] {0} http:{1} time:{2} {3}", fileName, static_cast<int64_t>(w.responseCode()),
+                             DoubleToText(doingTime()), w.error()),
                       AppDebug::LogType::Async);
     if (w.isError()) {
         std::string error = w.error();
@@ -257,16 +259,17 @@ void Access::StartResult() {
     phase_ = ResultPhase::Decode;
     handoffReady_ = false;
     std::weak_ptr<Access> weak = weak_from_this();
-    GetBytes(received_,
-             [weak](std::optional<AccessBytes> decoded) {
-                 auto self = weak.lock();
-                 if (!self) return;
-                 std::lock_guard<std::mutex> lock(self->handoffMutex_);
-                 self->handoffFailed_ = !decoded;
-                 if (decoded) self->handoffBytes_ = std::move(*decoded);
-                 self->handoffReady_ = true;
-             },
-             false);
+    GetBytes(
+        received_,
+        [weak](std::optional<AccessBytes> decoded) {
+            auto self = weak.lock();
+            if (!self) return;
+            std::lock_guard<std::mutex> lock(self->handoffMutex_);
+            self->handoffFailed_ = !decoded;
+            if (decoded) self->handoffBytes_ = std::move(*decoded);
+            self->handoffReady_ = true;
+        },
+        false);
     AdvanceResult();
 }
 
@@ -303,8 +306,7 @@ void Access::AdvanceResult() {
                 store->LocalFileWrite(localPath, fileName, received_, [weak] {
                     if (auto self = weak.lock()) self->writeDone_ = true;
                 });
-            else
-                writeDone_ = true;
+            else writeDone_ = true;
         }
     }
     if (phase_ == ResultPhase::Write) {

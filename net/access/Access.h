@@ -25,10 +25,22 @@
 
 class Access : public std::enable_shared_from_this<Access> {
 public:
-#define ACCESS_STATUS(X) X(Standby, 0) X(IsReady, 1) X(Doing, 2) X(Cancel, 3) X(Errror, 4) X(SetResult, 5) X(Success, 6)
+#define ACCESS_STATUS(X) \
+    X(Standby, 0) \
+    X(IsReady, 1) \
+    X(Doing, 2) \
+    X(Cancel, 3) \
+    X(Errror, 4) \
+    X(SetResult, 5) \
+    X(Success, 6)
     DEFINE_ENUM(Status, ACCESS_STATUS)
 #define ACCESS_RESULT_STATUS(X) \
-    X(None, 0) X(Success, 1) X(ErrorSystem, 2) X(ErrorTimeOut, 3) X(ErrorWww, 4) X(ErrorResult, 5)
+    X(None, 0) \
+    X(Success, 1) \
+    X(ErrorSystem, 2) \
+    X(ErrorTimeOut, 3) \
+    X(ErrorWww, 4) \
+    X(ErrorResult, 5)
     DEFINE_ENUM(ResultStatus, ACCESS_RESULT_STATUS)
     enum class CODE_TYPE : int32_t { NONE = 0, AES = 1 };
     // Which base path an access is built on (DEFINE_APP::ACCESS::GetServerPath).

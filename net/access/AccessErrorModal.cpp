@@ -39,7 +39,8 @@ void Access::ErrorModalTypeRetryCancel(const std::shared_ptr<Access>& access) {
             modalSpec.templatePath = kOneBtn;
             modalSpec.buttonType = 1;
             modalSpec.title = "タイトルへ";
-            modalSpec.message = "サーバーへの接続に失敗しました。\nリトライ可能回数の上限に達したので、タイトル画面に戻ります。";
+            modalSpec.message =
+                "サーバーへの接続に失敗しました。\nリトライ可能回数の上限に達したので、タイトル画面に戻ります。";
             modalSpec.cancel = Button("閉じる", false, id, [access] {
                 access->AccessCancel(true);
                 if (auto& app = NetServices::Get().app) app->Reboot();
@@ -114,8 +115,8 @@ void AccessErrorRetryCancelModalController::ViewActionInstantiate(
     messageText = option.message + MESSAGE_SUFFIX;
 }
 
-void AccessErrorRetryCancelModalController::ViewActionWillAppear(
-    const AccessErrorRetryCancelModalDisplayOption& option, IAccessTimer& timer) {
+void AccessErrorRetryCancelModalController::ViewActionWillAppear(const AccessErrorRetryCancelModalDisplayOption& option,
+                                                                 IAccessTimer& timer) {
     const auto& list = DEFINE_APP::ACCESS::RETRY_INTERVAL_LIST;
     int32_t index = option.access ? option.access->tryCount - 1 : 0;
     // The title dialog takes over from the fourth failure, so the index stays

@@ -223,8 +223,7 @@ void AccessComponent::AccessEnd(const std::shared_ptr<Access>& access) {
         return;
     }
     accessKeeper->RemoveAccess(access);
-    if (doingAccess == access)
-        doingAccess = nullptr;
+    if (doingAccess == access) doingAccess = nullptr;
     else
         AppDebug::Log(Format("but access! doing:{0}, end:{1}", doingAccess ? doingAccess->fileName : std::string(),
                              access->fileName),
@@ -400,7 +399,8 @@ void AccessMonoManager::AccessKeeperSet(const std::shared_ptr<AccessKeeper>& kee
 void AccessMonoManager::AccessKeeperSet(std::shared_ptr<ResourceDownLoad> keeper, int32_t loaderType, bool isForce,
                                         std::function<void()> startCallback) {
     if (!keeper) return;
-    AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(keeper), static_cast<LOADER_TYPE>(loaderType), isForce, std::move(startCallback));
+    AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(keeper), static_cast<LOADER_TYPE>(loaderType), isForce,
+                    std::move(startCallback));
 }
 
 void AccessMonoManager::Cancel(LOADER_TYPE loaderType) {

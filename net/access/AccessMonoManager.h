@@ -119,7 +119,6 @@ private:
 
 class AccessMonoManager : public Component, public IAccessMonoManager {
 public:
-
     // IAccessMonoManager (the frame's busy guards, scene changes, downloads).
     bool isAccessProcess() const override { return isProcess(); }
     void AccessKeeperSet(std::shared_ptr<ResourceDownLoad> keeper, int32_t loaderType, bool isForce,

@@ -47,12 +47,9 @@ std::optional<DebugLoginSetting> DebugLoginSetting::Load(const std::string& path
             return std::nullopt;
         }
         std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-        if (key == "USER_ID")
-            s.userId = value;
-        else if (key == "TOKEN")
-            s.token = value;
-        else if (key == "ADDRESS")
-            s.address = value;
+        if (key == "USER_ID") s.userId = value;
+        else if (key == "TOKEN") s.token = value;
+        else if (key == "ADDRESS") s.address = value;
     }
     if (s.userId.empty() || s.token.empty() || s.address.empty()) {
         AppDebug::LogError("debug login setting: USER_ID, TOKEN and ADDRESS are required", AppDebug::LogType::Develop);
@@ -92,10 +89,9 @@ std::shared_ptr<ApiAccess> DebugAccess::StartAccess(const DebugLoginSetting& set
     action.map()->set("uuid", "10");
     params.map()->set("common", common);
     params.map()->set("action", action);
-    auto access = ApiAccess::Create(DEFINE_APP::API::AUTH_LOGIN, params,
-                                    [this](const std::shared_ptr<ServerAccess>& a, const AppDataPtr& d) {
-                                        ApiAccessSuccess(a, d);
-                                    });
+    auto access = ApiAccess::Create(
+        DEFINE_APP::API::AUTH_LOGIN, params,
+        [this](const std::shared_ptr<ServerAccess>& a, const AppDataPtr& d) { ApiAccessSuccess(a, d); });
     // The development server's address replaces the API base, so the URL is
     // that address followed by the login path.
     access->serverPath = setting.address;

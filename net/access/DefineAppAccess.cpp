@@ -161,15 +161,12 @@ std::string PATH_API_BASE() { return serverPathSetting().apiPathBase; }
 std::optional<std::string> GetServerPath(const Access& access) {
     const ServerPathSetting& s = serverPathSetting();
     switch (access.serverPathKind()) {
-        case Access::ServerPathKind::Api:
-            return s.apiPathBase;
+        case Access::ServerPathKind::Api: return s.apiPathBase;
         case Access::ServerPathKind::Master:
             if (s.isResourceMasterAPI) return s.apiPathBase;
             return Format(s.resourcePahBase, "master", gVersionMaster);
-        case Access::ServerPathKind::Resource:
-            return Format(s.resourcePahBase, "resources", gVersionResource);
-        case Access::ServerPathKind::None:
-            break;
+        case Access::ServerPathKind::Resource: return Format(s.resourcePahBase, "resources", gVersionResource);
+        case Access::ServerPathKind::None: break;
     }
     return std::nullopt;
 }

@@ -25,9 +25,19 @@ class Access;
 
 namespace DEFINE_APP::ACCESS {
 
-#define DEFINE_APP_ACCESS_LOADER_TYPE(X)                                                                    \
-    X(BackGound, -1) X(None, 0) X(COLLIDER, 1) X(GLAY, 2) X(LOADING, 4) X(Normal, 5) X(LOADING_GLAY, 7) \
-        X(TIPS, 8) X(MANGA, 16) X(CHARA, 32) X(ITEM, 64) X(MOVIE, 128)
+#define DEFINE_APP_ACCESS_LOADER_TYPE(X) \
+    X(BackGound, -1) \
+    X(None, 0) \
+    X(COLLIDER, 1) \
+    X(GLAY, 2) \
+    X(LOADING, 4) \
+    X(Normal, 5) \
+    X(LOADING_GLAY, 7) \
+    X(TIPS, 8) \
+    X(MANGA, 16) \
+    X(CHARA, 32) \
+    X(ITEM, 64) \
+    X(MOVIE, 128)
 DEFINE_ENUM(LOADER_TYPE, DEFINE_APP_ACCESS_LOADER_TYPE)
 
 // Every loader type in ascending value order (the queue's lines).
@@ -54,11 +64,11 @@ struct ServerColor {
 struct ServerPathSetting {
     SERVER_TYPE serverType = SERVER_TYPE::NONE;
     std::string serverName;
-    std::string apiPathBase;       // origin of the game-server API, no trailing slash
-    std::string apiPathSSLBase;    // never set
-    std::string resourcePahBase;   // "{0}" content kind, "{1}" content version, ends in "/"
-    bool isVertionDir = false;     // never set
-    bool isCDNServer = true;       // not development
+    std::string apiPathBase;      // origin of the game-server API, no trailing slash
+    std::string apiPathSSLBase;   // never set
+    std::string resourcePahBase;  // "{0}" content kind, "{1}" content version, ends in "/"
+    bool isVertionDir = false;    // never set
+    bool isCDNServer = true;      // not development
     bool isResourceNameHash = false;
     bool isResourceEncrypted = true;  // not development
     bool isResourceCheckSum = true;

@@ -27,9 +27,9 @@ const std::vector<std::string>& IGNORE_SERVER_TIME_API() {
 }
 
 const std::vector<std::string>& BEFORE_DL_NEED_MASTER_TABLES() {
-    static const std::vector<std::string> v = {"m_config",           "m_front_panel", "m_front_tutorial_action",
-                                               "m_front_tutorial_explain", "m_front_transition", "m_chara",
-                                               "m_card",             "m_item_consume"};
+    static const std::vector<std::string> v = {
+        "m_config", "m_front_panel", "m_front_tutorial_action", "m_front_tutorial_explain", "m_front_transition",
+        "m_chara",  "m_card",        "m_item_consume"};
     return v;
 }
 

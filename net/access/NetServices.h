@@ -43,7 +43,6 @@ class AppCriAtom;
 class CriFileManager;
 class Component;
 
-
 // The player's data as the request layer reads and updates it.
 class IAccessUserData {
 public:
@@ -309,7 +308,9 @@ public:
 class StandinNoticeFeed : public IAccessNoticeFeed, public IStandin {
 public:
     std::string_view standinReplacedBy() const override { return "the notice feed (net/notice)"; }
-    void AddServerNotice(const AppDataPtr& notice) override { if (notice) notices.push_back(notice); }
+    void AddServerNotice(const AppDataPtr& notice) override {
+        if (notice) notices.push_back(notice);
+    }
     void ShowNotice(std::function<void()> callback) override;
     void StopNotice() override { stopped = true; }
     bool IsActiveNotice() const override { return active; }
@@ -401,7 +402,8 @@ public:
     void AddPreLoadResource(const std::string&, const AccessBytes&) override {}
     bool LocalFileIsIn(const std::string&, const std::string&) override { return false; }
     std::optional<AccessBytes> LocalFileRead(const std::string&, const std::string&) override { return std::nullopt; }
-    void LocalFileWrite(const std::string&, const std::string&, const AccessBytes&, std::function<void()> done) override {
+    void LocalFileWrite(const std::string&, const std::string&, const AccessBytes&,
+                        std::function<void()> done) override {
         if (done) done();
     }
 };

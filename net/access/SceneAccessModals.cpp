@@ -156,7 +156,8 @@ SceneObject* BuildRetryModal(SceneObject* parent) {
     SceneObject* root = DrawnModal::Root("AccessErrorRetryCancelModal", parent);
     auto* view = root->AddComponent<AccessErrorRetryCancelModalView>();
     SceneObject* window = DrawnModal::Fill(*view, root, true);
-    view->txtCountDown = DrawnParts::Label("TxtCountDown", window, 170, -120, 280, 34, 22, Color(0.86f, 0.36f, 0.30f, 1));
+    view->txtCountDown =
+        DrawnParts::Label("TxtCountDown", window, 170, -120, 280, 34, 22, Color(0.86f, 0.36f, 0.30f, 1));
     SceneObject* retryText = SceneObject::CreateRect("ObjRetryText", window);
     DrawnParts::Label("Text", retryText, 170, -120, 280, 34, 22, Color(0.15f, 0.15f, 0.18f, 1))
         ->SetText("リトライできます");
@@ -174,9 +175,8 @@ SceneObject* BuildFileSizeModal(SceneObject* parent) {
     toggle->SetTargetGraphic(box->GetComponent<Image>());
     toggle->SetGraphic(mark->GetComponent<Image>());
     view->toggle = toggle;
-    view->txtIgnoreOptionMessage =
-        DrawnParts::Label("TxtIgnoreOptionMessage", window, 40, -105, 620, 60, 20, Color(0.15f, 0.15f, 0.18f, 1),
-                          TextAnchor::MiddleLeft);
+    view->txtIgnoreOptionMessage = DrawnParts::Label("TxtIgnoreOptionMessage", window, 40, -105, 620, 60, 20,
+                                                     Color(0.15f, 0.15f, 0.18f, 1), TextAnchor::MiddleLeft);
     return root;
 }
 
@@ -185,5 +185,6 @@ SceneObject* BuildFileSizeModal(SceneObject* parent) {
 void AccessModalTemplates::Register(TemplateRegistry& templates) {
     if (!templates.Contains(AccessErrorRetryCancelModalDisplayOption::PATH))
         templates.Register(AccessErrorRetryCancelModalDisplayOption::PATH, BuildRetryModal);
-    if (!templates.Contains(FileSizeModalText::TEMPLATE)) templates.Register(FileSizeModalText::TEMPLATE, BuildFileSizeModal);
+    if (!templates.Contains(FileSizeModalText::TEMPLATE))
+        templates.Register(FileSizeModalText::TEMPLATE, BuildFileSizeModal);
 }

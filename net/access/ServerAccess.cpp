@@ -307,10 +307,8 @@ void ServerAccess::OnSuccess() {
         }
         s->SuccessStep2();
     };
-    if (svc.fileStore)
-        svc.fileStore->UpdateDatabase(next, enabled, loaderType, needResourceNames);
-    else
-        next(std::nullopt);
+    if (svc.fileStore) svc.fileStore->UpdateDatabase(next, enabled, loaderType, needResourceNames);
+    else next(std::nullopt);
 }
 
 void ServerAccess::SuccessStep2() {
@@ -334,8 +332,10 @@ void ServerAccess::UpdateData(std::function<void()> next) {
         if (AppDataPtr userData = Child(common, "user_data")) svc.user->UpdateUserData(userData, isApplyUserParams);
         for (const std::string& name : requestUserTableList) svc.user->UpdateUserTableDic(name);
         if (AppDataPtr full = Child(common, "user_table_data")) svc.user->UpdateUserTableData(full, true, toFetch);
-        if (AppDataPtr ins = Child(common, "user_table_data_insert")) svc.user->UpdateUserTableData(ins, false, toFetch);
-        if (AppDataPtr upd = Child(common, "user_table_data_update")) svc.user->UpdateUserTableData(upd, false, toFetch);
+        if (AppDataPtr ins = Child(common, "user_table_data_insert"))
+            svc.user->UpdateUserTableData(ins, false, toFetch);
+        if (AppDataPtr upd = Child(common, "user_table_data_update"))
+            svc.user->UpdateUserTableData(upd, false, toFetch);
         if (AppDataPtr events = Child(common, "entry_events")) svc.user->UpdateEntryEventId(events);
     }
     if (common->ContainsKey("server_date_time") && !Contains(DEFINE_APP::API::IGNORE_SERVER_TIME_API(), fileName)) {
@@ -415,12 +415,9 @@ void ServerAccess::OnErrorCommon() {
         ShowMaintenanceDialog();
         return;
     }
-    if (r->status == ST::WARNING)
-        r->isForceReboot = false;
-    else if (r->status == ST::BAN || r->status == ST::NO_CREATE_UUID)
-        r->isForceReboot = !isLoginAccess();
-    else
-        r->isForceReboot = true;
+    if (r->status == ST::WARNING) r->isForceReboot = false;
+    else if (r->status == ST::BAN || r->status == ST::NO_CREATE_UUID) r->isForceReboot = !isLoginAccess();
+    else r->isForceReboot = true;
     auto& notice = NetServices::Get().notice;
     if (isShowNotice && notice) {
         auto s = self();
@@ -433,12 +430,9 @@ void ServerAccess::OnErrorCommon() {
 void ServerAccess::SetErrorCommon() {
     auto r = serverResult;
     if (!r) return;
-    if (r->message.empty())
-        errMsg_ = "通信エラーが発生しました。";
-    else if (r->code == -1)
-        errMsg_ = r->message;
-    else
-        errMsg_ = Format("{0}\n（エラーコード：{1}）", r->message, r->code);
+    if (r->message.empty()) errMsg_ = "通信エラーが発生しました。";
+    else if (r->code == -1) errMsg_ = r->message;
+    else errMsg_ = Format("{0}\n（エラーコード：{1}）", r->message, r->code);
     auto s = self();
     if (r->containIsStay) {
         if (!r->isStay) {
@@ -471,10 +465,8 @@ void ServerAccess::SetErrorCommon() {
 void ServerAccess::OnCancel() {
     bool force = serverResult && serverResult->isForceReboot;
     auto s = shared_from_this();
-    if (force || !giveupCallback)
-        GiveupReboot(s);
-    else
-        giveupCallback(s);
+    if (force || !giveupCallback) GiveupReboot(s);
+    else giveupCallback(s);
 }
 
 void ServerAccess::ShowVersionDialog() {
@@ -524,7 +516,8 @@ void ApiAccess::BaseSetting() {
 }
 
 std::shared_ptr<ApiAccess> ApiAccess::Create(std::string apiName, AppValue argParams, ServerCallback accessSuccess) {
-    return Access::Make<ApiAccess>(Args{std::move(apiName), std::move(argParams), std::move(accessSuccess), true, {}, {}});
+    return Access::Make<ApiAccess>(
+        Args{std::move(apiName), std::move(argParams), std::move(accessSuccess), true, {}, {}});
 }
 std::shared_ptr<ApiAccess> ApiAccess::CreateWithStatusError(std::string apiName, AppValue argParams,
                                                             ServerCallback accessSuccess, ServerCallback statusError) {
@@ -593,17 +586,14 @@ std::shared_ptr<LoginAccess> LoginAccess::PreLogin(std::function<void(bool)> cal
     auto login = GetLoginAccess(std::move(callback), true);
     if (AccessMonoManager* queue = AccessMonoManager::Current())
         queue->AccessSet(login, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
-    else
-        AppDebug::LogError("no request queue for the login", AppDebug::LogType::Async);
+    else AppDebug::LogError("no request queue for the login", AppDebug::LogType::Async);
     return login;
 }
 
 std::shared_ptr<LoginAccess> LoginAccess::Login(std::function<void(bool)> callback,
                                                 DEFINE_APP::ACCESS::LOADER_TYPE loaderType) {
     auto login = GetLoginAccess(std::move(callback), false);
-    if (AccessMonoManager* queue = AccessMonoManager::Current())
-        queue->AccessSet(login, loaderType, false);
-    else
-        AppDebug::LogError("no request queue for the login", AppDebug::LogType::Async);
+    if (AccessMonoManager* queue = AccessMonoManager::Current()) queue->AccessSet(login, loaderType, false);
+    else AppDebug::LogError("no request queue for the login", AppDebug::LogType::Async);
     return login;
 }

@@ -40,27 +40,27 @@ bool CompareByID(const PackerInfo& a, const PackerInfo& b) {
 
 }  // namespace
 
-int ImagePacker::PackImage(const std::vector<PackerInfo>& images, bool pow2, bool square, int maxW, int maxH,
-                           int pad, AssetRef<Texture2D>& outputTexture, SpriteList& outputSprites) {
+int ImagePacker::PackImage(const std::vector<PackerInfo>& images, bool pow2, bool square, int maxW, int maxH, int pad,
+                           AssetRef<Texture2D>& outputTexture, SpriteList& outputSprites) {
     outputTexture = {};
     outputSprites.clear();
     return PackImageProc(images, pow2, square, maxW, maxH, pad, false, outputTexture, &outputSprites, nullptr);
 }
 
-int ImagePacker::PackImage(const std::vector<PackerInfo>& images, bool pow2, bool square, int maxW, int maxH,
-                           int pad, AssetRef<Texture2D>& outputTexture, RectangleMap& outputMap) {
+int ImagePacker::PackImage(const std::vector<PackerInfo>& images, bool pow2, bool square, int maxW, int maxH, int pad,
+                           AssetRef<Texture2D>& outputTexture, RectangleMap& outputMap) {
     outputTexture = {};
     outputMap.clear();
     return PackImageProc(images, pow2, square, maxW, maxH, pad, true, outputTexture, nullptr, &outputMap);
 }
 
-int ImagePacker::PackImage(const std::vector<AssetRef<Texture2D>>& textures, bool pow2, bool square, int maxW,
-                           int maxH, int pad, AssetRef<Texture2D>& outputTexture, SpriteList& outputSprites) {
+int ImagePacker::PackImage(const std::vector<AssetRef<Texture2D>>& textures, bool pow2, bool square, int maxW, int maxH,
+                           int pad, AssetRef<Texture2D>& outputTexture, SpriteList& outputSprites) {
     return PackImage(FromTextures(textures), pow2, square, maxW, maxH, pad, outputTexture, outputSprites);
 }
 
-int ImagePacker::PackImage(const std::vector<AssetRef<Texture2D>>& textures, bool pow2, bool square, int maxW,
-                           int maxH, int pad, AssetRef<Texture2D>& outputTexture, RectangleMap& outputMap) {
+int ImagePacker::PackImage(const std::vector<AssetRef<Texture2D>>& textures, bool pow2, bool square, int maxW, int maxH,
+                           int pad, AssetRef<Texture2D>& outputTexture, RectangleMap& outputMap) {
     return PackImage(FromTextures(textures), pow2, square, maxW, maxH, pad, outputTexture, outputMap);
 }
 

@@ -106,7 +106,8 @@ private:
                       AssetRef<Texture2D>& outputTexture, SpriteList* outputSprites, RectangleMap* outputMap);
     void RegisterImages(const std::vector<PackerInfo>& images);
     bool FindSmallestSize();
-    bool TestPackingImages(int testWidth, int testHeight, std::vector<std::pair<std::string, Rectangle>>& testMap) const;
+    bool TestPackingImages(int testWidth, int testHeight,
+                           std::vector<std::pair<std::string, Rectangle>>& testMap) const;
     AssetRef<Texture2D> CreateOutputImage();
 
     bool requirePow2_ = false;

@@ -22,7 +22,8 @@ struct Point {
     Point(int x_, int y_) : x(x_), y(y_) {}
     explicit Point(const Size& s);
     bool IsEmpty() const { return x == 0 && y == 0; }
-    int X() const { return x; }
+    int X()
+    const { return x; }
     void setX(int v) { x = v; }
     int Y() const { return y; }
     void setY(int v) { y = v; }

@@ -16,7 +16,9 @@
 
 namespace {
 
-void LogDevelop(const std::string& message) { AppDebug::LogError("badge feed: " + message, AppDebug::LogType::Develop); }
+void LogDevelop(const std::string& message) {
+    AppDebug::LogError("badge feed: " + message, AppDebug::LogType::Develop);
+}
 
 std::optional<int32_t> IntOf(const AppDataPtr& node) {
     if (!node || node->isNull() || node->isMap() || node->isArray()) return std::nullopt;
@@ -107,9 +109,11 @@ void BadgeManager::SetServerBadge(const AppDataPtr& badge) {
     }
     if (badge->Count().value_or(0) == 0) return;
 
-    const std::pair<const char*, int32_t*> counts[] = {
-        {"present_box_count", &presentBoxCount_}, {"friend_approval_count", &friendApproval_},
-        {"friend_request_count", &friendRequest_}, {"mission_count", &missionCount_}, {"info_version", &infoVersion_}};
+    const std::pair<const char*, int32_t*> counts[] = {{"present_box_count", &presentBoxCount_},
+                                                       {"friend_approval_count", &friendApproval_},
+                                                       {"friend_request_count", &friendRequest_},
+                                                       {"mission_count", &missionCount_},
+                                                       {"info_version", &infoVersion_}};
     for (const auto& [key, field] : counts) {
         if (!badge->ContainsKey(key)) {
             *field = 0;
@@ -118,16 +122,14 @@ void BadgeManager::SetServerBadge(const AppDataPtr& badge) {
         AppDataPtr list = badge->Item(key);
         std::optional<int32_t> value;
         if (list && list->isArray() && list->Count().value_or(0) > 0) value = IntOf(list->Item(0));
-        if (value)
-            *field = *value;
-        else
-            LogDevelop(std::string("\"") + key + "\" is not a list starting with a count; kept");
+        if (value) *field = *value;
+        else LogDevelop(std::string("\"") + key + "\" is not a list starting with a count; kept");
     }
 
     const std::pair<const char*, std::vector<int32_t>*> lists[] = {{"card_ids", &cardIds_},
-                                                                    {"chara_ids", &charaIds_},
-                                                                    {"shop_badge_ids", &shopBadgeIds_},
-                                                                    {"gacha_badge_ids", &gachaBadgeIds_}};
+                                                                   {"chara_ids", &charaIds_},
+                                                                   {"shop_badge_ids", &shopBadgeIds_},
+                                                                   {"gacha_badge_ids", &gachaBadgeIds_}};
     for (const auto& [key, field] : lists) {
         if (!badge->ContainsKey(key)) continue;
         AppDataPtr list = badge->Item(key);
@@ -137,10 +139,8 @@ void BadgeManager::SetServerBadge(const AppDataPtr& badge) {
         }
         field->clear();
         for (const AppDataItem& e : list) {
-            if (auto v = IntOf(e.value))
-                field->push_back(*v);
-            else
-                LogDevelop(std::string("\"") + key + "\": an element that is not an id was left out");
+            if (auto v = IntOf(e.value)) field->push_back(*v);
+            else LogDevelop(std::string("\"") + key + "\": an element that is not an id was left out");
         }
     }
 }
@@ -150,9 +150,7 @@ bool BadgeManager::IsBadgeInfo() const { return AppKvsLocal::instance().infoVers
 bool BadgeManager::IsBadgeStoryMain() const { return sources().HasUnreadStory(BadgeStoryTable::Main); }
 bool BadgeManager::IsBadgeStoryCharacter() const { return sources().HasUnreadStory(BadgeStoryTable::Chara); }
 bool BadgeManager::IsBadgeStoryEvent() const { return sources().HasUnreadStory(BadgeStoryTable::Event); }
-bool BadgeManager::IsBadgeStory() const {
-    return IsBadgeStoryMain() || IsBadgeStoryCharacter() || IsBadgeStoryEvent();
-}
+bool BadgeManager::IsBadgeStory() const { return IsBadgeStoryMain() || IsBadgeStoryCharacter() || IsBadgeStoryEvent(); }
 
 bool BadgeManager::IsBadgeExchangeShop(int32_t exchangeShopId) const {
     const std::vector<int32_t>& read = AppKvsLocal::instance().readExchangeShopIds();
@@ -202,9 +200,9 @@ void BadgeManager::RemoveServerBadge(const std::string& badgeType, int32_t id) {
     AppValue params = AppValue::NewMap();
     params.map()->set("badge_id", AppValue(id));
     params.map()->set("badge_type", AppValue(badgeType));
-    auto access = ApiAccess::Create(DEFINE_APP::API::BADGE_REMOVE, std::move(params),
-                                    [](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {},
-                                    [](const std::shared_ptr<Access>&) {});
+    auto access = ApiAccess::Create(
+        DEFINE_APP::API::BADGE_REMOVE, std::move(params),
+        [](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {}, [](const std::shared_ptr<Access>&) {});
     queue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
 }
 

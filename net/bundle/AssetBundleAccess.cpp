@@ -31,8 +31,8 @@ std::shared_ptr<AssetBundleAccess> AssetBundleAccess::Create(const std::string& 
                                                              std::shared_ptr<NeedAssets> need,
                                                              std::shared_ptr<AssetsResult> result, Callback giveup,
                                                              Cache::CACHE_TYPE) {
-    auto access = Access::Make<AssetBundleAccess>(bundleName, std::move(success), std::move(giveup),
-                                                  Cache::CACHE_TYPE::PANEL);
+    auto access =
+        Access::Make<AssetBundleAccess>(bundleName, std::move(success), std::move(giveup), Cache::CACHE_TYPE::PANEL);
     access->needAssets = std::move(need);
     access->assetsResult = std::move(result);
     return access;
@@ -84,12 +84,13 @@ void AssetBundleAccess::ReadFileBackground() {
     // a download-only access (GetBytes reads the flag once, at its start).
     const bool onlyDownLoad = isOnlyDownLoad;
     isOnlyDownLoad = false;
-    GetBytes(std::move(*bytes),
-             [out, done](std::optional<AccessBytes> decoded) {
-                 *out = std::move(decoded);
-                 done->store(true);
-             },
-             true);
+    GetBytes(
+        std::move(*bytes),
+        [out, done](std::optional<AccessBytes> decoded) {
+            *out = std::move(decoded);
+            done->store(true);
+        },
+        true);
     isOnlyDownLoad = onlyDownLoad;
     StartOnHost(ReadBackgroundIE(std::static_pointer_cast<AssetBundleAccess>(shared_from_this())));
 }
@@ -145,8 +146,9 @@ Routine AssetBundleAccess::LoadBundleFromMemory(std::shared_ptr<AssetBundleAcces
     auto opened = [req] { return req->isDone(); };
     co_await WaitUntil(opened);
     AssetRef<AssetBundle> bundle = request->assetBundle();
-    AppDebug::Log("Assetbundle.Load" + self->fileName + " Load.Time=" + std::to_string(NetServices::Get().Now() - start),
-                  AppDebug::LogType::Develop);
+    AppDebug::Log(
+        "Assetbundle.Load" + self->fileName + " Load.Time=" + std::to_string(NetServices::Get().Now() - start),
+        AppDebug::LogType::Develop);
     if (!bundle) {
         // A bundle that cannot be opened is a failure, never a success.
         AppDebug::LogError("AssetBundleAccess: " + self->fileName + " cannot be opened: " + request->error(),

@@ -12,7 +12,6 @@ namespace {
 using DEFINE_APP::ACCESS::LOADER_TYPE;
 using DEFINE_APP::FILE::IMAGE_TYPE;
 
-
 constexpr int32_t kFirstCardId = 10011001;
 constexpr int32_t kFirstCardCount = 24;
 constexpr int32_t ITEM_TYPE_ITEM = 6;

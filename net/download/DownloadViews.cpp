@@ -14,7 +14,8 @@
 
 void CacheClearModal::ClearResource(ICacheClearHost& host) {
     host.ResetAppCache();
-    std::vector<std::string> keep(DEFINE_APP::FILE::DELETE_LOCAL_DATA.begin(), DEFINE_APP::FILE::DELETE_LOCAL_DATA.end());
+    std::vector<std::string> keep(DEFINE_APP::FILE::DELETE_LOCAL_DATA.begin(),
+                                  DEFINE_APP::FILE::DELETE_LOCAL_DATA.end());
     try {
         std::string root = host.TemporaryRoot();
         if (AppFile::DirectoryExists(root)) UtilFile::DirDelete(root, keep);

@@ -19,7 +19,8 @@ inline constexpr const char* BACK_KEY_TOAST = "戻るボタンを使用できま
 
 namespace CacheClearModal {
 inline constexpr const char* RESOURCE_TITLE = "リソースクリア";
-inline constexpr const char* RESOURCE_MESSAGE = "リソースをクリアしますか？\n\n※画像や音声情報等のリソースが削除されます。";
+inline constexpr const char* RESOURCE_MESSAGE =
+    "リソースをクリアしますか？\n\n※画像や音声情報等のリソースが削除されます。";
 inline constexpr const char* LOCAL_TITLE = "キャッシュクリア";
 inline constexpr const char* LOCAL_MESSAGE =
     "キャッシュをクリアしますか？\n\n※マスターデータ及び接客中断情報／コンフィグ情報や\nお知らせ／サブチュートリアルなどの閲覧済み情報が削除されます。";
@@ -31,4 +32,3 @@ void ClearResource(ICacheClearHost& host);
 // failure is logged and the next is tried).
 void ClearLocalData(ICacheClearHost& host);
 }  // namespace CacheClearModal
-

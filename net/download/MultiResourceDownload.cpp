@@ -44,10 +44,8 @@ MultiResourceDownload::Info MultiResourceDownload::AddStartDownload(DEFINE_APP::
     int32_t first = src.GetTutorialStepByKey(TUTORIAL_STEP_FIRST_MOVIE);
     int32_t second = src.GetTutorialStepByKey(TUTORIAL_STEP_SECOND_MOVIE);
     if (step <= first) AddToBoth(info, [](ResourceDownLoad& s) { s.AddWorkMovie(); });
-    if (step > second)
-        AddToBoth(info, [](ResourceDownLoad& s) { s.AddCharaLoading(); });
-    else
-        AddToBoth(info, [](ResourceDownLoad& s) { s.AddWoldLoader(); });
+    if (step > second) AddToBoth(info, [](ResourceDownLoad& s) { s.AddCharaLoading(); });
+    else AddToBoth(info, [](ResourceDownLoad& s) { s.AddWoldLoader(); });
     AddDownLoadContainer(info);
     return info;
 }

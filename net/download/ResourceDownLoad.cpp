@@ -16,7 +16,6 @@
 namespace {
 using DEFINE_APP::FILE::RESOURCE_TYPE;
 
-
 std::string WithoutDirectory(const std::string& name) {
     auto slash = name.find_last_of('/');
     return slash == std::string::npos ? name : name.substr(slash + 1);
@@ -61,8 +60,7 @@ IResourceAccessFactory& ResourceDownLoad::factory() {
 // ---------------------------------------------------------------- set
 
 ResourceDownLoad::ResourceDownLoad(SetFinish finish, Access::Callback errorCallback, bool isCheckDownloadSize)
-    : AccessKeeper({}, std::move(errorCallback), isCheckDownloadSize), setFinish_(std::move(finish)) {
-}
+    : AccessKeeper({}, std::move(errorCallback), isCheckDownloadSize), setFinish_(std::move(finish)) {}
 
 std::shared_ptr<ResourceDownLoad> ResourceDownLoad::Create(SetFinish finish, bool isCheckDownloadSize) {
     return Create(std::move(finish), {}, isCheckDownloadSize);
@@ -85,10 +83,8 @@ bool ResourceDownLoad::OnlyDownLoadSetting(RESOURCE_TYPE type) {
         case RESOURCE_TYPE::DB:
         case RESOURCE_TYPE::ATLAS_ZIP:
         case RESOURCE_TYPE::MASTER:
-        case RESOURCE_TYPE::TEXT:
-            return false;
-        default:
-            return true;
+        case RESOURCE_TYPE::TEXT: return false;
+        default: return true;
     }
 }
 
@@ -99,10 +95,8 @@ const std::vector<DEFINE_APP::FILE::RESOURCE_TYPE>& ResourceDownLoad::autoBindRe
 }
 
 void ResourceDownLoad::AccessErrorCallback(const std::shared_ptr<Access>& access) {
-    if (errorCallbackBase)
-        errorCallbackBase(access);
-    else
-        AccessErrorCallbackReboot(access);
+    if (errorCallbackBase) errorCallbackBase(access);
+    else AccessErrorCallbackReboot(access);
 }
 
 void ResourceDownLoad::AccessErrorCallbackReboot(const std::shared_ptr<Access>& access) {
@@ -117,10 +111,8 @@ void ResourceDownLoad::AccessErrorCallbackCancel(const std::shared_ptr<Access>& 
 Access::Callback ResourceDownLoad::GiveupForward() {
     std::weak_ptr<AccessKeeper> weak = weak_from_this();
     return [weak](const std::shared_ptr<Access>& access) {
-        if (auto self = std::static_pointer_cast<ResourceDownLoad>(weak.lock()))
-            self->AccessErrorCallback(access);
-        else
-            AccessErrorCallbackReboot(access);
+        if (auto self = std::static_pointer_cast<ResourceDownLoad>(weak.lock())) self->AccessErrorCallback(access);
+        else AccessErrorCallbackReboot(access);
     };
 }
 
@@ -130,7 +122,8 @@ bool ResourceDownLoad::AddResourceAccess(const std::shared_ptr<ResourceAccess>& 
     if (accessList_.count(access->fileName) || !FileManager::instance().IsNeedResource(*access)) return false;
     access->isOnlyDownLoad = isOnlyDownLoad;
     access->isReadFileBackground = isReadFileBackground;
-    access->errorCallback = errorCallback ? std::move(errorCallback) : Access::Callback(&Access::ErrorModalTypeRetryCancel);
+    access->errorCallback =
+        errorCallback ? std::move(errorCallback) : Access::Callback(&Access::ErrorModalTypeRetryCancel);
     accessList_.emplace(access->fileName, access);
     order_.push_back(access->fileName);
     resourceTypeList_[access->resourceType].push_back(access);
@@ -179,15 +172,14 @@ std::shared_ptr<ResourceAccess> ResourceDownLoad::AddImage(DEFINE_APP::FILE::IMA
     return AddImage(Format(it->second, id), loaderType);
 }
 
-std::shared_ptr<ResourceAccess> ResourceDownLoad::AddImage(DEFINE_APP::FILE::IMAGE_TYPE type, int32_t id,
-                                                           int32_t subId, DEFINE_APP::ACCESS::LOADER_TYPE loaderType) {
+std::shared_ptr<ResourceAccess> ResourceDownLoad::AddImage(DEFINE_APP::FILE::IMAGE_TYPE type, int32_t id, int32_t subId,
+                                                           DEFINE_APP::ACCESS::LOADER_TYPE loaderType) {
     auto it = DEFINE_APP::FILE::FORMAT_IMAGE_NAMES().find(type);
     if (it == DEFINE_APP::FILE::FORMAT_IMAGE_NAMES().end()) return nullptr;
     return AddImage(Format(it->second, id, subId), loaderType);
 }
 
-std::shared_ptr<ResourceAccess> ResourceDownLoad::AddImage(DEFINE_APP::FILE::IMAGE_TYPE type,
-                                                           const std::string& idText,
+std::shared_ptr<ResourceAccess> ResourceDownLoad::AddImage(DEFINE_APP::FILE::IMAGE_TYPE type, const std::string& idText,
                                                            DEFINE_APP::ACCESS::LOADER_TYPE loaderType) {
     auto it = DEFINE_APP::FILE::FORMAT_IMAGE_NAMES().find(type);
     if (it == DEFINE_APP::FILE::FORMAT_IMAGE_NAMES().end()) return nullptr;
@@ -296,21 +288,15 @@ void ResourceDownLoad::AddResourceFileList(const std::vector<std::shared_ptr<Res
         RESOURCE_TYPE type = row->resourceType();
         bool only = OnlyDownLoadSetting(type);
         switch (type) {
-            case RESOURCE_TYPE::CRI_ACB:
-                AddAcb(name, CRI_BIND_TYPE::TEMP, true);
-                break;
+            case RESOURCE_TYPE::CRI_ACB: AddAcb(name, CRI_BIND_TYPE::TEMP, true); break;
             case RESOURCE_TYPE::CRI_ACF:
                 if (auto a = factory().SoundConfig(name)) {
                     a->giveupCallback = GiveupForward();
                     AddResourceAccess(a, only, true, {});
                 }
                 break;
-            case RESOURCE_TYPE::CRI_CPK:
-                AddCpk(name, CRI_BIND_TYPE::TEMP, true);
-                break;
-            default:
-                AddResource(type, row->file_name, only, true, true);
-                break;
+            case RESOURCE_TYPE::CRI_CPK: AddCpk(name, CRI_BIND_TYPE::TEMP, true); break;
+            default: AddResource(type, row->file_name, only, true, true); break;
         }
     }
 }
@@ -332,8 +318,7 @@ void ResourceDownLoad::AddFileList(const std::vector<std::shared_ptr<ResourceFil
         auto a = AddResource(row->resourceType(), name, OnlyDownLoadSetting(row->resourceType()), false, true);
         if (!a) continue;
         a->isMemoryCash = false;
-        if (isPreDownload)
-            a->errorCallback = [](const std::shared_ptr<Access>& x) { x->AccessCancel(true); };
+        if (isPreDownload) a->errorCallback = [](const std::shared_ptr<Access>& x) { x->AccessCancel(true); };
     }
 }
 
@@ -414,9 +399,8 @@ void ResourceDownLoad::BackgroundStep() {
     if (busy && engine) {
         if (bgHandler_ == 0) {
             auto self = std::static_pointer_cast<ResourceDownLoad>(shared_from_this());
-            bgHandler_ = engine->AddPhaseHandler(FramePhase::Update, "download-set-background", [self] {
-                self->BackgroundStep();
-            });
+            bgHandler_ = engine->AddPhaseHandler(FramePhase::Update, "download-set-background",
+                                                 [self] { self->BackgroundStep(); });
         }
         return;
     }

@@ -79,8 +79,7 @@ public:
     // already held, or a file not needed).
     std::shared_ptr<ResourceAccess> AddResource(RESOURCE_TYPE type, const std::string& name, bool isOnlyDownLoad,
                                                 bool isReadFileBackground, bool isFullName);
-    std::shared_ptr<ResourceAccess> AddImage(const std::string& fileName,
-                                             DEFINE_APP::ACCESS::LOADER_TYPE loaderType);
+    std::shared_ptr<ResourceAccess> AddImage(const std::string& fileName, DEFINE_APP::ACCESS::LOADER_TYPE loaderType);
     std::shared_ptr<ResourceAccess> AddImage(DEFINE_APP::FILE::IMAGE_TYPE type, int32_t id,
                                              DEFINE_APP::ACCESS::LOADER_TYPE loaderType);
     std::shared_ptr<ResourceAccess> AddImage(DEFINE_APP::FILE::IMAGE_TYPE type, int32_t id, int32_t subId,

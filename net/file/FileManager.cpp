@@ -94,9 +94,12 @@ void FileManager::ResetFileManager() {
 }
 
 const std::vector<std::string>& FileManager::PRESET_FILE_PATHS() {
-    static const std::vector<std::string> paths = {
-        "db/local.db",          "db/user.db", "cri_acf/morvel_sound.acf", "cri_acb/preset_general.acb",
-        "cri_acb/preset_general.awb", "image/card/card_10011001_stand_1.png"};
+    static const std::vector<std::string> paths = {"db/local.db",
+                                                   "db/user.db",
+                                                   "cri_acf/morvel_sound.acf",
+                                                   "cri_acb/preset_general.acb",
+                                                   "cri_acb/preset_general.awb",
+                                                   "image/card/card_10011001_stand_1.png"};
     return paths;
 }
 
@@ -167,8 +170,7 @@ std::optional<std::string> FileManager::ForgetSavedMd5(const std::string& stored
     return previous;
 }
 
-void FileManager::SetLocalMd5Thread(const std::string& storedName, const Bytes& bytes,
-                                    std::function<void()> callback) {
+void FileManager::SetLocalMd5Thread(const std::string& storedName, const Bytes& bytes, std::function<void()> callback) {
     if (!callback) {
         SetLocalFileMd5(storedName, UtilFile::GetMD5Value(bytes));
         return;
@@ -186,8 +188,7 @@ void FileManager::SetLocalMd5Thread(const std::string& storedName, const Bytes& 
         if (auto r = weak.lock()) r->done = true;
     };
     const AccessWorker& worker = NetServices::Get().worker;
-    if (worker && APP_CONFIG::IS_USE_THREAD)
-        worker(action, done);
+    if (worker && APP_CONFIG::IS_USE_THREAD) worker(action, done);
     else {
         action();
         done();
@@ -229,7 +230,7 @@ void FileManager::Update() {
 // ---------------------------------------------------------------- files
 
 std::optional<FileManager::Bytes> FileManager::LocalFileRead(const std::string& directory, const std::string& name,
-                                                              bool isHashed, std::function<void()> callback) {
+                                                             bool isHashed, std::function<void()> callback) {
     std::string path;
     try {
         std::string stored = HashFilename(name, isHashed);
@@ -384,8 +385,7 @@ bool FileManager::CheckSum(const std::string& name, const std::string& localMd5,
     if (!CheckMd5Db(name, mstMd5)) return true;
     if (LocalPanelPass()) return true;
     bool same = localMd5 == mstMd5;
-    if (!same)
-        AppDebug::LogWarning("md5 miss match :: " + name + ", lodal:" + localMd5 + ", mst:" + mstMd5, "File");
+    if (!same) AppDebug::LogWarning("md5 miss match :: " + name + ", lodal:" + localMd5 + ", mst:" + mstMd5, "File");
     return !ChecksumOption() || !ServerChecksum() || same;
 }
 
@@ -485,7 +485,8 @@ std::vector<std::string> FileManager::MoveAsideDamagedDatabases() {
         if (ec) {
             // Still in the way: the copy would skip it and every start would fail again.
             std::filesystem::remove(path, ec);
-            AppDebug::LogError("damaged database " + path + " (" + *problem + ") could not be moved aside; deleted", "File");
+            AppDebug::LogError("damaged database " + path + " (" + *problem + ") could not be moved aside; deleted",
+                               "File");
         } else {
             AppDebug::LogError("damaged database " + path + " (" + *problem + ") moved aside to " + aside +
                                    "; a fresh copy of the preset takes its place",

@@ -116,8 +116,7 @@ public:
     void UpdateDatabase(std::function<void(std::optional<AppError>)> callback, bool enabled,
                         DEFINE_APP::ACCESS::LOADER_TYPE loaderType,
                         std::optional<std::vector<std::string>> needResourceNames) override;
-    void UpdateTables(std::function<void(std::optional<AppError>)> callback,
-                      DEFINE_APP::ACCESS::LOADER_TYPE loaderType,
+    void UpdateTables(std::function<void(std::optional<AppError>)> callback, DEFINE_APP::ACCESS::LOADER_TYPE loaderType,
                       std::optional<std::vector<std::string>> needResourceNames);
     void AddResourceDLUpdateTabe(ResourceDownLoad& set, const std::optional<std::vector<std::string>>& names);
     bool IsUpdateTableRevision(const std::string& table);

@@ -105,8 +105,7 @@ void FileManager::UpdateTables(Done callback, DEFINE_APP::ACCESS::LOADER_TYPE lo
     QueueSet(set, loaderType, callback);
 }
 
-void FileManager::AddResourceDLUpdateTabe(ResourceDownLoad& set,
-                                          const std::optional<std::vector<std::string>>& names) {
+void FileManager::AddResourceDLUpdateTabe(ResourceDownLoad& set, const std::optional<std::vector<std::string>>& names) {
     DataPack::Slot<DataPack::KV<std::string, AdminTableManagement>> regs;
     try {
         regs = MasterDataPack::instance().tableManagement();

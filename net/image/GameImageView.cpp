@@ -50,7 +50,8 @@ void TraceGameImageView::OnUpdate() {
     if (Image* img = texture.Get()) {
         if (img->mainTexture() != source.Get() && source) {
             Texture2D* t = source.Get();
-            img->SetSprite(Sprite::Create(source, RectF{0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())},
+            img->SetSprite(Sprite::Create(source,
+                                          RectF{0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())},
                                           Vector2{0.5f, 0.5f}, 100.0f));
         }
     } else if (Renderer* r = traceRenderer.Get()) {

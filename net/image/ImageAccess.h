@@ -15,8 +15,8 @@ class ImageAccess : public ResourceAccess {
 public:
     using ImageCallback = std::function<void(const std::shared_ptr<ImageAccess>&, const AssetRef<Texture2D>&)>;
 
-    static std::shared_ptr<ImageAccess> Create(const std::string& fileName, ImageCallback success,
-                                               Callback giveup = {}, bool isTexture2DCash = false);
+    static std::shared_ptr<ImageAccess> Create(const std::string& fileName, ImageCallback success, Callback giveup = {},
+                                               bool isTexture2DCash = false);
 
     ImageCallback accessSuccess;
     bool isTexture2DCash = false;

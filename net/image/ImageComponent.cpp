@@ -16,7 +16,6 @@ auto& Queue() { return NetServices::Get().imageQueue; }
 auto& Archive() { return NetServices::Get().imageArchiveReader; }
 }  // namespace
 
-
 void ImageComponent::OnCreated() {
     destoryEmmidiate = false;
     isDestroyedFlag = false;
@@ -174,9 +173,9 @@ void ImageComponent::ApplyTexture(const AssetRef<Texture2D>& texture) {
         }
     } else if (SpriteRenderer* sr = targetSpRenderer.Get()) {
         if (tex != nullptr) {
-            sr->SetSprite(Sprite::Create(texture,
-                                         RectF{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())},
-                                         Vector2{0.5f, 0.5f}, pixelsPerUnit));
+            sr->SetSprite(Sprite::Create(
+                texture, RectF{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())},
+                Vector2{0.5f, 0.5f}, pixelsPerUnit));
         }
     } else if (Renderer* r = objRenderer.Get()) {
         if (AssetRef<Material> m = r->material()) m->SetTexture("_MainTex", texture);

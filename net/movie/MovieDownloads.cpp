@@ -8,9 +8,11 @@
 #include "net/download/ResourceDownLoad.h"
 
 void MovieDownloads::Download(const std::vector<std::string>& movieFiles, std::function<void()> done) {
-    auto set = ResourceDownLoad::Create([done](const std::shared_ptr<ResourceDownLoad>&) {
-        if (done) done();
-    }, true);
+    auto set = ResourceDownLoad::Create(
+        [done](const std::shared_ptr<ResourceDownLoad>&) {
+            if (done) done();
+        },
+        true);
     for (const std::string& f : movieFiles) set->AddUsm(f);
     IAccessMonoManager* queue = AppMgrs::accessQueue();
     if (queue == nullptr) {

@@ -11,4 +11,4 @@
 namespace MovieDownloads {
 // Queues the files as one set; `done` runs when it finishes.
 void Download(const std::vector<std::string>& movieFiles, std::function<void()> done);
-}
+}  // namespace MovieDownloads

@@ -24,14 +24,18 @@ std::unique_ptr<NoticeManager>& Single() {
     return single;
 }
 
-void LogDevelop(const std::string& message) { AppDebug::LogError("notice feed: " + message, AppDebug::LogType::Develop); }
+void LogDevelop(const std::string& message) {
+    AppDebug::LogError("notice feed: " + message, AppDebug::LogType::Develop);
+}
 
 // Forwards to whichever feed is current, so that Reset needs no new
 // registration.
 class NoticeFeedBridge final : public NoticeManager::Feed {
 public:
     void AddServerNotice(const AppDataPtr& notice) override { NoticeManager::instance().AddServerNotice(notice); }
-    void ShowNotice(std::function<void()> callback) override { NoticeManager::instance().ShowNotice(std::move(callback)); }
+    void ShowNotice(std::function<void()> callback) override {
+        NoticeManager::instance().ShowNotice(std::move(callback));
+    }
     void StopNotice() override { NoticeManager::instance().StopNotice(); }
     bool IsActiveNotice() const override { return NoticeManager::instance().IsActiveNotice(); }
     bool IsActiveNotice() override { return NoticeManager::instance().IsActiveNotice(); }
@@ -59,9 +63,9 @@ NoticeManager::Feed& NoticeManager::feed() {
 }
 
 const std::vector<std::string>& NoticeManager::DefaultTagList() {
-    static const std::vector<std::string> tags = {CONST::REWARD, CONST::NORMAL,        CONST::USER_RANK_UP,
-                                                  CONST::CHARA_TRUST_RANK_UP, CONST::TOAST, CONST::RELEASED_STORY,
-                                                  CONST::RELEASED_CHARA};
+    static const std::vector<std::string> tags = {
+        CONST::REWARD, CONST::NORMAL,         CONST::USER_RANK_UP,  CONST::CHARA_TRUST_RANK_UP,
+        CONST::TOAST,  CONST::RELEASED_STORY, CONST::RELEASED_CHARA};
     return tags;
 }
 
@@ -147,10 +151,11 @@ void NoticeManager::AddNormal(const AppDataPtr& list) {
 
 void NoticeManager::AddToast(const AppDataPtr& block) {
     if (!block->isMap()) throw std::invalid_argument("not an object");
-    for (const char* key : {CONST::TOAST_CONST::MISSION_IDS, CONST::TOAST_CONST::TITLE_IDS,
-                            CONST::TOAST_CONST::TAG_EPISODE_IDS}) {
+    for (const char* key :
+         {CONST::TOAST_CONST::MISSION_IDS, CONST::TOAST_CONST::TITLE_IDS, CONST::TOAST_CONST::TAG_EPISODE_IDS}) {
         for (int32_t id : NoticeRead::IntList(NoticeRead::Child(block, key)))
-            AddNoticeToast(std::make_shared<ToastNoticeView::ViewParam>(ToastNoticeView::CreateViewParamFromAppData(key, id)));
+            AddNoticeToast(
+                std::make_shared<ToastNoticeView::ViewParam>(ToastNoticeView::CreateViewParamFromAppData(key, id)));
     }
 }
 
@@ -176,8 +181,7 @@ void NoticeManager::AddReleasedStory(const AppDataPtr& block) {
     for (int32_t id : NoticeRead::IntList(NoticeRead::Child(block, CONST::RELEASED_STORY_CONST::EVENT_STORY_IDS))) {
         if (auto name = mst.EventStoryName(id))
             messages.push_back(Format("イベントストーリー\n{0}\nが解放されました。", *name));
-        else
-            LogDevelop("released event story " + std::to_string(id) + " is not in m_story_event; not shown");
+        else LogDevelop("released event story " + std::to_string(id) + " is not in m_story_event; not shown");
     }
     for (const std::string& message : messages) modalOptEpisode.push_back(MessageOption("ストーリー解放", message));
 }
@@ -251,9 +255,7 @@ void NoticeManager::ShowNotice(std::function<void()> callback, TagList tagList) 
 
 void NoticeManager::StopNotice() { currentShowTagList = std::vector<std::string>{}; }
 
-bool NoticeManager::IsActiveNotice() const {
-    return isDoing && (!currentShowTagList || !currentShowTagList->empty());
-}
+bool NoticeManager::IsActiveNotice() const { return isDoing && (!currentShowTagList || !currentShowTagList->empty()); }
 
 bool NoticeManager::HasTag(const char* tag) const {
     return currentShowTagList &&

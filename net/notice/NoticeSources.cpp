@@ -65,7 +65,6 @@ std::optional<std::string> TextOf(const AppDataPtr& row, const char* column) {
     return row->GetString(column).value_or("");
 }
 
-
 }  // namespace
 
 INoticeSources& INoticeSources::Current() {

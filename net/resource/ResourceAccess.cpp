@@ -9,7 +9,8 @@
 
 ResourceAccess::ResourceAccess(DEFINE_APP::FILE::RESOURCE_TYPE type, std::string fileName, SuccessCallback success,
                                Callback giveup, bool isDeleteCash, bool isFullName)
-    : Access(std::move(giveup)), pending_(Pending{type, std::move(fileName), std::move(success), isDeleteCash, isFullName}) {}
+    : Access(std::move(giveup)),
+      pending_(Pending{type, std::move(fileName), std::move(success), isDeleteCash, isFullName}) {}
 
 std::shared_ptr<ResourceAccess> ResourceAccess::Create(DEFINE_APP::FILE::RESOURCE_TYPE type,
                                                        const std::string& fileName, SuccessCallback success,
@@ -45,7 +46,7 @@ void ResourceAccess::SetPath(DEFINE_APP::FILE::RESOURCE_TYPE type, const std::st
         fileName = std::string(DEFINE_APP::FILE::GetResourceDir(type)) + name;
     }
     codeType = DEFINE_APP::FILE::GetResourceCodeType(type) == DEFINE_APP::FILE::CODE_TYPE::AES ? CODE_TYPE::AES
-                                                                                                : CODE_TYPE::NONE;
+                                                                                               : CODE_TYPE::NONE;
     if (type == DEFINE_APP::FILE::RESOURCE_TYPE::IMAGE || type == DEFINE_APP::FILE::RESOURCE_TYPE::MUSIC_JSON)
         isMemoryCash = true;
 }
@@ -61,16 +62,15 @@ int64_t ResourceAccess::fileSize() const {
     return row ? row->fileSize() : 0;
 }
 
-std::string ResourceAccess::serverUrl() const {
-    return serverPath + FileManager::HashFilename(fileName, false);
-}
+std::string ResourceAccess::serverUrl() const { return serverPath + FileManager::HashFilename(fileName, false); }
 
 std::string ResourceAccess::GetWWWUrl() {
     bool cdn = true;
     try {
         cdn = DEFINE_APP::ACCESS::serverPathSetting().isCDNServer;
     } catch (const std::exception& e) {
-        AppDebug::LogDropped("no server setting: the content address is taken as a CDN one", e, AppDebug::LogType::File);
+        AppDebug::LogDropped("no server setting: the content address is taken as a CDN one", e,
+                             AppDebug::LogType::File);
     }
     if (cdn) {
         debugLogUrl = serverUrl();
@@ -100,10 +100,8 @@ std::string ResourceAccess::errMsg() const {
     switch (resultStatus) {
         case ResultStatus::ErrorSystem:
         case ResultStatus::ErrorWww:
-        case ResultStatus::ErrorResult:
-            return ERROR_MESSAGE;
-        default:
-            return Access::errMsg();
+        case ResultStatus::ErrorResult: return ERROR_MESSAGE;
+        default: return Access::errMsg();
     }
 }
 

@@ -38,13 +38,12 @@ public:
     std::string errMsg() const override;
     ServerPathKind serverPathKind() const override { return ServerPathKind::Resource; }
 
-    static constexpr const char* ERROR_MESSAGE =
-        "データの取得に失敗しました。\n通信状況の良い場所で再度お試し下さい。";
+    static constexpr const char* ERROR_MESSAGE = "データの取得に失敗しました。\n通信状況の良い場所で再度お試し下さい。";
 
 protected:
     ResourceAccess() = default;
-    ResourceAccess(DEFINE_APP::FILE::RESOURCE_TYPE type, std::string fileName, SuccessCallback success,
-                   Callback giveup, bool isDeleteCash, bool isFullName);
+    ResourceAccess(DEFINE_APP::FILE::RESOURCE_TYPE type, std::string fileName, SuccessCallback success, Callback giveup,
+                   bool isDeleteCash, bool isFullName);
     void ApplyConstructorValues() override;
 
     friend class Access;

@@ -118,16 +118,15 @@ std::string StandinUserData::GetUuid() {
 }
 
 void StandinUserData::UpdateUserData(const AppDataPtr& userData, bool) {
-    if (userData && userData->isMap() && userData->ContainsKey("user_param")) lastUserParam = userData->Item("user_param");
+    if (userData && userData->isMap() && userData->ContainsKey("user_param"))
+        lastUserParam = userData->Item("user_param");
 }
 
 void StandinUserData::UpdateUserTableData(const AppDataPtr& tables, bool isClear, std::vector<std::string>& toFetch) {
     if (!tables || !tables->isMap()) return;
     for (const AppDataItem& item : *tables) {
-        if (isClear)
-            held.insert(item.key);
-        else if (!held.count(item.key))
-            toFetch.push_back(item.key);
+        if (isClear) held.insert(item.key);
+        else if (!held.count(item.key)) toFetch.push_back(item.key);
     }
 }
 
@@ -192,7 +191,8 @@ int32_t StandinModals::Show(const AccessModalSpec& modalSpec) {
     if (modalSpec.retryOption) {
         entry.controller = std::make_shared<AccessErrorRetryCancelModalController>();
         entry.controller->ViewActionInstantiate(*modalSpec.retryOption);
-        if (auto& timer = NetServices::Get().timer) entry.controller->ViewActionWillAppear(*modalSpec.retryOption, *timer);
+        if (auto& timer = NetServices::Get().timer)
+            entry.controller->ViewActionWillAppear(*modalSpec.retryOption, *timer);
     }
     history.push_back(modalSpec);
     open.push_back(std::move(entry));
@@ -210,8 +210,9 @@ void StandinModals::Hide(int32_t id) {
 bool StandinModals::Press(Slot slot) {
     if (open.empty()) return false;
     const Open& o = open.back();
-    const std::optional<AccessModalButton>& button =
-        slot == Slot::Done ? o.modalSpec.done : slot == Slot::Cancel ? o.modalSpec.cancel : o.modalSpec.curtain;
+    const std::optional<AccessModalButton>& button = slot == Slot::Done     ? o.modalSpec.done
+                                                     : slot == Slot::Cancel ? o.modalSpec.cancel
+                                                                            : o.modalSpec.curtain;
     if (!button || !button->action) return false;
     if (slot == Slot::Done && o.controller && !o.controller->btnRetryInteractable) return false;
     auto action = button->action;

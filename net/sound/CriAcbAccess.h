@@ -14,9 +14,8 @@
 
 class CriAcbAccess : public ResourceAccess {
 public:
-    static std::shared_ptr<CriAcbAccess> Create(const std::string& fileName, SuccessCallback success,
-                                                Callback giveup, AppCriAtom::FILE_TYPE fileType,
-                                                AppCriAtom::BIND_TYPE bindType);
+    static std::shared_ptr<CriAcbAccess> Create(const std::string& fileName, SuccessCallback success, Callback giveup,
+                                                AppCriAtom::FILE_TYPE fileType, AppCriAtom::BIND_TYPE bindType);
 
     AppCriAtom::BIND_TYPE bindType = AppCriAtom::BIND_TYPE::NONE;
     AppCriAtom::FILE_TYPE fileType = AppCriAtom::FILE_TYPE::ACB;
@@ -27,7 +26,7 @@ public:
     void ReadFileBackground() override;
 
 protected:
-    CriAcbAccess(const std::string& fileName, SuccessCallback success, Callback giveup,
-                 AppCriAtom::FILE_TYPE fileType, AppCriAtom::BIND_TYPE bindType);
+    CriAcbAccess(const std::string& fileName, SuccessCallback success, Callback giveup, AppCriAtom::FILE_TYPE fileType,
+                 AppCriAtom::BIND_TYPE bindType);
     friend class Access;
 };

@@ -30,8 +30,8 @@ CriFileManager* CriSoundBinding::fileManager() {
 
 // ---- cue sheets ----
 
-CriAcbAccess::CriAcbAccess(const std::string& name, SuccessCallback success, Callback giveup,
-                           AppCriAtom::FILE_TYPE ft, AppCriAtom::BIND_TYPE bt)
+CriAcbAccess::CriAcbAccess(const std::string& name, SuccessCallback success, Callback giveup, AppCriAtom::FILE_TYPE ft,
+                           AppCriAtom::BIND_TYPE bt)
     : ResourceAccess(RT::CRI_ACB, name, std::move(success), std::move(giveup), false, false),
       bindType(bt),
       fileType(ft),
@@ -121,7 +121,14 @@ void CriCpkAccess::Bind(std::function<void(bool)> callback) {
     if (!isInLocal) m->Unbind(name, bindType);
     std::function<void(bool)> ok = callback, failed = callback;
     m->BindCpk(
-        name, [ok] { if (ok) ok(true); }, [failed] { if (failed) failed(false); }, CriFileManager::BIND_TYPE::TEMP);
+        name,
+        [ok] {
+            if (ok) ok(true);
+        },
+        [failed] {
+            if (failed) failed(false);
+        },
+        CriFileManager::BIND_TYPE::TEMP);
 }
 
 void CriCpkAccess::SetResultVirtual() {
@@ -157,7 +164,9 @@ public:
     explicit SoundAccessFactory(std::shared_ptr<IResourceAccessFactory> others)
         : others_(others ? std::move(others) : std::make_shared<PlainResourceAccessFactory>()) {}
     std::shared_ptr<ResourceAccess> Image(const std::string& f) override { return others_->Image(f); }
-    std::shared_ptr<ResourceAccess> AudioClip(const std::string& f, bool s) override { return others_->AudioClip(f, s); }
+    std::shared_ptr<ResourceAccess> AudioClip(const std::string& f, bool s) override {
+        return others_->AudioClip(f, s);
+    }
     std::shared_ptr<ResourceAccess> AssetBundle(const std::string& f) override { return others_->AssetBundle(f); }
     std::shared_ptr<ResourceAccess> CueSheet(const std::string& f, CRI_FILE_TYPE ft, CRI_BIND_TYPE bt) override {
         return CriAcbAccess::Create(f, {}, {}, static_cast<AppCriAtom::FILE_TYPE>(static_cast<int32_t>(ft)),

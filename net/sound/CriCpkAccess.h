@@ -13,8 +13,8 @@
 
 class CriCpkAccess : public ResourceAccess {
 public:
-    static std::shared_ptr<CriCpkAccess> Create(const std::string& fileName, SuccessCallback success,
-                                                Callback giveup, CriFileManager::BIND_TYPE bindType);
+    static std::shared_ptr<CriCpkAccess> Create(const std::string& fileName, SuccessCallback success, Callback giveup,
+                                                CriFileManager::BIND_TYPE bindType);
 
     CriFileManager::BIND_TYPE bindType = CriFileManager::BIND_TYPE::NONE;
 

@@ -157,8 +157,7 @@ Routine CriFileManager::ReadRoutine(std::string fileName, BytesCallback success,
     ProcessDecrement();
 }
 
-Routine CriFileManager::ReadManyRoutine(std::vector<std::string> fileNames, BytesMapCallback success,
-                                        Callback error) {
+Routine CriFileManager::ReadManyRoutine(std::vector<std::string> fileNames, BytesMapCallback success, Callback error) {
     bool failed = false;
     std::map<std::string, std::vector<uint8_t>> result;
     for (const std::string& name : fileNames) {

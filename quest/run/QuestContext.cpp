@@ -179,8 +179,8 @@ bool QuestContext::ChangeZone(int32_t zoneIndex) {
 
 void QuestContext::SetWaveData(const MassInfoList& massList, int32_t zoneIndex, int32_t waveIndex) {
     if (zoneIndex < 0 || zoneIndex >= zoneCount() || waveIndex < 0 || waveIndex >= GetWaveLength(zoneIndex)) {
-        AppDebug::LogError("[QuestContext] dealt wave outside the board: zone " + std::to_string(zoneIndex) +
-                               " wave " + std::to_string(waveIndex),
+        AppDebug::LogError("[QuestContext] dealt wave outside the board: zone " + std::to_string(zoneIndex) + " wave " +
+                               std::to_string(waveIndex),
                            AppDebug::LogType::Develop);
         return;
     }

@@ -121,7 +121,8 @@ SceneObject* BuildProgress(SceneObject* parent) {
     view->imgDangerTitle = Handle<Image>(Plate(title, Rgb(170, 20, 30)));
     Label(title, "Txt", "DANGER", 22, {0, 0}, {200, 34});
 
-    view->txtWaveCount = Handle<Text>(Label(root, "TxtWaveCount", "0", 26, {-110, 26}, {60, 30}, TextAnchor::MiddleLeft));
+    view->txtWaveCount =
+        Handle<Text>(Label(root, "TxtWaveCount", "0", 26, {-110, 26}, {60, 30}, TextAnchor::MiddleLeft));
     view->txtProgressCount =
         Handle<Text>(Label(root, "TxtProgressCount", "0%", 24, {120, 26}, {180, 30}, TextAnchor::MiddleRight));
 

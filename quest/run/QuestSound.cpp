@@ -52,7 +52,7 @@ void QuestSound::PlayBGM(BGM_PLAY_TYPE type) {
                 return;
             }
             cue = type == BGM_PLAY_TYPE::NORMAL_BOSS_BATTLE ? quest->boss_battle_bgm_state1
-                                                             : quest->boss_battle_bgm_state2;
+                                                            : quest->boss_battle_bgm_state2;
             break;
         }
         case BGM_PLAY_TYPE::RESULT: cue = std::string(DEFINE_APP::ACB_CUE_NAME::BGM_QUEST_RESULT); break;

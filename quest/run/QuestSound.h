@@ -15,7 +15,13 @@ class UserCharaData;
 
 class QuestSound {
 public:
-    enum class BGM_PLAY_TYPE : int32_t { QUEST = 0, BATTLE = 1, NORMAL_BOSS_BATTLE = 2, DANGER_BOSS_BATTLE = 3, RESULT = 4 };
+    enum class BGM_PLAY_TYPE : int32_t {
+        QUEST = 0,
+        BATTLE = 1,
+        NORMAL_BOSS_BATTLE = 2,
+        DANGER_BOSS_BATTLE = 3,
+        RESULT = 4
+    };
     static constexpr const char* GENERAL_BGM_ACB = "bgm_general.acb";
     static constexpr const char* NOCTA_WORDS = "・・・";
 

@@ -65,7 +65,8 @@ void QuestStatusEffectDataView::Init(STATUS_EFFECT effect, int32_t turns) {
     if (Text* t = txtDescription.Get()) t->SetText(GetDescriptionText(effect));
     const auto& icons = Q::STATUS_EFFECT_ICON();
     auto icon = icons.find(effect);
-    if (SpriteAtlasUV* uv = statusEffectIcon.Get(); uv != nullptr && icon != icons.end()) uv->setSpriteName(icon->second);
+    if (SpriteAtlasUV* uv = statusEffectIcon.Get(); uv != nullptr && icon != icons.end())
+        uv->setSpriteName(icon->second);
     const IconLook look = Look(effect);
     if (Image* plate = imgIconPlate.Get()) plate->SetColor(look.color);
     if (Text* glyph = txtIconGlyph.Get()) glyph->SetText(look.glyph);
@@ -83,9 +84,10 @@ void QuestStatusEffectController::Init(QuestContext* context) {
     questContext = context;
     Handle<QuestStatusEffectController> self(this);
     for (const Handle<ButtonComponent>& b : {btnOpenDetailModalBuf, btnOpenDetailModalDebuf})
-        if (ButtonComponent* button = b.Get()) button->BtnInit([self] {
-            if (QuestStatusEffectController* c = self.Get()) c->OnOpenDetailModal();
-        });
+        if (ButtonComponent* button = b.Get())
+            button->BtnInit([self] {
+                if (QuestStatusEffectController* c = self.Get()) c->OnOpenDetailModal();
+            });
     for (auto& flag : isEnableStatueEffect) flag = ReactiveProperty<bool>(false);
 }
 
@@ -238,9 +240,8 @@ SceneObject* BuildDetailRow(SceneObject* parent) {
     Icon(root.Child("Icon").Size(64, 64).At(-300, 0), view, 34);
     view->txtDescription =
         Handle<Text>(Label(root, "TxtDescription", "", 24, {20, 0}, {480, 40}, TextAnchor::MiddleLeft));
-    view->txtRemainingTurn =
-        Handle<Text>(Label(root, "TxtRemainingTurn", "", 24, {280, 0}, {120, 40}, TextAnchor::MiddleRight,
-                           Rgb(255, 230, 120)));
+    view->txtRemainingTurn = Handle<Text>(
+        Label(root, "TxtRemainingTurn", "", 24, {280, 0}, {120, 40}, TextAnchor::MiddleRight, Rgb(255, 230, 120)));
     return root.object();
 }
 
@@ -297,7 +298,6 @@ SceneObject* BuildModal(SceneObject* parent) {
     ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {close.object()->AddComponent<ModalButton>()};
     return root.object();
 }
-
 
 }  // namespace
 

@@ -118,7 +118,8 @@ void TreasureGetModalController::ViewActionPrep() {
                 if (!loaded) AppDebug::LogWarning("[TreasureGetModal] picture not loaded", AppDebug::LogType::Develop);
             });
         }
-        if (Text* t = txtName.Get()) t->SetText(Format(DEFINE_MESSAGE::QUEST::COLLECTION_ITEM_GET_MODAL_MESSAGE, row->name));
+        if (Text* t = txtName.Get())
+            t->SetText(Format(DEFINE_MESSAGE::QUEST::COLLECTION_ITEM_GET_MODAL_MESSAGE, row->name));
     } else {
         AppDebug::LogError("[TreasureGetModal] opened without a known treasure", AppDebug::LogType::Develop);
     }
@@ -192,7 +193,6 @@ SceneObject* BuildTreasureModal(SceneObject* parent) {
     ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {close.object()->AddComponent<ModalButton>()};
     return root.object();
 }
-
 
 }  // namespace
 

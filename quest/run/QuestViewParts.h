@@ -14,8 +14,8 @@
 
 namespace quest_parts {
 
-inline Text* Label(ObjectBuilder parent, const char* name, const std::string& text, int size, Vector2 at,
-                   Vector2 box, TextAnchor align = TextAnchor::MiddleCenter, Color color = Color::white()) {
+inline Text* Label(ObjectBuilder parent, const char* name, const std::string& text, int size, Vector2 at, Vector2 box,
+                   TextAnchor align = TextAnchor::MiddleCenter, Color color = Color::white()) {
     Text* t = nullptr;
     parent.Child(name).Size(box.x, box.y).At(at.x, at.y).Add<Text>(&t);
     t->SetText(text);

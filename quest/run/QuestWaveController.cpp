@@ -50,7 +50,8 @@ void QuestWaveController::InitializeWave(QuestContext* context, QuestMassDataVie
         t->SetLocalPosition(p);
         // A wave narrower than the board leaves its last masses empty.
         QuestMassInfoData data;
-        if (dataList != nullptr && static_cast<size_t>(pos) < dataList->size()) data = (*dataList)[static_cast<size_t>(pos)];
+        if (dataList != nullptr && static_cast<size_t>(pos) < dataList->size())
+            data = (*dataList)[static_cast<size_t>(pos)];
         mass->InitializeMass(context, pos, data, callback, trCamera);
         mass->massAlpha.SetValue(0.0f);
         mass->SetEnableTouch(false);
@@ -165,8 +166,7 @@ void QuestWaveController::MovingWave(QuestContext& context, std::function<void()
     for (int32_t slot = 0; slot < 3; ++slot) {
         if (QuestWaveController* row = context.waveControllers[static_cast<size_t>(slot)].Get())
             row->SetWavePriority(slot, finish);
-        else
-            finish();
+        else finish();
     }
     QuestWaveController* back = front.Get();
     if (back == nullptr) {

@@ -109,19 +109,22 @@ void AgreementModalController::ViewActionPrep() {
         if (AgreementModalController* m = self.Get()) m->OnApiError();
     };
     auto status = [self](const std::shared_ptr<ServerAccess>& access, const AppDataPtr&) {
-        Access::ErrorModalTypeCancel(access, [self](const std::shared_ptr<Access>&) {
-            if (AgreementModalController* m = self.Get()) m->OnApiError();
-        }, false);
+        Access::ErrorModalTypeCancel(
+            access,
+            [self](const std::shared_ptr<Access>&) {
+                if (AgreementModalController* m = self.Get()) m->OnApiError();
+            },
+            false);
     };
-    auto access = ApiAccess::Create("util/policy/get", std::move(params),
-                                    [self](const std::shared_ptr<ServerAccess>&, const AppDataPtr& answer) {
-                                        if (AgreementModalController* m = self.Get()) m->ApiAccessSuccess(answer);
-                                    },
-                                    giveUp, status);
+    auto access = ApiAccess::Create(
+        "util/policy/get", std::move(params),
+        [self](const std::shared_ptr<ServerAccess>&, const AppDataPtr& answer) {
+            if (AgreementModalController* m = self.Get()) m->ApiAccessSuccess(answer);
+        },
+        giveUp, status);
     if (AccessMonoManager* queue = AccessMonoManager::Current())
         queue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
-    else
-        OnApiError();
+    else OnApiError();
 }
 
 void AgreementModalController::ApiAccessSuccess(const AppDataPtr& answer) {
@@ -146,17 +149,28 @@ void AgreementModalController::ApiAccessSuccess(const AppDataPtr& answer) {
             if (SceneObject* b = policyBadge.Get()) b->SetActive(!policyOk);
         }
         Handle<AgreementModalController> self(this);
-        if (auto* t = termToggle.Get()) t->BtnInit([self] {
-            if (auto* m = self.Get()) m->SetToggles(!m->termOn, m->policyOn);
-        });
-        if (auto* t = policyToggle.Get()) t->BtnInit([self] {
-            if (auto* m = self.Get()) m->SetToggles(m->termOn, !m->policyOn);
-        });
+        if (auto* t = termToggle.Get())
+            t->BtnInit([self] {
+                if (auto* m = self.Get()) m->SetToggles(!m->termOn, m->policyOn);
+            });
+        if (auto* t = policyToggle.Get())
+            t->BtnInit([self] {
+                if (auto* m = self.Get()) m->SetToggles(m->termOn, !m->policyOn);
+            });
     }
     Handle<AgreementModalController> self(this);
-    if (auto* b = btnAgree.Get()) b->BtnInit([self] { if (auto* m = self.Get()) m->OnRegisterApiAccess(); });
-    if (auto* b = btnNoAgree.Get()) b->BtnInit([self] { if (auto* m = self.Get()) m->OnNoAgree(); });
-    if (auto* b = btnClose.Get()) b->BtnInit([self] { if (auto* m = self.Get()) m->HideModal(); });
+    if (auto* b = btnAgree.Get())
+        b->BtnInit([self] {
+            if (auto* m = self.Get()) m->OnRegisterApiAccess();
+        });
+    if (auto* b = btnNoAgree.Get())
+        b->BtnInit([self] {
+            if (auto* m = self.Get()) m->OnNoAgree();
+        });
+    if (auto* b = btnClose.Get())
+        b->BtnInit([self] {
+            if (auto* m = self.Get()) m->HideModal();
+        });
     ViewPreped();
 }
 
@@ -180,10 +194,12 @@ void AgreementModalController::ViewActionWillAppear() {
     for (int i = 0; i < count && parent; ++i) {
         const auto type = static_cast<AGREEMENT_TYPE>(i);
         const float width = 1040.0f / count;
-        auto* tab = StartupViews::Button("Tab", parent, AgreementTexts::Title(type),
-                                         {-520 + width * (i + 0.5f), 0}, {width - 12, 52}, StartupViews::Rgb(90, 110, 160));
+        auto* tab = StartupViews::Button("Tab", parent, AgreementTexts::Title(type), {-520 + width * (i + 0.5f), 0},
+                                         {width - 12, 52}, StartupViews::Rgb(90, 110, 160));
         Handle<AgreementModalController> self(this);
-        tab->BtnInit([self, type] { if (auto* m = self.Get()) m->ProcessCommonTabButton(type); });
+        tab->BtnInit([self, type] {
+            if (auto* m = self.Get()) m->ProcessCommonTabButton(type);
+        });
         tab->seId = DEFINE_APP::SE_ID::TAB_SELECT;
         tabs.push_back(tab);
     }
@@ -217,7 +233,9 @@ void AgreementModalController::OnRegisterApiAccess() {
     Handle<AgreementModalController> self(this);
     if (UserPrefs::gameId().empty()) {
         auto agree = agreeCallBack;
-        HideModal([agree] { if (agree) agree(); });
+        HideModal([agree] {
+            if (agree) agree();
+        });
         return;
     }
     AppValue params = AppValue::NewMap();
@@ -229,13 +247,20 @@ void AgreementModalController::OnRegisterApiAccess() {
             AgreementModalController* m = self.Get();
             if (m == nullptr) return;
             auto agree = m->agreeCallBack;
-            m->HideModal([agree] { if (agree) agree(); });
+            m->HideModal([agree] {
+                if (agree) agree();
+            });
         },
-        [self](const std::shared_ptr<Access>&) { if (auto* m = self.Get()) m->OnApiError(); },
+        [self](const std::shared_ptr<Access>&) {
+            if (auto* m = self.Get()) m->OnApiError();
+        },
         [self](const std::shared_ptr<ServerAccess>& access, const AppDataPtr&) {
-            Access::ErrorModalTypeCancel(access, [self](const std::shared_ptr<Access>&) {
-                if (auto* m = self.Get()) m->OnApiError();
-            }, false);
+            Access::ErrorModalTypeCancel(
+                access,
+                [self](const std::shared_ptr<Access>&) {
+                    if (auto* m = self.Get()) m->OnApiError();
+                },
+                false);
         });
     if (AccessMonoManager* queue = AccessMonoManager::Current())
         queue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
@@ -252,8 +277,7 @@ void AgreementModalController::OnApiError() {
         modal->ShowOneBtnModal("エラー", "タイトルに戻ります", [] {
             if (AppMonoManager* app = AppMgrs::app()) app->RebootSplash();
         });
-    else if (AppMonoManager* app = AppMgrs::app())
-        app->RebootSplash();
+    else if (AppMonoManager* app = AppMgrs::app()) app->RebootSplash();
 }
 
 namespace {
@@ -299,7 +323,8 @@ SceneObject* BuildAgreementModal(SceneObject* parent) {
     };
     makeToggle("TermToggle", "利用規約", -420, ctrl->termToggle, ctrl->termMark, ctrl->termBadge);
     makeToggle("PolicyToggle", "プライバシーポリシー", 60, ctrl->policyToggle, ctrl->policyMark, ctrl->policyBadge);
-    ctrl->btnNoAgree = StartupViews::Button("BtnNoAgree", first, "同意しない", {-200, -40}, {300, 70}, Rgb(120, 120, 130));
+    ctrl->btnNoAgree =
+        StartupViews::Button("BtnNoAgree", first, "同意しない", {-200, -40}, {300, 70}, Rgb(120, 120, 130));
     ctrl->btnAgree = StartupViews::Button("BtnAgree", first, "同意する", {200, -40}, {300, 70}, Rgb(210, 80, 100));
 
     SceneObject* normal = StartupViews::Rect("WrapNormal", window, {0, -250}, {1084, 180});

@@ -42,6 +42,4 @@ SceneObject* BuildHomePanel(SceneObject* parent) {
 
 }  // namespace
 
-void RegisterHomeStandinTemplates() {
-    StartupPages::RegisterPanel(DEFINE_APP::PANEL_ID::HOME_TOP, BuildHomePanel);
-}
+void RegisterHomeStandinTemplates() { StartupPages::RegisterPanel(DEFINE_APP::PANEL_ID::HOME_TOP, BuildHomePanel); }

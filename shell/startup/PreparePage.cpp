@@ -89,9 +89,10 @@ std::string PrepareTopPanelController::GetUserTableByTutorialStep() const {
 void PrepareTopPanelController::ResourceDownloadCharaEnd() {
     SetStatus("ユーザーデータを確認しています");
     Handle<PrepareTopPanelController> self(this);
-    auto access = ApiAccess::Create("util/user", AppValue(), [self](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {
-        if (auto* p = self.Get()) p->AfterUserTables();
-    });
+    auto access =
+        ApiAccess::Create("util/user", AppValue(), [self](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {
+            if (auto* p = self.Get()) p->AfterUserTables();
+        });
     access->SetUserTableData(GetUserTableByTutorialStep());
     if (AccessMonoManager* q = Queue()) q->AccessSet(access, LOADER::Normal, false);
 }
@@ -102,7 +103,9 @@ void PrepareTopPanelController::PostStepUpdate(std::function<void()> then) {
 
 void PrepareTopPanelController::AfterUserTables() {
     Handle<PrepareTopPanelController> self(this);
-    auto start = [self] { if (auto* p = self.Get()) p->ResourceDownloadPrep(); };
+    auto start = [self] {
+        if (auto* p = self.Get()) p->ResourceDownloadPrep();
+    };
     ITutorialManager& tutorial = AppMgrs::tutorial();
     if (tutorial.isTutorial() &&
         PrepareRules::AdvancesBeforeDownload(PlayerStep(), PrepareRules::Steps::FromMaster(), tutorial.skipWorldMovie,
@@ -117,7 +120,11 @@ void PrepareTopPanelController::ResourceDownloadPrep() {
     SetStatus("データをダウンロードしています");
     multiResourceDownload->AddStartDownload(LOADER::Normal, {}, {});
     Handle<PrepareTopPanelController> self(this);
-    multiResourceDownload->StartResourceDownload([self] { if (auto* p = self.Get()) p->ViewPreped(); }, {});
+    multiResourceDownload->StartResourceDownload(
+        [self] {
+            if (auto* p = self.Get()) p->ViewPreped();
+        },
+        {});
 }
 
 void PrepareTopPanelController::ViewActionWillAppear() {
@@ -132,14 +139,20 @@ void PrepareTopPanelController::ResourceDownloadAllStart() {
         case PrepareRules::SecondStage::None: break;
     }
     Handle<PrepareTopPanelController> self(this);
-    multiResourceDownload->StartResourceDownload([self] { if (auto* p = self.Get()) p->ResourceDownloadAllEnd(); }, {});
+    multiResourceDownload->StartResourceDownload(
+        [self] {
+            if (auto* p = self.Get()) p->ResourceDownloadAllEnd();
+        },
+        {});
 }
 
 void PrepareTopPanelController::ResourceDownloadAllEnd() {
     const PrepareRules::Steps steps = PrepareRules::Steps::FromMaster();
     const int32_t s = PlayerStep();
     Handle<PrepareTopPanelController> self(this);
-    auto next = [self] { if (auto* p = self.Get()) p->Next(); };
+    auto next = [self] {
+        if (auto* p = self.Get()) p->Next();
+    };
     if (s == steps.firstDlMovie || s == steps.secondDlMovie) {
         PostStepUpdate(next);
         return;
@@ -176,7 +189,8 @@ void PrepareTopPanelController::Next() {
 void PrepareTopPanelController::CheckRestore() { GoNext(); }
 
 void PrepareTopPanelController::GoNext() {
-    AppDataPtr record = AppKvsBreak::instance().GetGameTemporaryBreakData(AppKvsBreak::GAME_BREAK_TYPE::QUEST, "quest_main");
+    AppDataPtr record =
+        AppKvsBreak::instance().GetGameTemporaryBreakData(AppKvsBreak::GAME_BREAK_TYPE::QUEST, "quest_main");
     if (record && !record->isNull()) {
         ShellServices::Get().resume->Show();
         return;
@@ -199,6 +213,4 @@ SceneObject* BuildPreparePanel(SceneObject* parent) {
 
 }  // namespace
 
-void RegisterPrepareTemplates() {
-    StartupPages::RegisterPanel(DEFINE_APP::PANEL_ID::PREPARE_TOP, BuildPreparePanel);
-}
+void RegisterPrepareTemplates() { StartupPages::RegisterPanel(DEFINE_APP::PANEL_ID::PREPARE_TOP, BuildPreparePanel); }

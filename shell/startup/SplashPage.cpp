@@ -157,6 +157,4 @@ SceneObject* BuildSplashPanel(SceneObject* parent) {
 
 }  // namespace
 
-void RegisterSplashTemplates() {
-    StartupPages::RegisterPanel(DEFINE_APP::PANEL_ID::SPLASH_TOP, BuildSplashPanel);
-}
+void RegisterSplashTemplates() { StartupPages::RegisterPanel(DEFINE_APP::PANEL_ID::SPLASH_TOP, BuildSplashPanel); }

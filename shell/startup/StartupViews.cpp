@@ -90,8 +90,8 @@ AssetRef<Sprite> LoadArt(const std::string& file) {
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         try {
             AssetRef<Texture2D> tex = Texture2D::FromImage(bytes, file);
-            sprite = Sprite::Create(tex, RectF{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())},
-                                    {0.5f, 0.5f});
+            sprite = Sprite::Create(
+                tex, RectF{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())}, {0.5f, 0.5f});
         } catch (const std::exception& e) {
             AppDebug::LogWarning("start-up art unreadable: " + path.string() + " (" + e.what() + ")");
         }

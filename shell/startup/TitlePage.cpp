@@ -24,7 +24,8 @@
 
 namespace TitleTexts {
 
-std::optional<std::string> UpdatedDocuments(int32_t terms, int32_t currentTerms, int32_t policy, int32_t currentPolicy) {
+std::optional<std::string> UpdatedDocuments(int32_t terms, int32_t currentTerms, int32_t policy,
+                                            int32_t currentPolicy) {
     const bool termsOld = terms < currentTerms;
     const bool policyOld = policy < currentPolicy;
     if (termsOld && policyOld) return std::string("利用規約\nプライバシーポリシー");
@@ -128,7 +129,8 @@ void TitleTopPanelController::StartLogin(bool checkVersions) {
         }
         UserParamData& p = UserDataPack::instance().param();
         const MasterDataPack& m = MasterDataPack::instance();
-        auto docs = TitleTexts::UpdatedDocuments(p.termsVersion(), m.termsVersion(), p.policyVersion(), m.policyVersion());
+        auto docs =
+            TitleTexts::UpdatedDocuments(p.termsVersion(), m.termsVersion(), p.policyVersion(), m.policyVersion());
         if (!docs) {
             t->GotoNext();
             return;
@@ -140,8 +142,7 @@ void TitleTopPanelController::StartLogin(bool checkVersions) {
         };
         if (ModalMonoManager* modal = AppMgrs::modal())
             modal->ShowOneBtnModal("確認", TitleTexts::ReagreementMessage(*docs), reagree);
-        else
-            reagree();
+        else reagree();
     });
 }
 
@@ -164,17 +165,20 @@ void TitleTopPanelController::OnTitleMenuButton() {
 
 void TitleTopPanelController::OnTakeOverButton() {
     // The account take-over screens come with the transfer issue.
-    AppDebug::Log(UserPrefs::gameId().empty() ? "take-over connect screen not built yet"
-                                               : "take-over top screen not built yet",
-                  AppDebug::LogType::Develop);
+    AppDebug::Log(
+        UserPrefs::gameId().empty() ? "take-over connect screen not built yet" : "take-over top screen not built yet",
+        AppDebug::LogType::Develop);
 }
 
 void TitleTopPanelController::ForceRebootModal() {
     Handle<TitleTopPanelController> self(this);
     if (ModalMonoManager* modal = AppMgrs::modal())
-        modal->ShowOneBtnModal("再起動", "アプリを再起動してください。", [self] {
-            if (TitleTopPanelController* t = self.Get()) t->ForceRebootModal();
-        }, ModalMonoManager::ModalType::NORMAL, false);
+        modal->ShowOneBtnModal(
+            "再起動", "アプリを再起動してください。",
+            [self] {
+                if (TitleTopPanelController* t = self.Get()) t->ForceRebootModal();
+            },
+            ModalMonoManager::ModalType::NORMAL, false);
 }
 
 namespace {
@@ -191,7 +195,8 @@ SceneObject* BuildTitlePanel(SceneObject* parent) {
     SceneObject* logo = Art("Logo", root, "title_logo.png", {0, 120}, {640, 300}, Rgb(230, 200, 90))->object();
     Label("LogoName", logo, "<b>TROUPE</b>", 80, Rgb(120, 50, 60), {0, 30}, {620, 160});
     Label("LogoSub", logo, "旅する一座の物語", 30, Rgb(120, 50, 60), {0, -70}, {600, 50});
-    SceneObject* touch = Label("TouchStart", root, "タップしてスタート", 34, Color::white(), {0, -200}, {600, 60})->object();
+    SceneObject* touch =
+        Label("TouchStart", root, "タップしてスタート", 34, Color::white(), {0, -200}, {600, 60})->object();
     ctrl->appearTargets = {logo, touch};
     ctrl->txtVer = Label("TxtVer", root, "", 20, Color::white(), {-420, -345}, {300, 40}, TextAnchor::MiddleLeft);
     ctrl->txtUserID = Label("TxtUserID", root, "", 20, Color::white(), {420, -345}, {300, 40}, TextAnchor::MiddleRight);
@@ -202,6 +207,4 @@ SceneObject* BuildTitlePanel(SceneObject* parent) {
 
 }  // namespace
 
-void RegisterTitleTemplates() {
-    StartupPages::RegisterPanel(DEFINE_APP::PANEL_ID::TITLE_TOP, BuildTitlePanel);
-}
+void RegisterTitleTemplates() { StartupPages::RegisterPanel(DEFINE_APP::PANEL_ID::TITLE_TOP, BuildTitlePanel); }

@@ -23,11 +23,13 @@ void TutorialStandin::ApiTutorialBlank(std::function<void()> done) {
                                     [done](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {
                                         if (done) done();
                                     });
-    if (AccessMonoManager* q = AccessMonoManager::Current()) q->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
+    if (AccessMonoManager* q = AccessMonoManager::Current())
+        q->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
 }
 
 void TutorialStandin::NextPage() {
-    AppDebug::LogWarning("tutorial not built yet: step " + std::to_string(UserDataPack::instance().param().tutorialStep()) +
+    AppDebug::LogWarning("tutorial not built yet: step " +
+                         std::to_string(UserDataPack::instance().param().tutorialStep()) +
                          " would open its page; going home");
     if (SceneMonoManager* scene = AppMgrs::scene()) scene->Next(std::make_shared<HomePageDisplayOption>(), true);
 }

@@ -144,22 +144,22 @@ TEST(ClientExecutable, HelpAndBadArguments) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
 
-    struct Case { const char* args; const char* message; };
+    struct Case {
+        const char* args;
+        const char* message;
+    };
     const Case cases[] = {
-        {"--frames", "--frames needs a value"},
-        {"--frames ten", "non-negative whole number"},
-        {"--frames -3", "non-negative whole number"},
-        {"--server ftp://x", "http:// or https://"},
-        {"--nope", "unknown argument \"--nope\""},
-        {"--walk home", "--walk knows only"},
+        {"--frames", "--frames needs a value"},       {"--frames ten", "non-negative whole number"},
+        {"--frames -3", "non-negative whole number"}, {"--server ftp://x", "http:// or https://"},
+        {"--nope", "unknown argument \"--nope\""},    {"--walk home", "--walk knows only"},
     };
     for (const auto& c : cases) {
         RunResult r = RunClient(c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << ": " << r.output;
     }
-    RunResult badSettings = RunClient("--frames 1 --security-file /nonexistent/security.conf --data-dir " +
-                                      TempDir("client-bad").string());
+    RunResult badSettings =
+        RunClient("--frames 1 --security-file /nonexistent/security.conf --data-dir " + TempDir("client-bad").string());
     EXPECT_EQ(badSettings.status, 1);
     EXPECT_NE(badSettings.output.find("/nonexistent/security.conf"), std::string::npos) << badSettings.output;
 }

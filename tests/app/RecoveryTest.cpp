@@ -130,7 +130,10 @@ TEST_F(RecoveryTest, DamagedStoredMasterTableIsFetchedAgain) {
     const fs::path table = store() / "json/m_config.json";
     const std::string good = ReadFile(table);
     ASSERT_GT(good.size(), 64u);
-    struct Case { const char* name; std::string bytes; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
     std::string flipped = good;
     for (size_t i = 32; i < 48; ++i) flipped[i] = static_cast<char>(~flipped[i]);
     const Case cases[] = {{"truncated", good.substr(0, good.size() / 2)}, {"16 bytes flipped", flipped}};
@@ -179,7 +182,8 @@ TEST_F(RecoveryTest, StartUpFailuresEndWithAReasonAndANonZeroCode) {
     ASSERT_TRUE(server_->Control("fault", R"({"key":"*","http_status":503})"));
     RunResult refused = Client();
     EXPECT_EQ(refused.status, 1) << refused.output;
-    EXPECT_NE(refused.output.find("client: start-up failed: the start-up walk did not reach home"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("client: start-up failed: the start-up walk did not reach home"), std::string::npos)
+        << refused.output;
 
     // A data directory that is a file.
     fs::create_directories(dir_);
@@ -192,7 +196,11 @@ TEST_F(RecoveryTest, StartUpFailuresEndWithAReasonAndANonZeroCode) {
 #endif
 
 TEST(ClientCommandLineErrors, RefusedBeforeAnythingRuns) {
-    struct Case { const char* command; int status; const char* message; };
+    struct Case {
+        const char* command;
+        int status;
+        const char* message;
+    };
     const std::string client = APP_CLIENT_EXE;
     const Case cases[] = {
         {"--data-dir \"\"", 2, "--data-dir needs a directory"},
@@ -214,7 +222,11 @@ TEST(StandinExecutable, RefusesAPortInUseAndBadArguments) {
     ASSERT_GT(first.port(), 0);
     const std::string standin = APP_STANDIN_EXE;
     const std::string fixtures = std::string(APP_SOURCE_DIR) + "/fixtures";
-    struct Case { std::string args; int status; const char* message; };
+    struct Case {
+        std::string args;
+        int status;
+        const char* message;
+    };
     const Case cases[] = {
         {"--port " + std::to_string(first.port()), 1, "cannot bind 127.0.0.1:"},
         {"--port 70000", 2, "--port takes a number from 0"},

@@ -28,7 +28,8 @@ TEST(StartupWiring, RequestLayerWritesIntoTheUserDataPack) {
 TEST(StartupWiring, ToolkitTypesAndTemplatesAreKnownToTheEngine) {
     Engine engine;
     Startup::WireSubsystems();
-    for (const char* name : {"Image", "Button", "ButtonComponent", "DataViewListComponent", "SpriteAtlasUV", "CircleOutline", "GaugeComponent", "RandomRotate", "UguiTypewriterAnimation"})
+    for (const char* name : {"Image", "Button", "ButtonComponent", "DataViewListComponent", "SpriteAtlasUV",
+                             "CircleOutline", "GaugeComponent", "RandomRotate", "UguiTypewriterAnimation"})
         EXPECT_NE(ComponentTypes::Find(name), nullptr) << name;
     EXPECT_TRUE(engine.templates().Contains("Prefabs/Parts/Tap/TapPerformer"));
     // The item view's card face is the real card icon.

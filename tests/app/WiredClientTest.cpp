@@ -165,8 +165,9 @@ protected:
     }
 
     std::shared_ptr<ApiAccess> Call(const std::string& command, bool* answered) {
-        auto call = ApiAccess::Create(command, AppValue(),
-                                      [answered](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { *answered = true; });
+        auto call = ApiAccess::Create(
+            command, AppValue(),
+            [answered](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { *answered = true; });
         AppMgrs::access()->AccessSet(call, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
         return call;
     }
@@ -286,9 +287,8 @@ TEST_F(WiredClientTest, TheFourthFailureCancelledRebootsTheScene) {
     EXPECT_EQ(dynamic_cast<AccessErrorRetryCancelModalView*>(last), nullptr);  // the title dialog
     Handle<SceneMonoManager> before(AppMgrs::scene());
     last->BtnCompTable[BTN_TYPE::CANCEL][0]->Tap();
-    EXPECT_TRUE(RunUntil([&] {
-        return !before.IsAlive() && AppMgrs::scene() != nullptr && !AppMgrs::app()->isSceneSwitching();
-    }));
+    EXPECT_TRUE(RunUntil(
+        [&] { return !before.IsAlive() && AppMgrs::scene() != nullptr && !AppMgrs::app()->isSceneSwitching(); }));
     EXPECT_FALSE(answered);
 }
 
@@ -387,15 +387,16 @@ TEST_F(WiredClientTest, APanelRowsMusicPlaysThroughTheAudioManager) {
     // The story panel's row names its own music.
     auto option = std::make_shared<RowPanelOption>(DEFINE_APP::PANEL_ID::STORY_SELECT, std::vector<std::string>{});
     AppMgrs::page()->Next(option);
-    ASSERT_TRUE(RunUntil([&] { return AppMgrs::page()->currentPanelOpt() == option && !AppMgrs::page()->isNavigating(); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return AppMgrs::page()->currentPanelOpt() == option && !AppMgrs::page()->isNavigating(); }));
     AppCriAtomSourse* bgm = AppMgrs::audio()->sourceBgm.Get();
     ASSERT_NE(bgm, nullptr);
     EXPECT_EQ(bgm->source().cueName(), "bgm_general_0013");
 }
 
 TEST_F(WiredClientTest, AViewsPreDownloadStoresItsFileBeforeTheViewAppears) {
-    auto option =
-        std::make_shared<RowPanelOption>(DEFINE_APP::PANEL_ID::STORY_SELECT, std::vector<std::string>{"bgm_general.acb"});
+    auto option = std::make_shared<RowPanelOption>(DEFINE_APP::PANEL_ID::STORY_SELECT,
+                                                   std::vector<std::string>{"bgm_general.acb"});
     ASSERT_FALSE(option->AllStored());
     AppMgrs::page()->Next(option);
     // Frame by frame: the first frame the view is past its preparation, its
@@ -423,16 +424,14 @@ protected:
         auto row = ResourceDataPack::instance().GetResourceFileOne(kBigFile);
         EXPECT_TRUE(row) << "the server does not list the large file";
         rows_ = {row};
-        auto set = ResourceDownLoad::Create([finished](const std::shared_ptr<ResourceDownLoad>&) { *finished = true; },
-                                            true);
+        auto set =
+            ResourceDownLoad::Create([finished](const std::shared_ptr<ResourceDownLoad>&) { *finished = true; }, true);
         set->AddFileList(&rows_, false);
         AppMgrs::access()->AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(set),
                                            DEFINE_APP::ACCESS::LOADER_TYPE::None, false, nullptr);
         return set;
     }
-    bool Stored() {
-        return NetServices::Get().localStore->LocalFileIsIn(DEFINE_APP::FILE::TEMP_PATH(), kBigFile);
-    }
+    bool Stored() { return NetServices::Get().localStore->LocalFileIsIn(DEFINE_APP::FILE::TEMP_PATH(), kBigFile); }
     std::vector<std::shared_ptr<ResourceFileData>> rows_;
 };
 

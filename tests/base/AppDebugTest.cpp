@@ -60,8 +60,7 @@ TEST_F(AppDebugTest, ErrorsGoToBothFilesWarningsOnlyToTheFullLog) {
     EXPECT_EQ(errors.find("first warning"), std::string::npos);
     EXPECT_EQ(errors.find("a line"), std::string::npos);
     // One entry: level, tag, local time, message, empty stack trace, rule.
-    const std::regex entry(
-        R"(\[Error\]\[File\] \d{2}:\d{2}:\d{2}:\d{3}\nan error\n\n\n\n\n--------------------\n)");
+    const std::regex entry(R"(\[Error\]\[File\] \d{2}:\d{2}:\d{2}:\d{3}\nan error\n\n\n\n\n--------------------\n)");
     EXPECT_TRUE(std::regex_match(errors, entry)) << errors;
 }
 

@@ -17,8 +17,7 @@ protected:
 TEST_F(AppErrorQueue, CreatingQueuesEvenWhenSwallowedAndRemoveTakesFirstOccurrence) {
     try {
         throw AppException(AppError::FE11111);
-    } catch (const AppException&) {
-    }
+    } catch (const AppException&) {}
     AppException second(AppError::FE11111);
     AppException third(AppError::FE11200);
     ASSERT_EQ(AppException::GetAppErrorList().size(), 3u);

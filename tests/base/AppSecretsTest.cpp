@@ -26,9 +26,11 @@ TEST(AppSecrets, ShippedDevelopmentFileLoads) {
 }
 
 TEST(AppSecrets, BadFilesFailClearlyWithoutEchoingValues) {
-    const std::string good =
-        "KEY_DB_DECRYPT_STR=abcdefghijklmnopqrstuvwxyz012345\nKEY_DECRYPT_STR=abcdefghijklmnop\n";
-    struct Case { std::string text; std::string expect; };
+    const std::string good = "KEY_DB_DECRYPT_STR=abcdefghijklmnopqrstuvwxyz012345\nKEY_DECRYPT_STR=abcdefghijklmnop\n";
+    struct Case {
+        std::string text;
+        std::string expect;
+    };
     const Case cases[] = {
         {good, "required"},
         {good + "API_SIGNATURE_SALT\n", "expected NAME=value"},

@@ -27,8 +27,8 @@ TEST(ErrorTable, EveryRecordIsWellFormedAndUnique) {
 TEST(ErrorTable, BehaviourTypesOfTheResumingRecords) {
     using T = AppError::Type;
     for (const AppError* e : {&E::FE21105, &E::FE21106, &E::FE21110}) EXPECT_EQ(e->behavior, T::ResumeModal) << e->code;
-    for (const AppError* e : {&E::FE71001, &E::FE71002, &E::FE71003, &E::FE71004, &E::FE71005, &E::FE71006,
-                              &E::FE71007, &E::FE71008})
+    for (const AppError* e :
+         {&E::FE71001, &E::FE71002, &E::FE71003, &E::FE71004, &E::FE71005, &E::FE71006, &E::FE71007, &E::FE71008})
         EXPECT_EQ(e->behavior, T::Resume) << e->code;
     int rebooting = 0;
     for (const AppError* e : E::All()) rebooting += e->behavior == T::RebootModal;
@@ -37,7 +37,8 @@ TEST(ErrorTable, BehaviourTypesOfTheResumingRecords) {
 }
 
 TEST(ErrorTable, TextsThatDifferOnlyInDetail) {
-    const std::string stem = "初期化に失敗しました。\nエラーが続く場合、\nお手数ですが空き容量をご確認の上、\n再インストールを試みてください。";
+    const std::string stem =
+        "初期化に失敗しました。\nエラーが続く場合、\nお手数ですが空き容量をご確認の上、\n再インストールを試みてください。";
     EXPECT_EQ(E::FE12101.message, stem + "。");
     EXPECT_EQ(E::FE31111.message, stem);
     EXPECT_EQ(E::FE31101.message, "システムエラーが発生しました。");

@@ -180,8 +180,8 @@ TEST_F(BattleDeckTest, EnemiesComeFromTheMasterTableAndTakeTheirPattern) {
 }
 
 TEST_F(BattleDeckTest, TheSupportersPowerAndEveryBaseHpReachTheStatistics) {
-    UseFixtures({"m_card", "m_card_skill", "m_chara", "m_card_exp", "m_card_series", "m_chara_trust_rank",
-                 "m_quest_enemy"});
+    UseFixtures(
+        {"m_card", "m_card_skill", "m_chara", "m_card_exp", "m_card_series", "m_chara_trust_rank", "m_quest_enemy"});
     auto chara = std::make_shared<UserCharaData>(1001, 10011001, 1, 10, 10, 10, 10, 0, 0, "");
     auto card = std::make_shared<UserCardData>(10011001, 20, 0, 0, 0, 0, std::nullopt);
     UserDeckData team;

@@ -20,20 +20,15 @@ TEST(BattleFormulaTest, AttackDamage) {
     const auto R = ATTRIBUTE::RED, B = ATTRIBUTE::BLUE, G = ATTRIBUTE::GREEN, Y = ATTRIBUTE::YELLOW,
                P = ATTRIBUTE::PURPLE, none = static_cast<ATTRIBUTE>(0), six = static_cast<ATTRIBUTE>(6);
     const Case cases[] = {
-        {1000, 0, R, R, 100, false, 900},     // both ends of the spread
-        {1000, 0, R, R, 100, true, 1100},
-        {1000, 500, R, R, 100, false, 450},   // defence halves at 500
-        {1000, 1500, R, R, 100, true, 275},
-        {1000, 0, R, R, 150, false, 1350},    // skill power in percent
-        {1000, 0, R, G, 100, false, 1125},    // advantage
-        {1000, 0, R, B, 100, false, 675},     // disadvantage
-        {1000, 0, Y, P, 100, false, 1125},    // yellow and purple beat each other
-        {1000, 0, P, Y, 100, false, 1125},
-        {1000, 0, none, G, 100, false, 900},  // attributes outside 1..5 count 1
-        {1000, 0, R, six, 100, false, 900},
-        {1, 100000, R, R, 100, false, 1},     // at least 1
-        {0, 0, R, R, 100, true, 1},
-        {333, 77, G, B, 120, true, 476},      // single precision, in the written order
+        {1000, 0, R, R, 100, false, 900},                                         // both ends of the spread
+        {1000, 0, R, R, 100, true, 1100},   {1000, 500, R, R, 100, false, 450},   // defence halves at 500
+        {1000, 1500, R, R, 100, true, 275}, {1000, 0, R, R, 150, false, 1350},    // skill power in percent
+        {1000, 0, R, G, 100, false, 1125},                                        // advantage
+        {1000, 0, R, B, 100, false, 675},                                         // disadvantage
+        {1000, 0, Y, P, 100, false, 1125},                                        // yellow and purple beat each other
+        {1000, 0, P, Y, 100, false, 1125},  {1000, 0, none, G, 100, false, 900},  // attributes outside 1..5 count 1
+        {1000, 0, R, six, 100, false, 900}, {1, 100000, R, R, 100, false, 1},     // at least 1
+        {0, 0, R, R, 100, true, 1},         {333, 77, G, B, 120, true, 476},  // single precision, in the written order
     };
     for (const Case& c : cases) {
         ScriptedRandom random;
@@ -79,7 +74,7 @@ TEST(BattleDeckSlotInfoTest, DerivedStatsAndBonuses) {
     unit->UpDef(-30);
     EXPECT_EQ(unit->def(), 35);
     EXPECT_EQ(unit->statusEffectFlag(), Flag::ATK_UP | Flag::DEF_DOWN);
-    unit->UpAtk(0);  // no change, no bit
+    unit->UpAtk(0);    // no change, no bit
     unit->UpAtk(-20);  // an up then a down keeps both bits
     EXPECT_EQ(unit->statusEffectFlag(), Flag::ATK_UP | Flag::ATK_DOWN | Flag::DEF_DOWN);
     EXPECT_EQ(unit->upAtk(), -5);

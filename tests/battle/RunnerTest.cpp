@@ -40,9 +40,8 @@ struct Recorder {
             });
         r.onPassiveSkillComplete.Add([this] { events.push_back("passive_skill_complete"); });
         r.onRoundIncrement.Add([this](int32_t round) { events.push_back("round " + std::to_string(round)); });
-        r.onResult.Add([this](const BattleCommandResultData& d) {
-            events.push_back("result " + std::to_string(d.win_deck_id));
-        });
+        r.onResult.Add(
+            [this](const BattleCommandResultData& d) { events.push_back("result " + std::to_string(d.win_deck_id)); });
     }
     std::vector<std::string> Take() { return std::exchange(events, {}); }
     std::vector<std::string> events;

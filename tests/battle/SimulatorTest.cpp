@@ -35,7 +35,7 @@ std::vector<std::string> Commands(const TreeDataPtr& log) {
 int32_t IntAt(const TreeDataPtr& log, const char* node, const char* key) { return log->Item(node)->Item(key)->Int(); }
 
 TreeDataPtr Fight(const BattleSlotInfoDic& player, const BattleSlotInfoDic& enemy, int32_t round, int32_t limit,
-                int32_t continueCount = 0) {
+                  int32_t continueCount = 0) {
     BattleSimulator sim;
     sim.SetDeck(1, player);
     sim.SetDeck(2, enemy);
@@ -56,10 +56,12 @@ TEST(BattleSimulatorTest, RoundLimits) {
         // A limit below 1 is 1.
         {1, 0, {"start@1", "passive_skill_complete@1", "ATTACK 1.1@1", "ATTACK 2.1@1", "result@1"}, 1, 5},
         {1, -1, {"start@1", "passive_skill_complete@1", "ATTACK 1.1@1", "ATTACK 2.1@1", "result@1"}, 1, 5},
-        {2, 3,
+        {2,
+         3,
          {"start@2", "passive_skill_complete@2", "ATTACK 1.1@2", "ATTACK 2.1@2", "round_increment@3", "ATTACK 1.1@3",
           "ATTACK 2.1@3", "result@3"},
-         3, 8},
+         3,
+         8},
         // Starting past the limit plays no round and writes no result.
         {3, 2, {"start@3", "passive_skill_complete@3"}, 2, 0},
     };
@@ -140,8 +142,8 @@ TEST(BattleSimulatorTest, TiesGoToThePlayerAndAnUnusableHealBecomesAnAttack) {
 
 TEST(BattleSimulatorTest, AContinueFiresThePlayersPassivesWithoutALottery) {
     AppRandom::InitState(5);
-    const auto rarely = MakeSkill({.type = SKILL::PASSIVE_ATK_DOWN, .target = TARGET::ENEMY, .count = 0, .value = 10,
-                                   .rate = 0});
+    const auto rarely =
+        MakeSkill({.type = SKILL::PASSIVE_ATK_DOWN, .target = TARGET::ENEMY, .count = 0, .value = 10, .rate = 0});
     auto enemy = MakeSide(2, {{.hp = 100000, .atk = 1, .passives = {rarely}}});
     enemy[1]->UpAtk(-10);  // lowered in the lost attempt; the copy keeps it
     auto player = MakeSide(1, {{.hp = 100000, .atk = 1, .spd = 20, .passives = {rarely}}, {.hp = 100000, .atk = 1}});
@@ -168,38 +170,95 @@ void SetUpSeededBattle(BattleSlotInfoDic& player, BattleSlotInfoDic& enemy) {
         return MakeSkill({.type = t, .target = target, .count = 0, .value = value, .rate = 6000});
     };
     player = MakeSide(
-        1, {{.hp = 1800, .atk = 240, .def = 60, .spd = 12, .attr = R,
+        1, {{.hp = 1800,
+             .atk = 240,
+             .def = 60,
+             .spd = 12,
+             .attr = R,
              .passives = {passive(SKILL::PASSIVE_ATK_UP, TARGET::SELF, 15)},
              .actives = {MakeSkill({.type = SKILL::ACTIVE_MULTIPLE_DAMAGE, .count = 0, .value = 120, .rate = 2500})}},
-            {.hp = 1500, .atk = 200, .def = 40, .spd = 15, .attr = B,
+            {.hp = 1500,
+             .atk = 200,
+             .def = 40,
+             .spd = 15,
+             .attr = B,
              .passives = {passive(SKILL::PASSIVE_DEF_DOWN, TARGET::ENEMY, 20)},
-             .actives = {MakeSkill({.type = SKILL::ACTIVE_DOUBLE_ATTACK, .count = 1, .attr = TATTR::ADVANTAGES,
-                                    .priority = PRIO::RANDOM, .value = 90, .rate = 3000})}},
-            {.hp = 2200, .atk = 150, .def = 90, .spd = 8, .attr = G,
+             .actives = {MakeSkill({.type = SKILL::ACTIVE_DOUBLE_ATTACK,
+                                    .count = 1,
+                                    .attr = TATTR::ADVANTAGES,
+                                    .priority = PRIO::RANDOM,
+                                    .value = 90,
+                                    .rate = 3000})}},
+            {.hp = 2200,
+             .atk = 150,
+             .def = 90,
+             .spd = 8,
+             .attr = G,
              .passives = {passive(SKILL::PASSIVE_RECOVERY_UP, TARGET::SELF, 30)},
-             .actives = {MakeSkill({.type = SKILL::ACTIVE_RECOVERY, .target = TARGET::SELF, .count = 2,
-                                    .priority = PRIO::CURRENT_HP_ASC, .value = 400, .rate = 4000},
+             .actives = {MakeSkill({.type = SKILL::ACTIVE_RECOVERY,
+                                    .target = TARGET::SELF,
+                                    .count = 2,
+                                    .priority = PRIO::CURRENT_HP_ASC,
+                                    .value = 400,
+                                    .rate = 4000},
                                    G, 40)}},
-            {.hp = 1600, .atk = 210, .def = 50, .spd = 14, .attr = Y,
+            {.hp = 1600,
+             .atk = 210,
+             .def = 50,
+             .spd = 14,
+             .attr = Y,
              .passives = {passive(SKILL::PASSIVE_SPD_UP, TARGET::SELF, 10)},
-             .actives = {MakeSkill({.type = SKILL::ACTIVE_MULTIPLE_DAMAGE, .count = 1, .attr = TATTR::PURPLE_ONLY,
-                                    .priority = PRIO::HP_DESC, .value = 180, .rate = 3500})}},
-            {.hp = 1400, .atk = 230, .def = 30, .spd = 16, .attr = P,
+             .actives = {MakeSkill({.type = SKILL::ACTIVE_MULTIPLE_DAMAGE,
+                                    .count = 1,
+                                    .attr = TATTR::PURPLE_ONLY,
+                                    .priority = PRIO::HP_DESC,
+                                    .value = 180,
+                                    .rate = 3500})}},
+            {.hp = 1400,
+             .atk = 230,
+             .def = 30,
+             .spd = 16,
+             .attr = P,
              .passives = {passive(SKILL::PASSIVE_SKILL_RATE_UP, TARGET::SELF, 1000)},
-             .actives = {MakeSkill({.type = SKILL::ACTIVE_MULTIPLE_DAMAGE, .count = 2, .attr = TATTR::DISADVANTAGES,
-                                    .priority = PRIO::DEF_ASC, .value = 110, .rate = 3000})}},
-            {.hp = 1700, .atk = 190, .def = 70, .spd = 11, .attr = R,
+             .actives = {MakeSkill({.type = SKILL::ACTIVE_MULTIPLE_DAMAGE,
+                                    .count = 2,
+                                    .attr = TATTR::DISADVANTAGES,
+                                    .priority = PRIO::DEF_ASC,
+                                    .value = 110,
+                                    .rate = 3000})}},
+            {.hp = 1700,
+             .atk = 190,
+             .def = 70,
+             .spd = 11,
+             .attr = R,
              .passives = {passive(SKILL::PASSIVE_SPD_DOWN, TARGET::ENEMY, 10)}}});
     enemy = MakeSide(
-        2, {{.hp = 5200, .atk = 260, .def = 80, .spd = 13, .attr = P,
+        2, {{.hp = 5200,
+             .atk = 260,
+             .def = 80,
+             .spd = 13,
+             .attr = P,
              .actives = {MakeSkill({.type = SKILL::ACTIVE_MULTIPLE_DAMAGE, .count = 0, .value = 80, .rate = 2000}, P)}},
-            {.hp = 3800, .atk = 300, .def = 40, .spd = 10, .attr = G,
-             .actives = {MakeSkill({.type = SKILL::ACTIVE_DOUBLE_ATTACK, .count = 1, .priority = PRIO::CURRENT_HP_ASC,
-                                    .value = 100, .rate = 2500}, G)}},
-            {.hp = 3000, .atk = 220, .def = 60, .spd = 17, .attr = B,
+            {.hp = 3800,
+             .atk = 300,
+             .def = 40,
+             .spd = 10,
+             .attr = G,
+             .actives = {MakeSkill({.type = SKILL::ACTIVE_DOUBLE_ATTACK,
+                                    .count = 1,
+                                    .priority = PRIO::CURRENT_HP_ASC,
+                                    .value = 100,
+                                    .rate = 2500},
+                                   G)}},
+            {.hp = 3000,
+             .atk = 220,
+             .def = 60,
+             .spd = 17,
+             .attr = B,
              .passives = {passive(SKILL::PASSIVE_ATK_DOWN, TARGET::ENEMY, 10)},
-             .actives = {MakeSkill({.type = SKILL::ACTIVE_RECOVERY, .target = TARGET::SELF, .count = 0,
-                                    .value = 500, .rate = 3000}, B, 30)}}});
+             .actives = {MakeSkill(
+                 {.type = SKILL::ACTIVE_RECOVERY, .target = TARGET::SELF, .count = 0, .value = 500, .rate = 3000}, B,
+                 30)}}});
 }
 
 std::string SeededLogText(uint32_t seed) {
@@ -242,10 +301,10 @@ TEST(BattleSimulatorTest, TheTextFormReadsBackToTheSameLog) {
     int32_t mine = 0, theirs = 0;
     BattleCommandRunner runner(parsed);
     runner.onAction.Add([&](const BattleCommandActionData& a) {
-        const bool damages = a.actionType == BattleUtility::ACTION_TYPE::ATTACK ||
-                             (a.isActiveSkill() && a.skillExecuteInfos && !a.skillExecuteInfos->empty() &&
-                              !a.skillExecuteInfos->front().empty() &&
-                              a.skillExecuteInfos->front().front().targetDeckId != a.deck_id);
+        const bool damages =
+            a.actionType == BattleUtility::ACTION_TYPE::ATTACK ||
+            (a.isActiveSkill() && a.skillExecuteInfos && !a.skillExecuteInfos->empty() &&
+             !a.skillExecuteInfos->front().empty() && a.skillExecuteInfos->front().front().targetDeckId != a.deck_id);
         if (!damages) return;
         int32_t sum = a.attackExecuteInfo ? a.attackExecuteInfo->value : 0;
         if (a.skillExecuteInfos)
@@ -275,7 +334,8 @@ TEST(BattleLogCheckTest, FindsWhatTheReplayCouldNotRead) {
         {"no info", [](const TreeDataPtr& t) { t->RemoveKey("info"); }, "\"info\" is missing"},
         {"a gap", [](const TreeDataPtr& t) { std::static_pointer_cast<TreeData>(t->Item("command"))->RemoveKey("2"); },
          "command.2 is missing"},
-        {"unknown type", [](const TreeDataPtr& t) { t->Item("command")->Item("1")->SetItem("type", AppValue("begin")); },
+        {"unknown type",
+         [](const TreeDataPtr& t) { t->Item("command")->Item("1")->SetItem("type", AppValue("begin")); },
          "unknown type"},
         {"result index", [](const TreeDataPtr& t) { t->Item("result")->SetItem("result_command_index", AppValue(2)); },
          "result_command_index 2"},

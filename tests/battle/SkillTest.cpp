@@ -39,30 +39,54 @@ TEST(SkillTargetTest, ColourAndPriorityOrders) {
     const Case cases[] = {
         // A plain colour puts its own colour last, so HP_DESC takes the blue
         // unit first; under RANDOM the red one comes first.
-        {"red hp-desc", {.attr = TATTR::RED, .priority = PRIO::HP_DESC}, R,
-         {{.hp = 2000, .attr = R}, {.hp = 1000, .attr = B}}, {2, 1}},
-        {"red random", {.attr = TATTR::RED, .priority = PRIO::RANDOM}, R,
-         {{.hp = 2000, .attr = R}, {.hp = 1000, .attr = B}}, {1, 2}},
-        {"red-only without red", {.attr = TATTR::RED_ONLY, .priority = PRIO::HP_DESC}, R,
-         {{.attr = B}, {.attr = G}}, {}},
-        {"red-only", {.attr = TATTR::RED_ONLY, .priority = PRIO::HP_ASC}, R,
-         {{.hp = 900, .attr = R}, {.attr = B}, {.hp = 800, .attr = R}}, {3, 1}},
-        {"equal hp keeps slot order", {.priority = PRIO::CURRENT_HP_ASC}, R,
-         {{.hp = 500}, {.hp = 500}, {.hp = 400}}, {3, 1, 2}},
-        {"equal hp descending", {.priority = PRIO::CURRENT_HP_DESC}, R,
-         {{.hp = 500}, {.hp = 600}, {.hp = 500}}, {2, 1, 3}},
-        {"dead are no candidates", {.priority = PRIO::ATK_DESC}, R,
-         {{.atk = 5}, {.atk = 9, .currentHp = 0}, {.atk = 7}}, {3, 1}},
-        {"advantages of red is green", {.attr = TATTR::ADVANTAGES_ONLY, .priority = PRIO::SPD_ASC}, R,
-         {{.attr = B}, {.attr = G}, {.attr = R}}, {2}},
-        {"disadvantages of red is blue", {.attr = TATTR::DISADVANTAGES_ONLY}, R,
-         {{.attr = B}, {.attr = G}}, {1}},
-        {"advantages of yellow is purple", {.attr = TATTR::ADVANTAGES_ONLY}, Y,
-         {{.attr = P}, {.attr = Y}}, {1}},
-        {"disadvantages of purple is yellow", {.attr = TATTR::DISADVANTAGES_ONLY}, P,
-         {{.attr = P}, {.attr = Y}}, {2}},
-        {"unknown priority keeps the order", {.priority = static_cast<PRIO>(77)}, R,
-         {{.hp = 3}, {.hp = 1}, {.hp = 2}}, {1, 2, 3}},
+        {"red hp-desc",
+         {.attr = TATTR::RED, .priority = PRIO::HP_DESC},
+         R,
+         {{.hp = 2000, .attr = R}, {.hp = 1000, .attr = B}},
+         {2, 1}},
+        {"red random",
+         {.attr = TATTR::RED, .priority = PRIO::RANDOM},
+         R,
+         {{.hp = 2000, .attr = R}, {.hp = 1000, .attr = B}},
+         {1, 2}},
+        {"red-only without red",
+         {.attr = TATTR::RED_ONLY, .priority = PRIO::HP_DESC},
+         R,
+         {{.attr = B}, {.attr = G}},
+         {}},
+        {"red-only",
+         {.attr = TATTR::RED_ONLY, .priority = PRIO::HP_ASC},
+         R,
+         {{.hp = 900, .attr = R}, {.attr = B}, {.hp = 800, .attr = R}},
+         {3, 1}},
+        {"equal hp keeps slot order",
+         {.priority = PRIO::CURRENT_HP_ASC},
+         R,
+         {{.hp = 500}, {.hp = 500}, {.hp = 400}},
+         {3, 1, 2}},
+        {"equal hp descending",
+         {.priority = PRIO::CURRENT_HP_DESC},
+         R,
+         {{.hp = 500}, {.hp = 600}, {.hp = 500}},
+         {2, 1, 3}},
+        {"dead are no candidates",
+         {.priority = PRIO::ATK_DESC},
+         R,
+         {{.atk = 5}, {.atk = 9, .currentHp = 0}, {.atk = 7}},
+         {3, 1}},
+        {"advantages of red is green",
+         {.attr = TATTR::ADVANTAGES_ONLY, .priority = PRIO::SPD_ASC},
+         R,
+         {{.attr = B}, {.attr = G}, {.attr = R}},
+         {2}},
+        {"disadvantages of red is blue", {.attr = TATTR::DISADVANTAGES_ONLY}, R, {{.attr = B}, {.attr = G}}, {1}},
+        {"advantages of yellow is purple", {.attr = TATTR::ADVANTAGES_ONLY}, Y, {{.attr = P}, {.attr = Y}}, {1}},
+        {"disadvantages of purple is yellow", {.attr = TATTR::DISADVANTAGES_ONLY}, P, {{.attr = P}, {.attr = Y}}, {2}},
+        {"unknown priority keeps the order",
+         {.priority = static_cast<PRIO>(77)},
+         R,
+         {{.hp = 3}, {.hp = 1}, {.hp = 2}},
+         {1, 2, 3}},
     };
     for (const Case& c : cases) {
         auto actor = MakeUnit({}, 1, 1);
@@ -120,7 +144,7 @@ TEST(SkillLotteryTest, FirstSkillThatFiresWins) {
     const Case cases[] = {
         {{always}, 0, {9999}, 0},
         {{never}, 0, {0}, -1},
-        {{half}, -5000, {0}, -1},        // a negative bonus brings the threshold to 0
+        {{half}, -5000, {0}, -1},  // a negative bonus brings the threshold to 0
         {{half}, 0, {4999}, 0},
         {{half}, 0, {5000}, -1},
         {{never}, 10000, {9999}, 0},     // the bonus is added to the rate
@@ -206,8 +230,8 @@ TEST(SkillExecuteTest, PassivesHealsAndDamageWriteTheirValues) {
     EXPECT_EQ(info.groupSizes, (std::vector<uint32_t>{0}));
 
     // The heal shows the computed amount, not what the maximum let in.
-    const auto heal =
-        MakeSkill({.type = SKILL::ACTIVE_RECOVERY, .target = TARGET::SELF, .count = 0, .value = 300}, ATTRIBUTE::RED, 20);
+    const auto heal = MakeSkill({.type = SKILL::ACTIVE_RECOVERY, .target = TARGET::SELF, .count = 0, .value = 300},
+                                ATTRIBUTE::RED, 20);
     info = Skill::Execute(*actor, heal, Skill::SelectTarget(*actor, heal, decks));
     EXPECT_EQ(info.hits, (std::vector<Hit>{{1, 2, 90}}));  // 20 × 3 × 1.5
     EXPECT_EQ(ally->currentHp(), 1000);

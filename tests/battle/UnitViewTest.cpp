@@ -61,8 +61,8 @@ protected:
         SceneObject* bg = SceneObject::CreateRect("Background", canvasObject);
         bg->rect()->SetSizeDelta({1200, 750});
         bg->AddComponent<Image>()->SetColor({0.22f, 0.3f, 0.42f, 1});
-        effect = engine.templates().Instantiate<BattleScreenEffect>(BattleViewTemplates::SCREEN_EFFECT_PATH,
-                                                                    canvasObject);
+        effect =
+            engine.templates().Instantiate<BattleScreenEffect>(BattleViewTemplates::SCREEN_EFFECT_PATH, canvasObject);
         Frame();
     }
     void Frame(int n = 1) { engine.StepFrames(n, 1.0 / 60); }
@@ -73,8 +73,8 @@ protected:
         return o;
     }
     BattleDeckPlayerDataView* Player(std::shared_ptr<BattleDeckSlotInfo> unit, Vector2 at = {0, -220}) {
-        auto* v = PrefabBehaviour::Load<BattleDeckPlayerDataView>(std::string(BattleDeck::PLAYER_VIEW_PATH),
-                                                                  Field(), true);
+        auto* v =
+            PrefabBehaviour::Load<BattleDeckPlayerDataView>(std::string(BattleDeck::PLAYER_VIEW_PATH), Field(), true);
         v->object()->rect()->SetAnchoredPosition(at);
         v->Init(unit, std::nullopt);
         v->SetScreenEffectHandler(effect);
@@ -83,8 +83,8 @@ protected:
     }
     BattleDeckQuestEnemyDataView* Enemy(std::shared_ptr<BattleDeckSlotInfo> unit, Vector2 at = {0, 120},
                                         std::optional<BattleDeckSlotDataViewOption> option = std::nullopt) {
-        auto* v = PrefabBehaviour::Load<BattleDeckQuestEnemyDataView>(std::string(BattleDeck::ENEMY_VIEW_PATH),
-                                                                      Field(), true);
+        auto* v = PrefabBehaviour::Load<BattleDeckQuestEnemyDataView>(std::string(BattleDeck::ENEMY_VIEW_PATH), Field(),
+                                                                      true);
         v->object()->rect()->SetAnchoredPosition(at);
         v->Init(unit, option);
         units.push_back(unit);
@@ -101,7 +101,9 @@ protected:
     }
     // Steps the clock by `seconds` in frames of 1/60 s.
     void Run(float seconds) { Frame(static_cast<int>(std::lround(seconds * 60))); }
-    int Sounds(const std::string& cue) const { return static_cast<int>(std::count(log.begin(), log.end(), "se:" + cue)); }
+    int Sounds(const std::string& cue) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), "se:" + cue));
+    }
     void WritePicture(const std::string& name) {
         PixelBuffer screen(1200, 750, {0, 0, 0, 255});
         SceneRenderer::Render(engine, &screen);
@@ -153,8 +155,8 @@ TEST_F(UnitViewTest, AnEffectShakesAtEachEventLandsAtTheLastAndGoesWhenItsSparks
     for (float speed : {1.0f, 2.0f}) {
         auto* player = Player(Fighter("ひかり", 1000));
         // The strong slash hits at 0.1 s and 0.3 s.
-        auto* hit = PrefabBehaviour::Load<BattleEffect>(std::string("Prefabs/Parts/Battle/BattleStrongAttackSlashPerformer"),
-                                                        player->object(), true);
+        auto* hit = PrefabBehaviour::Load<BattleEffect>(
+            std::string("Prefabs/Parts/Battle/BattleStrongAttackSlashPerformer"), player->object(), true);
         ASSERT_NE(hit, nullptr);
         hit->Initialize(Performances::HueColors::Red, speed);
         hit->SetSpeed(speed);
@@ -272,7 +274,10 @@ TEST_F(UnitViewTest, TheDamageFrameHoldsAtLeastATenthOfASecond) {
         float speed, duration;
         float fullFrom, fullTo;  // while the frame stands at alpha 1
     } cases[] = {
-        {1, 0.5f, 0.1f, 0.3f}, {1, 0.2f, 0.1f, 0.2f}, {2, 0.5f, 0.05f, 0.25f}, {2, 0.2f, 0.05f, 0.15f},
+        {1, 0.5f, 0.1f, 0.3f},
+        {1, 0.2f, 0.1f, 0.2f},
+        {2, 0.5f, 0.05f, 0.25f},
+        {2, 0.2f, 0.05f, 0.15f},
     };
     for (const Case& c : cases) {
         effect->SetAnimationSpeed(c.speed);
@@ -463,8 +468,8 @@ TEST_F(UnitViewTest, TheStartFollowsTheSpeedOnlyInItsMainSequence) {
             Run(0.1f);
             WritePicture("battle_start");
         }
-        const float top = bottom + (c.boss ? 0 : 0.1f) +
-                          TimeUntil([&] { return start->particleSlashTop->activeSelf(); });
+        const float top =
+            bottom + (c.boss ? 0 : 0.1f) + TimeUntil([&] { return start->particleSlashTop->activeSelf(); });
         const float signal = top + TimeUntil([&] { return signalled; });
         EXPECT_NEAR(bottom + kFrame, c.bottom, 1.5f * kFrame) << c.speed;
         EXPECT_NEAR(top + kFrame, c.top, 1.5f * kFrame) << c.speed;
@@ -580,8 +585,8 @@ TEST_F(UnitViewTest, StatusIconRowsTickTogetherAcrossUnits) {
         c->downIconUvList = {row("down", o)};
         c->switchingDuration = 1.5f;
         if (glow)
-            c->buffIconPerformer = engine.templates().Instantiate<BattleSupportBuffIconPerformer>(
-                BattleViewTemplates::BUFF_ICON_PATH, o);
+            c->buffIconPerformer =
+                engine.templates().Instantiate<BattleSupportBuffIconPerformer>(BattleViewTemplates::BUFF_ICON_PATH, o);
         o->SetActive(true);
         return c;
     };
@@ -772,8 +777,8 @@ TEST_F(UnitViewTest, TheCutInPlaysItsAnimationAndGoesASecondAfterItsSignal) {
     std::shared_ptr<DeckSlotInfo> record = std::make_shared<DeckSlotInfo>(1, 1, chara, card, nullptr, false);
     auto* view = Player(std::make_shared<BattleDeckSlotInfo>(record));
     // The standing picture as the stand-in server serves it.
-    const auto bytes = AppFile::ReadAllBytes(std::string(APP_SOURCE_DIR) +
-                                             "/fixtures/resources/image/card/card_10011001_stand_1.png");
+    const auto bytes =
+        AppFile::ReadAllBytes(std::string(APP_SOURCE_DIR) + "/fixtures/resources/image/card/card_10011001_stand_1.png");
     view->cutInTexture.stand = Texture2D::Create(2, 2);
     ASSERT_TRUE(view->cutInTexture.stand.Get()->LoadImage(bytes));
     EXPECT_FALSE(view->OnBeforeActiveSkill(0, true).has_value());
@@ -826,7 +831,7 @@ TEST_F(UnitViewTest, ACanvasFaderLoopsBetweenItsAlphasUntilSetAgain) {
     bool wasLow = false, wasHigh = true;
     for (int f = 0; f < 90; ++f) {
         Frame();
-        const bool low = outer->alpha() < 0.26f, high = outer->alpha() > 0.99f;
+        const bool low = outer->alpha()<0.26f, high = outer->alpha()> 0.99f;
         lows += low && !wasLow;
         highs += high && !wasHigh;
         wasLow = low;
@@ -837,7 +842,8 @@ TEST_F(UnitViewTest, ACanvasFaderLoopsBetweenItsAlphasUntilSetAgain) {
     EXPECT_EQ(inner->alpha(), outer->alpha());
     fader->isLoop = false;
     bool shown = false;
-    fader->SetActive(true, [&] { shown = true; }, 0, true);
+    fader->SetActive(
+        true, [&] { shown = true; }, 0, true);
     Run(0.25f);
     EXPECT_TRUE(shown);
     EXPECT_FLOAT_EQ(outer->alpha(), 1);

@@ -27,9 +27,9 @@ class FakeVoices : public IVoiceSource {
 public:
     std::vector<VoiceRecordPtr> CharaVoices(int32_t charaId) override {
         std::vector<VoiceRecordPtr> rows;
-        for (const char* action : {ACTION::ATTACK, ACTION::SUPPORT_SKILL, ACTION::BATTLE_SKILL_ATTACK,
-                                   ACTION::DAMAGE_SMALL, ACTION::DAMAGE_LARGE, ACTION::DEPTH, ACTION::GAME_OVER,
-                                   ACTION::LOSE_NORMAL}) {
+        for (const char* action :
+             {ACTION::ATTACK, ACTION::SUPPORT_SKILL, ACTION::BATTLE_SKILL_ATTACK, ACTION::DAMAGE_SMALL,
+              ACTION::DAMAGE_LARGE, ACTION::DEPTH, ACTION::GAME_OVER, ACTION::LOSE_NORMAL}) {
             auto v = std::make_shared<VoiceRecord>();
             v->chara_id = charaId;
             v->chara_voice_id = std::to_string(charaId) + action;
@@ -99,7 +99,8 @@ protected:
                 chara = std::make_shared<UserCharaData>(charaId, 10011001, 1, 0, 0, 0, 0, 0, 0, "");
                 card = std::make_shared<UserCardData>(10011001, 1, 0, 0, 0, 0, std::nullopt);
             }
-            std::shared_ptr<DeckSlotInfo> record = std::make_shared<HundredHpSlot>(1, slot, chara, card, nullptr, false);
+            std::shared_ptr<DeckSlotInfo> record =
+                std::make_shared<HundredHpSlot>(1, slot, chara, card, nullptr, false);
             auto unit = std::make_shared<BattleDeckSlotInfo>(record);
             unit->SetCurrentHp(hp);
             units[slot++] = unit;
@@ -212,8 +213,7 @@ TEST_F(BattleVoiceTest, AnEnemySkillSumsDamageOverGroupsAndTheFallenOneSpeaks) {
         ScriptedRandom shuffle;
         shuffle.Int(swap, 2);
         // Unit 2 takes 30 + 20 over two groups and falls; unit 1 takes 5.
-        EXPECT_EQ(Said(manager.GetActiveSkillDamageVoice(
-                      EnemySkill({{Hit(1, 1, 5), Hit(1, 2, 30)}, {Hit(1, 2, 20)}}))),
+        EXPECT_EQ(Said(manager.GetActiveSkillDamageVoice(EnemySkill({{Hit(1, 1, 5), Hit(1, 2, 30)}, {Hit(1, 2, 20)}}))),
                   "2 death");
     }
     // A recovery on the enemies' own side, or the player's own skill: silent.

@@ -50,7 +50,8 @@ TEST_F(CardDataViewTest, EachInitDrawsItsCard) {
     EXPECT_EQ(requested.back(), "image/card/card_102_0_s.jpg");
     EXPECT_EQ(icon->imgEvolveIcon.Get()->spriteName(), "icon_0_kaika");
 
-    Apply(R"({"user_table_data_update":{"user_card":[{"card_id":203,"illust_type":2,"evolve_count":3,"overlimit_count":1}]}})");
+    Apply(
+        R"({"user_table_data_update":{"user_card":[{"card_id":203,"illust_type":2,"evolve_count":3,"overlimit_count":1}]}})");
     icon->Init(203, true);
     EXPECT_TRUE(Active(icon->objLv));
     EXPECT_EQ(TextOf(icon->txtLv), "4");
@@ -79,8 +80,8 @@ TEST_F(CardDataViewTest, EachInitDrawsItsCard) {
 TEST_F(CardDataViewTest, TapsCallBackAndKeepColoursWhenDisabled) {
     auto* icon = Make<CardDataView>(CardDataView::kPrefabPath);
     std::vector<int32_t> taps;
-    icon->Init(101, [&taps](BaseDataView* v) { taps.push_back(static_cast<CardDataView*>(v)->cardId()); }, nullptr,
-               true);
+    icon->Init(
+        101, [&taps](BaseDataView* v) { taps.push_back(static_cast<CardDataView*>(v)->cardId()); }, nullptr, true);
     EXPECT_EQ(icon->btnSelect.Get()->seId, DEFINE_APP::SE_ID::SELECT);
     Tap({0, 0});
     EXPECT_EQ(taps, std::vector<int32_t>{101});
@@ -110,7 +111,8 @@ TEST_F(CardDataViewTest, AlbumCellsOpenNothingAndEmptyOnesAreSilent) {
     Tap({0, 0});
     EXPECT_TRUE(log.empty());
     int taps = 0;
-    cell->Init(Card(202), [&taps](BaseDataView*) { ++taps; }, nullptr);
+    cell->Init(
+        Card(202), [&taps](BaseDataView*) { ++taps; }, nullptr);
     EXPECT_EQ(cell->btnSelect.Get()->seId, DEFINE_APP::SE_ID::SELECT);
     Tap({0, 0});
     EXPECT_EQ(taps, 1);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "cards/CardEnhanceResult.h"
 #include "cards/CardParameterDataView.h"
 #include "engine/ui/Text.h"

@@ -72,12 +72,13 @@ TEST_F(CardExpMeterTest, AnimatedRuns) {
         ASSERT_NE(meter, nullptr);
         std::vector<std::string> calls;
         std::vector<std::string> lvAtFull;
-        meter->Init(With(c.id, c.beforeLv, c.beforeExp), With(c.id, c.afterLv, c.afterExp),
-                    [&] {
-                        calls.push_back("full");
-                        lvAtFull.push_back(TextOf(meter->txtLvValue));
-                    },
-                    [&] { calls.push_back("end"); });
+        meter->Init(
+            With(c.id, c.beforeLv, c.beforeExp), With(c.id, c.afterLv, c.afterExp),
+            [&] {
+                calls.push_back("full");
+                lvAtFull.push_back(TextOf(meter->txtLvValue));
+            },
+            [&] { calls.push_back("end"); });
         EXPECT_EQ(TextOf(meter->txtLvValue), std::to_string(c.beforeLv)) << c.what;  // paused on the state before
         meter->AnimationStart();
         Step(60);  // partway: the band's remaining experience counts down
@@ -95,7 +96,8 @@ TEST_F(CardExpMeterTest, AnimatedRuns) {
 TEST_F(CardExpMeterTest, SkipCompletesAtOnce) {
     auto* meter = Make<CardExpMeterAnimationDataView>(CardExpMeterAnimationDataView::kPrefabPath);
     std::vector<std::string> calls;
-    meter->Init(With(201, 1, 0), With(201, 3, 330), [&] { calls.push_back("full"); }, [&] { calls.push_back("end"); });
+    meter->Init(
+        With(201, 1, 0), With(201, 3, 330), [&] { calls.push_back("full"); }, [&] { calls.push_back("end"); });
     meter->AnimationStart();
     Step(2);
     meter->AnimationSkip();

@@ -44,7 +44,9 @@ protected:
         std::vector<std::string> need;
         UserDataPack::instance().ApplyCommon(user_test::Json(card_world::kUserTables), {}, need);
         tweens = std::make_unique<TweenManager>(*engine_);
-        NetServices::Get().imageQueue = [](const std::shared_ptr<ImageAccess>& a) { card_view_test::CardViewTest::Arrive(a); };
+        NetServices::Get().imageQueue = [](const std::shared_ptr<ImageAccess>& a) {
+            card_view_test::CardViewTest::Arrive(a);
+        };
         CardSelectModalController::RegisterTemplate(engine_->templates());
         UIScreen::SetSize(1200, 750);
         BootToScene();
@@ -60,6 +62,7 @@ protected:
         DEFINE_APP::ACCESS::SetResourceSwitchesSource(nullptr);
         FrameTest::TearDown();
     }
+
 public:
     void WriteTable(const std::string& table, const std::string& json) {
         const std::string path = DataPack::TablePath(table);
@@ -67,6 +70,7 @@ public:
         AppFile::WriteAllText(path, json);
         MasterDataPack::Reset();
     }
+
 protected:
     template <class C>
     C* Open(std::shared_ptr<ModalDisplayOption> option) {

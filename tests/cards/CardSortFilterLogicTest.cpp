@@ -35,8 +35,8 @@ protected:
     }
     // The stored member of the user document as text, none when absent.
     static std::optional<std::string> Stored(const std::string& key) {
-        AppDataPtr row = UserSqlite::instance().GetDataBySQL(
-            "SELECT value FROM l_kvs WHERE \"key\" = ? AND tag = ?", {}, {"user", ""});
+        AppDataPtr row = UserSqlite::instance().GetDataBySQL("SELECT value FROM l_kvs WHERE \"key\" = ? AND tag = ?",
+                                                             {}, {"user", ""});
         if (!row || !row->ContainsKey("value")) return std::nullopt;
         const AppValue doc = AppJson::Parse(row->Item("value")->String().value_or(""));
         const AppValue* v = doc.map() ? doc.map()->find(key) : nullptr;
@@ -71,7 +71,8 @@ TEST_F(CardSortFilterLogicTest, StoredChoiceIsReadBackAndStrangersDropped) {
     EXPECT_FALSE(logic.rarityFilterDic().ContainsKey(9));
     EXPECT_TRUE(*logic.charaFilterDic().Find(2));
     EXPECT_FALSE(logic.charaFilterDic().ContainsKey(3));  // not displayed
-    EXPECT_EQ(Ids(logic.SortFilterExec(All(), false)), (std::vector<int32_t>{301}));  // ★3/★4 of chara 2: none; 301 is unknown to both sets
+    EXPECT_EQ(Ids(logic.SortFilterExec(All(), false)),
+              (std::vector<int32_t>{301}));  // ★3/★4 of chara 2: none; 301 is unknown to both sets
 }
 
 TEST_F(CardSortFilterLogicTest, SortKeysPerTypeAndOrder) {

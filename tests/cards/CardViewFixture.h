@@ -95,6 +95,7 @@ protected:
         Input::instance().FingerUp(0, p);
         Step(30);  // past the double-tap window
     }
+
 public:
     // Stand-in pictures: the card's colours for card pictures, a plain
     // signature plate for the rest.
@@ -116,6 +117,7 @@ public:
         }
         a->accessSuccess(a, CardArt::CardPicture(attr, rarity, w, h));
     }
+
 protected:
     PixelBuffer Render() {
         Step();

@@ -160,8 +160,9 @@ TEST_F(StoreAdapterTest, APurchaseStaysPendingUntilConsumed) {
     AppProductList registered = adapter->registeredProducts();
     std::vector<AppProductRef> bought;
     std::vector<std::string> failures;
-    adapter->PurchaseItem(registered[0], [&](AppProductRef p) { bought.push_back(p); },
-                          [&](AppProductRef, std::string why) { failures.push_back(why); });
+    adapter->PurchaseItem(
+        registered[0], [&](AppProductRef p) { bought.push_back(p); },
+        [&](AppProductRef, std::string why) { failures.push_back(why); });
     Step();
     ASSERT_EQ(bought.size(), 1u);
     EXPECT_TRUE(failures.empty());
@@ -170,11 +171,13 @@ TEST_F(StoreAdapterTest, APurchaseStaysPendingUntilConsumed) {
     EXPECT_EQ(store->openPurchaseIds(), std::vector<std::string>{"gem.120"}) << "always answered pending";
 
     int consumed = 0, notConsumed = 0;
-    adapter->ConsumeItem(bought[0], [&] { ++consumed; }, [&] { ++notConsumed; });
+    adapter->ConsumeItem(
+        bought[0], [&] { ++consumed; }, [&] { ++notConsumed; });
     EXPECT_EQ(consumed, 1);
     EXPECT_TRUE(bought[0]->receipt.empty());
     EXPECT_TRUE(store->openPurchaseIds().empty());
-    adapter->ConsumeItem(bought[0], [&] { ++consumed; }, [&] { ++notConsumed; });
+    adapter->ConsumeItem(
+        bought[0], [&] { ++consumed; }, [&] { ++notConsumed; });
     EXPECT_EQ(notConsumed, 1) << "nothing is open any more";
 
     // The same id delivered twice replaces the record instead of failing.
@@ -182,7 +185,8 @@ TEST_F(StoreAdapterTest, APurchaseStaysPendingUntilConsumed) {
     adapter->ProcessPurchase(delivered);
     delivered.receipt = "second";
     EXPECT_EQ(adapter->ProcessPurchase(delivered), StoreProcessResult::Pending);
-    adapter->CheckItemConsumed(registered, [](AppProductList) {}, nullptr);
+    adapter->CheckItemConsumed(
+        registered, [](AppProductList) {}, nullptr);
     EXPECT_EQ(registered[1]->receipt, "second");
 }
 
@@ -210,11 +214,12 @@ TEST_F(StoreAdapterTest, EveryRefusalAnswersFailureWithItsReason) {
         if (c.storeSays) store->FailNextPurchaseWith(*c.storeSays);
         std::vector<std::string> reasons;
         std::string failedId;
-        adapter->PurchaseItem(Products({c.product})[0], [](AppProductRef) { ADD_FAILURE() << "no purchase"; },
-                              [&](AppProductRef p, std::string w) {
-                                  reasons.push_back(w);
-                                  failedId = p->productId;
-                              });
+        adapter->PurchaseItem(
+            Products({c.product})[0], [](AppProductRef) { ADD_FAILURE() << "no purchase"; },
+            [&](AppProductRef p, std::string w) {
+                reasons.push_back(w);
+                failedId = p->productId;
+            });
         Step();
         EXPECT_EQ(reasons, std::vector<std::string>{c.reason});
         EXPECT_EQ(failedId, c.product);
@@ -235,14 +240,16 @@ TEST_F(StoreAdapterTest, APurchaseLeftFromAnEarlierRunIsReportedAndConsumed) {
     Ready({"gem.120", "gem.980"});
     AppProductList list = Products({"gem.980", "gem.120"});
     AppProductList answered;
-    adapter->CheckItemConsumed(list, [&](AppProductList l) { answered = l; }, nullptr);
+    adapter->CheckItemConsumed(
+        list, [&](AppProductList l) { answered = l; }, nullptr);
     ASSERT_EQ(answered, list);
     EXPECT_TRUE(list[0]->receipt.empty());
     ASSERT_FALSE(list[1]->receipt.empty());
     EXPECT_TRUE(StoreReceipt::Parse(list[1]->receipt));
 
     int consumed = 0;
-    adapter->ConsumeItem(list[1], [&] { ++consumed; }, nullptr);
+    adapter->ConsumeItem(
+        list[1], [&] { ++consumed; }, nullptr);
     EXPECT_EQ(consumed, 1);
     EXPECT_TRUE(list[1]->receipt.empty());
     EXPECT_TRUE(LocalStoreBilling(dir / "open", "k").openPurchaseIds().empty());

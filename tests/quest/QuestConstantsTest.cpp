@@ -52,9 +52,9 @@ TEST(QuestConstantsTest, AutoPlayRanksAndBarrierGimmicks) {
         int rank;
         bool barrier;
     } cases[] = {
-        {10, 80, false}, {15, 80, true},  {20, 70, false}, {29, 70, false}, {61, 60, false}, {62, 60, false},
-        {0, 50, false},  {2, 50, false},  {90, 50, false}, {91, 40, false}, {30, 30, true},  {33, 30, true},
-        {51, 20, true},  {52, 20, true},  {40, 10, true},  {49, 10, true},  {50, 0, false},  {1, -1, false},
+        {10, 80, false}, {15, 80, true}, {20, 70, false}, {29, 70, false}, {61, 60, false}, {62, 60, false},
+        {0, 50, false},  {2, 50, false}, {90, 50, false}, {91, 40, false}, {30, 30, true},  {33, 30, true},
+        {51, 20, true},  {52, 20, true}, {40, 10, true},  {49, 10, true},  {50, 0, false},  {1, -1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);

@@ -33,7 +33,8 @@ TEST_F(QuestContextTest, TheBoardComesFromTheZonesInIndexOrderAndTheWavesInWaveO
     EXPECT_EQ(c->mstQuestMapDataList[0]->zone_id, 10);
     EXPECT_EQ(c->waveLengthInZone, (std::vector<int32_t>{4, 3}));
     EXPECT_EQ(c->massNumInWave, 5);
-    EXPECT_EQ(c->mstMapMassType[0][0], (std::vector<M>{M::TREASURE_BOX_WOOD, M::NO_INVASION, M::ENEMY_ENCOUNT, M::NONE, M::NONE}));
+    EXPECT_EQ(c->mstMapMassType[0][0],
+              (std::vector<M>{M::TREASURE_BOX_WOOD, M::NO_INVASION, M::ENEMY_ENCOUNT, M::NONE, M::NONE}));
     EXPECT_EQ(c->mstMapMassType[0][1][1], M::RANDOM);
     EXPECT_EQ(c->GetMstMassType(0, 9, 0), M::NONE);  // outside the board
     EXPECT_EQ(c->selectPos, 1);
@@ -125,7 +126,10 @@ TEST_F(QuestContextTest, DealtWavesAndFog) {
     const struct {
         int zone, wave;
         FOG fog;
-    } fogs[] = {{0, 4, FOG::NORMAL_ZONE_END}, {1, 3, FOG::DANGER_ZONE_END}, {0, 3, FOG::NONE}, {1, 0, FOG::NONE},
+    } fogs[] = {{0, 4, FOG::NORMAL_ZONE_END},
+                {1, 3, FOG::DANGER_ZONE_END},
+                {0, 3, FOG::NONE},
+                {1, 0, FOG::NONE},
                 {2, 0, FOG::NONE}};
     for (const auto& f : fogs) EXPECT_EQ(c->GetFogType(f.zone, f.wave), f.fog) << f.zone << "/" << f.wave;
 
@@ -231,8 +235,9 @@ TEST_F(QuestContextTest, MusicByPhase) {
     c.questSound.PlayBGM(B::NORMAL_BOSS_BATTLE);
     c.questSound.PlayBGM(B::DANGER_BOSS_BATTLE);
     c.questSound.PlayBGM(B::RESULT);
-    EXPECT_EQ(audio.calls, (std::vector<std::string>{"bgm bgm_zone_a 0", "bgm bgm_battle_a 0", "bgm bgm_zone_b 0",
-                                                     "bgm bgm_boss_n 0", "bgm bgm_boss_d 0", "bgm bgm_general_0031 0"}));
+    EXPECT_EQ(audio.calls,
+              (std::vector<std::string>{"bgm bgm_zone_a 0", "bgm bgm_battle_a 0", "bgm bgm_zone_b 0",
+                                        "bgm bgm_boss_n 0", "bgm bgm_boss_d 0", "bgm bgm_general_0031 0"}));
     try {
         c.questSound.PlayBGM(static_cast<B>(5));
         ADD_FAILURE() << "no error";

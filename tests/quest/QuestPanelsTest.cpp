@@ -62,7 +62,8 @@ protected:
         size_t lit = 0;
         for (const Color32& c : screen.pixels) lit += c.r != 30 || c.g != 40 || c.b != 50;
         EXPECT_GT(lit, 10000u) << name;
-        if (const char* dir = std::getenv("APP_TEST_SHOTS")) ImageCodec::WritePngFile(screen, std::string(dir) + "/" + name);
+        if (const char* dir = std::getenv("APP_TEST_SHOTS"))
+            ImageCodec::WritePngFile(screen, std::string(dir) + "/" + name);
     }
 
     QuestStatusEffectController* effects = nullptr;
@@ -137,7 +138,8 @@ TEST_F(QuestPanelsTest, TheDetailModalOpensThroughTheReservedActionWithActiveEff
     effects->DecreaseTurns();  // rows are a snapshot
     std::vector<std::string> rows;
     for (auto* v : modal->object()->GetComponentsInChildren<QuestStatusEffectDataView>())
-        if (v->object()->activeInHierarchy()) rows.push_back(v->txtDescription->text() + " " + v->txtRemainingTurn->text());
+        if (v->object()->activeInHierarchy())
+            rows.push_back(v->txtDescription->text() + " " + v->txtRemainingTurn->text());
     EXPECT_EQ(rows, (std::vector<std::string>{"バリア：悪影響を及ぼすマス効果を無効化 あと2回",
                                               "千里眼：ランダムマスを看破できる状態 あと5回"}));
     EXPECT_EQ(QuestStatusEffectDataView::GetDescriptionText(static_cast<E>(4)), "");

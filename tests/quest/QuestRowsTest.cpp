@@ -66,14 +66,16 @@ protected:
 TEST_F(QuestRowsTest, AFrontRowMoveAtSpeedThreeAndTheMovementRule) {
     run->questSpeed.SetValue(3.0f);
     run->selectPos = 2;
-    QuestContext::MassInfoList data{{M::NONE, M::NONE, nullptr}, {M::NO_INVASION, M::NONE, nullptr},
-                                    {M::TRAP, M::NONE, nullptr}, {M::NONE, M::NONE, nullptr},
+    QuestContext::MassInfoList data{{M::NONE, M::NONE, nullptr},
+                                    {M::NO_INVASION, M::NONE, nullptr},
+                                    {M::TRAP, M::NONE, nullptr},
+                                    {M::NONE, M::NONE, nullptr},
                                     {M::NONE, M::NONE, nullptr}};
     QuestWaveController* row = Row(0, &data);
     ASSERT_EQ(row->massDataViews.size(), 5u);
     EXPECT_FLOAT_EQ(row->massDataViews[4]->object()->transform()->localPosition().x, 15.0f);
     EXPECT_FLOAT_EQ(row->object()->transform()->localPosition().x, -7.5f);  // the party's mass at x = 0
-    Run(0.1f);  // 0.5 / 3 s: not over yet
+    Run(0.1f);                                                              // 0.5 / 3 s: not over yet
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(Selectable(row), std::vector<bool>(5, false));
     Run(0.1f);
@@ -116,7 +118,8 @@ TEST_F(QuestRowsTest, TheRotationMovesEveryRowAndThenChecksProgress) {
     std::array<QuestWaveController*, 4> before{};
     for (int slot = 0; slot < 4; ++slot) {
         before[static_cast<size_t>(slot)] = Row(slot, run->GetMassInfoDataList(slot));
-        run->waveControllers[static_cast<size_t>(slot)] = Handle<QuestWaveController>(before[static_cast<size_t>(slot)]);
+        run->waveControllers[static_cast<size_t>(slot)] =
+            Handle<QuestWaveController>(before[static_cast<size_t>(slot)]);
     }
     Run(0.6f);
     run->SetQuestStateDirect(QuestContext::QUEST_STATE::MASS_MOVE);
@@ -148,11 +151,16 @@ TEST_F(QuestRowsTest, TheLottery) {
         {"first position: 0 and 1 only", 0, {{M::RANDOM, M::RANDOM}, none, box, none, none}, {}, 1},
         {"last position: 3 and 4 only", 4, {none, none, box, {M::RECOVER, M::NONE}, {M::RECOVER, M::RECOVER}}, {}, 4},
         {"a wall shown as a box is no candidate", 2, {none, wall, none, {M::RANDOM, M::RANDOM}, none}, {}, 2},
-        {"by look: a random mass over a trap", 2,
-         {none, {M::TRAP, M::RANDOM}, {M::ENEMY_ENCOUNT, M::NONE}, {M::TREASURE_BOX_TRAP, M::TRAP}, none}, {}, 2},
-        {"clairvoyance: by what the masses really are", 2,
+        {"by look: a random mass over a trap",
+         2,
          {none, {M::TRAP, M::RANDOM}, {M::ENEMY_ENCOUNT, M::NONE}, {M::TREASURE_BOX_TRAP, M::TRAP}, none},
-         E::CLAIRVOYANCE, 3},
+         {},
+         2},
+        {"clairvoyance: by what the masses really are",
+         2,
+         {none, {M::TRAP, M::RANDOM}, {M::ENEMY_ENCOUNT, M::NONE}, {M::TREASURE_BOX_TRAP, M::TRAP}, none},
+         E::CLAIRVOYANCE,
+         3},
         {"no mass can be chosen", 2, {none, wall, wall, wall, none}, {}, std::nullopt},
     };
     for (const auto& c : cases) {

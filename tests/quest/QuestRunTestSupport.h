@@ -115,7 +115,9 @@ protected:
         WriteTable("m_event", R"({"list":[{"event_id":7,"event_type":1,"name":"e"}]})");
         WriteTable("m_card_series", R"({"list":[{"card_series_id":1,"name":"a","is_nocta":false},
             {"card_series_id":2,"name":"b","is_nocta":true}]})");
-        WriteTable("m_chara", R"({"list":[{"chara_id":10,"chara_sei":"a","chara_mei":"b"},{"chara_id":20,"chara_sei":"c","chara_mei":"d"}]})");
+        WriteTable(
+            "m_chara",
+            R"({"list":[{"chara_id":10,"chara_sei":"a","chara_mei":"b"},{"chara_id":20,"chara_sei":"c","chara_mei":"d"}]})");
         WriteTable("m_card", R"({"list":[{"card_id":1,"chara_id":10,"card_series_id":1,"min_hp":100,"max_hp":100},
             {"card_id":2,"chara_id":20,"card_series_id":2,"min_hp":100,"max_hp":100}]})");
         frameServices->voiceSource = &voices;

@@ -71,7 +71,7 @@ TEST(PrepareRules, SecondStageAndStepUpdateByTutorialStep) {
         int32_t step;
         Stage stage;
     } cases[] = {
-        {1001, Stage::None}, {1002, Stage::None}, {1003, Stage::First},
+        {1001, Stage::None}, {1002, Stage::None},   {1003, Stage::First},
         {1005, Stage::None}, {1006, Stage::Normal}, {9999, Stage::Normal},
     };
     for (const Case& c : cases) EXPECT_EQ(PrepareRules::SecondStageFor(c.step, s), c.stage) << c.step;

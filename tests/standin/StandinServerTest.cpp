@@ -224,9 +224,9 @@ TEST_F(StandinServerTest, EveryMasterTableDecryptsToItsPlainSource) {
     EXPECT_GE(checked, 30);
 
     // Unknown tables, versions that were never published, and paths outside the layout.
-    for (const char* path : {"/cdn/master/1/json/m_nothing.json", "/cdn/master/2/json/m_card.json",
-                             "/cdn/master/0/json/m_card.json", "/cdn/master/1/json/../json/m_card.json",
-                             "/cdn/master/1/m_card.json"}) {
+    for (const char* path :
+         {"/cdn/master/1/json/m_nothing.json", "/cdn/master/2/json/m_card.json", "/cdn/master/0/json/m_card.json",
+          "/cdn/master/1/json/../json/m_card.json", "/cdn/master/1/m_card.json"}) {
         auto r = http_->Get(path);
         ASSERT_TRUE(r) << path;
         EXPECT_EQ(r->status, 404) << path;
@@ -518,9 +518,9 @@ TEST_F(StandinServerTest, ControlEndpointsDriveTheSwitchboardFromAnotherProcess)
     EXPECT_EQ(IntAt(*At(Answer(http_->Call(login)), "common"), "status"), 210);
     EXPECT_EQ(IntAt(*At(Answer(http_->Call(login)), "common"), "status"), 200);
 
-    for (const char* bad : {R"({"status":210})", R"({"key":"x","stauts":210})", R"({"key":"x","drop":"yes"})",
-                            R"({"key":"x","times":0})", R"({"key":"x","http_status":42})",
-                            R"({"key":"x","common":[1]})", "not json"}) {
+    for (const char* bad :
+         {R"({"status":210})", R"({"key":"x","stauts":210})", R"({"key":"x","drop":"yes"})", R"({"key":"x","times":0})",
+          R"({"key":"x","http_status":42})", R"({"key":"x","common":[1]})", "not json"}) {
         r = post("/_standin/fault", bad);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->status, 400) << bad;
@@ -552,9 +552,8 @@ TEST_F(StandinServerTest, CommandsBeyondTheBuiltInOnes) {
 
     server_->SetCommandHandler("present/list", [](StandinCommand& cmd) {
         StandinAnswer a;
-        bool found = cmd.world->WithUser(cmd.authKey, [&](StandinUser& u) {
-            a.action.map()->set("nickname", *u.param.map()->find("nickname"));
-        });
+        bool found = cmd.world->WithUser(
+            cmd.authKey, [&](StandinUser& u) { a.action.map()->set("nickname", *u.param.map()->find("nickname")); });
         if (!found) a.status = 220;
         return a;
     });
@@ -562,9 +561,8 @@ TEST_F(StandinServerTest, CommandsBeyondTheBuiltInOnes) {
     EXPECT_EQ(IntAt(*At(ok, "common"), "status"), 200);
     EXPECT_EQ(TextAt(*At(ok, "action"), "nickname"), "プレイヤー");
 
-    server_->SetCommandHandler("present/list", [](StandinCommand&) -> StandinAnswer {
-        throw std::runtime_error("boom");
-    });
+    server_->SetCommandHandler("present/list",
+                               [](StandinCommand&) -> StandinAnswer { throw std::runtime_error("boom"); });
     AppValue failed = Answer(http_->Call(Request("present/list"), key));
     EXPECT_EQ(IntAt(*At(failed, "common"), "status"), 500);
     EXPECT_NE(TextAt(*At(failed, "common"), "message").find("boom"), std::string::npos);
@@ -584,7 +582,8 @@ TEST(StandinFixtures, BadFixturesFailNamingTheFile) {
     auto make = [&](const std::function<void(const fs::path&)>& spoil) {
         fs::remove_all(root);
         fs::create_directories(root);
-        for (const char* d : {"master", "world"}) fs::copy(fs::path(Fixtures()) / d, root / d, fs::copy_options::recursive);
+        for (const char* d : {"master", "world"})
+            fs::copy(fs::path(Fixtures()) / d, root / d, fs::copy_options::recursive);
         spoil(root);
     };
     auto write = [](const fs::path& p, const std::string& text) {
@@ -597,19 +596,25 @@ TEST(StandinFixtures, BadFixturesFailNamingTheFile) {
         const char* mention;
     };
     const std::vector<Case> cases = {
-        {"malformed table", [&](const fs::path& r) { write(r / "master/m_card.json", "{\"list\": [}"); }, "m_card.json"},
-        {"table without list", [&](const fs::path& r) { write(r / "master/m_card.json", "{\"rows\": []}"); }, "m_card.json"},
+        {"malformed table", [&](const fs::path& r) { write(r / "master/m_card.json", "{\"list\": [}"); },
+         "m_card.json"},
+        {"table without list", [&](const fs::path& r) { write(r / "master/m_card.json", "{\"rows\": []}"); },
+         "m_card.json"},
         {"table without registry row", [&](const fs::path& r) { write(r / "master/m_extra.json", "{\"list\": []}"); },
          "m_extra"},
         {"resource outside the layout", [&](const fs::path& r) { write(r / "resources/secret/x.bin", "x"); }, "x.bin"},
         {"player without user_param", [&](const fs::path& r) { write(r / "world/player.json", "{}"); }, "player.json"},
         {"player with an unknown table",
-         [&](const fs::path& r) { write(r / "world/player.json", R"({"user_param":{},"user_table":{"user_nope":[]}})"); },
+         [&](const fs::path& r) {
+             write(r / "world/player.json", R"({"user_param":{},"user_table":{"user_nope":[]}})");
+         },
          "user_nope"},
-        {"bad extra row", [&](const fs::path& r) { write(r / "world/resource_rows.json", R"({"list":[{"file_name":"../x"}]})"); },
+        {"bad extra row",
+         [&](const fs::path& r) { write(r / "world/resource_rows.json", R"({"list":[{"file_name":"../x"}]})"); },
          "../x"},
         {"missing server file", [&](const fs::path& r) { fs::remove(r / "world/server.json"); }, "server.json"},
-        {"canned answer not an object", [&](const fs::path& r) { write(r / "api/user/home.json", "[1]"); }, "home.json"},
+        {"canned answer not an object", [&](const fs::path& r) { write(r / "api/user/home.json", "[1]"); },
+         "home.json"},
         {"registry names a table twice",
          [&](const fs::path& r) {
              write(r / "master/admin_table_management.json",
@@ -682,8 +687,12 @@ TEST(StandinProcess, PrintsItsPortAndServesUntilTerminated) {
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::string exe = APP_STANDIN_EXE, fixtures = Fixtures();
-    std::vector<char*> args = {exe.data(), const_cast<char*>("--port"), const_cast<char*>("0"),
-                               const_cast<char*>("--fixtures"), fixtures.data(), nullptr};
+    std::vector<char*> args = {exe.data(),
+                               const_cast<char*>("--port"),
+                               const_cast<char*>("0"),
+                               const_cast<char*>("--fixtures"),
+                               fixtures.data(),
+                               nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &actions, nullptr, args.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);

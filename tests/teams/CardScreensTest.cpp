@@ -29,7 +29,8 @@ TEST_F(CardScreensTest, WidgetsAtTheBaseSize) {
     const int32_t ids[] = {101, 102, 103, 201, 202, 203, 301, 0};
     std::vector<CardDataView*> icons;
     for (int i = 0; i < 8; ++i) {
-        auto* icon = Make<CardDataView>(CardDataView::kPrefabPath, -540.0f + 130.0f * (i % 4), 250.0f - 140.0f * (i / 4));
+        auto* icon =
+            Make<CardDataView>(CardDataView::kPrefabPath, -540.0f + 130.0f * (i % 4), 250.0f - 140.0f * (i / 4));
         ASSERT_NE(icon, nullptr);
         icon->Init(ids[i], i != 6);  // 301 as master data only
         icons.push_back(icon);

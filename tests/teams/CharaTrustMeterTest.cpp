@@ -27,8 +27,8 @@ TEST_F(CharaTrustMeterTest, ResponseReadsRankUpOnlyForOne) {
     struct Case {
         const char* json;
         bool rankup;
-    } cases[] = {{R"({"rankup_flg":1})", true}, {R"({"rankup_flg":2})", false}, {R"({"rankup_flg":0})", false},
-                 {"{}", false}};
+    } cases[] = {
+        {R"({"rankup_flg":1})", true}, {R"({"rankup_flg":2})", false}, {R"({"rankup_flg":0})", false}, {"{}", false}};
     for (const Case& c : cases) EXPECT_EQ(Change(c.json).rankupFlg, c.rankup) << c.json;
     const auto full = Change(
         R"({"before_trust_exp":30,"before_trust_rank":1,"after_trust_exp":120,"after_trust_rank":2,"rankup_flg":1})");
@@ -75,24 +75,37 @@ TEST_F(CharaTrustMeterTest, AnimatedChanges) {
     } cases[] = {
         {"within rank 2: 0.2 to 0.6",
          R"({"before_trust_exp":140,"before_trust_rank":2,"after_trust_exp":220,"after_trust_rank":2,"rankup_flg":0})",
-         {"end"}, "", "2", "80", 0.6f},
+         {"end"},
+         "",
+         "2",
+         "80",
+         0.6f},
         {"rank 2 (0.5) to rank 4 (0.25)",
          R"({"before_trust_exp":200,"before_trust_rank":2,"after_trust_exp":700,"after_trust_rank":4,"rankup_flg":1})",
-         {"full", "end"}, "4", "4", "300", 0.25f},
+         {"full", "end"},
+         "4",
+         "4",
+         "300",
+         0.25f},
         {"up to the top rank",
          R"({"before_trust_exp":700,"before_trust_rank":4,"after_trust_exp":1000,"after_trust_rank":5,"rankup_flg":1})",
-         {"full", "end"}, "5", "5", "0", 1},
+         {"full", "end"},
+         "5",
+         "5",
+         "0",
+         1},
     };
     for (const Case& c : cases) {
         auto* meter = Make<CharaTrustMeterAnimationDataView>(CharaTrustMeterAnimationDataView::kPrefabPath);
         ASSERT_NE(meter, nullptr);
         std::vector<std::string> calls, rankAtFull;
-        meter->Init(Change(c.change),
-                    [&] {
-                        calls.push_back("full");
-                        rankAtFull.push_back(TextOf(meter->txtRankValue));
-                    },
-                    [&] { calls.push_back("end"); });
+        meter->Init(
+            Change(c.change),
+            [&] {
+                calls.push_back("full");
+                rankAtFull.push_back(TextOf(meter->txtRankValue));
+            },
+            [&] { calls.push_back("end"); });
         EXPECT_EQ(meter->breforeData->trust_exp(), Change(c.change).beforeTrustExp);
         EXPECT_EQ(meter->afterData->up_hp(), 0);
         meter->AnimationStart();

@@ -115,17 +115,16 @@ TEST_F(DeckEditInfoTest, SaveEntryHoldsSixteenKeysOfEditedTeamsOnly) {
     edits[2]->editSlotInfoDic().at(5)->SetChara(2);
     edits[2]->editSlotInfoDic().at(5)->SetMainCard(555);
     const std::string json = AppJson::Serialize(DeckEditApi::EditedDecks(edits));
-    EXPECT_EQ(json,
-              R"([{"deck_no":1,"slot1_chara_id":1,"slot1_main_card_id":101,"slot1_sub_card_id":102,)"
-              R"("slot2_chara_id":0,"slot2_main_card_id":0,"slot2_sub_card_id":0,)"
-              R"("slot3_chara_id":0,"slot3_main_card_id":0,"slot3_sub_card_id":0,)"
-              R"("slot4_chara_id":0,"slot4_main_card_id":0,"slot4_sub_card_id":0,)"
-              R"("slot5_chara_id":0,"slot5_main_card_id":0,"slot5_sub_card_id":0},)"
-              R"({"deck_no":3,"slot1_chara_id":0,"slot1_main_card_id":0,"slot1_sub_card_id":0,)"
-              R"("slot2_chara_id":0,"slot2_main_card_id":0,"slot2_sub_card_id":0,)"
-              R"("slot3_chara_id":0,"slot3_main_card_id":0,"slot3_sub_card_id":0,)"
-              R"("slot4_chara_id":0,"slot4_main_card_id":0,"slot4_sub_card_id":0,)"
-              R"("slot5_chara_id":2,"slot5_main_card_id":555,"slot5_sub_card_id":0}])");
+    EXPECT_EQ(json, R"([{"deck_no":1,"slot1_chara_id":1,"slot1_main_card_id":101,"slot1_sub_card_id":102,)"
+                    R"("slot2_chara_id":0,"slot2_main_card_id":0,"slot2_sub_card_id":0,)"
+                    R"("slot3_chara_id":0,"slot3_main_card_id":0,"slot3_sub_card_id":0,)"
+                    R"("slot4_chara_id":0,"slot4_main_card_id":0,"slot4_sub_card_id":0,)"
+                    R"("slot5_chara_id":0,"slot5_main_card_id":0,"slot5_sub_card_id":0},)"
+                    R"({"deck_no":3,"slot1_chara_id":0,"slot1_main_card_id":0,"slot1_sub_card_id":0,)"
+                    R"("slot2_chara_id":0,"slot2_main_card_id":0,"slot2_sub_card_id":0,)"
+                    R"("slot3_chara_id":0,"slot3_main_card_id":0,"slot3_sub_card_id":0,)"
+                    R"("slot4_chara_id":0,"slot4_main_card_id":0,"slot4_sub_card_id":0,)"
+                    R"("slot5_chara_id":2,"slot5_main_card_id":555,"slot5_sub_card_id":0}])");
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ protected:
         o.fixedTime = "2026-12-26 12:00:00";
         server_ = std::make_unique<StandinServer>(o);
         http_ = std::make_unique<Http>(server_->Start());
-        AppDataPtr login = Call("auth/login",
-                                Obj({{"uuid", UserDataPack::GetUuid()}, {"new_uuid_flg", UserDataPack::newUuidFlg()}}),
-                                {}, "");
+        AppDataPtr login =
+            Call("auth/login", Obj({{"uuid", UserDataPack::GetUuid()}, {"new_uuid_flg", UserDataPack::newUuidFlg()}}),
+                 {}, "");
         ASSERT_TRUE(login);
         pack().authKey = login->Item("action")->GetString("auth_key", "").value_or("");
         Merge(Call("util/user", AppValue::NewMap(), {"user_chara", "user_card", "user_deck", "user_param_leader"},

@@ -42,7 +42,7 @@ TEST_F(TrustUpPerformersTest, GaugeEffectLiftsAwayAndHidesItsGroup) {
     p->Run(false).Subscribe([&ends] { ++ends; });
     Step(1, 0.05);
     EXPECT_LT(icon->object()->transform()->localPosition().y, 0);  // rising from below
-    Step(15, 0.05);                                               // 0.8 s: in place
+    Step(15, 0.05);                                                // 0.8 s: in place
     EXPECT_NEAR(icon->object()->transform()->localPosition().y, 0, 0.5);
     EXPECT_NEAR(icon->color().a, 1, 1e-3);
     Step(20, 0.05);  // 1.8 s: lifting away

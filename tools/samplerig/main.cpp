@@ -122,7 +122,8 @@ void Silhouette(PixelBuffer& img, Box b, bool ellipse, const Palette& p) {
                 inside = (1 - d) * std::min(rx, ry);
             } else {
                 const float qx = std::fabs(px) - (rx - corner), qy = std::fabs(py) - (ry - corner);
-                const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f);
+                const float outside =
+                    std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f);
                 inside = corner - outside;
             }
             if (inside <= 0) continue;
@@ -164,8 +165,8 @@ struct Part {
 // ---- the puppet ---------------------------------------------------------------
 
 const std::vector<Part> kPuppetParts = {
-    {"head", "HEAD", {4, 188, 64, 64}, true, 0},     {"head_back", "BACK", {72, 188, 64, 64}, true, 2},
-    {"torso", "BODY", {140, 180, 48, 72}, false, 1}, {"arm", "ARM", {192, 208, 16, 44}, false, 1},
+    {"head", "HEAD", {4, 188, 64, 64}, true, 0},       {"head_back", "BACK", {72, 188, 64, 64}, true, 2},
+    {"torso", "BODY", {140, 180, 48, 72}, false, 1},   {"arm", "ARM", {192, 208, 16, 44}, false, 1},
     {"forearm", "FORE", {212, 212, 14, 40}, false, 0}, {"leg", "LEG", {4, 132, 20, 48}, false, 1},
     {"shin", "SHIN", {28, 134, 18, 46}, false, 0},
 };
@@ -175,7 +176,8 @@ PixelBuffer PuppetTexture(const Palette (&tones)[3], Color32 background) {
     for (const Part& p : kPuppetParts) {
         Silhouette(img, p.box, p.ellipse, tones[p.tone]);
         const bool vertical = p.box.w < 24;
-        Label(img, p.label, p.box.x + p.box.w / 2, p.box.y + p.box.h / 2, vertical ? 2 : 2, vertical, tones[p.tone].ink);
+        Label(img, p.label, p.box.x + p.box.w / 2, p.box.y + p.box.h / 2, vertical ? 2 : 2, vertical,
+              tones[p.tone].ink);
     }
     return img;
 }
@@ -223,10 +225,18 @@ J Translate(std::vector<std::array<double, 3>> keys) {
 
 J PuppetData() {
     J bones = Arr({
-        Bone("root", "", 0, 0),          Bone("hip", "root", 0, 92),        Bone("torso", "hip", 0, 4),
-        Bone("head", "torso", 0, 70),    Bone("arm_l", "torso", -28, 64),   Bone("forearm_l", "arm_l", 0, -42),
-        Bone("arm_r", "torso", 28, 64),  Bone("forearm_r", "arm_r", 0, -42), Bone("emitter1", "forearm_r", 0, -40),
-        Bone("leg_l", "hip", -12, 0),    Bone("shin_l", "leg_l", 0, -46),   Bone("leg_r", "hip", 12, 0),
+        Bone("root", "", 0, 0),
+        Bone("hip", "root", 0, 92),
+        Bone("torso", "hip", 0, 4),
+        Bone("head", "torso", 0, 70),
+        Bone("arm_l", "torso", -28, 64),
+        Bone("forearm_l", "arm_l", 0, -42),
+        Bone("arm_r", "torso", 28, 64),
+        Bone("forearm_r", "arm_r", 0, -42),
+        Bone("emitter1", "forearm_r", 0, -40),
+        Bone("leg_l", "hip", -12, 0),
+        Bone("shin_l", "leg_l", 0, -46),
+        Bone("leg_r", "hip", 12, 0),
         Bone("shin_r", "leg_r", 0, -46),
     });
     // Back to front: the far limbs, the body, the near limbs.
@@ -258,7 +268,8 @@ J PuppetData() {
 }
 
 J Reference(const std::string& name, J animation) {
-    return Obj({{"format", J("rig-animation")}, {"version", Num(1)}, {"name", J(name)}, {"animation", std::move(animation)}});
+    return Obj(
+        {{"format", J("rig-animation")}, {"version", Num(1)}, {"name", J(name)}, {"animation", std::move(animation)}});
 }
 
 // The motions of the puppet; several animation kinds share one.
@@ -268,57 +279,72 @@ std::map<std::string, J> PuppetMotions() {
                                     {"head", Obj({{"rotate", Rotate({{0, 0}, {1, -3}, {2, 0}})}})},
                                     {"arm_l", Obj({{"rotate", Rotate({{0, -4}, {1, -8}, {2, -4}})}})},
                                     {"arm_r", Obj({{"rotate", Rotate({{0, 4}, {1, 8}, {2, 4}})}})}})}});
-    m["walk"] = Obj({{"bones", Obj({{"hip", Obj({{"translate", Translate({{0, 0, 0}, {0.15, 0, 4}, {0.3, 0, 0}, {0.45, 0, 4}, {0.6, 0, 0}})}})},
-                                    {"leg_l", Obj({{"rotate", Rotate({{0, 20}, {0.3, -20}, {0.6, 20}})}})},
-                                    {"leg_r", Obj({{"rotate", Rotate({{0, -20}, {0.3, 20}, {0.6, -20}})}})},
-                                    {"shin_l", Obj({{"rotate", Rotate({{0, 0}, {0.15, -25}, {0.3, 0}, {0.6, 0}})}})},
-                                    {"shin_r", Obj({{"rotate", Rotate({{0, 0}, {0.3, 0}, {0.45, -25}, {0.6, 0}})}})},
-                                    {"arm_l", Obj({{"rotate", Rotate({{0, -15}, {0.3, 15}, {0.6, -15}})}})},
-                                    {"arm_r", Obj({{"rotate", Rotate({{0, 15}, {0.3, -15}, {0.6, 15}})}})}})}});
+    m["walk"] =
+        Obj({{"bones",
+              Obj({{"hip",
+                    Obj({{"translate", Translate({{0, 0, 0}, {0.15, 0, 4}, {0.3, 0, 0}, {0.45, 0, 4}, {0.6, 0, 0}})}})},
+                   {"leg_l", Obj({{"rotate", Rotate({{0, 20}, {0.3, -20}, {0.6, 20}})}})},
+                   {"leg_r", Obj({{"rotate", Rotate({{0, -20}, {0.3, 20}, {0.6, -20}})}})},
+                   {"shin_l", Obj({{"rotate", Rotate({{0, 0}, {0.15, -25}, {0.3, 0}, {0.6, 0}})}})},
+                   {"shin_r", Obj({{"rotate", Rotate({{0, 0}, {0.3, 0}, {0.45, -25}, {0.6, 0}})}})},
+                   {"arm_l", Obj({{"rotate", Rotate({{0, -15}, {0.3, 15}, {0.6, -15}})}})},
+                   {"arm_r", Obj({{"rotate", Rotate({{0, 15}, {0.3, -15}, {0.6, 15}})}})}})}});
     m["hold"] = Obj({{"bones", Obj({{"arm_l", Obj({{"rotate", Rotate({{0, -150}, {0.5, -160}, {1, -150}})}})},
                                     {"arm_r", Obj({{"rotate", Rotate({{0, 150}, {0.5, 160}, {1, 150}})}})},
                                     {"leg_l", Obj({{"rotate", Rotate({{0, -10}, {0.5, 10}, {1, -10}})}})},
                                     {"leg_r", Obj({{"rotate", Rotate({{0, 10}, {0.5, -10}, {1, 10}})}})}})}});
-    m["wave"] = Obj({{"bones", Obj({{"arm_r", Obj({{"rotate", Rotate({{0, 0}, {0.2, 150}, {1, 150}, {1.2, 0}})}})},
-                                    {"forearm_r", Obj({{"rotate", Rotate({{0, 0}, {0.2, 0}, {0.4, 30}, {0.6, -10}, {0.8, 30}, {1, 0}})}})}})}});
-    m["hop"] = Obj({{"bones", Obj({{"root", Obj({{"translate", Translate({{0, 0, 0}, {0.2, 0, 24}, {0.4, 0, 0}, {0.6, 0, 18}, {0.8, 0, 0}})}})},
-                                   {"arm_l", Obj({{"rotate", Rotate({{0, 0}, {0.2, -120}, {0.4, -30}, {0.6, -120}, {0.8, 0}})}})},
-                                   {"arm_r", Obj({{"rotate", Rotate({{0, 0}, {0.2, 120}, {0.4, 30}, {0.6, 120}, {0.8, 0}})}})}})}});
-    m["droop"] = Obj({{"bones", Obj({{"head", Obj({{"rotate", Rotate({{0, 0}, {0.4, -14}, {1.1, -14}, {1.5, 0}})}})},
-                                     {"torso", Obj({{"rotate", Rotate({{0, 0}, {0.4, -4}, {1.1, -4}, {1.5, 0}})}})},
-                                     {"arm_l", Obj({{"rotate", Rotate({{0, 0}, {0.4, 10}, {1.1, 10}, {1.5, 0}})}})},
-                                     {"arm_r", Obj({{"rotate", Rotate({{0, 0}, {0.4, -10}, {1.1, -10}, {1.5, 0}})}})}})}});
+    m["wave"] = Obj(
+        {{"bones", Obj({{"arm_r", Obj({{"rotate", Rotate({{0, 0}, {0.2, 150}, {1, 150}, {1.2, 0}})}})},
+                        {"forearm_r",
+                         Obj({{"rotate", Rotate({{0, 0}, {0.2, 0}, {0.4, 30}, {0.6, -10}, {0.8, 30}, {1, 0}})}})}})}});
+    m["hop"] =
+        Obj({{"bones",
+              Obj({{"root",
+                    Obj({{"translate", Translate({{0, 0, 0}, {0.2, 0, 24}, {0.4, 0, 0}, {0.6, 0, 18}, {0.8, 0, 0}})}})},
+                   {"arm_l", Obj({{"rotate", Rotate({{0, 0}, {0.2, -120}, {0.4, -30}, {0.6, -120}, {0.8, 0}})}})},
+                   {"arm_r", Obj({{"rotate", Rotate({{0, 0}, {0.2, 120}, {0.4, 30}, {0.6, 120}, {0.8, 0}})}})}})}});
+    m["droop"] =
+        Obj({{"bones", Obj({{"head", Obj({{"rotate", Rotate({{0, 0}, {0.4, -14}, {1.1, -14}, {1.5, 0}})}})},
+                            {"torso", Obj({{"rotate", Rotate({{0, 0}, {0.4, -4}, {1.1, -4}, {1.5, 0}})}})},
+                            {"arm_l", Obj({{"rotate", Rotate({{0, 0}, {0.4, 10}, {1.1, 10}, {1.5, 0}})}})},
+                            {"arm_r", Obj({{"rotate", Rotate({{0, 0}, {0.4, -10}, {1.1, -10}, {1.5, 0}})}})}})}});
     // The dance starts an effect at the raised hand; it mirrors the effects
     // on the same step, listed after the start.
-    m["dance"] = Obj({{"bones", Obj({{"hip", Obj({{"rotate", Rotate({{0, 0}, {0.5, 8}, {1, 0}, {1.5, -8}, {2, 0}})}})},
-                                     {"arm_l", Obj({{"rotate", Rotate({{0, -60}, {0.5, -140}, {1, -60}, {1.5, -140}, {2, -60}})}})},
-                                     {"arm_r", Obj({{"rotate", Rotate({{0, 140}, {0.5, 60}, {1, 140}, {1.5, 60}, {2, 140}})}})},
-                                     {"leg_l", Obj({{"rotate", Rotate({{0, 0}, {0.5, 12}, {1, 0}, {1.5, 0}, {2, 0}})}})},
-                                     {"leg_r", Obj({{"rotate", Rotate({{0, 0}, {0.5, 0}, {1, 0}, {1.5, -12}, {2, 0}})}})}})},
-                      {"events", Arr({Obj({{"time", Num(0.5)}, {"name", J("play_effect")}, {"int", Num(1)}, {"string", J("effect_note")}}),
-                                      Obj({{"time", Num(0.5)}, {"name", J("set_effect_invert")}})})}});
+    m["dance"] = Obj(
+        {{"bones", Obj({{"hip", Obj({{"rotate", Rotate({{0, 0}, {0.5, 8}, {1, 0}, {1.5, -8}, {2, 0}})}})},
+                        {"arm_l", Obj({{"rotate", Rotate({{0, -60}, {0.5, -140}, {1, -60}, {1.5, -140}, {2, -60}})}})},
+                        {"arm_r", Obj({{"rotate", Rotate({{0, 140}, {0.5, 60}, {1, 140}, {1.5, 60}, {2, 140}})}})},
+                        {"leg_l", Obj({{"rotate", Rotate({{0, 0}, {0.5, 12}, {1, 0}, {1.5, 0}, {2, 0}})}})},
+                        {"leg_r", Obj({{"rotate", Rotate({{0, 0}, {0.5, 0}, {1, 0}, {1.5, -12}, {2, 0}})}})}})},
+         {"events",
+          Arr({Obj({{"time", Num(0.5)}, {"name", J("play_effect")}, {"int", Num(1)}, {"string", J("effect_note")}}),
+               Obj({{"time", Num(0.5)}, {"name", J("set_effect_invert")}})})}});
     return m;
 }
 
 // Animation kinds NEUTRAL to UNIQUE and the motion each plays.
 const std::vector<std::pair<std::string, std::string>> kKinds = {
-    {"neutral", "idle"}, {"walk", "walk"},   {"holding", "hold"},      {"release", "hop"},   {"turn", "idle"},
-    {"dance", "dance"},  {"sing", "wave"},   {"wave_one_hand", "wave"}, {"wave_two_hand", "wave"},
-    {"glad", "hop"},     {"angry", "droop"}, {"sad", "droop"},          {"enjoy", "hop"},     {"surprised", "hop"},
-    {"applause", "wave"}, {"shy", "droop"},  {"happy", "hop"},          {"unique", "dance"},
+    {"neutral", "idle"}, {"walk", "walk"}, {"holding", "hold"},       {"release", "hop"},        {"turn", "idle"},
+    {"dance", "dance"},  {"sing", "wave"}, {"wave_one_hand", "wave"}, {"wave_two_hand", "wave"}, {"glad", "hop"},
+    {"angry", "droop"},  {"sad", "droop"}, {"enjoy", "hop"},          {"surprised", "hop"},      {"applause", "wave"},
+    {"shy", "droop"},    {"happy", "hop"}, {"unique", "dance"},
 };
 
 // Direction poses: the head shows its back for the back directions (the
 // right-hand ones come from mirroring the rig).
 J Pose(bool back) {
-    return Obj({{"slots", Obj({{"head", Obj({{"attachment", Arr({Obj({{"time", Num(0)}, {"name", J(back ? "head_back" : "head")}})})}})}})}});
+    return Obj({{"slots",
+                 Obj({{"head", Obj({{"attachment",
+                                     Arr({Obj({{"time", Num(0)}, {"name", J(back ? "head_back" : "head")}})})}})}})}});
 }
 
 // ---- the sofa ---------------------------------------------------------------
 
 const std::vector<Part> kSofaParts = {
-    {"back_lf", "BACK LF", {4, 64, 120, 60}, false, 1}, {"back_rf", "BACK RF", {128, 64, 120, 60}, false, 2},
-    {"seat", "SEAT", {4, 4, 120, 40}, false, 0},        {"front", "FRONT", {128, 4, 120, 30}, false, 1},
+    {"back_lf", "BACK LF", {4, 64, 120, 60}, false, 1},
+    {"back_rf", "BACK RF", {128, 64, 120, 60}, false, 2},
+    {"seat", "SEAT", {4, 4, 120, 40}, false, 0},
+    {"front", "FRONT", {128, 4, 120, 30}, false, 1},
 };
 
 PixelBuffer SofaTexture() {
@@ -339,16 +365,19 @@ J SofaData() {
     J slots = Arr({Slot("back", "backrest", "back"), Slot("seat", "cushion", "seat"),
                    Slot("ActionPoint1", "cushion", "ActionPoint"), Slot("ActionPoint2", "cushion", "ActionPoint"),
                    Slot("front", "base", "front")});
-    J def = Obj({{"seat", Obj({{"seat", Region("seat", 0, 0)}})},
-                 {"front", Obj({{"front", Region("front", 0, -12)}})},
-                 {"ActionPoint1", Obj({{"ActionPoint", Obj({{"type", J("point")}, {"x", Num(-30)}, {"y", Num(12)}})}})},
-                 {"ActionPoint2", Obj({{"ActionPoint", Obj({{"type", J("point")}, {"x", Num(30)}, {"y", Num(12)}})}})}});
+    J def =
+        Obj({{"seat", Obj({{"seat", Region("seat", 0, 0)}})},
+             {"front", Obj({{"front", Region("front", 0, -12)}})},
+             {"ActionPoint1", Obj({{"ActionPoint", Obj({{"type", J("point")}, {"x", Num(-30)}, {"y", Num(12)}})}})},
+             {"ActionPoint2", Obj({{"ActionPoint", Obj({{"type", J("point")}, {"x", Num(30)}, {"y", Num(12)}})}})}});
     auto skin = [](const char* name, const char* region) {
         return Obj({{"name", J(name)}, {"attachments", Obj({{"back", Obj({{"back", Region(region, 0, 20)}})}})}});
     };
-    J idle = Obj({{"bones", Obj({{"cushion", Obj({{"scale", Arr({Obj({{"time", Num(0)}, {"x", Num(1)}, {"y", Num(1)}}),
-                                                                 Obj({{"time", Num(1)}, {"x", Num(1.02)}, {"y", Num(0.98)}}),
-                                                                 Obj({{"time", Num(2)}, {"x", Num(1)}, {"y", Num(1)}})})}})}})}});
+    J idle =
+        Obj({{"bones",
+              Obj({{"cushion", Obj({{"scale", Arr({Obj({{"time", Num(0)}, {"x", Num(1)}, {"y", Num(1)}}),
+                                                   Obj({{"time", Num(1)}, {"x", Num(1.02)}, {"y", Num(0.98)}}),
+                                                   Obj({{"time", Num(2)}, {"x", Num(1)}, {"y", Num(1)}})})}})}})}});
     return Obj({{"format", J("rig")},
                 {"version", Num(1)},
                 {"name", J("sofa")},
@@ -356,7 +385,8 @@ J SofaData() {
                 {"atlas", AtlasOf(kSofaParts, 256, 128)},
                 {"bones", bones},
                 {"slots", slots},
-                {"skins", Arr({Obj({{"name", J("default")}, {"attachments", def}}), skin("LF", "back_lf"), skin("RF", "back_rf")})},
+                {"skins", Arr({Obj({{"name", J("default")}, {"attachments", def}}), skin("LF", "back_lf"),
+                               skin("RF", "back_rf")})},
                 {"events", Arr({Obj({{"name", J("play_effect")}, {"string", J("effect_sparkle")}})})},
                 {"animations", Obj({{"idle", idle}})}});
 }
@@ -365,11 +395,13 @@ J SofaData() {
 // at the start.
 J SofaLink(bool right) {
     const double lean = right ? -3 : 3;
-    return Obj({{"bones", Obj({{"cushion", Obj({{"scale", Arr({Obj({{"time", Num(0)}, {"x", Num(1)}, {"y", Num(1)}}),
-                                                               Obj({{"time", Num(0.3)}, {"x", Num(1.04)}, {"y", Num(0.9)}}),
-                                                               Obj({{"time", Num(3)}, {"x", Num(1.04)}, {"y", Num(0.9)}})})}})},
-                               {"backrest", Obj({{"rotate", Rotate({{0, 0}, {0.3, lean}, {3, lean}})}})}})},
-                {"events", Arr({Obj({{"time", Num(0)}, {"name", J("play_effect")}, {"string", J("effect_sparkle")}})})}});
+    return Obj(
+        {{"bones",
+          Obj({{"cushion", Obj({{"scale", Arr({Obj({{"time", Num(0)}, {"x", Num(1)}, {"y", Num(1)}}),
+                                               Obj({{"time", Num(0.3)}, {"x", Num(1.04)}, {"y", Num(0.9)}}),
+                                               Obj({{"time", Num(3)}, {"x", Num(1.04)}, {"y", Num(0.9)}})})}})},
+               {"backrest", Obj({{"rotate", Rotate({{0, 0}, {0.3, lean}, {3, lean}})}})}})},
+         {"events", Arr({Obj({{"time", Num(0)}, {"name", J("play_effect")}, {"string", J("effect_sparkle")}})})}});
 }
 
 // The avatar's part: sits down (hip lowered, legs forward), and keys a bone
@@ -384,7 +416,9 @@ J AvatarSit(bool right) {
                                {"tail", Obj({{"rotate", Rotate({{0, 0}, {3, 10}})}})}})}});
 }
 
-J ComponentRef(const std::string& path, const std::string& type) { return Obj({{"ref", J(path)}, {"component", J(type)}}); }
+J ComponentRef(const std::string& path, const std::string& type) {
+    return Obj({{"ref", J(path)}, {"component", J(type)}});
+}
 
 // The sofa's rig object in data form, as a room item bundle carries it.
 J SofaTemplate() {
@@ -393,29 +427,37 @@ J SofaTemplate() {
     };
     J parts = Arr();
     for (int i = 0; i < 2; ++i)
-        parts.Add(Obj({{"name", J("Part" + std::to_string(i))},
-                       {"components", Arr({Obj({{"type", J("RigMeshRenderer")},
-                                                {"fields", Obj({{"rig", ComponentRef("", "RigPlayer")},
-                                                                {"sortingOrder", Num(i)},
-                                                                {"sharedMaterial", Obj({{"asset", J("sofa_material")}, {"type", J("Material")}})}})}})})}}));
+        parts.Add(
+            Obj({{"name", J("Part" + std::to_string(i))},
+                 {"components", Arr({Obj({{"type", J("RigMeshRenderer")},
+                                          {"fields", Obj({{"rig", ComponentRef("", "RigPlayer")},
+                                                          {"sortingOrder", Num(i)},
+                                                          {"sharedMaterial", Obj({{"asset", J("sofa_material")},
+                                                                                  {"type", J("Material")}})}})}})})}}));
     J children = Arr({parts.items()[0], parts.items()[1],
                       follower("ActionPoint1", "RigPointFollower",
-                               Obj({{"rig", ComponentRef("", "RigPlayer")}, {"slotName", J("ActionPoint1")}, {"followRotation", J(false)}})),
+                               Obj({{"rig", ComponentRef("", "RigPlayer")},
+                                    {"slotName", J("ActionPoint1")},
+                                    {"followRotation", J(false)}})),
                       follower("ActionPoint2", "RigPointFollower",
-                               Obj({{"rig", ComponentRef("", "RigPlayer")}, {"slotName", J("ActionPoint2")}, {"followRotation", J(false)}})),
+                               Obj({{"rig", ComponentRef("", "RigPlayer")},
+                                    {"slotName", J("ActionPoint2")},
+                                    {"followRotation", J(false)}})),
                       follower("emitter1", "RigBoneFollower",
                                Obj({{"rig", ComponentRef("", "RigPlayer")}, {"boneName", J("emitter1")}}))});
     return Obj({{"name", J("sofa")},
-                {"components", Arr({Obj({{"type", J("RigPlayer")},
-                                         {"fields", Obj({{"skeletonData", Obj({{"asset", J("sofa")}, {"type", J("skeletonData")}})},
-                                                         {"initialSkin", J("LF")},
-                                                         {"initialAnimation", J("idle")}})}}),
-                                    Obj({{"type", J("RigMeshRenderer")},
-                                         {"fields", Obj({{"sharedMaterial", Obj({{"asset", J("sofa_material")}, {"type", J("Material")}})}})}}),
-                                    Obj({{"type", J("RigSplitter")},
-                                         {"fields", Obj({{"splitSlots", Arr({J("front")})},
-                                                         {"parts", Arr({ComponentRef("Part0", "RigMeshRenderer"),
-                                                                        ComponentRef("Part1", "RigMeshRenderer")})}})}})})},
+                {"components",
+                 Arr({Obj({{"type", J("RigPlayer")},
+                           {"fields", Obj({{"skeletonData", Obj({{"asset", J("sofa")}, {"type", J("skeletonData")}})},
+                                           {"initialSkin", J("LF")},
+                                           {"initialAnimation", J("idle")}})}}),
+                      Obj({{"type", J("RigMeshRenderer")},
+                           {"fields",
+                            Obj({{"sharedMaterial", Obj({{"asset", J("sofa_material")}, {"type", J("Material")}})}})}}),
+                      Obj({{"type", J("RigSplitter")},
+                           {"fields", Obj({{"splitSlots", Arr({J("front")})},
+                                           {"parts", Arr({ComponentRef("Part0", "RigMeshRenderer"),
+                                                          ComponentRef("Part1", "RigMeshRenderer")})}})}})})},
                 {"children", children}});
 }
 

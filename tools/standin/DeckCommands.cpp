@@ -134,7 +134,8 @@ void Install(StandinServer& server) {
         const AppMap* action = cmd.action.map();
         const AppValue* name = action ? action->find("name") : nullptr;
         if (!deckNo || !name || !name->text()) return Refuse("deck_no or name is missing");
-        if (name->text()->empty() || name->text()->size() > kMaxNameBytes) return Refuse("the name is empty or too long");
+        if (name->text()->empty() || name->text()->size() > kMaxNameBytes)
+            return Refuse("the name is empty or too long");
         StandinAnswer answer;
         const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
             AppMap* row = DeckRow(user, *deckNo);

@@ -43,8 +43,7 @@ StandinFault StandinFault::FromJson(const AppValue& object) {
         else if (name == "common") {
             if (!v.map()) throw std::invalid_argument("fault member \"common\" must be an object");
             f.common = v;
-        }
-        else if (name == "http_status") f.httpStatus = static_cast<int>(IntMember(name, v));
+        } else if (name == "http_status") f.httpStatus = static_cast<int>(IntMember(name, v));
         else if (name == "delay_ms") f.delayMs = static_cast<int>(IntMember(name, v));
         else if (name == "drop") f.drop = BoolMember(name, v);
         else if (name == "truncate") f.truncate = BoolMember(name, v);
@@ -53,8 +52,7 @@ StandinFault StandinFault::FromJson(const AppValue& object) {
         else throw std::invalid_argument("unknown fault member \"" + name + "\"");
     }
     if (f.delayMs < 0) throw std::invalid_argument("fault member \"delay_ms\" must not be negative");
-    if (f.remaining == 0 || f.remaining < -1)
-        throw std::invalid_argument("fault member \"times\" must be positive");
+    if (f.remaining == 0 || f.remaining < -1) throw std::invalid_argument("fault member \"times\" must be positive");
     if (f.httpStatus && (*f.httpStatus < 100 || *f.httpStatus > 599))
         throw std::invalid_argument("fault member \"http_status\" must be an HTTP status");
     return f;

@@ -19,7 +19,7 @@ struct StandinFault {
     std::optional<int32_t> isStay;    // "is_stay"
     std::optional<int32_t> retryFlg;  // "retry_flg"
     std::optional<std::string> message;
-    std::optional<std::string> url;   // store link of a version answer
+    std::optional<std::string> url;      // store link of a version answer
     std::optional<int32_t> applyingFlg;  // "applying_flg": master data being applied
     // Further members merged into the answer's "common" block (replacing
     // members of the same name): notices, badges, row changes of user tables.

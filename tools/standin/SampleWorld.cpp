@@ -23,10 +23,9 @@ struct TypeDir {
     bool aes;
 };
 const TypeDir kTypeDirs[] = {
-    {"db/", 10, false},        {"image/", 20, true},       {"asset/android/", 30, true},
-    {"atlas_zip/", 40, false}, {"cri_cpk/", 50, false},    {"cri_acf/", 51, false},
-    {"cri_acb/", 52, false},   {"cri_usm/", 53, false},    {"music_json/", 60, true},
-    {"music_clip/", 70, true}, {"text/", 90, true},        {"dev_patch/", 900, false},
+    {"db/", 10, false},        {"image/", 20, true},      {"asset/android/", 30, true}, {"atlas_zip/", 40, false},
+    {"cri_cpk/", 50, false},   {"cri_acf/", 51, false},   {"cri_acb/", 52, false},      {"cri_usm/", 53, false},
+    {"music_json/", 60, true}, {"music_clip/", 70, true}, {"text/", 90, true},          {"dev_patch/", 900, false},
 };
 
 std::string ReadFile(const fs::path& p) {
@@ -102,8 +101,7 @@ bool IsCleanRelative(const std::string& name) {
 }  // namespace
 
 SampleWorld::SampleWorld(Options options) : options_(std::move(options)) {
-    if (options_.secrets.fileKey.size() != 16)
-        throw std::runtime_error("stand-in: the file key must be 16 characters");
+    if (options_.secrets.fileKey.size() != 16) throw std::runtime_error("stand-in: the file key must be 16 characters");
     cipher_ = UtilSecurity::MakeRijindaelManaged(CipherMode::ECB, 128, options_.secrets.fileKey, "");
     if (!fs::is_directory(options_.fixturesDir))
         throw std::runtime_error("stand-in fixtures: no directory " + options_.fixturesDir);
@@ -138,7 +136,8 @@ void SampleWorld::LoadServer() {
     AppValue doc = ParseFixture(p);
     auto version = [&](const char* name, int32_t& out) {
         if (auto v = IntOf(Member(doc, name))) {
-            if (*v < 1) throw std::runtime_error("stand-in fixtures: " + p.string() + ": " + name + " must be positive");
+            if (*v < 1)
+                throw std::runtime_error("stand-in fixtures: " + p.string() + ": " + name + " must be positive");
             out = static_cast<int32_t>(*v);
         }
     };
@@ -243,7 +242,8 @@ void SampleWorld::LoadPlayer() {
         const auto& known = UserTableNames();
         if (std::find(known.begin(), known.end(), name) == known.end())
             throw std::runtime_error("stand-in fixtures: " + p.string() + ": unknown user table " + name);
-        if (!rows.list()) throw std::runtime_error("stand-in fixtures: " + p.string() + ": " + name + " is not an array");
+        if (!rows.list())
+            throw std::runtime_error("stand-in fixtures: " + p.string() + ": " + name + " is not an array");
     }
 }
 
@@ -255,7 +255,8 @@ void SampleWorld::LoadCanned() {
         fs::path rel = fs::relative(entry.path(), root);
         rel.replace_extension();
         AppValue action = ParseFixture(entry.path());
-        if (!action.map()) throw std::runtime_error("stand-in fixtures: " + entry.path().string() + " is not an object");
+        if (!action.map())
+            throw std::runtime_error("stand-in fixtures: " + entry.path().string() + " is not an object");
         canned_[rel.generic_string()] = std::move(action);
     }
 }
@@ -311,8 +312,8 @@ void SampleWorld::RebuildLists() {
         row.map()->set("md5_value_encrypt", md5Enc);
         row.map()->set("os_type", extra == extraRows_.end() ? 0 : extra->second.osType);
         row.map()->set("front_remove_flg", extra != extraRows_.end() && extra->second.frontRemove ? 1 : 0);
-        row.map()->set("updated_at", extra != extraRows_.end() && extra->second.updatedAt ? *extra->second.updatedAt
-                                                                                             : updatedAt_);
+        row.map()->set("updated_at",
+                       extra != extraRows_.end() && extra->second.updatedAt ? *extra->second.updatedAt : updatedAt_);
         rows.list()->push_back(row);
     }
     list.map()->set("list", rows);
@@ -388,11 +389,12 @@ void SampleWorld::BumpMasterRevision(const std::string& table, std::optional<std
             throw std::invalid_argument("stand-in: new content of " + table + " is not JSON: " + e.what());
         }
         const AppValue* rows = Member(doc, "list");
-        if (!rows || !rows->list()) throw std::invalid_argument("stand-in: new content of " + table + " has no \"list\"");
+        if (!rows || !rows->list())
+            throw std::invalid_argument("stand-in: new content of " + table + " has no \"list\"");
     }
     std::lock_guard lock(mutex_);
-    auto row = std::find_if(registry_.begin(), registry_.end(),
-                            [&](const RegistryRow& r) { return r.tableName == table; });
+    auto row =
+        std::find_if(registry_.begin(), registry_.end(), [&](const RegistryRow& r) { return r.tableName == table; });
     if (row == registry_.end()) throw std::invalid_argument("stand-in: no master table " + table);
     ++row->revision;
     if (newText) masters_[table] = Table{*newText, Encrypt(*newText)};
@@ -403,21 +405,19 @@ void SampleWorld::BumpMasterRevision(const std::string& table, std::optional<std
 void SampleWorld::SetWrongMd5(const std::string& fileName, bool wrong) {
     std::lock_guard lock(mutex_);
     if (!resources_.count(fileName)) throw std::invalid_argument("stand-in: no resource " + fileName);
-    if (wrong)
-        wrongMd5_.insert(fileName);
-    else
-        wrongMd5_.erase(fileName);
+    if (wrong) wrongMd5_.insert(fileName);
+    else wrongMd5_.erase(fileName);
     ++resourceVersion_;
     RebuildLists();
 }
 
 const std::vector<std::string>& SampleWorld::UserTableNames() {
     static const std::vector<std::string> names = {
-        "user_chara",         "user_growboard_sheet", "user_card",         "user_story_main",
-        "user_story_chara",   "user_story_event",     "user_deck",         "user_param_leader",
-        "user_item",          "user_chara_costume",   "user_room",         "user_room_deck",
+        "user_chara",         "user_growboard_sheet", "user_card",          "user_story_main",
+        "user_story_chara",   "user_story_event",     "user_deck",          "user_param_leader",
+        "user_item",          "user_chara_costume",   "user_room",          "user_room_deck",
         "user_room_item",     "user_room_status",     "user_room_favorite", "user_passport",
-        "user_favorite_deck", "user_home_bg",         "user_quest",        "user_quest_treasure",
+        "user_favorite_deck", "user_home_bg",         "user_quest",         "user_quest_treasure",
     };
     return names;
 }
@@ -438,10 +438,8 @@ SampleWorld::Login SampleWorld::LoginDevice(const std::string& uuid) {
         result.created = true;
     }
     for (auto k = keyToUuid_.begin(); k != keyToUuid_.end();) {
-        if (k->second == uuid)
-            k = keyToUuid_.erase(k);
-        else
-            ++k;
+        if (k->second == uuid) k = keyToUuid_.erase(k);
+        else ++k;
     }
     result.authKey = UtilSecurity::CreateToken(32);
     keyToUuid_[result.authKey] = uuid;

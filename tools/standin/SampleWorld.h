@@ -157,8 +157,8 @@ private:
     std::set<std::string> wrongMd5_;
 
     AppValue playerTemplate_;
-    std::map<std::string, StandinUser> users_;         // uuid -> player
-    std::map<std::string, std::string> keyToUuid_;     // auth key -> uuid
+    std::map<std::string, StandinUser> users_;      // uuid -> player
+    std::map<std::string, std::string> keyToUuid_;  // auth key -> uuid
     int64_t nextUserId_ = 100001;
 
     std::map<std::string, AppValue> canned_;

@@ -67,8 +67,8 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     if (options_.secrets) {
         secrets_ = *options_.secrets;
     } else {
-        secrets_ = AppSecrets::LoadFile(options_.securityFile.empty() ? AppSecrets::DefaultPath()
-                                                                      : options_.securityFile);
+        secrets_ =
+            AppSecrets::LoadFile(options_.securityFile.empty() ? AppSecrets::DefaultPath() : options_.securityFile);
     }
     world_ = std::make_unique<SampleWorld>(SampleWorld::Options{options_.fixturesDir, secrets_, options_.encrypted});
     handlers_["auth/login"] = [](StandinCommand& cmd) {
@@ -250,10 +250,8 @@ void StandinServer::Wait(int ms) {
 void StandinServer::Routes() {
     http_->Post(R"(/api/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
         std::string command = req.matches[1];
-        if (command == "util/master/get")
-            HandleMasterCommand(req, res);
-        else
-            HandleApi(req, res, command);
+        if (command == "util/master/get") HandleMasterCommand(req, res);
+        else HandleApi(req, res, command);
     });
     http_->Get("/api/util/master/get",
                [this](const httplib::Request& req, httplib::Response& res) { HandleMasterCommand(req, res); });
@@ -281,9 +279,8 @@ void StandinServer::SendBody(httplib::Response& res, std::string body, const cha
     if (fault && fault->drop) {
         // Announce a body, then fail the write: the client sees the
         // connection close in the middle of the answer.
-        res.set_content_provider(
-            std::max<size_t>(body.size(), 1), contentType,
-            [](size_t, size_t, httplib::DataSink&) { return false; });
+        res.set_content_provider(std::max<size_t>(body.size(), 1), contentType,
+                                 [](size_t, size_t, httplib::DataSink&) { return false; });
         return;
     }
     res.set_content(body, contentType);
@@ -295,7 +292,8 @@ std::string StandinServer::CheckEnvelope(const std::string& command, const AppVa
     if (!body.map()) return "the body is not a JSON object";
     if (!common || !common->map()) return "the body has no \"common\" object";
     if (!action || !action->map()) return "the body has no \"action\" object";
-    for (const char* key : {"token", "device_kbn", "device_os", "device_name", "device_model", "app_version", "ts", "v"}) {
+    for (const char* key :
+         {"token", "device_kbn", "device_os", "device_name", "device_model", "app_version", "ts", "v"}) {
         const AppValue* v = Member(*common, key);
         if (!v || !v->text()) return std::string("common.") + key + " is missing or not a string";
     }
@@ -319,7 +317,8 @@ std::string StandinServer::CheckEnvelope(const std::string& command, const AppVa
     }
     const AppValue* cmd = Member(*action, "cmd");
     if (!cmd || !cmd->text()) return "action.cmd is missing";
-    if (*cmd->text() != command) return "action.cmd \"" + *cmd->text() + "\" does not match the path \"" + command + "\"";
+    if (*cmd->text() != command)
+        return "action.cmd \"" + *cmd->text() + "\" does not match the path \"" + command + "\"";
     return "";
 }
 
@@ -412,8 +411,7 @@ void StandinServer::HandleApi(const httplib::Request& req, httplib::Response& re
             for (const AppValue& name : *wanted->list()) {
                 if (std::find(known.begin(), known.end(), *name.text()) == known.end()) continue;
                 const AppValue* rows = user.tables.map()->find(*name.text());
-                tables.map()->set(*name.text(),
-                                  rows ? AppJson::Parse(AppJson::Serialize(*rows)) : AppValue::NewList());
+                tables.map()->set(*name.text(), rows ? AppJson::Parse(AppJson::Serialize(*rows)) : AppValue::NewList());
             }
             c.set("user_table_data", tables);
         }
@@ -483,10 +481,8 @@ void StandinServer::HandleControl(const httplib::Request& req, httplib::Response
     };
     try {
         if (what == "fault" && req.method == "DELETE") {
-            if (req.has_param("key"))
-                faults_.Clear(req.get_param_value("key"));
-            else
-                faults_.ClearAll();
+            if (req.has_param("key")) faults_.Clear(req.get_param_value("key"));
+            else faults_.ClearAll();
             res.set_content("ok", "text/plain");
             return;
         }

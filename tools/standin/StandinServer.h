@@ -48,10 +48,10 @@ struct Response;
 
 // What a command handler sees of one request.
 struct StandinCommand {
-    std::string command;   // "present/list"
-    AppValue common;       // the request's "common" block
-    AppValue action;       // the request's "action" block
-    std::string authKey;   // empty for the login
+    std::string command;  // "present/list"
+    AppValue common;      // the request's "common" block
+    AppValue action;      // the request's "action" block
+    std::string authKey;  // empty for the login
     SampleWorld* world = nullptr;
 };
 

@@ -81,8 +81,7 @@ int main(int argc, char** argv) {
                 options.encrypted = false;
             } else if (a == "--time") {
                 std::string v = value();
-                if (!IsServerTime(v))
-                    return Usage("--time takes a time as \"yyyy-MM-dd HH:mm:ss\", not \"" + v + "\"");
+                if (!IsServerTime(v)) return Usage("--time takes a time as \"yyyy-MM-dd HH:mm:ss\", not \"" + v + "\"");
                 options.fixedTime = v;
             } else if (a == "--export") {
                 exportDir = value();

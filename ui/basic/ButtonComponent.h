@@ -34,7 +34,14 @@ class ButtonComponent : public ContentsBehaviour,
                         public IPointerEnterHandler,
                         public IPointerExitHandler {
 public:
-    enum class Trigger : int32_t { OnClick = 0, OnMouseOver = 1, OnMouseOut = 2, OnPress = 3, OnRelease = 4, OnDoubleClick = 5 };
+    enum class Trigger : int32_t {
+        OnClick = 0,
+        OnMouseOver = 1,
+        OnMouseOut = 2,
+        OnPress = 3,
+        OnRelease = 4,
+        OnDoubleClick = 5
+    };
     using ObjectAction = std::function<void(const std::any&)>;
 
     Trigger trigger = Trigger::OnClick;

@@ -103,12 +103,11 @@ void DoTweenElementAlpha::Init() {
 TweenPtr DoTweenElementAlpha::FadeTo(float to, float d) {
     SetAlpha(_alpha);
     Handle<DoTweenElementAlpha> self(this);
-    auto tween = Tweens::To(
-        [self] { return self ? self->alpha() : 0.0f; },
-        [self](const float& v) {
-            if (self) self->SetAlpha(v);
-        },
-        to, duration);
+    auto tween = Tweens::To([self] { return self ? self->alpha() : 0.0f; },
+                            [self](const float& v) {
+                                if (self) self->SetAlpha(v);
+                            },
+                            to, duration);
     tween->SetDelay(d).OnComplete(CompletionHandler());
     return tween;
 }
@@ -205,15 +204,14 @@ void DoTweenGroup::OnFirstFrame() {
 TweenPtr DoTweenExtend::DoAlpha(Graphic* graphic, float endValue, float duration) {
     if (!graphic) return nullptr;
     Handle<Graphic> h(graphic);
-    return Tweens::To(
-        [h] { return h ? h->color().a : 0.0f; },
-        [h](const float& a) {
-            if (!h) return;
-            Color c = h->color();
-            c.a = a;
-            h->SetColor(c);
-        },
-        endValue, duration);
+    return Tweens::To([h] { return h ? h->color().a : 0.0f; },
+                      [h](const float& a) {
+                          if (!h) return;
+                          Color c = h->color();
+                          c.a = a;
+                          h->SetColor(c);
+                      },
+                      endValue, duration);
 }
 
 SpringComponent* SpringComponent::Begin(SceneObject* go, Vector2 pos, float strength) {

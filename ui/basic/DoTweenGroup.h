@@ -148,7 +148,7 @@ private:
 namespace DoTweenExtend {
 // Tweens only the alpha of the graphic's colour; null without a graphic.
 TweenPtr DoAlpha(Graphic* graphic, float endValue, float duration);
-}
+}  // namespace DoTweenExtend
 
 class SpringComponent : public ContentsBehaviour {
 public:

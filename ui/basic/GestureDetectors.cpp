@@ -13,10 +13,10 @@ bool IsEnd(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Can
 float Now() { return Engine::currentTime().unscaledTime(); }
 }  // namespace
 
-#define GESTURE_EVENT(Name, Arg)        \
+#define GESTURE_EVENT(Name, Arg) \
     UIEvent<Arg>& GestureEvents::Name() { \
-        static UIEvent<Arg> e;          \
-        return e;                       \
+        static UIEvent<Arg> e; \
+        return e; \
     }
 GESTURE_EVENT(TouchStart, const GestureTouchInfo&)
 GESTURE_EVENT(TouchEnd, const GestureTouchInfo&)
@@ -41,7 +41,8 @@ bool GestureTouches::Find(int32_t fingerId, Vector2& position) {
 }
 
 void GestureDetector::OnUpdate() {
-    if (Engine* e = Engine::current()) Input::instance().BeginFrame(e->time().frameCount(), e->time().unscaledDeltaTime());
+    if (Engine* e = Engine::current())
+        Input::instance().BeginFrame(e->time().frameCount(), e->time().unscaledDeltaTime());
     Detect();
 }
 
@@ -253,8 +254,8 @@ const FieldTable& BasicGestureDetector::Fields() {
 }
 
 const FieldTable& DragGestureDetector::Fields() {
-    static const FieldTable table =
-        FieldTableOf<DragGestureDetector>("DragGestureDetector").Add("minDragDistance", &DragGestureDetector::minDragDistance);
+    static const FieldTable table = FieldTableOf<DragGestureDetector>("DragGestureDetector")
+                                        .Add("minDragDistance", &DragGestureDetector::minDragDistance);
     return table;
 }
 

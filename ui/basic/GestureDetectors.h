@@ -59,8 +59,8 @@ struct GestureSwipeInfo {
 
 struct GestureTwoFingerInfo {
     Vector2 center;
-    float distance = 0;     // between the two fingers
-    Vector2 deltaCenter;    // since the last event
+    float distance = 0;   // between the two fingers
+    Vector2 deltaCenter;  // since the last event
     float deltaDistance = 0;
 };
 
@@ -107,7 +107,6 @@ public:
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(DragGestureDetector)
 
-
 protected:
     void Detect() override;
     void OnDisabled() override;
@@ -123,16 +122,15 @@ private:
 
 class TapGestureDetector : public GestureDetector {
 public:
-    float multiTapPosSpacing = 20;     // pixels between taps of one multi-tap
-    float maxFingerGroupDist = 200;    // pixels between fingers of one group
-    float maxMoveDistance = 15;        // pixels a tapping finger may move
-    float maxTapDuration = 0.5f;       // seconds from first down to last up
-    float multiTapInterval = 0.3f;     // seconds between taps of one multi-tap
-    float groupJoinTime = 0.25f;       // seconds after a group's first finger
+    float multiTapPosSpacing = 20;   // pixels between taps of one multi-tap
+    float maxFingerGroupDist = 200;  // pixels between fingers of one group
+    float maxMoveDistance = 15;      // pixels a tapping finger may move
+    float maxTapDuration = 0.5f;     // seconds from first down to last up
+    float multiTapInterval = 0.3f;   // seconds between taps of one multi-tap
+    float groupJoinTime = 0.25f;     // seconds after a group's first finger
 
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(TapGestureDetector)
-
 
 protected:
     void Detect() override;
@@ -163,12 +161,11 @@ private:
 
 class SwipeGestureDetector : public GestureDetector {
 public:
-    float minDistance = 15;           // pixels from start to end
-    float maxDirectionChange = 35;    // pixels the path may stray from the line
+    float minDistance = 15;         // pixels from start to end
+    float maxDirectionChange = 35;  // pixels the path may stray from the line
 
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(SwipeGestureDetector)
-
 
 protected:
     void Detect() override;

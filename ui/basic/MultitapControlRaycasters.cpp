@@ -4,8 +4,9 @@
 
 const FieldTable& MultitapControlGraphicRaycaster::Fields() {
     using R = MultitapControlGraphicRaycaster;
-    static const FieldTable table =
-        FieldTableOf<R>("MultitapControlGraphicRaycaster").AddBase<GraphicRaycaster>().Add("isSingleTapMode", &R::isSingleTapMode);
+    static const FieldTable table = FieldTableOf<R>("MultitapControlGraphicRaycaster")
+                                        .AddBase<GraphicRaycaster>()
+                                        .Add("isSingleTapMode", &R::isSingleTapMode);
     return table;
 }
 

@@ -82,7 +82,8 @@ void ScreenTouchManager::RegisterTemplate(TemplateRegistry& templates) {
 }
 
 void ScreenTouchManager::OnUpdate() {
-    if (Engine* e = Engine::current()) Input::instance().BeginFrame(e->time().frameCount(), e->time().unscaledDeltaTime());
+    if (Engine* e = Engine::current())
+        Input::instance().BeginFrame(e->time().frameCount(), e->time().unscaledDeltaTime());
     const std::vector<Touch> touches = Input::instance().touches();  // routines may run during the loop
     for (const Touch& t : touches) {
         if (t.phase == TouchPhase::Began) StartRoutine(TapRoutine(t.fingerId, false));

@@ -62,8 +62,8 @@ void AwakeActivation::OnCreated() {
 }
 
 const FieldTable& CommonLoaderComponent::Fields() {
-    static const FieldTable table =
-        FieldTableOf<CommonLoaderComponent>("CommonLoaderComponent").Add("trLoading", &CommonLoaderComponent::trLoading);
+    static const FieldTable table = FieldTableOf<CommonLoaderComponent>("CommonLoaderComponent")
+                                        .Add("trLoading", &CommonLoaderComponent::trLoading);
     return table;
 }
 

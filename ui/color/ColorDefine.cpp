@@ -14,7 +14,8 @@ namespace {
 
 Color32 Lookup(const std::map<HueColors, Color32>& table, HueColors hue) {
     auto it = table.find(hue);
-    if (it == table.end()) throw std::out_of_range("ColorDefine: no colour for hue " + std::to_string(static_cast<int>(hue)));
+    if (it == table.end())
+        throw std::out_of_range("ColorDefine: no colour for hue " + std::to_string(static_cast<int>(hue)));
     return it->second;
 }
 

@@ -20,18 +20,20 @@ void ParticleStartAlpha::SetAlpha(float value) {
 }
 
 const FieldTable& ParticleStartAlpha::Fields() {
-    static const FieldTable table =
-        FieldTableOf<ParticleStartAlpha>("ParticleStartAlpha").Add("particleObjects", &ParticleStartAlpha::particleObjects);
+    static const FieldTable table = FieldTableOf<ParticleStartAlpha>("ParticleStartAlpha")
+                                        .Add("particleObjects", &ParticleStartAlpha::particleObjects);
     return table;
 }
 
 const FieldTable& ParticleLayer::Fields() {
-    static const FieldTable table = FieldTableOf<ParticleLayer>("ParticleLayer").Add("orderInLayer", &ParticleLayer::orderInLayer);
+    static const FieldTable table =
+        FieldTableOf<ParticleLayer>("ParticleLayer").Add("orderInLayer", &ParticleLayer::orderInLayer);
     return table;
 }
 
 const FieldTable& ParticleScaler::Fields() {
-    static const FieldTable table = FieldTableOf<ParticleScaler>("ParticleScaler").Add("scalingValue", &ParticleScaler::scalingValue);
+    static const FieldTable table =
+        FieldTableOf<ParticleScaler>("ParticleScaler").Add("scalingValue", &ParticleScaler::scalingValue);
     return table;
 }
 

@@ -101,7 +101,8 @@ std::vector<ParticleManager::RendererData> ParticleManager::CreateRendererDataLi
 }
 
 const FieldTable& ParticleManager::Fields() {
-    static const FieldTable table = FieldTableOf<ParticleManager>("ParticleManager").Add("particle", &ParticleManager::particle);
+    static const FieldTable table =
+        FieldTableOf<ParticleManager>("ParticleManager").Add("particle", &ParticleManager::particle);
     return table;
 }
 

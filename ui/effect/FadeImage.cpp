@@ -42,7 +42,8 @@ public:
 }  // namespace
 
 void FadeImage::RegisterCutoutEffect() {
-    if (!MaterialEffects::Has(kCutoutEffect)) MaterialEffects::Register(kCutoutEffect, std::make_shared<CutoutEffect>());
+    if (!MaterialEffects::Has(kCutoutEffect))
+        MaterialEffects::Register(kCutoutEffect, std::make_shared<CutoutEffect>());
 }
 
 void FadeImage::SetRange(float range) {

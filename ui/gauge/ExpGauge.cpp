@@ -118,8 +118,8 @@ void ExpGauge::DispExpRate(bool updateNowValue) {
     }
     const LevelExpValue& e = expValueList_[static_cast<size_t>(activeIndex_)];
     if (updateNowValue)
-        nowValue_ = GaugeText::Truncate(t * static_cast<float>(e.nextExpValue) +
-                                        (1 - t) * static_cast<float>(e.preExpValue));
+        nowValue_ =
+            GaugeText::Truncate(t * static_cast<float>(e.nextExpValue) + (1 - t) * static_cast<float>(e.preExpValue));
     GaugeText::SetLabel(nowValueLabel, nowValueFormat, nowValue_);
     GaugeText::SetLabel(getValueLabel, getValueFormat, static_cast<int64_t>(nowValue_) - startValue_);
     GaugeText::SetLabel(restValueLabel, restValueFormat, static_cast<int64_t>(endValue_) - nowValue_);
@@ -130,9 +130,7 @@ void ExpGauge::DrawGauge(float d) {
     SpriteAtlasUV* sprite = expSprite.Get();
     if (sprite == nullptr) return;
     switch (gaugeSpriteType) {
-        case GAUGE_SPRITE_TYPE::FILL:
-            sprite->SetImageFillAmount(d);
-            break;
+        case GAUGE_SPRITE_TYPE::FILL: sprite->SetImageFillAmount(d); break;
         case GAUGE_SPRITE_TYPE::SLICE: {
             const Vector2 size = sprite->GetImageSize();
             sprite->SetImageSize(Vector2{maxWidth * d, size.y});

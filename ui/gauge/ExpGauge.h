@@ -125,9 +125,7 @@ private:
     void DispExpRate(bool updateNowValue);
     void DispLastValue();
     void DrawGauge(float d);
-    bool InList(int32_t index) const {
-        return index >= 0 && static_cast<size_t>(index) < expValueList_.size();
-    }
+    bool InList(int32_t index) const { return index >= 0 && static_cast<size_t>(index) < expValueList_.size(); }
     static bool PrimaryPointerReleased();
 
     mutable std::vector<ExpGaugeCurveKey> builtFrom_;

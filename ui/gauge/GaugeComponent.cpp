@@ -75,8 +75,8 @@ void RadialGaugeComponent::Set(float current, float min, float max, bool isImmed
 }
 
 const FieldTable& GaugeComponentBase::Fields() {
-    static const FieldTable table = FieldTableOf<GaugeComponentBase>("GaugeComponentBase")
-                                        .Add("imgGauge", &GaugeComponentBase::imgGauge);
+    static const FieldTable table =
+        FieldTableOf<GaugeComponentBase>("GaugeComponentBase").Add("imgGauge", &GaugeComponentBase::imgGauge);
     return table;
 }
 

@@ -54,10 +54,8 @@ void MeterAnimationComponent::AppendSegment(float start, float end, float time, 
         // one empties until the next segment starts.
         if (Image* now = m->imgNowExpValue.Get()) now->SetFillAmount(end);
         if (Image* add = m->imgAddExpValue.Get()) add->SetFillAmount(0);
-        if (cb)
-            cb();
-        else if (m->onCompleteEvent.listenerCount() > 0)
-            m->onCompleteEvent.Invoke();
+        if (cb) cb();
+        else if (m->onCompleteEvent.listenerCount() > 0) m->onCompleteEvent.Invoke();
     });
 }
 

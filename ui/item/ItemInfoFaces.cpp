@@ -66,7 +66,8 @@ void StandInRoomItemDataView::Init(std::shared_ptr<const MstRoomItemData> data) 
     mstData = std::move(data);
     GameImageView* view = imageView.Get();
     if (view == nullptr || !mstData) return;
-    view->LoadImageName(GameImageView::GetImageFileName(DEFINE_APP::FILE::IMAGE_TYPE::ROOM_ITEM, mstData->room_item_id));
+    view->LoadImageName(
+        GameImageView::GetImageFileName(DEFINE_APP::FILE::IMAGE_TYPE::ROOM_ITEM, mstData->room_item_id));
 }
 
 void StandInCharaCostumeDataView::Init(int32_t id) {
@@ -82,8 +83,8 @@ const FieldTable& StandInCardDataView::Fields() {
 }
 
 const FieldTable& StandInRoomItemDataView::Fields() {
-    static const FieldTable table =
-        FieldTableOf<StandInRoomItemDataView>("StandInRoomItemDataView").Add("imageView", &StandInRoomItemDataView::imageView);
+    static const FieldTable table = FieldTableOf<StandInRoomItemDataView>("StandInRoomItemDataView")
+                                        .Add("imageView", &StandInRoomItemDataView::imageView);
     return table;
 }
 

@@ -142,9 +142,8 @@ void ItemInfoView::Init(int32_t itemGroupId, bool isNew) {
                            AppDebug::LogType::Develop);
     } else {
         const std::string path = info.image_path;
-        LoadKeepingSize([path](GameImageView& view, std::function<void(bool)> done) {
-            view.LoadImageName(path, std::move(done));
-        });
+        LoadKeepingSize(
+            [path](GameImageView& view, std::function<void(bool)> done) { view.LoadImageName(path, std::move(done)); });
     }
     ShowPart(externalItemImageView, true);
     ShowPart(sprItem, false);
@@ -184,8 +183,9 @@ void ItemInfoView::SetLabel(int32_t, int32_t, int32_t) {
 
 void ItemInfoView::SetItemImage(int32_t itemType, int32_t itemId) {
     if (externalItemImageView.Get() == nullptr) return;
-    const auto imageType = itemDataViewType == ITEM_DATA_VIEW_TYPE::ITEM_SMALL ? DEFINE_APP::FILE::IMAGE_TYPE::ITEM_SMALL
-                                                                               : DEFINE_APP::FILE::IMAGE_TYPE::ITEM;
+    const auto imageType = itemDataViewType == ITEM_DATA_VIEW_TYPE::ITEM_SMALL
+                               ? DEFINE_APP::FILE::IMAGE_TYPE::ITEM_SMALL
+                               : DEFINE_APP::FILE::IMAGE_TYPE::ITEM;
     LoadKeepingSize([imageType, itemType, itemId](GameImageView& view, std::function<void(bool)> done) {
         view.LoadImage(imageType, itemType, itemId, std::move(done));
     });

@@ -379,8 +379,9 @@ const FieldTable& CenterOnChildLoop::Fields() {
 
 const FieldTable& CenterOnChildContentScale::Fields() {
     using C = CenterOnChildContentScale;
-    static const FieldTable table = FieldTableOf<C>("CenterOnChildContentScale")
-                                        .Add("centerOnChild", &C::centerOnChild)
-                                        .AfterRead([](C& c) { c.Init(c.centerOnChild); });
+    static const FieldTable table =
+        FieldTableOf<C>("CenterOnChildContentScale").Add("centerOnChild", &C::centerOnChild).AfterRead([](C& c) {
+            c.Init(c.centerOnChild);
+        });
     return table;
 }

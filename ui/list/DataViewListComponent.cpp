@@ -254,8 +254,8 @@ void DataViewListComponent::PoolPrefab(ContentsInfo& info, bool reuse) {
         // Without a pre-load area the set-up made no pool; a released row
         // must still stop drawing, so the zero-scale pool is made here.
         if (parentPool == nullptr) {
-            SceneObject* poolParent = checkTrigger != nullptr && checkTrigger->parent() != nullptr
-                                          ? checkTrigger->parent() : object();
+            SceneObject* poolParent =
+                checkTrigger != nullptr && checkTrigger->parent() != nullptr ? checkTrigger->parent() : object();
             parentPool = MakeZeroScaleRect("pool_objects", poolParent);
         }
         info.prefabComponent->object()->SetParent(parentPool->object(), true);

@@ -118,8 +118,7 @@ void DifficultStarGrid::SetStar(int32_t activeNum) {
         StartRoutine(SetStarIE(activeNum));
         return;
     }
-    for (size_t i = 0; i < starObjects.size(); ++i)
-        SetOne(starObjects[i].Get(), static_cast<int32_t>(i) < activeNum);
+    for (size_t i = 0; i < starObjects.size(); ++i) SetOne(starObjects[i].Get(), static_cast<int32_t>(i) < activeNum);
 }
 
 Routine DifficultStarGrid::SetStarIE(int32_t activeNum) {

@@ -147,9 +147,7 @@ void LoopContents::SetPositionLayer(BannerPosition* markerTemplate) {
 void LoopContents::SetParent() {
     const int32_t n = static_cast<int32_t>(contentInfos.size());
     const int32_t slots = static_cast<int32_t>(contentPoints.size());
-    auto slotObject = [&](int32_t s) {
-        return s >= 0 && s < slots ? contentPoints[static_cast<size_t>(s)] : nullptr;
-    };
+    auto slotObject = [&](int32_t s) { return s >= 0 && s < slots ? contentPoints[static_cast<size_t>(s)] : nullptr; };
     if (n == 1) {
         contentInfos[0].SetIsActive(true);
         contentInfos[0].SetParent(slotObject(actContPointIdx));

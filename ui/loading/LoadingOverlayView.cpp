@@ -279,7 +279,8 @@ SceneObject* BuildLoadingView(SceneObject* parent) {
 
 void LoadingViewController::RegisterTemplate() {
     Engine* engine = Engine::current();
-    if (engine != nullptr && !engine->templates().Contains(TEMPLATE)) engine->templates().Register(TEMPLATE, BuildLoadingView);
+    if (engine != nullptr && !engine->templates().Contains(TEMPLATE))
+        engine->templates().Register(TEMPLATE, BuildLoadingView);
 }
 
 LoadingViewController* LoadingOverlayView::Ensure() {
@@ -287,8 +288,8 @@ LoadingViewController* LoadingOverlayView::Ensure() {
     SceneMonoManager* scene = AppMgrs::scene();
     if (scene == nullptr || scene->object() == nullptr) return nullptr;
     LoadingViewController::RegisterTemplate();
-    LoadingViewController* v = PrefabBehaviour::Load<LoadingViewController>(LoadingViewController::TEMPLATE,
-                                                                          scene->object(), true, "");
+    LoadingViewController* v =
+        PrefabBehaviour::Load<LoadingViewController>(LoadingViewController::TEMPLATE, scene->object(), true, "");
     if (v == nullptr) {
         AppDebug::LogError("the loading overlay's template holds no view", AppDebug::LogType::Develop);
         return nullptr;

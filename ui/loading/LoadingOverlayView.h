@@ -58,7 +58,7 @@ public:
     std::vector<Handle<SceneObject>> loadingBg;
     std::vector<Handle<LoadingProgressViewComponent>> loadingProgressView;
     Handle<LoadingCharaDataView> loadingCharaDataView;  // may be absent
-    Handle<LoadingItemView> loadingItemView;           // may be absent
+    Handle<LoadingItemView> loadingItemView;            // may be absent
 
     // Shows the parts, then starts the slideshows that are shown.
     void ShowParts(const LoadingParts& parts);

@@ -53,9 +53,13 @@ void LoadingItemView::Init(bool active) {
         currentIdx = START_INDEX;
         Handle<LoadingItemView> self(this);
         if (ButtonComponent* b = btnPrev.Get())
-            b->BtnInit([self] { if (LoadingItemView* v = self.Get()) v->OnPrev(); });
+            b->BtnInit([self] {
+                if (LoadingItemView* v = self.Get()) v->OnPrev();
+            });
         if (ButtonComponent* b = btnNext.Get())
-            b->BtnInit([self] { if (LoadingItemView* v = self.Get()) v->OnNext(); });
+            b->BtnInit([self] {
+                if (LoadingItemView* v = self.Get()) v->OnNext();
+            });
         SetView();
     }
     if (GameImageView* bg = bgImageView.Get()) bg->LoadImageName(BgImagePath());
@@ -136,8 +140,12 @@ void LoadingCharaDataView::Init(bool active) {
     currentIdx = START_INDEX;
     isDirectionLeft = true;
     Handle<LoadingCharaDataView> self(this);
-    auto prev = [self] { if (LoadingCharaDataView* v = self.Get()) v->OnPrev(); };
-    auto next = [self] { if (LoadingCharaDataView* v = self.Get()) v->OnNext(); };
+    auto prev = [self] {
+        if (LoadingCharaDataView* v = self.Get()) v->OnPrev();
+    };
+    auto next = [self] {
+        if (LoadingCharaDataView* v = self.Get()) v->OnNext();
+    };
     if (ButtonComponent* b = btnPrev.Get()) b->BtnInit(prev);
     if (ButtonComponent* b = btnNext.Get()) b->BtnInit(next);
     if (SwipeContents* s = swipeCard.Get()) s->SetCallBack(prev, next);

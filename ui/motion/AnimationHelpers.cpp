@@ -14,7 +14,8 @@ const FieldTable& AnimatorWaitTime::Fields() {
 }
 
 const FieldTable& AnimationEndHandler::Fields() {
-    static const FieldTable table = FieldTableOf<AnimationEndHandler>("AnimationEndHandler").Add("anim", &AnimationEndHandler::anim);
+    static const FieldTable table =
+        FieldTableOf<AnimationEndHandler>("AnimationEndHandler").Add("anim", &AnimationEndHandler::anim);
     return table;
 }
 

@@ -36,7 +36,8 @@ bool NameLess(const std::string& a, const std::string& b) {
 }  // namespace
 
 const FieldTable& CircleDeployer::Fields() {
-    static const FieldTable table = FieldTableOf<CircleDeployer>("CircleDeployer").Add("_radius", &CircleDeployer::_radius);
+    static const FieldTable table =
+        FieldTableOf<CircleDeployer>("CircleDeployer").Add("_radius", &CircleDeployer::_radius);
     return table;
 }
 

@@ -23,8 +23,8 @@ class Transform;
 class RotateItemAxisBase : public Component {
 public:
     bool rotateFlg = true;
-    float up_angle = 0;     // degrees
-    float add_angle = 10;   // degrees per second; negative turns the other way
+    float up_angle = 0;    // degrees
+    float add_angle = 10;  // degrees per second; negative turns the other way
     bool endFlg = false;
     float endAngle = 0;
     std::function<void()> CallBack;

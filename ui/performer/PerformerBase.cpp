@@ -27,7 +27,9 @@ void PerformerBase::SetSpeed(float speed) {
     for (ParticleSystem* ps : object()->GetComponentsInChildren<ParticleSystem>(true)) ps->main.simulationSpeed = speed;
 }
 
-TweenPtr PerformerBase::GoFade(CanvasGroup* g, const DoFade& p) { return Finish(Tweens::DoFade(g, p.Value, p.Duration), p); }
+TweenPtr PerformerBase::GoFade(CanvasGroup* g, const DoFade& p) {
+    return Finish(Tweens::DoFade(g, p.Value, p.Duration), p);
+}
 TweenPtr PerformerBase::GoScale(Transform* t, const DoScale& p) {
     return Finish(Tweens::DoScale(t, p.Value, p.Duration), p);
 }
@@ -43,7 +45,9 @@ TweenPtr PerformerBase::GoLocalMoveX(Transform* t, const DoPosition& p) {
 TweenPtr PerformerBase::GoLocalMoveY(Transform* t, const DoPosition& p) {
     return Finish(Tweens::DoLocalMoveY(t, p.Value, p.Duration), p);
 }
-TweenPtr PerformerBase::GoMove(Transform* t, const DoVector& p) { return Finish(Tweens::DoMove(t, p.Value, p.Duration), p); }
+TweenPtr PerformerBase::GoMove(Transform* t, const DoVector& p) {
+    return Finish(Tweens::DoMove(t, p.Value, p.Duration), p);
+}
 TweenPtr PerformerBase::GoLocalRotateX(Transform* t, const DoRotate& p, RotateMode mode) {
     const Vector3 e = t->localEulerAngles();
     return Finish(Tweens::DoLocalRotate(t, {p.Value, e.y, e.z}, p.Duration, mode), p);

@@ -49,7 +49,8 @@ void TextCustom::OnPopulateMesh(VertexHelper& vh) {
     const auto& v = layout_.verts();
     for (size_t i = 0; i + 3 < v.size(); i += 4) {
         const int charIndex = static_cast<int>(i / 4);
-        if (std::find(m_whiteSpaceIndexies.begin(), m_whiteSpaceIndexies.end(), charIndex) != m_whiteSpaceIndexies.end())
+        if (std::find(m_whiteSpaceIndexies.begin(), m_whiteSpaceIndexies.end(), charIndex) !=
+            m_whiteSpaceIndexies.end())
             continue;
         if (v[i].position.x == v[i + 2].position.x || v[i].position.y == v[i + 2].position.y) continue;
         for (int k = 0; k < 4; ++k) m_TempVerts[k] = v[i + static_cast<size_t>(k)];

@@ -17,7 +17,7 @@ class Text;
 class UGUITextMarquee : public Component {
 public:
     static constexpr float MARQUEE_SPEED = 80;  // layout units per second
-    static constexpr float WAITTIME = 1.0f;    // seconds
+    static constexpr float WAITTIME = 1.0f;     // seconds
     static constexpr float MARGIN = 0;
 
     Handle<Text> text;

@@ -8,10 +8,17 @@ namespace {
 // The letters that may follow "<" and the slashes of a tag.
 bool IsTagLetter(char c) {
     switch (c) {
-        case 'b': case 'i': case 's': case 'z': case 'e': case 'c': case 'o': case 'l': case 'r': case '|':
-            return true;
-        default:
-            return false;
+        case 'b':
+        case 'i':
+        case 's':
+        case 'z':
+        case 'e':
+        case 'c':
+        case 'o':
+        case 'l':
+        case 'r':
+        case '|': return true;
+        default: return false;
     }
 }
 

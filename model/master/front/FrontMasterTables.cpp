@@ -7,9 +7,7 @@
 #include "base/AppDebug.h"
 #include "data/kvs/AppKvsLocal.h"
 
-FrontMasterTables& FrontMasterTables::instance() {
-    return MasterDataPack::instance().Extension<FrontMasterTables>();
-}
+FrontMasterTables& FrontMasterTables::instance() { return MasterDataPack::instance().Extension<FrontMasterTables>(); }
 
 std::shared_ptr<MstFrontPanelData> FrontMasterTables::FindPanelRow(const std::string& key) {
     return instance().FindPanel(key);
@@ -126,8 +124,7 @@ std::optional<std::vector<std::shared_ptr<MstFrontExplainPanelData>>> FrontMaste
     if (!rows) return std::nullopt;
     std::vector<std::shared_ptr<MstFrontExplainPanelData>> list;
     for (const auto& row : *rows) {
-        const bool isRead =
-            std::find(readIds.begin(), readIds.end(), int64_t{row->front_explain_id}) != readIds.end();
+        const bool isRead = std::find(readIds.begin(), readIds.end(), int64_t{row->front_explain_id}) != readIds.end();
         if ((isIgnoreRead || !isRead) && row->isReleased()) list.push_back(row);
     }
     return list;
@@ -136,7 +133,8 @@ std::optional<std::vector<std::shared_ptr<MstFrontExplainPanelData>>> FrontMaste
 std::vector<std::shared_ptr<MstHelpCategoryData>> FrontMasterTables::helpCategoryList() {
     std::vector<std::shared_ptr<MstHelpCategoryData>> list;
     for (const auto& [id, row] : *helpCategory()) list.push_back(row);
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->des_order > b->des_order; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a->des_order > b->des_order; });
     return list;
 }
 
@@ -144,7 +142,8 @@ std::vector<std::shared_ptr<MstHelpData>> FrontMasterTables::helpList(int32_t ca
     std::vector<std::shared_ptr<MstHelpData>> list;
     for (const auto& [id, row] : *help())
         if (row->category_id == categoryId) list.push_back(row);
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->des_order > b->des_order; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a->des_order > b->des_order; });
     return list;
 }
 

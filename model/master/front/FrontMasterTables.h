@@ -65,8 +65,8 @@ public:
     std::vector<std::shared_ptr<MstBannerData>> GetBunnerList(int32_t place);
     // None when the screen has no rows; else its released rows, in table
     // order, leaving out read explanations unless isIgnoreRead.
-    std::optional<std::vector<std::shared_ptr<MstFrontExplainPanelData>>> GetExplainPanel(
-        DEFINE_APP::PANEL_ID panelId, bool isIgnoreRead);
+    std::optional<std::vector<std::shared_ptr<MstFrontExplainPanelData>>> GetExplainPanel(DEFINE_APP::PANEL_ID panelId,
+                                                                                          bool isIgnoreRead);
     // The same with the read explanation ids given (the local store's list
     // in the form above).
     std::optional<std::vector<std::shared_ptr<MstFrontExplainPanelData>>> GetExplainPanel(

@@ -111,9 +111,7 @@ const FieldTable& MstTutorialStepData::Fields() {
     return table;
 }
 
-std::string MstFrontTutorialActionData::JoinLines(const std::string& parameter) {
-    return LinesToAmpersands(parameter);
-}
+std::string MstFrontTutorialActionData::JoinLines(const std::string& parameter) { return LinesToAmpersands(parameter); }
 
 const FieldTable& MstFrontTutorialActionData::Fields() {
     using R = MstFrontTutorialActionData;

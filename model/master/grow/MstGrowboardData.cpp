@@ -67,10 +67,10 @@ const std::vector<int32_t>& MstGrowboardData::sheetIds() const {
 
 const std::vector<int32_t>& MstGrowboardSheetData::panelIds() const {
     if (!panelIds_)
-        panelIds_ = std::make_unique<std::vector<int32_t>>(std::vector<int32_t>{
-            0,       panel1,  panel2,  panel3,  panel4,  panel5,  panel6,  panel7,  panel8,
-            panel9,  panel10, panel11, panel12, panel13, panel14, panel15, panel16, panel17,
-            panel18, panel19, panel20, panel21, panel22, panel23, panel24});
+        panelIds_ = std::make_unique<std::vector<int32_t>>(
+            std::vector<int32_t>{0,       panel1,  panel2,  panel3,  panel4,  panel5,  panel6,  panel7,  panel8,
+                                 panel9,  panel10, panel11, panel12, panel13, panel14, panel15, panel16, panel17,
+                                 panel18, panel19, panel20, panel21, panel22, panel23, panel24});
     return *panelIds_;
 }
 

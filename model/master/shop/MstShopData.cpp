@@ -7,9 +7,7 @@
 
 namespace {
 
-DateTime ParsedOrEarliest(const std::string& text) {
-    return DateTime::TryParse(text).value_or(DateTime::MinValue);
-}
+DateTime ParsedOrEarliest(const std::string& text) { return DateTime::TryParse(text).value_or(DateTime::MinValue); }
 
 void LoginBonusAfterRead(MstLoginBonusData& r) {
     // The days are read with the bonus; a bonus without days fails its table.
@@ -36,7 +34,6 @@ void LoginBonusItemAfterRead(MstLoginBonusItemData& r) {
 }
 
 }  // namespace
-
 
 const FieldTable& MstShopData::Fields() {
     using R = MstShopData;
@@ -210,10 +207,10 @@ std::shared_ptr<MstExchangeShopData> MstExchangeData::mstExchangeShopData() cons
 const ItemInfo& MstExchangeData::needItemInfo() const {
     if (!needItemInfo_) {
         auto shop = mstExchangeShopData();
-        needItemInfo_ = shop->isSerialCode()
-                            ? std::make_unique<ItemInfo>(DEFINE_APP::ITEM_TYPE::ITEM, shop->key_item_consume_id, 1)
-                            : std::make_unique<ItemInfo>(static_cast<DEFINE_APP::ITEM_TYPE>(item_type), item_id,
-                                                         item_qty);
+        needItemInfo_ =
+            shop->isSerialCode()
+                ? std::make_unique<ItemInfo>(DEFINE_APP::ITEM_TYPE::ITEM, shop->key_item_consume_id, 1)
+                : std::make_unique<ItemInfo>(static_cast<DEFINE_APP::ITEM_TYPE>(item_type), item_id, item_qty);
     }
     return *needItemInfo_;
 }

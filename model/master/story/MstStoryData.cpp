@@ -191,6 +191,7 @@ StoryMasterTables::Slot<StoryMasterTables::KV<int32_t, MstFrontTutorialStoryData
 StoryMasterTables::frontTutorialStory() {
     return pack_.ShapeKV<int32_t, MstFrontTutorialStoryData>("m_front_tutorial_story", frontTutorialStory_);
 }
-StoryMasterTables::Slot<StoryMasterTables::KKV<int32_t, int32_t, MstAdventureActorData>> StoryMasterTables::storyActor() {
+StoryMasterTables::Slot<StoryMasterTables::KKV<int32_t, int32_t, MstAdventureActorData>>
+StoryMasterTables::storyActor() {
     return pack_.ShapeKKV<int32_t, int32_t, MstAdventureActorData>("m_story_actor", storyActor_);
 }

@@ -8,7 +8,8 @@
 namespace {
 
 void LogBad(const char* key, const std::exception& e) {
-    AppDebug::LogError(std::string("notice payload: \"") + key + "\" left out: " + e.what(), AppDebug::LogType::Develop);
+    AppDebug::LogError(std::string("notice payload: \"") + key + "\" left out: " + e.what(),
+                       AppDebug::LogType::Develop);
 }
 
 std::optional<int32_t> IntOf(const AppDataPtr& node) {
@@ -71,14 +72,10 @@ std::vector<std::string> TextList(const AppDataPtr& list) {
 NoticeItemInfo NoticeItemInfo::Read(const AppDataPtr& row) {
     NoticeItemInfo item;
     item.item_type = NoticeRead::Int(row, "item_type").value_or(6);
-    if (auto id = NoticeRead::Int(row, "item_id"))
-        item.item_id = *id;
-    else if (auto consume = NoticeRead::Int(row, "item_consume_id"))
-        item.item_id = *consume;
-    if (auto count = NoticeRead::Int(row, "item_count"))
-        item.item_qty = *count;
-    else if (auto qty = NoticeRead::Int(row, "item_qty"))
-        item.item_qty = *qty;
+    if (auto id = NoticeRead::Int(row, "item_id")) item.item_id = *id;
+    else if (auto consume = NoticeRead::Int(row, "item_consume_id")) item.item_id = *consume;
+    if (auto count = NoticeRead::Int(row, "item_count")) item.item_qty = *count;
+    else if (auto qty = NoticeRead::Int(row, "item_qty")) item.item_qty = *qty;
     return item;
 }
 
@@ -140,8 +137,8 @@ std::shared_ptr<RewardNoticeModalDisplayOption> RewardNoticeModalDisplayOption::
 
 // ---------------------------------------------------------------- friend points
 
-std::shared_ptr<FriendPointNoticeModalDisplayOption> FriendPointNoticeModalDisplayOption::Make(const AppDataPtr& payload,
-                                                                                               bool isSystemModal) {
+std::shared_ptr<FriendPointNoticeModalDisplayOption> FriendPointNoticeModalDisplayOption::Make(
+    const AppDataPtr& payload, bool isSystemModal) {
     std::shared_ptr<FriendPointNoticeModalDisplayOption> o(new FriendPointNoticeModalDisplayOption());
     o->modalType = isSystemModal ? MODAL_TYPE::SYSTEM : MODAL_TYPE::MENU;
     o->Setup(nullptr, nullptr);

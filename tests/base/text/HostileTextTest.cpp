@@ -20,8 +20,12 @@ std::string Mutate(std::mt19937& rng, std::string s, std::string_view alphabet) 
         char c = alphabet[rng() % alphabet.size()];
         switch (op(rng)) {
             case 0: s.insert(s.begin() + static_cast<long>(pos), c); break;
-            case 1: if (pos < s.size()) s.erase(pos, 1); break;
-            case 2: if (pos < s.size()) s[pos] = c; break;
+            case 1:
+                if (pos < s.size()) s.erase(pos, 1);
+                break;
+            case 2:
+                if (pos < s.size()) s[pos] = c;
+                break;
             default: s = s.substr(0, pos); break;
         }
     }
@@ -45,8 +49,8 @@ TEST(HostileText, DateParserNeverFailsOtherwise) {
 
 TEST(HostileText, FormatEitherFormatsOrRejects) {
     std::mt19937 rng(777);
-    const std::string seeds[] = {"{0:D3}", "{1:#,0;(#,0);zero}", "{0,-5:f2}", "{0:yyyy/MM/dd 'x'}", "{{{0}}}",
-                                 "{0:0.00%}", "{2:x8}"};
+    const std::string seeds[] = {"{0:D3}",  "{1:#,0;(#,0);zero}", "{0,-5:f2}", "{0:yyyy/MM/dd 'x'}",
+                                 "{{{0}}}", "{0:0.00%}",          "{2:x8}"};
     const std::string_view alphabet = "{},:;0#.%'\"\\-DXFNEPGRfyMdHhms9 ";
     for (int i = 0; i < 20000; ++i) {
         std::string f = Mutate(rng, seeds[static_cast<size_t>(i) % std::size(seeds)], alphabet);

@@ -180,9 +180,10 @@ TEST(UtilSystem, FileSizeInWholeMegabytes) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "0MB"},           {500000, "0MB"},          {1000000, "0MB"},
-        {1048575, "1MB"},     {1048576, "1MB"},         {1572864, "1MB"},
-        {2097151, "2MB"}, {2090860, "1MB"},     {10485760000ULL, "10000MB"}, {5242, "0MB"},
+        {0, "0MB"},       {500000, "0MB"},  {1000000, "0MB"},
+        {1048575, "1MB"}, {1048576, "1MB"}, {1572864, "1MB"},
+        {2097151, "2MB"}, {2090860, "1MB"}, {10485760000ULL, "10000MB"},
+        {5242, "0MB"},
     };
     for (const auto& c : cases) EXPECT_EQ(UtilSystem::CalcFileSize(c.bytes), c.text) << c.bytes;
 }
@@ -207,10 +208,12 @@ TEST(UtilSystem, InputFilterKeepsWhatAPlayerMayType) {
         {"ｱｲｳ", ""},  // half-width katakana are outside the kept blocks and ranges
         {"☺★", ""},
         {"é", ""},
-        {"\xff" "ok", "ok"},
+        {"\xff"
+         "ok",
+         "ok"},
         {"ー・", "ー・"},
-        {"\xE3\x80\x80", ""},          // ideographic space U+3000
-        {"¡¿", "¡¿"},                  // punctuation outside ASCII
+        {"\xE3\x80\x80", ""},  // ideographic space U+3000
+        {"¡¿", "¡¿"},          // punctuation outside ASCII
     };
     for (const auto& c : cases) EXPECT_EQ(UtilSystem::GetReplacedInputText(c.in), c.out) << c.in;
 }
@@ -221,10 +224,10 @@ TEST(UtilSystem, MatchCharacterRejectsAstralCharactersAndTags) {
         bool ok;
     };
     const Case cases[] = {
-        {"", true},         {"普通の名前", true},  {"a<b", true},       {"x > y", true},
-        {"😀", false},      {"<b>太字</b>", false}, {"</color>", false}, {"<size=30>", false},
-        {"<i", true},       {"<b\n>", true},       {"<<s>", false},     {"<x>", true},
-        {"<|>", false},     {"\xff", false},
+        {"", true},     {"普通の名前", true},   {"a<b", true},       {"x > y", true},
+        {"😀", false},   {"<b>太字</b>", false}, {"</color>", false}, {"<size=30>", false},
+        {"<i", true},   {"<b\n>", true},        {"<<s>", false},     {"<x>", true},
+        {"<|>", false}, {"\xff", false},
     };
     for (const auto& c : cases) EXPECT_EQ(UtilSystem::IsMatchCharacter(c.text), c.ok) << c.text;
 }
@@ -235,9 +238,15 @@ TEST(UtilSystem, CamelToSnake) {
         const char* out;
     };
     const Case cases[] = {
-        {"userName", "user_name"}, {"HTMLParser", "html_parser"}, {"ABCdEFg", "ab_cd_e_fg"},
-        {"simple", "simple"},      {"ID", "id"},                  {"getHTTPResponseCode", "get_http_response_code"},
-        {"aB", "a_b"},             {"", ""},                      {"Card2Name", "card2name"},
+        {"userName", "user_name"},
+        {"HTMLParser", "html_parser"},
+        {"ABCdEFg", "ab_cd_e_fg"},
+        {"simple", "simple"},
+        {"ID", "id"},
+        {"getHTTPResponseCode", "get_http_response_code"},
+        {"aB", "a_b"},
+        {"", ""},
+        {"Card2Name", "card2name"},
     };
     for (const auto& c : cases) EXPECT_EQ(UtilSystem::CamelToSnake(c.in), c.out) << c.in;
 }

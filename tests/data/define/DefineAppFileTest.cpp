@@ -81,8 +81,8 @@ TEST_F(DefineAppFilePaths, ResetTempPathFollowsANewDataDirectory) {
 }
 
 TEST(DefineAppFileJoin, RefusesNamesThatLeaveTheRoot) {
-    const std::string hostile[] = {"../secret", "card/../../x.png", "/etc/passwd", "..",
-                                   std::string("a\0b", 3), "a/.."};
+    const std::string hostile[] = {"../secret", "card/../../x.png",     "/etc/passwd",
+                                   "..",        std::string("a\0b", 3), "a/.."};
     for (const auto& name : hostile) {
         EXPECT_THROW(FILE_::JoinPath("image/", name), std::invalid_argument) << name;
         EXPECT_THROW(FILE_::GetFilePath(RESOURCE_TYPE::IMAGE, name, false), std::invalid_argument) << name;
@@ -153,18 +153,12 @@ TEST(DefineAppFileNames, ItemSpriteNames) {
         const char* large;
         const char* small;
     } cases[] = {
-        {99, 5, false, "item_2_0", "item_small_99_5"},
-        {99, 5, true, "item_2_0", "item_small_99_5"},
-        {6, 5, false, "item_6_5", "item_small_6_5"},
-        {2, 5, true, "item_2_0", "item_small_2_1"},
-        {2, 5, false, "item_2_0", "item_small_2_0"},
-        {1, 8, true, "item_1_0", "item_small_1_1"},
-        {3, 5, true, "item_3_0", "item_small_3_5"},
-        {4, 5, true, "item_4_0", "item_small_4_0"},
-        {9, 5, false, "item_9_0", "item_small_9_5"},
-        {10, 5, false, "item_10_0", "item_small_10_5"},
-        {11, 5, false, "item_11_0", "item_small_11_5"},
-        {9999, 3, true, "item_9999_0", "item_small_9999_0"},
+        {99, 5, false, "item_2_0", "item_small_99_5"},  {99, 5, true, "item_2_0", "item_small_99_5"},
+        {6, 5, false, "item_6_5", "item_small_6_5"},    {2, 5, true, "item_2_0", "item_small_2_1"},
+        {2, 5, false, "item_2_0", "item_small_2_0"},    {1, 8, true, "item_1_0", "item_small_1_1"},
+        {3, 5, true, "item_3_0", "item_small_3_5"},     {4, 5, true, "item_4_0", "item_small_4_0"},
+        {9, 5, false, "item_9_0", "item_small_9_5"},    {10, 5, false, "item_10_0", "item_small_10_5"},
+        {11, 5, false, "item_11_0", "item_small_11_5"}, {9999, 3, true, "item_9999_0", "item_small_9999_0"},
         {12, 7, false, "item_12_7", "item_small_12_7"},
     };
     for (const auto& c : cases) {

@@ -133,11 +133,8 @@ TEST(DefineAppRoom, AnimationAvatarBundleNames) {
         const char* id;
         const char* name;
     } cases[] = {
-        {"7", "animation/avatar/007"},
-        {"42", "animation/avatar/042"},
-        {"123", "animation/avatar/123"},
-        {"1234", "animation/avatar/1234"},
-        {"", "animation/avatar/000"},
+        {"7", "animation/avatar/007"},     {"42", "animation/avatar/042"}, {"123", "animation/avatar/123"},
+        {"1234", "animation/avatar/1234"}, {"", "animation/avatar/000"},
     };
     for (const auto& c : cases) EXPECT_EQ(ROOM::ASSET_BUNDLE::GetAnimationAvatar(c.id), c.name) << c.id;
 }

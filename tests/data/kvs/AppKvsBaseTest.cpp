@@ -94,8 +94,12 @@ TEST_F(KvsBaseTest, TextFormsAndBooleansAfterReload) {
 TEST_F(KvsBaseTest, StoredTextsReadAsBooleans) {
     db().SetKVS("bools", AppJson::Parse(R"({"one":"1","zero":"0","two":"2","num":1,"bad":"yes"})"), "");
     AppKvsBase store(db(), "bools", "");
-    struct Case { const char* key; bool value; };
-    for (Case c : {Case{"one", true}, Case{"zero", false}, Case{"two", false}, Case{"num", true}, Case{"missing", true}})
+    struct Case {
+        const char* key;
+        bool value;
+    };
+    for (Case c :
+         {Case{"one", true}, Case{"zero", false}, Case{"two", false}, Case{"num", true}, Case{"missing", true}})
         EXPECT_EQ(store.GetBool(c.key, true), c.value) << c.key;
     EXPECT_THROW(store.GetBool("bad", false), AppDataParseError);
     // A setter repairs a value that no longer parses.

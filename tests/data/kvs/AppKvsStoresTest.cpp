@@ -38,7 +38,10 @@ TEST_F(StoreTest, OptionVolumesClampAndEqualWritesWriteNothing) {
     o.setIsBgmMute(false);
     o.setIsNoticeStamina(true);
     EXPECT_EQ(Rows(local()), 0);
-    struct Case { float in, stored; const char* text; };
+    struct Case {
+        float in, stored;
+        const char* text;
+    };
     for (Case c : {Case{1.7f, 1.0f, "1"}, Case{-0.2f, 0.0f, "0"}, Case{0.8f, 0.8f, "0.8"}}) {
         o.setSeVolume(c.in);
         EXPECT_EQ(o.seVolume(), c.stored);
@@ -110,7 +113,8 @@ TEST_F(StoreTest, LocalDamagedMapsReadEmpty) {
         AppKvsLocal fresh;
         EXPECT_TRUE(fresh.md5Value().empty()) << d;
     }
-    local().SetKVS("local", AppJson::Parse(R"({"MD5_VALUE":"{\"keys\":[\"a\",\"b\",\"c\"],\"values\":[\"1\",\"2\"]}"})"), "");
+    local().SetKVS("local",
+                   AppJson::Parse(R"({"MD5_VALUE":"{\"keys\":[\"a\",\"b\",\"c\"],\"values\":[\"1\",\"2\"]}"})"), "");
     AppKvsLocal fresh;
     EXPECT_EQ(fresh.md5Value().size(), 2u);  // surplus keys are ignored
 }

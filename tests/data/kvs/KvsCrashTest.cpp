@@ -74,7 +74,8 @@ TEST(KvsCrashTest, KilledWriterLosesNoCommittedDocument) {
         int stored = store.GetInt("last", -1);
         EXPECT_GE(stored, last) << "a reported write was lost in round " << round;
         for (int i = 0; i <= last; ++i)
-            ASSERT_EQ(store.GetString("k" + std::to_string(i), std::nullopt), Payload(i)) << "round " << round << " k" << i;
+            ASSERT_EQ(store.GetString("k" + std::to_string(i), std::nullopt), Payload(i))
+                << "round " << round << " k" << i;
         std::filesystem::remove_all(dir);
     }
 }

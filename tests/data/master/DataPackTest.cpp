@@ -67,7 +67,8 @@ protected:
         AppFile::CreateDirectories(std::filesystem::path(path).parent_path().string());
         if (encrypt) {
             while (json.size() % 16) json += filler;
-            Bytes cipher = UtilSecurity::EncryptionBytes(Bytes(json.begin(), json.end()), AppFileCipher::RIJINDAEL_MANAGED());
+            Bytes cipher =
+                UtilSecurity::EncryptionBytes(Bytes(json.begin(), json.end()), AppFileCipher::RIJINDAEL_MANAGED());
             AppFile::WriteAllBytes(path, cipher);
         } else {
             AppFile::WriteAllText(path, json);
@@ -139,7 +140,9 @@ TEST_F(MasterTest, KeyedShapeFailuresKeepTheRowsBefore) {
 }
 
 TEST_F(MasterTest, TwoAndThreeLevelShapes) {
-    WriteTable("m_two", R"({"list":[{"id":1,"sub":"a","name":"1a"},{"id":1,"sub":"b","name":"1b"},{"id":2,"sub":"a","name":"2a"}]})");
+    WriteTable(
+        "m_two",
+        R"({"list":[{"id":1,"sub":"a","name":"1a"},{"id":1,"sub":"b","name":"1b"},{"id":2,"sub":"a","name":"2a"}]})");
     DataPack::Slot<DataPack::KKV<int32_t, std::string, Row>> kkv;
     auto two = pack.ShapeKKV<int32_t, std::string, Row>("m_two", kkv);
     EXPECT_EQ(two->at(1).at("b")->name, "1b");
@@ -181,7 +184,12 @@ TEST_F(MasterTest, DamagedOrRefusedTablesLoseTheirStoredRevision) {
     const std::string good = R"({"list":[{"id":1,"name":"a"},{"id":2,"name":"b"}]})";
     std::string flipped = good;
     for (size_t i = 8; i < 24; ++i) flipped[i] = static_cast<char>(flipped[i] ^ 0x5a);
-    struct Case { const char* name; std::string text; bool encrypted; bool kept; };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool encrypted;
+        bool kept;
+    };
     const Case cases[] = {
         {"truncated", good.substr(0, good.size() / 2), false, false},
         {"16 bytes flipped", flipped, false, false},
@@ -230,7 +238,10 @@ TEST_F(MasterTest, CsvConversionEscapesAndKeepsValuesOnOneLine) {
     std::string csv = DEFINE_APP::FILE::TEMP_PATH() + "csv/m_c.csv";
     AppFile::CreateDirectories(std::filesystem::path(csv).parent_path().string());
     AppFile::WriteAllText(csv, "id,name\nint,string\n");
-    struct Case { DataPack::JsonParseType type; const char* json; };
+    struct Case {
+        DataPack::JsonParseType type;
+        const char* json;
+    };
     for (Case c : {Case{DataPack::JsonParseType::ROW_LIST, R"({"list":[]})"},
                    Case{DataPack::JsonParseType::TABLE_KEYED, R"({"m_c":[]})"},
                    Case{DataPack::JsonParseType::COLUMNS_ROWS, R"({"cols":["id","name"],"rows":[]})"}}) {
@@ -308,7 +319,8 @@ TEST_F(ConfigTest, ValuesAndWindows) {
     EXPECT_EQ(MST_CONFIG::ALERT_GACHA_ITEM_ID(), (std::vector<int32_t>{10, 20, 30}));
     EXPECT_EQ(MST_CONFIG::ROOM_STORAGE_INIT_COUNT(), 0);
 
-    Config(R"({"config_key":"REQUESTED_QUEST_WAVE_NUM","config_value":"3"},{"config_key":"IS_ENABLE_LOW_SPEC_MODE","config_value":"1"})");
+    Config(
+        R"({"config_key":"REQUESTED_QUEST_WAVE_NUM","config_value":"3"},{"config_key":"IS_ENABLE_LOW_SPEC_MODE","config_value":"1"})");
     EXPECT_EQ(MST_CONFIG::REQUESTED_QUEST_WAVE_NUM(), 3);
     EXPECT_TRUE(MST_CONFIG::IS_ENABLE_LOW_SPEC_MODE());
 }
@@ -333,9 +345,11 @@ TEST_F(ConfigTest, UnreadableTableAnswersAsAMissingOne) {
 }
 
 TEST_F(ConfigTest, NextResetDay) {
-    Config(R"({"config_key":"RESET_DATE_TIMESTAMP","config_value":"18000"},{"config_key":"RESET_DAY_OF_WEEK","config_value":"monday"})");
+    Config(
+        R"({"config_key":"RESET_DATE_TIMESTAMP","config_value":"18000"},{"config_key":"RESET_DAY_OF_WEEK","config_value":"monday"})");
     EXPECT_EQ(MST_CONFIG::NEXT_RESET_DAY(), DateTime::Parse("2026/05/11 05:00:00"));
     now_ = DateTime::Parse("2026/05/10 04:00:00");
     EXPECT_EQ(MST_CONFIG::NEXT_RESET_DAY(), DateTime::Parse("2026/05/10 05:00:00"));
-    EXPECT_EQ(MST_CONFIG::NEXT_RESET_DATE_OF_WEEK(), DateTime::Parse("2026/05/11 05:00:00"));  // 10 May 2026 is a Sunday
+    EXPECT_EQ(MST_CONFIG::NEXT_RESET_DATE_OF_WEEK(),
+              DateTime::Parse("2026/05/11 05:00:00"));  // 10 May 2026 is a Sunday
 }

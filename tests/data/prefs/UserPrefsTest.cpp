@@ -64,7 +64,10 @@ TEST_F(UserPrefsTest, InitStoresOnlyWhenLoggedIn) {
 }
 
 TEST_F(UserPrefsTest, LogAllFlagIsTrueOnlyForOne) {
-    struct Case { int stored; bool value; };
+    struct Case {
+        int stored;
+        bool value;
+    };
     for (Case c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{-1, false}}) {
         AppPreferences::instance().SetInt("DEBUG_LOG_ALL", c.stored);
         EXPECT_EQ(UserPrefsDebug::isLogAll(), c.value) << c.stored;

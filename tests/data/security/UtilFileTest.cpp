@@ -100,9 +100,9 @@ TEST_F(UtilFileTest, ExchangeFilesConvertsTreeAndSurvivesABadFile) {
     Touch("in/x/good.json", std::string(32, 'g'));
     Touch("in/bad.json", "not a block");
     Touch("in/skip.meta", std::string(16, 'm'));
-    UtilSecurity::ExchangeFiles(Path("in"), Path("out"), [](const Bytes& b, const RijndaelSettings& st) {
-        return UtilSecurity::EncryptionBytes(b, st);
-    }, s);
+    UtilSecurity::ExchangeFiles(
+        Path("in"), Path("out"),
+        [](const Bytes& b, const RijndaelSettings& st) { return UtilSecurity::EncryptionBytes(b, st); }, s);
     Bytes enc = AppFile::ReadAllBytes(Path("out/x/good.json"));
     EXPECT_EQ(UtilSecurity::DecryptionBytes(enc, s), Bytes(32, 'g'));
     EXPECT_FALSE(fs::exists(Path("out/bad.json")));
@@ -122,7 +122,7 @@ TEST_F(UtilFileTest, ConversionTextureDecodesOrStaysEmpty) {
 }
 
 TEST(UtilFileTextTest, TextAndBytesRoundTrip) {
-    std::string text = "日本\0語"; 
+    std::string text = "日本\0語";
     EXPECT_EQ(UtilFile::GetTextFromByte(UtilFile::GetByteFromText(text)), text);
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 Bytes FromHex(const std::string& hex) {
     Bytes out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -42,10 +43,13 @@ TEST(UtilSecurityTest, TokenIsLowercaseHexOfTwiceTheLengthAndRandom) {
 }
 
 TEST(UtilSecurityTest, Md5OfTextAndBytes) {
-    struct Case { std::string text; std::optional<std::string> digest; };
+    struct Case {
+        std::string text;
+        std::optional<std::string> digest;
+    };
     const Case cases[] = {
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
-        {"日本語", "00110af8b4393ef3f72c50be5b332bec"},  // digest of the UTF-8 bytes
+        {"日本語", "00110af8b4393ef3f72c50be5b332bec"},                // digest of the UTF-8 bytes
         {std::string("a\0b", 3), "70350f6027bce3713f6b76473084309b"},  // NUL does not end the text
         {"", std::nullopt},
     };
@@ -88,11 +92,13 @@ TEST(UtilSecurityTest, SettingsRefuseWhatTheCipherCannotTake) {
     EXPECT_THROW(UtilSecurity::MakeRijindaelManaged(CipherMode::ECB, 128, "short", ""), std::invalid_argument);
     EXPECT_THROW(UtilSecurity::MakeRijindaelManaged(CipherMode::ECB, 256, "0123456789abcdef0123456789abcdef", ""),
                  std::invalid_argument);  // a 256-bit block is not AES
-    EXPECT_THROW(UtilSecurity::MakeRijindaelManaged(CipherMode::CBC, 128, "0123456789abcdef", ""), std::invalid_argument);
+    EXPECT_THROW(UtilSecurity::MakeRijindaelManaged(CipherMode::CBC, 128, "0123456789abcdef", ""),
+                 std::invalid_argument);
     RijndaelSettings ecb = UtilSecurity::MakeRijindaelManaged(CipherMode::ECB, 128, "0123456789abcdef", "ignored");
     EXPECT_EQ(ecb.padding, PaddingMode::None);
     EXPECT_TRUE(ecb.iv.empty());  // no IV outside CBC
-    RijndaelSettings cbc = UtilSecurity::MakeRijindaelManaged(CipherMode::CBC, 128, "0123456789abcdef", "fedcba9876543210");
+    RijndaelSettings cbc =
+        UtilSecurity::MakeRijindaelManaged(CipherMode::CBC, 128, "0123456789abcdef", "fedcba9876543210");
     Bytes block(32, 7);
     EXPECT_NE(UtilSecurity::EncryptionBytes(block, cbc), UtilSecurity::EncryptionBytes(block, ecb));
     EXPECT_EQ(UtilSecurity::DecryptionBytes(UtilSecurity::EncryptionBytes(block, cbc), cbc), block);
@@ -108,8 +114,11 @@ TEST(UtilSecurityTest, StringRoundTripThroughBase64) {
 }
 
 TEST(UtilSecurityTest, Base64EncodesAndRejectsMalformedText) {
-    struct Case { std::string plain, encoded; };
-    const Case cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\xfe", "//4="}};
+    struct Case {
+        std::string plain, encoded;
+    };
+    const Case cases[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+                          {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\xfe", "//4="}};
     for (const Case& c : cases) {
         Bytes plain(c.plain.begin(), c.plain.end());
         EXPECT_EQ(UtilSecurity::ToBase64(plain), c.encoded);
@@ -121,15 +130,19 @@ TEST(UtilSecurityTest, Base64EncodesAndRejectsMalformedText) {
 }
 
 TEST(UtilSecurityTest, StringShapingCleansOnlyTheTail) {
-    struct Case { std::string in, out; };
+    struct Case {
+        std::string in, out;
+    };
     const Case cases[] = {
         {"{\"a\":1}\x03\x03\x03", "{\"a\":1}"},
         {"{\"a\":\"x\ty\"}\x01", "{\"a\":\"x\ty\"}"},  // a tab before the last brace stays
         {"  {\"a\":1}\x7f\x0f  ", "{\"a\":1}"},
-        {"{\"a\":{}}\x05}\x02", "{\"a\":{}}\x05}"},     // only what follows the last brace
-        {"no brace\x01\x02", "no brace"},               // control characters become spaces, then trimmed
-        {"a\x01" "b", "a b"},
-        {"\xe3\x80\x80{}\xe3\x80\x80", "{}"},           // an ideographic space is white space
+        {"{\"a\":{}}\x05}\x02", "{\"a\":{}}\x05}"},  // only what follows the last brace
+        {"no brace\x01\x02", "no brace"},            // control characters become spaces, then trimmed
+        {"a\x01"
+         "b",
+         "a b"},
+        {"\xe3\x80\x80{}\xe3\x80\x80", "{}"},  // an ideographic space is white space
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(UtilSecurity::StringShaping(c.in), c.out);

@@ -77,8 +77,7 @@ TEST_F(AppSqliteTest, KvsDocumentsHoldScalarsAsTextAndEmptyAsNull) {
     doc.map()->set("list", list);
     ASSERT_TRUE(handle_->SetKVS("doc", doc, ""));
     AppDataPtr row = handle_->GetDataBySQL("SELECT value FROM l_kvs WHERE \"key\" = ?", {}, {"doc"});
-    EXPECT_EQ(row->Item("value")->String(),
-              R"({"i":"5","l":"-9000000000","f":"0.1","e":null,"n":null,"list":["1"]})");
+    EXPECT_EQ(row->Item("value")->String(), R"({"i":"5","l":"-9000000000","f":"0.1","e":null,"n":null,"list":["1"]})");
 }
 
 TEST_F(AppSqliteTest, CorruptDocumentIsKeptAsideAndReadsAsNone) {
@@ -225,7 +224,8 @@ TEST_F(AppSqliteTest, BulkInsertCountsStatementsAsHundredHundredFifty) {
 TEST_F(AppSqliteTest, FailedBulkInsertRollsBackEverything) {
     Exec("CREATE TABLE m (id TEXT PRIMARY KEY, v TEXT NOT NULL)");
     TreeDataPtr rows = TreeData::Array();
-    for (int i = 0; i < 150; ++i) rows->SetItem(-1, Row({{"id", std::to_string(i)}, {"v", i == 120 ? AppValue() : AppValue("v")}}));
+    for (int i = 0; i < 150; ++i)
+        rows->SetItem(-1, Row({{"id", std::to_string(i)}, {"v", i == 120 ? AppValue() : AppValue("v")}}));
     EXPECT_THROW(handle_->BulkInsert("m", std::vector<std::string>{"id", "v"}, rows), AppException);
     EXPECT_EQ(handle_->GetCountTableRows("m"), 0);
     EXPECT_FALSE(handle_->isOpenDB());
@@ -291,7 +291,10 @@ TEST_F(AppSqliteTest, NoSideFilesStayAfterWrites) {
 }
 
 TEST(DbDataUtilTest, HexTexts) {
-    struct Case { std::optional<std::string> text; std::optional<std::vector<uint8_t>> bytes; };
+    struct Case {
+        std::optional<std::string> text;
+        std::optional<std::vector<uint8_t>> bytes;
+    };
     const Case cases[] = {
         {"abc", std::vector<uint8_t>{0x0A, 0xBC}},
         {"zz12", std::vector<uint8_t>{0x00, 0x12}},

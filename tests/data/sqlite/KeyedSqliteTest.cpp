@@ -57,8 +57,9 @@ TEST_F(KeyedSqliteTest, VersionOfMissingReadableAndUnreadableFiles) {
     EXPECT_EQ(m.version(), -1);
     EXPECT_FALSE(m.isEnableDb());
 
-    MakeKeyed(path_, kKey, "CREATE TABLE m_version (id TEXT PRIMARY KEY, version INTEGER);"
-                           "INSERT INTO m_version VALUES ('MASTER', 12);");
+    MakeKeyed(path_, kKey,
+              "CREATE TABLE m_version (id TEXT PRIMARY KEY, version INTEGER);"
+              "INSERT INTO m_version VALUES ('MASTER', 12);");
     EXPECT_EQ(m.version(), 12);
     EXPECT_TRUE(m.isEnableDb());
     EXPECT_TRUE(m.isOpenDB());  // keyed handles stay open
@@ -73,7 +74,8 @@ TEST_F(KeyedSqliteTest, VersionOfMissingReadableAndUnreadableFiles) {
 }
 
 TEST_F(KeyedSqliteTest, WrongKeyOrPlainFileFailsToOpen) {
-    MakeKeyed(path_, "another-key-another-key-another!", "CREATE TABLE m_version (id TEXT PRIMARY KEY, version INTEGER);");
+    MakeKeyed(path_, "another-key-another-key-another!",
+              "CREATE TABLE m_version (id TEXT PRIMARY KEY, version INTEGER);");
     MasterSqlite& m = MasterSqlite::instance();
     try {
         m.OpenDB();
@@ -88,8 +90,9 @@ TEST_F(KeyedSqliteTest, WrongKeyOrPlainFileFailsToOpen) {
 }
 
 TEST_F(KeyedSqliteTest, FileIsUnreadableWithoutTheKeyAndRekeyKeepsItReadable) {
-    MakeKeyed(path_, kKey, "CREATE TABLE m_version (id TEXT PRIMARY KEY, version INTEGER);"
-                           "INSERT INTO m_version VALUES ('MASTER', 3);");
+    MakeKeyed(path_, kKey,
+              "CREATE TABLE m_version (id TEXT PRIMARY KEY, version INTEGER);"
+              "INSERT INTO m_version VALUES ('MASTER', 3);");
     std::string bytes = AppFile::ReadAllText(path_);
     EXPECT_EQ(bytes.find("m_version"), std::string::npos);  // pages are encrypted
     AppSqlite plain(DEFINE_APP::FILE::TEMP_PATH(), "db/master.db", "");

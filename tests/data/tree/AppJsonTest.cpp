@@ -111,10 +111,10 @@ TEST(AppJsonRead, EmptyInputIsNothing) {
 
 TEST(AppJsonRead, MalformedInputFailsClearly) {
     const char* cases[] = {
-        "{",         "[1,]",     "{} x",       "{}]",          "[1 2]",    "tru",          "nul",
-        "1.",        "01",       "-",          "\"abc",        "{\"a\"}",  "{\"a\":}",     "\xff",
-        "[\"\xC3\"]", "[1],[2]", "{},{}",      "1,0],[2",      "[1],0",    "{\"a\":1,}",   "[\"\\x\"]",
-        "1 2",       "\"a\" \"b\"", "[[[[",     "{\"a\" 1}",    "+1",       ".5",           "[1]]",
+        "{",          "[1,]",        "{} x",  "{}]",       "[1 2]",   "tru",        "nul",
+        "1.",         "01",          "-",     "\"abc",     "{\"a\"}", "{\"a\":}",   "\xff",
+        "[\"\xC3\"]", "[1],[2]",     "{},{}", "1,0],[2",   "[1],0",   "{\"a\":1,}", "[\"\\x\"]",
+        "1 2",        "\"a\" \"b\"", "[[[[",  "{\"a\" 1}", "+1",      ".5",         "[1]]",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
@@ -190,10 +190,13 @@ TEST(AppJsonWrite, StringEscapes) {
         {"\b\f\n\r\t", "\"\\b\\f\\n\\r\\t\""},
         {std::string("\x01\x1f\0", 3), "\"\\u0001\\u001f\\u0000\""},
         {"\xE3\x81\x82\xF0\x9F\x98\x80", "\"\xE3\x81\x82\xF0\x9F\x98\x80\""},  // UTF-8 stays as it is
-        {"a\xFF" "b", "\"a\xEF\xBF\xBD" "b\""},                                 // invalid byte
-        {"\xC3", "\"\xEF\xBF\xBD\""},                                            // cut sequence
-        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},           // surrogate
-        {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                           // overlong
+        {"a\xFF"
+         "b",
+         "\"a\xEF\xBF\xBD"
+         "b\""},                                                       // invalid byte
+        {"\xC3", "\"\xEF\xBF\xBD\""},                                  // cut sequence
+        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // surrogate
+        {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                  // overlong
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out);
@@ -263,8 +266,8 @@ TEST(AppMsgPackRead, MalformedBytesFailClearly) {
         pk.pack(std::string("abc"));
     });
     std::vector<std::string> cases = {
-        good.substr(0, good.size() - 1),  // truncated
-        good + "\x01",                    // trailing byte
+        good.substr(0, good.size() - 1),         // truncated
+        good + "\x01",                           // trailing byte
         std::string("\xdd\xff\xff\xff\xff", 5),  // array of 4 billion elements, no body
         std::string("\xdf\x7f\xff\xff\xff", 5),  // huge map header
         std::string("\xdb\x7f\xff\xff\xff", 5),  // huge string header
@@ -284,11 +287,15 @@ TEST(AppMsgPackRead, MalformedBytesFailClearly) {
 // One limit, one way of counting: the root is level 1 and a scalar leaf is a
 // level of its own, so whatever one reader accepts the other reads back.
 TEST(AppTreeReaders, NestingLimitIsTheSameOnBothReaders) {
-    struct Case { int levels; bool accepted; };
+    struct Case {
+        int levels;
+        bool accepted;
+    };
     for (const Case c : {Case{511, true}, Case{512, true}, Case{513, false}}) {
         SCOPED_TRACE(c.levels);
         const int lists = c.levels - 1;  // the innermost level is the leaf 1
-        const std::string json = std::string(static_cast<size_t>(lists), '[') + "1" + std::string(static_cast<size_t>(lists), ']');
+        const std::string json =
+            std::string(static_cast<size_t>(lists), '[') + "1" + std::string(static_cast<size_t>(lists), ']');
         std::string msgpack(static_cast<size_t>(lists), '\x91');  // one-element arrays
         msgpack.push_back('\x01');
         if (!c.accepted) {

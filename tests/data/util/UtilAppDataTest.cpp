@@ -44,9 +44,9 @@ TEST(UtilAppDataTest, ParameterStrings) {
         {"ids=1,2,3", ",", R"({"ids":["1","2","3"]})"},
         {"ids=1", ",", R"({"ids":"1"})"},
         {"ids=1,,2", ",", R"({"ids":["1","","2"]})"},
-        {"k = v", "", R"({"k ":" v"})"},            // blanks around "=" stay
+        {"k = v", "", R"({"k ":" v"})"},                    // blanks around "=" stay
         {" k=v \t&\u3000m=n", "", R"({"k":"v","m":"n"})"},  // parts are trimmed, ideographic space too
-        {"a=1&b=2&a=3", "", R"({"a":"3","b":"2"})"},  // later wins, first place kept
+        {"a=1&b=2&a=3", "", R"({"a":"3","b":"2"})"},        // later wins, first place kept
         {"=v&&", "", R"({"":"v"})"},
         {"&&&", "", "null"},  // no part written: still nothing
     };
@@ -148,8 +148,7 @@ TEST(UtilAppDataTest, LoadFiles) {
 // ---- table reshaping -----------------------------------------------------
 
 struct Rec {
-    explicit Rec(const AppDataPtr& row)
-        : id(row->GetInt("id", -1)), name(row->GetString("name").value_or("<none>")) {}
+    explicit Rec(const AppDataPtr& row) : id(row->GetInt("id", -1)), name(row->GetString("name").value_or("<none>")) {}
     int32_t id;
     std::string name;
 };
@@ -171,9 +170,9 @@ const char* const kTable = R"({
 TEST(SimpleReShapeTest, RowMapsSkipMalformedRows) {
     const AppDataPtr doc = Json(kTable);
     std::vector<std::string> seen;
-    TreeDataPtr list = UtilAppData::Simple::ReShape(UtilAppData::Simple::GetRows(doc),
-                                                    UtilAppData::Simple::GetColumn(doc),
-                                                    [&](const TreeDataPtr& row) { seen.push_back(*row->Item("name")->String()); });
+    TreeDataPtr list =
+        UtilAppData::Simple::ReShape(UtilAppData::Simple::GetRows(doc), UtilAppData::Simple::GetColumn(doc),
+                                     [&](const TreeDataPtr& row) { seen.push_back(*row->Item("name")->String()); });
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(seen, (std::vector<std::string>{"one", "two", "three", "one-b", "two-again"}));
     // Cells of a read-only document are copied as texts.
@@ -193,15 +192,16 @@ TEST(SimpleReShapeTest, UntypedKeyedReshape) {
     const AppDataPtr doc = Json(kTable);
     // Two key columns: two levels of maps; the later (a, 2) row replaced the earlier.
     const AppDataPtr keyed = UtilAppData::Simple::ReShape(doc);
-    EXPECT_EQ(Text(keyed), R"({"a":{"1":{"id":"1","grp":"a","name":"one"},"2":{"id":"2","grp":"a","name":"two-again"}},)"
-                           R"("b":{"3":{"id":"3","grp":"b","name":"three"},"1":{"id":"1","grp":"b","name":"one-b"}}})");
+    EXPECT_EQ(Text(keyed),
+              R"({"a":{"1":{"id":"1","grp":"a","name":"one"},"2":{"id":"2","grp":"a","name":"two-again"}},)"
+              R"("b":{"3":{"id":"3","grp":"b","name":"three"},"1":{"id":"1","grp":"b","name":"one-b"}}})");
     // A key name that is not a column: no result.
     EXPECT_EQ(UtilAppData::Simple::ReShape(UtilAppData::Simple::GetRows(doc), UtilAppData::Simple::GetColumn(doc),
                                            std::vector<std::string>{"nope"}),
               nullptr);
     // Without key names: the plain list.
-    const AppDataPtr plain = UtilAppData::Simple::ReShape(UtilAppData::Simple::GetRows(doc),
-                                                          UtilAppData::Simple::GetColumn(doc), std::vector<std::string>{});
+    const AppDataPtr plain = UtilAppData::Simple::ReShape(
+        UtilAppData::Simple::GetRows(doc), UtilAppData::Simple::GetColumn(doc), std::vector<std::string>{});
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->Count(), 5);
     // No "pks": an empty key list, so the plain list.
@@ -223,10 +223,10 @@ TEST(SimpleReShapeTest, TypedReshapes) {
     EXPECT_EQ(byId.at(1)[0]->name, "one");
     EXPECT_EQ(byId.at(1)[1]->name, "one-b");
 
-    EXPECT_THROW((UtilAppData::Simple::ReShape<int32_t, Rec>(UtilAppData::Simple::GetRows(doc),
-                                                              UtilAppData::Simple::GetColumn(doc),
-                                                              std::vector<std::string>{"id"})),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        (UtilAppData::Simple::ReShape<int32_t, Rec>(
+            UtilAppData::Simple::GetRows(doc), UtilAppData::Simple::GetColumn(doc), std::vector<std::string>{"id"})),
+        std::invalid_argument);
 
     // Two levels from "pks" (grp, id); (a, 2) appears twice.
     EXPECT_THROW((UtilAppData::Simple::ReShape<std::string, int32_t, Rec>(doc)), std::invalid_argument);

@@ -10,10 +10,8 @@ struct Card {
     double rate = 0;
     bool operator==(const Card&) const = default;
     static const FieldTable& Fields() {
-        static const auto table = FieldTableOf<Card>("Card")
-                                      .Add("card_id", &Card::card_id)
-                                      .Add("name", &Card::name)
-                                      .Add("rate", &Card::rate);
+        static const auto table =
+            FieldTableOf<Card>("Card").Add("card_id", &Card::card_id).Add("name", &Card::name).Add("rate", &Card::rate);
         return table;
     }
 };

@@ -143,13 +143,16 @@ TEST(AssetBundle, CorruptArchivesGiveClearErrors) {
         {"no assets", with(R"({"name": "x"})"), "assets"},
         {"unknown type", with(R"({"assets": [{"name": "a", "type": "shader", "file": "row.json"}]})"), "unknown type"},
         {"twice", with(R"({"assets": [{"name": "a", "type": "template", "file": "row.json"},
-                                      {"name": "a", "type": "template", "file": "row.json"}]})"), "twice"},
+                                      {"name": "a", "type": "template", "file": "row.json"}]})"),
+         "twice"},
         {"missing file", with(R"({"assets": [{"name": "a", "type": "template", "file": "gone.json"}]})"), "gone.json"},
         {"dangling sprite", with(R"({"assets": [{"name": "s", "type": "sprite", "texture": "t"}]})"), "missing asset"},
         {"sprite on a record", with(R"({"assets": [{"name": "r", "type": "record", "file": "row.json"},
-                                                   {"name": "s", "type": "sprite", "texture": "r"}]})"), "not a texture"},
+                                                   {"name": "s", "type": "sprite", "texture": "r"}]})"),
+         "not a texture"},
         {"bad rect", with(R"({"assets": [{"name": "t", "type": "texture", "file": "tex/floor.png"},
-                                         {"name": "s", "type": "sprite", "texture": "t", "rect": [0, "a", 1, 1]}]})"), "rect"},
+                                         {"name": "s", "type": "sprite", "texture": "t", "rect": [0, "a", 1, 1]}]})"),
+         "rect"},
         {"entry not object", with(R"({"assets": [3]})"), "not an object"},
     };
     for (const auto& c : cases) {
@@ -179,17 +182,16 @@ TEST(AssetBundle, MutatedArchivesNeverCrash) {
         for (int e = 0; e < edits && !bytes.empty(); ++e) {
             size_t at = next() % bytes.size();
             switch (next() % 3) {
-            case 0: bytes[at] ^= static_cast<uint8_t>(1 + next() % 255); break;
-            case 1: bytes.resize(at); break;
-            default: bytes.insert(bytes.begin() + static_cast<long>(at), static_cast<uint8_t>(next())); break;
+                case 0: bytes[at] ^= static_cast<uint8_t>(1 + next() % 255); break;
+                case 1: bytes.resize(at); break;
+                default: bytes.insert(bytes.begin() + static_cast<long>(at), static_cast<uint8_t>(next())); break;
             }
         }
         try {
             auto bundle = AssetBundle::Open(bytes);
             ++opened;
             for (const auto& name : bundle->GetAllAssetNames()) bundle->LoadAsset(name);
-        } catch (const AssetBundleError&) {
-        }
+        } catch (const AssetBundleError&) {}
     }
     AppDebug::SetConsoleSink(nullptr);
     EXPECT_GT(opened, 0);  // some damage lands in unread places

@@ -74,10 +74,10 @@ TEST(FieldTableTest, AbsentMembersKeepTheirValueNullClearsText) {
     Row r;
     r.note = "keep?";
     FieldReader::Fill(r, FieldValue::ParseJson(R"({"name": null, "note": "", "id": null})"));
-    EXPECT_EQ(r.id, -1);        // null leaves a number alone
-    EXPECT_EQ(r.name, "");      // null text is empty
+    EXPECT_EQ(r.id, -1);    // null leaves a number alone
+    EXPECT_EQ(r.name, "");  // null text is empty
     ASSERT_TRUE(r.note.has_value());
-    EXPECT_EQ(*r.note, "");     // "" is not "nothing"
+    EXPECT_EQ(*r.note, "");  // "" is not "nothing"
     EXPECT_EQ(r.weight, 0);
 }
 
@@ -87,15 +87,15 @@ TEST(FieldTableTest, WrongValuesNameTheirField) {
         const char* path;
     };
     const Case cases[] = {
-        {R"({"id": "12"})", "id"},                         // text for an integer
-        {R"({"id": 2147483648})", "id"},                   // out of int32 range
-        {R"({"id": 1.5})", "id"},                          // a fraction
-        {R"({"open": 2})", "open"},                        // not a boolean
+        {R"({"id": "12"})", "id"},        // text for an integer
+        {R"({"id": 2147483648})", "id"},  // out of int32 range
+        {R"({"id": 1.5})", "id"},         // a fraction
+        {R"({"open": 2})", "open"},       // not a boolean
         {R"({"name": 5})", "name"},
         {R"({"tags": [1, "x"]})", "tags[1]"},
         {R"({"reward": {"kind": true}})", "reward.kind"},
         {R"({"extras": [{}, {"amount": "a"}]})", "extras[1].amount"},
-        {R"({"reward": [1]})", "reward"},                  // a list for a record
+        {R"({"reward": [1]})", "reward"},  // a list for a record
     };
     for (const Case& c : cases) {
         Row r;

@@ -89,13 +89,13 @@ TEST_F(SceneObjectTest, ComponentLookupOnObjectChildrenAndParents) {
 
     EXPECT_EQ(root->GetComponent<Recorder>(), onRoot);
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(), onRoot);  // self first
-    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(), nullptr);   // inactive subtree
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(), nullptr);  // inactive subtree
     EXPECT_EQ(mid->GetComponentInChildren<Recorder>(true), onLeaf);
     EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 1u);
     EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
     EXPECT_EQ(leaf->GetComponentInParent<Recorder>(true), onLeaf);
     onLeaf->Destroy();
-    EXPECT_EQ(leaf->GetComponentInParent<Recorder>(true), onRoot);  // destroyed ones are not found
+    EXPECT_EQ(leaf->GetComponentInParent<Recorder>(true), onRoot);   // destroyed ones are not found
     EXPECT_EQ(leaf->GetComponentInParent<Recorder>(false), onRoot);  // the inactive part of the chain is skipped
     EXPECT_EQ(leaf->GetComponent<Transform>(), leaf->transform());
     EXPECT_EQ(leaf->GetOrAddComponent<Recorder>() != nullptr, true);
@@ -180,9 +180,9 @@ TEST_F(SceneObjectTest, DestroyedObjectStaysAChildUntilEndOfFrameAndReadsStillWo
 
     EXPECT_TRUE(child->isDestroyed());
     EXPECT_FALSE(held.IsAlive());
-    EXPECT_EQ(parent->childCount(), 1u);       // still among the children
+    EXPECT_EQ(parent->childCount(), 1u);  // still among the children
     EXPECT_EQ(parent->FindChild("child"), child);
-    EXPECT_EQ(held.Peek()->object(), child);   // zombie reads
+    EXPECT_EQ(held.Peek()->object(), child);  // zombie reads
     EXPECT_EQ(child->name(), "child");
 
     child->SetActive(true);  // logged no-ops

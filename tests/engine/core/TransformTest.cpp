@@ -51,8 +51,8 @@ TEST_F(TransformTest, NegativeScaleMirrors) {
 }
 
 TEST_F(TransformTest, EulerAnglesRoundTripAsTheSameRotation) {
-    const Vector3 cases[] = {{0, 0, 0}, {0, 0, 90}, {0, 0, 450}, {30, 45, 60}, {-20, 10, 350}, {90, 30, 0}, {270, 0, 0},
-                             {0, 180, 0}, {180, 0, 0}};
+    const Vector3 cases[] = {{0, 0, 0},   {0, 0, 90},  {0, 0, 450}, {30, 45, 60}, {-20, 10, 350},
+                             {90, 30, 0}, {270, 0, 0}, {0, 180, 0}, {180, 0, 0}};
     for (const Vector3& e : cases) {
         const Quaternion q = Quaternion::Euler(e);
         const Quaternion back = Quaternion::Euler(q.eulerAngles());

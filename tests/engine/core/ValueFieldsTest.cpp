@@ -114,7 +114,10 @@ class Gauge : public Component {
     ENGINE_COMPONENT_FIELDS(Gauge)
 public:
     float value() const { return value_; }
-    void SetValue(float v) { value_ = std::clamp(v, 0.0f, 1.0f); ++applied; }
+    void SetValue(float v) {
+        value_ = std::clamp(v, 0.0f, 1.0f);
+        ++applied;
+    }
     int applied = 0;
     SceneObject* marker = nullptr;  // a plain pointer reference
     Component* peer = nullptr;
@@ -137,10 +140,11 @@ public:
     std::string label;
     std::vector<std::string> order;  // the after-read steps, in order
     static const FieldTable& Fields() {
-        static const auto t = FieldTableOf<LabelledGauge>("LabelledGauge")
-                                  .AddBase<Gauge>()
-                                  .Add("label", &LabelledGauge::label)
-                                  .AfterRead([](LabelledGauge& g) { g.order.push_back("own:" + std::to_string(g.applied)); });
+        static const auto t =
+            FieldTableOf<LabelledGauge>("LabelledGauge")
+                .AddBase<Gauge>()
+                .Add("label", &LabelledGauge::label)
+                .AfterRead([](LabelledGauge& g) { g.order.push_back("own:" + std::to_string(g.applied)); });
         return t;
     }
 };

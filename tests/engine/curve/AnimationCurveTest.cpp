@@ -13,8 +13,8 @@ TEST(AnimationCurve, EvaluatesHermiteSegmentsAndHoldsOutsideTheKeys) {
         float t;
         float expected;
     } cases[] = {
-        {&line, -1, 0},   {&line, 0, 0},      {&line, 0.5f, 1},  {&line, 1, 2},      {&line, 2, 4},
-        {&line, 3, 4},    {&smooth, 0.5f, 0.5f}, {&smooth, 0.25f, 0.15625f}, {&smooth, 1, 1}, {&empty, 0.3f, 0},
+        {&line, -1, 0}, {&line, 0, 0},         {&line, 0.5f, 1},           {&line, 1, 2},   {&line, 2, 4},
+        {&line, 3, 4},  {&smooth, 0.5f, 0.5f}, {&smooth, 0.25f, 0.15625f}, {&smooth, 1, 1}, {&empty, 0.3f, 0},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.t), c.expected, 1e-5f) << "t=" << c.t;
 }

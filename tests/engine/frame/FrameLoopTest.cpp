@@ -35,9 +35,10 @@ TEST(FrameLoopTest, PhasesRunInTableOrderWithTheirHandlers) {
         engine.AddPhaseHandler(phase, FramePhaseName(phase), [&seen, phase] { seen.push_back(FramePhaseName(phase)); });
     }
     engine.Step(0.1);
-    const std::vector<std::string> expected = {
-        "Input", "fixed", "FixedStep", "update", "Update", "Routines", "Tweens", "Timers", "Animators", "Skeletons",
-        "Particles", "late", "LateUpdate", "Layout", "Render", "EndOfFrame", "DeferredDestroy"};
+    const std::vector<std::string> expected = {"Input",      "fixed",          "FixedStep",  "update",    "Update",
+                                               "Routines",   "Tweens",         "Timers",     "Animators", "Skeletons",
+                                               "Particles",  "late",           "LateUpdate", "Layout",    "Render",
+                                               "EndOfFrame", "DeferredDestroy"};
     EXPECT_EQ(seen, expected);
 }
 
@@ -158,10 +159,14 @@ TEST(FrameLoopTest, AnExceptionEscapingAHookIsReportedOnceAndTheFrameGoesOn) {
     engine.AddPhaseHandler(FramePhase::EndOfFrame, "after", [&seen] { seen.push_back("end"); });
 
     ASSERT_NO_THROW(engine.Step(0.1));
-    const std::vector<std::string> expected = {"thrower fixed", "fixed", "thrower update", "update",
-                                               "thrower late", "late", "end"};
+    const std::vector<std::string> expected = {"thrower fixed", "fixed", "thrower update", "update", "thrower late",
+                                               "late",          "end"};
     EXPECT_EQ(seen, expected);
-    struct Expected { const char* source; const char* host; const char* message; };
+    struct Expected {
+        const char* source;
+        const char* host;
+        const char* message;
+    };
     const Expected reports[] = {{"fixed step", "bad", "bad fixed"},
                                 {"update", "bad", "bad update"},
                                 {"late update", "bad", "bad late"},

@@ -13,19 +13,21 @@ namespace {
 TEST(PolygonTest, EvenOddOverSeveralPathsWithConcaveShapes) {
     // A U shape (concave) and a square with a square hole.
     const std::vector<std::vector<Vector2>> u{{{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}};
-    const std::vector<std::vector<Vector2>> ring{{{10, 10}, {20, 10}, {20, 20}, {10, 20}}, {{13, 13}, {17, 13}, {17, 17}, {13, 17}}};
+    const std::vector<std::vector<Vector2>> ring{{{10, 10}, {20, 10}, {20, 20}, {10, 20}},
+                                                 {{13, 13}, {17, 13}, {17, 17}, {13, 17}}};
     struct Case {
         const std::vector<std::vector<Vector2>>* paths;
         Vector2 p;
         bool inside;
     };
     const Case cases[] = {
-        {&u, {0.5f, 2}, true},  {&u, {1.5f, 2}, false},  // the notch
+        {&u, {0.5f, 2}, true},    {&u, {1.5f, 2}, false},  // the notch
         {&u, {1.5f, 0.5f}, true}, {&u, {4, 1}, false},
         {&ring, {11, 11}, true},  {&ring, {15, 15}, false},  // the hole
         {&ring, {25, 15}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(PolygonCollider2D::PointInPaths(*c.paths, c.p), c.inside) << c.p.x << "," << c.p.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(PolygonCollider2D::PointInPaths(*c.paths, c.p), c.inside) << c.p.x << "," << c.p.y;
     EXPECT_FALSE(PolygonCollider2D::PointInPaths({{{0, 0}, {1, 1}}}, {0.5f, 0.5f}));  // too few points
 }
 

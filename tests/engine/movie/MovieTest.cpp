@@ -37,7 +37,9 @@ protected:
 }  // namespace
 
 TEST_F(MovieTest, ChainPreparesPlaysCountsFramesAndEnds) {
-    std::string a = Write("a.usm", R"({"format": "movie", "version": 1, "frame_count": 4, "frame_rate": 8, "width": 320, "height": 180})");
+    std::string a =
+        Write("a.usm",
+              R"({"format": "movie", "version": 1, "frame_count": 4, "frame_rate": 8, "width": 320, "height": 180})");
     std::string b = Write("b.usm", R"({"format": "movie", "version": 1, "frame_count": 2, "frame_rate": 4})");
     MoviePlayer player;
     EXPECT_EQ(player.frameNo(), -1);

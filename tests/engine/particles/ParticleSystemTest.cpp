@@ -102,7 +102,7 @@ TEST_F(ParticleTest, ChildrenFollowPlayStopAndSimulateAndSpeedScalesTime) {
     EXPECT_EQ(root->particleCount(), 2);
     EXPECT_EQ(child->particleCount(), 4);
     EXPECT_EQ(hidden->particleCount(), 0);  // not simulated while inactive
-    root->Simulate(0, true, true);  // reset
+    root->Simulate(0, true, true);          // reset
     EXPECT_EQ(root->particleCount() + child->particleCount(), 0);
     EXPECT_TRUE(root->isPaused());
     EXPECT_FALSE(root->IsAlive());

@@ -160,8 +160,8 @@ TEST(AppFile, JoinPutsOneSlashBetween) {
     struct Case {
         const char *a, *b, *joined;
     } cases[] = {
-        {"/r", "x", "/r/x"}, {"/r/", "x", "/r/x"}, {"/r/", "/x", "/r/x"}, {"/r", "/x", "/r/x"},
-        {"", "x", "x"},      {"/r", "", "/r"},
+        {"/r", "x", "/r/x"},  {"/r/", "x", "/r/x"}, {"/r/", "/x", "/r/x"},
+        {"/r", "/x", "/r/x"}, {"", "x", "x"},       {"/r", "", "/r"},
     };
     for (const auto& c : cases) EXPECT_EQ(AppFile::Join(c.a, c.b), c.joined) << c.a << " + " << c.b;
 }

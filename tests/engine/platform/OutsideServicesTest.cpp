@@ -82,7 +82,8 @@ TEST(UrlOpener, TheCurrentOpenerCanBeReplacedAndRestored) {
 
 TEST(LocalNotifications, RecordsCallsAndKeepsTheScheduledSet) {
     RecordingLocalNotifications n;
-    LocalNotice stamina{"スタミナが全回復しました。", "スタミナ全回復", "スタミナが全回復しました。", "スタミナ回復", 1, 1, 3600};
+    LocalNotice stamina{
+        "スタミナが全回復しました。", "スタミナ全回復", "スタミナが全回復しました。", "スタミナ回復", 1, 1, 3600};
     n.Schedule(stamina);
     LocalNotice daily{"t", "title", "m", "c", 2, 1, 2105};
     n.ScheduleRepeat(daily);

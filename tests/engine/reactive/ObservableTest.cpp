@@ -11,8 +11,8 @@ TEST(Subject, IsHotCompletesLateSubscribersAndIgnoresValuesAfterCompletion) {
     Subject<int> s;
     std::vector<std::string> log;
     s.OnNext(1);  // nobody listens: lost
-    Disposable a = s.Subscribe([&](const int& v) { log.push_back("a" + std::to_string(v)); },
-                               [&] { log.push_back("a done"); });
+    Disposable a =
+        s.Subscribe([&](const int& v) { log.push_back("a" + std::to_string(v)); }, [&] { log.push_back("a done"); });
     s.OnNext(2);
     Disposable b = s.Subscribe([&](const int& v) { log.push_back("b" + std::to_string(v)); });
     s.OnNext(3);

@@ -61,11 +61,14 @@ TEST_P(GoldenScene, Clipping) {
     s.clipEnabled = true;
     s.clip = {8, 8, 40, 28};
     // A turned square, larger than the clip.
-    RasterVertex q[4] = {{32, -6, 0, 0, {255, 255, 255, 255}}, {60, 22, 1, 0, {255, 255, 255, 255}},
-                         {32, 50, 1, 1, {255, 255, 255, 255}}, {4, 22, 0, 1, {255, 255, 255, 255}}};
+    RasterVertex q[4] = {{32, -6, 0, 0, {255, 255, 255, 255}},
+                         {60, 22, 1, 0, {255, 255, 255, 255}},
+                         {32, 50, 1, 1, {255, 255, 255, 255}},
+                         {4, 22, 0, 1, {255, 255, 255, 255}}};
     r.DrawQuad(q, s);
     // A colour triangle reaching out of the target, unclipped.
-    RasterVertex tri[3] = {{-10, 40, 0, 0, {255, 0, 0, 255}}, {30, 60, 0, 0, {0, 255, 0, 255}}, {40, 30, 0, 0, {0, 0, 255, 200}}};
+    RasterVertex tri[3] = {
+        {-10, 40, 0, 0, {255, 0, 0, 255}}, {30, 60, 0, 0, {0, 255, 0, 255}}, {40, 30, 0, 0, {0, 0, 255, 200}}};
     uint32_t idx[3] = {0, 1, 2};
     r.DrawTriangles(tri, idx, {});
     ExpectMatchesGolden(target, "clipping");
@@ -142,8 +145,10 @@ TEST_P(GoldenScene, BilinearRows) {
     Quad(r, 50.5f, 4.25f, 93.5f, 20.75f, s, {255, 180, 90, 200});
     const float c = 0.866f, sn = 0.5f;
     auto turned = [&](float x, float y, float w, float h, Color32 col) {
-        RasterVertex q[4] = {{x, y, 0, 0, col}, {x + w * c, y + w * sn, 1, 0, col},
-                             {x + w * c - h * sn, y + w * sn + h * c, 1, 1, col}, {x - h * sn, y + h * c, 0, 1, col}};
+        RasterVertex q[4] = {{x, y, 0, 0, col},
+                             {x + w * c, y + w * sn, 1, 0, col},
+                             {x + w * c - h * sn, y + w * sn + h * c, 1, 1, col},
+                             {x - h * sn, y + h * c, 0, 1, col}};
         r.DrawQuad(q, s);
     };
     turned(70.3f, 26.1f, 22.5f, 18.2f, {255, 255, 255, 255});
@@ -228,11 +233,15 @@ TEST_P(SceneTest, RecognisableHouse) {
     };
     const std::vector<int32_t> quad = {0, 1, 2, 2, 3, 0};
     makeMesh("ground", {{-4, -3, 0}, {4, -3, 0}, {4, -1.2f, 0}, {-4, -1.2f, 0}}, quad, {90, 160, 70, 255}, 0);
-    makeMesh("wall", {{-1.6f, -1.6f, 0}, {1.2f, -1.6f, 0}, {1.2f, 0.6f, 0}, {-1.6f, 0.6f, 0}}, quad, {230, 200, 150, 255}, 1);
+    makeMesh("wall", {{-1.6f, -1.6f, 0}, {1.2f, -1.6f, 0}, {1.2f, 0.6f, 0}, {-1.6f, 0.6f, 0}}, quad,
+             {230, 200, 150, 255}, 1);
     makeMesh("roof", {{-1.9f, 0.6f, 0}, {1.5f, 0.6f, 0}, {-0.2f, 1.9f, 0}}, {0, 1, 2}, {170, 50, 40, 255}, 1);
-    makeMesh("door", {{-0.5f, -1.6f, 0}, {0.1f, -1.6f, 0}, {0.1f, -0.4f, 0}, {-0.5f, -0.4f, 0}}, quad, {110, 70, 40, 255}, 2);
-    makeMesh("window", {{0.4f, -0.6f, 0}, {0.9f, -0.6f, 0}, {0.9f, -0.1f, 0}, {0.4f, -0.1f, 0}}, quad, {120, 190, 240, 255}, 2);
-    makeMesh("trunk", {{2.5f, -1.6f, 0}, {2.8f, -1.6f, 0}, {2.8f, -0.4f, 0}, {2.5f, -0.4f, 0}}, quad, {110, 75, 45, 255}, 1);
+    makeMesh("door", {{-0.5f, -1.6f, 0}, {0.1f, -1.6f, 0}, {0.1f, -0.4f, 0}, {-0.5f, -0.4f, 0}}, quad,
+             {110, 70, 40, 255}, 2);
+    makeMesh("window", {{0.4f, -0.6f, 0}, {0.9f, -0.6f, 0}, {0.9f, -0.1f, 0}, {0.4f, -0.1f, 0}}, quad,
+             {120, 190, 240, 255}, 2);
+    makeMesh("trunk", {{2.5f, -1.6f, 0}, {2.8f, -1.6f, 0}, {2.8f, -0.4f, 0}, {2.5f, -0.4f, 0}}, quad,
+             {110, 75, 45, 255}, 1);
     auto disc = DiscTexture(32, 13, 16);
     auto round = Sprite::Create(disc, {0, 0, 32, 32}, {0.5f, 0.5f}, 20.0f);  // 1.6 units wide
     MakeSprite("sun", round, {-3.0f, 2.0f, 0}, Color(1, 0.9f, 0.2f, 1), "Default", 0);

@@ -33,7 +33,8 @@ TEST(Rasterizer, SharedEdgesAreDrawnExactlyOnce) {
     const int spokes = 13;
     for (int i = 0; i <= spokes; ++i) {
         double a = 2 * 3.14159265358979 * i / spokes;
-        verts.push_back(V(cx + 17.3f * static_cast<float>(std::cos(a)), cy + 16.1f * static_cast<float>(std::sin(a)), one));
+        verts.push_back(
+            V(cx + 17.3f * static_cast<float>(std::cos(a)), cy + 16.1f * static_cast<float>(std::sin(a)), one));
     }
     for (uint32_t i = 1; i <= static_cast<uint32_t>(spokes); ++i) idx.insert(idx.end(), {0, i, i + 1});
     DrawState add;
@@ -67,12 +68,12 @@ TEST(Rasterizer, CoverageFollowsPixelCentres) {
         float x0, y0, x1, y1;
         int pixels;
     } cases[] = {
-        {2, 3, 12, 8, 50},          // integer edges
-        {2.5f, 3, 12.5f, 8, 50},    // centres exactly on left and right edges: the left one counts
-        {2.6f, 3, 12.4f, 8, 45},    // both just miss
-        {2, 2.5f, 4, 4.5f, 4},      // centres on the bottom edge count, on the top edge not
-        {0, 0, 0.4f, 10, 0},        // thinner than any centre
-        {-5, -5, 3, 2, 6},          // partly outside the target
+        {2, 3, 12, 8, 50},        // integer edges
+        {2.5f, 3, 12.5f, 8, 50},  // centres exactly on left and right edges: the left one counts
+        {2.6f, 3, 12.4f, 8, 45},  // both just miss
+        {2, 2.5f, 4, 4.5f, 4},    // centres on the bottom edge count, on the top edge not
+        {0, 0, 0.4f, 10, 0},      // thinner than any centre
+        {-5, -5, 3, 2, 6},        // partly outside the target
     };
     for (const auto& c : cases) {
         PixelBuffer t(16, 16, {0, 0, 0, 255});
@@ -126,15 +127,16 @@ TEST(Rasterizer, BlendModes) {
 TEST(Rasterizer, TexelsMapOneToOneAndColoursInterpolate) {
     auto tex = Texture2D::Create(4, 4);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            tex->SetPixel(x, y, Color(x * 60 / 255.0f, y * 60 / 255.0f, 0, 1));
+        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, Color(x * 60 / 255.0f, y * 60 / 255.0f, 0, 1));
     tex->setFilterMode(FilterMode::Point);
     PixelBuffer t(4, 4, {0, 0, 0, 255});
     Rasterizer r(t);
     DrawState s;
     s.texture = tex.Get();
-    RasterVertex q[4] = {{0, 0, 0, 0, {255, 255, 255, 255}}, {4, 0, 1, 0, {255, 255, 255, 255}},
-                         {4, 4, 1, 1, {255, 255, 255, 255}}, {0, 4, 0, 1, {255, 255, 255, 255}}};
+    RasterVertex q[4] = {{0, 0, 0, 0, {255, 255, 255, 255}},
+                         {4, 0, 1, 0, {255, 255, 255, 255}},
+                         {4, 4, 1, 1, {255, 255, 255, 255}},
+                         {0, 4, 0, 1, {255, 255, 255, 255}}};
     r.DrawQuad(q, s);
     EXPECT_EQ(t.pixels, tex->buffer().pixels);
     // Bilinear sampling at texel centres gives the same picture.
@@ -211,30 +213,34 @@ TEST(Rasterizer, FastRowsGiveTheSameBytesAsTheGeneralPath) {
     opaque->mutableBuffer().at(0, 0) = {255, 255, 255, 255};
     AlphaMaskLayer all{opaque.Get(), {0, 0, 1, 1}, {-1, -1, 100, 100}};
     for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror})
-    for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear})
-        for (Color32 tint : {Color32{255, 255, 255, 255}, Color32{200, 120, 255, 180}}) {
-            tex->setFilterMode(filter);
-            tex->setWrapMode(wrap);
-            PixelBuffer fast(61, 37, {10, 200, 30, 128}), slow = fast;
-            DrawState s;
-            s.texture = tex.Get();
-            auto draw = [&](PixelBuffer& target, bool masked) {
-                DrawState st = s;
-                if (masked) st.masks = std::span<const AlphaMaskLayer>(&all, 1);
-                Rasterizer r(target);
-                RasterVertex q[4] = {{1.3f, 2.7f, 0.02f, 0.05f, tint}, {58.6f, 0.4f, 0.97f, 0, tint},
-                                     {55.1f, 35.9f, 1, 0.96f, tint}, {3.2f, 33.3f, 0, 1, tint}};
-                r.DrawQuad(q, st);
-                // Reaching past the texture: wrapped or clamped samples.
-                RasterVertex over[4] = {{5, 5, -0.3f, -0.2f, tint}, {40, 8, 1.4f, -0.2f, tint},
-                                        {44, 30, 1.4f, 1.3f, tint}, {7, 28, -0.3f, 1.3f, tint}};
-                r.DrawQuad(over, st);
-            };
-            draw(fast, false);
-            draw(slow, true);
-            EXPECT_EQ(fast.pixels, slow.pixels) << "wrap " << static_cast<int>(wrap) << " filter " << static_cast<int>(filter)
-                                                << " tint a=" << int(tint.a);
-        }
+        for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear})
+            for (Color32 tint : {Color32{255, 255, 255, 255}, Color32{200, 120, 255, 180}}) {
+                tex->setFilterMode(filter);
+                tex->setWrapMode(wrap);
+                PixelBuffer fast(61, 37, {10, 200, 30, 128}), slow = fast;
+                DrawState s;
+                s.texture = tex.Get();
+                auto draw = [&](PixelBuffer& target, bool masked) {
+                    DrawState st = s;
+                    if (masked) st.masks = std::span<const AlphaMaskLayer>(&all, 1);
+                    Rasterizer r(target);
+                    RasterVertex q[4] = {{1.3f, 2.7f, 0.02f, 0.05f, tint},
+                                         {58.6f, 0.4f, 0.97f, 0, tint},
+                                         {55.1f, 35.9f, 1, 0.96f, tint},
+                                         {3.2f, 33.3f, 0, 1, tint}};
+                    r.DrawQuad(q, st);
+                    // Reaching past the texture: wrapped or clamped samples.
+                    RasterVertex over[4] = {{5, 5, -0.3f, -0.2f, tint},
+                                            {40, 8, 1.4f, -0.2f, tint},
+                                            {44, 30, 1.4f, 1.3f, tint},
+                                            {7, 28, -0.3f, 1.3f, tint}};
+                    r.DrawQuad(over, st);
+                };
+                draw(fast, false);
+                draw(slow, true);
+                EXPECT_EQ(fast.pixels, slow.pixels) << "wrap " << static_cast<int>(wrap) << " filter "
+                                                    << static_cast<int>(filter) << " tint a=" << int(tint.a);
+            }
 }
 
 TEST(Rasterizer, BadInputDrawsNothingAndDoesNotCrash) {
@@ -242,7 +248,8 @@ TEST(Rasterizer, BadInputDrawsNothingAndDoesNotCrash) {
     Rasterizer r(t);
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
     std::vector<RasterVertex> verts = {V(0, 0), V(8, 0), V(8, 8), V(nan, 1), V(inf, 2), V(1e30f, -1e30f)};
-    std::vector<uint32_t> idx = {0, 1, 3, 0, 4, 2, 0, 1, 99, 0, 0, 0, 0, 1};  // NaN, infinity, bad index, degenerate, short
+    std::vector<uint32_t> idx = {0, 1,  3, 0, 4, 2, 0,
+                                 1, 99, 0, 0, 0, 0, 1};  // NaN, infinity, bad index, degenerate, short
     r.DrawTriangles(verts, idx, {});
     EXPECT_EQ(CountWhere(t, {255, 255, 255, 255}), 0);
     std::vector<uint32_t> huge = {0, 1, 5};  // finite but enormous: clipped, no overflow

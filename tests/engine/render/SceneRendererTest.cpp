@@ -16,7 +16,8 @@ namespace {
 class SceneRendererTest : public ::testing::Test {
 protected:
     Engine engine;
-    AssetRef<Sprite> square = Sprite::Create(SolidTexture(10, 10, {255, 255, 255, 255}), {0, 0, 10, 10}, {0.5f, 0.5f}, 10.0f);
+    AssetRef<Sprite> square =
+        Sprite::Create(SolidTexture(10, 10, {255, 255, 255, 255}), {0, 0, 10, 10}, {0.5f, 0.5f}, 10.0f);
 
     Camera* MakeCamera(const char* name, float size, float depth) {
         SceneObject* o = SceneObject::Create(name);
@@ -165,7 +166,8 @@ TEST_F(SceneRendererTest, SpriteMaskUsesTheSpritesRectOnly) {
     // left half, so the whole target rect shows.
     auto atlas = Texture2D::Create(4, 2);
     for (int x = 0; x < 4; ++x)
-        for (int y = 0; y < 2; ++y) atlas->mutableBuffer().at(x, y) = {255, 255, 255, static_cast<uint8_t>(x < 2 ? 255 : 0)};
+        for (int y = 0; y < 2; ++y)
+            atlas->mutableBuffer().at(x, y) = {255, 255, 255, static_cast<uint8_t>(x < 2 ? 255 : 0)};
     auto left = Sprite::Create(atlas, {0, 0, 2, 2}, {0.5f, 0.5f}, 100.0f);
     DrawItem item;
     const Color32 red{255, 0, 0, 255};
@@ -226,7 +228,7 @@ TEST_F(SceneRendererTest, PostPassThroughAMaterial) {
     auto grading = Material::Create("ColorGrading");
     grading->SetFloat("saturation", 0.0f);
     SceneRenderer::BlitThroughMaterial(target, {4, 0, 10, 4}, *grading.Get());  // reaches past the edge
-    EXPECT_EQ(target.at(1, 1), (Color32{200, 100, 50, 255}));  // outside the region: untouched
+    EXPECT_EQ(target.at(1, 1), (Color32{200, 100, 50, 255}));                   // outside the region: untouched
     EXPECT_EQ(target.at(0, 0), (Color32{0, 0, 255, 255}));
     Color32 grey = target.at(5, 2);
     EXPECT_EQ(grey.r, grey.g);

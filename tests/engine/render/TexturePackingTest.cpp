@@ -43,7 +43,8 @@ TEST(BuiltinRenderTypes, LoadsTexturesAndSpritesByPath) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("h8_builtin_" + std::to_string(::getpid()));
     fs::create_directories(root / "Textures");
-    AppFile::WriteAllBytes((root / "Textures/white.png").string(), ImageCodec::EncodePng(PixelBuffer(4, 2, {255, 255, 255, 255})));
+    AppFile::WriteAllBytes((root / "Textures/white.png").string(),
+                           ImageCodec::EncodePng(PixelBuffer(4, 2, {255, 255, 255, 255})));
     AppFile::WriteAllText((root / "Textures/broken.png").string(), "not a picture");
     BuiltinResources res(root.string());
     RegisterBuiltinRenderTypes(res);

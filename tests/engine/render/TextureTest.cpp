@@ -110,8 +110,8 @@ TEST(Texture, GetPixelFollowsWrapMode) {
         int x;
         int expectedSource;
     } cases[] = {
-        {TextureWrapMode::Repeat, 3, 0},  {TextureWrapMode::Repeat, -1, 2}, {TextureWrapMode::Clamp, 5, 2},
-        {TextureWrapMode::Clamp, -4, 0},  {TextureWrapMode::Mirror, 3, 2},  {TextureWrapMode::Mirror, -1, 0},
+        {TextureWrapMode::Repeat, 3, 0}, {TextureWrapMode::Repeat, -1, 2}, {TextureWrapMode::Clamp, 5, 2},
+        {TextureWrapMode::Clamp, -4, 0}, {TextureWrapMode::Mirror, 3, 2},  {TextureWrapMode::Mirror, -1, 0},
         {TextureWrapMode::Mirror, 7, 1},
     };
     for (const auto& c : cases) {

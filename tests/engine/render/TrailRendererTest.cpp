@@ -89,10 +89,10 @@ TEST_F(TrailRendererTest, AMovingObjectLeavesAStripAsLongAsTimeAndOldPointsGo) {
     PixelBuffer s = Render();
     int first, last;
     Row(s, 50, first, last);
-    EXPECT_NEAR(last, 120, 1);        // the head at x = 2
+    EXPECT_NEAR(last, 120, 1);         // the head at x = 2
     EXPECT_NEAR(last - first, 40, 2);  // 4 units behind it
-    EXPECT_EQ(Column(s, 110), 10);    // 1 unit wide
-    EXPECT_EQ(Column(s, 70), 0);      // nothing older than a second
+    EXPECT_EQ(Column(s, 110), 10);     // 1 unit wide
+    EXPECT_EQ(Column(s, 70), 0);       // nothing older than a second
 
     // Stopping: the trail shrinks to its head as its points age out.
     Move(0, 70);
@@ -133,11 +133,8 @@ TEST_F(TrailRendererTest, StillOrEmptyTrailsDrawNothingAndNeverDivideByZero) {
         float time, minDistance, speed;
     };
     const Case cases[] = {
-        {"still object", 1, 0.01f, 0},
-        {"still, no minimum distance", 1, 0, 0},
-        {"zero time", 0, 0.01f, 4},
-        {"negative time", -1, 0.01f, 4},
-        {"time not a number", std::nanf(""), 0.01f, 4},
+        {"still object", 1, 0.01f, 0},   {"still, no minimum distance", 1, 0, 0},        {"zero time", 0, 0.01f, 4},
+        {"negative time", -1, 0.01f, 4}, {"time not a number", std::nanf(""), 0.01f, 4},
     };
     for (const Case& c : cases) {
         trail->Clear();

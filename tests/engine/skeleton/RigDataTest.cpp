@@ -24,11 +24,11 @@ struct WorldCase {
 
 TEST(RigData, BoneWorldTransformsInheritRotationAndScale) {
     const WorldCase cases[] = {
-        {"translation adds up", R"({"name": "r"}, {"name": "a", "parent": "r", "x": 10}, {"name": "b", "parent": "a", "x": 5})",
-         1, 15, 0, 0},
+        {"translation adds up",
+         R"({"name": "r"}, {"name": "a", "parent": "r", "x": 10}, {"name": "b", "parent": "a", "x": 5})", 1, 15, 0, 0},
         {"rotation turns the children",
-         R"({"name": "r"}, {"name": "a", "parent": "r", "x": 10, "rotation": 90}, {"name": "b", "parent": "a", "x": 5})", 1, 10,
-         5, 90},
+         R"({"name": "r"}, {"name": "a", "parent": "r", "x": 10, "rotation": 90}, {"name": "b", "parent": "a", "x": 5})",
+         1, 10, 5, 90},
         {"scale stretches the children",
          R"({"name": "r"}, {"name": "a", "parent": "r", "x": 10, "scaleX": 2}, {"name": "b", "parent": "a", "x": 5, "rotation": 90})",
          1, 20, 0, 90},
@@ -37,8 +37,9 @@ TEST(RigData, BoneWorldTransformsInheritRotationAndScale) {
          1, 5, 0, 150},
         {"rotated root under a translated rig",
          R"({"name": "r", "x": 1, "y": 2, "rotation": -90}, {"name": "b", "parent": "r", "x": 4})", 1, 1, -2, -90},
-        {"mirrored rig", R"({"name": "r"}, {"name": "a", "parent": "r", "x": 10}, {"name": "b", "parent": "a", "x": 5})", -1,
-         -15, 0, 180},
+        {"mirrored rig",
+         R"({"name": "r"}, {"name": "a", "parent": "r", "x": 10}, {"name": "b", "parent": "a", "x": 5})", -1, -15, 0,
+         180},
     };
     Engine engine;
     for (const WorldCase& c : cases) {
@@ -77,7 +78,8 @@ TEST(RigData, BadDataGivesAnErrorNamingTheAsset) {
     const BadCase cases[] = {
         {"cycle", Rig(R"({"name": "r"}, {"name": "a", "parent": "b"}, {"name": "b", "parent": "a"})"), "listed after"},
         {"unknown parent", Rig(R"({"name": "r"}, {"name": "a", "parent": "nobody"})"), "unknown bone \"nobody\""},
-        {"unknown slot bone", Rig(R"({"name": "r"})", R"(, "slots": [{"name": "s", "bone": "x"}])"), "unknown bone \"x\""},
+        {"unknown slot bone", Rig(R"({"name": "r"})", R"(, "slots": [{"name": "s", "bone": "x"}])"),
+         "unknown bone \"x\""},
         {"NaN", Rig(R"({"name": "r", "x": NaN})"), "malformed JSON"},
         {"huge number", Rig(R"({"name": "r", "x": 1e300})"), "out of range"},
         {"huge bone count", Rig(manyBones), "more than 256"},
@@ -85,7 +87,8 @@ TEST(RigData, BadDataGivesAnErrorNamingTheAsset) {
          Rig(R"({"name": "r"})", R"(, "animations": {"a": {"bones": {"r": {"rotate": [)" + keys + "]}}}}"),
          "more than 4096"},
         {"keys out of order",
-         Rig(R"({"name": "r"})", R"(, "animations": {"a": {"bones": {"r": {"rotate": [{"time": 1}, {"time": 0.5}]}}}})"),
+         Rig(R"({"name": "r"})",
+             R"(, "animations": {"a": {"bones": {"r": {"rotate": [{"time": 1}, {"time": 0.5}]}}}})"),
          "out of time order"},
         {"key time too late",
          Rig(R"({"name": "r"})", R"(, "animations": {"a": {"bones": {"r": {"rotate": [{"time": 99999}]}}}})"),
@@ -94,7 +97,8 @@ TEST(RigData, BadDataGivesAnErrorNamingTheAsset) {
          Rig(R"({"name": "r"})", R"(, "animations": {"a": {"bones": {"tail": {"rotate": [{"time": 0}]}}}})"),
          "unknown bone"},
         {"own animation names an undeclared event",
-         Rig(R"({"name": "r"})", R"(, "animations": {"a": {"events": [{"time": 0, "name": "boom"}]}})"), "unknown event"},
+         Rig(R"({"name": "r"})", R"(, "animations": {"a": {"events": [{"time": 0, "name": "boom"}]}})"),
+         "unknown event"},
         {"region outside the atlas",
          Rig(R"({"name": "r"})", R"(, "atlas": {"width": 16, "height": 16, "regions": {"a": [8, 8, 16, 16]}})"),
          "outside the atlas"},

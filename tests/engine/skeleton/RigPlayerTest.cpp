@@ -81,8 +81,8 @@ TEST(RigPlayer, CompletionOncePerOneShotAndAtEveryLoopEnd) {
     f.rig->SetAnimation(0, "beats", true);
     f.rig->Advance(0.1f);
     f.rig->Advance(2.0f);  // one long step: from 0.1 across two loop ends to 0.1
-    EXPECT_EQ(f.heard, (std::vector<std::string>{"beat7", "beat1", "end0", "C:beats", "beat7", "beat1", "end0", "C:beats",
-                                                 "beat7"}));
+    EXPECT_EQ(f.heard, (std::vector<std::string>{"beat7", "beat1", "end0", "C:beats", "beat7", "beat1", "end0",
+                                                 "C:beats", "beat7"}));
 }
 
 TEST(RigPlayer, EmptyAnimationWithMixZeroClearsAtOnce) {

@@ -234,8 +234,7 @@ TEST(RigRender, RigsPlayWhatABundleCarriesAndRefuseBrokenData) {
 #ifdef APP_SAMPLERIG_EXE
 // The checked-in sample rigs are what the generator makes now.
 TEST(RigRender, SampleRigsAreUpToDate) {
-    const std::string command =
-        std::string("'") + APP_SAMPLERIG_EXE + "' --check '" + kSamples.string() + "' 2>&1";
+    const std::string command = std::string("'") + APP_SAMPLERIG_EXE + "' --check '" + kSamples.string() + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << "run scripts/make-fixtures";
 }
 #endif
@@ -257,7 +256,8 @@ TEST(RigRender, SamplePuppetMatchesItsGoldenImage) {
     auto costume = Material::Create();
     costume->setMainTexture(MakeAsset<Texture2D>(Texture(kSamples / "avatar/costume_1/000.png")));
     auto avatarData = Data(AssetType::SkeletonData, "avatar", kSamples / "avatar/avatar.json");
-    auto neutral = Data(AssetType::AnimationReference, "lf_neutral.asset", kSamples / "avatar/animation/lf_neutral.json");
+    auto neutral =
+        Data(AssetType::AnimationReference, "lf_neutral.asset", kSamples / "avatar/animation/lf_neutral.json");
     auto poseLf = Data(AssetType::AnimationReference, "pose_lf.asset", kSamples / "avatar/pose_lf.json");
     auto poseRb = Data(AssetType::AnimationReference, "pose_rb.asset", kSamples / "avatar/pose_rb.json");
     auto puppet = [&](float x, float scaleX, const AssetRef<DataAsset>& pose) {

@@ -67,8 +67,8 @@ TEST_F(SoundTest, ConfigurationAndCueSheetsFromTheFixtureFiles) {
     sound.UnregisterConfig();
     EXPECT_FALSE(sound.hasConfig());
 
-    EXPECT_TRUE(sound.AddCueSheet("bgm_general", kFixtures + "cri_acb/bgm_general.acb",
-                                  kFixtures + "cri_acb/bgm_general.awb"));
+    EXPECT_TRUE(
+        sound.AddCueSheet("bgm_general", kFixtures + "cri_acb/bgm_general.acb", kFixtures + "cri_acb/bgm_general.awb"));
     const CueInfo* cue = sound.GetCueSheet("bgm_general")->GetCueInfo("bgm_general_0002");
     ASSERT_NE(cue, nullptr);
     EXPECT_EQ(cue->lengthMs, 90000);
@@ -202,9 +202,16 @@ std::vector<uint8_t> Wav(uint16_t channels, uint32_t rate, uint16_t bits, uint32
     uint16_t align = static_cast<uint16_t>(channels * bits / 8);
     uint32_t data = frames * align;
     std::vector<uint8_t> b;
-    auto put = [&](const char* s) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(s[i])); };
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-    auto u16 = [&](uint16_t v) { b.push_back(static_cast<uint8_t>(v)); b.push_back(static_cast<uint8_t>(v >> 8)); };
+    auto put = [&](const char* s) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(s[i]));
+    };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](uint16_t v) {
+        b.push_back(static_cast<uint8_t>(v));
+        b.push_back(static_cast<uint8_t>(v >> 8));
+    };
     put("RIFF");
     u32(36 + data);
     put("WAVE");

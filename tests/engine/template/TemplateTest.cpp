@@ -189,9 +189,9 @@ TEST_F(TemplateTest, DataFormTemplatesFillFieldsAndResolveReferences) {
 
 TEST_F(TemplateTest, BadTemplateDataIsAClearErrorAndBuildsNothing) {
     const char* bad[] = {
-        R"({"components": []})",                                                  // no name
-        R"({"name": "a", "position": [1, 2]})",                                   // wrong length
-        R"({"name": "a", "components": [{"type": "Nope"}]})",                     // unknown type
+        R"({"components": []})",                               // no name
+        R"({"name": "a", "position": [1, 2]})",                // wrong length
+        R"({"name": "a", "components": [{"type": "Nope"}]})",  // unknown type
         R"({"name": "a", "components": [{"type": "Widget", "fields": {"count": "x"}}]})",
         R"({"name": "a", "components": [{"type": "Widget", "fields": {"target": {"ref": "Missing"}}}]})",
         R"({"name": "a", "components": [{"type": "Widget", "fields": {"peer": {"ref": ""}}}]})",  // needs a type
@@ -242,7 +242,6 @@ TEST_F(TemplateTest, BuiltinResourcesByPathAndTypeRefuseHostilePaths) {
 }
 
 }  // namespace
-
 
 namespace {
 

@@ -124,14 +124,16 @@ TEST_F(TweenTest, ZeroDurationItemsAllRunInTheFirstUpdate) {
     Step();
     EXPECT_EQ(value, 5);
     EXPECT_EQ(inner, 3);
-    EXPECT_EQ(log, (std::vector<std::string>{"start@1", "update@1", "complete@1", "empty-start@1",
-                                             "empty-complete@1", "call@1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start@1", "update@1", "complete@1", "empty-start@1", "empty-complete@1",
+                                             "call@1"}));
 }
 
 TEST_F(TweenTest, YoyoSequenceEndsWhereItBegan) {
     float value = 0;
     SequencePtr seq = Tweens::CreateSequence();
-    seq->Append(Tweens::To([&] { return value; }, [&](const float& v) { value = v; }, 10.0f, 0.5f)->SetEase(Ease::Linear).shared_from_this());
+    seq->Append(Tweens::To([&] { return value; }, [&](const float& v) { value = v; }, 10.0f, 0.5f)
+                    ->SetEase(Ease::Linear)
+                    .shared_from_this());
     seq->AppendCallback(Mark("end"));
     seq->SetLoops(2, LoopType::Yoyo);
     Step(6);
@@ -146,7 +148,9 @@ TEST_F(TweenTest, RestartLoopsOfASequenceRewindItsItems) {
     float value = 0;
     int calls = 0;
     SequencePtr seq = Tweens::CreateSequence();
-    seq->Append(Tweens::To([&] { return value; }, [&](const float& v) { value = v; }, 8.0f, 0.5f)->SetEase(Ease::Linear).shared_from_this());
+    seq->Append(Tweens::To([&] { return value; }, [&](const float& v) { value = v; }, 8.0f, 0.5f)
+                    ->SetEase(Ease::Linear)
+                    .shared_from_this());
     seq->AppendCallback([&] { ++calls; });
     seq->SetLoops(3, LoopType::Restart);
     Step(5);  // 0.125 into the second loop
@@ -187,7 +191,9 @@ TEST_F(TweenTest, CompletingASequenceFromItsOwnCallbackRunsEachActionOnce) {
 TEST_F(TweenTest, SequenceEaseShapesItsWholeTimeline) {
     float value = 0;
     SequencePtr seq = Tweens::CreateSequence();
-    seq->Append(Tweens::To([&] { return value; }, [&](const float& v) { value = v; }, 8.0f, 1)->SetEase(Ease::Linear).shared_from_this());
+    seq->Append(Tweens::To([&] { return value; }, [&](const float& v) { value = v; }, 8.0f, 1)
+                    ->SetEase(Ease::Linear)
+                    .shared_from_this());
     seq->SetEase(Ease::InQuad);
     Step(4);
     EXPECT_FLOAT_EQ(value, 2);  // half the time, a quarter of the way

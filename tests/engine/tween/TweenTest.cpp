@@ -142,14 +142,15 @@ TEST_F(TweenTest, TimeScalesAndUnscaledTime) {
         bool unscaled;
         int framesToEnd;  // -1: never
     } cases[] = {
-        {1, 1, 1, false, 8}, {2, 1, 1, false, 4}, {1, 0.5f, 1, false, 16},
+        {1, 1, 1, false, 8},  {2, 1, 1, false, 4}, {1, 0.5f, 1, false, 16},
         {1, 1, 0, false, -1}, {1, 1, 0, true, 8},  {1, 1, 0.5f, false, 16},
     };
     for (const Case& c : cases) {
         engine.time().SetTimeScale(c.engineScale);
         tweens.SetGlobalTimeScale(c.globalScale);
         int doneAt = -1;
-        auto t = Tweens::DelayedCall(1, [&] { doneAt = Now(); }, c.unscaled);
+        auto t = Tweens::DelayedCall(
+            1, [&] { doneAt = Now(); }, c.unscaled);
         t->SetTimeScale(c.tweenScale);
         int start = Now();
         Step(20);

@@ -74,9 +74,12 @@ TEST_F(ControlsTest, ToggleGroupKeepsOneOnAndListenersCanBeRemoved) {
     std::vector<std::string> log;
     uint64_t ids[2];
     for (int i = 0; i < 2; ++i) {
-        t[i] = ImageAt("t" + std::to_string(i), nullptr, {i * 200.0f - 100, 0}, {100, 40})->object()->AddComponent<Toggle>();
+        t[i] = ImageAt("t" + std::to_string(i), nullptr, {i * 200.0f - 100, 0}, {100, 40})
+                   ->object()
+                   ->AddComponent<Toggle>();
         t[i]->SetGroup(group);
-        ids[i] = t[i]->onValueChanged.AddListener([&log, i](bool on) { log.push_back(std::to_string(i) + (on ? "on" : "off")); });
+        ids[i] = t[i]->onValueChanged.AddListener(
+            [&log, i](bool on) { log.push_back(std::to_string(i) + (on ? "on" : "off")); });
     }
     t[0]->SetIsOn(true);
     Frame();
@@ -130,7 +133,7 @@ TEST_F(ControlsTest, SliderFollowsThePointerAndClamps) {
     float seen = -1;
     slider->onValueChanged.AddListener([&](float v) { seen = v; });
     Frame();
-    in.Tap({300 + 150, 300});  // three quarters along
+    in.Tap({300 + 150, 300});       // three quarters along
     EXPECT_EQ(slider->value(), 8);  // 7.5 rounded
     EXPECT_EQ(seen, 8);
     EXPECT_NEAR(fill->rect()->anchorMax().x, 0.8f, 1e-6f);
@@ -193,9 +196,9 @@ TEST_F(ScrollTest, MovementTypesAtTheEdge) {
         bool beyondWhileHeld;
         bool backAfter;
     };
-    for (const Case& c : {Case{ScrollRect::MovementType::Clamped, false, true},
-                          Case{ScrollRect::MovementType::Elastic, true, true},
-                          Case{ScrollRect::MovementType::Unrestricted, true, false}}) {
+    for (const Case& c :
+         {Case{ScrollRect::MovementType::Clamped, false, true}, Case{ScrollRect::MovementType::Elastic, true, true},
+          Case{ScrollRect::MovementType::Unrestricted, true, false}}) {
         scroll->movementType = c.type;
         scroll->SetVerticalNormalizedPosition(1);
         Frame();
@@ -279,7 +282,8 @@ public:
     }
     void LateUpdateStep(float dt) override {
         ScrollRect::LateUpdateStep(dt);
-        if (!isDragging() && content) content->SetAnchoredPosition({0, std::round(content->anchoredPosition().y / 100) * 100});
+        if (!isDragging() && content)
+            content->SetAnchoredPosition({0, std::round(content->anchoredPosition().y / 100) * 100});
     }
 };
 

@@ -28,16 +28,11 @@ TEST_F(GraphicTest, FilledImagesCoverTheFilledShareOfTheRect) {
         float share;
     };
     const Case cases[] = {
-        {Image::FillMethod::Horizontal, 0, true, 0.3f, 0.3f},
-        {Image::FillMethod::Vertical, 1, true, 0.75f, 0.75f},
-        {Image::FillMethod::Radial360, 0, true, 0.125f, 0.125f},
-        {Image::FillMethod::Radial360, 2, false, 0.5f, 0.5f},
-        {Image::FillMethod::Radial360, 1, true, 0.75f, 0.75f},
-        {Image::FillMethod::Radial360, 3, true, 1.0f, 1.0f},
-        {Image::FillMethod::Radial180, 0, true, 0.5f, 0.5f},
-        {Image::FillMethod::Radial180, 3, false, 1.0f, 1.0f},
-        {Image::FillMethod::Radial90, 2, true, 0.5f, 0.5f},
-        {Image::FillMethod::Radial90, 0, false, 1.0f, 1.0f},
+        {Image::FillMethod::Horizontal, 0, true, 0.3f, 0.3f},    {Image::FillMethod::Vertical, 1, true, 0.75f, 0.75f},
+        {Image::FillMethod::Radial360, 0, true, 0.125f, 0.125f}, {Image::FillMethod::Radial360, 2, false, 0.5f, 0.5f},
+        {Image::FillMethod::Radial360, 1, true, 0.75f, 0.75f},   {Image::FillMethod::Radial360, 3, true, 1.0f, 1.0f},
+        {Image::FillMethod::Radial180, 0, true, 0.5f, 0.5f},     {Image::FillMethod::Radial180, 3, false, 1.0f, 1.0f},
+        {Image::FillMethod::Radial90, 2, true, 0.5f, 0.5f},      {Image::FillMethod::Radial90, 0, false, 1.0f, 1.0f},
         {Image::FillMethod::Radial360, 0, true, 0.0f, 0.0f},
     };
     Image* img = ImageAt("img", nullptr, {0, 0}, {100, 100});

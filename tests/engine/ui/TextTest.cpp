@@ -23,12 +23,12 @@ TEST(RichTextTest, TagsStyleTheCharactersAndBadTagsStayText) {
         {"<color=red>ab</color>c", "abc"},
         {"<b>x</b><i>y</i>", "xy"},
         {"<size=38>A</size>", "A"},
-        {"<j>x", "<j>x"},               // not a tag we know
-        {"</b>x", "</b>x"},             // closing without opening
-        {"<size=>x", "<size=>x"},       // no number
+        {"<j>x", "<j>x"},                        // not a tag we know
+        {"</b>x", "</b>x"},                      // closing without opening
+        {"<size=>x", "<size=>x"},                // no number
         {"<color=#12345>x", "<color=#12345>x"},  // five digits
         {"<color=nosuch>x", "<color=nosuch>x"},
-        {"a<b", "a<b"},                 // unclosed bracket
+        {"a<b", "a<b"},  // unclosed bracket
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(Visible(RichText::Parse(c.in, true)), c.visible) << c.in;
@@ -134,8 +134,9 @@ TEST_F(TextTest, AlignmentPlacesLinesInTheRect) {
         float lineTop;  // from the rect's top
     };
     const float lh = f.LineHeight(20, FontStyle::Normal);
-    for (const Case& c : {Case{TextAnchor::UpperLeft, 0, 0}, Case{TextAnchor::MiddleCenter, 100 - a / 2, (100 - lh) / 2},
-                          Case{TextAnchor::LowerRight, 200 - a, 100 - lh}}) {
+    for (const Case& c :
+         {Case{TextAnchor::UpperLeft, 0, 0}, Case{TextAnchor::MiddleCenter, 100 - a / 2, (100 - lh) / 2},
+          Case{TextAnchor::LowerRight, 200 - a, 100 - lh}}) {
         t->SetAlignment(c.anchor);
         const auto& g = t->cachedTextGenerator();
         EXPECT_NEAR(g.characters()[0].cursorPos.x - (-100), c.penX, 1e-3f) << static_cast<int>(c.anchor);

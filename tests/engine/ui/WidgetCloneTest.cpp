@@ -167,7 +167,8 @@ std::vector<Case> Cases(const AssetRef<Sprite>& sprite, const AssetRef<Texture2D
         EXPECT_EQ(s->effectDistance(), (Vector2{3, -4}));
         EXPECT_FALSE(s->useGraphicAlpha());
     };
-    cases.push_back({"Shadow", [shadowLike](SceneObject* o, WidgetCloneTest*) { return shadowLike(o->AddComponent<Shadow>()); },
+    cases.push_back({"Shadow",
+                     [shadowLike](SceneObject* o, WidgetCloneTest*) { return shadowLike(o->AddComponent<Shadow>()); },
                      [shadowCheck](Component* c) { shadowCheck(As<Shadow>(c)); }});
     cases.push_back({"Outline",
                      [shadowLike](SceneObject* o, WidgetCloneTest*) { return shadowLike(o->AddComponent<Outline>()); },
@@ -409,12 +410,14 @@ std::vector<Case> Cases(const AssetRef<Sprite>& sprite, const AssetRef<Texture2D
         EXPECT_TRUE(g->childForceExpandHeight);
         EXPECT_TRUE(g->childControlHeight);
     };
-    cases.push_back({"HorizontalLayoutGroup",
-                     [lineGroup](SceneObject* o, WidgetCloneTest*) { return lineGroup(o->AddComponent<HorizontalLayoutGroup>()); },
-                     [lineCheck](Component* c) { lineCheck(As<HorizontalLayoutGroup>(c)); }});
-    cases.push_back({"VerticalLayoutGroup",
-                     [lineGroup](SceneObject* o, WidgetCloneTest*) { return lineGroup(o->AddComponent<VerticalLayoutGroup>()); },
-                     [lineCheck](Component* c) { lineCheck(As<VerticalLayoutGroup>(c)); }});
+    cases.push_back(
+        {"HorizontalLayoutGroup",
+         [lineGroup](SceneObject* o, WidgetCloneTest*) { return lineGroup(o->AddComponent<HorizontalLayoutGroup>()); },
+         [lineCheck](Component* c) { lineCheck(As<HorizontalLayoutGroup>(c)); }});
+    cases.push_back(
+        {"VerticalLayoutGroup",
+         [lineGroup](SceneObject* o, WidgetCloneTest*) { return lineGroup(o->AddComponent<VerticalLayoutGroup>()); },
+         [lineCheck](Component* c) { lineCheck(As<VerticalLayoutGroup>(c)); }});
     cases.push_back({"GridLayoutGroup",
                      [](SceneObject* o, WidgetCloneTest*) {
                          auto* g = o->AddComponent<GridLayoutGroup>();
@@ -988,7 +991,8 @@ TEST_F(WidgetCloneTest, ParticleBudgetFromTemplateDataIsBounded) {
     for (const char* count : {"-1", "2000000000"}) {
         SCOPED_TRACE(count);
         const std::string json = std::string(R"({"name": "Fx", "components": [
-            {"type": "ParticleSystem", "fields": {"main": {"maxParticles": )") + count + "}}}]}";
+            {"type": "ParticleSystem", "fields": {"main": {"maxParticles": )") +
+                                 count + "}}}]}";
         engine.templates().Register("Prefabs/Test/Fx", TemplateNode::FromJson(FieldValue::ParseJson(json)));
         try {
             engine.templates().Instantiate("Prefabs/Test/Fx");

@@ -19,7 +19,8 @@ AssetRef<Texture2D> Checker() {
     auto t = Texture2D::Create(16, 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            t.Get()->mutableBuffer().at(x, y) = ((x / 4 + y / 4) % 2) ? Color32{240, 200, 60, 255} : Color32{60, 90, 200, 255};
+            t.Get()->mutableBuffer().at(x, y) =
+                ((x / 4 + y / 4) % 2) ? Color32{240, 200, 60, 255} : Color32{60, 90, 200, 255};
     t.Get()->Apply();
     return t;
 }
@@ -40,8 +41,8 @@ protected:
         Image* bg = ImageAt("Background", nullptr, {0, 0}, {800, 600});
         bg->SetColor({0.93f, 0.94f, 0.97f, 1});
         bg->SetRaycastTarget(false);
-        Text* title = Label(canvasObject, "ウィジェット <color=#D03030>一覧</color> <b>Widgets</b> <size=16>★</size>", {0, 265},
-                            {760, 50}, 30);
+        Text* title = Label(canvasObject, "ウィジェット <color=#D03030>一覧</color> <b>Widgets</b> <size=16>★</size>",
+                            {0, 265}, {760, 50}, 30);
         auto* o = title->object()->AddComponent<Outline>();
         o->SetEffectColor({1, 1, 1, 1});
 
@@ -145,7 +146,8 @@ protected:
         Image* field = ImageAt("InputField", nullptr, {190, -60}, {300, 44});
         input = field->object()->AddComponent<InputField>();
         input->textComponent = Label(field->object(), "", {0, 0}, {280, 44}, 20, TextAnchor::MiddleLeft);
-        Text* ph = Label(field->object(), "名前を入力…", {0, 0}, {280, 44}, 20, TextAnchor::MiddleLeft, {0.5f, 0.5f, 0.55f, 1});
+        Text* ph = Label(field->object(), "名前を入力…", {0, 0}, {280, 44}, 20, TextAnchor::MiddleLeft,
+                         {0.5f, 0.5f, 0.55f, 1});
         input->placeholder = ph;
         input->characterLimit = 10;
         Image* dd = ImageAt("Dropdown", nullptr, {190, -130}, {300, 44});

@@ -34,7 +34,8 @@ protected:
     }
     static Handle<AssetBundle> Bundle(const std::string& name) {
         const std::string manifest = R"({"name": ")" + name + R"(", "assets": []})";
-        std::vector<uint8_t> zip = PackBundle({{"manifest.json", std::vector<uint8_t>(manifest.begin(), manifest.end())}});
+        std::vector<uint8_t> zip =
+            PackBundle({{"manifest.json", std::vector<uint8_t>(manifest.begin(), manifest.end())}});
         return AssetBundle::Open(zip);
     }
     // A built-in folder holding the texture "frame/dot".
@@ -104,7 +105,7 @@ TEST_F(CacheTest, DeadAndAbsentEntriesAreDroppedOnSight) {
     Cache::AddUnityObject("gone", tex, Level::PANEL);
     Cache::AddUnityObject("none", Handle<EngineObject>(), Level::PANEL);
     EXPECT_EQ(slot->objectCount(), 2u);  // an absent object is stored too
-    tex->Destroy();  // elsewhere
+    tex->Destroy();                      // elsewhere
     EXPECT_FALSE(Cache::ContainsUnityObject("gone"));
     EXPECT_FALSE(Cache::ContainsUnityObject("none"));
     EXPECT_EQ(slot->objectCount(), 0u);
@@ -241,8 +242,8 @@ TEST_F(CacheTest, TemplatesAreCachedAtPanelLevel) {
 TEST_F(CacheTest, ClearingTheCacheFilesKeepsTheDatabasesAndSnapshots) {
     namespace fs = std::filesystem;
     const fs::path root = dir_ / "clear";
-    for (const char* rel : {"db/user.db", "db/local.db", "db/master.db", "image/card/a.png", "Snapshots/s.png",
-                            "loose.txt"}) {
+    for (const char* rel :
+         {"db/user.db", "db/local.db", "db/master.db", "image/card/a.png", "Snapshots/s.png", "loose.txt"}) {
         fs::create_directories((root / rel).parent_path());
         std::ofstream(root / rel) << "x";
     }
@@ -307,8 +308,10 @@ TEST_F(CacheTest, TheCacheClearDeletesTheLocalDataAndItsButtonRebootsToSplash) {
     EXPECT_EQ(*dialog->modalDispOpt()->GetString("title"), std::string(CacheClearText::TITLE));
     Handle<SceneMonoManager> old(AppMgrs::scene());
     dialog->BtnCompTable[BTN_TYPE::CANCEL][0]->Tap();
-    ASSERT_TRUE(StepUntil([&] { return !old.IsAlive() && !app->isSceneSwitching() && AppMgrs::page() != nullptr &&
-                                       AppMgrs::page()->currentPanelCtrl() != nullptr; }));
+    ASSERT_TRUE(StepUntil([&] {
+        return !old.IsAlive() && !app->isSceneSwitching() && AppMgrs::page() != nullptr &&
+               AppMgrs::page()->currentPanelCtrl() != nullptr;
+    }));
     EXPECT_EQ(AppMgrs::page()->currentPageId(), DEFINE_APP::PAGE_ID::SPLASH);
     // The scene switch initialised the store again before the new scene.
     EXPECT_EQ(store.inits, inits + 1);

@@ -100,8 +100,8 @@ TEST_F(AppDateTimeTest, PeriodBounds) {
     EXPECT_EQ(AppDateTime::LimitTime(later), TimeSpan(0, 0, 1));
     EXPECT_EQ(AppDateTime::LimitTime(before), TimeSpan(0, 0, -1));
 
-    EXPECT_TRUE(AppDateTime::IsWithIn(now, later));      // start inclusive
-    EXPECT_FALSE(AppDateTime::IsWithIn(before, now));    // end exclusive
+    EXPECT_TRUE(AppDateTime::IsWithIn(now, later));    // start inclusive
+    EXPECT_FALSE(AppDateTime::IsWithIn(before, now));  // end exclusive
     EXPECT_TRUE(AppDateTime::IsWithIn(before, later));
     EXPECT_FALSE(AppDateTime::IsWithIn(later, later.AddSeconds(5)));
 }

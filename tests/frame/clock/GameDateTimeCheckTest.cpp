@@ -93,7 +93,8 @@ TEST_F(GameDateTimeCheckTest, ADayChangeShowsTheModalAndStopsTheAction) {
     bool ended = false;
     GameDateTimeCheck::CheckDateTimeAction([&] { ended = true; });
     EXPECT_FALSE(ended);
-    EXPECT_EQ(ctx.events, (std::vector<std::string>{"modal 日付の変更|日付が変更されました\nタイトルに戻ります|タイトルへ"}));
+    EXPECT_EQ(ctx.events,
+              (std::vector<std::string>{"modal 日付の変更|日付が変更されました\nタイトルに戻ります|タイトルへ"}));
 }
 
 TEST_F(GameDateTimeCheckTest, LoginBonusRowsOutsideTheirPeriodAreChecked) {
@@ -109,7 +110,7 @@ TEST_F(GameDateTimeCheckTest, LoginBonusRowsOutsideTheirPeriodAreChecked) {
         std::vector<Row> rows;
         bool started;
     } cases[] = {
-        {{current}, false},        // a row inside its period is passed over
+        {{current}, false},              // a row inside its period is passed over
         {{ended}, false},                // 05:00 of the 2nd is still ahead
         {{ended, endedMidnight}, true},  // midnight was crossed since 23:00 of the 1st
         {{current, endedMidnight}, true},

@@ -39,7 +39,8 @@ public:
     }
     void Next(std::shared_ptr<PageDisplayOption>, bool) override {}
     void Next(std::shared_ptr<PageDisplayOption>, std::shared_ptr<PanelDisplayOption>, bool) override { ++pairNexts; }
-    void NextMulti(std::shared_ptr<PageDisplayOption>, std::vector<std::shared_ptr<PanelDisplayOption>>, bool) override {}
+    void NextMulti(std::shared_ptr<PageDisplayOption>, std::vector<std::shared_ptr<PanelDisplayOption>>,
+                   bool) override {}
     void Next(DEFINE_APP::PAGE_ID, const std::string&, DEFINE_APP::PANEL_ID, const std::string&, bool) override {}
     void Next(std::shared_ptr<PanelDisplayOption>) override {}
     void Next(DEFINE_APP::PANEL_ID, const std::string&) override {}

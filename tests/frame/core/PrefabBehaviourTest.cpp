@@ -161,9 +161,8 @@ TEST_F(LifecycleTest, OneCallbackPerStatusReplacedByTheLaterEntry) {
     view_->mode = ScriptedView::Mode::Deferred;
     std::vector<std::string> calls;
     view_->ViewPrep([&calls](PrefabBehaviour*) { calls.push_back("first"); });
-    view_->ViewPrep([&calls](PrefabBehaviour* v) {
-        calls.push_back(std::string("second:") + BaseStatusName(v->baseStatus));
-    });
+    view_->ViewPrep(
+        [&calls](PrefabBehaviour* v) { calls.push_back(std::string("second:") + BaseStatusName(v->baseStatus)); });
     view_->ViewPreped();
     view_->ViewPreped();  // completed already: nothing stored any more
     EXPECT_EQ(calls, (std::vector<std::string>{"second:READY"}));
@@ -240,9 +239,8 @@ TEST_F(LifecycleTest, LoadingRaisesForAMissingTemplateAndAnswersNullWithoutAView
     }
     EXPECT_EQ(QueuedCodes(), std::vector<std::string>{"FE12201"});
 
-    engine_->templates().Register("Prefabs/Test/Plain", [](SceneObject* parent) {
-        return SceneObject::Create("Plain", parent);
-    });
+    engine_->templates().Register("Prefabs/Test/Plain",
+                                  [](SceneObject* parent) { return SceneObject::Create("Plain", parent); });
     engine_->templates().Register("Prefabs/Test/View", [](SceneObject* parent) {
         SceneObject* o = SceneObject::Create("ViewRoot", parent);
         o->AddComponent<ScriptedView>();

@@ -27,7 +27,8 @@ public:
     void CheckCurrentPanelLeave(std::function<void(bool)> a) override { a(true); }
     void Next(std::shared_ptr<PageDisplayOption>, bool) override {}
     void Next(std::shared_ptr<PageDisplayOption>, std::shared_ptr<PanelDisplayOption>, bool) override {}
-    void NextMulti(std::shared_ptr<PageDisplayOption>, std::vector<std::shared_ptr<PanelDisplayOption>>, bool) override {}
+    void NextMulti(std::shared_ptr<PageDisplayOption>, std::vector<std::shared_ptr<PanelDisplayOption>>,
+                   bool) override {}
     void Next(DEFINE_APP::PAGE_ID, const std::string&, DEFINE_APP::PANEL_ID, const std::string&, bool) override {}
     void Next(std::shared_ptr<PanelDisplayOption>) override { ++panelNexts; }
     void Next(DEFINE_APP::PANEL_ID, const std::string&) override {}
@@ -88,10 +89,8 @@ TEST_F(SceneTest, PausingSchedulesTheStaminaNoticeOnlyWhenEverythingHolds) {
         bool scheduled;
     };
     const Case cases[] = {
-        {"all hold", true, false, true, 600, true},
-        {"not logged in", false, false, true, 600, false},
-        {"in the tutorial", true, true, true, 600, false},
-        {"setting off", true, false, false, 600, false},
+        {"all hold", true, false, true, 600, true},        {"not logged in", false, false, true, 600, false},
+        {"in the tutorial", true, true, true, 600, false}, {"setting off", true, false, false, 600, false},
         {"stamina full", true, false, true, 0, false},
     };
     for (const Case& c : cases) {

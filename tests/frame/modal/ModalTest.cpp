@@ -32,9 +32,8 @@ protected:
             c->BtnCompTable[BTN_TYPE::CANCEL] = {SceneObject::CreateRect("Cancel", o)->AddComponent<ModalButton>()};
             return o;
         });
-        engine_->templates().Register(kNoController, [](SceneObject* parent) {
-            return SceneObject::CreateRect("Nothing", parent);
-        });
+        engine_->templates().Register(kNoController,
+                                      [](SceneObject* parent) { return SceneObject::CreateRect("Nothing", parent); });
         BootToScene();
         modal_ = AppMgrs::modal();
         frameServices_->toast = &frameServices_.Make<frame_test::RecordingToast>(toasts_);
@@ -62,8 +61,10 @@ TEST_F(ModalTest, OptionsMadeByPathCarryTheFourDefaultButtons) {
     auto byPath = ModalDisplayOption::Make("Prefabs/Modal/X");
     EXPECT_EQ(byPath->modalType, MODAL_TYPE::NORMAL);
     ASSERT_EQ(byPath->action->size(), 4u);
-    const std::pair<BTN_TYPE, const char*> labels[] = {
-        {BTN_TYPE::DONE, "決定"}, {BTN_TYPE::CANCEL, "閉じる"}, {BTN_TYPE::CURTAIN, "閉じる"}, {BTN_TYPE::NONE, "なし"}};
+    const std::pair<BTN_TYPE, const char*> labels[] = {{BTN_TYPE::DONE, "決定"},
+                                                       {BTN_TYPE::CANCEL, "閉じる"},
+                                                       {BTN_TYPE::CURTAIN, "閉じる"},
+                                                       {BTN_TYPE::NONE, "なし"}};
     for (const auto& [type, label] : labels) {
         const auto& b = byPath->action->at(type);
         EXPECT_EQ(b->name, label);
@@ -118,7 +119,8 @@ TEST_F(ModalTest, TheStackKeepsRequestOrderAndTheBackKeyGoesToTheTop) {
     // A back key while the top modal opens is swallowed.
     EXPECT_TRUE(modal_->BackModal());
     EXPECT_EQ(modal_->currentModalCtrl().size(), 2u);
-    ASSERT_TRUE(StepUntil([&] { return !system->modalCtrl->isDoingAnimation() && !normal->modalCtrl->isDoingAnimation(); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return !system->modalCtrl->isDoingAnimation() && !normal->modalCtrl->isDoingAnimation(); }));
     EXPECT_TRUE(modal_->wrapNormalModal->activeSelf());
     EXPECT_TRUE(modal_->wrapSystemModal->activeSelf());
 
@@ -194,7 +196,7 @@ TEST_F(ModalTest, AModalWithoutAnimatorClosesWithinTheHideCall) {
     ModalController* ctrl = Show(option, false);
     ASSERT_NE(ctrl, nullptr);
     EXPECT_EQ(ctrl->baseStatus, BASE_STATUS::DID_APPEAR);  // all steps ran within the call
-    EXPECT_EQ(ctrl->txtTitle->text(), "template title");  // no keys: the template's text stays
+    EXPECT_EQ(ctrl->txtTitle->text(), "template title");   // no keys: the template's text stays
     ctrl->HideModal();
     EXPECT_EQ(ctrl->baseStatus, BASE_STATUS::DID_DISAPPEARED);
     EXPECT_TRUE(ctrl->isDestroyed());
@@ -248,7 +250,8 @@ TEST_F(ModalTest, TwoButtonShortcutRunsTheChosenCallback) {
     };
     for (const Case& c : {Case{BTN_TYPE::DONE, 1, 0}, Case{BTN_TYPE::CANCEL, 0, 1}, Case{BTN_TYPE::CURTAIN, 0, 1}}) {
         int done = 0, cancel = 0;
-        modal_->ShowTwoBtnModal("t", "m", [&] { ++done; }, [&] { ++cancel; });
+        modal_->ShowTwoBtnModal(
+            "t", "m", [&] { ++done; }, [&] { ++cancel; });
         ModalController* ctrl = modal_->topModal();
         ASSERT_TRUE(StepUntil([&] { return !ctrl->isDoingAnimation(); }));
         ctrl->BtnCompTable[c.press][0]->Tap();
@@ -330,13 +333,14 @@ TEST_F(ModalTest, AnAutoHideButtonWithoutItsOptionHidesEveryModal) {
     Show(ModalDisplayOption::Make(kPlainModal), false);
     Show(ModalDisplayOption::Make(kPlainModal), false);
     int acted = 0;
-    ModalBtnOption loose("x", DEFINE_APP::SE_ID::NONE,
-                         [&](const std::shared_ptr<ModalDisplayOption>& o) { acted += o == nullptr ? 1 : 100; }, true);
+    ModalBtnOption loose(
+        "x", DEFINE_APP::SE_ID::NONE,
+        [&](const std::shared_ptr<ModalDisplayOption>& o) { acted += o == nullptr ? 1 : 100; }, true);
     loose.Done();
     EXPECT_TRUE(StackEmpty());
     EXPECT_EQ(acted, 1);
-    ModalBtnOption direct("y", DEFINE_APP::SE_ID::NONE, [&](const std::shared_ptr<ModalDisplayOption>&) { ++acted; },
-                          false);
+    ModalBtnOption direct(
+        "y", DEFINE_APP::SE_ID::NONE, [&](const std::shared_ptr<ModalDisplayOption>&) { ++acted; }, false);
     direct.Done();
     EXPECT_EQ(acted, 2);
 }

@@ -59,7 +59,8 @@ protected:
         SceneObject* g = SceneObject::CreateRect("surface", o);
         image = g->AddComponent<Image>();
         view->targetGraphic = Handle<Graphic>(image);
-        FrameServices::Get().movieDownloader = [this](const std::vector<std::string>& files, GameMovieView::Callback done) {
+        FrameServices::Get().movieDownloader = [this](const std::vector<std::string>& files,
+                                                      GameMovieView::Callback done) {
             downloads.push_back(files);
             pending = std::move(done);
         };
@@ -95,7 +96,8 @@ protected:
 TEST_F(GameMovieViewTest, DownloadsThenPlaysTheChainAndReportsStartAndEnd) {
     view->isFitSize = true;
     int started = 0, ended = 0;
-    view->Play(std::vector<std::string>{"a.usm", "b.usm"}, [&] { ++started; }, [&] { ++ended; });
+    view->Play(
+        std::vector<std::string>{"a.usm", "b.usm"}, [&] { ++started; }, [&] { ++ended; });
     ASSERT_EQ(downloads.size(), 1u);
     EXPECT_EQ(downloads[0], (std::vector<std::string>{"a.usm", "b.usm"}));
     Step(5);
@@ -125,7 +127,8 @@ TEST_F(GameMovieViewTest, NoWatcherForALoopingMovieOrWithoutAnEndAction) {
         int started = 0, ended = 0;
         GameMovieView::Callback end;
         if (c.withEnd) end = [&] { ++ended; };
-        view->Play("a.usm", [&] { ++started; }, end);
+        view->Play(
+            "a.usm", [&] { ++started; }, end);
         FinishDownload();
         ASSERT_TRUE(StepUntil([&] { return started == 1; }, 10));
         EXPECT_FALSE(view->isWatchingEnd()) << c.loop;
@@ -153,7 +156,8 @@ TEST_F(GameMovieViewTest, StopBeforeReadyDoesNothingAndTheMovieStillStarts) {
 
 TEST_F(GameMovieViewTest, StopCancelsTheEndWatcher) {
     int started = 0, ended = 0;
-    view->Play("a.usm", [&] { ++started; }, [&] { ++ended; });
+    view->Play(
+        "a.usm", [&] { ++started; }, [&] { ++ended; });
     FinishDownload();
     ASSERT_TRUE(StepUntil([&] { return started == 1; }, 10));
     view->Stop();
@@ -164,7 +168,8 @@ TEST_F(GameMovieViewTest, StopCancelsTheEndWatcher) {
 
 TEST_F(GameMovieViewTest, DestroyingTheViewCancelsTheEndAction) {
     int started = 0, ended = 0;
-    view->Play("a.usm", [&] { ++started; }, [&] { ++ended; });
+    view->Play(
+        "a.usm", [&] { ++started; }, [&] { ++ended; });
     FinishDownload();
     ASSERT_TRUE(StepUntil([&] { return started == 1; }, 10));
     view->object()->Destroy();

@@ -59,12 +59,17 @@ public:
         calls.push_back(std::string("header:") + (active ? "1" : "0"));
         if (done) done();
     }
-    void UpdateHeader(const std::shared_ptr<PanelDisplayOption>& p) override { calls.push_back("updateHeader:" + Id(p)); }
-    void UpdateFooter(const std::shared_ptr<PanelDisplayOption>& p) override { calls.push_back("updateFooter:" + Id(p)); }
+    void UpdateHeader(const std::shared_ptr<PanelDisplayOption>& p) override {
+        calls.push_back("updateHeader:" + Id(p));
+    }
+    void UpdateFooter(const std::shared_ptr<PanelDisplayOption>& p) override {
+        calls.push_back("updateFooter:" + Id(p));
+    }
     void UpdateSidebar(const std::shared_ptr<PanelDisplayOption>& p) override {
         calls.push_back("updateSidebar:" + Id(p));
     }
-    void SetBackground(const std::shared_ptr<PageDisplayOption>&, const std::shared_ptr<PanelDisplayOption>& p) override {
+    void SetBackground(const std::shared_ptr<PageDisplayOption>&,
+                       const std::shared_ptr<PanelDisplayOption>& p) override {
         calls.push_back("bg:" + Id(p));
     }
     void ChangeSceneAudioVolume() override { calls.push_back("volume"); }
@@ -277,10 +282,14 @@ protected:
     }
 
     static constexpr DEFINE_APP::PANEL_ID kPanels[] = {
-        DEFINE_APP::PANEL_ID::HOME_TOP,      DEFINE_APP::PANEL_ID::HOME_USER_PROFILE,
-        DEFINE_APP::PANEL_ID::HOME_USER_FAVORITE_DECK, DEFINE_APP::PANEL_ID::EXCHANGE_SHOP,
-        DEFINE_APP::PANEL_ID::CARD_TOP,      DEFINE_APP::PANEL_ID::QUEST_AREA,
-        DEFINE_APP::PANEL_ID::SPLASH_TOP,    DEFINE_APP::PANEL_ID::TITLE_TOP,
+        DEFINE_APP::PANEL_ID::HOME_TOP,
+        DEFINE_APP::PANEL_ID::HOME_USER_PROFILE,
+        DEFINE_APP::PANEL_ID::HOME_USER_FAVORITE_DECK,
+        DEFINE_APP::PANEL_ID::EXCHANGE_SHOP,
+        DEFINE_APP::PANEL_ID::CARD_TOP,
+        DEFINE_APP::PANEL_ID::QUEST_AREA,
+        DEFINE_APP::PANEL_ID::SPLASH_TOP,
+        DEFINE_APP::PANEL_ID::TITLE_TOP,
     };
 
     NavWorld world;

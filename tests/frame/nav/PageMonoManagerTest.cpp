@@ -38,8 +38,8 @@ TEST_F(PageNav, FirstPageRunsTheLifecycleInOrderWithoutTransition) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(mgr->currentPageId(), PAGE_ID::HOME);
     EXPECT_EQ(mgr->currentPanelId(), PANEL_ID::HOME_TOP);
-    EXPECT_EQ(world.log, (std::vector<std::string>{"prep:page", "prep:HOME_TOP",
-                                                   "inst:HOME_TOP", "appear:page", "appear:HOME_TOP"}));
+    EXPECT_EQ(world.log, (std::vector<std::string>{"prep:page", "prep:HOME_TOP", "inst:HOME_TOP", "appear:page",
+                                                   "appear:HOME_TOP"}));
     // No page on show before: no transition even though one was asked for.
     EXPECT_FALSE(host.Has("open"));
     EXPECT_FALSE(host.Has("close"));

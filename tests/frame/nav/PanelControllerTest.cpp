@@ -61,10 +61,8 @@ protected:
 TEST_F(PanelTest, BackOnTheHomeOrTitleTopAsksWhetherToQuit) {
     for (bool title : {false, true}) {
         SCOPED_TRACE(title ? "title" : "home");
-        if (title)
-            Open(std::make_shared<TitlePageDisplayOption>(), {});
-        else
-            Open(std::make_shared<HomePageDisplayOption>(), {});
+        if (title) Open(std::make_shared<TitlePageDisplayOption>(), {});
+        else Open(std::make_shared<HomePageDisplayOption>(), {});
         EXPECT_TRUE(mgr->OnBackPanel());
         ASSERT_EQ(host.calls, (std::vector<std::string>{"modal:終了確認|アプリを終了します。\nよろしいですか？"}));
         ASSERT_TRUE(host.lastModalDone);
@@ -117,8 +115,8 @@ TEST_F(PanelTest, PrepAddsCueSheetsOrMustFilesAndSetsTheFrameRate) {
     auto* splash = dynamic_cast<LocalPreDownload*>(mgr->currentPanelOpt()->preDownload().get());
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->mustFilesCount, 0);
-    EXPECT_EQ(splash->acbFiles, (std::vector<LocalPreDownload::AcbEntry>{
-                                    {"preset_general.acb", IPreDownload::BIND_TEMP, true}}));
+    EXPECT_EQ(splash->acbFiles,
+              (std::vector<LocalPreDownload::AcbEntry>{{"preset_general.acb", IPreDownload::BIND_TEMP, true}}));
     EXPECT_EQ(engine->time().targetFrameRate(), 30);
 
     host.tutorial = true;
@@ -127,8 +125,8 @@ TEST_F(PanelTest, PrepAddsCueSheetsOrMustFilesAndSetsTheFrameRate) {
     auto* profile = dynamic_cast<LocalPreDownload*>(mgr->currentPanelOpt()->preDownload().get());
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->mustFilesCount, 1);
-    EXPECT_EQ(profile->acbFiles, (std::vector<LocalPreDownload::AcbEntry>{
-                                     {"voice_chara_07.acb", IPreDownload::BIND_TEMP, true}}));
+    EXPECT_EQ(profile->acbFiles,
+              (std::vector<LocalPreDownload::AcbEntry>{{"voice_chara_07.acb", IPreDownload::BIND_TEMP, true}}));
     EXPECT_EQ(profile->neetAcbFileList(), (std::vector<std::string>{"voice_chara_07.acb"}));
     EXPECT_EQ(engine->time().targetFrameRate(), 60);
 }

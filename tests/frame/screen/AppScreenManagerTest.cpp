@@ -35,8 +35,7 @@ struct SizeCase {
 
 TEST_F(ScreenTest, ContentGrowsOnOneAxisOnly) {
     const SizeCase cases[] = {
-        {2340, 1080, true, 1.3542f, 1, 1625, 750, 425, 0},
-        {2048, 1536, false, 1, 1.2f, 1200, 900, 0, 150},
+        {2340, 1080, true, 1.3542f, 1, 1625, 750, 425, 0}, {2048, 1536, false, 1, 1.2f, 1200, 900, 0, 150},
         {1200, 750, false, 1, 1, 1200, 750, 0, 0},   // exactly the base aspect
         {1920, 1200, false, 1, 1, 1200, 750, 0, 0},  // 1.6 at another size
         {1000, 1000, false, 1, 1.6f, 1200, 1200, 0, 450},
@@ -104,10 +103,10 @@ struct ViewportCase {
 
 TEST(CameraViewport, BarsOutsideTheAllowedAspects) {
     const ViewportCase cases[] = {
-        {1200, 900, 0, 0, 1, 1, false},                      // 4:3, the narrowest allowed
-        {1300, 1000, 0, 0.01250f, 1, 0.975f, true},          // 1.3: bars above and below
-        {1624, 750, 0, 0, 1, 1, false},                      // the widest allowed
-        {2200, 1000, 0.00788f, 0, 0.98424f, 1, true},        // 2.2: bars left and right
+        {1200, 900, 0, 0, 1, 1, false},                // 4:3, the narrowest allowed
+        {1300, 1000, 0, 0.01250f, 1, 0.975f, true},    // 1.3: bars above and below
+        {1624, 750, 0, 0, 1, 1, false},                // the widest allowed
+        {2200, 1000, 0.00788f, 0, 0.98424f, 1, true},  // 2.2: bars left and right
         {1200, 750, 0, 0, 1, 1, false},
     };
     for (const ViewportCase& c : cases) {

@@ -19,7 +19,9 @@ protected:
     void SetUp() override {
         SoundTest::SetUp();
         Bind("se_main", {{"se_main_0139", 100}, {"se_main_0140", 100}, {"se_main_0141", 100}});
-        Bind("bgm_general", {{"bgm_general_0002", 60000}, {"bgm_general_0003", 60000}, {"bgm_general_0009", 60000},
+        Bind("bgm_general", {{"bgm_general_0002", 60000},
+                             {"bgm_general_0003", 60000},
+                             {"bgm_general_0009", 60000},
                              {"bgm_0002", 60000}});
     }
 };

@@ -183,8 +183,8 @@ TEST_F(AppVoiceManagerTest, HomeConditions) {
     VoiceFileList files;
     mgr().GetHomeVoice({101, 102, 999}, files, map);
     // Two cards of one character: two entries, each filtered by its card.
-    EXPECT_EQ(Ids(map, 101, "tap"), (std::vector<std::string>{"plain", "trust4", "evo2", "evoBad", "noon", "birthday",
-                                                              "mar10", "other"}));
+    EXPECT_EQ(Ids(map, 101, "tap"),
+              (std::vector<std::string>{"plain", "trust4", "evo2", "evoBad", "noon", "birthday", "mar10", "other"}));
     EXPECT_EQ(Ids(map, 102, "tap"), (std::vector<std::string>{"plain", "rare4", "trust4", "evo2", "evoBad", "noon",
                                                               "birthday", "mar10", "card102", "other"}));
     EXPECT_EQ(map.count(999), 0u);
@@ -196,9 +196,10 @@ TEST_F(AppVoiceManagerTest, BirthdayVoiceInAnyYearOnlyOnTheDay) {
     src.month = 12;
     src.day = 24;
     src.rows[2] = {V("bd", 2, "home", "tap", "event_day", "birthday")};
-    const std::pair<const char*, bool> cases[] = {
-        {"2026/12/24 9:00:00", true}, {"2031/12/24 23:59:59", true}, {"2026/12/25 0:00:00", false},
-        {"2026/11/24 9:00:00", false}};
+    const std::pair<const char*, bool> cases[] = {{"2026/12/24 9:00:00", true},
+                                                  {"2031/12/24 23:59:59", true},
+                                                  {"2026/12/25 0:00:00", false},
+                                                  {"2026/11/24 9:00:00", false}};
     for (const auto& [when, passes] : cases) {
         SetNow(when);
         VoiceMap map;
@@ -256,9 +257,8 @@ TEST_F(AppVoiceManagerTest, SinglePicksTakeTheFirstOfTheirActionType) {
 
 TEST_F(AppVoiceManagerTest, RandomAvoidsTheLastVoice) {
     std::mt19937 gen(1234);
-    AppVoiceManager::SetRandom([&](int32_t lo, int32_t hi) {
-        return std::uniform_int_distribution<int32_t>(lo, hi - 1)(gen);
-    });
+    AppVoiceManager::SetRandom(
+        [&](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi - 1)(gen); });
     auto a = V("a", 1, "home", "tap"), b = V("b", 1, "home", "tap"), c = V("c", 1, "home", "tap");
     std::vector<VoiceRecordPtr> two{a, b};
     for (int i = 0; i < 50; ++i) EXPECT_EQ(AppVoiceManager::Random(&two, a), b);

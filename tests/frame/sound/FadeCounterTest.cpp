@@ -12,10 +12,10 @@ TEST(FadeCounterTest, RampsLinearlyAndEndsOnceAtTheTarget) {
         float valueAfterOne;
     };
     const Case cases[] = {
-        {1, 0, 2, 0.5f, 4, 0.75f},     // falling
-        {0, 1, 1, 0.25f, 4, 0.25f},    // rising
+        {1, 0, 2, 0.5f, 4, 0.75f},   // falling
+        {0, 1, 1, 0.25f, 4, 0.25f},  // rising
         {0.5f, 1, 1, 0.25f, 4, 0.625f},
-        {1, 1, 1, 0.25f, 1, 1.0f},     // level: reached at the first step
+        {1, 1, 1, 0.25f, 1, 1.0f},  // level: reached at the first step
     };
     for (const Case& c : cases) {
         int ended = 0;

@@ -51,15 +51,15 @@ protected:
             if (i > 0) cueText += ",", waveText += ",";
             cueText += R"({"id": )" + std::to_string(i) + R"(, "name": ")" + cues[i].name + R"(", "length_ms": )" +
                        std::to_string(cues[i].lengthMs) + "}";
-            waveText += R"({"id": )" + std::to_string(i) + R"(, "length_ms": )" + std::to_string(cues[i].lengthMs) +
-                        "}";
+            waveText +=
+                R"({"id": )" + std::to_string(i) + R"(, "length_ms": )" + std::to_string(cues[i].lengthMs) + "}";
         }
         std::ofstream(acb) << R"({"format": "cue-sheet", "version": 1, "cue_sheet": ")" << sheet
                            << R"(", "wave_bank": ")" << sheet << R"(.awb", "cues": [)" << cueText << "]}";
         if (withWaveBank)
             std::ofstream(std::filesystem::path(acb).replace_extension("awb"))
-                << R"({"format": "wave-bank", "version": 1, "cue_sheet": ")" << sheet << R"(", "waves": [)"
-                << waveText << "]}";
+                << R"({"format": "wave-bank", "version": 1, "cue_sheet": ")" << sheet << R"(", "waves": [)" << waveText
+                << "]}";
         return acb;
     }
     // A sheet written and bound for the main scene.

@@ -52,8 +52,8 @@ TEST(ThreadMonoManager, JobsRunOneAtATimeInQueueOrderOnTheWorker) {
     m.Update();
     EXPECT_GE(m.jobCount(), 1);
     ASSERT_TRUE(WaitFor([&] { return callbacks == 3; }));
-    EXPECT_EQ(log, (std::vector<std::string>{"action 1", "callback 1", "action 2", "callback 2", "action 3",
-                                             "callback 3"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"action 1", "callback 1", "action 2", "callback 2", "action 3", "callback 3"}));
     EXPECT_EQ(maxRunning, 1);
     EXPECT_NE(worker, mainThread);
     ASSERT_TRUE(WaitFor([&] {
@@ -144,7 +144,7 @@ TEST(ThreadMonoManager, AfterDestructionQueuedJobsNeverCallBack) {
         m.OnDestroy();
         EXPECT_FALSE(m.isDoing());
         release.set_value();
-    }  // waits for the running job
+    }                              // waits for the running job
     EXPECT_TRUE(firstCalledBack);  // the running job ends normally
     EXPECT_FALSE(secondRan);
     EXPECT_FALSE(secondCalledBack);

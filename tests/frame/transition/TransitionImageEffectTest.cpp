@@ -45,7 +45,8 @@ protected:
 
 TEST_F(TransitionImageEffectTest, ShowInGrowsAndFadesACopyInAndLeavesTheSourceAlone) {
     int done = 0;
-    TransitionImageEffect::ShowIn(image, [&] { ++done; }, 0.5f, 1.0f);
+    TransitionImageEffect::ShowIn(
+        image, [&] { ++done; }, 0.5f, 1.0f);
     SceneObject* copy = Copy();
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetSiblingIndex(), image->object()->GetSiblingIndex() + 1);
@@ -69,7 +70,8 @@ TEST_F(TransitionImageEffectTest, ShowInGrowsAndFadesACopyInAndLeavesTheSourceAl
 
 TEST_F(TransitionImageEffectTest, ShowInOutShowsThenHidesThenCallsBackOnce) {
     int done = 0;
-    TransitionImageEffect::ShowInOut(image, [&] { ++done; }, 0.5f, 3.0f, 0.5f, 0.5f, 0.6f);
+    TransitionImageEffect::ShowInOut(
+        image, [&] { ++done; }, 0.5f, 3.0f, 0.5f, 0.5f, 0.6f);
     Step(32);  // the show has ended; the hide copy starts from 0.6 at the image's scale
     SceneObject* copy = Copy();
     ASSERT_NE(copy, nullptr);
@@ -85,8 +87,12 @@ TEST_F(TransitionImageEffectTest, ShowInOutShowsThenHidesThenCallsBackOnce) {
 
 TEST_F(TransitionImageEffectTest, MissingImageCallsBackAtOnceAndMakesNothing) {
     int done = 0;
-    EXPECT_EQ(TransitionImageEffect::ShowInOut(nullptr, [&] { ++done; }, 0.5f, 2, 1, 1, 1), nullptr);
-    EXPECT_EQ(TransitionImageEffect::HideOut(nullptr, [&] { ++done; }, 2, 1, 1), nullptr);
+    EXPECT_EQ(TransitionImageEffect::ShowInOut(
+                  nullptr, [&] { ++done; }, 0.5f, 2, 1, 1, 1),
+              nullptr);
+    EXPECT_EQ(TransitionImageEffect::HideOut(
+                  nullptr, [&] { ++done; }, 2, 1, 1),
+              nullptr);
     EXPECT_EQ(TransitionImageEffect::HideOut(nullptr, {}, 2, 1, 1), nullptr);
     EXPECT_EQ(done, 2);
     EXPECT_EQ(parent->childCount(), 3u);

@@ -107,8 +107,8 @@ TEST(MstCardTest, SkillIdsByOverLimitCount) {
 }
 
 TEST(MstCardTest, SkillRateTargetsAndRarity) {
-    const std::pair<int32_t, const char*> rates[] = {{2500, "25"}, {25, "0.25"}, {150, "1.5"}, {0, "0"},
-                                                      {10000, "100"}, {1, "0.01"}, {-50, "-0.5"}};
+    const std::pair<int32_t, const char*> rates[] = {{2500, "25"},   {25, "0.25"}, {150, "1.5"}, {0, "0"},
+                                                     {10000, "100"}, {1, "0.01"},  {-50, "-0.5"}};
     for (const auto& [rate, text] : rates) {
         MstCardSkillData skill;
         skill.rate = rate;

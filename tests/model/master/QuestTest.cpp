@@ -6,8 +6,8 @@
 #include "data/tree/AppJson.h"
 #include "tests/model/master/MasterTestSupport.h"
 
-using mst_test::MstTableTest;
 using DEFINE_APP::QUEST::MASS_TYPE;
+using mst_test::MstTableTest;
 
 namespace {
 AppDataPtr Row(const std::string& json) { return MiniJsonData::Deserialize(json); }
@@ -79,8 +79,8 @@ TEST(MstQuestTest, MissionRewardBundles) {
     MstQuestData quest(Row(R"({"mission_clear_item_group_id": 10, "mission_alive_item_group_id": 11,
                                "mission_reward_item_group_id": 12})"));
     using M = DEFINE_APP::QUEST::QUEST_MISSION_TYPE;
-    const std::pair<M, int32_t> cases[] = {
-        {M::CLEAR, 10}, {M::ALIVE, 11}, {M::REWARD, 12}, {M::MAX, 0}, {static_cast<M>(-1), 0}, {static_cast<M>(7), 0}};
+    const std::pair<M, int32_t> cases[] = {{M::CLEAR, 10}, {M::ALIVE, 11},          {M::REWARD, 12},
+                                           {M::MAX, 0},    {static_cast<M>(-1), 0}, {static_cast<M>(7), 0}};
     for (const auto& [type, id] : cases) EXPECT_EQ(quest.GetMissionItemGroupId(type), id) << static_cast<int>(type);
 }
 
@@ -218,8 +218,9 @@ TEST(MstBattleSkillInfoTest, ExecuteRateIsClamped) {
     struct Case {
         int32_t rate, bonus, expected;
     };
-    const Case cases[] = {{3000, 0, 3000}, {3000, 500, 3500},   {9800, 500, 10000},
-                          {100, -500, 0},  {INT32_MAX, INT32_MAX, 10000}, {INT32_MIN, -1, 0}};
+    const Case cases[] = {
+        {3000, 0, 3000},   {3000, 500, 3500}, {9800, 500, 10000}, {100, -500, 0}, {INT32_MAX, INT32_MAX, 10000},
+        {INT32_MIN, -1, 0}};
     for (const Case& c : cases) {
         auto skill = std::make_shared<MstCardSkillData>();
         skill->rate = c.rate;

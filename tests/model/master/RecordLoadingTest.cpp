@@ -49,9 +49,9 @@ TEST(MstRowReaderTest, AbsentColumnsKeepDefaultsAndExtraMembersAreIgnored) {
 TEST(MstRowReaderTest, CellsAreTakenByTheFieldsKind) {
     struct Case {
         const char* row;
-        int32_t hp;          // MstCardData.min_hp
-        bool display;        // MstCharaData.is_display via a second record
-        const char* voiceId; // MstCharaVoiceData.chara_voice_id
+        int32_t hp;           // MstCardData.min_hp
+        bool display;         // MstCharaData.is_display via a second record
+        const char* voiceId;  // MstCharaVoiceData.chara_voice_id
     };
     // Numbers from decimal texts, flags from 0/1, texts from any scalar.
     const Case cases[] = {
@@ -81,12 +81,9 @@ TEST(MstRowReaderTest, CellsAreTakenByTheFieldsKind) {
 
 TEST(MstRowReaderTest, CellsThatDoNotFitNameTheRecordAndColumn) {
     const char* bad[][2] = {
-        {R"({"min_hp": "many"})", "MstCardData.min_hp"},
-        {R"({"min_hp": 3000000000})", "MstCardData.min_hp"},
-        {R"({"min_hp": 1.5})", "MstCardData.min_hp"},
-        {R"({"name": [1]})", "MstCardData.name"},
-        {R"({"name": {"a": 1}})", "MstCardData.name"},
-        {R"({"attr": true})", "MstCardData.attr"},
+        {R"({"min_hp": "many"})", "MstCardData.min_hp"}, {R"({"min_hp": 3000000000})", "MstCardData.min_hp"},
+        {R"({"min_hp": 1.5})", "MstCardData.min_hp"},    {R"({"name": [1]})", "MstCardData.name"},
+        {R"({"name": {"a": 1}})", "MstCardData.name"},   {R"({"attr": true})", "MstCardData.attr"},
     };
     for (const auto& b : bad) {
         try {
@@ -100,11 +97,11 @@ TEST(MstRowReaderTest, CellsThatDoNotFitNameTheRecordAndColumn) {
 
 TEST_F(MstTableTest, EveryFixtureTableLoadsUnderTheKeysOfTheTableList) {
     const std::vector<std::string> tables = {
-        "m_item_consume", "m_item_group_info", "m_home_bg",     "m_card",           "m_card_skill",
-        "m_card_exp",     "m_card_evolve",     "m_card_awakening", "m_card_enhance", "m_card_series",
-        "m_chara",        "m_chara_costume",   "m_chara_trust_rank", "m_chara_voice", "m_quest",
-        "m_quest_area",   "m_quest_spot",      "m_quest_map",   "m_quest_zone",     "m_quest_special",
-        "m_quest_skip",   "m_quest_reward",    "m_quest_treasure", "m_quest_campaign", "m_quest_enemy"};
+        "m_item_consume", "m_item_group_info", "m_home_bg",          "m_card",           "m_card_skill",
+        "m_card_exp",     "m_card_evolve",     "m_card_awakening",   "m_card_enhance",   "m_card_series",
+        "m_chara",        "m_chara_costume",   "m_chara_trust_rank", "m_chara_voice",    "m_quest",
+        "m_quest_area",   "m_quest_spot",      "m_quest_map",        "m_quest_zone",     "m_quest_special",
+        "m_quest_skip",   "m_quest_reward",    "m_quest_treasure",   "m_quest_campaign", "m_quest_enemy"};
     UseFixtures(tables);
 
     // Each record declares the row's key columns, in key order and type.
@@ -165,13 +162,25 @@ TEST_F(MstTableTest, EveryFixtureTableLoadsUnderTheKeysOfTheTableList) {
     EXPECT_EQ(t.charaVoice()->at(1001).size(), 2u);
     EXPECT_EQ(t.questEnemy()->at(2).size(), 2u);
     EXPECT_EQ(t.quest().questMap()->at(10101).size(), 2u);
-    for (auto size : {t.item()->size(), t.itemGroupInfo()->size(), t.homeBg()->size(), t.cardSkill()->size(),
-                      t.cardExp()->size(), t.cardEvolve()->size(), t.cardAwakening()->size(),
-                      t.cardEnhance()->size(), t.CardSeries()->size(), t.charaCostume()->size(),
-                      t.charaTrustRank()->size(), t.quest().quest()->size(), t.quest().questArea()->size(),
-                      t.quest().questSpot()->size(), t.quest().questZone()->size(),
-                      t.quest().questSpecial()->size(), t.quest().questSkip()->size(),
-                      t.quest().questReward()->size(), t.quest().questTreasure()->size(),
+    for (auto size : {t.item()->size(),
+                      t.itemGroupInfo()->size(),
+                      t.homeBg()->size(),
+                      t.cardSkill()->size(),
+                      t.cardExp()->size(),
+                      t.cardEvolve()->size(),
+                      t.cardAwakening()->size(),
+                      t.cardEnhance()->size(),
+                      t.CardSeries()->size(),
+                      t.charaCostume()->size(),
+                      t.charaTrustRank()->size(),
+                      t.quest().quest()->size(),
+                      t.quest().questArea()->size(),
+                      t.quest().questSpot()->size(),
+                      t.quest().questZone()->size(),
+                      t.quest().questSpecial()->size(),
+                      t.quest().questSkip()->size(),
+                      t.quest().questReward()->size(),
+                      t.quest().questTreasure()->size(),
                       t.quest().questCampaign()->size()})
         EXPECT_GT(size, 0u);
 }

@@ -110,7 +110,7 @@ TEST(GachaRecordTest, BannerKindAndOpenWindow) {
     const struct {
         const char* name;
         bool image;
-    } cases[] = {{"b.png", true}, {"b.jpg", true}, {"b.jpeg", true}, {"b.PNG", false},
+    } cases[] = {{"b.png", true}, {"b.jpg", true},         {"b.jpeg", true}, {"b.PNG", false},
                  {"png", false},  {"b.png.bundle", false}, {"", false}};
     for (const auto& c : cases) {
         MstGachaData g;
@@ -252,7 +252,8 @@ TEST_F(FeatureRecordsTest, EventQuestOpenDateAndMissionPeriod) {
         const char* row;
         DateTime open;
     } cases[] = {
-        {R"({"quest_id": 1, "event_id": 1, "open_date": "2026/06/12 00:00:00"})", DateTime::Parse("2026/06/12 00:00:00")},
+        {R"({"quest_id": 1, "event_id": 1, "open_date": "2026/06/12 00:00:00"})",
+         DateTime::Parse("2026/06/12 00:00:00")},
         {R"({"quest_id": 2, "event_id": 1})", DateTime::Parse("2026/06/10 15:00:00")},
         {R"({"quest_id": 3, "event_id": 404})", DateTime::MinValue},
     };

@@ -117,8 +117,7 @@ TEST_F(FrontPanelTest, FixtureTableLoads) {
     UseFixture("m_front_panel");
     auto rows = FrontMasterTables::instance().frontPanel();
     ASSERT_GT(rows->size(), 0u);
-    for (const auto& [key, row] : *rows)
-        EXPECT_EQ(key, DEFINE_APP::PanelKeyName(static_cast<P>(row->front_panel_id)));
+    for (const auto& [key, row] : *rows) EXPECT_EQ(key, DEFINE_APP::PanelKeyName(static_cast<P>(row->front_panel_id)));
     EXPECT_EQ(MstFrontPanelData::Find(P::TITLE_TOP)->bgm_name, "bgm_general_0002");
 }
 

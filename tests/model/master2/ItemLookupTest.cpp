@@ -84,7 +84,8 @@ TEST_F(ItemLookupTest, CrystalCapOnlyAppliesToCappedItems) {
     // Display kind 0 stays the full quantity.
     EXPECT_EQ(ITEM::GetCrystalDisplayCount(T::CRYSTAL, -1, 12000, static_cast<D>(0)), "12,000");
     // A name chosen by the caller, and the reference overload.
-    EXPECT_EQ(ITEM::GetCrystalDisplayCount(std::string("石"), *ITEM::GetIItem(T::CRYSTAL, -1), 3, D::NAME_QTY), "石 × 3");
+    EXPECT_EQ(ITEM::GetCrystalDisplayCount(std::string("石"), *ITEM::GetIItem(T::CRYSTAL, -1), 3, D::NAME_QTY),
+              "石 × 3");
     EXPECT_EQ(ITEM::GetCrystalDisplayCount(ItemInfo(T::CRYSTAL, 0, 10000), D::TIMES_QTY), "×9,999+");
 }
 

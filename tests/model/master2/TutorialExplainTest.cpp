@@ -59,7 +59,8 @@ TEST(TutorialActionTest, ParametersAreJoinedAndSplitIntoTexts) {
         MstFrontTutorialActionData action(Row(json));
         EXPECT_EQ(action.parameter, c.joined) << c.parameter;
         ASSERT_NE(action.parameterData(), nullptr) << c.parameter;
-        EXPECT_EQ(action.parameterData()->Count(), std::optional<int32_t>(static_cast<int32_t>(c.pairs.size()))) << c.parameter;
+        EXPECT_EQ(action.parameterData()->Count(), std::optional<int32_t>(static_cast<int32_t>(c.pairs.size())))
+            << c.parameter;
         for (const auto& [k, v] : c.pairs) EXPECT_EQ(Param(action.parameterData(), k), v) << c.parameter;
     }
     // No parameter: no map.

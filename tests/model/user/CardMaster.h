@@ -18,7 +18,8 @@ inline void WriteCardMaster(UserTest& t, void (UserTest::*write)(const std::stri
          "min_hp":7,"mid_hp":7,"max_hp":7}]})");
     (t.*write)("m_card_skill", R"({"list":[{"skill_id":11,"skill_rarity":3,"rate":5000},
         {"skill_id":12,"skill_rarity":1,"rate":2000}]})");
-    (t.*write)("m_card_exp", R"({"list":[{"exp_id":1,"card_lv":2,"card_exp":100},{"exp_id":1,"card_lv":3,"card_exp":300},
+    (t.*write)("m_card_exp",
+               R"({"list":[{"exp_id":1,"card_lv":2,"card_exp":100},{"exp_id":1,"card_lv":3,"card_exp":300},
         {"exp_id":1,"card_lv":4,"card_exp":600}]})");
     (t.*write)("m_chara", R"({"list":[{"chara_id":10,"chara_sei":"山田","chara_mei":"花子"}]})");
     (t.*write)("m_chara_trust_rank", R"({"list":[{"id":1,"chara_id":10,"trust_rank":1,"trust_exp":0},

@@ -53,7 +53,8 @@ void WriteWorld(T& t) {
     t.WriteTable("m_card_skill", R"({"list":[{"skill_id":11,"skill_rarity":3,"rate":5000},
         {"skill_id":12,"skill_rarity":1,"rate":2000},{"skill_id":13,"skill_rarity":2,"rate":1000}]})");
     t.WriteTable("m_card_series", R"({"list":[{"card_series_id":2,"name":"夜想","is_nocta":1}]})");
-    t.WriteTable("m_card_exp", R"({"list":[{"exp_id":1,"card_lv":1,"card_exp":0},{"exp_id":1,"card_lv":2,"card_exp":100},
+    t.WriteTable("m_card_exp",
+                 R"({"list":[{"exp_id":1,"card_lv":1,"card_exp":0},{"exp_id":1,"card_lv":2,"card_exp":100},
         {"exp_id":1,"card_lv":3,"card_exp":250},{"exp_id":1,"card_lv":4,"card_exp":450},
         {"exp_id":2,"card_lv":1,"card_exp":40},{"exp_id":2,"card_lv":2,"card_exp":100}]})");
     t.WriteTable("m_chara", R"({"list":[

@@ -67,7 +67,11 @@ TEST_F(GrowthFormulasTest, GaugeReadingsOfTheWorkedCard) {
 TEST_F(GrowthFormulasTest, BasePowerIsSinglePrecision) {
     struct Case {
         int32_t hp, atk, def, spd, power;
-    } cases[] = {{1000, 100, 100, 10, 390}, {10, 1, 1, 1, 8}, {0, 0, 0, 0, 0}, {9, 0, 0, 0, 0}, {0, 0, 0, 1, 5},
+    } cases[] = {{1000, 100, 100, 10, 390},
+                 {10, 1, 1, 1, 8},
+                 {0, 0, 0, 0, 0},
+                 {9, 0, 0, 0, 0},
+                 {0, 0, 0, 1, 5},
                  // 16777219 is no float: it rounds to 16777220 before the division.
                  {16777219, 0, 0, 0, 1677722}};
     for (const Case& c : cases)

@@ -28,9 +28,16 @@ TEST_F(UserCardTest, ParameterTableFollowsTheOverLimitLine) {
     struct Case {
         int32_t lv, overlimit, hp;
     } cases[] = {
-        {1, 0, 100}, {25, 0, 295}, {50, 0, 500}, {70, 0, 900}, {0, 0, 91},
+        {1, 0, 100},
+        {25, 0, 295},
+        {50, 0, 500},
+        {70, 0, 900},
+        {0, 0, 91},
         // Over-limited once: the upper line at every level but the three exact ones.
-        {60, 1, 700}, {25, 1, 0}, {1, 1, 100}, {50, 1, 500},
+        {60, 1, 700},
+        {25, 1, 0},
+        {1, 1, 100},
+        {50, 1, 500},
         // Past the cap on the lower line.
         {80, 0, 100 + static_cast<int32_t>(400.0f / 49.0f * 79.0f)},
     };
@@ -84,11 +91,10 @@ TEST_F(UserCardTest, ExperienceGauge) {
         int32_t after, remaining;
         float ratio;
     } cases[] = {
-        {1, 0, 0, 10, 1, 100, 0.0f},
-        {1, 0, 250, 10, 2, 50, 0.75f},
-        {1, 0, 5000, 3, 3, 0, 1.0f},     // reaching the cap through the add
-        {3, 300, 0, 3, 3, 0, 1.0f},      // at the cap
-        {9, 0, 0, 4, 9, 0, 1.0f},        // beyond the cap: full, no endless walk
+        {1, 0, 0, 10, 1, 100, 0.0f}, {1, 0, 250, 10, 2, 50, 0.75f},
+        {1, 0, 5000, 3, 3, 0, 1.0f},  // reaching the cap through the add
+        {3, 300, 0, 3, 3, 0, 1.0f},   // at the cap
+        {9, 0, 0, 4, 9, 0, 1.0f},     // beyond the cap: full, no endless walk
     };
     for (const Case& c : cases) {
         UserCardData card(Json(R"({"card_id":1})"));

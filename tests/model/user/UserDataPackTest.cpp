@@ -61,7 +61,8 @@ TEST_F(UserDataPackTest, CardsCharactersAndFurnitureAreReplacedByACopy) {
     Apply(kWholeCards);
     std::shared_ptr<UserCardData> held = pack().card().at(1);
     std::shared_ptr<UserCharaData> heldChara = pack().chara().at(10);
-    Apply(R"({"user_table_data_update":{"user_card":[{"card_id":1,"lv":20}],"user_chara":[{"chara_id":10,"up_hp":9}]}})");
+    Apply(
+        R"({"user_table_data_update":{"user_card":[{"card_id":1,"lv":20}],"user_chara":[{"chara_id":10,"up_hp":9}]}})");
     EXPECT_EQ(held->lv(), 3);
     EXPECT_EQ(heldChara->up_hp(), 5);
     EXPECT_EQ(pack().card().at(1)->lv(), 20);
@@ -252,7 +253,8 @@ TEST_F(UserDataPackTest, KeyedTablesClearOnAWholeBlockAndTakeInsertsAfterIt) {
         {"user_story_event", "event_story_id", "", [&](UserDataPack& p) { return keysOf(p.storyEvent()); }},
         {"user_deck", "deck_no", "", [&](UserDataPack& p) { return keysOf(p.deck()); }},
         {"user_home_bg", "home_bg_id", "", [&](UserDataPack& p) { return keysOf(p.homeBg()); }},
-        {"user_passport", "shop_bonus_id", R"(,"id":1,"user_id":2,"last_received_at":"","expired_at":"")", [&](UserDataPack& p) { return keysOf(p.passport()); }},
+        {"user_passport", "shop_bonus_id", R"(,"id":1,"user_id":2,"last_received_at":"","expired_at":"")",
+         [&](UserDataPack& p) { return keysOf(p.passport()); }},
         {"user_room", "room_id", "", [&](UserDataPack& p) { return keysOf(p.room().userRoomData()); }},
         {"user_quest_treasure", "treasure_id", "", [&](UserDataPack& p) { return keysOf(p.questTreasure()); }},
     };

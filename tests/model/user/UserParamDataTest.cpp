@@ -106,7 +106,9 @@ TEST_F(UserParamTest, AgeAcrossALeapDayBirthday) {
     struct Case {
         DateTime now;
         int32_t age;
-    } cases[] = {{DateTime(2018, 2, 28), 17}, {DateTime(2018, 3, 1), 18}, {DateTime(2020, 2, 29), 20},
+    } cases[] = {{DateTime(2018, 2, 28), 17},
+                 {DateTime(2018, 3, 1), 18},
+                 {DateTime(2020, 2, 29), 20},
                  {DateTime(2018, 1, 31), 17}};
     for (const Case& c : cases) {
         SetNow(c.now);

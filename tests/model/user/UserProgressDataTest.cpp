@@ -55,14 +55,16 @@ TEST_F(UserProgressTest, LastLoginText) {
         {R"(,"updated_at":"")", "一週間以上前"},
     };
     for (const Case& c : cases) {
-        UserProfileData p(Json(std::string(R"({"rank":1,"nickname":"n","comment":"c","is_follow":1)") + c.updated + "}"));
+        UserProfileData p(
+            Json(std::string(R"({"rank":1,"nickname":"n","comment":"c","is_follow":1)") + c.updated + "}"));
         EXPECT_EQ(p.lastLoginTxt(), c.text) << c.updated;
         EXPECT_TRUE(p.isFollow());
     }
 }
 
 TEST_F(UserProgressTest, PassportNeedsEveryKeyAndItemRowsTheirKey) {
-    UserPassport p(Json(R"({"id":1,"user_id":2,"shop_bonus_id":3,"last_received_at":"bad","expired_at":"2027-01-01 00:00:00"})"));
+    UserPassport p(
+        Json(R"({"id":1,"user_id":2,"shop_bonus_id":3,"last_received_at":"bad","expired_at":"2027-01-01 00:00:00"})"));
     EXPECT_EQ(p.lastReceivedAt(), DateTime::MinValue);
     EXPECT_EQ(p.expiredAt(), DateTime(2027, 1, 1));
     EXPECT_THROW(UserPassport(Json(R"({"id":1,"user_id":2,"shop_bonus_id":3})")), AppDataKeyNotFound);

@@ -13,7 +13,8 @@ class UserRoomTest : public user_test::UserTest {
 protected:
     void SetUp() override {
         UserTest::SetUp();
-        WriteTable("m_room_item", R"({"list":[{"room_item_id":"chair","max_count":2},{"room_item_id":"desk","max_count":0},
+        WriteTable("m_room_item",
+                   R"({"list":[{"room_item_id":"chair","max_count":2},{"room_item_id":"desk","max_count":0},
             {"room_item_id":"set","max_count":1}]})");
         WriteTable("m_room_sub_item", R"({"list":[{"parent_item_id":"set","room_sub_item_id":"left"}]})");
         WriteTable("m_room_size", R"({"list":[{"room_size_id":1,"size_x":8,"size_y":4,"size_z":6}]})");
@@ -113,7 +114,8 @@ TEST_F(UserRoomTest, RoomDecksStatusAndFavourites) {
     Merge("user_room_status", "[]", false);
     EXPECT_FALSE(room().userRoomStatusData());
 
-    const char* fav = R"([{"favorite_id":3,"layout_data":"x","layout_count":1,"name":"n","width":1,"height":2,"depth":3}])";
+    const char* fav =
+        R"([{"favorite_id":3,"layout_data":"x","layout_count":1,"name":"n","width":1,"height":2,"depth":3}])";
     Merge("user_room_favorite", fav, true);
     auto before = room().favoriteData().at(3);
     Merge("user_room_favorite", fav, false);

@@ -26,9 +26,9 @@ inline AppDataPtr Json(const std::string& text) { return MiniJsonData::Deseriali
 class UserTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("model-user-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("model-user-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         AppPaths::Configure(dir_.string());
@@ -47,7 +47,8 @@ protected:
             {"config_key":"CURE_SECOND_BP","config_value":"600","custom_value":"","open_at":"","closed_at":""},
             {"config_key":"ROOM_STORAGE_INIT_COUNT","config_value":"100","custom_value":"","open_at":"","closed_at":""},
             {"config_key":"ROOM_STORAGE_EXTENSION_AMOUNT","config_value":"50","custom_value":"","open_at":"","closed_at":""}]})");
-        WriteTable("m_item_consume", R"({"list":[{"item_consume_id":5},{"item_consume_id":40},{"item_consume_id":41}]})");
+        WriteTable("m_item_consume",
+                   R"({"list":[{"item_consume_id":5},{"item_consume_id":40},{"item_consume_id":41}]})");
         WriteTable("m_user_rank", R"({"list":[{"rank":1,"exp":0},{"rank":2,"exp":100},{"rank":3,"exp":250},
             {"rank":4,"exp":500},{"rank":5,"exp":1000}]})");
     }
@@ -68,6 +69,7 @@ protected:
         MasterDataPack::Reset();
         AppPreferences::ResetInstance();
     }
+
 public:
     void WriteTable(const std::string& table, const std::string& json) {
         const std::string path = DataPack::TablePath(table);
@@ -75,6 +77,7 @@ public:
         AppFile::WriteAllText(path, json);
         MasterDataPack::Reset();
     }
+
 protected:
     // The app clock reads `t` now; Advance moves it.
     void SetNow(DateTime t) {

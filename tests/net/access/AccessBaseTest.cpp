@@ -167,8 +167,7 @@ TEST_F(AccessBaseTest, OtherAccessesGetThePlainTwoButtonDialogWithoutLimit) {
 }
 
 TEST_F(AccessBaseTest, ABackgroundReadDecryptsOnTheWorkerAndFillsTheMemoryCache) {
-    RijndaelSettings cipher =
-        UtilSecurity::MakeRijindaelManaged(CipherMode::ECB, 128, AppSecrets::Get().fileKey, "");
+    RijndaelSettings cipher = UtilSecurity::MakeRijindaelManaged(CipherMode::ECB, 128, AppSecrets::Get().fileKey, "");
     const std::string plain = "{\"a\":1}" + std::string(9, ' ');  // one block
     store->files["enc.json"] = UtilSecurity::EncryptionBytes(B(plain), cipher);
     std::vector<std::thread> workers;

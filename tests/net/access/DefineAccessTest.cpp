@@ -65,17 +65,22 @@ TEST_F(DefineAccessTest, OriginsMustBeHttpsOrLoopback) {
         const char* url;
         bool allowed;
     } cases[] = {
-        {"https://api.example.test", true},   {"http://127.0.0.1:8080/api", true},
-        {"http://localhost:1", true},         {"http://[::1]:9/api", true},
-        {"http://api.example.test", false},   {"http://127.0.0.1.evil.test/", false},
-        {"http://localhost@evil.test/", false}, {"ftp://127.0.0.1/", false},
-        {"", false},                           {"https://", false},
+        {"https://api.example.test", true},
+        {"http://127.0.0.1:8080/api", true},
+        {"http://localhost:1", true},
+        {"http://[::1]:9/api", true},
+        {"http://api.example.test", false},
+        {"http://127.0.0.1.evil.test/", false},
+        {"http://localhost@evil.test/", false},
+        {"ftp://127.0.0.1/", false},
+        {"", false},
+        {"https://", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsAllowedOrigin(c.url), c.allowed) << c.url;
     EXPECT_THROW(ConfigureProduction("http://api.example.test", "https://cdn.example.test/{0}/{1}/"),
                  std::invalid_argument);
-    auto notDev = ServerPathSetting::Development(SERVER_TYPE::DEV01, "x", "http://127.0.0.1:1", "http://127.0.0.1:1/{0}/{1}/",
-                                                 std::nullopt);
+    auto notDev = ServerPathSetting::Development(SERVER_TYPE::DEV01, "x", "http://127.0.0.1:1",
+                                                 "http://127.0.0.1:1/{0}/{1}/", std::nullopt);
     notDev.isDev = false;
     EXPECT_THROW(RegisterServerPathSetting(notDev), std::invalid_argument);
     // A missing environment is a fault, never a fall-back to another's servers.
@@ -119,8 +124,8 @@ TEST_F(DefineAccessTest, UserTableNamesSkipEmptyPiecesAndBringOlderNames) {
 
 TEST_F(DefineAccessTest, ConstructorValuesSitOnTopOfTheKindsDefaults) {
     int giveups = 0;
-    auto call = ApiAccess::Create("present/list", AppValue(), nullptr,
-                                  [&](const std::shared_ptr<Access>&) { ++giveups; });
+    auto call =
+        ApiAccess::Create("present/list", AppValue(), nullptr, [&](const std::shared_ptr<Access>&) { ++giveups; });
     EXPECT_EQ(call->retryCount, 3);
     EXPECT_EQ(call->timeOut, 30.0f);
     EXPECT_TRUE(call->errorCallback);

@@ -98,8 +98,8 @@ TEST_F(LoginTest, ReadMarksAreKeptOnFailureAndClearedOnSuccess) {
     f.remaining = 1;
     server->faults().Set("test/mark", f);
     int giveups = 0;
-    auto failing = ApiAccess::Create("test/mark", AppValue(), nullptr,
-                                     [&](const std::shared_ptr<Access>&) { ++giveups; });
+    auto failing =
+        ApiAccess::Create("test/mark", AppValue(), nullptr, [&](const std::shared_ptr<Access>&) { ++giveups; });
     queue->AccessSet(failing, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
     ASSERT_TRUE(RunUntil([&] { return modals().top() != nullptr; }));
     ASSERT_TRUE(modals().Press(StandinModals::Slot::Cancel));

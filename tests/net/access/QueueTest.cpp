@@ -16,8 +16,7 @@ protected:
     void SetUp() override {
         AccessFixture::SetUp();
         ASSERT_TRUE(Login());
-        for (const char* cmd : {"test/a", "test/b", "test/c", "user/home", DEFINE_APP::API::USER})
-            Record(cmd);
+        for (const char* cmd : {"test/a", "test/b", "test/c", "user/home", DEFINE_APP::API::USER}) Record(cmd);
     }
 
     // Records the command and its requested user tables as the server sees them.
@@ -121,8 +120,8 @@ TEST_F(QueueTest, RowChangesForTablesNotHeldBringOneFetchBeforeTheCallback) {
     f.remaining = 1;
     server->faults().Set("test/a", f);
     std::vector<std::string> atCallback;
-    auto call = ApiAccess::Create("test/a", AppValue(),
-                                  [&](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { atCallback = Seen(); });
+    auto call = ApiAccess::Create(
+        "test/a", AppValue(), [&](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { atCallback = Seen(); });
     queue->AccessSet(call, LOADER_TYPE::Normal, false);
     ASSERT_TRUE(RunUntil([&] { return !atCallback.empty(); }));
     EXPECT_EQ(atCallback, (std::vector<std::string>{"test/a", "util/user[user_x,user_y]"}));
@@ -158,8 +157,7 @@ TEST_F(QueueTest, EachBusyLineRaisesItsOverlay) {
 TEST_F(QueueTest, CancellingALineGivesUpItsCallAndFreesIt) {
     Delay("test/a", 200);
     int giveups = 0;
-    auto call = ApiAccess::Create("test/a", AppValue(), nullptr,
-                                  [&](const std::shared_ptr<Access>&) { ++giveups; });
+    auto call = ApiAccess::Create("test/a", AppValue(), nullptr, [&](const std::shared_ptr<Access>&) { ++giveups; });
     queue->AccessSet(call, LOADER_TYPE::Normal, false);
     engine->Step(1.0 / 60);
     EXPECT_TRUE(queue->isProcess());

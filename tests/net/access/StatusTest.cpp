@@ -101,9 +101,7 @@ TEST_F(StatusTest, StatusCodeAndFlagsTable) {
         EXPECT_FALSE(out.succeeded);
         const StandinModals::Open* top = modals().top();
         switch (c.dialog) {
-            case Dialog::None:
-                EXPECT_EQ(top, nullptr);
-                break;
+            case Dialog::None: EXPECT_EQ(top, nullptr); break;
             case Dialog::Retry:
                 ASSERT_NE(top, nullptr);
                 EXPECT_TRUE(top->modalSpec.retryOption);

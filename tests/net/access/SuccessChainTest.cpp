@@ -81,11 +81,12 @@ TEST_F(SuccessChainTest, AGoodAnswerIsAppliedInOrderBeforeTheCallback) {
     svc->notice = &svc.Make<RecordingNotice>(log);
     AppStackManager::instance().UpdateTable("m_card");
     std::vector<std::string> stackAtCallback = {"unset"};
-    auto call = ApiAccess::Create("user/home", AppValue(), [&](const std::shared_ptr<ServerAccess>&, const AppDataPtr& d) {
-        log.push_back("callback");
-        stackAtCallback = AppStackManager::instance().updateTableNameList;
-        EXPECT_EQ(d->Item("action")->GetInt("done", 0), 1);
-    });
+    auto call =
+        ApiAccess::Create("user/home", AppValue(), [&](const std::shared_ptr<ServerAccess>&, const AppDataPtr& d) {
+            log.push_back("callback");
+            stackAtCallback = AppStackManager::instance().updateTableNameList;
+            EXPECT_EQ(d->Item("action")->GetInt("done", 0), 1);
+        });
     queue->AccessSet(call, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
     ASSERT_TRUE(RunUntil([&] { return !log.empty() && log.back() == "callback"; }));
     EXPECT_EQ(log, (Log{"versions", "masters", "badge", "user_data", "tables", "rows", "events", "notice",

@@ -216,10 +216,10 @@ TEST(RectanglePacker, KnownLayoutAndSlidingTowardsFreeSpace) {
     // towards y = 0 slides down there.
     RectanglePacker slide(64, 64);
     Point p;
-    ASSERT_TRUE(slide.TryPack(2, 10, p));   // (0,0); anchors (0,10) r10, (2,0) r2
-    ASSERT_TRUE(slide.TryPack(10, 2, p));   // at (2,0)
+    ASSERT_TRUE(slide.TryPack(2, 10, p));  // (0,0); anchors (0,10) r10, (2,0) r2
+    ASSERT_TRUE(slide.TryPack(10, 2, p));  // at (2,0)
     EXPECT_EQ(p, Point(2, 0));
-    ASSERT_TRUE(slide.TryPack(3, 3, p));    // anchor (2,2): already against both
+    ASSERT_TRUE(slide.TryPack(3, 3, p));  // anchor (2,2): already against both
     EXPECT_EQ(p, Point(2, 2));
 }
 

@@ -67,12 +67,15 @@ TEST_F(BadgeManagerTest, TheServerBlockMergesByItsRules) {
         {"null changes nothing", "null", full},
         {"a list is not a block", "[1]", full},
         {"absent counts are 0, absent lists kept", R"({"card_ids": []})", {{0, 0, 0, 0, 0}, {{}, {1001}, {5}, {6, 8}}}},
-        {"the first element is the count", R"({"mission_count": [9, 1], "chara_ids": [1, 2]})",
+        {"the first element is the count",
+         R"({"mission_count": [9, 1], "chara_ids": [1, 2]})",
          {{0, 0, 0, 9, 0}, {{10, 11}, {1, 2}, {5}, {6, 8}}}},
-        {"texts of numbers are read", R"({"present_box_count": ["5"], "gacha_badge_ids": ["3"]})",
+        {"texts of numbers are read",
+         R"({"present_box_count": ["5"], "gacha_badge_ids": ["3"]})",
          {{5, 0, 0, 0, 0}, {{10, 11}, {1001}, {5}, {3}}}},
         // Bad values lose nothing: the count and the list are kept.
-        {"malformed values are kept", R"({"present_box_count": 3, "info_version": [], "card_ids": {"a": 1},
+        {"malformed values are kept",
+         R"({"present_box_count": 3, "info_version": [], "card_ids": {"a": 1},
             "chara_ids": [1, "x", 2]})",
          {{3, 0, 0, 0, 7}, {{10, 11}, {1, 2}, {5}, {6, 8}}}},
     };
@@ -168,8 +171,8 @@ TEST_F(BadgeManagerTest, TheStoryBadgeAsksTheTablesInOrderAndStopsAtTheFirst) {
     auto sources = std::make_shared<Sources>();
     badge.SetSources(sources);
     EXPECT_FALSE(badge.IsBadgeStory());  // no records at all
-    EXPECT_EQ(sources->asked, (std::vector<BadgeStoryTable>{BadgeStoryTable::Main, BadgeStoryTable::Chara,
-                                                             BadgeStoryTable::Event}));
+    EXPECT_EQ(sources->asked,
+              (std::vector<BadgeStoryTable>{BadgeStoryTable::Main, BadgeStoryTable::Chara, BadgeStoryTable::Event}));
     sources->asked.clear();
     sources->unread = {BadgeStoryTable::Chara, BadgeStoryTable::Event};
     EXPECT_TRUE(badge.IsBadgeStory());

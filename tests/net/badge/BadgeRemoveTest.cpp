@@ -77,7 +77,8 @@ TEST_F(BadgeRemoveTest, AnswersCarryBadgesAndNoticesIntoTheFeeds) {
 TEST_F(BadgeRemoveTest, RemovingACardBadgeTellsTheServerAndTakesItsAnswer) {
     ASSERT_TRUE(Login());
     badge->SetServerBadge(MiniJsonData::Deserialize(R"({"card_ids": [10011001, 10011002], "chara_ids": [1001]})"));
-    server->faults().Set(DEFINE_APP::API::BADGE_REMOVE, CommonWith(R"({"badge": {"card_ids": [10011002], "chara_ids": [1001]}})"));
+    server->faults().Set(DEFINE_APP::API::BADGE_REMOVE,
+                         CommonWith(R"({"badge": {"card_ids": [10011002], "chara_ids": [1001]}})"));
 
     badge->RemoveBadgeCard(10011001);
     // Gone at once, before the answer.

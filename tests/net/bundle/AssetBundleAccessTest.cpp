@@ -69,7 +69,8 @@ public:
         if (it == files.end()) return std::nullopt;
         return it->second;
     }
-    void LocalFileWrite(const std::string&, const std::string& f, const AccessBytes& b, std::function<void()> done) override {
+    void LocalFileWrite(const std::string&, const std::string& f, const AccessBytes& b,
+                        std::function<void()> done) override {
         files[f] = b;
         if (done) done();
     }
@@ -184,7 +185,12 @@ TEST_F(AssetBundleAccessTest, ManagerLoadsTypedAssetsAndReportsEmptyResultsAsErr
     int errors = 0, calls = 0;
     bool empty = false;
     AssetBundleManager::instance().Load<Texture2D>(
-        "ui", "badge", [&](const AssetRef<Texture2D>& t) { ++calls; empty = !t; }, [&] { ++errors; });
+        "ui", "badge",
+        [&](const AssetRef<Texture2D>& t) {
+            ++calls;
+            empty = !t;
+        },
+        [&] { ++errors; });
     Deliver(Bundle("ui"));
     Frames(4);
     EXPECT_EQ(calls, 1);
@@ -202,7 +208,8 @@ TEST_F(AssetBundleAccessTest, LoadedObjectsOutliveTheUnloadedBundle) {
     AssetRef<AssetBundle> seen;
     AssetRef<Texture2D> icon;
     AssetBundleManager::instance().LoadAssetBundle(
-        "keep", [&](const AssetRef<AssetBundle>& b) {
+        "keep",
+        [&](const AssetRef<AssetBundle>& b) {
             seen = b;
             icon = b->LoadAsset<Texture2D>("icon");
         },
@@ -219,8 +226,8 @@ TEST_F(AssetBundleAccessTest, CachedBundleIsHandedOverAtOnce) {
     AssetRef<AssetBundle> bundle = AssetBundle::Open(Bundle("c"));
     Cache::AddPreLoadAssetBundle("asset/android/c", bundle, Cache::CACHE_TYPE::PANEL);
     int calls = 0;
-    auto access = AssetBundleAccess::Create(
-        "c", [&](const std::shared_ptr<AssetBundleAccess>&, const AssetRef<AssetBundle>& b) {
+    auto access =
+        AssetBundleAccess::Create("c", [&](const std::shared_ptr<AssetBundleAccess>&, const AssetRef<AssetBundle>& b) {
             ++calls;
             EXPECT_TRUE(b == bundle.Peek());
         });
@@ -256,8 +263,8 @@ TEST_F(AssetBundleAccessTest, EncryptionFillerIsDroppedWhateverTheArchiveLength)
 TEST_F(AssetBundleAccessTest, BackgroundReadOpensStoredBytesAndAVanishedFileFreesTheSet) {
     store->files["asset/android/bg"] = Encrypted(Bundle("bg"));
     int calls = 0, errors = 0;
-    auto access = AssetBundleAccess::Create(
-        "bg", [&](const std::shared_ptr<AssetBundleAccess>&, const AssetRef<AssetBundle>& b) {
+    auto access =
+        AssetBundleAccess::Create("bg", [&](const std::shared_ptr<AssetBundleAccess>&, const AssetRef<AssetBundle>& b) {
             ++calls;
             EXPECT_TRUE(b->Contains("icon"));
         });
@@ -280,9 +287,9 @@ TEST_F(AssetBundleAccessTest, BackgroundReadOpensStoredBytesAndAVanishedFileFree
     // Bytes that are no bundle: reported, never handed over as a bundle.
     store->files["asset/android/junk"] = Encrypted(Text("not a zip"));
     int giveups = 0;
-    auto junk = AssetBundleAccess::Create("junk", [&](const std::shared_ptr<AssetBundleAccess>&,
-                                                      const AssetRef<AssetBundle>&) { ++calls; },
-                                          [&](const std::shared_ptr<Access>&) { ++giveups; });
+    auto junk = AssetBundleAccess::Create(
+        "junk", [&](const std::shared_ptr<AssetBundleAccess>&, const AssetRef<AssetBundle>&) { ++calls; },
+        [&](const std::shared_ptr<Access>&) { ++giveups; });
     junk->ReadFileBackground();
     Frames(6);
     EXPECT_EQ(calls, 1);

@@ -91,8 +91,8 @@ TEST_F(CacheClearModalTest, LocalDataClearKeepsTheResourcesAndSkipsMissingFolder
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].substr(0, asked[0].find('|')), "キャッシュクリア");
     yes(nullptr);
-    EXPECT_EQ(Files(), (std::set<std::string>{"image/card/a.png", "json/admin_resource.json",
-                                              "asset/android/bundle", "cri_acb/se.acb", "root_file.txt"}));
+    EXPECT_EQ(Files(), (std::set<std::string>{"image/card/a.png", "json/admin_resource.json", "asset/android/bundle",
+                                              "cri_acb/se.acb", "root_file.txt"}));
     EXPECT_EQ(host.calls, (std::vector<std::string>{"resetAppCache", "resetFileManager", "rebootSplash"}));
 }
 

@@ -145,15 +145,14 @@ TEST_F(TableRuleTest, WhichTablesAreFetched) {
     Registry({Reg("admin_table_management", 9), Reg("admin_resource", 9), Reg("m_same", 4), Reg("m_changed", 5),
               Reg("m_never_stored", 1), Reg("m_no_date", 1, 1, ""), Reg("m_not_front", 1, 0), Reg("m_missing", 2),
               Reg("Bad-Name", 1)});
-    for (const char* t : {"admin_resource", "m_same", "m_changed", "m_never_stored",
-                          "m_no_date", "m_not_front"})
+    for (const char* t : {"admin_resource", "m_same", "m_changed", "m_never_stored", "m_no_date", "m_not_front"})
         Put(std::string("json/") + t + ".json", "{\"list\":[]}");
     auto& kvs = AppKvsLocal::instance();
     kvs.SetTableVersion("m_same", 4);
     kvs.SetTableVersion("m_changed", 4);
     kvs.SetTableVersion("m_missing", 2);
-    EXPECT_EQ(Planned(), (std::vector<std::string>{"json/m_changed.json", "json/m_never_stored.json",
-                                                   "json/m_missing.json"}));
+    EXPECT_EQ(Planned(),
+              (std::vector<std::string>{"json/m_changed.json", "json/m_never_stored.json", "json/m_missing.json"}));
     EXPECT_EQ(Planned(std::vector<std::string>{"m_changed"}), std::vector<std::string>{"json/m_changed.json"});
     // The admin tables go by version, never by revision; a missing file is fetched.
     EXPECT_FALSE(fm().IsUpdateTableRevision("admin_table_management"));

@@ -24,8 +24,8 @@ TEST(DownloadViews, SizeNoteNamesTwentyMegabytes) {
 }
 
 TEST_F(StoreFixture, ResourceClearKeepsLocalDataAndLocalClearKeepsResources) {
-    for (const char* f : {"image/card/a.png", "cri_acb/a.acb", "json/m_card.json", "csv/m.csv", "user_temp/u.txt",
-                          "top.txt"})
+    for (const char* f :
+         {"image/card/a.png", "cri_acb/a.acb", "json/m_card.json", "csv/m.csv", "user_temp/u.txt", "top.txt"})
         Put(f, "x");
     Recorder host(root);
     CacheClearModal::ClearResource(host);

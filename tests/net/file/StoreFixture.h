@@ -77,8 +77,7 @@ protected:
         // the environment; look first so that the test's switches stay.
         try {
             (void)DEFINE_APP::ACCESS::serverPathSetting();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         DEFINE_APP::ACCESS::SetResourceSwitchesSource([encrypted, hashNames] {
             DEFINE_APP::ACCESS::ResourceSwitches s;
             s.isResourceEncrypted = encrypted;
@@ -108,8 +107,8 @@ protected:
         Put("json/admin_resource.json", text);
         ResourceDataPack::Reset();
     }
-    static std::string Row(const std::string& name, int type, const std::string& md5, int size = 10,
-                           int os = 0, int remove = 0, const std::string& md5Enc = "", int sizeEnc = 0) {
+    static std::string Row(const std::string& name, int type, const std::string& md5, int size = 10, int os = 0,
+                           int remove = 0, const std::string& md5Enc = "", int sizeEnc = 0) {
         return "{\"file_name\":\"" + name + "\",\"resource_type\":" + std::to_string(type) +
                ",\"file_size\":" + std::to_string(size) + ",\"file_size_encrypt\":" + std::to_string(sizeEnc) +
                ",\"md5_value\":\"" + md5 + "\",\"md5_value_encrypt\":\"" + md5Enc +

@@ -11,10 +11,26 @@ namespace {
 std::vector<uint8_t> Wav(uint32_t frames) {
     std::vector<uint8_t> b;
     auto put = [&](const char* s) { b.insert(b.end(), s, s + 4); };
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-    auto u16 = [&](uint16_t v) { b.push_back(static_cast<uint8_t>(v)); b.push_back(static_cast<uint8_t>(v >> 8)); };
-    put("RIFF"); u32(36 + frames); put("WAVE"); put("fmt "); u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1);
-    u16(8); put("data"); u32(frames);
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](uint16_t v) {
+        b.push_back(static_cast<uint8_t>(v));
+        b.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    put("RIFF");
+    u32(36 + frames);
+    put("WAVE");
+    put("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(8000);
+    u16(1);
+    u16(8);
+    put("data");
+    u32(frames);
     b.resize(b.size() + frames, 0);
     return b;
 }

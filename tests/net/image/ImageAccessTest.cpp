@@ -25,7 +25,8 @@ public:
     }
     bool LocalFileIsIn(const std::string&, const std::string&) override { return false; }
     std::optional<AccessBytes> LocalFileRead(const std::string&, const std::string&) override { return std::nullopt; }
-    void LocalFileWrite(const std::string&, const std::string&, const AccessBytes&, std::function<void()> done) override {
+    void LocalFileWrite(const std::string&, const std::string&, const AccessBytes&,
+                        std::function<void()> done) override {
         if (done) done();
     }
 };
@@ -42,9 +43,7 @@ protected:
         png = t->EncodeToPNG();
         t->Destroy();
     }
-    void TearDown() override {
-        Cache::ResetCacheAll();
-    }
+    void TearDown() override { Cache::ResetCacheAll(); }
     std::vector<uint8_t> png;
     std::shared_ptr<MemoryStore> store;
 };

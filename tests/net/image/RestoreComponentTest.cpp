@@ -40,8 +40,8 @@ TEST_F(RestoreComponentTest, NamesFindTheirEntriesAndMissingOnesFindNothing) {
 
     auto* twice = SceneObject::Create("Twice")->AddComponent<RestoreComponentMonoManager>();
     twice->restoreFontArray = std::vector<Font*>{};  // without a font list the sets are not read
-    twice->restoreSpriteAtlasArray = std::vector<Handle<SpriteAtlas>>{Handle<SpriteAtlas>(icons),
-                                                                     Handle<SpriteAtlas>(icons)};
+    twice->restoreSpriteAtlasArray =
+        std::vector<Handle<SpriteAtlas>>{Handle<SpriteAtlas>(icons), Handle<SpriteAtlas>(icons)};
     EXPECT_THROW(twice->Initialize(), std::invalid_argument);
 }
 

@@ -47,7 +47,8 @@ TEST(LoadingController, PartsByHighestLoaderType) {
         {LT::ITEM, {false, false, false, true, false, true}},
         {LT::MOVIE, {false, false, false, true, false, false}},
     };
-    for (const Row& r : table) EXPECT_EQ(LoadingController::PartsFor(static_cast<int32_t>(r.type)), r.parts) << static_cast<int>(r.type);
+    for (const Row& r : table)
+        EXPECT_EQ(LoadingController::PartsFor(static_cast<int32_t>(r.type)), r.parts) << static_cast<int>(r.type);
 }
 
 TEST(LoadingController, RegistrationsShowTheHighestAndHidingFallsBack) {

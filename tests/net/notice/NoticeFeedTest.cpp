@@ -238,11 +238,14 @@ TEST_F(NoticeFeedTest, EveryWayOfClosingANoticeModalAdvancesTheFeedOnce) {
         {"cancel button", tap(BTN_TYPE::CANCEL)},
         {"curtain", tap(BTN_TYPE::CURTAIN)},
         {"done button", tap(BTN_TYPE::DONE)},
-        {"back key", [](NoticeFeedTest&, const std::shared_ptr<ModalDisplayOption>&) {
+        {"back key",
+         [](NoticeFeedTest&, const std::shared_ptr<ModalDisplayOption>&) {
              QueuedDeviceKeys::Default().Release(DeviceKey::Back);
          }},
-        {"hide all", [](NoticeFeedTest&, const std::shared_ptr<ModalDisplayOption>&) { AppMgrs::scene()->HideModalAll(); }},
-        {"controller", [](NoticeFeedTest&, const std::shared_ptr<ModalDisplayOption>& o) { o->modalCtrl->HideModal(); }},
+        {"hide all",
+         [](NoticeFeedTest&, const std::shared_ptr<ModalDisplayOption>&) { AppMgrs::scene()->HideModalAll(); }},
+        {"controller",
+         [](NoticeFeedTest&, const std::shared_ptr<ModalDisplayOption>& o) { o->modalCtrl->HideModal(); }},
     };
     struct Kind {
         const char* name;
@@ -291,7 +294,8 @@ TEST_F(NoticeFeedTest, AToastWaitsForTheLastNoticeModalAndShowsOneAtATime) {
     EXPECT_EQ(feed().toastNoticeParams.size(), 1u);
     // Fade in, one second, fade out: gone within two seconds, then the next.
     ASSERT_TRUE(StepUntil([&] { return feed().toastView() != toast; }, 150));
-    EXPECT_TRUE(StepUntil([&] { return feed().toastView() != nullptr && feed().toastView()->shownText() == "達成："; }));
+    EXPECT_TRUE(
+        StepUntil([&] { return feed().toastView() != nullptr && feed().toastView()->shownText() == "達成："; }));
     ASSERT_TRUE(StepUntil([&] { return !feed().isNotice && feed().toastNoticeParams.empty(); }, 150));
     Step(2);
     EXPECT_FALSE(AppMgrs::modal()->wrapSystemModal->activeSelf());

@@ -25,9 +25,9 @@ TEST(NoticeItemInfoTest, ReadsTheKeysOfEveryItemRowForm) {
     };
     const Case cases[] = {
         {R"({"item_type": 3, "item_id": 0, "item_qty": 50})", {3, 0, 50}},
-        {R"({"item_consume_id": 7, "item_count": 2})", {6, 7, 2}},              // ITEM by default
+        {R"({"item_consume_id": 7, "item_count": 2})", {6, 7, 2}},  // ITEM by default
         {R"({"item_id": 4, "item_consume_id": 9, "item_count": 1, "item_qty": 8})", {6, 4, 1}},
-        {R"({"item_type": "5", "item_id": "10011001"})", {5, 10011001, 0}},      // numbers as texts
+        {R"({"item_type": "5", "item_id": "10011001"})", {5, 10011001, 0}},       // numbers as texts
         {R"({"item_type": {}, "item_id": [1], "item_qty": "many"})", {6, 0, 0}},  // bad values left out
     };
     for (const Case& c : cases) EXPECT_EQ(NoticeItemInfo::Read(Json(c.row)), c.expected) << c.row;
@@ -68,7 +68,8 @@ TEST_F(NoticeOptionReadTest, RankUpTakesTheRankRowsAndTheFirstPaidCurrencyReward
 
 TEST_F(NoticeOptionReadTest, TheOtherOptionsReadTheirPayloads) {
     auto reward = RewardNoticeModalDisplayOption::Make(
-        Json(R"({"title": "t", "message": "おめでとう", "reward": [{"item_type": 5, "item_id": 10011001, "item_qty": 1}]})"),
+        Json(
+            R"({"title": "t", "message": "おめでとう", "reward": [{"item_type": 5, "item_id": 10011001, "item_qty": 1}]})"),
         false);
     EXPECT_EQ(reward->modalType, ModalDisplayOption::MODAL_TYPE::MENU);
     EXPECT_EQ(reward->message, "おめでとう");

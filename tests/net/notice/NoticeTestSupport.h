@@ -47,10 +47,10 @@ class NoticeSceneTest : public frame_test::FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        for (const char* path : {UserRankUpModalDisplayOption::kPrefabPath, RewardNoticeModalDisplayOption::kPrefabPath,
-                                 FriendPointNoticeModalDisplayOption::kPrefabPath,
-                                 ReleasedCharaNoticeModalDisplayOption::kPrefabPath,
-                                 UserCharaTrustRankUpModalDisplayOption::kPrefabPath, ModalMonoManager::kOneBtnModal}) {
+        for (const char* path :
+             {UserRankUpModalDisplayOption::kPrefabPath, RewardNoticeModalDisplayOption::kPrefabPath,
+              FriendPointNoticeModalDisplayOption::kPrefabPath, ReleasedCharaNoticeModalDisplayOption::kPrefabPath,
+              UserCharaTrustRankUpModalDisplayOption::kPrefabPath, ModalMonoManager::kOneBtnModal}) {
             engine_->templates().Register(path, [](SceneObject* parent) {
                 SceneObject* o = SceneObject::CreateRect("NoticeModal", parent);
                 auto* c = o->AddComponent<ModalController>();

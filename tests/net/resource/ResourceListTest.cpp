@@ -37,9 +37,8 @@ TEST_F(StoreFixture, ListFiltersByPlatformRemoveFlagAndMasterType) {
     EXPECT_FALSE(pack.GetResourceFileOne("json/m_card.json"));
     EXPECT_EQ(pack.GetResourceFileMd5Value("image/both.png"), "m4");
     EXPECT_FALSE(pack.GetResourceFileMd5Value(""));
-    EXPECT_EQ(Names(pack.fileMustList()),
-              (std::vector<std::string>{"cri_acb/preset_general.acb", "cri_acb/bgm_general.acb",
-                                        "cri_acb/se_main.acb"}));
+    EXPECT_EQ(Names(pack.fileMustList()), (std::vector<std::string>{"cri_acb/preset_general.acb",
+                                                                    "cri_acb/bgm_general.acb", "cri_acb/se_main.acb"}));
 }
 
 TEST_F(StoreFixture, EncryptedSettingChoosesEncryptedMd5ByCodeTypeAndEncryptedSizeAlways) {

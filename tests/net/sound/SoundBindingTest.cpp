@@ -147,19 +147,22 @@ TEST_F(SoundBindingTest, ConfigurationRegisteredFromItsStoredPath) {
 TEST_F(SoundBindingTest, MountingAnArchiveAlreadyMountedAnswersAtOnceAndLeavesTheManagerIdle) {
     PutArchive("a.cpk", {{"image/x.png", "xx"}});
     int ok = 0, failed = 0;
-    files->BindCpk("a.cpk", [&] { ++ok; }, [&] { ++failed; }, CBT::TEMP);
+    files->BindCpk(
+        "a.cpk", [&] { ++ok; }, [&] { ++failed; }, CBT::TEMP);
     EXPECT_TRUE(files->isProcess());
     ASSERT_TRUE(RunUntil([&] { return ok == 1; }, 30));
     EXPECT_FALSE(files->isProcess());
     const uint32_t id = files->bindIdDic.at("a.cpk");
-    files->BindCpk("a.cpk", [&] { ++ok; }, [&] { ++failed; }, CBT::TEMP);
+    files->BindCpk(
+        "a.cpk", [&] { ++ok; }, [&] { ++failed; }, CBT::TEMP);
     EXPECT_EQ(ok, 2);
     EXPECT_FALSE(files->isProcess());
     EXPECT_EQ(files->binder->mountedCount(), 1u);
     EXPECT_EQ(files->bindIdDic.at("a.cpk"), id);
     EXPECT_EQ(failed, 0);
     // NONE answers success without mounting.
-    files->BindCpk("b.cpk", [&] { ++ok; }, {}, CBT::NONE);
+    files->BindCpk(
+        "b.cpk", [&] { ++ok; }, {}, CBT::NONE);
     EXPECT_EQ(ok, 3);
     EXPECT_EQ(files->bindIdDic.count("b.cpk"), 0u);
 }
@@ -167,8 +170,10 @@ TEST_F(SoundBindingTest, MountingAnArchiveAlreadyMountedAnswersAtOnceAndLeavesTh
 TEST_F(SoundBindingTest, TwoMountsAtOnceBothSucceedAndOneMountStays) {
     PutArchive("a.cpk", {{"f", "1"}});
     int ok = 0;
-    files->BindCpk("a.cpk", [&] { ++ok; }, {}, CBT::TEMP);
-    files->BindCpk("a.cpk", [&] { ++ok; }, {}, CBT::MAIN_SCENE);
+    files->BindCpk(
+        "a.cpk", [&] { ++ok; }, {}, CBT::TEMP);
+    files->BindCpk(
+        "a.cpk", [&] { ++ok; }, {}, CBT::MAIN_SCENE);
     ASSERT_TRUE(RunUntil([&] { return ok == 2; }, 30));
     EXPECT_FALSE(files->isProcess());
     EXPECT_EQ(files->bindIdDic.size(), 1u);
@@ -181,7 +186,8 @@ TEST_F(SoundBindingTest, UnmountingNeedsTheBindTypeItWasMountedWith) {
     PutArchive("a.cpk", {{"f", "1"}});
     PutArchive("b.cpk", {{"g", "2"}});
     bool done = false;
-    files->BindCpk(std::vector<std::string>{"a.cpk", "b.cpk"}, [&] { done = true; }, {}, CBT::TEMP);
+    files->BindCpk(
+        std::vector<std::string>{"a.cpk", "b.cpk"}, [&] { done = true; }, {}, CBT::TEMP);
     ASSERT_TRUE(RunUntil([&] { return done; }, 60));
     files->Unbind("a.cpk", CBT::MAIN_SCENE);
     EXPECT_EQ(files->binder->mountedCount(), 2u);
@@ -196,7 +202,8 @@ TEST_F(SoundBindingTest, UnmountingNeedsTheBindTypeItWasMountedWith) {
 TEST_F(SoundBindingTest, DisablingTheManagerUnmountsEverything) {
     PutArchive("a.cpk", {{"f", "1"}});
     bool done = false;
-    files->BindCpk("a.cpk", [&] { done = true; }, {}, CBT::TEMP);
+    files->BindCpk(
+        "a.cpk", [&] { done = true; }, {}, CBT::TEMP);
     ASSERT_TRUE(RunUntil([&] { return done; }, 30));
     files->SetEnabled(false);
     EXPECT_TRUE(files->bindIdDic.empty());
@@ -207,7 +214,8 @@ TEST_F(SoundBindingTest, DisablingTheManagerUnmountsEverything) {
 TEST_F(SoundBindingTest, ReadsFilesOutOfMountedArchives) {
     PutArchive("a.cpk", {{"image/x.png", "PNGDATA"}, {"t.txt", "hello"}});
     bool done = false;
-    files->BindCpk("a.cpk", [&] { done = true; }, {}, CBT::TEMP);
+    files->BindCpk(
+        "a.cpk", [&] { done = true; }, {}, CBT::TEMP);
     ASSERT_TRUE(RunUntil([&] { return done; }, 30));
 
     std::string one;
@@ -217,12 +225,13 @@ TEST_F(SoundBindingTest, ReadsFilesOutOfMountedArchives) {
 
     std::map<std::string, std::vector<uint8_t>> many;
     bool manyDone = false, manyFailed = false;
-    files->GetBinary(std::vector<std::string>{"t.txt", "missing.bin", "image/x.png"},
-                     [&](const std::map<std::string, std::vector<uint8_t>>& m) {
-                         many = m;
-                         manyDone = true;
-                     },
-                     [&] { manyFailed = true; });
+    files->GetBinary(
+        std::vector<std::string>{"t.txt", "missing.bin", "image/x.png"},
+        [&](const std::map<std::string, std::vector<uint8_t>>& m) {
+            many = m;
+            manyDone = true;
+        },
+        [&] { manyFailed = true; });
     ASSERT_TRUE(RunUntil([&] { return manyDone; }, 60));
     EXPECT_TRUE(manyFailed);
     EXPECT_EQ(many.size(), 2u);

@@ -41,6 +41,7 @@ protected:
         tweens.reset();
         UiFixture::TearDown();
     }
+
 public:
     // Pointer helpers on the 800 x 600 screen; the canvas centre is (400, 300).
     void Press(Vector2 p, int finger = 0) { Input::instance().FingerDown(finger, p); }

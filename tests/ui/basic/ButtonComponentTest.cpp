@@ -39,7 +39,6 @@ public:
         Release(kOn);
         Step();
     }
-
 };
 
 TEST_F(ButtonTest, TriggerTable) {
@@ -50,12 +49,22 @@ TEST_F(ButtonTest, TriggerTable) {
     };
     const std::map<std::string, std::function<void(ButtonTest&)>> gestures = {
         {"tap", [](ButtonTest& t) { t.TapOnce(); }},
-        {"double tap", [](ButtonTest& t) { t.TapOnce(); t.TapOnce(); }},
-        {"triple tap", [](ButtonTest& t) { t.TapOnce(); t.TapOnce(); t.TapOnce(); }},
+        {"double tap",
+         [](ButtonTest& t) {
+             t.TapOnce();
+             t.TapOnce();
+         }},
+        {"triple tap",
+         [](ButtonTest& t) {
+             t.TapOnce();
+             t.TapOnce();
+             t.TapOnce();
+         }},
         {"hold 1.0 s", [](ButtonTest& t) { t.Hold(kOn, 4, kOn); }},
         {"hold 1.25 s", [](ButtonTest& t) { t.Hold(kOn, 5, kOn); }},
         {"hold 3 s", [](ButtonTest& t) { t.Hold(kOn, 12, kOn); }},
-        {"drag off, hold 1.5 s", [](ButtonTest& t) {
+        {"drag off, hold 1.5 s",
+         [](ButtonTest& t) {
              t.Press(kOn);
              t.Step(1, 0.25);
              t.Move(kOff);
@@ -63,7 +72,8 @@ TEST_F(ButtonTest, TriggerTable) {
              t.Release(kOff);
              t.Step(1, 0.25);
          }},
-        {"drag off, release", [](ButtonTest& t) {
+        {"drag off, release",
+         [](ButtonTest& t) {
              t.Press(kOn);
              t.Step();
              t.Move(kOff);
@@ -71,7 +81,8 @@ TEST_F(ButtonTest, TriggerTable) {
              t.Release(kOff);
              t.Step();
          }},
-        {"tap elsewhere", [](ButtonTest& t) {
+        {"tap elsewhere",
+         [](ButtonTest& t) {
              t.Press(kOff);
              t.Step();
              t.Release(kOff);
@@ -166,7 +177,8 @@ TEST_F(ButtonTest, SoundFollowsTheCallbacks) {
         log.clear();
         ButtonComponent* b = MakeButton(Trigger::OnClick);
         b->seId = c.se;
-        b->BtnInit(std::any(7), [this](const std::any& v) { log.push_back("object:" + std::to_string(std::any_cast<int>(v))); });
+        b->BtnInit(std::any(7),
+                   [this](const std::any& v) { log.push_back("object:" + std::to_string(std::any_cast<int>(v))); });
         TapOnce();
         EXPECT_EQ(log, c.expected);
         b->object()->Destroy();
@@ -220,7 +232,7 @@ TEST_F(ButtonTest, GrayOutRestoresRecordedColoursAndKeepsCurrentAlpha) {
     EXPECT_NEAR(img->color().r, 0.3f, 1e-5);
     EXPECT_NEAR(img->color().g, 0.6f, 1e-5);
     EXPECT_NEAR(label->color().g, 0.3f, 1e-5);
-    EXPECT_FLOAT_EQ(label->color().a, 1.0f);  // grey keeps alpha
+    EXPECT_FLOAT_EQ(label->color().a, 1.0f);     // grey keeps alpha
     EXPECT_EQ(hidden->color(), Color::white());  // inactive when recorded: never greyed
 
     label->SetColor({0.1f, 0.1f, 0.1f, 0.4f});  // someone fades the label meanwhile
@@ -263,7 +275,12 @@ TEST_F(ButtonTest, GrayOutTintsRecordedOutlineColoursWithAlphaAndRestoresThem) {
         {"disable", [&] { b->SetEnabled(false); }, grey},
         {"grey again", [&] { b->SetGrayOut(true); }, grey},  // from the record, not compounded
         {"enable", [&] { b->SetEnabled(true); }, recorded},
-        {"changed meanwhile, greyed", [&] { outline->SetEffectColor({0, 0, 0, 1}); b->SetGrayOut(true); }, grey},
+        {"changed meanwhile, greyed",
+         [&] {
+             outline->SetEffectColor({0, 0, 0, 1});
+             b->SetGrayOut(true);
+         },
+         grey},
         {"restored", [&] { b->SetGrayOut(false); }, recorded},
         {"animated off: outlines at once", [&] { b->SetEnabledAnimation(false, 0.5f); }, grey},
         {"animated on", [&] { b->SetEnabledAnimation(true, 0.5f); }, recorded},

@@ -37,7 +37,7 @@ TEST_F(DoTweenGroupTest, ShowStaggersAndCallsBackOnceAtTheEnd) {
     EXPECT_FLOAT_EQ(group->GetDelayMax(), 0.2f);
     group->SetActive(true, [&] { ++done; });
     EXPECT_FLOAT_EQ(A(0), 0);  // collected graphics take the present alpha at once
-    Step(3, 0.05);  // 0.1 s of tween time at most
+    Step(3, 0.05);             // 0.1 s of tween time at most
     EXPECT_GT(A(0), 0);
     EXPECT_FLOAT_EQ(A(2), 0);
     EXPECT_EQ(done, 0);
@@ -54,8 +54,8 @@ TEST_F(DoTweenGroupTest, HideMirrorsTheShowOrder) {
     int done = 0;
     group->SetActive(false, [&] { ++done; });
     Step(3, 0.05);
-    EXPECT_LT(A(2), 1);         // shown last, hidden first
-    EXPECT_FLOAT_EQ(A(0), 1);   // waits 0.2 s
+    EXPECT_LT(A(2), 1);        // shown last, hidden first
+    EXPECT_FLOAT_EQ(A(0), 1);  // waits 0.2 s
     Step(20, 0.05);
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(A(i), 0) << i;
     EXPECT_EQ(done, 1);
@@ -169,7 +169,8 @@ TEST_F(DoTweenGroupTest, LoopingElementAlternatesForEverWithoutCallingBack) {
     elements[0]->isLoop = true;
     elements[0]->duration = 0.25f;  // steps of 1/16 s add up exactly
     int done = 0;
-    elements[0]->SetActive(true, [&] { ++done; }, 0, false);
+    elements[0]->SetActive(
+        true, [&] { ++done; }, 0, false);
     // Shown after 0.25 s, then hidden, shown again, hidden again.
     struct Probe {
         bool nextIsShow;
@@ -191,7 +192,8 @@ TEST_F(DoTweenGroupTest, AlphaShowStartsWhereTheAlphaStandsAndTakesTheFullDurati
     elements[0]->SetAlpha(0.5f);
     elements[0]->duration = 0.25f;
     int done = 0;
-    elements[0]->SetActive(true, [&] { ++done; }, 0, false);
+    elements[0]->SetActive(
+        true, [&] { ++done; }, 0, false);
     EXPECT_FLOAT_EQ(A(0), 0.5f);
     Step(1, 0);
     Step(3, 0.0625);  // three quarters of the duration

@@ -32,9 +32,15 @@ namespace {
 class RecordingGesture : public GestureComponent {
 public:
     std::vector<std::string> events;
-    void EventDraggingStart(const GestureDragInfo& d, Vector2) override { events.push_back("start:" + std::to_string(d.fingerIndex)); }
-    void EventDragging(const GestureDragInfo& d, Vector2) override { events.push_back("drag:" + std::to_string(d.fingerIndex)); }
-    void EventDraggingEnd(const GestureDragInfo& d, Vector2) override { events.push_back("end:" + std::to_string(d.fingerIndex)); }
+    void EventDraggingStart(const GestureDragInfo& d, Vector2) override {
+        events.push_back("start:" + std::to_string(d.fingerIndex));
+    }
+    void EventDragging(const GestureDragInfo& d, Vector2) override {
+        events.push_back("drag:" + std::to_string(d.fingerIndex));
+    }
+    void EventDraggingEnd(const GestureDragInfo& d, Vector2) override {
+        events.push_back("end:" + std::to_string(d.fingerIndex));
+    }
     void EventTap(Vector2) override { events.push_back("tap"); }
 };
 }  // namespace

@@ -22,7 +22,8 @@ public:
     EventLog() {
         Add(GestureEvents::ShortTap(), [this](Vector2 p) { lines.push_back("short " + P(p)); });
         Add(GestureEvents::Tap(), [this](const GestureTapInfo& t) {
-            lines.push_back("tap " + P(t.position) + " f" + std::to_string(t.fingerCount) + " x" + std::to_string(t.tapCount));
+            lines.push_back("tap " + P(t.position) + " f" + std::to_string(t.fingerCount) + " x" +
+                            std::to_string(t.tapCount));
         });
         Add(GestureEvents::DragStart(), [this](const GestureDragInfo& d) { Drag("dragStart", d); });
         Add(GestureEvents::Dragging(), [this](const GestureDragInfo& d) { Drag("drag", d); });
@@ -31,8 +32,10 @@ public:
             lines.push_back("swipe " + std::to_string(static_cast<int>(GestureCusom::GetSwipeDirection(s))) + " " +
                             std::to_string(static_cast<int>(s.distance)));
         });
-        Add(GestureEvents::TouchStart(), [this](const GestureTouchInfo& t) { touches.push_back("down " + std::to_string(t.fingerId)); });
-        Add(GestureEvents::TouchEnd(), [this](const GestureTouchInfo& t) { touches.push_back("up " + std::to_string(t.fingerId)); });
+        Add(GestureEvents::TouchStart(),
+            [this](const GestureTouchInfo& t) { touches.push_back("down " + std::to_string(t.fingerId)); });
+        Add(GestureEvents::TouchEnd(),
+            [this](const GestureTouchInfo& t) { touches.push_back("up " + std::to_string(t.fingerId)); });
         Add(GestureEvents::TwoFingerStart(), [this](const GestureTwoFingerInfo& i) { Two("twoStart", i); });
         Add(GestureEvents::TwoFinger(), [this](const GestureTwoFingerInfo& i) { Two("two", i); });
         Add(GestureEvents::TwoFingerEnd(), [this](const GestureTwoFingerInfo& i) { Two("twoEnd", i); });
@@ -51,11 +54,12 @@ private:
         removers_.push_back([&event, id] { event.RemoveListener(id); });
     }
     void Drag(const char* what, const GestureDragInfo& d) {
-        lines.push_back(std::string(what) + " " + std::to_string(d.fingerIndex) + " " + P(d.position) + " d" + P(d.deltaMove));
+        lines.push_back(std::string(what) + " " + std::to_string(d.fingerIndex) + " " + P(d.position) + " d" +
+                        P(d.deltaMove));
     }
     void Two(const char* what, const GestureTwoFingerInfo& i) {
-        two.push_back(std::string(what) + " " + P(i.center) + " " + std::to_string(static_cast<int>(i.distance)) + " d" +
-                      std::to_string(static_cast<int>(i.deltaDistance)));
+        two.push_back(std::string(what) + " " + P(i.center) + " " + std::to_string(static_cast<int>(i.distance)) +
+                      " d" + std::to_string(static_cast<int>(i.deltaDistance)));
     }
     std::vector<std::function<void()>> removers_;
 };
@@ -99,7 +103,10 @@ TEST_F(GestureKitTest, StrokesBecomeTapsDragsAndSwipes) {
     };
     const Case cases[] = {
         {"still tap", {{100, 100}}, 0, {"tap 100,100 f1 x1", "short 100,100"}},
-        {"small wobble is still a tap", {{100, 100}, {105, 103}, {100, 100}}, 0, {"tap 100,100 f1 x1", "short 100,100"}},
+        {"small wobble is still a tap",
+         {{100, 100}, {105, 103}, {100, 100}},
+         0,
+         {"tap 100,100 f1 x1", "short 100,100"}},
         {"held too long", {{100, 100}}, 40, {}},
         {"the drag starts once the finger is 15 pixels away, with the whole way",
          {{100, 100}, {100, 90}, {100, 80}, {100, 70}},
@@ -141,14 +148,22 @@ TEST_F(GestureKitTest, TapsCountRepeatsAndGroupFingers) {
         std::vector<std::string> want;
     };
     const Case cases[] = {
-        {"double tap close by", {{{0, {100, 100}}}, {{0, {110, 105}}}}, 5,
+        {"double tap close by",
+         {{{0, {100, 100}}}, {{0, {110, 105}}}},
+         5,
          {"tap 100,100 f1 x1", "short 100,100", "tap 110,105 f1 x2", "short 110,105"}},
-        {"second tap too far for a double tap", {{{0, {100, 100}}}, {{0, {130, 100}}}}, 5,
+        {"second tap too far for a double tap",
+         {{{0, {100, 100}}}, {{0, {130, 100}}}},
+         5,
          {"tap 100,100 f1 x1", "short 100,100", "tap 130,100 f1 x1", "short 130,100"}},
-        {"second tap too late", {{{0, {100, 100}}}, {{0, {100, 100}}}}, 30,
+        {"second tap too late",
+         {{{0, {100, 100}}}, {{0, {100, 100}}}},
+         30,
          {"tap 100,100 f1 x1", "short 100,100", "tap 100,100 f1 x1", "short 100,100"}},
         {"two fingers together tap as one group", {{{0, {100, 100}}, {1, {200, 100}}}}, 0, {"tap 150,100 f2 x1"}},
-        {"two fingers far apart tap apart", {{{0, {100, 100}}, {1, {400, 100}}}}, 0,
+        {"two fingers far apart tap apart",
+         {{{0, {100, 100}}, {1, {400, 100}}}},
+         0,
          {"tap 100,100 f1 x1", "short 100,100", "tap 400,100 f1 x1", "short 400,100"}},
     };
     for (const Case& c : cases) {
@@ -181,7 +196,8 @@ TEST_F(GestureKitTest, TouchesAndTwoFingerGestures) {
     Release({100, 100}, 0);
     Step();
     EXPECT_EQ(events.touches, (std::vector<std::string>{"down 0", "down 1", "up 1", "up 0"}));
-    EXPECT_EQ(events.two, (std::vector<std::string>{"twoStart 200,100 200 d0", "two 250,100 300 d100", "twoEnd 250,100 300 d0"}));
+    EXPECT_EQ(events.two,
+              (std::vector<std::string>{"twoStart 200,100 200 d0", "two 250,100 300 d100", "twoEnd 250,100 300 d0"}));
 }
 
 TEST_F(GestureKitTest, CancelledTouchEndsADragButIsNoTapOrSwipe) {
@@ -254,18 +270,18 @@ TEST_F(GestureKitTest, ObjectReceivesTapsAndOneDragFromRealTouches) {
     g->source = o->transform();
     const Vector2 c{400, 300};
 
-    Stroke({c});                          // a tap on the card
-    Stroke({{50, 50}});                   // a tap beside it
+    Stroke({c});                              // a tap on the card
+    Stroke({{50, 50}});                       // a tap beside it
     Stroke({{50, 50}, {90, 50}, {130, 50}});  // a drag beside it
     EXPECT_EQ(g->currentDragIndex, -1);
     Step(30);
-    Press(c, 0);                          // finger 0 drags the card to the right
+    Press(c, 0);  // finger 0 drags the card to the right
     Step();
     Move({430, 300}, 0);
     Step();
     EXPECT_EQ(g->dragStartPoint, c);
     EXPECT_EQ(g->dragStartMode, GestureComponent::MODE::SIDE);
-    Press({410, 300}, 1);                 // finger 1 lands on the card too and drags
+    Press({410, 300}, 1);  // finger 1 lands on the card too and drags
     Step();
     Move({410, 200}, 1);
     Step();
@@ -277,7 +293,8 @@ TEST_F(GestureKitTest, ObjectReceivesTapsAndOneDragFromRealTouches) {
     Step();
     EXPECT_EQ(g->currentDragIndex, -1);
     // 30 pixels = 0.5 units, over a scale of 2 and a box of 1: 0.25 sizes.
-    EXPECT_EQ(g->events, (std::vector<std::string>{"tap 400,300", "start 0 0.25,0.00", "drag 0 0.50,0.00", "end 0 0.50,0.00"}));
+    EXPECT_EQ(g->events,
+              (std::vector<std::string>{"tap 400,300", "start 0 0.25,0.00", "drag 0 0.50,0.00", "end 0 0.50,0.00"}));
 }
 
 }  // namespace

@@ -34,13 +34,27 @@ TEST_F(GestureTapFeedbackTest, TapStreamCountsFramesInWhichThePrimaryPointerWent
     };
     const Case cases[] = {
         {"nothing", [](GestureTapFeedbackTest&) {}, 0},
-        {"first finger lands", [](GestureTapFeedbackTest& t) { t.Press({10, 10}, 0); }, 1},
-        {"mouse button", [](GestureTapFeedbackTest&) { Input::instance().MouseButton(0, true, {5, 5}); }, 1},
-        {"right mouse button", [](GestureTapFeedbackTest&) { Input::instance().MouseButton(1, true, {5, 5}); }, 0},
-        {"two fingers in one frame are one tap", [](GestureTapFeedbackTest& t) {
+        {"first finger lands",
+         [](GestureTapFeedbackTest& t) {
+             t.Press({10, 10}, 0);
+         },
+         1},
+        {"mouse button",
+         [](GestureTapFeedbackTest&) {
+             Input::instance().MouseButton(0, true, {5, 5});
+         },
+         1},
+        {"right mouse button",
+         [](GestureTapFeedbackTest&) {
+             Input::instance().MouseButton(1, true, {5, 5});
+         },
+         0},
+        {"two fingers in one frame are one tap",
+         [](GestureTapFeedbackTest& t) {
              t.Press({10, 10}, 0);
              t.Press({50, 10}, 1);
-         }, 1},
+         },
+         1},
     };
     for (const Case& c : cases) {
         Input::Reset();

@@ -120,13 +120,9 @@ TEST_F(PressAreasTest, SwipeThresholdAndDirections) {
     };
     using D = SwipeContents::DIRECTION;
     const Case cases[] = {
-        {D::Horizontal, {-60, 0}, "next"},
-        {D::Horizontal, {-59.9f, 0}, ""},
-        {D::Horizontal, {60, 0}, "prev"},
-        {D::Horizontal, {0, 200}, ""},
-        {D::Vertical, {0, -60}, "prev"},  // finger moved down
-        {D::Vertical, {0, 60}, "next"},
-        {D::Vertical, {300, 10}, ""},
+        {D::Horizontal, {-60, 0}, "next"}, {D::Horizontal, {-59.9f, 0}, ""}, {D::Horizontal, {60, 0}, "prev"},
+        {D::Horizontal, {0, 200}, ""},     {D::Vertical, {0, -60}, "prev"},  // finger moved down
+        {D::Vertical, {0, 60}, "next"},    {D::Vertical, {300, 10}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.moved.x) + "," + std::to_string(c.moved.y));

@@ -122,7 +122,8 @@ TEST_F(ScreenTouchTest, FingerAlreadyListedShowsNoSecondEffect) {
 }
 
 TEST_F(ScreenTouchTest, EffectOperations) {
-    ScreenTouchComponent* fx = PrefabBehaviour::Load<ScreenTouchComponent>(ScreenTouchManager::TAP_PREFAB_PATH, nullptr);
+    ScreenTouchComponent* fx =
+        PrefabBehaviour::Load<ScreenTouchComponent>(ScreenTouchManager::TAP_PREFAB_PATH, nullptr);
     ASSERT_NE(fx, nullptr);
     SceneObject* wave = fx->tapWave.Get()->object();
     fx->TouchStart();

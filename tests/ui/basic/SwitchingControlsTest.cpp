@@ -18,7 +18,8 @@ public:
     SpriteAtlas* MakeAtlas(const std::vector<std::string>& names) {
         auto* atlas = SceneObject::Create("Atlas")->AddComponent<SpriteAtlas>();
         AssetRef<Texture2D> tex = Texture2D::Create(4, 4);
-        for (const auto& n : names) atlas->sprites.push_back(Sprite::Create(tex, RectF{0, 0, 2, 2}, {0.5f, 0.5f}, 100, n));
+        for (const auto& n : names)
+            atlas->sprites.push_back(Sprite::Create(tex, RectF{0, 0, 2, 2}, {0.5f, 0.5f}, 100, n));
         return atlas;
     }
     static std::string SpriteName(const Image* img) { return img->sprite() ? img->sprite()->name() : "(none)"; }
@@ -136,8 +137,9 @@ TEST_F(SwitchingControlsTest, SelectedColliderGrowsOnEveryAxisAndSwitchesByItsCh
         bool switches;
     };
     const Color on{1, 0, 0, 1};
-    for (const Case& c : {Case{ObjectCollider2D::CHANGE_TYPE::SPRITE, true}, Case{ObjectCollider2D::CHANGE_TYPE::COLOR, true},
-                          Case{ObjectCollider2D::CHANGE_TYPE::NONE, false}}) {
+    for (const Case& c :
+         {Case{ObjectCollider2D::CHANGE_TYPE::SPRITE, true}, Case{ObjectCollider2D::CHANGE_TYPE::COLOR, true},
+          Case{ObjectCollider2D::CHANGE_TYPE::NONE, false}}) {
         Image* img = ImageAt("Obj", nullptr, {0, 0}, {20, 20});
         auto* col = img->object()->AddComponent<ObjectCollider2D>();
         auto* sw = img->object()->AddComponent<SpriteSwitchingComponent>();

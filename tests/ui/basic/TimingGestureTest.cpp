@@ -78,7 +78,8 @@ TEST(GestureCusomTest, DirectionTable) {
         {{-3, 3}, D::LEFT}, {{3, -3}, D::RIGHT}, {{0, 0}, D::RIGHT}, {{1, -2}, D::DOWN},
         {{1, 2}, D::UP},    {{-5, 1}, D::LEFT},  {{0, 0.1f}, D::UP},
     };
-    for (const auto& [delta, want] : cases) EXPECT_EQ(GestureCusom::GetDirection(delta), want) << delta.x << "," << delta.y;
+    for (const auto& [delta, want] : cases)
+        EXPECT_EQ(GestureCusom::GetDirection(delta), want) << delta.x << "," << delta.y;
 }
 
 TEST(GestureCusomTest, ThresholdsScaleWithPixelsPerUnit) {

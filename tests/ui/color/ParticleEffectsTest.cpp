@@ -84,11 +84,13 @@ TEST_F(ParticleEffectsTest, HueTablesFollowTheirRule) {
 TEST_F(ParticleEffectsTest, RandomColorDrawsTheFiveHuesInTableOrderNeverWhite) {
     std::vector<int> draws = {0, 1, 2, 3, 4};
     size_t next = 0;
-    PerformanceRandom::SetSources([&](int32_t lo, int32_t hi) {
-        EXPECT_EQ(lo, 0);
-        EXPECT_EQ(hi, 5);
-        return draws[next++];
-    }, nullptr);
+    PerformanceRandom::SetSources(
+        [&](int32_t lo, int32_t hi) {
+            EXPECT_EQ(lo, 0);
+            EXPECT_EQ(hi, 5);
+            return draws[next++];
+        },
+        nullptr);
     std::vector<HueColors> got;
     for (size_t i = 0; i < draws.size(); ++i) got.push_back(ColorDefine::RandomColor());
     EXPECT_EQ(got, (std::vector<HueColors>{HueColors::Blue, HueColors::Green, HueColors::Purple, HueColors::Red,

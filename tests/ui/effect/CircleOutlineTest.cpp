@@ -72,7 +72,9 @@ TEST_F(EffectCircleOutlineTest, NoCopiesWhenOffThinOrEmpty) {
 }
 
 TEST_F(EffectCircleOutlineTest, TemplateValuesAreBounded) {
-    struct Case { int32_t thickness, steps, wantThickness, wantSteps; };
+    struct Case {
+        int32_t thickness, steps, wantThickness, wantSteps;
+    };
     const Case cases[] = {
         {3, 12, 3, 12},
         {-1, 0, 0, 1},

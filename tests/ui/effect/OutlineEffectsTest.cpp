@@ -12,7 +12,8 @@
 namespace {
 
 Color32 Mix(Color a, Color b, float t) {
-    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t}.ToColor32();
+    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t}
+        .ToColor32();
 }
 
 class EffectOutlineTest : public UiFixture {};
@@ -72,11 +73,15 @@ TEST_F(EffectOutlineTest, GradientBoundsAreTakenAgainAtEveryPass) {
     const auto& m = img->GetMesh();
     const size_t n = 6;
     ASSERT_EQ(m.size(), 5 * n);
-    struct Case { size_t pass; float x; float t; };
+    struct Case {
+        size_t pass;
+        float x;
+        float t;
+    };
     const Case cases[] = {
-        {0, -19, 1.0f / 40},   // (-20 + 1 - -20) / 40
+        {0, -19, 1.0f / 40},  // (-20 + 1 - -20) / 40
         {1, -19, 1.0f / 41},
-        {2, -21, 0.0f},        // below the box's left edge: limited to 0
+        {2, -21, 0.0f},  // below the box's left edge: limited to 0
         {3, -21, 0.0f},
     };
     for (const Case& c : cases) {
@@ -123,7 +128,10 @@ TEST_F(EffectMultiOutlineTest, ListIsBuiltInComponentOrderWithPresentColours) {
 }
 
 TEST_F(EffectMultiOutlineTest, FactorFadesEveryOutlineAndBringsBackTheDefaultColours) {
-    struct Step { float factor; Color firstWant, secondWant; };
+    struct Step {
+        float factor;
+        Color firstWant, secondWant;
+    };
     const Step steps[] = {
         {1, {1, 0.5f, 0, 1}, {0, 1, 0, 0.5f}},
         {0.5f, {1, 0.5f, 0, 0.5f}, {0, 1, 0, 0.25f}},

@@ -104,13 +104,14 @@ protected:
 };
 
 TEST_F(EffectFadeImageTest, RangeOpensTheCutAndTheGraphicIsOnExactlyWhileAboveZero) {
-    struct Case { float range; float want; bool enabled; };
+    struct Case {
+        float range;
+        float want;
+        bool enabled;
+    };
     const Case cases[] = {
-        {0.3f, 0.7f, true},
-        {0, 1, false},
-        {1, 0, true},
-        {-0.5f, 1.5f, false},
-        {0.5f, 0.5f, true},  // back on after being off
+        {0.3f, 0.7f, true},   {0, 1, false},      {1, 0, true},
+        {-0.5f, 1.5f, false}, {0.5f, 0.5f, true},  // back on after being off
     };
     for (const Case& c : cases) {
         fade->SetRange(c.range);
@@ -164,11 +165,14 @@ TEST_F(EffectFadeImageTest, CutoutEffectCoversFromTheMasksBrightestPartsAsTheRan
     fade->SetColor({0, 0, 0, 1});
     Frame();
     const int64_t left = kUvOne / 4, right = kUvOne * 3 / 4, mid = kUvOne / 2;
-    struct Case { float range; bool leftDrawn, rightDrawn; };
+    struct Case {
+        float range;
+        bool leftDrawn, rightDrawn;
+    };
     const Case cases[] = {
-        {1, true, true},           // "_Range" 0: full cover
-        {0.5f, false, true},       // "_Range" 0.5 (128): the bright part only
-        {0.1f, false, false},      // "_Range" 0.9 (230): not yet
+        {1, true, true},       // "_Range" 0: full cover
+        {0.5f, false, true},   // "_Range" 0.5 (128): the bright part only
+        {0.1f, false, false},  // "_Range" 0.9 (230): not yet
     };
     const Color32 white{255, 255, 255, 255}, black{0, 0, 0, 255};
     for (const Case& c : cases) {
@@ -194,7 +198,10 @@ TEST_F(EffectFadeImageTest, DrawnOverTheScreenTheCutOpensWithTheRange) {
     mask->SetPixel(1, 0, Color{200 / 255.0f, 0, 0, 1});
     fade->material()->setEffectName(FadeImage::kCutoutEffect);
     fade->maskTexture = mask;
-    struct Case { float range; bool leftCovered, rightCovered; };
+    struct Case {
+        float range;
+        bool leftCovered, rightCovered;
+    };
     const Case cases[] = {{0, false, false}, {0.5f, false, true}, {1, true, true}};
     for (const Case& c : cases) {
         fade->SetRange(c.range);

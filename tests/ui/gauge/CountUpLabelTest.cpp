@@ -118,11 +118,8 @@ TEST_F(GaugeCountUpTest, LabelFormats) {
         std::string shown;
     };
     const Case cases[] = {
-        {true, "{0}", 1234, "000,001,234"},
-        {true, "{0}", 0, "000,000,000"},
-        {false, "{0}", 12345, "12345"},
-        {false, "{0:#,0}", 12345, "12,345"},
-        {false, "x{0}", 7, "x7"},
+        {true, "{0}", 1234, "000,001,234"},  {true, "{0}", 0, "000,000,000"}, {false, "{0}", 12345, "12345"},
+        {false, "{0:#,0}", 12345, "12,345"}, {false, "x{0}", 7, "x7"},
     };
     for (const Case& c : cases) {
         count->useLeadingAndSeparatFormat = c.padded;

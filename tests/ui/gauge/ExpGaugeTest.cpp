@@ -48,7 +48,8 @@ protected:
     static std::string L(const Handle<Text>& t) { return t.Get()->text(); }
     float Bar() const { return gauge->expSprite.Get()->image()->fillAmount(); }
     void Start(std::vector<LevelExpValue> list, int32_t from, int32_t to) {
-        gauge->InitExpRate(std::move(list), from, to, [this] { ++ends; }, [this] { ++levelUpActions; });
+        gauge->InitExpRate(
+            std::move(list), from, to, [this] { ++ends; }, [this] { ++levelUpActions; });
     }
     // Steps until the move ends (at most `limit` frames); answers the frames.
     int RunToEnd(int limit = 2000) {
@@ -215,8 +216,8 @@ TEST_F(GaugeExpTest, TheBarIsDrawnByItsSpriteTypeAndCurve) {
         float expected;  // fill, width or x scale
     };
     const Case cases[] = {
-        {T::FILL, false, 0.25f},      {T::SLICE, false, 50.0f},    {T::TRANSFORM, false, 50.0f},
-        {T::FILL, true, 0.125f},      {T::SLICE, true, 25.0f},     {T::TRANSFORM, true, 25.0f},
+        {T::FILL, false, 0.25f}, {T::SLICE, false, 50.0f}, {T::TRANSFORM, false, 50.0f},
+        {T::FILL, true, 0.125f}, {T::SLICE, true, 25.0f},  {T::TRANSFORM, true, 25.0f},
     };
     for (const Case& c : cases) {
         SceneObject* o = Box("Typed", nullptr, {0, 0}, {300, 40});
@@ -231,9 +232,7 @@ TEST_F(GaugeExpTest, TheBarIsDrawnByItsSpriteTypeAndCurve) {
         g->InitExpRate({{1, 0, 100}}, 0, 25, {}, {});
         g->SkipGauge();
         switch (c.type) {
-            case T::FILL:
-                EXPECT_FLOAT_EQ(bar->fillAmount(), c.expected);
-                break;
+            case T::FILL: EXPECT_FLOAT_EQ(bar->fillAmount(), c.expected); break;
             case T::SLICE:
                 EXPECT_FLOAT_EQ(bar->rectTransform()->sizeDelta().x, c.expected);
                 EXPECT_FLOAT_EQ(bar->rectTransform()->sizeDelta().y, 12);

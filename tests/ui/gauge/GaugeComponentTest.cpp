@@ -35,12 +35,11 @@ TEST_F(GaugeBarTest, ImmediateSetClampsTheValueAndPutsTheMarkerAtTheFillsEnd) {
         float fill;
     };
     const Case cases[] = {
-        {150, 0, 100, 1},    // above the range: full
-        {-5, 0, 100, 0},     // below: empty
-        {25, 0, 100, 0.25f},
-        {30, 20, 60, 0.25f},  // a range that does not start at 0
-        {5, 5, 5, 0},         // max equal to min: empty, not 0/0
-        {5, 10, 0, 0},        // max below min: empty
+        {150, 0, 100, 1},                          // above the range: full
+        {-5, 0, 100, 0},                           // below: empty
+        {25, 0, 100, 0.25f}, {30, 20, 60, 0.25f},  // a range that does not start at 0
+        {5, 5, 5, 0},                              // max equal to min: empty, not 0/0
+        {5, 10, 0, 0},                             // max below min: empty
     };
     for (bool rectMarker : {true, false}) {
         GaugeComponent* g = MakeBar(rectMarker);

@@ -31,7 +31,8 @@ protected:
         };
     }
     void Init(float from, float to, bool isMAX, bool repeat) {
-        meter->Init(from, to, isMAX, Rec("max"), Rec("end"), [this](float v) { updates.push_back(v); }, repeat);
+        meter->Init(
+            from, to, isMAX, Rec("max"), Rec("end"), [this](float v) { updates.push_back(v); }, repeat);
     }
     // Steps until the end callback (at most `limit` frames); answers the frames.
     int RunToEnd(int limit = 1000) {

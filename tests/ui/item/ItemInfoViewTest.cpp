@@ -109,10 +109,16 @@ struct Parts {
     // What is shown, as a set of part names.
     std::set<std::string> Shown() const {
         std::set<std::string> s;
-        const std::pair<const char*, SceneObject*> all[] = {
-            {"wrap", wrap}, {"atlas", atlasObj}, {"external", externalObj}, {"new", newIcon}, {"frame", frame},
-            {"card", card->object()}, {"room", room->object()}, {"costumeParent", costumeParent},
-            {"costume", costume->object()}, {"detail", detailBtn->object()}};
+        const std::pair<const char*, SceneObject*> all[] = {{"wrap", wrap},
+                                                            {"atlas", atlasObj},
+                                                            {"external", externalObj},
+                                                            {"new", newIcon},
+                                                            {"frame", frame},
+                                                            {"card", card->object()},
+                                                            {"room", room->object()},
+                                                            {"costumeParent", costumeParent},
+                                                            {"costume", costume->object()},
+                                                            {"detail", detailBtn->object()}};
         for (const auto& [n, o] : all)
             if (o->activeInHierarchy()) s.insert(n);
         return s;
@@ -125,8 +131,7 @@ protected:
     void SetUp() override {
         BasicFixture::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ui-item-" + std::to_string(::getpid()) + "-" + info->name());
+        dir_ = std::filesystem::temp_directory_path() / ("ui-item-" + std::to_string(::getpid()) + "-" + info->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         AppPaths::Configure(dir_.string());
@@ -485,8 +490,8 @@ TEST_F(ItemViewTest, DetailButtonOpensTheGroupDetailOnlyForViewTypeOne) {
 
     // Without a maker the stand-in option carries the template and the id.
     ItemGroupDetailModal::SetOptionMaker({});
-    auto standIn = std::dynamic_pointer_cast<StandInItemGroupDetailModalDisplayOption>(
-        ItemGroupDetailModal::MakeOption(8));
+    auto standIn =
+        std::dynamic_pointer_cast<StandInItemGroupDetailModalDisplayOption>(ItemGroupDetailModal::MakeOption(8));
     ASSERT_TRUE(standIn);
     EXPECT_EQ(standIn->itemGroupId, 8);
     EXPECT_EQ(standIn->prefabPath(), DEFINE_PREFAB::MODAL::ITEM::ITEM_GROUP_DETAIL_MODAL);

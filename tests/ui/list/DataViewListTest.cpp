@@ -41,9 +41,8 @@ protected:
             made.push_back(o->AddComponent<BaseDataView>());
             return made.back();
         };
-        list->InitSetting("Prefabs/Test/Row", [this](BaseDataView*, const std::any& data) {
-            filled.push_back(std::any_cast<int>(data));
-        });
+        list->InitSetting("Prefabs/Test/Row",
+                          [this](BaseDataView*, const std::any& data) { filled.push_back(std::any_cast<int>(data)); });
     }
     std::set<int32_t> Shown() const {
         std::set<int32_t> out;

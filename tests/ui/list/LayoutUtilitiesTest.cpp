@@ -15,7 +15,6 @@
 
 namespace {
 
-
 TEST(RectTableTest, RowsAcrossTheScreen) {
     RectTable table(1080);
     EXPECT_FLOAT_EQ(table.btnWidth(), 530);
@@ -37,10 +36,9 @@ TEST(FitRectTransformSizeTest, FitKeepsTheAspect) {
         Vector2 size, base, want;
     };
     using F = FitRectTransformSize::FIT_TYPE;
-    for (const Case& c : {Case{F::WIDTH, {1500, 300}, {750, 0}, {750, 150}},
-                          Case{F::HEIGHT, {1500, 300}, {0, 150}, {750, 150}},
-                          Case{F::AUTO, {1500, 300}, {750, 150}, {1500, 300}},
-                          Case{F::WIDTH, {0, 300}, {750, 0}, {0, 300}}}) {
+    for (const Case& c :
+         {Case{F::WIDTH, {1500, 300}, {750, 0}, {750, 150}}, Case{F::HEIGHT, {1500, 300}, {0, 150}, {750, 150}},
+          Case{F::AUTO, {1500, 300}, {750, 150}, {1500, 300}}, Case{F::WIDTH, {0, 300}, {750, 0}, {0, 300}}}) {
         SceneObject* o = SceneObject::CreateRect("Fit");
         o->rect()->SetSizeDelta(c.size);
         auto* fit = o->AddComponent<FitRectTransformSize>();
@@ -64,7 +62,8 @@ TEST(PageDotTest, MakesTheLargerCountAndLightsTheStart) {
     EXPECT_EQ(dots->pageDotList[0]->object()->name(), "PageDot_00");
     EXPECT_EQ(dots->pageDotList[4]->object()->name(), "PageDot_04");
     EXPECT_FALSE(dots->objOriginalDot->activeSelf());
-    for (const Handle<SpriteAtlasUV>& d : dots->pageDotList) EXPECT_EQ(Shown(d.Get()), "off");  // the sixth position: none
+    for (const Handle<SpriteAtlasUV>& d : dots->pageDotList)
+        EXPECT_EQ(Shown(d.Get()), "off");  // the sixth position: none
     std::vector<Handle<SpriteAtlasUV>> first = dots->pageDotList;
     dots->Init(1, 3);
     ASSERT_EQ(dots->pageDotList.size(), 3u);
@@ -101,7 +100,8 @@ TEST(DifficultStarGridTest, StarsLightOneByOneAfterTheStart) {
         const char* want;
     };
     double t = 0;
-    for (const Tick& k : {Tick{0.45, "000"}, Tick{0.55, "100"}, Tick{0.65, "100"}, Tick{0.75, "110"}, Tick{1.2, "110"}}) {
+    for (const Tick& k :
+         {Tick{0.45, "000"}, Tick{0.55, "100"}, Tick{0.65, "100"}, Tick{0.75, "110"}, Tick{1.2, "110"}}) {
         while (t < k.at) {
             engine.StepFrames(1, 0.01);
             t += 0.01;
@@ -177,7 +177,7 @@ TEST(ObjectListRePositionTest, StackAndHiddenObjectsWithin480) {
     scroll->transform()->SetLocalPosition({0, 0, 0});
     engine.StepFrames(1, 1.0 / 60);
     EXPECT_FLOAT_EQ(stack->GetChild(3)->transform()->localPosition().y, -480);
-    EXPECT_TRUE(hidden[3]->activeSelf());  // 480 away: shown
+    EXPECT_TRUE(hidden[3]->activeSelf());   // 480 away: shown
     EXPECT_FALSE(hidden[4]->activeSelf());  // 640 away
     EXPECT_EQ(pos->centerObj, stack->GetChild(0));
     // The nearest entry swells, the others are back at their own size.

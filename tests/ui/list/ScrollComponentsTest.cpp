@@ -33,14 +33,14 @@ TEST(ScrollContentsTest, SwipeDistanceToCellCount) {
     };
     using A = ScrollContentsComponent::arrangementEnum;
     for (const Case& c : std::vector<Case>{
-             {A::HORIZONTAL, {-10, 0}, 0},   // under the threshold
-             {A::HORIZONTAL, {-50, 0}, 1},   // to the left: the next cell
+             {A::HORIZONTAL, {-10, 0}, 0},  // under the threshold
+             {A::HORIZONTAL, {-50, 0}, 1},  // to the left: the next cell
              {A::HORIZONTAL, {-150, 0}, 1},
              {A::HORIZONTAL, {-350, 0}, 2},
-             {A::HORIZONTAL, {50, 0}, -1},   // to the right: back
+             {A::HORIZONTAL, {50, 0}, -1},  // to the right: back
              {A::HORIZONTAL, {301, 0}, -2},
-             {A::HORIZONTAL, {20, 0}, -1},   // at the threshold it counts
-             {A::VERTICAL, {0, 10}, 0},      // vertical pitch 100: upward is forward
+             {A::HORIZONTAL, {20, 0}, -1},  // at the threshold it counts
+             {A::VERTICAL, {0, 10}, 0},     // vertical pitch 100: upward is forward
              {A::VERTICAL, {0, 30}, 1},
              {A::VERTICAL, {0, -151}, -2},
          }) {
@@ -87,7 +87,8 @@ protected:
         grid->constraintCount = 1;
         content->rect()->SetSizeDelta({980, 100});
         LayoutRebuilder::ForceRebuildLayoutImmediate(content->rect());
-        strip->InitScrollCenter(cells, nullptr, [this](int32_t i) { ends.push_back(i); }, 0);
+        strip->InitScrollCenter(
+            cells, nullptr, [this](int32_t i) { ends.push_back(i); }, 0);
     }
     void TearDown() override { Input::Reset(); }
     float CellOffset(int i) const {

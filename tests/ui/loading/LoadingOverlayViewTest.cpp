@@ -62,9 +62,7 @@ protected:
             Step();
         }
     }
-    LoadingViewController* View() const {
-        return dynamic_cast<LoadingOverlayView*>(overlay->view())->view();
-    }
+    LoadingViewController* View() const { return dynamic_cast<LoadingOverlayView*>(overlay->view())->view(); }
     static bool On(const Handle<SceneObject>& o) { return o.Get() != nullptr && o->activeSelf(); }
     static int LitDotIndex(LoadingCharaDataView* v) {
         const auto& dots = v->pageDot->pageDotList;
@@ -154,7 +152,8 @@ TEST_F(LoadingOverlayViewTest, TheItemTipsOverlayIsDrawn) {
     Run(0.1f);
     PixelBuffer screen(1200, 750, {0, 0, 0, 255});
     SceneRenderer::Render(*engine_, &screen);
-    if (const char* dir = std::getenv("APP_TEST_SHOTS")) ImageCodec::WritePngFile(screen, std::string(dir) + "/loading_item.png");
+    if (const char* dir = std::getenv("APP_TEST_SHOTS"))
+        ImageCodec::WritePngFile(screen, std::string(dir) + "/loading_item.png");
     const Color32 corner = screen.at(5, 5);
     EXPECT_GT(corner.b, 0);  // the backdrop, not the black screen
     auto lit = [&](int x0, int y0, int x1, int y1) {

@@ -142,8 +142,7 @@ TEST_F(MotionTest, AutoRotateOwnAxesAndWorldAxesDifferUnderATurnedParent) {
         const Quaternion turn = Quaternion::Euler(0, 0, 30);
         if (space == AutoRotate::Space::Self)
             ExpectSameRotation(o->transform()->localRotation(), local0 * turn, "own axes");
-        else
-            ExpectSameRotation(o->transform()->rotation(), turn * world0, "world axes");
+        else ExpectSameRotation(o->transform()->rotation(), turn * world0, "world axes");
     }
 }
 
@@ -392,7 +391,8 @@ public:
     void CheckCurrentPanelLeave(std::function<void(bool)> a) override { a(true); }
     void Next(std::shared_ptr<PageDisplayOption>, bool) override {}
     void Next(std::shared_ptr<PageDisplayOption>, std::shared_ptr<PanelDisplayOption>, bool) override {}
-    void NextMulti(std::shared_ptr<PageDisplayOption>, std::vector<std::shared_ptr<PanelDisplayOption>>, bool) override {}
+    void NextMulti(std::shared_ptr<PageDisplayOption>, std::vector<std::shared_ptr<PanelDisplayOption>>,
+                   bool) override {}
     void Next(DEFINE_APP::PAGE_ID page, const std::string& pp, DEFINE_APP::PANEL_ID panel, const std::string& qp,
               bool fade) override {
         jumps.push_back(std::to_string(static_cast<int>(page)) + ":" + pp + ":" +

@@ -77,10 +77,10 @@ TEST(MotionTypesTest, EffectTreeClonesWithItsReferencesInsideTheCopy) {
 
     UiMotion::RegisterTypes();
     UiMotion::RegisterTypes();  // harmless again
-    for (const char* name : {"ParticleManager", "ParticleStartAlpha", "ParticleLayer", "ParticleScaler",
-                             "SimpleEffectPerformer", "AutoRotate", "RandomRotate", "RotateItemAxis",
-                             "RotateItemAxisPlual", "CircleDeployer", "CheckObjectPosition", "AnimatorWaitTime",
-                             "AnimationEndHandler", "JumpComponent"})
+    for (const char* name :
+         {"ParticleManager", "ParticleStartAlpha", "ParticleLayer", "ParticleScaler", "SimpleEffectPerformer",
+          "AutoRotate", "RandomRotate", "RotateItemAxis", "RotateItemAxisPlual", "CircleDeployer",
+          "CheckObjectPosition", "AnimatorWaitTime", "AnimationEndHandler", "JumpComponent"})
         EXPECT_NE(ComponentTypes::Find(name), nullptr) << name;
 }
 
@@ -113,9 +113,11 @@ TEST(MotionRandomTest, DrawsStayInTheirRangesAndASeedReplays) {
 
     std::vector<float> first, second;
     PerformanceRandom::Seed(9);
-    for (int i = 0; i < 20; ++i) first.push_back(PerformanceRandom::Range(0.0f, 1.0f) + PerformanceRandom::Range(0, 100));
+    for (int i = 0; i < 20; ++i)
+        first.push_back(PerformanceRandom::Range(0.0f, 1.0f) + PerformanceRandom::Range(0, 100));
     PerformanceRandom::Seed(9);
-    for (int i = 0; i < 20; ++i) second.push_back(PerformanceRandom::Range(0.0f, 1.0f) + PerformanceRandom::Range(0, 100));
+    for (int i = 0; i < 20; ++i)
+        second.push_back(PerformanceRandom::Range(0.0f, 1.0f) + PerformanceRandom::Range(0, 100));
     EXPECT_EQ(first, second);
 }
 

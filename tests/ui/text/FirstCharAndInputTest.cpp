@@ -35,11 +35,10 @@ TEST(TextInputFilterTest, ValidatorRefusesSurrogatesAndFilteredCharacters) {
         char16_t out;
     };
     const Case cases[] = {
-        {u'a', u'a'},   {u'Z', u'Z'},     {u'7', u'7'},   {u'!', u'!'},
-        {u'あ', u'あ'}, {u'カ', u'カ'},   {u'漢', u'漢'}, {u'Ａ', u'Ａ'},
-        {u' ', 0},      {u'\n', 0},       {u'\u3000', 0},  // spaces are refused
-        {0xD83D, 0},    {0xDE00, 0},       // either half of a pair
-        {u'\u2603', 0},                     // a symbol outside the kept set
+        {u'a', u'a'},   {u'Z', u'Z'},   {u'7', u'7'}, {u'!', u'!'}, {u'あ', u'あ'}, {u'カ', u'カ'},
+        {u'漢', u'漢'}, {u'Ａ', u'Ａ'}, {u' ', 0},    {u'\n', 0},   {u'\u3000', 0},  // spaces are refused
+        {0xD83D, 0},    {0xDE00, 0},                                                 // either half of a pair
+        {u'\u2603', 0},                                                              // a symbol outside the kept set
     };
     for (const Case& c : cases)
         EXPECT_EQ(UtilMain::ValidateInputField("name", 4, c.in), c.out) << static_cast<int>(c.in);

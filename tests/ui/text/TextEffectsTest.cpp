@@ -93,7 +93,8 @@ protected:
         label->SetText("a long caption");
         marquee = o->AddComponent<UGUITextMarquee>();
     }
-    float X() const { return label->rectTransform()->anchoredPosition().x; }
+    float X()
+    const { return label->rectTransform()->anchoredPosition().x; }
     SceneObject* parent = nullptr;
     FixedWidthText* label = nullptr;
     UGUITextMarquee* marquee = nullptr;

@@ -28,19 +28,19 @@ TEST(TextTypewriterTest, SplitsTagsFromVisibleText) {
         {"<color=red>ab</color>c", "abc", {"<color=red>", "</color>"}, {0, 2}},
         {"<b>A<i>B</i>C</b>D", "ABCD", {"<b>", "<i>", "</i>", "</b>"}, {0, 1, 2, 3}},
         {"<size=38>大</size>きい", "大きい", {"<size=38>", "</size>"}, {0, 1}},
-        {"<j>x", "<j>x", {}, {}},                          // j starts no tag
-        {"<e>x<r>y", "xy", {"<e>", "<r>"}, {0, 1}},        // e and r do
+        {"<j>x", "<j>x", {}, {}},                    // j starts no tag
+        {"<e>x<r>y", "xy", {"<e>", "<r>"}, {0, 1}},  // e and r do
         {"<bogus=1>x</bogus>", "x", {"<bogus=1>", "</bogus>"}, {0, 1}},
         {"<//b>x", "x", {"<//b>"}, {0}},
-        {"<|>x", "x", {"<|>"}, {0}},                        // the bar is in the class
-        {"<B>x", "<B>x", {}, {}},                          // upper case is not
+        {"<|>x", "x", {"<|>"}, {0}},  // the bar is in the class
+        {"<B>x", "<B>x", {}, {}},     // upper case is not
         {"<あ>x", "<あ>x", {}, {}},
         {"<>x</>", "<>x</>", {}, {}},
         {"<1>x", "<1>x", {}, {}},
-        {"a<b", "a<b", {}, {}},                            // never closed
-        {"<b\n>x", "<b\n>x", {}, {}},                      // a tag stays on one line
+        {"a<b", "a<b", {}, {}},        // never closed
+        {"<b\n>x", "<b\n>x", {}, {}},  // a tag stays on one line
         {"<<b>x", "<x", {"<b>"}, {1}},
-        {"x<b>>", "x>", {"<b>"}, {1}},                     // the shortest run
+        {"x<b>>", "x>", {"<b>"}, {1}},                       // the shortest run
         {"あ😀<b>い</b>", "あ😀い", {"<b>", "</b>"}, {3, 4}},  // the pair counts two
         {"<b></b>", "", {"<b>", "</b>"}, {0, 0}},
     };
@@ -65,8 +65,8 @@ TEST(TextTypewriterTest, PrefixesKeepEveryTagInOrder) {
         {"<color=red>ab</color>c", 0, "<color=red>a</color>"},
         {"<color=red>ab</color>c", 1, "<color=red>ab</color>"},
         {"<color=red>ab</color>c", 2, "<color=red>ab</color>c"},
-        {"<color=red>ab</color>c", 99, "<color=red>ab</color>c"},   // past the end: the last index
-        {"<color=red>ab</color>c", -1, "<color=red></color>"},      // negative: only the tags
+        {"<color=red>ab</color>c", 99, "<color=red>ab</color>c"},  // past the end: the last index
+        {"<color=red>ab</color>c", -1, "<color=red></color>"},     // negative: only the tags
         {"<b>A<i>B</i>C</b>D", 0, "<b>A<i></i></b>"},
         {"<b>A<i>B</i>C</b>D", 1, "<b>A<i>B</i></b>"},
         {"<b>A<i>B</i>C</b>D", 2, "<b>A<i>B</i>C</b>"},
@@ -175,8 +175,9 @@ bool ValidUtf8(const std::string& s) {
 TEST(TextTypewriterTest, ArbitraryTextsGiveWholeCharactersAndEndOnTheInput) {
     // Texts glued from fragments that stress the scanner: tags, broken
     // brackets, slashes, line breaks and characters of 1 to 4 bytes.
-    const char* fragments[] = {"<b>", "</b>", "<i>", "</i>", "<color=red>", "</color>", "<size=30>", "</size>",
-                               "<e>", "<j>", "<", ">", "/", "\n", "a", "ü", "あ", "😀", " ", "<//c"};
+    const char* fragments[] = {"<b>",     "</b>", "<i>", "</i>", "<color=red>", "</color>", "<size=30>",
+                               "</size>", "<e>",  "<j>", "<",    ">",           "/",        "\n",
+                               "a",       "ü",    "あ",  "😀",    " ",           "<//c"};
     std::mt19937 rng(20261226);
     std::uniform_int_distribution<size_t> pick(0, std::size(fragments) - 1);
     std::uniform_int_distribution<int> count(0, 12);
