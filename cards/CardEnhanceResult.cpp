@@ -230,8 +230,8 @@ namespace {
 
 using namespace CardViewKit;
 
-// Nested parts are built in place: a template cannot instantiate another
-// while it is being built.
+// Nested parts are built in place, straight from their builders, so the
+// result needs no registered templates of its own.
 template <class T>
 T* Place(SceneObject* parent, float x, float y) {
     T* view = T::BuildTemplate(parent);

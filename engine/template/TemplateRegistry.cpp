@@ -1,5 +1,7 @@
 #include "engine/template/TemplateRegistry.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/SceneObject.h"
@@ -20,11 +22,29 @@ SceneObject* TemplateRegistry::Instantiate(const std::string& path, SceneObject*
     const Entry entry = it->second;  // a builder may register templates
     if (entry.data) return Build(*entry.data, parent);
     SceneObject* staging = engine_.staging();
-    SceneObject* root = entry.builder ? entry.builder(staging) : nullptr;
-    if (root == nullptr) throw TemplateError("template \"" + path + "\" built nothing");
+    // A builder may instantiate other templates while its own tree still sits
+    // under the staging parent, so only what this build added is ours to tidy.
+    const std::vector<SceneObject*> before(staging->children());
+    auto addedHere = [&] {
+        std::vector<SceneObject*> added;
+        for (SceneObject* child : staging->children())
+            if (std::find(before.begin(), before.end(), child) == before.end()) added.push_back(child);
+        return added;
+    };
+    SceneObject* root = nullptr;
+    try {
+        root = entry.builder ? entry.builder(staging) : nullptr;
+    } catch (...) {
+        for (SceneObject* extra : addedHere()) extra->Destroy();
+        throw;
+    }
+    if (root == nullptr) {
+        for (SceneObject* extra : addedHere()) extra->Destroy();
+        throw TemplateError("template \"" + path + "\" built nothing");
+    }
     // Only the root moves; a builder that made several objects under the
     // staging parent leaves the others there to be destroyed.
-    for (SceneObject* extra : std::vector<SceneObject*>(staging->children()))
+    for (SceneObject* extra : addedHere())
         if (extra != root) extra->Destroy();
     root->SetParent(parent, false);
     return root;

@@ -136,6 +136,39 @@ TEST_F(TemplateTest, BuilderTemplatesInstantiateUnderAParentWithWiredFields) {
     EXPECT_EQ(list->childCount(), 2u);
 }
 
+TEST_F(TemplateTest, BuilderMayInstantiateOtherTemplatesInsideItsOwnTree) {
+    engine.templates().Register("Prefabs/Parts/Icon", [](SceneObject* parent) {
+        SceneObject* root = SceneObject::CreateRect("Icon", parent);
+        SceneObject::CreateRect("stray", parent);  // left under staging: tidied away
+        return root;
+    });
+    engine.templates().Register("Prefabs/Parts/Broken", [](SceneObject* parent) -> SceneObject* {
+        SceneObject::CreateRect("half", parent);
+        throw TemplateError("broken on purpose");
+    });
+    engine.templates().Register("Prefabs/Parts/Cell", [this](SceneObject* parent) {
+        SceneObject* root = SceneObject::CreateRect("Cell", parent);
+        SceneObject* slot = SceneObject::CreateRect("slot", root);
+        engine.templates().Instantiate("Prefabs/Parts/Icon", slot);
+        EXPECT_THROW(engine.templates().Instantiate("Prefabs/Parts/Broken", slot), TemplateError);
+        auto* w = root->AddComponent<Widget>();
+        w->target = slot;
+        return root;
+    });
+    SceneObject* list = SceneObject::Create("list");
+    auto* w = engine.templates().Instantiate<Widget>("Prefabs/Parts/Cell", list);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->object()->isDestroyed());
+    EXPECT_EQ(w->object()->parent(), list);
+    ASSERT_NE(w->object()->Find("slot/Icon"), nullptr);
+    EXPECT_EQ(w->object()->Find("slot")->childCount(), 1u);
+    engine.Step(0);  // destruction is carried out at the end of a frame
+    std::vector<std::string> left;
+    for (SceneObject* o : engine.staging()->children())
+        if (!o->isDestroyed()) left.push_back(o->name());
+    EXPECT_TRUE(left.empty()) << left.front();
+}
+
 TEST_F(TemplateTest, UnknownTemplatePathIsAClearError) {
     try {
         engine.templates().Instantiate("Prefabs/Nope");
