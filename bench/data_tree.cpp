@@ -79,6 +79,19 @@ void BM_SimdjsonDomParse(benchmark::State& state) {
 }
 BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMillisecond);
 
+// The download check of a table: what a parse would say of its root, with no
+// tree built. Its peer is BM_TreeParseAndFree, the check it replaced; the
+// first lookup reads the table in full anyway.
+void BM_TableCheckWithoutTree(benchmark::State& state) {
+    const std::string& json = Table();
+    for (auto _ : state) {
+        auto root = AppJson::CheckRoot(json);
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
+}
+BENCHMARK(BM_TableCheckWithoutTree)->Unit(benchmark::kMillisecond);
+
 void BM_TreeDeepCopyTable(benchmark::State& state) {
     const auto doc = MiniJsonData::Deserialize(std::string_view(Table()));
     for (auto _ : state) {

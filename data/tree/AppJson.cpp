@@ -315,6 +315,27 @@ std::optional<AppValue> ParseDom(std::string_view text) {
     return result;
 }
 
+// The deepest nesting below e (e itself at `depth`), stopping at the first
+// level past the limit: the DOM reader allows more than the tree does.
+int DomDepth(simdjson::dom::element e, int depth) {
+    if (depth > kMaxDepth) return depth;
+    int deepest = depth;
+    if (e.type() == simdjson::dom::element_type::OBJECT) {
+        for (simdjson::dom::key_value_pair field : simdjson::dom::object(e))
+            if ((deepest = std::max(deepest, DomDepth(field.value, depth + 1))) > kMaxDepth) break;
+    } else if (e.type() == simdjson::dom::element_type::ARRAY) {
+        for (simdjson::dom::element child : simdjson::dom::array(e))
+            if ((deepest = std::max(deepest, DomDepth(child, depth + 1))) > kMaxDepth) break;
+    }
+    return deepest;
+}
+
+AppJson::RootKind KindOf(const AppValue& v) {
+    if (v.isMap()) return AppJson::RootKind::Map;
+    if (v.isList()) return AppJson::RootKind::List;
+    return v.isNothing() ? AppJson::RootKind::Nothing : AppJson::RootKind::Scalar;
+}
+
 // ---- MessagePack reading -------------------------------------------------
 
 // Depth is counted as in the JSON readers (the root at 1, a scalar leaf a
@@ -514,6 +535,31 @@ AppValue Parse(std::string_view text) {
         if (std::optional<AppValue> fast = ParseDom(text)) return std::move(*fast);
     }
     return ParseExact(text);
+}
+
+RootKind CheckRoot(std::string_view text) {
+    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
+    size_t start = 0;
+    while (start < text.size() && IsJsonSpace(text[start])) ++start;
+    if (start == text.size()) return RootKind::Nothing;
+    // Where Parse takes the DOM reader, its answer is the DOM's validation plus
+    // the nesting limit; every other text goes the exact way, so read it so.
+    if (!MayHaveBareExponent(text)) {
+        char* data = ReadingBuffer(text.size());
+        std::memcpy(data, text.data(), text.size());
+        simdjson::dom::parser& parser = tDomParser;
+        simdjson::dom::element root;
+        if (parser.parse(data, text.size(), false).get(root) == simdjson::SUCCESS) {
+            if (DomDepth(root, 1) > kMaxDepth) Fail("nesting deeper than " + std::to_string(kMaxDepth));
+            const simdjson::dom::element_type type = root.type();
+            ReleaseLargeBuffer();
+            if (parser.capacity() > kKeepCapacity) parser = simdjson::dom::parser();
+            if (type == simdjson::dom::element_type::OBJECT) return RootKind::Map;
+            if (type == simdjson::dom::element_type::ARRAY) return RootKind::List;
+            return type == simdjson::dom::element_type::NULL_VALUE ? RootKind::Nothing : RootKind::Scalar;
+        }
+    }
+    return KindOf(ParseExact(text));
 }
 
 AppValue ParseMsgPack(std::string_view bytes) {

@@ -35,6 +35,12 @@ namespace AppJson {
 // invalid UTF-8).
 AppValue Parse(std::string_view text);
 
+// What Parse would answer at the root, found without building the tree: the
+// same errors (JsonParseError) for the same texts. For checking a document
+// that is read in full only later.
+enum class RootKind { Nothing, Scalar, Map, List };
+RootKind CheckRoot(std::string_view text);
+
 // The JSON reader keeps its buffer and parsers per thread for the next
 // document; their working memory is several times the largest document read
 // (about 9 bytes per byte). Call this after a batch of large documents (the

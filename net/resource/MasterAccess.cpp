@@ -100,8 +100,9 @@ bool MasterAccess::IsTableDocument(const AccessBytes& bytes) {
         } else {
             text.assign(bytes.begin(), bytes.end());
         }
-        AppValue doc = AppJson::Parse(text);
-        return doc.isMap() || doc.isList();
+        // Checked without building the tree: the first lookup reads it anyway.
+        const AppJson::RootKind root = AppJson::CheckRoot(text);
+        return root == AppJson::RootKind::Map || root == AppJson::RootKind::List;
     } catch (const std::exception& e) {
         AppDebug::LogDropped("a stored master table is unreadable and is fetched again", e, AppDebug::LogType::File);
         return false;

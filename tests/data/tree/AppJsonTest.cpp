@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #define MSGPACK_NO_BOOST
 #include <msgpack.hpp>
@@ -311,4 +313,57 @@ TEST(AppTreeReaders, NestingLimitIsTheSameOnBothReaders) {
     const std::string emptyPack = std::string(511, '\x91') + "\x90";
     EXPECT_EQ(AppJson::Serialize(AppJson::ParseMsgPack(emptyPack)), std::string(512, '[') + std::string(512, ']'));
     EXPECT_THROW(AppJson::ParseMsgPack(std::string(512, '\x91') + "\x90"), JsonParseError);
+}
+
+// The check without a tree must answer what a full read would, error for error.
+TEST(AppJsonCheck, AgreesWithTheFullReader) {
+    auto nested = [](int depth, const char* inner) {
+        return std::string(static_cast<size_t>(depth), '[') + inner + std::string(static_cast<size_t>(depth), ']');
+    };
+    std::vector<std::string> texts = {
+        "",
+        "  ",
+        "null",
+        "\xEF\xBB\xBF{}",
+        "{\"list\":[{\"id\":1}]}",
+        "[1,2.5,\"x\"]",
+        "7",
+        "\"text\"",
+        "true",
+        "1e5",
+        "[1e5]",
+        "[18446744073709551616]",
+        "{",
+        "[1,]",
+        "{} x",
+        "\xff",
+        "[\"\xC3\"]",
+        "1,0],[2",
+        "[1],0",
+        "[[[[",
+        ".5",
+        "{\"a\":1e}",
+        "[1E400]",
+        "{\"k\":\"v\"} {}",
+    };
+    for (const char* inner : {"1", "1e5", "{\"a\":1}"}) {
+        for (int depth : {510, 511, 512}) texts.push_back(nested(depth, inner));
+    }
+    texts.push_back(nested(100000, ""));
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        std::optional<AppJson::RootKind> full;
+        try {
+            const AppValue v = AppJson::Parse(text);
+            full = v.isMap()       ? AppJson::RootKind::Map
+                   : v.isList()    ? AppJson::RootKind::List
+                   : v.isNothing() ? AppJson::RootKind::Nothing
+                                   : AppJson::RootKind::Scalar;
+        } catch (const JsonParseError&) {}
+        if (full) {
+            EXPECT_EQ(AppJson::CheckRoot(text), *full);
+        } else {
+            EXPECT_THROW(AppJson::CheckRoot(text), JsonParseError);
+        }
+    }
 }
