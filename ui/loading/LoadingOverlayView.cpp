@@ -204,10 +204,10 @@ LoadingCharaDataView* BuildCharaView(ObjectBuilder parent) {
     SwipeContents* s = nullptr;
     swipe.Add<SwipeContents>(&s);
     v->swipeCard = Handle<SwipeContents>(s);
-    v->gameImageView = Handle<GameImageView>(Picture(root.Child("Chara").Size(420, 600).At(0, 20)));
+    v->gameImageView = Handle<GameImageView>(Picture(root.Child("Chara").Size(380, 540).At(0, 40)));
     v->btnPrev = Handle<ButtonComponent>(Arrow(root, "BtnPrev", "<", -480));
     v->btnNext = Handle<ButtonComponent>(Arrow(root, "BtnNext", ">", 480));
-    v->pageDot = Handle<PageDot>(Dots(root, -320));
+    v->pageDot = Handle<PageDot>(Dots(root, -252));  // between the picture and the progress bar
     Animator* anim = nullptr;
     root.Add<Animator>(&anim);
     anim->SetController(CharaAnimator());
