@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "cards/CardsSubsystem.h"
+#include "events/EventsSubsystem.h"
 #include "teams/TeamsSubsystem.h"
 
 #include "engine/frame/Engine.h"
@@ -213,6 +214,7 @@ void WireSubsystems() {
         // the real card and team widgets (the item view's card face among them)
         CardsSubsystem::Register(engine->templates());
         TeamsSubsystem::Register(engine->templates());
+        EventsSubsystem::Register(engine->templates());       // the present box
         AccessModalTemplates::Register(engine->templates());  // the retry dialog and the size question
     }
     CacheClearModalController::RegisterTemplate();  // the settings' cache-clear dialog

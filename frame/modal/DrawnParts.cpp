@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -42,6 +43,8 @@ SceneObject* Canvas(const std::string& name, SceneObject* parent, int sortingOrd
     canvas->SetSortingOrder(sortingOrder);
     auto* scaler = o->AddComponent<CanvasScaler>();
     scaler->referenceResolution = {kScreenWidth, kScreenHeight};
+    // Without a raycaster the dialog is drawn but a finger cannot press it.
+    o->AddComponent<GraphicRaycaster>();
     return o;
 }
 

@@ -102,6 +102,9 @@ public:
     void RemoveServerBadge(const std::string& badgeType, int32_t id);
 
     void SetChromeHooks(ChromeHooks hooks) { hooks_ = std::move(hooks); }
+    // Redraws the badges of the chrome now (after a change the server's
+    // badge block does not carry, such as presents just received).
+    void RefreshChrome() { UpdateChrome(); }
     // Null restores the default sources.
     void SetSources(std::shared_ptr<IBadgeSources> sources);
 

@@ -547,23 +547,23 @@ TEST_F(StandinServerTest, ControlEndpointsDriveTheSwitchboardFromAnotherProcess)
 
 TEST_F(StandinServerTest, CommandsBeyondTheBuiltInOnes) {
     std::string key = LoginKey("device-cmd");
-    AppValue unknown = Answer(http_->Call(Request("present/list"), key));
+    AppValue unknown = Answer(http_->Call(Request("example/nickname"), key));
     EXPECT_EQ(IntAt(*At(unknown, "common"), "status"), 400);
 
-    server_->SetCommandHandler("present/list", [](StandinCommand& cmd) {
+    server_->SetCommandHandler("example/nickname", [](StandinCommand& cmd) {
         StandinAnswer a;
         bool found = cmd.world->WithUser(
             cmd.authKey, [&](StandinUser& u) { a.action.map()->set("nickname", *u.param.map()->find("nickname")); });
         if (!found) a.status = 220;
         return a;
     });
-    AppValue ok = Answer(http_->Call(Request("present/list"), key));
+    AppValue ok = Answer(http_->Call(Request("example/nickname"), key));
     EXPECT_EQ(IntAt(*At(ok, "common"), "status"), 200);
     EXPECT_EQ(TextAt(*At(ok, "action"), "nickname"), "プレイヤー");
 
-    server_->SetCommandHandler("present/list",
+    server_->SetCommandHandler("example/nickname",
                                [](StandinCommand&) -> StandinAnswer { throw std::runtime_error("boom"); });
-    AppValue failed = Answer(http_->Call(Request("present/list"), key));
+    AppValue failed = Answer(http_->Call(Request("example/nickname"), key));
     EXPECT_EQ(IntAt(*At(failed, "common"), "status"), 500);
     EXPECT_NE(TextAt(*At(failed, "common"), "message").find("boom"), std::string::npos);
 }

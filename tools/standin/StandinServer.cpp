@@ -1,5 +1,6 @@
 #include "tools/standin/StandinServer.h"
 #include "tools/standin/DeckCommands.h"
+#include "tools/standin/PresentCommands.h"
 
 #include <httplib.h>
 
@@ -94,6 +95,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     // request's "user_table", as for every command.
     handlers_["util/user"] = [](StandinCommand&) { return StandinAnswer{}; };
     StandinDeckCommands::Install(*this);
+    StandinPresentCommands::Install(*this);
     InstallStartupCommands();
 }
 

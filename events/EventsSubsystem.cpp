@@ -1,0 +1,5 @@
+#include "events/EventsSubsystem.h"
+
+#include "events/present/PresentBox.h"
+
+void EventsSubsystem::Register(TemplateRegistry& templates) { PresentBoxTemplates::Register(templates); }

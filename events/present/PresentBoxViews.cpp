@@ -1,0 +1,183 @@
+// The present box's modals and rows, drawn in code at the 1200 x 750 base.
+
+#include "cards/CardViewKit.h"
+#include "cards/ModalViews.h"
+#include "engine/template/TemplateRegistry.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "events/present/PresentBox.h"
+#include "frame/modal/DrawnModal.h"
+#include "net/image/GameImageView.h"
+#include "ui/basic/ButtonComponent.h"
+#include "ui/item/ItemInfoView.h"
+#include "ui/list/DataViewListComponent.h"
+
+namespace {
+
+using namespace CardViewKit;
+
+constexpr Color kWindow{0.98f, 0.96f, 0.92f, 1};
+constexpr Color kRow{1, 1, 1, 1};
+constexpr Color kTabColor{0.36f, 0.42f, 0.62f, 1};
+constexpr Color kGo{0.91f, 0.45f, 0.33f, 1};
+constexpr Color kPlain{0.45f, 0.45f, 0.52f, 1};
+constexpr Color kMuted{0.42f, 0.42f, 0.48f, 1};
+
+ButtonComponent* PushButton(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
+                            const std::string& caption, Color color, int fontSize = 22) {
+    Image* plate = Panel(name, parent, x, y, w, h, color, true);
+    Label("Caption", plate->object(), 0, 0, w - 8, h, caption, fontSize, Color::white());
+    return plate->object()->AddComponent<ButtonComponent>();
+}
+
+// An item icon: a framed square whose picture is the downloaded item image.
+ItemInfoView* ItemIcon(SceneObject* parent, float x, float y, float size) {
+    Panel("IconFrame", parent, x, y, size + 6, size + 6, Color{0.82f, 0.78f, 0.7f, 1});
+    SceneObject* box = Box("ItemInfoView", parent, x, y, size, size);
+    auto* view = box->AddComponent<ItemInfoView>();
+    SceneObject* scaler = Box("Scaler", box, 0, 0, size, size);
+    view->scallerRectTransform = scaler->rect();
+    view->_ViewSize = size;
+    SceneObject* picture = Box("Picture", scaler, 0, 0, size, size);
+    auto* raw = picture->AddComponent<RawImage>();
+    auto* image = picture->AddComponent<GameImageView>();
+    image->targetTexture = raw;
+    view->externalItemImageView = image;
+    return view;
+}
+
+// A vertical list of rows under a masked, scrollable area.
+DataViewListComponent* RowList(SceneObject* parent, float x, float y, float w, float h, Vector2 cell,
+                               Handle<ScrollRect>* scrollOut) {
+    SceneObject* area = Box("ScrollView", parent, x, y, w, h);
+    area->AddComponent<RectMask2D>();
+    Image* hit = area->AddComponent<Image>();
+    hit->SetColor(Color{0, 0, 0, 0});
+    hit->SetRaycastTarget(true);
+    SceneObject* content = Box("Content", area, 0, 0, w, 10);
+    content->rect()->SetAnchorMin({0, 1});
+    content->rect()->SetAnchorMax({0, 1});
+    content->rect()->SetPivot({0, 1});
+    content->rect()->SetAnchoredPosition({0, 0});
+    auto* scroll = area->AddComponent<ScrollRect>();
+    scroll->content = content->rect();
+    scroll->horizontal = false;
+    if (scrollOut != nullptr) *scrollOut = scroll;
+    auto* list = content->AddComponent<DataViewListComponent>();
+    list->checkTrigger = content;
+    list->parentList = content;
+    list->arrangement = DataViewListComponent::axis::HORIZONTAL;
+    list->limitCount = 1;
+    list->cellSize = cell;
+    list->spacing = {0, 8};
+    list->padding = {static_cast<int32_t>((w - cell.x) / 2), 0, 4, 0};
+    list->preloadArea = Box("Preload", area, 0, 0, w, h)->rect();
+    return list;
+}
+
+// The curtain and window every present modal shares; returns the window.
+SceneObject* ModalFrame(ModalController* ctrl, SceneObject* root, float w, float h, const std::string& title) {
+    PressModalButton* curtain = PressModalButton::Build("Curtain", root, 0, 0, 1200, 750, "", Color{0, 0, 0, 0.55f});
+    curtain->greyWhenDisabled = false;
+    curtain->button.Get()->isAutoTweenScale = false;
+    ctrl->BtnCompTable[BTN_TYPE::CURTAIN] = {curtain};
+    SceneObject* window = Panel("Window", root, 0, 0, w, h, kWindow, true)->object();
+    Panel("TitleBar", window, 0, h / 2 - 36, w, 72, Color{0.3f, 0.27f, 0.4f, 1});
+    Label("Title", window, 0, h / 2 - 36, w - 40, 72, title, 30, Color::white());
+    return window;
+}
+
+// Each modal is its own canvas, drawn above the pages like the other dialogs.
+SceneObject* ModalRoot(const char* name, SceneObject* parent) { return DrawnModal::Root(name, parent); }
+
+SceneObject* BuildPresentRow(SceneObject* parent) {
+    SceneObject* root = Panel("PresentDataView", parent, 0, 0, 900, 112, kRow)->object();
+    auto* row = root->AddComponent<PresentDataView>();
+    row->itemInfoView = ItemIcon(root, -390, 0, 90);
+    row->txtItem = Label("TxtItem", root, -40, 30, 560, 36, "", 24, kInk, TextAnchor::MiddleLeft);
+    row->txtMessage = Label("TxtMessage", root, -40, -4, 560, 30, "", 19, kMuted, TextAnchor::MiddleLeft);
+    row->txtDate =
+        Label("TxtDate", root, -40, -36, 560, 28, "", 18, Color{0.7f, 0.32f, 0.3f, 1}, TextAnchor::MiddleLeft);
+    row->receiveBtn = PushButton("ReceiveBtn", root, 350, 0, 170, 62, "受け取る", kGo);
+    return root;
+}
+
+SceneObject* BuildReceivedRow(SceneObject* parent) {
+    SceneObject* root = Panel("PresentReceivedDataView", parent, 0, 0, 640, 96, kRow)->object();
+    auto* row = root->AddComponent<PresentReceivedDataView>();
+    row->itemInfoView = ItemIcon(root, -260, 0, 76);
+    row->txtName = Label("TxtName", root, -10, 0, 360, 40, "", 24, kInk, TextAnchor::MiddleLeft);
+    row->txtCount = Label("TxtCount", root, 230, 0, 160, 40, "", 24, kInk, TextAnchor::MiddleRight);
+    return root;
+}
+
+SceneObject* BuildBox(SceneObject* parent) {
+    SceneObject* root = ModalRoot("PresentBoxModal", parent);
+    auto* ctrl = root->AddComponent<PresentBoxModalController>();
+    SceneObject* w = ModalFrame(ctrl, root, 1040, 700, "プレゼント");
+    const char* tabs[] = {"すべて", "期限あり", "期限なし"};
+    for (size_t i = 0; i < 3; ++i) {
+        const float x = -330 + 220.0f * static_cast<float>(i);
+        ButtonComponent* tab =
+            PushButton(std::string("Tab") + std::to_string(i), w, x, 250, 200, 52, tabs[i], kTabColor);
+        ctrl->tabButtons[i] = tab;
+        ctrl->badgeObj[i] = Badge("Badge", tab->object(), 88, 22, 26, 26, "!", kAccent, 18);
+    }
+    ctrl->btnPresentHistory = PushButton("BtnPresentHistory", w, 400, 250, 180, 52, "受け取り履歴", kPlain, 20);
+    SceneObject* scroll = Box("Scroll", w, 0, -10, 960, 440);
+    ctrl->scrollObj = scroll;
+    ctrl->presentListComponent = RowList(scroll, 0, 0, 960, 440, {900, 112}, &ctrl->scrollRect);
+    ctrl->attentionText = Label("AttentionText", w, 0, -10, 800, 60, "", 24, kMuted);
+    SceneObject* page = Box("Page", w, -300, -290, 300, 60);
+    ctrl->pageObj = page;
+    ctrl->btnPrePage = PushButton("BtnPrePage", page, -110, 0, 64, 52, "<", kPlain, 28);
+    ctrl->pageTxtLabel = Label("PageTxtLabel", page, 0, 0, 140, 52, "", 24, kInk);
+    ctrl->btnNextPage = PushButton("BtnNextPage", page, 110, 0, 64, 52, ">", kPlain, 28);
+    ctrl->btnAllReceive = PushButton("BtnAllReceive", w, 120, -290, 240, 60, "一括受け取り", kGo);
+    PressModalButton* close = PressModalButton::Build("BtnClose", w, 380, -290, 200, 60, "閉じる", kPlain);
+    ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {close};
+    return root;
+}
+
+SceneObject* BuildHistory(SceneObject* parent) {
+    SceneObject* root = ModalRoot("PresentHistoryModal", parent);
+    auto* ctrl = root->AddComponent<PresentHistoryModalController>();
+    SceneObject* w = ModalFrame(ctrl, root, 1040, 700, "受け取り履歴");
+    ctrl->infoTxt = Label("InfoTxt", w, 0, 250, 960, 56, "", 19, kMuted);
+    SceneObject* scroll = Box("Scroll", w, 0, -20, 960, 440);
+    ctrl->scrollObj = scroll;
+    ctrl->listComponent = RowList(scroll, 0, 0, 960, 440, {900, 112}, &ctrl->scrollRect);
+    ctrl->nullTxt = Label("NullTxt", w, 0, -20, 800, 60, "", 24, kMuted);
+    PressModalButton* close = PressModalButton::Build("BtnClose", w, 0, -300, 240, 60, "閉じる", kPlain);
+    ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {close};
+    return root;
+}
+
+SceneObject* BuildReceived(SceneObject* parent) {
+    SceneObject* root = ModalRoot("PresentReceivedModal", parent);
+    auto* ctrl = root->AddComponent<PresentReceivedModalController>();
+    SceneObject* w = ModalFrame(ctrl, root, 760, 600, "受け取り結果");
+    ctrl->listComponent = RowList(w, 0, 30, 700, 380, {640, 96}, nullptr);
+    ctrl->infoTxt = Label("InfoTxt", w, 0, -190, 700, 44, "", 22, kInk);
+    // The receive gives this button an empty name; its word is drawn apart.
+    PressModalButton* ok = PressModalButton::Build("BtnOk", w, 0, -250, 240, 60, "", kGo);
+    Label("Word", ok->object(), 0, 0, 230, 60, "OK", 24, Color::white());
+    ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {ok};
+    return root;
+}
+
+void RegisterOnce(TemplateRegistry& templates, const char* path, SceneObject* (*build)(SceneObject*)) {
+    if (!templates.Contains(path)) templates.Register(path, build);
+}
+
+}  // namespace
+
+void PresentBoxTemplates::Register(TemplateRegistry& templates) {
+    RegisterOnce(templates, PresentBoxModalDisplayOption::kPrefabPath, BuildBox);
+    RegisterOnce(templates, PresentHistoryModalDisplayOption::kPrefabPath, BuildHistory);
+    RegisterOnce(templates, PresentReceivedModalDisplayOption::kPrefabPath, BuildReceived);
+    RegisterOnce(templates, PresentDataView::kPrefabPath, BuildPresentRow);
+    RegisterOnce(templates, PresentReceivedDataView::kPrefabPath, BuildReceivedRow);
+}

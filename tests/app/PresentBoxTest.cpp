@@ -1,0 +1,155 @@
+// The present box end to end: the running client opens it against the
+// stand-in's box of three pages, and injected touches page through it,
+// switch tabs, receive a page and open the history.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "BuildPaths.h"
+#include "engine/input/Input.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/Text.h"
+#include "events/present/PresentBox.h"
+#include "model/user/UserDataPack.h"
+#include "net/badge/BadgeManager.h"
+#include "tests/app/WiredClientFixture.h"
+#include "tools/standin/PresentCommands.h"
+#include "ui/basic/ButtonComponent.h"
+
+namespace {
+
+class PresentBoxTest : public wired_test::WiredClientTest {
+protected:
+    // A finger down and up on the centre of the object, as a player taps
+    // (a moment after the last tap, which would otherwise be a double tap).
+    void Touch(Component* target) {
+        Frames(20);
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->object()->activeInHierarchy()) << target->object()->name();
+        Vector3 corners[4];
+        target->object()->rect()->GetWorldCorners(corners);
+        const Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        Input::instance().FingerDown(0, at);
+        Frames(2);
+        Input::instance().FingerUp(0, at);
+        Frames(2);
+    }
+    // The top modal once it is a C that has finished opening.
+    template <class C>
+    C* Top() {
+        C* found = nullptr;
+        RunUntil([&] {
+            found = dynamic_cast<C*>(AppMgrs::modal()->topModal());
+            return found != nullptr && found->baseStatus == BASE_STATUS::DID_APPEAR && !found->isDoingAnimation();
+        });
+        return found;
+    }
+    PresentBoxModalController* OpenBox() {
+        AppMgrs::scene()->ShowModal(PresentBoxModalDisplayOption::Make());
+        PresentBoxModalController* box = Top<PresentBoxModalController>();
+        EXPECT_NE(box, nullptr);
+        if (box != nullptr) EXPECT_TRUE(RunUntil([&] { return !box->presentList.empty(); }));
+        RunUntil([] { return !AppMgrs::access()->isAccessProcess(); });
+        Frames(10);
+        return box;
+    }
+    static std::string Label(const Handle<Text>& t) { return t.Get() ? t.Get()->text() : "<none>"; }
+    void Picture(const std::string& name) {
+        Frames(30);
+        PixelBuffer screen(1200, 750);
+        SceneRenderer::Render(runtime_->engine(), &screen);
+        const std::string dir = std::string(APP_BINARY_DIR) + "/screenshots";
+        std::filesystem::create_directories(dir);
+        ImageCodec::WritePngFile(screen, dir + "/" + name);
+    }
+    static bool Shown(const Handle<SceneObject>& o) { return o.Get() && o.Get()->activeInHierarchy(); }
+    static bool Shown(const Handle<ButtonComponent>& b) { return b.Get() && b.Get()->object()->activeInHierarchy(); }
+};
+
+TEST_F(PresentBoxTest, PagesTabsReceiveAPageAndTheHistory) {
+    using namespace StandinPresentCommands;
+    PresentBoxModalController* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->presentList.size(), static_cast<size_t>(kStartCount));
+    EXPECT_EQ(box->maxPage, 3);
+    EXPECT_EQ(Label(box->pageTxtLabel), "1/3");
+    EXPECT_FALSE(Shown(box->btnPrePage));
+    EXPECT_TRUE(Shown(box->btnNextPage));
+    for (const auto& badge : box->badgeObj) EXPECT_TRUE(Shown(badge));
+    ASSERT_EQ(box->shownPage().size(), static_cast<size_t>(kPerPage));
+    EXPECT_GT(box->shownPage().front().present_id, box->shownPage().back().present_id);  // newest first
+    Picture("present-box.png");
+
+    Touch(box->btnNextPage.Get());
+    EXPECT_EQ(Label(box->pageTxtLabel), "2/3");
+    EXPECT_TRUE(Shown(box->btnPrePage));
+    EXPECT_TRUE(Shown(box->btnNextPage));
+
+    // The deadline tab: half the box, two pages; page 2 is received alone.
+    Touch(box->tabButtons[static_cast<size_t>(PRESENT_TAB::LIMIT)].Get());
+    EXPECT_EQ(box->nowPage, 1);
+    EXPECT_EQ(Label(box->pageTxtLabel), "1/2");
+    Touch(box->btnNextPage.Get());
+    std::vector<int32_t> page2;
+    for (const PresentDataInfo& p : box->shownPage()) {
+        EXPECT_TRUE(p.hasDeadline());
+        page2.push_back(p.present_id);
+    }
+    ASSERT_EQ(page2.size(), static_cast<size_t>(kStartCount / 2 - kPerPage));
+    Touch(box->btnAllReceive.Get());
+    auto* received = Top<PresentReceivedModalController>();
+    ASSERT_NE(received, nullptr);
+    Picture("present-received.png");
+    EXPECT_EQ(box->presentList.size(), static_cast<size_t>(kStartCount) - page2.size());
+    for (const PresentDataInfo& p : box->presentList)
+        EXPECT_EQ(std::find(page2.begin(), page2.end(), p.present_id), page2.end()) << p.present_id;
+    EXPECT_EQ(box->nowTab, PRESENT_TAB::LIMIT);  // the tab stays, the page goes back to 1
+    EXPECT_EQ(box->nowPage, 1);
+    EXPECT_FALSE(Shown(box->pageObj));  // one page left in this tab
+    // Its one button closes it; the box is on top again.
+    received->BtnCompTable.at(BTN_TYPE::CANCEL).front()->Tap();
+    EXPECT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == box; }));
+
+    Touch(box->btnPresentHistory.Get());
+    auto* history = Top<PresentHistoryModalController>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return !history->logList.empty(); }));
+    EXPECT_EQ(history->logList.size(), page2.size() + 1);  // the two received and the older entry
+    EXPECT_NE(Label(history->infoTxt).find("30日以内のプレゼントを最大100個"), std::string::npos);
+    EXPECT_FALSE(history->nullTxt.Get()->object()->activeSelf());
+    Picture("present-history.png");
+}
+
+TEST_F(PresentBoxTest, ReceivingTheLastPresentEmptiesTheBoxAndDropsItsBadge) {
+    PresentBoxModalController* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    const int32_t crystalBefore = UserDataPack::instance().param().crystal();
+    for (int guard = 0; guard < 5 && !box->presentList.empty(); ++guard) {
+        Touch(box->btnAllReceive.Get());
+        auto* received = Top<PresentReceivedModalController>();
+        ASSERT_NE(received, nullptr);
+        received->BtnCompTable.at(BTN_TYPE::CANCEL).front()->Tap();
+        ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == box; }));
+        Frames(10);
+    }
+    EXPECT_TRUE(box->presentList.empty());
+    // The box held six free-crystal presents of 20, 10, 50, 40, 30 and 20.
+    EXPECT_EQ(UserDataPack::instance().param().crystal() - crystalBefore, 170);
+    EXPECT_FALSE(BadgeManager::instance().IsBadgePresentBox());
+    EXPECT_TRUE(box->attentionText.Get()->object()->activeSelf());
+    EXPECT_EQ(Label(box->attentionText), "受け取り可能なアイテムはありません。");
+    EXPECT_FALSE(Shown(box->pageObj));
+    EXPECT_FALSE(Shown(box->scrollObj));
+    for (const auto& badge : box->badgeObj) EXPECT_FALSE(Shown(badge));
+    // A receive that hands out nothing says so in a one-button modal.
+    box->OnReceiveReply(nullptr);
+    ModalController* top = OpenTop();
+    ASSERT_NE(top, nullptr);
+    EXPECT_NE(top, box);
+    EXPECT_EQ(Label(box->attentionText), "受け取り可能なアイテムはありません。");
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#pragma once
+// The whole client wired as it starts (every real part in its slot) against
+// the stand-in server on loopback, logged in and idle: the fixture of the
+// end-to-end tests that drive screens by injected touches.
+
+#include "gacha/GachaServices.h"
+#include <gtest/gtest.h>
+
+#include "shell/ShellServices.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "BuildPaths.h"
+#include "app/ClientRuntime.h"
+#include "app/Startup.h"
+#include "cards/CardsServices.h"
+#include "engine/frame/Clock.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/platform/AppPreferences.h"
+#include "engine/render/FrameOutput.h"
+#include "engine/ui/Canvas.h"
+#include "frame/cache/Cache.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/core/AppMonoManager.h"
+#include "frame/core/FrameServices.h"
+#include "frame/core/SceneMonoManager.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "frame/modal/ModalWidgets.h"
+#include "frame/nav/PageMonoManager.h"
+#include "frame/sound/AppAudioManager.h"
+#include "frame/sound/AppCriAtomSourse.h"
+#include "frame/core/SceneDisplayOption.h"
+#include "net/download/ResourceDownLoad.h"
+#include "model/user/UserDataPack.h"
+#include <atomic>
+#include "net/access/AccessMonoManager.h"
+#include "net/access/DefineAppAccess.h"
+#include "net/access/NetServices.h"
+#include "net/access/SceneAccessModals.h"
+#include "net/access/ServerAccess.h"
+#include "data/kvs/AppKvsLocal.h"
+#include "engine/ui/Controls.h"
+#include "net/download/DownloadViews.h"
+#include "net/download/FileSizeModal.h"
+#include "net/file/FileManager.h"
+#include "net/file/FileStoreService.h"
+#include "net/resource/ResourceDataPack.h"
+#include "tests/data/kvs/KvsTestSupport.h"
+#include "data/define/DefineAppFile.h"
+#include "base/AppError.h"
+#include "tools/standin/StandinServer.h"
+
+namespace wired_test {
+
+class WiredClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("wired-client-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir_);
+        AppPaths::Configure(dir_.string());
+        ResetProcessState();
+        StandinServer::Options options;
+        options.fixedTime = "2026-03-01 03:00:00";
+        if (!ExtraResources().empty()) options.fixturesDir = ScratchFixtures().string();
+        server_ = std::make_unique<StandinServer>(options);
+        // A plain command to fail and retry.
+        server_->SetCommandHandler("user/home", [](StandinCommand&) { return StandinAnswer{}; });
+        server_->Start();
+        runtime_ = std::make_unique<ClientRuntime>(std::make_unique<ManualClock>());
+        UIScreen::SetSize(ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight);
+        Startup::WireSubsystems();
+        DEFINE_APP::ACCESS::ConfigureProduction(server_->apiBase(), server_->resourceBaseFormat());
+        AppMonoManager::Boot(AppMonoManager::BootOptions{});
+        ASSERT_TRUE(RunUntil([] { return AppMgrs::page() != nullptr && AppMgrs::page()->hasCurrentPanel(); }));
+        // The placeholder start page has no title screen: log in as the client's run does.
+        std::optional<bool> loggedIn;
+        LoginAccess::PreLogin([&loggedIn](bool ok) { loggedIn = ok; });
+        ASSERT_TRUE(RunUntil([&] { return loggedIn.has_value(); }));
+        ASSERT_TRUE(*loggedIn);
+        ASSERT_TRUE(RunUntil([] { return !AppMgrs::access()->isAccessProcess(); }));
+    }
+
+    void TearDown() override {
+        if (AccessMonoManager* queue = AppMgrs::access()) queue->CancelAll();
+        AppMgrs::setScene(nullptr);
+        runtime_.reset();
+        server_.reset();
+        frame_.reset();
+        net_.reset();
+        DEFINE_APP::ACCESS::ResetServerPathList();
+        ResetProcessState();
+        AppPaths::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+        std::filesystem::remove_all(FixturesCopy(), ec);
+    }
+
+    // What a fresh process would start without: open databases, the file
+    // store, the error queue and the stored preferences.
+    static void ResetProcessState() {
+        kvs_test::ResetStores();
+        ResourceDataPack::Reset();
+        FileManager::ResetFileManager();
+        DEFINE_APP::FILE::ResetTempPath();
+        AppException::ResetAppErrorAll();
+        AppPreferences::ResetInstance();
+    }
+
+    // Resource files the server publishes beside the sample world's, as
+    // (relative name, size in bytes); made at test time in a scratch copy.
+    virtual std::vector<std::pair<std::string, size_t>> ExtraResources() const { return {}; }
+
+    std::filesystem::path ScratchFixtures() {
+        const std::filesystem::path copy = FixturesCopy();
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(std::filesystem::path(APP_SOURCE_DIR) / "fixtures", copy,
+                              std::filesystem::copy_options::recursive);
+        for (const auto& [name, size] : ExtraResources()) {
+            const std::filesystem::path file = copy / "resources" / name;
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream out(file, std::ios::binary);
+            std::string block(4096, '\0');
+            for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 31 + 7);
+            for (size_t left = size; left > 0;) {
+                const size_t n = std::min(left, block.size());
+                out.write(block.data(), static_cast<std::streamsize>(n));
+                left -= n;
+            }
+        }
+        return copy;
+    }
+
+    std::filesystem::path FixturesCopy() const { return dir_.string() + "-fixtures"; }
+
+    bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            runtime_->engine().Step(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return pred();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) runtime_->engine().Step(1.0 / 60);
+    }
+
+    // The top modal once it has finished opening.
+    ModalController* OpenTop() {
+        ModalController* top = nullptr;
+        RunUntil([&] {
+            ModalMonoManager* modals = AppMgrs::modal();
+            top = modals ? modals->topModal() : nullptr;
+            return top != nullptr && top->baseStatus == BASE_STATUS::DID_APPEAR && !top->isDoingAnimation();
+        });
+        return top;
+    }
+
+    std::shared_ptr<ApiAccess> Call(const std::string& command, bool* answered) {
+        auto call = ApiAccess::Create(
+            command, AppValue(),
+            [answered](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { *answered = true; });
+        AppMgrs::access()->AccessSet(call, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
+        return call;
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<StandinServer> server_;
+    std::unique_ptr<ClientRuntime> runtime_;
+    // The wiring fills the real slots; the scopes give the stand-ins back after.
+    std::optional<ScopedServices<FrameServices>> frame_{std::in_place};
+    std::optional<ScopedServices<NetServices>> net_{std::in_place};
+    std::optional<ScopedServices<GachaServices>> gacha_{std::in_place};
+};
+
+}  // namespace wired_test
