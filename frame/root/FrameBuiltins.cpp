@@ -43,6 +43,8 @@ TransitionComponent* MakeCover(const char* name, SceneObject* parent, float dura
     return cover;
 }
 
+SceneObject* ModalLayer(const char* name, SceneObject* parent) { return DrawnModal::Root(name, parent); }
+
 SceneObject* BuildSceneRoot(SceneObject* parent) {
     SceneObject* root = SceneObject::CreateRect("Scene_ugui", parent);
     auto* scene = root->AddComponent<MainSceneMonoManager>();
@@ -56,10 +58,12 @@ SceneObject* BuildSceneRoot(SceneObject* parent) {
     SceneObject* modals = Child("Modals", root);
     auto* modalMgr = modals->AddComponent<ModalMonoManager>();
     modalMgr->wrapNormalModal = Child("WrapNormalModal", modals, false);
-    modalMgr->trModal = Child("Modal", modals);
-    modalMgr->trMenuModal = Child("MenuModal", modals);
+    // Each modal layer is a canvas above the pages, so a modal drawn without
+    // a canvas of its own still shows and takes touches.
+    modalMgr->trModal = ModalLayer("Modal", modals);
+    modalMgr->trMenuModal = ModalLayer("MenuModal", modals);
     modalMgr->wrapSystemModal = Child("WrapSystemModal", modals, false);
-    modalMgr->trSysModal = Child("SysModal", modals);
+    modalMgr->trSysModal = ModalLayer("SysModal", modals);
     scene->modalMgr = modalMgr;
 
     SceneObject* front = Child("Front", root, false);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/EventSystem.h"
 #include "engine/template/TemplateRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "frame/core/DeviceKeys.h"
 #include "frame/error/AppErrorMonoManager.h"
 #include "frame/modal/ModalMonoManager.h"
@@ -355,6 +357,17 @@ TEST_F(ModalTest, QueuedOptionsShowOneAfterAnother) {
     EXPECT_EQ(finished, 0);
     handler.NextModal();
     EXPECT_EQ(finished, 1);
+}
+
+// A modal built without a canvas of its own still lands in a drawn layer
+// that takes pointer events.
+TEST_F(ModalTest, AModalWithoutItsOwnCanvasIsDrawnAndPressable) {
+    ModalController* c = Show(ModalDisplayOption::Make(kPlainModal));
+    ASSERT_NE(c, nullptr);
+    Canvas* canvas = c->object()->GetComponentInParent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->isRootCanvas());
+    EXPECT_NE(canvas->object()->GetComponent<GraphicRaycaster>(), nullptr);
 }
 
 }  // namespace
