@@ -1,5 +1,6 @@
 #include "ui/performer/PerformerBase.h"
 
+#include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
@@ -93,6 +94,39 @@ void PerformerBase::KillSequence() {
         mainSequence = nullptr;
         s->Kill(false);
     }
+}
+
+Sequence& PerformerBase::BeginSilentRun(TweenCallback onStarted) {
+    KillSequence();
+    mainSequence = Tweens::CreateSequence();
+    mainSequence->SetAutoKill(true);
+    Handle<PerformerBase> self(this);
+    mainSequence->OnStart([self, onStarted = std::move(onStarted)] {
+        PerformerBase* p = self.Get();
+        if (p == nullptr) return;
+        p->InitializeSettings();
+        if (onStarted) onStarted();
+    });
+    return *mainSequence;
+}
+
+Sequence& PerformerBase::BeginRun(TweenCallback onStarted) {
+    Sequence& seq = BeginSilentRun(std::move(onStarted));
+    Handle<PerformerBase> self(this);
+    seq.OnComplete([self] {
+        PerformerBase* p = self.Get();
+        if (p == nullptr) return;
+        p->FinalizeSettings();
+        p->onComplete.OnNext(Unit{});
+    });
+    return seq;
+}
+
+TweenCallback PerformerBase::Report() {
+    Handle<PerformerBase> self(this);
+    return [self] {
+        if (PerformerBase* p = self.Get()) p->onComplete.OnNext(Unit{});
+    };
 }
 
 void PerformerBase::EndStep(bool destroyed) {

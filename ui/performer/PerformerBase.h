@@ -19,6 +19,7 @@
 
 class Animator;
 class CanvasGroup;
+class Sequence;
 class Image;
 class RectLayout;
 class Transform;
@@ -88,6 +89,23 @@ public:
     void KillSequence();
 
 protected:
+    // The run every subclass follows: kills the previous main sequence
+    // (without completing it) and makes a new one, killed automatically at
+    // its end, that resets the views through InitializeSettings when it
+    // starts (then runs `onStarted`) and, when it completes, restores their
+    // resting state through FinalizeSettings and then pushes one value into
+    // onComplete. The caller fills the returned sequence; it starts at the
+    // next tween update.
+    Sequence& BeginRun(TweenCallback onStarted = {});
+    // Like BeginRun without the completion: the end is the subclass's own
+    // affair (a button, an animator event, a second stage, Report()).
+    Sequence& BeginSilentRun(TweenCallback onStarted = {});
+    // An action that pushes one value into onComplete while the performer
+    // lives.
+    TweenCallback Report();
+    virtual void InitializeSettings() {}
+    virtual void FinalizeSettings() {}
+
     // A disabled performer may be shown and run again, so its bag stays
     // usable; a destroyed one disposes it for good.
     void OnDisabled() override { EndStep(false); }

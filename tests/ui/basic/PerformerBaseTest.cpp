@@ -1,6 +1,9 @@
 #include "ui/performer/PerformerBase.h"
 
+#include <cmath>
+
 #include "engine/core/ObjectCloner.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -10,7 +13,11 @@
 using Performances::PerformerBase;
 using Performances::TweenAlpha;
 
-class PerformerTest : public BasicFixture {};
+class PerformerTest : public BasicFixture {
+protected:
+    // Steps the clock in frames of 0.05 s (whole frames hit the times exactly).
+    void Advance(double seconds) { Step(static_cast<int>(seconds / 0.05 + 0.5), 0.05); }
+};
 
 TEST_F(PerformerTest, TweenAlphaPulsesThroughBothFadesAndBack) {
     SceneObject* o = Box("Pulse", nullptr, {0, 0}, {10, 10});
@@ -100,4 +107,107 @@ TEST_F(PerformerTest, ACopiedTweenAlphaKeepsItsFadesAndFadesItsOwnGroup) {
     EXPECT_FLOAT_EQ(twin->fadeIn.Delay, 0.1f);
     EXPECT_EQ(twin->fadeIn.Ease, ::Ease::OutCubic);
     EXPECT_FLOAT_EQ(twin->fadeOut.Value, p->fadeOut.Value);
+}
+
+namespace {
+
+// A performer that records its run's hooks: a one-second move of its own
+// object on the main timeline.
+class StepPerformer : public PerformerBase {
+public:
+    std::vector<std::string> events;
+    void Run() {
+        Sequence& seq = BeginRun();
+        seq.Append(GoLocalMoveX(object()->transform(), {10, 1.0f, 0, Ease::Linear}));
+    }
+
+protected:
+    void InitializeSettings() override {
+        events.push_back("init");
+        object()->transform()->SetLocalPosition({0, 0, 0});
+    }
+    void FinalizeSettings() override { events.push_back("final"); }
+};
+
+}  // namespace
+
+TEST_F(PerformerTest, ARunResetsOnStartFinalizesThenReportsOnceAndARestartKillsTheOldRun) {
+    SceneObject* o = SceneObject::Create("Run");
+    auto* p = o->AddComponent<StepPerformer>();
+    std::vector<std::string>& events = p->events;
+    auto sub = p->Initialize().Subscribe([&] { events.push_back("done"); });
+    p->Run();
+    EXPECT_TRUE(events.empty());  // the reset waits for the first tween update
+    Advance(0.5);
+    EXPECT_EQ(events, std::vector<std::string>{"init"});
+    p->Run();  // the first run dies without a value
+    Advance(0.5);
+    EXPECT_NEAR(o->transform()->localPosition().x, 5, 1e-4);
+    Advance(0.5);
+    EXPECT_EQ(events, (std::vector<std::string>{"init", "init", "final", "done"}));
+    Advance(2);
+    EXPECT_EQ(events.size(), 4u);
+}
+
+TEST_F(PerformerTest, SpeedBeforeARunReachesOnlyTheParticlesAndANewRunStartsAtOne) {
+    SceneObject* o = SceneObject::Create("Run");
+    auto* p = o->AddComponent<StepPerformer>();
+    auto* ps = SceneObject::Create("Sparks", o)->AddComponent<ParticleSystem>();
+    ps->object()->SetActive(false);  // inactive systems follow too
+    p->SetSpeed(2);
+    EXPECT_FLOAT_EQ(ps->main.simulationSpeed, 2);
+    p->Run();
+    EXPECT_FLOAT_EQ(p->mainSequence->timeScale(), 1);
+    Advance(0.5);
+    EXPECT_NEAR(o->transform()->localPosition().x, 5, 1e-4);
+    p->SetSpeed(2);  // during the run: the rest plays twice as fast
+    Advance(0.25);
+    EXPECT_EQ(p->events, (std::vector<std::string>{"init", "final"}));
+    EXPECT_NEAR(o->transform()->localPosition().x, 10, 1e-4);
+}
+
+TEST_F(PerformerTest, WaitIgnoresTheSpeedAndOutlivesADisable) {
+    int runs = 0;
+    PerformerBase::Wait(-1, [&] { ++runs; });
+    EXPECT_EQ(runs, 1);
+    SceneObject* o = SceneObject::Create("Run");
+    auto* p = o->AddComponent<StepPerformer>();
+    p->Run();
+    p->SetSpeed(4);
+    PerformerBase::Wait(0.5f, [&] { ++runs; });
+    o->SetActive(false);
+    Advance(0.4);
+    EXPECT_EQ(runs, 1);
+    Advance(0.2);
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(p->events.empty());  // the disabled run never started
+}
+
+TEST_F(PerformerTest, FullTurnModeMakesAWholeTurnWhereTheShortWayStaysPut) {
+    for (RotateMode mode : {RotateMode::FastBeyond360, RotateMode::Fast}) {
+        SceneObject* o = SceneObject::Create("Rot");
+        auto t = PerformerBase::GoLocalRotateZ(o->transform(), {-360, 1.0f, 0, Ease::Linear}, mode);
+        Advance(0.5);
+        const float halfWay = o->transform()->localEulerAngles().z;
+        Advance(0.5);
+        if (mode == RotateMode::FastBeyond360) EXPECT_NEAR(std::fabs(halfWay), 180, 1e-2);
+        else EXPECT_NEAR(std::fmod(halfWay + 360.0f, 360.0f), 0, 1e-2);
+    }
+}
+
+TEST_F(PerformerTest, DelayedJoinsChainFromTheInsertionPoint) {
+    SceneObject* o = SceneObject::Create("Joins");
+    auto* p = o->AddComponent<PerformerBase>();
+    std::vector<SceneObject*> parts;
+    p->mainSequence = Tweens::CreateSequence();
+    p->mainSequence->AppendInterval(1.0f);  // the insertion point stays at 0
+    for (float delay : {0.04f, 0.08f, 0.12f}) {
+        parts.push_back(SceneObject::Create("Part", o));
+        p->mainSequence->Join(PerformerBase::GoLocalMoveX(parts.back()->transform(), {1, 1.0f, delay, Ease::Linear}));
+    }
+    // At 0.5 s each part has moved for 0.5 minus its start.
+    Advance(0.5);
+    const float starts[] = {0.04f, 0.12f, 0.24f};
+    for (size_t i = 0; i < parts.size(); ++i)
+        EXPECT_NEAR(parts[i]->transform()->localPosition().x, 0.5f - starts[i], 1e-4) << i;
 }
