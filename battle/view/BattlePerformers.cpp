@@ -369,7 +369,7 @@ void BattleSupportDebuffIconPerformer::BuildMain(Sequence& seq) {
 
 // ---- confusion --------------------------------------------------------------
 
-Observable<Unit> BattleDeckEffectConfusedPerformer::Initialize(const std::vector<std::string>& /*args*/) {
+Observable<Unit> BattleDeckEffectConfusedPerformer::Initialize(const QuestEffectArgs& /*args*/) {
     PlaySe("se_main_0237");
     auto self = HandleOf(this);
     if (particleManager != nullptr && particleManager->particle.Get() != nullptr) {

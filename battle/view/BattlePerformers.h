@@ -185,7 +185,7 @@ public:
     ParticleManager* particleManager = nullptr;
 
     // The arguments are not read.
-    Observable<Unit> Initialize(const std::vector<std::string>& args) override;
+    Observable<Unit> Initialize(const QuestEffectArgs& args) override;
     void SetSpeed(float speed) override { PerformerBase::SetSpeed(speed); }
 };
 

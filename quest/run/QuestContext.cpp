@@ -95,7 +95,7 @@ void QuestContext::InitializeContext(BattleDeck* deck, QuestTreasureCounter* tre
         performer->Initialize(this, 1.0f);
         Handle<QuestPerformerBase> p(performer);
         questSpeed.AsObservable().TakeUntilDestroy(performer).Subscribe([p](const float& s) {
-            if (QuestPerformerBase* q = p.Get()) q->QuestSpeed(s);
+            if (QuestPerformerBase* q = p.Get()) q->SetQuestSpeed(s);
         });
     }
     if (treasureCounter != nullptr) {

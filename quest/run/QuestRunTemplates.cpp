@@ -4,6 +4,7 @@
 #include "quest/run/QuestStatusEffect.h"
 #include "quest/run/QuestTreasure.h"
 #include "quest/run/QuestWaveController.h"
+#include "quest/run/effects/QuestEffectTemplates.h"
 
 namespace QuestRunTemplates {
 
@@ -13,6 +14,7 @@ void Register() {
     QuestStatusEffectController::RegisterTemplates();
     QuestTreasureCounter::RegisterTemplate();
     TreasureGetModalController::RegisterTemplate();
+    QuestEffectTemplates::Register();
 }
 
 }  // namespace QuestRunTemplates

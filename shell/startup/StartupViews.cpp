@@ -75,9 +75,6 @@ Text* Label(const char* name, SceneObject* parent, const std::string& text, int 
     return t;
 }
 
-namespace {
-
-// Stand-in artwork is decoded once per process and shared by every view.
 AssetRef<Sprite> LoadArt(const std::string& file) {
     static std::map<std::string, AssetRef<Sprite>> loaded;
     if (auto it = loaded.find(file); it != loaded.end()) return it->second;
@@ -85,7 +82,7 @@ AssetRef<Sprite> LoadArt(const std::string& file) {
     AssetRef<Sprite> sprite;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        AppDebug::LogWarning("start-up art missing: " + path.string());
+        AppDebug::LogWarning("stand-in art missing: " + path.string());
     } else {
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         try {
@@ -93,14 +90,12 @@ AssetRef<Sprite> LoadArt(const std::string& file) {
             sprite = Sprite::Create(
                 tex, RectF{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())}, {0.5f, 0.5f});
         } catch (const std::exception& e) {
-            AppDebug::LogWarning("start-up art unreadable: " + path.string() + " (" + e.what() + ")");
+            AppDebug::LogWarning("stand-in art unreadable: " + path.string() + " (" + e.what() + ")");
         }
     }
     loaded[file] = sprite;
     return sprite;
 }
-
-}  // namespace
 
 Image* Art(const char* name, SceneObject* parent, const std::string& file, Vector2 pos, Vector2 size, Color fallback) {
     Image* img = Board(name, parent, pos, size, fallback);

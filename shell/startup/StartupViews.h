@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Layout.h"
 
 class ButtonComponent;
@@ -31,6 +32,10 @@ Image* Board(const char* name, SceneObject* parent, Vector2 pos, Vector2 size, C
 Image* FillBoard(const char* name, SceneObject* parent, Color color);
 Text* Label(const char* name, SceneObject* parent, const std::string& text, int fontSize, Color color, Vector2 pos,
             Vector2 size, TextAnchor align = TextAnchor::MiddleCenter);
+// Stand-in artwork under the built-in art folder ("quest/x.png" for a
+// subfolder), decoded once per process and shared by every view; none (and
+// a warning) when the file is missing or unreadable.
+AssetRef<Sprite> LoadArt(const std::string& file);
 // A picture of the built-in "art/" folder, stretched over `size`; falls back
 // to a plain board of `fallback` when the file is missing.
 Image* Art(const char* name, SceneObject* parent, const std::string& file, Vector2 pos, Vector2 size, Color fallback);

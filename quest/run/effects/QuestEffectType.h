@@ -1,0 +1,34 @@
+#pragma once
+// The quest's presentation effects by key of the effect table.
+
+#include "data/define/DefineEnum.h"
+
+#define QUEST_EFFECT_TYPE_LIST(X) \
+    X(DEFAULT, 0) \
+    X(QUEST_START, 1) \
+    X(QUEST_COMPLETED, 2) \
+    X(ENEMY_ENCOUNTER, 5) \
+    X(BOSS_APPEARANCE, 6) \
+    X(BOSS_ENCOUNTER, 8) \
+    X(KEY_GET, 9) \
+    X(TREASURE_GET, 11) \
+    X(TREASURE_GET_EMPTY, 12) \
+    X(TRAP_DAMAGED, 14) \
+    X(TRAP_CONFUSED, 15) \
+    X(TRAP_INVISIBLE, 16) \
+    X(HP_RECOVERY, 17) \
+    X(BAD_GIMMICK_BARRIER, 18) \
+    X(RANDOM_MASS_VISIBLE, 19) \
+    X(DANGER_ZONE_START, 20) \
+    X(DANGER_ZONE_UPDATE, 21) \
+    X(CHARACTER_DEATH, 22) \
+    X(CHARACTER_EXTINCTION, 23) \
+    X(BARRIER, 30) \
+    X(TRAP_DAMAGED_SMALL, 31) \
+    X(TRAP_DAMAGED_MEDIUM, 32) \
+    X(TRAP_DAMAGED_LARGE, 33) \
+    X(TRAP_CONFUSED_UPDATE, 34) \
+    X(COMMON_CUTIN, 99)
+
+DEFINE_ENUM(QuestEffectType, QUEST_EFFECT_TYPE_LIST)
+DEFINE_ENUM_NAMES(, QuestEffectType, QUEST_EFFECT_TYPE_LIST)
