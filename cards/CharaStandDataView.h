@@ -22,8 +22,9 @@ public:
     Handle<GameImageView> standImage;
     Handle<RawImage> standPicture;
 
-    // Loads the picture of the character's image card; a character without
-    // one (or none) leaves the picture empty.
+    // Loads the picture of the character's image card, fitted within the
+    // view's own rectangle; a character without one (or none) leaves the
+    // picture empty.
     void Init(const std::shared_ptr<UserCharaData>& chara, IMAGE_TYPE imageType = IMAGE_TYPE::CARD_STAND_NORMAL);
     void SetColor(Color color);
 
@@ -31,6 +32,7 @@ public:
     IMAGE_TYPE imageType() const { return imageType_; }
 
 private:
+    void FitPicture();
     int32_t cardId_ = 0;
     IMAGE_TYPE imageType_ = IMAGE_TYPE::CARD_STAND_NORMAL;
 };

@@ -47,6 +47,9 @@ CanvasGroup* Group(Component* c) { return Group(c->object()); }
 Text* Caption(const char* name, SceneObject* parent, const std::string& text, int size, Color color, Vector2 pos,
               Vector2 box) {
     Text* t = Label(name, parent, text, size, color, pos, box);
+    // Large glyphs may reach past their box; they are drawn whole.
+    t->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
+    t->SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
     t->object()->AddComponent<Outline>()->SetEffectColor(Color{0, 0, 0, 0.85f});
     return t;
 }
@@ -212,7 +215,7 @@ void Chara(P* p, SceneObject* group, Vector2 slot) {
     p->charaTransform = chara;
     SceneObject* stand = Rect("Stand", chara, {0, 0}, {440, 600});
     auto* view = stand->AddComponent<CharaStandDataView>();
-    auto* picture = stand->AddComponent<RawImage>();
+    auto* picture = Rect("Picture", stand, {0, 0}, {440, 600})->AddComponent<RawImage>();
     auto* image = stand->AddComponent<GameImageView>();
     image->targetTexture = Handle<RawImage>(picture);
     view->standImage = Handle<GameImageView>(image);
