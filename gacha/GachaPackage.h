@@ -1,0 +1,14 @@
+#pragma once
+// The animated header of a gacha: an animation package whose pages follow
+// its animator.
+
+#include "shell/performers/AnimePackage.h"
+
+class GachaPackagePage : public Performances::AnimePackagePageBase {};
+
+class GachaPackage : public Performances::AnimePackageBase {
+public:
+    // Assembles the package from a page template.
+    void CreatePackage(const SceneObject* pageTemplate, Animator* animator, int32_t gachaId, int32_t pageNum,
+                       PAGE_SWITCH_TYPE switchType, float switchTime);
+};
