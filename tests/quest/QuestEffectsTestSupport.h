@@ -144,6 +144,9 @@ protected:
     }
     std::string WritePicture(const std::string& name) {
         PixelBuffer screen(1200, 750, {0, 0, 0, 255});
+        // A first pass lets the glyph atlas make room for new glyphs: when it
+        // is cleared mid-pass, texts laid out earlier in that pass lose theirs.
+        SceneRenderer::Render(engine, &screen);
         SceneRenderer::Render(engine, &screen);
         const auto dir = std::filesystem::path(APP_BINARY_DIR) / "screens" / "quest_effects";
         std::filesystem::create_directories(dir);

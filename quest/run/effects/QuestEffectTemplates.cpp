@@ -311,6 +311,14 @@ SceneObject* RecoveryView(SceneObject* parent) {
     p->particleSmall = Sparks(root, "ParticleSmall", {0, -60}, Rgb(150, 255, 170), 25, 160, 12)->object();
     p->particleMedium = Sparks(root, "ParticleMedium", {0, -60}, Rgb(120, 255, 150), 60, 240, 16)->object();
     p->particleLarge = Sparks(root, "ParticleLarge", {0, -60}, Rgb(90, 255, 140), 120, 320, 20)->object();
+    // Healing crosses drawn in the interface, more for a larger heal.
+    const Vector2 spots[] = {{0, 60},     {-160, 10}, {170, 30},   {-90, 170}, {100, 190},
+                             {-260, 120}, {260, 140}, {-200, -80}, {210, -60}, {0, 260}};
+    const std::pair<SceneObject*, int> sizes[] = {
+        {p->particleSmall, 3}, {p->particleMedium, 6}, {p->particleLarge, 10}};
+    for (const auto& [node, count] : sizes)
+        for (int i = 0; i < count; ++i)
+            Caption("Cross", node, "＋", 40 + 8 * (i % 3), Rgb(170, 255, 190), spots[i], {80, 80});
     return root;
 }
 
@@ -319,9 +327,9 @@ SceneObject* TreasureView(SceneObject* parent) {
     auto* p = root->AddComponent<QuestEffectTreasureGet>();
     SceneObject* group = Rect("Group", root, {0, 0}, {400, 400});
     p->group = Group(group);
+    p->particle = Sparks(group, "Particle", {0, 30}, Rgb(255, 230, 120), 50, 260, 14);
     StartupViews::Art("Box", group, "quest/quest_treasure_box.png", {0, 30}, {300, 250}, Rgb(150, 90, 40));
     Caption("Caption", group, "宝箱を見つけた！", 44, Rgb(255, 236, 150), {0, -150}, {700, 70});
-    p->particle = Sparks(group, "Particle", {0, 30}, Rgb(255, 230, 120), 50, 260, 14);
     return root;
 }
 
@@ -359,9 +367,9 @@ SceneObject* BannerView(SceneObject* parent, const char* name, const std::string
     SceneObject* group = Rect("Group", root, {0, 0}, {1200, 180});
     p->group = Group(group);
     Board("Band", group, {0, 0}, {1200, 150}, tint);
+    p->particle = Sparks(group, "Particle", {0, 0}, Color{tint.r, tint.g, tint.b, 1}, 40, 300, 12);
     SceneObject* slot = Rect("TextSlot", group, {0, 0}, {1000, 120});
     p->uiText = Caption("Text", slot, text, 56, Color::white(), {0, 0}, {1000, 120});
-    p->particle = Sparks(group, "Particle", {0, 0}, Color{tint.r, tint.g, tint.b, 1}, 40, 300, 12);
     // Shown by the quest performer once it has started the banner.
     root->SetActive(false);
     return root;
@@ -373,10 +381,14 @@ SceneObject* SoundBackdropView(SceneObject* parent, const char* name, const std:
     auto* p = root->AddComponent<QuestEffectBase>();
     p->soundName = sound;
     p->perticleInterval = 0.8f;
+    // Particles first: the labels draw over them.
+    p->particle = Sparks(root, "Particle", {0, 0}, Color{tint.r, tint.g, tint.b, 1}, 60, 260, 16)->object();
     Image* back = Board("Background", root, {0, 0}, kFull, tint);
     p->background = Group(back);
+    Image* shield = Board("Shield", back->object(), {0, 40}, {320, 320}, Rgb(200, 230, 255, 80));
+    shield->object()->transform()->SetLocalRotationZ(45);
+    Board("Core", shield->object(), {0, 0}, {220, 220}, Rgb(230, 245, 255, 110));
     Caption("Caption", back->object(), text, 56, Color::white(), {0, -240}, {900, 80});
-    p->particle = Sparks(root, "Particle", {0, 0}, Color{tint.r, tint.g, tint.b, 1}, 60, 260, 16)->object();
     return root;
 }
 
