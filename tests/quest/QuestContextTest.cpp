@@ -7,6 +7,8 @@
 #include "base/util/AppRandom.h"
 #include "model/user/DeckSlotInfo.h"
 #include "quest/run/QuestContext.h"
+#include "quest/run/effects/QuestEffectTemplates.h"
+#include "quest/run/effects/QuestPerformer.h"
 #include "teams/CharaPowerDetailModalDisplayOption.h"
 #include "tests/quest/QuestRunTestSupport.h"
 
@@ -152,6 +154,18 @@ TEST_F(QuestContextTest, SpeedAndAutoPlayComeFromTheOptionsAndAreStored) {
     auto next = NewRun();
     EXPECT_EQ(next->speed(), 3.0f);
     EXPECT_TRUE(next->isAutoPlay);
+}
+
+TEST_F(QuestContextTest, TheBoundPerformerHoldsTheRunAndFollowsItsSpeed) {
+    auto* performer = engine.templates().Instantiate<Performances::QuestPerformer>(QuestEffectTemplates::PERFORMER_PATH,
+                                                                                   canvasObject);
+    QuestContext c(100, 1, nullptr, 0);
+    c.ChangeSpeed(2.0f);
+    c.InitializeContext(nullptr, nullptr, nullptr, performer);
+    EXPECT_EQ(performer->questContext, &c);
+    EXPECT_EQ(performer->QuestSpeed.Value(), 2.0f);  // the current speed at once
+    c.ChangeSpeed(3.0f);
+    EXPECT_EQ(performer->QuestSpeed.Value(), 3.0f);
 }
 
 TEST_F(QuestContextTest, AMissingEventRowIsLoggedAndTheRunIsNoEventRun) {
