@@ -93,6 +93,20 @@ TEST_F(QuestEffectsTest, EachEffectReportsOnceAtItsTimeAndFollowsTheSpeedOfItsMa
     }
 }
 
+TEST_F(QuestEffectsTest, TheTitleImagesFollowTheLastPieceHome) {
+    // One piece: its move ends at 0.6 s, and the images fade in from there.
+    SceneObject* root = engine.templates().Instantiate(QuestEffectTemplates::PathOf(QET::QUEST_START), canvasObject);
+    auto* fx = root->GetComponent<QuestEffectStart>();
+    fx->textRoots.resize(1);
+    fx->textImages.resize(1);
+    fx->Initialize(QuestEffectArgs{});
+    Run(0.6f);
+    EXPECT_NEAR(fx->textImages[0]->alpha(), 0, 0.04f);
+    Run(0.25f);
+    EXPECT_NEAR(fx->textImages[0]->alpha(), 0.5f, 0.04f);
+    EXPECT_NEAR(fx->textRoots[0]->object()->transform()->localPosition().x, 0, 1e-3);
+}
+
 TEST_F(QuestEffectsTest, TheBossKindsFlashAndZoomOnTheirOwnClock) {
     performer->SetQuestSpeed(2);
     performer->Run(QET::BOSS_ENCOUNTER, {EnemyType::BOSS});
