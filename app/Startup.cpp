@@ -50,7 +50,9 @@
 #include "frame/core/ITutorial.h"
 #include "shell/ShellServices.h"
 #include "shell/startup/StartupPages.h"
-#include "shell/startup/TutorialStandin.h"
+#include "story/tutorial/TutorialManager.h"
+#include "story/tutorial/TutorialViewer.h"
+#include "story/tutorial/TutorialWorld.h"
 
 namespace {
 
@@ -214,8 +216,9 @@ void WireSubsystems() {
         // the real card and team widgets (the item view's card face among them)
         CardsSubsystem::Register(engine->templates());
         TeamsSubsystem::Register(engine->templates());
-        EventsSubsystem::Register(engine->templates());       // the present box
-        AccessModalTemplates::Register(engine->templates());  // the retry dialog and the size question
+        EventsSubsystem::Register(engine->templates());         // the present box
+        AccessModalTemplates::Register(engine->templates());    // the retry dialog and the size question
+        TutorialViewer::RegisterTemplate(engine->templates());  // the tutorial's curtain, arrow and explanations
     }
     CacheClearModalController::RegisterTemplate();  // the settings' cache-clear dialog
     QuestRunTemplates::Register();                  // the quest run's rows, gauge, badges, counter and modals
@@ -247,11 +250,15 @@ void WireSubsystems() {
         // pointer events for every screen canvas of the process
         SceneObject::Create("EventSystem", root)->AddComponent<EventSystem>();
     });
-    // the start-up pages, and the tutorial until the story layer brings it
-    StartupPages::Install();
+    StartupPages::Install();  // the start-up pages
     frame.startPageFactory = StartupPages::Make;
-    AppMgrs::SetTutorial(&TutorialStandin::instance());
-    frame.tutorial = &TutorialStandin::instance();
+    // The tutorial: its state for the frame, its operations for the screens
+    // and the step id of every request.
+    static SceneTutorialWorld tutorialWorld;
+    static TutorialManager tutorial(tutorialWorld);
+    AppMgrs::SetTutorial(&tutorial);
+    frame.tutorial = &tutorial;
+    net.tutorial = &tutorial.accessHook();
 }
 
 }  // namespace Startup

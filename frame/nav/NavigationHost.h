@@ -61,6 +61,9 @@ public:
     // (at once without a current header).
     virtual void SetHeaderActive(bool active, std::function<void()> done) = 0;
     virtual void UpdateHeader(const std::shared_ptr<PanelDisplayOption>& panel) = 0;
+    // The tutorial lifts the footer button of a page above its curtain;
+    // false when no footer can.
+    virtual bool SetTutorialFotter(DEFINE_APP::PAGE_ID /*page*/) { return false; }
     virtual void UpdateFooter(const std::shared_ptr<PanelDisplayOption>& panel) = 0;
     virtual void UpdateSidebar(const std::shared_ptr<PanelDisplayOption>& panel) = 0;
     // The scene's background for the panel; false when the scene has no

@@ -3,11 +3,14 @@
 // tutorial battle and the favourite-character choice.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "frame/nav/DisplayOption.h"
+
+class MstStoryBaseData;
 
 class AdventureTopPanelDisplayOption : public PanelDisplayOption {
 public:
@@ -19,16 +22,31 @@ public:
 
     std::optional<std::string> type;
     int32_t episodeId = -1;
+    // The episode to play and the way back when it ends (none: the story
+    // player's own default), handed on from the page option.
+    std::shared_ptr<const MstStoryBaseData> storyData;
+    std::function<void()> endCallback;
 };
 
+// The story page: an episode's master row and the action that brings the
+// player back once the story ends. Built from a parameter tree (a tutorial
+// step's page) it carries neither and its panel reads the tree instead.
 class AdventurePageDisplayOption : public PageDisplayOption {
 public:
     AdventurePageDisplayOption() = default;
     explicit AdventurePageDisplayOption(const AppDataPtr& /*param*/) {}
+    AdventurePageDisplayOption(std::shared_ptr<const MstStoryBaseData> story, std::function<void()> back)
+        : storyData(std::move(story)), endCallback(std::move(back)) {}
     DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::ADVENTURE; }
     std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
-        return std::make_shared<AdventureTopPanelDisplayOption>();
+        auto panel = std::make_shared<AdventureTopPanelDisplayOption>();
+        panel->storyData = storyData;
+        panel->endCallback = endCallback;
+        return panel;
     }
+
+    std::shared_ptr<const MstStoryBaseData> storyData;
+    std::function<void()> endCallback;
 };
 
 class AnimeBattleTopPanelDisplayOption : public PanelDisplayOption {

@@ -89,7 +89,7 @@ namespace {
 class NoTutorial final : public ITutorialManager {
 public:
     bool isTutorial() override { return false; }
-    void ApiTutorialBlank(std::function<void()> done) override {
+    void ApiTutorialBlank(std::function<void()> done, AppValue) override {
         AppDebug::LogWarning("no tutorial installed: step update not sent");
         if (done) done();
     }

@@ -129,6 +129,9 @@ bool DefaultNavigationHost::isLogined() { return FrameServices::Get().player->is
 
 bool DefaultNavigationHost::isTutorial() { return ITutorialState::IsTutorialRunning(); }
 
+// The favourite picked in the tutorial (the tutorial manager keeps it).
+int32_t DefaultNavigationHost::tutorialFavoriteId() { return AppMgrs::tutorial().favoriteId(); }
+
 bool DefaultNavigationHost::hasTutorialActionTable() {
     return MasterDataPack::instance().Exists("m_front_tutorial_action");
 }

@@ -41,7 +41,7 @@ public:
     void ChangePanelAnalytics(const std::shared_ptr<PanelDisplayOption>&) override {}
     bool isLogined() override;
     bool isTutorial() override;
-    int32_t tutorialFavoriteId() override { return 0; }
+    int32_t tutorialFavoriteId() override;
     bool hasTutorialActionTable() override;
     std::vector<NavExplainRow> GetExplainPanel(DEFINE_APP::PANEL_ID, bool) override { return {}; }
     void AddExplainDownload(const NavExplainRow&, IPreDownload&) override {}

@@ -108,8 +108,8 @@ void PrepareTopPanelController::AfterUserTables() {
     };
     ITutorialManager& tutorial = AppMgrs::tutorial();
     if (tutorial.isTutorial() &&
-        PrepareRules::AdvancesBeforeDownload(PlayerStep(), PrepareRules::Steps::FromMaster(), tutorial.skipWorldMovie,
-                                             tutorial.skipOpeningMovie)) {
+        PrepareRules::AdvancesBeforeDownload(PlayerStep(), PrepareRules::Steps::FromMaster(), tutorial.skipWorldMovie(),
+                                             tutorial.skipOpeningMovie())) {
         PostStepUpdate(start);
         return;
     }

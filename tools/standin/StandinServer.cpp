@@ -1,6 +1,7 @@
 #include "tools/standin/StandinServer.h"
 #include "tools/standin/DeckCommands.h"
 #include "tools/standin/PresentCommands.h"
+#include "tools/standin/StoryCommands.h"
 
 #include <httplib.h>
 
@@ -96,6 +97,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     handlers_["util/user"] = [](StandinCommand&) { return StandinAnswer{}; };
     StandinDeckCommands::Install(*this);
     StandinPresentCommands::Install(*this);
+    StandinStoryCommands::Install(*this);
     InstallStartupCommands();
 }
 
