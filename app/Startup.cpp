@@ -50,6 +50,7 @@
 #include "frame/core/ITutorial.h"
 #include "shell/ShellServices.h"
 #include "shell/startup/StartupPages.h"
+#include "story/tutorial/FavoritePick.h"
 #include "story/tutorial/TutorialManager.h"
 #include "story/tutorial/TutorialViewer.h"
 #include "story/tutorial/TutorialWorld.h"
@@ -219,6 +220,7 @@ void WireSubsystems() {
         EventsSubsystem::Register(engine->templates());         // the present box
         AccessModalTemplates::Register(engine->templates());    // the retry dialog and the size question
         TutorialViewer::RegisterTemplate(engine->templates());  // the tutorial's curtain, arrow and explanations
+        FavoritePick::RegisterTemplates(engine->templates());   // the tutorial's favourite page, grid and profile
     }
     CacheClearModalController::RegisterTemplate();  // the settings' cache-clear dialog
     QuestRunTemplates::Register();                  // the quest run's rows, gauge, badges, counter and modals

@@ -1,6 +1,8 @@
 #include "teams/TeamsSubsystem.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "teams/CharaLongDataView.h"
+#include "teams/CharaProfilePanel.h"
 #include "teams/CharaTrustMeterDataView.h"
 #include "teams/TrustUpPerformers.h"
 
@@ -13,6 +15,8 @@ void Register(TemplateRegistry& templates) {
     ComponentTypes::Register<Performances::TrustUpCharaIconPerformer>("TrustUpCharaIconPerformer");
     CharaTrustMeterDataView::RegisterTemplate(templates);
     CharaTrustMeterAnimationDataView::RegisterTemplate(templates);
+    CharaLongDataView::RegisterTemplate(templates);
+    CharaProfilePanelController::RegisterTemplate(templates);
 }
 
 }  // namespace TeamsSubsystem
