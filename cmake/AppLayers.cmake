@@ -131,6 +131,14 @@ function(app_add_benchmarks)
       target_link_libraries(bench_${name} PRIVATE app_standin)
     endif()
   endforeach()
+  # libcsv is a measuring peer of the story script benchmark only.
+  if(TARGET bench_story_script)
+    find_library(CSV_LIBRARY csv)
+    if(CSV_LIBRARY)
+      target_link_libraries(bench_story_script PRIVATE ${CSV_LIBRARY})
+      target_compile_definitions(bench_story_script PRIVATE APP_HAVE_LIBCSV)
+    endif()
+  endif()
 endfunction()
 
 # fuzz/<name>.cpp become fuzz_<name> (clang with libFuzzer).
