@@ -27,6 +27,7 @@ const char* CommandLine::Usage() {
            "  --server URL         the game and content server (for example http://127.0.0.1:8080)\n"
            "  --security-file FILE the deployment's security settings\n"
            "  --walk startup       tap through splash, title, agreement, login and prepare to home; fails if stalled\n"
+           "  --walk tutorial      the same, then through the tutorial to home once it is over\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 
@@ -61,7 +62,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             while (!c.serverUrl.empty() && c.serverUrl.back() == '/') c.serverUrl.pop_back();
         } else if (a == "--walk") {
             c.walk = value("--walk");
-            if (c.walk != "startup") throw std::invalid_argument("--walk knows only \"startup\"");
+            if (c.walk != "startup" && c.walk != "tutorial")
+                throw std::invalid_argument("--walk knows only \"startup\" and \"tutorial\"");
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

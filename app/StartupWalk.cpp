@@ -16,6 +16,7 @@
 #include "frame/transition/TransitionComponent.h"
 #include "shell/startup/AgreementModal.h"
 #include "shell/startup/HomeStandin.h"
+#include "model/user/UserDataPack.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ std::string StartupWalk::CurrentScreen() {
         auto* ctrl = modal->GetComponent<AgreementModalController>();
         return ctrl && ctrl->displayed ? "agreement" : "";
     }
+    // The tutorial's explanation and its confirmation lie over the panel.
+    if (FindActive(root, "TapScreen")) return "explain";
+    if (FindActive(root, "BtnDone") && FindActive(root, "CharaProfileTutorial")) return "confirm";
     PageMonoManager* page = AppMgrs::page();
     if (page == nullptr) return "";
     switch (page->currentPanelId()) {
@@ -62,6 +66,8 @@ std::string StartupWalk::CurrentScreen() {
         case DEFINE_APP::PANEL_ID::TITLE_TOP: return "title";
         case DEFINE_APP::PANEL_ID::PREPARE_TOP: return "prepare";
         case DEFINE_APP::PANEL_ID::HOME_TOP: return "home";
+        case DEFINE_APP::PANEL_ID::FAVORITE_TOP: return "favorite";
+        case DEFINE_APP::PANEL_ID::CHARA_PROFILE: return "profile";
         default: return "";
     }
 }
@@ -134,7 +140,18 @@ void StartupWalk::Step() {
 
     SceneObject* root = SceneRoot();
     if (screen_ == "home" && settled) {
-        if (HomeStandinPanelController::reached()) Finish(true, "");
+        // The tutorial walk ends at the home the end of the tutorial opens.
+        const bool over = !options_.tutorial || !UserDataPack::instance().param().isTutorial();
+        if (HomeStandinPanelController::reached() && over) Finish(true, "");
+    } else if (screen_ == "favorite" && settled) {
+        Tap(FindActive(root, "Plate"));  // the first character of the row
+    } else if (screen_ == "profile" && settled) {
+        Tap(FindActive(root, "BtnNext"));
+    } else if (screen_ == "confirm" && settled) {
+        Tap(FindActive(root, "BtnDone"));
+    } else if (screen_ == "explain") {
+        // A page takes a tap once its hint shows; each tap turns a page.
+        Tap(FindActive(root, "ExplainButton"));
     } else if (screen_ == "splash") {
         // Taps only count once the device has started before or the logo shows.
         if (frame - lastTapFrame_ > 30) Tap(FindActive(root, "SplashTopPanel"));

@@ -1,6 +1,8 @@
 #pragma once
 // A scripted walk through the start-up flow by injected touches: splash,
-// title, the terms agreement, login, prepare, home. Each frame it looks at
+// title, the terms agreement, login, prepare, home. The tutorial walk goes
+// on from prepare through the tutorial a new player meets (the favourite
+// pick, the profile, the confirmation, the explanations) to home. Each frame it looks at
 // what is on screen, taps what a new player would tap, writes one picture per
 // screen when asked, and ends the run at home or when nothing changed for too
 // long.
@@ -19,6 +21,7 @@ public:
     struct Options {
         std::string screenshotDir;  // empty: no pictures
         double stallSeconds = 60;   // no new screen for this long: failed
+        bool tutorial = false;      // walk the tutorial too; ends at home once it is over
     };
     StartupWalk(Engine& engine, FrameOutput& output, Options options);
 
@@ -32,7 +35,8 @@ public:
     const std::string& failure() const { return failure_; }
 
     // What is on screen, as the walk names it ("splash", "title",
-    // "agreement", "prepare", "home", or "" while switching).
+    // "agreement", "prepare", "favorite", "profile", "confirm", "explain",
+    // "home", or "" while switching).
     static std::string CurrentScreen();
 
 private:

@@ -124,7 +124,8 @@ int Run(const CommandLine& cmd) {
 
     std::unique_ptr<StartupWalk> walk;
     if (!cmd.walk.empty()) {
-        walk = std::make_unique<StartupWalk>(engine, output, StartupWalk::Options{cmd.screenshotDir});
+        walk = std::make_unique<StartupWalk>(engine, output,
+                                             StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial"});
         engine.AddPhaseHandler(FramePhase::Update, "startup-walk", [&walk] { walk->Step(); });
     }
     DialogEcho dialogs;

@@ -1,6 +1,7 @@
 #include "cards/CardViewKit.h"
 
 #include "engine/core/Transform.h"
+#include "net/image/GameImageView.h"
 
 namespace CardViewKit {
 
@@ -46,6 +47,14 @@ SceneObject* Badge(const std::string& name, SceneObject* parent, float x, float 
     Image* plate = Panel(name, parent, x, y, w, h, color);
     Label("Caption", plate->object(), 0, 0, w, h, caption, fontSize, Color::white());
     return plate->object();
+}
+
+GameImageView* PictureView(SceneObject* o) {
+    auto* raw = o->AddComponent<RawImage>();
+    raw->SetRaycastTarget(false);
+    auto* view = o->AddComponent<GameImageView>();
+    view->targetTexture = Handle<RawImage>(raw);
+    return view;
 }
 
 Image* Bar(const std::string& name, SceneObject* parent, float x, float y, float w, float h, Color color) {

@@ -11,6 +11,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
+class GameImageView;
+
 namespace CardViewKit {
 
 // Colours of the card screens' stand-in art.
@@ -33,6 +35,9 @@ Text* Label(const std::string& name, SceneObject* parent, float x, float y, floa
 // A coloured plate with a white caption; returns the plate's object.
 SceneObject* Badge(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
                    const std::string& caption, Color color, int fontSize = 16);
+// A downloaded picture on the object: a texture that takes no touches and
+// the view that loads it.
+GameImageView* PictureView(SceneObject* o);
 // A horizontally filled bar image (fill from the left).
 Image* Bar(const std::string& name, SceneObject* parent, float x, float y, float w, float h, Color color);
 

@@ -44,8 +44,7 @@ void CharaLongDataView::RegisterTemplate(TemplateRegistry& templates) {
         Image* plate = Panel("Plate", root, 0, 0, kWidth, kHeight, kPlate, true);
         view->button = plate->object()->AddComponent<Button>();
         SceneObject* pic = Box("Picture", root, 0, 30, kWidth - 14, kWidth - 14);
-        pic->AddComponent<Image>()->SetRaycastTarget(false);
-        view->picture = pic->AddComponent<GameImageView>();
+        view->picture = PictureView(pic);
         Text* name = Label("Name", root, 0, -100, kWidth - 8, 70, "", 20, kPaper);
         name->SetHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
         view->txtName = name;

@@ -63,8 +63,7 @@ void CharaProfilePanelController::RegisterTemplate(TemplateRegistry& templates) 
         auto* panel = root->AddComponent<CharaProfilePanelController>();
         Panel("Back", root, 0, 0, DrawnParts::kScreenWidth, DrawnParts::kScreenHeight, kPaper, true);
         SceneObject* pic = Box("Picture", root, -260, 0, 420, 420);
-        pic->AddComponent<Image>()->SetRaycastTarget(false);
-        panel->picture = pic->AddComponent<GameImageView>();
+        panel->picture = PictureView(pic);
         panel->txtName = Label("Name", root, 260, 200, 520, 60, "", 40, kInk);
         return root;
     });

@@ -3,6 +3,7 @@
 #include "data/prefs/UserPrefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "frame/core/AppMgrs.h"
 #include "frame/options/ShellOptions.h"
 #include "model/user/UserDataPack.h"
 #include "shell/startup/StartupPages.h"
@@ -24,6 +25,11 @@ void HomeStandinPanelController::ViewActionInstantiate() {
 void HomeStandinPanelController::ViewActionDidAppear() {
     reached() = true;
     PanelController::ViewActionDidAppear();
+}
+
+void HomeStandinPanelController::TutorialViewActionDidAppear() {
+    ViewActionDidAppear();
+    AppMgrs::tutorial().NextCommand();
 }
 
 namespace {

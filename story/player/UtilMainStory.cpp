@@ -142,7 +142,7 @@ std::function<void()> CurrentPageReturn() {
 
 }  // namespace
 
-void AdventureStart(STORY_TYPE type, int32_t id, std::function<void()> endCallback) {
+std::optional<AdventureStartPlan> PlanAdventureStart(STORY_TYPE type, int32_t id, std::function<void()> endCallback) {
     std::optional<StartTarget> target;
     try {
         target = TargetOf(type, id);
@@ -153,19 +153,27 @@ void AdventureStart(STORY_TYPE type, int32_t id, std::function<void()> endCallba
     }
     if (!target || !target->row) {
         AppDebug::Log("failed AdventureStart()", AppDebug::LogType::Develop);
-        return;
+        return std::nullopt;
     }
     if (!endCallback) endCallback = CurrentPageReturn();
-    auto page = std::make_shared<AdventurePageDisplayOption>(target->row, std::move(endCallback));
-    AppValue params = AppValue::NewMap();
-    params.map()->set(target->key, id);
-    auto success = [page](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {
+    AdventureStartPlan plan;
+    plan.api = target->api;
+    plan.params = AppValue::NewMap();
+    plan.params.map()->set(target->key, id);
+    plan.page = std::make_shared<AdventurePageDisplayOption>(target->row, std::move(endCallback));
+    return plan;
+}
+
+void AdventureStart(STORY_TYPE type, int32_t id, std::function<void()> endCallback) {
+    std::optional<AdventureStartPlan> plan = PlanAdventureStart(type, id, std::move(endCallback));
+    if (!plan) return;
+    auto success = [page = plan->page](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {
         if (SceneMonoManager* scene = AppMgrs::scene()) scene->Next(page, true);
     };
-    auto access = ApiAccess::Create(target->api, params, success, false, {}, {});
+    auto access = ApiAccess::Create(plan->api, plan->params, success, false, {}, {});
     AccessMonoManager* queue = AccessMonoManager::Current();
     if (queue == nullptr) {
-        AppDebug::LogWarning(std::string("no request queue: ") + target->api + " not sent");
+        AppDebug::LogWarning("no request queue: " + plan->api + " not sent");
         return;
     }
     queue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);

@@ -4,13 +4,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/csv/CSVReader.h"
+#include "data/tree/AppValue.h"
 #include "engine/core/FieldTable.h"
+
+class AdventurePageDisplayOption;
 
 namespace UtilMain {
 
@@ -52,6 +56,17 @@ std::optional<std::vector<T>> ShapeListCsv(std::string_view text) {
     }
     return out;
 }
+
+// What a story start sends and opens: the command path, its one parameter
+// and the story page with its way back.
+struct AdventureStartPlan {
+    std::string api;
+    AppValue params;
+    std::shared_ptr<AdventurePageDisplayOption> page;
+};
+// The plan of AdventureStart; none (logged) for CROSS, EXTRA and an id the
+// table lacks; std::out_of_range for a type outside the enum.
+std::optional<AdventureStartPlan> PlanAdventureStart(STORY_TYPE type, int32_t id, std::function<void()> endCallback);
 
 // Tells the server that the player opens the episode `id` of the table that
 // `type` selects, then opens the story page; `endCallback` is the story's

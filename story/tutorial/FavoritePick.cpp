@@ -92,10 +92,9 @@ SceneObject* BuildListModal(SceneObject* parent) {
 SceneObject* BuildProfileOverlay(SceneObject* parent) {
     SceneObject* root = Fill("CharaProfileTutorial", parent);
     auto* overlay = root->AddComponent<TutorialCharaProfille>();
-    SceneObject* thumb = Box("Thumbnail", root, 280, 40, 440, 330);
-    thumb->AddComponent<Image>()->SetRaycastTarget(false);
-    overlay->imageView = thumb->AddComponent<GameImageView>();
-    overlay->startVideo = CaptionButton("BtnVideo", root, 280, -170, 300, 60, "紹介ムービー", kPlate, 24);
+    SceneObject* thumb = Box("Thumbnail", root, 280, -20, 400, 300);
+    overlay->imageView = PictureView(thumb);
+    overlay->startVideo = CaptionButton("BtnVideo", root, -260, -290, 300, 70, "紹介ムービー", kPlate, 26);
     overlay->endVideo = overlay->startVideo;
     overlay->back = CaptionButton("BtnBack", root, 100, -290, 240, 70, "もどる", kPlate, 26);
     overlay->next = CaptionButton("BtnNext", root, 400, -290, 280, 70, "このキャラにする", kAccent, 26);

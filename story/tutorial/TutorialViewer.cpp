@@ -98,8 +98,7 @@ SceneObject* Build(SceneObject* parent) {
     CardViewKit::Panel("Back", box, 0, 0, 992, 222, kBox);
     Image* iconFrame = CardViewKit::Panel("IconFrame", box, -390, 0, 180, 180, Color{0.86f, 0.84f, 0.9f, 1});
     SceneObject* icon = CardViewKit::Box("Icon", iconFrame->object(), 0, 0, 170, 170);
-    icon->AddComponent<Image>()->SetRaycastTarget(false);
-    v->imageViewExlpainThumbnailChara = icon->AddComponent<GameImageView>();
+    v->imageViewExlpainThumbnailChara = CardViewKit::PictureView(icon);
     Text* name = CardViewKit::Label("Name", box, 100, 74, 740, 44, "", 30, CardViewKit::kInk, TextAnchor::MiddleLeft);
     name->SetSupportRichText(true);
     v->imageViewExlpainThumbnailCharaName = name;

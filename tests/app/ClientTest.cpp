@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -70,7 +71,8 @@ TEST(ClientExecutable, FirstStartCopiesThePresetsIntoTheStore) {
 // The stand-in server as its own process, as scripts/run starts it.
 class StandinProcess {
 public:
-    explicit StandinProcess(const std::filesystem::path& dir) {
+    // `extra`: one more option with its value for the stand-in ("--tutorial-step 1001").
+    explicit StandinProcess(const std::filesystem::path& dir, std::pair<std::string, std::string> extra = {}) {
         std::filesystem::create_directories(dir);
         const std::string portFile = (dir / "port").string();
         const std::string fixtures = std::string(APP_SOURCE_DIR) + "/fixtures";
@@ -78,7 +80,11 @@ public:
         if (pid_ == 0) {
             FILE* out = std::freopen(portFile.c_str(), "w", stdout);
             (void)out;
-            execl(APP_STANDIN_EXE, APP_STANDIN_EXE, "--port", "0", "--fixtures", fixtures.c_str(), (char*)nullptr);
+            if (extra.first.empty())
+                execl(APP_STANDIN_EXE, APP_STANDIN_EXE, "--port", "0", "--fixtures", fixtures.c_str(), (char*)nullptr);
+            else
+                execl(APP_STANDIN_EXE, APP_STANDIN_EXE, "--port", "0", "--fixtures", fixtures.c_str(),
+                      extra.first.c_str(), extra.second.c_str(), (char*)nullptr);
             _exit(127);
         }
         for (int i = 0; i < 200 && port_.empty(); ++i) {
@@ -135,6 +141,26 @@ TEST(ClientExecutable, WalksTheStartupFlowToHomeByTouches) {
     EXPECT_EQ(again.output.find("walk: on agreement"), std::string::npos) << again.output;
     EXPECT_EQ(Pictures(dir / "again"),
               (std::vector<std::string>{"01-splash.png", "02-title.png", "03-prepare.png", "04-home.png"}));
+    std::filesystem::remove_all(dir);
+}
+
+// A new player in the tutorial: the favourite pick, its profile and
+// confirmation, the explanation pages on home, and home once the last step
+// request has ended the tutorial (the walk ends only then).
+TEST(ClientExecutable, WalksTheTutorialToItsEndByTouches) {
+    auto dir = TempDir("client-tutorial");
+    StandinProcess server(dir, {"--tutorial-step", "1001"});
+    ASSERT_TRUE(server.started());
+    RunResult r = RunClient("--walk tutorial --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                            (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("walk: reached home"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("client: dialog \"確認\": 星野 ひかり / でよろしいですか？"), std::string::npos)
+        << r.output;
+    EXPECT_EQ(Pictures(dir / "shots"),
+              (std::vector<std::string>{"01-splash.png", "02-title.png", "03-agreement.png", "04-prepare.png",
+                                        "05-favorite.png", "06-profile.png", "07-confirm.png", "08-explain.png",
+                                        "09-explain.png", "10-home.png"}));
     std::filesystem::remove_all(dir);
 }
 #endif

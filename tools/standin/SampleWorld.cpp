@@ -434,6 +434,7 @@ SampleWorld::Login SampleWorld::LoginDevice(const std::string& uuid) {
         int64_t id = nextUserId_++;
         u.param.map()->set("user_id", std::to_string(id));
         u.param.map()->set("my_game_id", std::to_string(id * 7919 % 1000000000));
+        if (options_.newPlayerTutorialStep) u.param.map()->set("tutorial_step", *options_.newPlayerTutorialStep);
         it = users_.emplace(uuid, std::move(u)).first;
         result.created = true;
     }

@@ -36,6 +36,9 @@ public:
         // The production setting: master tables and the data-file types are
         // served AES-encrypted. Off plays a development server (plain files).
         bool encrypted = true;
+        // A new player starts at this tutorial step (none: the player
+        // fixture's own, past the tutorial).
+        std::optional<int32_t> newPlayerTutorialStep;
     };
 
     // Loads and checks the fixtures. Throws std::runtime_error naming the file

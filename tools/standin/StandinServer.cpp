@@ -72,7 +72,8 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
         secrets_ =
             AppSecrets::LoadFile(options_.securityFile.empty() ? AppSecrets::DefaultPath() : options_.securityFile);
     }
-    world_ = std::make_unique<SampleWorld>(SampleWorld::Options{options_.fixturesDir, secrets_, options_.encrypted});
+    world_ = std::make_unique<SampleWorld>(
+        SampleWorld::Options{options_.fixturesDir, secrets_, options_.encrypted, options_.newPlayerTutorialStep});
     handlers_["auth/login"] = [](StandinCommand& cmd) {
         StandinAnswer a;
         const AppValue* uuid = Member(cmd.action, "uuid");

@@ -76,6 +76,8 @@ public:
         int port = 0;           // 0: any free port
         // The server's clock as "yyyy-MM-dd HH:mm:ss"; none: the real time (UTC).
         std::optional<std::string> fixedTime;
+        // New players start at this tutorial step (none: past the tutorial).
+        std::optional<int32_t> newPlayerTutorialStep;
     };
     using CommandHandler = std::function<StandinAnswer(StandinCommand&)>;
 

@@ -1,7 +1,7 @@
 // standin: the stand-in game and content server on 127.0.0.1.
 //
 //   standin [--port N] [--fixtures DIR] [--security-file PATH] [--plain]
-//           [--time "yyyy-MM-dd HH:mm:ss"]
+//           [--time "yyyy-MM-dd HH:mm:ss"] [--tutorial-step N]
 //       Serves until SIGINT or SIGTERM. The first line on stdout is the bound
 //       port, alone (scripts/run and process-level tests read it).
 //   standin --fixtures DIR --export OUT   writes the generated lists and
@@ -27,20 +27,31 @@ namespace {
 int Usage(const std::string& problem) {
     std::cerr << "standin: " << problem << "\n"
               << "usage: standin [--port N] [--fixtures DIR] [--security-file PATH] [--plain]\n"
-              << "               [--time \"yyyy-MM-dd HH:mm:ss\"] [--export DIR | --check DIR]\n";
+              << "               [--time \"yyyy-MM-dd HH:mm:ss\"] [--tutorial-step N]\n"
+              << "               [--export DIR | --check DIR]\n";
     return 2;
 }
 
 // Digits only: no sign, no white space, no trailing text.
-std::optional<int> ParsePort(const std::string& text) {
-    if (text.empty() || text.size() > 5) return std::nullopt;
-    int port = 0;
+// A whole number of at most `digits` decimal digits.
+std::optional<int> ParseDigits(const std::string& text, size_t digits) {
+    if (text.empty() || text.size() > digits) return std::nullopt;
+    int n = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
-        port = port * 10 + (c - '0');
+        n = n * 10 + (c - '0');
     }
-    if (port > 65535) return std::nullopt;
-    return port;
+    return n;
+}
+
+std::optional<int> ParseStep(const std::string& text) {
+    std::optional<int> n = ParseDigits(text, 9);
+    return n && *n > 0 ? n : std::nullopt;
+}
+
+std::optional<int> ParsePort(const std::string& text) {
+    std::optional<int> n = ParseDigits(text, 5);
+    return n && *n <= 65535 ? n : std::nullopt;
 }
 
 // The time is sent verbatim as the answers' "server_date_time", so it must
@@ -83,6 +94,12 @@ int main(int argc, char** argv) {
                 std::string v = value();
                 if (!IsServerTime(v)) return Usage("--time takes a time as \"yyyy-MM-dd HH:mm:ss\", not \"" + v + "\"");
                 options.fixedTime = v;
+            } else if (a == "--tutorial-step") {
+                // New players start in the tutorial at this step.
+                std::string v = value();
+                std::optional<int> step = ParseStep(v);
+                if (!step) return Usage("--tutorial-step takes a step id, not \"" + v + "\"");
+                options.newPlayerTutorialStep = *step;
             } else if (a == "--export") {
                 exportDir = value();
             } else if (a == "--check") {

@@ -298,4 +298,20 @@ protected:
     PageMonoManager* mgr = nullptr;
 };
 
+// The common page and the home and profile panels as test views.
+inline void RegisterHomeViews(TemplateRegistry& templates) {
+    templates.Register(std::string(DEFINE_PREFAB::PAGE_COMMON), [](SceneObject* parent) {
+        SceneObject* page = SceneObject::CreateRect("CommonPage", parent);
+        page->AddComponent<TestPage>()->main2DCamera = SceneObject::CreateRect("main2D", page);
+        return page;
+    });
+    for (DEFINE_APP::PANEL_ID id : {DEFINE_APP::PANEL_ID::HOME_TOP, DEFINE_APP::PANEL_ID::HOME_USER_PROFILE}) {
+        templates.Register(DEFINE_PREFAB::GetPanelPath(id), [id](SceneObject* parent) {
+            SceneObject* o = SceneObject::CreateRect(DEFINE_APP::PanelKeyName(id), parent);
+            o->AddComponent<TestPanel>();
+            return o;
+        });
+    }
+}
+
 }  // namespace nav_test

@@ -19,18 +19,7 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         TemplateRegistry& templates = engine_->templates();
-        templates.Register(std::string(DEFINE_PREFAB::PAGE_COMMON), [](SceneObject* parent) {
-            SceneObject* page = SceneObject::CreateRect("CommonPage", parent);
-            page->AddComponent<nav_test::TestPage>()->main2DCamera = SceneObject::CreateRect("main2D", page);
-            return page;
-        });
-        for (PANEL_ID id : {PANEL_ID::HOME_TOP, PANEL_ID::HOME_USER_PROFILE}) {
-            templates.Register(DEFINE_PREFAB::GetPanelPath(id), [id](SceneObject* parent) {
-                SceneObject* o = SceneObject::CreateRect(DEFINE_APP::PanelKeyName(id), parent);
-                o->AddComponent<nav_test::TestPanel>();
-                return o;
-            });
-        }
+        nav_test::RegisterHomeViews(templates);
     }
     PageMonoManager* Pages() { return AppMgrs::page(); }
     bool Idle() {
