@@ -54,6 +54,7 @@
 #include "story/tutorial/TutorialManager.h"
 #include "story/tutorial/TutorialViewer.h"
 #include "story/tutorial/TutorialWorld.h"
+#include "room/space/RoomResourcesCache.h"
 
 namespace {
 
@@ -154,6 +155,14 @@ void RunOnWorker(std::function<void()> action, std::function<void()> done) {
             done();
         });
 }
+
+// The title page's view of the room's bundle cache and its preloader.
+class RoomCaches final : public IRoomCaches {
+public:
+    int32_t Count() override { return RoomResourcesCache::instance().count(); }
+    void UnloadAll() override { RoomResourcesCache::instance().Unload(true); }
+    void DestroyPreloader() override { RoomResourcesPreload::Destroy(); }
+};
 
 }  // namespace
 
@@ -261,6 +270,8 @@ void WireSubsystems() {
     AppMgrs::SetTutorial(&tutorial);
     frame.tutorial = &tutorial;
     net.tutorial = &tutorial.accessHook();
+    static RoomCaches roomCaches;  // the title drops the room's bundles and stops its preloads
+    ShellServices::Get().roomCaches = &roomCaches;
 }
 
 }  // namespace Startup

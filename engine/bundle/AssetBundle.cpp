@@ -548,3 +548,10 @@ std::vector<uint8_t> PackBundle(const std::string& folder) {
     if (!entries.count("manifest.json")) throw AssetBundleError("bundle pack: \"" + folder + "\" has no manifest.json");
     return PackBundle(entries);
 }
+
+std::string AssetBundleFiles::StripFileSuffix(std::string_view path) {
+    std::string result(path);
+    for (size_t at = result.find(FILE_SUFFIX); at != std::string::npos; at = result.find(FILE_SUFFIX, at))
+        result.erase(at, FILE_SUFFIX.size());
+    return result;
+}

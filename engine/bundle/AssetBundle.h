@@ -34,9 +34,21 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/asset/Asset.h"
+
+// How bundles are named on disk and inside: a bundle's name is its path on
+// the content server without suffix ("room_item/1001"); the stored file adds
+// FILE_SUFFIX, and view templates inside a bundle carry TEMPLATE_EXTENSION.
+// Callers append and strip these, never spell them.
+namespace AssetBundleFiles {
+inline constexpr std::string_view FILE_SUFFIX = ".bundle";
+inline constexpr std::string_view TEMPLATE_EXTENSION = ".template";
+// The name with every occurrence of FILE_SUFFIX removed.
+std::string StripFileSuffix(std::string_view path);
+}  // namespace AssetBundleFiles
 
 class AssetBundleError : public std::runtime_error {
 public:

@@ -137,9 +137,12 @@ public:
     static std::shared_ptr<ApiAccess> Create(std::string apiName, AppValue argParams, ServerCallback accessSuccess,
                                              bool isShowNotice, Callback giveupCallback, ServerCallback statusError);
 
+protected:
+    // For kinds of request that add to every call (the room's requests).
+    explicit ApiAccess(Args args) : ServerAccess(std::move(args), DeferSetup{}) {}
+
 private:
     friend class Access;
-    explicit ApiAccess(Args args) : ServerAccess(std::move(args), DeferSetup{}) {}
 };
 
 class LoginAccess : public ServerAccess {

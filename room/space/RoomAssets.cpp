@@ -45,9 +45,10 @@ const AppList& List(const std::string& bundle, const AppValue* v, std::string_vi
 }
 
 template <class T>
-AssetRef<T> Named(AssetBundle& bundle, const std::string& name, std::string_view what) {
-    auto asset = bundle.LoadAsset<T>(name);
-    if (!asset.IsAlive()) Fail(bundle.bundleName(), std::string(what) + " \"" + name + "\" is not in the bundle");
+AssetRef<T> Named(const std::string& bundle, const RoomAssets::Resolver& find, const std::string& name,
+                  std::string_view what) {
+    auto asset = find(name).Cast<T>();
+    if (!asset.IsAlive()) Fail(bundle, std::string(what) + " \"" + name + "\" is not in the bundle");
     return asset;
 }
 
@@ -69,10 +70,15 @@ RoomAssets RoomAssets::Load(AssetBundle& bundle, const std::string& assetName) {
     const std::string& name = bundle.bundleName();
     auto record = bundle.LoadAsset<DataAsset>(assetName);
     if (!record.IsAlive()) Fail(name, "no record \"" + assetName + "\"");
-    if (record->recordType() != "RoomAssets") Fail(name, "\"" + assetName + "\" is not a RoomAssets record");
+    return Load(name, *record.Get(), [&bundle](const std::string& n) { return bundle.LoadAsset(n); });
+}
+
+RoomAssets RoomAssets::Load(const std::string& name, const DataAsset& record, const Resolver& find) {
+    const std::string assetName = record.name();
+    if (record.recordType() != "RoomAssets") Fail(name, "\"" + assetName + "\" is not a RoomAssets record");
     AppValue root;
     try {
-        root = AppJson::Parse(record->json());
+        root = AppJson::Parse(record.json());
     } catch (const std::exception& e) {
         Fail(name, e.what());
     }
@@ -95,22 +101,22 @@ RoomAssets RoomAssets::Load(AssetBundle& bundle, const std::string& assetName) {
     assets.contentInfo.offset = axis("offset");
 
     if (const AppValue* v = Field(root, "spinePrefab"); !IsNull(v)) {
-        assets.spinePrefab = Named<DataAsset>(bundle, Text(name, v, "spinePrefab"), "spinePrefab");
+        assets.spinePrefab = Named<DataAsset>(name, find, Text(name, v, "spinePrefab"), "spinePrefab");
     }
     if (const AppValue* v = Field(root, "spineAssetContainer"); !IsNull(v)) {
         assets.spineAssetContainer =
-            Named<DataAsset>(bundle, Text(name, v, "spineAssetContainer"), "spineAssetContainer");
+            Named<DataAsset>(name, find, Text(name, v, "spineAssetContainer"), "spineAssetContainer");
     }
     if (const AppValue* v = Field(root, "textureList"); !IsNull(v)) {
         assets.textureList.emplace();
         for (const auto& t : List(name, v, "textureList")) {
-            assets.textureList->push_back(Named<Texture2D>(bundle, Text(name, &t, "texture"), "texture"));
+            assets.textureList->push_back(Named<Texture2D>(name, find, Text(name, &t, "texture"), "texture"));
         }
     }
     if (const AppValue* v = Field(root, "spriteDataList"); !IsNull(v)) {
         assets.spriteDataList.emplace();
         for (const auto& entry : List(name, v, "spriteDataList")) {
-            SpriteData data(Named<Sprite>(bundle, Text(name, Field(entry, "sprite"), "sprite"), "sprite"), false);
+            SpriteData data(Named<Sprite>(name, find, Text(name, Field(entry, "sprite"), "sprite"), "sprite"), false);
             if (const AppValue* paths = Field(entry, "paths"); !IsNull(paths)) {
                 data.paths.emplace();
                 for (const auto& p : List(name, paths, "paths")) {

@@ -12,6 +12,7 @@
 //
 // Lists that are absent stay absent; the lookups answer none for them.
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,10 @@ public:
     // Reads the record of an open bundle. RoomAssetsError when it is missing,
     // is not valid JSON of the form above, or names what the bundle lacks.
     static RoomAssets Load(AssetBundle& bundle, const std::string& assetName = ASSET_NAME);
+    // The same over assets already taken out of the bundle: `find` answers
+    // the asset of a name (an empty handle when there is none).
+    using Resolver = std::function<AssetRef<Asset>(const std::string&)>;
+    static RoomAssets Load(const std::string& bundleName, const DataAsset& record, const Resolver& find);
 
     Texture2D* GetTexture(const std::string& targetName) const;
     const SpriteData* GetSpriteData(const std::string& targetName) const;

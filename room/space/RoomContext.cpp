@@ -1,5 +1,7 @@
 #include "room/space/RoomContext.h"
 
+#include "room/space/RoomFurnitureHistory.h"
+
 #include "base/util/AppRandom.h"
 #include "data/define/DefineApp.h"
 #include "engine/core/Transform.h"
@@ -32,6 +34,14 @@ int RoomLottery::Execute(const std::vector<int>& seeds) {
 RoomContext::Pivot& RoomContext::pivot() {
     if (!pivot_) pivot_ = std::make_unique<Pivot>();
     return *pivot_;
+}
+
+RoomContext::RoomContext() = default;
+RoomContext::~RoomContext() = default;
+
+RoomFurnitureHistory& RoomContext::history() {
+    if (!history_) history_ = std::make_unique<RoomFurnitureHistory>();
+    return *history_;
 }
 
 RoomLottery& RoomContext::lottery() {

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "model/user/RoomTypes.h"
+#include "room/space/RoomDefine.h"
 
 class RoomContentBase;
 class Transform;
@@ -22,6 +23,10 @@ class MstRoomItemData;
 class RoomGridFloorManager;
 class RoomGridWallManager;
 class RoomContentDrawOrder;
+class RoomFurnitureHistory;
+class RoomFurnitureManager;
+class IRoomContentMenu;
+class RoomContentMenuItem;
 
 // Pixel geometry of one floor cell: the diamond's size, and the height of one
 // height unit (in hypotenuses and in pixels).
@@ -46,11 +51,51 @@ public:
     virtual RoomContentBase* selectedItem() const = 0;
 };
 
-// The main menu's modes as the grids see them.
+// The main menu as the room parts see it: its cut-away mode, shown or
+// hidden while furniture is edited.
 class IRoomMenuModes {
 public:
     virtual ~IRoomMenuModes() = default;
     virtual bool isClippingMode() const = 0;
+    virtual void SetActive(bool /*isActive*/) {}
+    // Redraws the cut-away view after furniture left the room.
+    virtual void RefreshClipping() {}
+};
+
+// A source of furniture being placed (the shop or the storage): it is told
+// when the player confirms, stores or gives up the piece.
+class IRoomItemEntryHandler {
+public:
+    using ENTRY_TYPE = DEFINE_APP::ROOM::ENTRY_TYPE;
+    virtual ~IRoomItemEntryHandler() = default;
+    virtual ENTRY_TYPE entryType() const = 0;
+    // Opens the source's list again.
+    virtual void Reopen() = 0;
+    // The shop buys the piece and answers the new record's id; the storage
+    // answers at once, with no id.
+    virtual void EntryConfirm(std::function<void(const std::string& userItemId)> onSuccess,
+                              std::function<void()> onCancel, std::function<void()> onFailed,
+                              const UserRoomItemData& userItem) = 0;
+    virtual void EntryStorage(std::function<void()> onSuccess, std::function<void()> onCancel,
+                              std::function<void()> onFailed, const UserRoomItemData& userItem) = 0;
+};
+
+// What the room shows over itself: the content menus on the static canvas,
+// the dialogs, the item information, and the room's sounds.
+class IRoomViews {
+public:
+    virtual ~IRoomViews() = default;
+    virtual IRoomContentMenu* OpenContentMenu(std::vector<RoomContentMenuItem> items, const std::string& title,
+                                              bool isMarquee) = 0;
+    virtual void PopOkModal(const std::string& title, const std::string& message) = 0;
+    virtual void PopFullStorageModal() = 0;
+    // Two buttons (done, cancel); a tap on the curtain cancels.
+    virtual void ShowTwoBtnModal(const std::string& title, const std::string& message, const std::string& doneText,
+                                 const std::string& cancelText, std::function<void()> onDone,
+                                 std::function<void()> onCancel) = 0;
+    // The owner's record when there is one, else the kind alone.
+    virtual void ShowItemInformation(const UserRoomItemData* record, const MstRoomItemData& kind) = 0;
+    virtual void PlaySe(const std::string& cueName) = 0;
 };
 
 struct RoomDisplayScale {
@@ -86,6 +131,11 @@ private:
 
 class RoomContext {
 public:
+    RoomContext();
+    ~RoomContext();
+    RoomContext(const RoomContext&) = delete;
+    RoomContext& operator=(const RoomContext&) = delete;
+
     // Sprite anchors in sprite-relative units.
     struct Pivot {
         Vector2 center{0.5f, 0.5f};
@@ -132,7 +182,11 @@ public:
     RoomGridWallManager* gridWallManager = nullptr;
     RoomContentDrawOrder* drawOrder = nullptr;
     IRoomFurnitureSelection* furnitureManager = nullptr;
+    // The same manager with everything the furniture asks of it.
+    RoomFurnitureManager* furniture = nullptr;
     IRoomMenuModes* mainMenu = nullptr;
+    IRoomViews* views = nullptr;
+    IRoomItemEntryHandler* currentItemEntryHandler = nullptr;
 
     int floorCount() const { return roomSize.x * roomSize.z; }
     int wallWidth() const { return roomSize.x + roomSize.z; }
@@ -140,6 +194,8 @@ public:
 
     Pivot& pivot();
     RoomLottery& lottery();
+    // The room view's unsaved layout edits; a new room starts with none.
+    RoomFurnitureHistory& history();
 
     // Whether the logged-in player owns the room; ids compare as strings and
     // two absent ids are equal.
@@ -167,4 +223,5 @@ public:
 private:
     std::unique_ptr<Pivot> pivot_;
     std::unique_ptr<RoomLottery> lottery_;
+    std::unique_ptr<RoomFurnitureHistory> history_;
 };
