@@ -485,3 +485,38 @@ TEST_F(FurnitureTest, MultipleStorageCollectsRidersBeforeCarriersAndLeavesUnstor
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FurnitureTest, TheSelectionBouncesAndTheWarningBobsOverTheActiveCell) {
+    SampleRoom();
+    Build();
+    RoomFurnitureBase* stool = Item("90012");
+    stool->OnSelect();
+    stool->Update(0.15f);
+    EXPECT_NEAR(stool->selectReaction().scale, 1.1f, 1e-4);
+    stool->OnDeselect();
+    stool->OnSelect();  // again within 0.3 s: from the start
+    EXPECT_EQ(stool->selectReaction().scale, 1);
+    stool->Update(0.1f);
+    stool->Update(0.25f);
+    EXPECT_EQ(stool->selectReaction().scale, 1);
+    EXPECT_FALSE(stool->selectReaction().isRunning);
+    stool->OnDeselect();
+
+    for (auto [t, y] : {std::pair{0.0f, -8.0f}, {0.5f, 0.0f}, {1.0f, 8.0f}, {1.5f, 0.0f}, {2.0f, -8.0f}})
+        EXPECT_NEAR(RoomFurnitureNgIconIndicator::BobY(t), y, 1e-4) << t;
+    stool->OnMoveStart();
+    stool->Alignment(static_cast<RoomGridBase*>(Floor(0, 5)));  // onto the group
+    EndFrame();
+    ASSERT_TRUE(manager.ngIcon().isShown());
+    const Vector3 centre = Floor(0, 5)->GetCenter();
+    EXPECT_EQ(manager.ngIcon().position(), (Vector2{centre.x, centre.y + manager.ngIcon().offset.y}));
+    stool->Alignment(static_cast<RoomGridBase*>(Floor(6, 3)));
+    EndFrame();
+    EXPECT_FALSE(manager.ngIcon().isShown());
+    Menu()->Press(MENU::CANCEL);
+    EXPECT_EQ(manager.ngIcon().content(), nullptr);
+}
+
+}  // namespace
