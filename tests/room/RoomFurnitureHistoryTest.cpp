@@ -20,6 +20,7 @@
 #include "room/space/RoomApiAccess.h"
 #include "room/space/RoomContent.h"
 #include "room/space/RoomContext.h"
+#include "tests/room/FurnitureFixture.h"
 
 namespace {
 
@@ -84,10 +85,10 @@ protected:
 
     // Queues a room request on the Normal line, as the room's callers do,
     // and waits for its end or for the request layer's dialog.
-    bool Send(const std::string& command, const std::vector<std::string>& tables = {}) {
+    bool Send(const std::string& command, const std::vector<std::string>& tables = {}, RoomContext* room = nullptr) {
         bool succeeded = false;
         auto access =
-            RoomApiAccess::Create(&context, command, AppValue(),
+            RoomApiAccess::Create(room ? room : &context, command, AppValue(),
                                   [&](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { succeeded = true; });
         for (const auto& t : tables) access->SetUserTableData(t);
         queue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
@@ -217,6 +218,63 @@ TEST_F(RoomHistoryTest, AnEditMadeWhileARequestIsOnTheWayIsSentNextTime) {
     EXPECT_EQ(Int(ServerRow("90005"), "x"), 2);
     EXPECT_EQ(Int(ServerRow("90003"), "room_id"), -1);
     EXPECT_FALSE(history.isChangedItem());
+}
+
+TEST_F(RoomHistoryTest, TheSampleRoomsFurnitureIsBuiltEditedAndSavedAtTheStandin) {
+    ASSERT_TRUE(Login());
+    ASSERT_TRUE(Send("room/status"));
+    roomtest::Room room(8, 8, 6);
+    room.context.ownerUserId = pack().param().userId();
+    furniture_test::FakeViews views;
+    RoomFurnitureManager manager;
+    RoomResourcesCache cache;
+    room.context.furniture = &manager;
+    room.context.furnitureManager = &manager;
+    room.context.views = &views;
+    manager.Prepare(&room.context);
+    manager.resourcesCache = &cache;
+    manager.assetLoader = [](RoomFurnitureBase& item, std::function<void(const ContentInfo*)> done) {
+        ContentInfo info;
+        info.contentType = item.kind().content_type;
+        info.rotationType = DEFINE_APP::ROOM::ROTATION_TYPE::INVERT;
+        info.size = item.kind().size();
+        info.offset = RoomUtility::CalculateRoomItemOffset(info.size, info.contentType);
+        done(&info);
+    };
+    pack().room().SetUserRoomStatusData(MiniJsonData::Deserialize(R"([{"main_room_id":1,"box_count":0}])"), true);
+    manager.CreateItems();
+    ASSERT_EQ(manager.itemList().size(), 8u);
+
+    // The table goes elsewhere with its vase, turned; the rug is stored.
+    RoomFurnitureBase* table = nullptr;
+    RoomFurnitureBase* rug = nullptr;
+    for (auto* item : manager.itemList()) {
+        if (item->userItemId() == "90001") table = item;
+        if (item->userItemId() == "90003") rug = item;
+    }
+    ASSERT_TRUE(table && rug);
+    table->OnMoveStart();
+    ASSERT_TRUE(table->isStateMove() && views.last());
+    table->Alignment(static_cast<RoomGridBase*>(room.floor.GetGrid(1, 4)));
+    table->Rotation();
+    ASSERT_TRUE(views.last()->Press(DEFINE_APP::ROOM::CONTENT_MENU_ITEM_TYPE::CONFIRM));
+    rug->OnSelect();
+    ASSERT_TRUE(views.last()->Press(DEFINE_APP::ROOM::CONTENT_MENU_ITEM_TYPE::STORAGE));
+    ASSERT_EQ(views.twoButtons.size(), 1u);
+    views.twoButtons.back().onDone();
+    manager.LateUpdate();
+    EXPECT_EQ(room.context.history().historyIds(), (std::vector<std::string>{"90002", "90001", "90003"}));
+    ASSERT_TRUE(Send("room/status/update_room", {}, &room.context));
+    EXPECT_FALSE(room.context.history().isChangedItem());
+    const AppValue tableRow = ServerRow("90001");
+    EXPECT_EQ((std::vector<int32_t>{Int(tableRow, "x"), Int(tableRow, "z"), Int(tableRow, "item_direction")}),
+              (std::vector<int32_t>{4, 1, 1}));
+    const AppValue vaseRow = ServerRow("90002");
+    EXPECT_EQ(
+        (std::vector<int32_t>{Int(vaseRow, "x"), Int(vaseRow, "y"), Int(vaseRow, "z"), Int(vaseRow, "item_direction")}),
+        (std::vector<int32_t>{5, 1, 2, 1}))
+        << "carried and turned with its table";
+    EXPECT_EQ(Int(ServerRow("90003"), "room_id"), -1);
 }
 
 }  // namespace
