@@ -1,6 +1,7 @@
 #include "room/space/RoomFurnitureHistory.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "model/user/UserDataPack.h"
 #include "room/space/RoomContent.h"
@@ -13,7 +14,7 @@ UserRoomItemData* RoomFurnitureHistory::FindRecord(const std::string& id) {
 }
 
 void RoomFurnitureHistory::Remember(const std::string& id) {
-    if (std::find(historyIds_.begin(), historyIds_.end(), id) == historyIds_.end()) historyIds_.push_back(id);
+    if (known_.insert(id).second) historyIds_.push_back(id);
 }
 
 void RoomFurnitureHistory::Move(const std::string& userRoomItemId, const RoomContentBase& item) {
@@ -66,13 +67,15 @@ AppValue RoomFurnitureHistory::GetUpdateItemData() const {
 }
 
 void RoomFurnitureHistory::Forget(const std::vector<SentRecord>& sent) {
+    std::unordered_map<std::string, const AppValue*> sentValues;
+    for (const SentRecord& s : sent) sentValues.emplace(s.id, &s.values);
     std::erase_if(historyIds_, [&](const std::string& id) {
         const UserRoomItemData* record = FindRecord(id);
-        auto it = std::find_if(sent.begin(), sent.end(), [&](const SentRecord& s) { return s.id == id; });
-        if (it == sent.end()) {
-            // Not sent: kept, unless its record is gone (it never will be sent).
-            return record == nullptr;
-        }
-        return record == nullptr || ToChange(*record) == it->values;
+        auto it = sentValues.find(id);
+        // A record not sent stays unless it is gone (it never will be sent);
+        // a sent one is forgotten unless it changed since.
+        const bool forget = record == nullptr || (it != sentValues.end() && ToChange(*record) == *it->second);
+        if (forget) known_.erase(id);
+        return forget;
     });
 }

@@ -6,6 +6,7 @@
 // what it sent.
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "data/tree/AppValue.h"
@@ -28,7 +29,10 @@ public:
     // Remembers the record; ENTRY places it in the room, STORAGE stores it.
     void Add(const std::string& userRoomItemId, DEFINE_APP::ROOM::HISTORY_TYPE historyType);
     bool isChangedItem() const { return !historyIds_.empty(); }
-    void Clear() { historyIds_.clear(); }
+    void Clear() {
+        historyIds_.clear();
+        known_.clear();
+    }
     const std::vector<std::string>& historyIds() const { return historyIds_; }
 
     // The "room_change" array: one object per remembered record that still
@@ -48,4 +52,5 @@ private:
     void Remember(const std::string& id);
 
     std::vector<std::string> historyIds_;
+    std::unordered_set<std::string> known_;  // the ids above, for the membership test
 };
