@@ -503,10 +503,14 @@ std::vector<uint8_t> PackBundle(const std::map<std::string, std::vector<uint8_t>
         zip_source_free(src);
         throw AssetBundleError(std::string("bundle pack: ") + zip_error_strerror(&err));
     }
+    // Every entry gets one fixed time, so that the same entries always pack
+    // to the same bytes (generated fixtures are checked byte for byte).
+    constexpr time_t kEntryTime = 1767225600;  // 2026-01-01 00:00:00 UTC
     for (const auto& [name, data] : entries) {
         zip_source_t* s = zip_source_buffer(za, data.data(), data.size(), 0);
-        if (!s || zip_file_add(za, name.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-            if (s) zip_source_free(s);
+        const zip_int64_t index = s ? zip_file_add(za, name.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        if (index < 0 || zip_file_set_mtime(za, static_cast<zip_uint64_t>(index), kEntryTime, 0) < 0) {
+            if (s && index < 0) zip_source_free(s);
             std::string msg = zip_strerror(za);
             zip_discard(za);
             zip_source_free(src);

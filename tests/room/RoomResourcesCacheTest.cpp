@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "net/bundle/AssetBundleAccess.h"
 #include "room/space/RoomContext.h"
 #include "room/space/RoomFurnitureAssetLoader.h"
+#include "tools/standin/StandinServer.h"
 
 namespace {
 
@@ -348,6 +350,42 @@ TEST_F(RoomResourcesTest, TheLoaderWaitsAFrameThenLoadsTheBundleAndItsNeeds) {
     EXPECT_EQ(requests.sent[2].loaderType, LOADER_TYPE::None);
     requests.Answer(2, PlainBundle("broken"));
     EXPECT_TRUE(none);
+}
+
+}  // namespace
+
+namespace {
+
+// The stand-in publishes a bundle for each furniture kind of the room
+// master, drawn from it when its world loads.
+TEST(RoomItemBundleFixtureTest, TheStandinsRoomBundlesCarryPicturesOutlinesAndTheRecord) {
+    StandinServer::Options options;
+    options.encrypted = false;
+    StandinServer server(options);
+    std::vector<std::string> bundles;
+    for (const std::string& name : server.world().ResourceFileNames())
+        if (name.rfind("asset/android/room_item/", 0) == 0) bundles.push_back(name);
+    EXPECT_EQ(bundles.size(), 8u) << "the sample's seven furniture kinds and the trophy; coverings have none";
+    const auto bytes = server.world().ResourcePlain("asset/android/" + Path("room_item/2004"));
+    ASSERT_TRUE(bytes);
+    AssetRef<AssetBundle> bundle =
+        AssetBundle::Open(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+    RoomResourcesCache cache;
+    cache.Add("room_item/2004", *bundle.Get());
+    const RoomAssets* assets = cache.GetRoomAssets("room_item/2004");
+    ASSERT_NE(assets, nullptr);
+    EXPECT_EQ(assets->contentInfo.contentType, DEFINE_APP::ROOM::CONTENT_TYPE::FURNITURE_BORDER);
+    EXPECT_EQ(assets->contentInfo.size, (RoomSize{1, 3, 3}));
+    for (const char* d : {"lf_2004", "rf_2004", "rb_2004", "lb_2004"}) {
+        SCOPED_TRACE(d);
+        const SpriteData* sprite = assets->GetSpriteData(d);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_TRUE(sprite->paths);
+        EXPECT_EQ((*sprite->paths)[0].path.size(), 6u) << "the outline of an isometric box";
+        EXPECT_FALSE(sprite->sprite->outlines().empty());
+    }
+    const SpriteData* lf = assets->GetSpriteData("lf_2004");
+    EXPECT_EQ(lf->sprite->rect().width, 256) << "(1 + 3) cells of 64 pixels on each side";
 }
 
 }  // namespace

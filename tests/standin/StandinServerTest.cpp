@@ -262,18 +262,22 @@ TEST_F(StandinServerTest, ResourceListSizesAndMd5ValuesMatchTheServedFiles) {
         fs::path source = fs::path(Fixtures()) / "resources" / name;
         if (IntAt(row, "front_remove_flg") == 1) sawRemoved = true;
         if (IntAt(row, "os_type") == 1) sawIos = true;
-        if (!fs::exists(source)) {
+        std::string plain;
+        if (fs::exists(source)) {
+            plain = ReadFile(source);
+        } else if (auto drawn = server_->world().ResourcePlain(name)) {
+            plain = *drawn;  // made by the server when the world loads (the room item bundles)
+        } else {
             EXPECT_EQ(IntAt(row, "front_remove_flg"), 1) << name << " is listed but not published";
             continue;
         }
-        std::string plain = ReadFile(source);
         auto r = http_->Get("/cdn/resources/1/" + name);
         ASSERT_TRUE(r && r->status == 200) << name;
         EXPECT_EQ(IntAt(row, "file_size"), static_cast<int64_t>(plain.size())) << name;
         EXPECT_EQ(TextAt(row, "md5_value"), Md5Of(plain)) << name;
         EXPECT_EQ(IntAt(row, "file_size_encrypt"), static_cast<int64_t>(r->body.size())) << name;
         EXPECT_EQ(TextAt(row, "md5_value_encrypt"), Md5Of(r->body)) << name;
-        bool aes = name.rfind("image/", 0) == 0;
+        bool aes = name.rfind("image/", 0) == 0 || name.rfind("asset/android/", 0) == 0;
         if (aes) {
             EXPECT_EQ(Decrypt(r->body).substr(0, plain.size()), plain) << name;
         } else {

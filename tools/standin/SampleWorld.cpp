@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "data/tree/AppJson.h"
+#include "tools/standin/RoomBundles.h"
 
 namespace fs = std::filesystem;
 
@@ -211,6 +212,10 @@ void SampleWorld::LoadResources() {
             resources_[name] = std::move(r);
         }
     }
+    // The room item bundles are drawn from the room master, never stored.
+    if (auto room = masters_.find("m_room_item"); room != masters_.end())
+        for (auto& [name, bytes] : StandinRoomBundles::Make(room->second.text))
+            resources_[name] = Resource{30, true, bytes, Encrypt(bytes)};
     fs::path extra = fs::path(options_.fixturesDir) / "world" / "resource_rows.json";
     if (fs::exists(extra)) {
         AppValue doc = ParseFixture(extra);
