@@ -20,6 +20,8 @@
 #include "room/space/RoomApiAccess.h"
 #include "room/space/RoomContent.h"
 #include "room/space/RoomContext.h"
+#include "room/space/RoomFurnitureAssetLoader.h"
+#include "room/space/RoomResourcesCache.h"
 #include "tests/room/FurnitureFixture.h"
 
 namespace {
@@ -275,6 +277,29 @@ TEST_F(RoomHistoryTest, TheSampleRoomsFurnitureIsBuiltEditedAndSavedAtTheStandin
         (std::vector<int32_t>{5, 1, 2, 1}))
         << "carried and turned with its table";
     EXPECT_EQ(Int(ServerRow("90003"), "room_id"), -1);
+}
+
+struct LoaderHost : Component {};
+
+TEST_F(RoomHistoryTest, TheItemLoaderFetchesARoomBundleFromTheStandinThroughTheQueue) {
+    ASSERT_TRUE(Login());
+    RoomResourcesCache cache;
+    RoomResourcesPreload preload(cache);  // the scene's request queue
+    SceneObject* item = SceneObject::Create("item", root);
+    bool completed = false;
+    std::optional<ContentInfo> info;
+    RoomFurnitureAssetLoader loader(preload, cache);
+    loader.Execute(&context, item->AddComponent<LoaderHost>(), "2001", [&](const ContentInfo* c) {
+        completed = true;
+        if (c) info = *c;
+    });
+    ASSERT_TRUE(RunUntil([&] { return completed; }));
+    ASSERT_TRUE(info) << "the bundle's record is read";
+    EXPECT_EQ(info->contentType, DEFINE_APP::ROOM::CONTENT_TYPE::FURNITURE_FLOOR);
+    EXPECT_EQ(info->size, (RoomSize{2, 1, 2}));
+    EXPECT_TRUE(cache.IsCached("room_item/2001", "lf_2001"));
+    EXPECT_TRUE(cache.GetRoomItemSprite("room_item/2001", "rb_2001").IsAlive());
+    EXPECT_FALSE(preload.isRuntime());
 }
 
 }  // namespace
