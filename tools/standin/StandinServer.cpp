@@ -2,6 +2,7 @@
 #include "tools/standin/DeckCommands.h"
 #include "tools/standin/PresentCommands.h"
 #include "tools/standin/StoryCommands.h"
+#include "tools/standin/ShopCommands.h"
 
 #include <httplib.h>
 
@@ -99,6 +100,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinDeckCommands::Install(*this);
     StandinPresentCommands::Install(*this);
     StandinStoryCommands::Install(*this);
+    StandinShopCommands::Install(*this, secrets_.storeReceiptTestKey);
     InstallStartupCommands();
 }
 

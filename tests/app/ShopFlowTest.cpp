@@ -1,0 +1,311 @@
+// The paid shop end to end, headless, against the stand-in server: the
+// wired client's request queue, the local store and the drawn modals. A
+// purchase is finished by the server only with a genuine receipt, left-overs
+// of an earlier run are finished at the next start, and every failure ends
+// with the player back at an up-to-date list.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/ClientRuntime.h"
+#include "app/Startup.h"
+#include "base/AppError.h"
+#include "base/AppSecrets.h"
+#include "data/tree/AppJson.h"
+#include "base/DefineAppError.h"
+#include "data/define/DefineAppFile.h"
+#include "engine/frame/Clock.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/platform/AppPreferences.h"
+#include "engine/platform/StoreBilling.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/core/AppMonoManager.h"
+#include "frame/core/FrameServices.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "frame/modal/ModalWidgets.h"
+#include "frame/nav/PageMonoManager.h"
+#include "gacha/GachaServices.h"
+#include "gacha/shop/PurchaseManager.h"
+#include "gacha/shop/PurchaseUnityInApp.h"
+#include "gacha/shop/ShopScreens.h"
+#include "model/user/UserDataPack.h"
+#include "net/access/AccessMonoManager.h"
+#include "net/access/NetServices.h"
+#include "net/access/ServerAccess.h"
+#include "net/file/FileManager.h"
+#include "net/resource/ResourceDataPack.h"
+#include "tests/data/kvs/KvsTestSupport.h"
+#include "tools/standin/StandinServer.h"
+#include "ui/list/DataViewListComponent.h"
+
+namespace {
+
+class ShopFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("shop-flow-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir_);
+        AppPaths::Configure(dir_.string());
+        ResetProcessState();
+        StandinServer::Options options;
+        options.fixedTime = "2026-03-18 12:00:00";
+        server_ = std::make_unique<StandinServer>(options);
+        server_->Start();
+        runtime_ = std::make_unique<ClientRuntime>(std::make_unique<ManualClock>());
+        UIScreen::SetSize(ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight);
+        Startup::WireSubsystems();
+        DEFINE_APP::ACCESS::ConfigureProduction(server_->apiBase(), server_->resourceBaseFormat());
+        AppMonoManager::Boot(AppMonoManager::BootOptions{});
+        ASSERT_TRUE(RunUntil([] { return AppMgrs::page() != nullptr && AppMgrs::page()->hasCurrentPanel(); }));
+        std::optional<bool> loggedIn;
+        LoginAccess::PreLogin([&loggedIn](bool ok) { loggedIn = ok; });
+        ASSERT_TRUE(RunUntil([&] { return loggedIn.has_value(); }));
+        ASSERT_TRUE(*loggedIn);
+        ASSERT_TRUE(RunUntil([] { return !AppMgrs::access()->isAccessProcess(); }));
+        store_ = dynamic_cast<LocalStoreBilling*>(GachaServices::Get().store);
+        ASSERT_NE(store_, nullptr);
+    }
+
+    void TearDown() override {
+        PurchaseManager::Reset();
+        if (PurchaseUnityInApp* a = PurchaseUnityInApp::instance()) a->object()->Destroy();
+        if (AccessMonoManager* queue = AppMgrs::access()) queue->CancelAll();
+        AppMgrs::setScene(nullptr);
+        runtime_.reset();
+        server_.reset();
+        frame_.reset();
+        net_.reset();
+        gacha_.reset();
+        DEFINE_APP::ACCESS::ResetServerPathList();
+        ResetProcessState();
+        AppPaths::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    static void ResetProcessState() {
+        kvs_test::ResetStores();
+        ResourceDataPack::Reset();
+        FileManager::ResetFileManager();
+        DEFINE_APP::FILE::ResetTempPath();
+        AppException::ResetAppErrorAll();
+        AppPreferences::ResetInstance();
+    }
+
+    bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            runtime_->engine().Step(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return pred();
+    }
+
+    // The top modal once it has opened and nothing is loading.
+    template <class T = ModalController>
+    T* Top() {
+        T* found = nullptr;
+        RunUntil([&] {
+            ModalMonoManager* modals = AppMgrs::modal();
+            ModalController* top = modals ? modals->topModal() : nullptr;
+            found = dynamic_cast<T*>(top);
+            return found != nullptr && top->baseStatus == BASE_STATUS::DID_APPEAR && !top->isDoingAnimation() &&
+                   !AppMgrs::access()->isProcess();
+        });
+        return found;
+    }
+    std::string TopMessage() {
+        ModalController* top = Top();
+        return top && top->txtMessage.Get() ? top->txtMessage->text() : std::string();
+    }
+    void Press(ModalController* modal, BTN_TYPE type) {
+        ASSERT_NE(modal, nullptr);
+        ASSERT_FALSE(modal->BtnCompTable[type].empty());
+        modal->BtnCompTable[type][0]->Tap();
+        RunUntil([&] { return AppMgrs::modal()->topModal() != modal; });
+    }
+    ShopItemDataView* Row(ShopItemListModalController* list, int32_t shopId) {
+        for (SceneObject* o : list->listComponent->parentList->children())
+            if (auto* row = o->GetComponent<ShopItemDataView>(); row && row->targetShopId == shopId) return row;
+        return nullptr;
+    }
+    // Opens the shop and buys the product of `shopId` from its row.
+    void Buy(int32_t shopId, PurchaseManager::Action onSuccess = nullptr) {
+        FrameServices::Get().purchase->ShowPurchaseItemListModal(onSuccess, [this] { ++cancelled_; });
+        auto* list = Top<ShopItemListModalController>();
+        ASSERT_NE(list, nullptr) << TopMessage();
+        ShopItemDataView* row = Row(list, shopId);
+        ASSERT_NE(row, nullptr) << "no row for shop " << shopId;
+        row->OnClickBuy();
+    }
+    int32_t Crystal() const { return UserDataPack::instance().param().crystal(); }
+    const UserParamData& Param() const { return UserDataPack::instance().param(); }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<StandinServer> server_;
+    std::unique_ptr<ClientRuntime> runtime_;
+    std::optional<ScopedServices<FrameServices>> frame_{std::in_place};
+    std::optional<ScopedServices<NetServices>> net_{std::in_place};
+    std::optional<ScopedServices<GachaServices>> gacha_{std::in_place};
+    LocalStoreBilling* store_ = nullptr;
+    int cancelled_ = 0;
+};
+
+TEST_F(ShopFlowTest, APurchaseIsFinishedByTheServerThenConsumedAndReported) {
+    const int32_t paid = Param().paidCrystal();
+    const int32_t bonus = Param().bonusPaidCrystal();
+    const int32_t before = Crystal();
+    int succeeded = 0;
+    Buy(102, [&] { ++succeeded; });
+    auto* complete = Top<PurchaseCompleteModalController>();
+    ASSERT_NE(complete, nullptr) << TopMessage();
+    EXPECT_EQ(Param().paidCrystal(), paid + 300);
+    EXPECT_EQ(Param().bonusPaidCrystal(), bonus + 20);
+    EXPECT_NE(complete->itemText->text().find("星環石 320個"), std::string::npos);
+    EXPECT_NE(complete->beforeText->text().find(std::to_string(before)), std::string::npos)
+        << complete->beforeText->text();
+    EXPECT_TRUE(store_->openPurchaseIds().empty()) << "consumed after the server's answer";
+    EXPECT_FALSE(PurchaseManager::instance().nowPurchasing());
+    const auto events = GachaServices::Get().RecordedPurchaseReports();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].key, "evt300");
+    EXPECT_EQ(events[0].price, 600);
+    EXPECT_EQ(events[0].currency, "JPY");
+    EXPECT_EQ(events[0].transactionId.rfind("LOCAL.", 0), 0u) << "the order id, never the receipt";
+    EXPECT_EQ(events[1].key, "shop.crystal.300");
+    Press(complete, BTN_TYPE::CANCEL);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(cancelled_, 0);
+}
+
+TEST_F(ShopFlowTest, LeftOversAreFinishedWithOneNoticeAndAModalEach) {
+    // Two purchases the server refuses to finish stay open in the store.
+    StandinFault refuse;
+    refuse.status = 500;  // a warning with a code: handled by the flow
+    refuse.code = "9999";
+    refuse.message = "一時的に処理できません。";
+    server_->faults().Set("shop/transaction/finish", refuse);
+    const int32_t paid = Param().paidCrystal();
+    Buy(101);
+    for (int32_t next : {102, 0}) {
+        ModalController* dialog = Top();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_NE(TopMessage().find("一時的に処理できません。"), std::string::npos) << TopMessage();
+        Press(dialog, BTN_TYPE::CANCEL);
+        // The failure re-initialises and opens the list again.
+        auto* list = Top<ShopItemListModalController>();
+        ASSERT_NE(list, nullptr) << TopMessage();
+        if (next == 0) {
+            Press(list, BTN_TYPE::CANCEL);
+            break;
+        }
+        ShopItemDataView* row = Row(list, next);
+        ASSERT_NE(row, nullptr);
+        row->OnClickBuy();
+    }
+    EXPECT_EQ(cancelled_, 1);
+    EXPECT_EQ(store_->openPurchaseIds().size(), 2u);
+    EXPECT_EQ(Param().paidCrystal(), paid);
+    server_->faults().Clear("shop/transaction/finish");
+
+    // The next start (a reset drops the manager) finishes both from home.
+    PurchaseManager::Reset();
+    int done = 0;
+    FrameServices::Get().purchase->CheckRestore([&] { ++done; });
+    ModalController* notice = Top();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(TopMessage(), PurchaseManager::kRestoreMessage);
+    Press(notice, BTN_TYPE::CANCEL);
+    for (int i = 0; i < 2; ++i) {
+        auto* complete = Top<PurchaseCompleteModalController>();
+        ASSERT_NE(complete, nullptr) << "left-over " << i << ": " << TopMessage();
+        EXPECT_EQ(done, 0);
+        Press(complete, BTN_TYPE::CANCEL);
+    }
+    EXPECT_TRUE(RunUntil([&] { return done == 1; }));
+    EXPECT_EQ(Param().paidCrystal(), paid + 60 + 300);
+    EXPECT_TRUE(store_->openPurchaseIds().empty());
+    EXPECT_EQ(dynamic_cast<PurchaseCompleteModalController*>(AppMgrs::modal()->topModal()), nullptr)
+        << "nothing opens after a restore from home";
+}
+
+// A receipt as the store writes it, signed with `key`.
+std::string Receipt(const std::string& productId, const std::string& orderId, const std::string& signedProduct,
+                    const std::string& key) {
+    auto q = [](const std::string& t) { return AppJson::Serialize(AppValue(t)); };
+    const std::string data = "{\"orderId\":" + q(orderId) + ",\"productId\":" + q(signedProduct) + "}";
+    return "{\"productId\":" + q(productId) + ",\"orderId\":" + q(orderId) + ",\"signedData\":" + q(data) +
+           ",\"signature\":" + q(LocalStoreBilling::Sign(key, data)) + "}";
+}
+
+TEST_F(ShopFlowTest, AForgedReceiptIsRefusedAndAFinishedOrderCountsAsSettled) {
+    const int32_t paid = Param().paidCrystal();
+    Buy(101);
+    ASSERT_NE(Top<PurchaseCompleteModalController>(), nullptr) << TopMessage();
+    Press(Top(), BTN_TYPE::CANCEL);
+    ASSERT_NE(Top<ShopItemListModalController>(), nullptr) << "without an onSuccess the shop opens again";
+    Press(Top(), BTN_TYPE::CANCEL);
+    ASSERT_EQ(Param().paidCrystal(), paid + 60);
+    const std::string order = GachaServices::Get().RecordedPurchaseReports().at(0).transactionId;
+    const std::string key = AppSecrets::Get().storeReceiptTestKey;
+
+    struct Case {
+        const char* what;
+        std::string receipt;
+        bool settled;  // 2410: the success action runs
+    };
+    const Case cases[] = {
+        {"the finished order again", Receipt("shop.crystal.60", order, "shop.crystal.60", key), true},
+        {"signed with another key", Receipt("shop.crystal.60", "LOCAL.99.x", "shop.crystal.60", key + "x"), false},
+        {"signed for another product", Receipt("shop.crystal.60", "LOCAL.98.x", "shop.crystal.6500", key), false},
+        {"not a receipt", "{\"productId\":\"shop.crystal.60\"}", false},
+    };
+    PurchaseManager& m = PurchaseManager::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppProductRef product;
+        for (const AppProductRef& p : m.allProductList())
+            if (p->productId == "shop.crystal.60") product = p;
+        ASSERT_TRUE(product);
+        product->receipt = c.receipt;
+        const size_t reports = GachaServices::Get().RecordedPurchaseReports().size();
+        int success = 0, failure = 0;
+        m.SelectedPurchaseProduct(
+            product, [&] { ++success; }, [&] { ++failure; });
+        ModalController* dialog = Top();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_NE(TopMessage().find(c.settled ? "2410" : "2411"), std::string::npos) << TopMessage();
+        Press(dialog, BTN_TYPE::CANCEL);
+        EXPECT_TRUE(RunUntil([&] { return success + failure == 1; }));
+        EXPECT_EQ(success, c.settled ? 1 : 0);
+        EXPECT_EQ(failure, c.settled ? 0 : 1);
+        EXPECT_EQ(Param().paidCrystal(), paid + 60) << "nothing is granted twice or for a forgery";
+        EXPECT_EQ(GachaServices::Get().RecordedPurchaseReports().size(), reports + (c.settled ? 2 : 0));
+        EXPECT_FALSE(m.nowPurchasing());
+        product->receipt.clear();
+    }
+}
+
+TEST(ShopErrorTable, EveryStoreReasonHasItsCode) {
+    using R = StorePurchaseFailure;
+    const std::pair<R, const char*> table[] = {
+        {R::PurchasingUnavailable, "FE71001"}, {R::ExistingPurchasePending, "FE71002"},
+        {R::ProductUnavailable, "FE71003"},    {R::SignatureInvalid, "FE71004"},
+        {R::UserCancelled, "FE71005"},         {R::PaymentDeclined, "FE71006"},
+        {R::DuplicateTransaction, "FE71007"},  {R::Unknown, "FE71008"},
+    };
+    for (const auto& [reason, code] : table)
+        EXPECT_EQ(PurchaseManager::ErrorForReason(StorePurchaseFailureName(reason)).code, code)
+            << StorePurchaseFailureName(reason);
+    EXPECT_EQ(PurchaseManager::ErrorForReason(PurchaseUnityInApp::kNotInitializedText).code, "FE71008");
+}
+
+}  // namespace
