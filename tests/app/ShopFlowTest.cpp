@@ -24,6 +24,8 @@
 #include "engine/platform/StoreBilling.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextControls.h"
+#include "frame/core/SceneMonoManager.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/FrameServices.h"
@@ -129,8 +131,14 @@ protected:
     void Press(ModalController* modal, BTN_TYPE type) {
         ASSERT_NE(modal, nullptr);
         ASSERT_FALSE(modal->BtnCompTable[type].empty());
+        Handle<ModalController> pressed(modal);
         modal->BtnCompTable[type][0]->Tap();
-        RunUntil([&] { return AppMgrs::modal()->topModal() != modal; });
+        // Gone from the stack, not just covered by the next one.
+        RunUntil([&] {
+            for (const auto& m : AppMgrs::modal()->currentModalCtrl())
+                if (m.Get() == pressed.Get() && pressed.IsAlive()) return false;
+            return true;
+        });
     }
     ShopItemDataView* Row(ShopItemListModalController* list, int32_t shopId) {
         for (SceneObject* o : list->listComponent->parentList->children())
@@ -292,6 +300,120 @@ TEST_F(ShopFlowTest, AForgedReceiptIsRefusedAndAFinishedOrderCountsAsSettled) {
         EXPECT_FALSE(m.nowPurchasing());
         product->receipt.clear();
     }
+}
+
+TEST_F(ShopFlowTest, RefusalsShowTheirDialogAndLeadBackToAnUpToDateList) {
+    const int32_t paid = Param().paidCrystal();
+    Handle<SceneMonoManager> scene(AppMgrs::scene());
+    // The store refuses: its reason's code at once, then the list again.
+    store_->FailNextPurchaseWith(StorePurchaseFailure::UserCancelled);
+    Buy(101);
+    // The failure action runs right after the error is put up: the list is
+    // opened again beside it.
+    auto* list = Top<ShopItemListModalController>();
+    ASSERT_NE(list, nullptr) << TopMessage();
+    ModalController* error = nullptr;
+    for (const auto& m : AppMgrs::modal()->currentModalCtrl())
+        if (m.Get() && m->txtMessage.Get() && m->txtMessage->text().find("FE71005") != std::string::npos)
+            error = m.Get();
+    ASSERT_NE(error, nullptr) << "the cancelled purchase's error dialog";
+    EXPECT_FALSE(PurchaseManager::instance().nowPurchasing());
+    Press(error, BTN_TYPE::CANCEL);
+    ModalController* dialog = nullptr;
+
+    // The check refuses with 2412: the server's message, no reboot, the list again.
+    StandinFault refuse;
+    refuse.status = 500;
+    refuse.code = "2412";
+    refuse.message = "この商品は現在購入できません。";
+    refuse.remaining = 1;
+    server_->faults().Set("shop/transaction/check", refuse);
+    list = Top<ShopItemListModalController>();
+    ASSERT_NE(list, nullptr);
+    Row(list, 101)->OnClickBuy();
+    dialog = Top();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(TopMessage().find("この商品は現在購入できません。"), std::string::npos) << TopMessage();
+    Press(dialog, BTN_TYPE::CANCEL);
+    list = Top<ShopItemListModalController>();
+    ASSERT_NE(list, nullptr) << TopMessage();
+    EXPECT_TRUE(scene.IsAlive()) << "a 2412 does not reboot";
+
+    // One purchase at a time: a second choice while the first runs is ignored.
+    Row(list, 101)->OnClickBuy();
+    ASSERT_TRUE(RunUntil([] { return AppMgrs::access()->isProcess(); })) << "the check is under way";
+    PurchaseManager& m = PurchaseManager::instance();
+    m.SelectedPurchaseProduct(m.allProductList().at(1), nullptr, nullptr);
+    auto* complete = Top<PurchaseCompleteModalController>();
+    ASSERT_NE(complete, nullptr) << TopMessage();
+    EXPECT_EQ(Param().paidCrystal(), paid + 60);
+    EXPECT_TRUE(store_->openPurchaseIds().empty());
+    EXPECT_EQ(cancelled_, 0);
+}
+
+TEST_F(ShopFlowTest, ListedIdsWithoutTheirRowAreDroppedAndAnUnavailableStoreSaysSo) {
+    server_->SetCommandHandler("shop/transaction/list", [](StandinCommand&) {
+        StandinAnswer a;
+        AppValue list = AppValue::NewList();
+        for (int id : {999, 101}) {
+            AppValue e = AppValue::NewMap();
+            e.map()->set("shop_id", AppValue(id));
+            list.list()->push_back(std::move(e));
+        }
+        a.action.map()->set("product_list", std::move(list));
+        return a;
+    });
+    store_->SetUnavailable(true);
+    FrameServices::Get().purchase->ShowPurchaseItemListModal(nullptr, [this] { ++cancelled_; });
+    ModalController* notice = Top();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(TopMessage(), PurchaseManager::kCannotPurchaseMessage);
+    EXPECT_EQ(PurchaseManager::instance().shopListInfos().size(), 1u) << "999 has no m_shop row";
+    EXPECT_EQ(PurchaseManager::instance().shopListInfos().at(0).shop_id, 101);
+    Press(notice, BTN_TYPE::CANCEL);
+    EXPECT_TRUE(RunUntil([&] { return cancelled_ == 1; }));
+}
+
+TEST_F(ShopFlowTest, TheBirthdayGateComesFirstAndOpensTheShopOnceRegistered) {
+    const std::string key = UserDataPack::instance().authKey;
+    server_->world().WithUser(key, [](StandinUser& u) { u.param.map()->set("birthday", AppValue(0)); });
+    UserDataPack::instance().param().setBirthday(0);
+    FrameServices::Get().purchase->ShowPurchaseItemListModal(nullptr, [this] { ++cancelled_; });
+    auto enter = [&](const char* year, const char* month) {
+        auto* entry = Top<ShopBirthdayModalController>();
+        ASSERT_NE(entry, nullptr) << TopMessage();
+        entry->inputYear->SetText(year);
+        entry->inputMonth->SetText(month);
+        EXPECT_EQ(entry->txtYear->text(), year);
+        Press(entry, BTN_TYPE::DONE);
+    };
+    enter("1990", "13");
+    EXPECT_EQ(TopMessage(), "正しい生年月を入力してください。");
+    Press(Top(), BTN_TYPE::CANCEL);
+    enter("1990", "3");
+    auto* confirm = Top<ShopBirthdayConfirmModalController>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->message->text(), "「1990年03月」で登録します。\nよろしいでしょうか？");
+    Press(confirm, BTN_TYPE::CANCEL);  // back to the entry
+    enter("1990", "3");
+    Press(Top<ShopBirthdayConfirmModalController>(), BTN_TYPE::DONE);
+    auto* list = Top<ShopItemListModalController>();
+    ASSERT_NE(list, nullptr) << TopMessage();
+    EXPECT_EQ(Param().birthday(), 19900301);
+    int64_t stored = 0;
+    server_->world().WithUser(key, [&](StandinUser& u) { stored = *u.param.map()->find("birthday")->int32(); });
+    EXPECT_EQ(stored, 19900301);
+    Press(list, BTN_TYPE::CANCEL);
+    EXPECT_TRUE(RunUntil([&] { return cancelled_ == 1; })) << "the first onCancel is kept";
+}
+
+TEST_F(ShopFlowTest, ClosingTheBirthdayGateRunsTheCallersCancel) {
+    UserDataPack::instance().param().setBirthday(0);
+    FrameServices::Get().purchase->ShowPurchaseItemListModal(nullptr, [this] { ++cancelled_; });
+    auto* entry = Top<ShopBirthdayModalController>();
+    ASSERT_NE(entry, nullptr);
+    Press(entry, BTN_TYPE::CANCEL);
+    EXPECT_TRUE(RunUntil([&] { return cancelled_ == 1; }));
 }
 
 TEST(ShopErrorTable, EveryStoreReasonHasItsCode) {
