@@ -92,7 +92,7 @@ void StartupWalk::Finish(bool home, std::string failure) {
     if (home) std::printf("walk: reached home\n");
     else std::printf("walk: stalled: %s\n", failure_.c_str());
     std::fflush(stdout);
-    engine_.RequestQuit();
+    if (!home || options_.quitAtHome) engine_.RequestQuit();
 }
 
 void StartupWalk::Step() {

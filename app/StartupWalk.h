@@ -22,6 +22,7 @@ public:
         std::string screenshotDir;  // empty: no pictures
         double stallSeconds = 60;   // no new screen for this long: failed
         bool tutorial = false;      // walk the tutorial too; ends at home once it is over
+        bool quitAtHome = true;     // false: another walk goes on from home
     };
     StartupWalk(Engine& engine, FrameOutput& output, Options options);
 

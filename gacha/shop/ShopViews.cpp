@@ -138,12 +138,12 @@ SceneObject* BuildDetail(SceneObject* parent) {
     Label("Heading", w, 0, 240, 700, 50, "商品詳細", 28, kInk);
     ctrl->txtName = Label("TxtName", w, 0, 195, 700, 40, "", 22, kHeader);
     ctrl->itemGroupHolder = Box("ItemGroupHolder", w, 0, 0, 700, 300);
-    SceneObject* passport = Panel("PassportPanel", w, 0, -170, 700, 80, Color{0.93f, 0.90f, 1, 1})->object();
+    SceneObject* passport = Panel("PassportPanel", w, 0, -165, 700, 80, Color{0.93f, 0.90f, 1, 1})->object();
     ctrl->passportPanel = passport;
     ctrl->txtPassportTitle = Label("TxtPassportTitle", passport, 0, 18, 680, 30, "", 20, kHeader);
     ctrl->txtPassportDescription = Label("TxtPassportDescription", passport, 0, -16, 680, 30, "", 16, kInk);
     passport->SetActive(false);
-    PressModalButton* close = PressModalButton::Build("BtnClose", w, 0, -240, 220, 56, "閉じる", kQuiet);
+    PressModalButton* close = PressModalButton::Build("BtnClose", w, 0, -246, 220, 52, "閉じる", kQuiet);
     ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {close};
     return w->parent();
 }

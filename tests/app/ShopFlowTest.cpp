@@ -72,6 +72,10 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return loggedIn.has_value(); }));
         ASSERT_TRUE(*loggedIn);
         ASSERT_TRUE(RunUntil([] { return !AppMgrs::access()->isAccessProcess(); }));
+        // A player who registered a birthday before (the gate has its own tests).
+        server_->world().WithUser(UserDataPack::instance().authKey,
+                                  [](StandinUser& u) { u.param.map()->set("birthday", AppValue(20000101)); });
+        UserDataPack::instance().param().setBirthday(20000101);
         store_ = dynamic_cast<LocalStoreBilling*>(GachaServices::Get().store);
         ASSERT_NE(store_, nullptr);
     }
