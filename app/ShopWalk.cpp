@@ -1,11 +1,12 @@
 #include "app/ShopWalk.h"
 
+#include "app/StartupWalk.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <utility>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameOutput.h"
@@ -111,15 +112,7 @@ std::string ShopWalk::CurrentScreen() {
 }
 
 void ShopWalk::Tap(SceneObject* target) {
-    if (target == nullptr || target->rect() == nullptr) return;
-    Vector3 corners[4];
-    target->rect()->GetWorldCorners(corners);
-    fingerX_ = (corners[0].x + corners[2].x) / 2;
-    fingerY_ = (corners[0].y + corners[2].y) / 2;
-    Input::instance().FingerDown(0, {fingerX_, fingerY_});
-    fingerUpFrame_ = engine_.time().frameCount() + 2;
-    std::printf("walk: tap %s at (%.0f, %.0f)\n", target->name().c_str(), fingerX_, fingerY_);
-    std::fflush(stdout);
+    if (StartupWalk::FingerDownOn(target, fingerX_, fingerY_)) fingerUpFrame_ = engine_.time().frameCount() + 2;
 }
 
 void ShopWalk::RefuseFinishes(int times) {

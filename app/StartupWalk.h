@@ -39,6 +39,9 @@ public:
     // "agreement", "prepare", "favorite", "profile", "confirm", "explain",
     // "home", or "" while switching).
     static std::string CurrentScreen();
+    // Puts finger 0 down on the centre of `target` (the walks lift it two
+    // frames later); false when it has no rect.
+    static bool FingerDownOn(SceneObject* target, float& x, float& y);
 
 private:
     void Tap(SceneObject* target);

@@ -5,73 +5,26 @@
 // with the player back at an up-to-date list.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <filesystem>
-#include <thread>
-
-#include "app/ClientRuntime.h"
-#include "app/Startup.h"
-#include "base/AppError.h"
 #include "base/AppSecrets.h"
-#include "data/tree/AppJson.h"
 #include "base/DefineAppError.h"
-#include "data/define/DefineAppFile.h"
-#include "engine/frame/Clock.h"
-#include "engine/platform/AppPaths.h"
-#include "engine/platform/AppPreferences.h"
+#include "data/tree/AppJson.h"
 #include "engine/platform/StoreBilling.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextControls.h"
-#include "frame/core/SceneMonoManager.h"
-#include "frame/core/AppMgrs.h"
-#include "frame/core/AppMonoManager.h"
-#include "frame/core/FrameServices.h"
-#include "frame/modal/ModalMonoManager.h"
-#include "frame/modal/ModalWidgets.h"
-#include "frame/nav/PageMonoManager.h"
-#include "gacha/GachaServices.h"
 #include "gacha/shop/PurchaseManager.h"
 #include "gacha/shop/PurchaseUnityInApp.h"
 #include "gacha/shop/ShopScreens.h"
-#include "model/user/UserDataPack.h"
-#include "net/access/AccessMonoManager.h"
-#include "net/access/NetServices.h"
-#include "net/access/ServerAccess.h"
-#include "net/file/FileManager.h"
-#include "net/resource/ResourceDataPack.h"
-#include "tests/data/kvs/KvsTestSupport.h"
-#include "tools/standin/StandinServer.h"
+#include "tests/app/WiredClientFixture.h"
 #include "ui/list/DataViewListComponent.h"
 
 namespace {
 
-class ShopFlowTest : public ::testing::Test {
+class ShopFlowTest : public wired_test::WiredClientTest {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("shop-flow-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dir_);
-        AppPaths::Configure(dir_.string());
-        ResetProcessState();
-        StandinServer::Options options;
-        options.fixedTime = "2026-03-18 12:00:00";
-        server_ = std::make_unique<StandinServer>(options);
-        server_->Start();
-        runtime_ = std::make_unique<ClientRuntime>(std::make_unique<ManualClock>());
-        UIScreen::SetSize(ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight);
-        Startup::WireSubsystems();
-        DEFINE_APP::ACCESS::ConfigureProduction(server_->apiBase(), server_->resourceBaseFormat());
-        AppMonoManager::Boot(AppMonoManager::BootOptions{});
-        ASSERT_TRUE(RunUntil([] { return AppMgrs::page() != nullptr && AppMgrs::page()->hasCurrentPanel(); }));
-        std::optional<bool> loggedIn;
-        LoginAccess::PreLogin([&loggedIn](bool ok) { loggedIn = ok; });
-        ASSERT_TRUE(RunUntil([&] { return loggedIn.has_value(); }));
-        ASSERT_TRUE(*loggedIn);
-        ASSERT_TRUE(RunUntil([] { return !AppMgrs::access()->isAccessProcess(); }));
+        WiredClientTest::SetUp();
+        if (HasFatalFailure()) return;
         // A player who registered a birthday before (the gate has its own tests).
         server_->world().WithUser(UserDataPack::instance().authKey,
                                   [](StandinUser& u) { u.param.map()->set("birthday", AppValue(20000101)); });
@@ -80,39 +33,11 @@ protected:
         ASSERT_NE(store_, nullptr);
     }
 
+    // The manager and the adapter go before the store and the scene.
     void TearDown() override {
         PurchaseManager::Reset();
         if (PurchaseUnityInApp* a = PurchaseUnityInApp::instance()) a->object()->Destroy();
-        if (AccessMonoManager* queue = AppMgrs::access()) queue->CancelAll();
-        AppMgrs::setScene(nullptr);
-        runtime_.reset();
-        server_.reset();
-        frame_.reset();
-        net_.reset();
-        gacha_.reset();
-        DEFINE_APP::ACCESS::ResetServerPathList();
-        ResetProcessState();
-        AppPaths::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-    static void ResetProcessState() {
-        kvs_test::ResetStores();
-        ResourceDataPack::Reset();
-        FileManager::ResetFileManager();
-        DEFINE_APP::FILE::ResetTempPath();
-        AppException::ResetAppErrorAll();
-        AppPreferences::ResetInstance();
-    }
-
-    bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (pred()) return true;
-            runtime_->engine().Step(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return pred();
+        WiredClientTest::TearDown();
     }
 
     // The top modal once it has opened and nothing is loading.
@@ -161,12 +86,6 @@ protected:
     int32_t Crystal() const { return UserDataPack::instance().param().crystal(); }
     const UserParamData& Param() const { return UserDataPack::instance().param(); }
 
-    std::filesystem::path dir_;
-    std::unique_ptr<StandinServer> server_;
-    std::unique_ptr<ClientRuntime> runtime_;
-    std::optional<ScopedServices<FrameServices>> frame_{std::in_place};
-    std::optional<ScopedServices<NetServices>> net_{std::in_place};
-    std::optional<ScopedServices<GachaServices>> gacha_{std::in_place};
     LocalStoreBilling* store_ = nullptr;
     int cancelled_ = 0;
 };
