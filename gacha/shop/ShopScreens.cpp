@@ -20,6 +20,7 @@
 #include "model/master/shop/MstShopData.h"
 #include "model/user/UserDataPack.h"
 #include "net/access/AccessMonoManager.h"
+#include "net/access/NetServices.h"
 #include "net/access/ServerAccess.h"
 #include "net/image/ImageAccess.h"
 #include "ui/basic/ButtonComponent.h"
@@ -214,7 +215,10 @@ void ShopItemDataView::Init(int32_t shopId, const ShopListInfo& entry, std::func
                 }
             },
             [](const std::shared_ptr<Access>&) {});  // the row keeps its plain plate
-        if (AccessMonoManager* q = AccessMonoManager::Current())
+        // Pictures go where every view's pictures go (the queue, unless a
+        // picture queue of its own is set), without a loader.
+        if (auto& queue = NetServices::Get().imageQueue) queue(access);
+        else if (AccessMonoManager* q = AccessMonoManager::Current())
             q->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::None, false);
     }
 
