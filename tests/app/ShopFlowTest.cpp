@@ -16,6 +16,7 @@
 #include "gacha/shop/PurchaseUnityInApp.h"
 #include "gacha/shop/ShopScreens.h"
 #include "tests/app/WiredClientFixture.h"
+#include "ui/basic/ButtonComponent.h"
 #include "ui/list/DataViewListComponent.h"
 
 namespace {
@@ -337,6 +338,77 @@ TEST_F(ShopFlowTest, ClosingTheBirthdayGateRunsTheCallersCancel) {
     ASSERT_NE(entry, nullptr);
     Press(entry, BTN_TYPE::CANCEL);
     EXPECT_TRUE(RunUntil([&] { return cancelled_ == 1; }));
+}
+
+// A left-over of a product the list no longer names is still finished; it
+// has no token to report and no row to name, and its modal shows the amounts.
+TEST_F(ShopFlowTest, ALeftOverOfAnUnlistedProductIsFinishedWithoutItsToken) {
+    StandinFault refuse;
+    refuse.status = 500;
+    refuse.code = "9999";
+    refuse.remaining = 1;
+    server_->faults().Set("shop/transaction/finish", refuse);
+    Buy(101);
+    Press(Top(), BTN_TYPE::CANCEL);
+    Press(Top<ShopItemListModalController>(), BTN_TYPE::CANCEL);
+    ASSERT_EQ(store_->openPurchaseIds(), (std::vector<std::string>{"shop.crystal.60"}));
+    server_->SetCommandHandler("shop/transaction/list", [](StandinCommand&) {
+        StandinAnswer a;
+        AppValue list = AppValue::NewList();
+        AppValue e = AppValue::NewMap();
+        e.map()->set("shop_id", AppValue(102));
+        list.list()->push_back(std::move(e));
+        a.action.map()->set("product_list", std::move(list));
+        return a;
+    });
+    const int32_t paid = Param().paidCrystal();
+    PurchaseManager::Reset();
+    bool done = false;
+    FrameServices::Get().purchase->CheckRestore([&] { done = true; });
+    Press(Top(), BTN_TYPE::CANCEL);  // the restore notice
+    auto* complete = Top<PurchaseCompleteModalController>();
+    ASSERT_NE(complete, nullptr) << TopMessage();
+    EXPECT_EQ(complete->itemText->text(), "購入が完了しました。");
+    EXPECT_EQ(Param().paidCrystal(), paid + 60);
+    const auto events = GachaServices::Get().RecordedPurchaseReports();
+    for (const auto& e : events) EXPECT_NE(e.kind, PurchaseReportEvent::Kind::Attribution) << e.key;
+    Press(complete, BTN_TYPE::CANCEL);
+    EXPECT_TRUE(RunUntil([&] { return done; }));
+    EXPECT_TRUE(store_->openPurchaseIds().empty());
+}
+
+// The legal texts: the last matching text with its title; a refusal goes
+// back to the title panel after its dialog.
+TEST_F(ShopFlowTest, TheLegalTextsShowTheirTextAndARefusalGoesToTheTitle) {
+    FrameServices::Get().purchase->ShowPurchaseItemListModal(nullptr, nullptr);
+    auto* list = Top<ShopItemListModalController>();
+    ASSERT_NE(list, nullptr);
+    list->btnPayment->Done();
+    auto* legal = Top<ShopProtocolModalController>();
+    ASSERT_NE(legal, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !legal->text.empty(); }));
+    EXPECT_NE(legal->text.find("資金決済法"), std::string::npos) << legal->text;
+    EXPECT_EQ(legal->txtHeading->text().rfind("<size=38><color=red>資</color></size>", 0), 0u)
+        << legal->txtHeading->text();
+    Press(legal, BTN_TYPE::CANCEL);
+
+    StandinFault refuse;
+    refuse.status = 500;
+    refuse.code = "1";
+    refuse.message = "表示できません。";
+    server_->faults().Set("util/policy/get", refuse);
+    list->btnCommercial->Done();
+    ModalController* dialog = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        dialog = AppMgrs::modal()->topModal();
+        return dialog && dialog->txtMessage.Get() && dialog->txtMessage->text().find("表示できません。") == 0;
+    }));
+    Press(dialog, BTN_TYPE::CANCEL);
+    EXPECT_TRUE(RunUntil([] {
+        return AppMgrs::page() && AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::TITLE_TOP;
+    })) << "the title panel, not "
+        << static_cast<int>(AppMgrs::page()->currentPanelId()) << " "
+        << (AppMgrs::modal()->topModal() ? AppMgrs::modal()->topModal()->object()->name() : "no modal");
 }
 
 TEST(ShopErrorTable, EveryStoreReasonHasItsCode) {
