@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "gacha/shop/ShopScreens.h"
+#include "net/access/DefineAppAccess.h"
 #include "net/access/NetServices.h"
 #include "net/image/ImageAccess.h"
 #include "tests/model/master/MasterTestSupport.h"
@@ -21,6 +22,15 @@ class ShopRowTest : public mst_test::MstTableTest {
 protected:
     void SetUp() override {
         MstTableTest::SetUp();
+        // A picture request reads the environment table, which installs its
+        // own file switches on first use: let it do so now, then read the
+        // tables in the clear again.
+        (void)DEFINE_APP::ACCESS::serverPathSetting();
+        DEFINE_APP::ACCESS::SetResourceSwitchesSource([] {
+            DEFINE_APP::ACCESS::ResourceSwitches s;
+            s.isResourceEncrypted = false;
+            return s;
+        });
         SetNow("2026/03/18 12:00:00");
         WriteTable("m_shop", R"({"list": [
             {"shop_id": 1, "price": 12000, "paid_qty": 6500, "product_id": "p.plain", "name": "星環石", "purchase_limit": 3},
