@@ -28,6 +28,7 @@ const char* CommandLine::Usage() {
            "  --security-file FILE the deployment's security settings\n"
            "  --walk startup       tap through splash, title, agreement, login and prepare to home; fails if stalled\n"
            "  --walk tutorial      the same, then through the tutorial to home once it is over\n"
+           "  --walk shop          the start-up walk, then the shop from home: the birthday gate, a purchase and a restore\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 
@@ -62,8 +63,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             while (!c.serverUrl.empty() && c.serverUrl.back() == '/') c.serverUrl.pop_back();
         } else if (a == "--walk") {
             c.walk = value("--walk");
-            if (c.walk != "startup" && c.walk != "tutorial")
-                throw std::invalid_argument("--walk knows only \"startup\" and \"tutorial\"");
+            if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop")
+                throw std::invalid_argument("--walk knows only \"startup\", \"tutorial\" and \"shop\"");
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

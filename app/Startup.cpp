@@ -16,6 +16,10 @@
 #include "engine/platform/StoreBilling.h"
 #include "base/AppSecrets.h"
 #include "gacha/GachaServices.h"
+#include "gacha/shop/PurchaseManager.h"
+#include "gacha/shop/ShopScreens.h"
+#include "data/tree/AppJson.h"
+#include "engine/platform/AppFile.h"
 #include "net/access/NetServices.h"
 #include "net/access/SceneAccessModals.h"
 #include "net/download/ResourcePreDownload.h"
@@ -163,6 +167,29 @@ public:
     void UnloadAll() override { RoomResourcesCache::instance().Unload(true); }
     void DestroyPreloader() override { RoomResourcesPreload::Destroy(); }
 };
+// What the desktop's store sells: builtin/store/catalogue.json, the ids of
+// the shop's products with their prices and titles.
+void LoadStoreCatalogue(LocalStoreBilling& store) {
+    const std::filesystem::path file = std::filesystem::path(AppPaths::builtinDataPath()) / "store" / "catalogue.json";
+    try {
+        const AppValue doc = AppJson::Parse(AppFile::ReadAllText(file.string()));
+        const AppValue* products = doc.map() ? doc.map()->find("products") : nullptr;
+        for (const AppValue& row : products && products->list() ? *products->list() : AppList{}) {
+            const AppMap* m = row.map();
+            const AppValue* id = m ? m->find("id") : nullptr;
+            const AppValue* price = m ? m->find("price") : nullptr;
+            const AppValue* title = m ? m->find("title") : nullptr;
+            if (!id || !id->text() || !price || !price->text()) continue;
+            StoreProduct p;
+            p.storeSpecificId = *id->text();
+            p.localizedPrice = {std::stoll(*price->text()), 0};
+            p.localizedTitle = title && title->text() ? *title->text() : *id->text();
+            store.AddProduct(std::move(p));
+        }
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("the store catalogue could not be read", e, AppDebug::LogType::File);
+    }
+}
 
 }  // namespace
 
@@ -230,6 +257,7 @@ void WireSubsystems() {
         AccessModalTemplates::Register(engine->templates());    // the retry dialog and the size question
         TutorialViewer::RegisterTemplate(engine->templates());  // the tutorial's curtain, arrow and explanations
         FavoritePick::RegisterTemplates(engine->templates());   // the tutorial's favourite page, grid and profile
+        ShopScreens::RegisterTemplates(engine->templates());  // the shop's list, detail, complete and birthday modals
     }
     CacheClearModalController::RegisterTemplate();  // the settings' cache-clear dialog
     QuestRunTemplates::Register();                  // the quest run's rows, gauge, badges, counter and modals
@@ -246,8 +274,10 @@ void WireSubsystems() {
         if (key.empty())
             AppDebug::LogError("the security settings name no store receipt key", AppDebug::LogType::Develop);
         store = std::make_unique<LocalStoreBilling>(purchases, key);
+        LoadStoreCatalogue(*store);
     }
     GachaServices::Get().store = store.get();
+    frame.purchase = &PurchaseService::instance();  // the paid shop, opened by the header, footer and gacha
     SceneMonoManager::ClearSceneRootExtenders();
     SceneMonoManager::AddSceneRootExtender([](SceneMonoManager& scene, SceneObject* root) {
         SceneObject* access = SceneObject::Create("Access", root);

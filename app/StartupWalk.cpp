@@ -72,17 +72,22 @@ std::string StartupWalk::CurrentScreen() {
     }
 }
 
-void StartupWalk::Tap(SceneObject* target) {
-    if (target == nullptr || target->rect() == nullptr) return;
+bool StartupWalk::FingerDownOn(SceneObject* target, float& x, float& y) {
+    if (target == nullptr || target->rect() == nullptr) return false;
     Vector3 corners[4];
     target->rect()->GetWorldCorners(corners);
-    fingerX_ = (corners[0].x + corners[2].x) / 2;
-    fingerY_ = (corners[0].y + corners[2].y) / 2;
-    Input::instance().FingerDown(0, {fingerX_, fingerY_});
+    x = (corners[0].x + corners[2].x) / 2;
+    y = (corners[0].y + corners[2].y) / 2;
+    Input::instance().FingerDown(0, {x, y});
+    std::printf("walk: tap %s at (%.0f, %.0f)\n", target->name().c_str(), x, y);
+    std::fflush(stdout);
+    return true;
+}
+
+void StartupWalk::Tap(SceneObject* target) {
+    if (!FingerDownOn(target, fingerX_, fingerY_)) return;
     fingerUpFrame_ = engine_.time().frameCount() + 2;
     lastTapFrame_ = engine_.time().frameCount();
-    std::printf("walk: tap %s at (%.0f, %.0f)\n", target->name().c_str(), fingerX_, fingerY_);
-    std::fflush(stdout);
 }
 
 void StartupWalk::Finish(bool home, std::string failure) {
@@ -92,7 +97,7 @@ void StartupWalk::Finish(bool home, std::string failure) {
     if (home) std::printf("walk: reached home\n");
     else std::printf("walk: stalled: %s\n", failure_.c_str());
     std::fflush(stdout);
-    engine_.RequestQuit();
+    if (!home || options_.quitAtHome) engine_.RequestQuit();
 }
 
 void StartupWalk::Step() {

@@ -22,6 +22,7 @@ public:
         std::string screenshotDir;  // empty: no pictures
         double stallSeconds = 60;   // no new screen for this long: failed
         bool tutorial = false;      // walk the tutorial too; ends at home once it is over
+        bool quitAtHome = true;     // false: another walk goes on from home
     };
     StartupWalk(Engine& engine, FrameOutput& output, Options options);
 
@@ -38,6 +39,9 @@ public:
     // "agreement", "prepare", "favorite", "profile", "confirm", "explain",
     // "home", or "" while switching).
     static std::string CurrentScreen();
+    // Puts finger 0 down on the centre of `target` (the walks lift it two
+    // frames later); false when it has no rect.
+    static bool FingerDownOn(SceneObject* target, float& x, float& y);
 
 private:
     void Tap(SceneObject* target);

@@ -13,6 +13,7 @@
 #include "app/ClientRuntime.h"
 #include "app/CommandLine.h"
 #include "app/Startup.h"
+#include "app/ShopWalk.h"
 #include "app/StartupWalk.h"
 #include "base/AppSecrets.h"
 #include "engine/platform/AppFile.h"
@@ -125,8 +126,16 @@ int Run(const CommandLine& cmd) {
     std::unique_ptr<StartupWalk> walk;
     if (!cmd.walk.empty()) {
         walk = std::make_unique<StartupWalk>(engine, output,
-                                             StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial"});
+                                             StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
+                                                                  cmd.walk != "shop"});
         engine.AddPhaseHandler(FramePhase::Update, "startup-walk", [&walk] { walk->Step(); });
+    }
+    std::unique_ptr<ShopWalk> shopWalk;  // goes on from home
+    if (cmd.walk == "shop") {
+        shopWalk = std::make_unique<ShopWalk>(engine, output, ShopWalk::Options{cmd.screenshotDir, cmd.serverUrl});
+        engine.AddPhaseHandler(FramePhase::Update, "shop-walk", [&walk, &shopWalk] {
+            if (walk->finished() && walk->reachedHome()) shopWalk->Step();
+        });
     }
     DialogEcho dialogs;
     engine.AddPhaseHandler(FramePhase::LateUpdate, "dialog-echo", [&dialogs] { dialogs.Step(); });
@@ -151,12 +160,16 @@ int Run(const CommandLine& cmd) {
         }
         output.SetDrawEveryFrame(true);
         engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { PumpWindowEvents(engine); });
-        output.onScreenDrawn = [&window, &walk](const PixelBuffer& frame) {
+        output.onScreenDrawn = [&window, &walk, &shopWalk](const PixelBuffer& frame) {
             window.Present(frame);
             if (walk) walk->OnScreenDrawn(frame);
+            if (shopWalk) shopWalk->OnScreenDrawn(frame);
         };
     } else if (walk) {
-        output.onScreenDrawn = [&walk](const PixelBuffer& frame) { walk->OnScreenDrawn(frame); };
+        output.onScreenDrawn = [&walk, &shopWalk](const PixelBuffer& frame) {
+            walk->OnScreenDrawn(frame);
+            if (shopWalk) shopWalk->OnScreenDrawn(frame);
+        };
     }
 
     int64_t frames = cmd.frames;
@@ -193,6 +206,8 @@ int Run(const CommandLine& cmd) {
     else if (AppMgrs::scene() == nullptr) failure = "no scene was built";
     else if (walk && !walk->reachedHome())
         failure = "the start-up walk did not reach home" + (walk->failure().empty() ? "" : ": " + walk->failure());
+    else if (shopWalk && !shopWalk->succeeded())
+        failure = "the shop walk did not finish" + (shopWalk->failure().empty() ? "" : ": " + shopWalk->failure());
     if (!failure.empty()) {
         std::fflush(stdout);
         std::fprintf(stderr, "client: start-up failed: %s\n", failure.c_str());

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/AppDebug.h"
 #include "engine/platform/StoreBilling.h"
 
 namespace {
@@ -23,12 +24,47 @@ private:
     LocalStoreBilling store_;
 };
 
+// No attribution or analysis service is reachable from this build: the
+// events are kept in memory and their ids logged, so a run shows what a
+// purchase would have reported. The transaction id is an order id, never a
+// receipt.
+class RecordingPurchaseReport final : public IPurchaseReport, public IStandin {
+public:
+    std::string_view standinReplacedBy() const override {
+        return "the attribution and analysis services of the app shell (not built yet)";
+    }
+    void PurchaseEventToken(const std::string& eventToken, const std::string& transactionId, int32_t price) override {
+        if (eventToken.empty()) return;  // an event without a token is not sent
+        events.push_back({PurchaseReportEvent::Kind::Attribution, eventToken, transactionId, double(price), "JPY"});
+        AppDebug::Log("purchase event " + eventToken + " order " + transactionId + " " + std::to_string(price) +
+                          " JPY (recorded, not sent)",
+                      AppDebug::LogType::Develop);
+    }
+    void TrackPurchase(const std::string& productId, double price) override {
+        events.push_back({PurchaseReportEvent::Kind::Analysis, productId, {}, price, {}});
+    }
+    std::vector<PurchaseReportEvent> events;
+};
+
+struct Standins {
+    UnwiredStore store;
+    RecordingPurchaseReport report;
+};
+
 }  // namespace
 
 void GachaServices::FillDefaults(GachaServices& s) {
-    auto store = std::make_shared<UnwiredStore>();
-    s.store = store.get();
-    s.standins = store;
+    auto standins = std::make_shared<Standins>();
+    s.store = &standins->store;
+    s.purchaseReport = &standins->report;
+    s.standins = standins;
 }
 
-std::vector<ServiceSlotInfo> GachaServices::Slots() const { return {DescribeSlot("gacha.store", store)}; }
+std::vector<PurchaseReportEvent> GachaServices::RecordedPurchaseReports() const {
+    const auto* recording = dynamic_cast<const RecordingPurchaseReport*>(purchaseReport);
+    return recording ? recording->events : std::vector<PurchaseReportEvent>{};
+}
+
+std::vector<ServiceSlotInfo> GachaServices::Slots() const {
+    return {DescribeSlot("gacha.store", store), DescribeSlot("gacha.purchaseReport", purchaseReport)};
+}

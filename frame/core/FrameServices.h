@@ -72,6 +72,11 @@ class IAppPurchase {
 public:
     virtual ~IAppPurchase() = default;
     virtual void ShowPurchaseItemListModal(std::function<void()> onSuccess, std::function<void()> onCancel) = 0;
+    // Finishes purchases left over from an earlier run (the home screen, once
+    // after start-up), then runs `cb`; the default has nothing to finish.
+    virtual void CheckRestore(std::function<void()> cb) {
+        if (cb) cb();
+    }
     virtual void Reset() = 0;
 };
 

@@ -452,7 +452,12 @@ void ServerAccess::SetErrorCommon() {
         statusError(s, resultData);
         return;
     }
-    // DoneStatusErrorDefault
+    DoneStatusErrorDefault(s);
+}
+
+void ServerAccess::DoneStatusErrorDefault(const std::shared_ptr<ServerAccess>& s) {
+    auto r = s ? s->serverResult : nullptr;
+    if (!r) return;
     if (r->isRetry &&
         std::find(DEFINE_APP::ACCESS::ONLY_CANCEL_ERROR_CODE.begin(), DEFINE_APP::ACCESS::ONLY_CANCEL_ERROR_CODE.end(),
                   r->code) == DEFINE_APP::ACCESS::ONLY_CANCEL_ERROR_CODE.end()) {

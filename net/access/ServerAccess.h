@@ -89,6 +89,9 @@ public:
     // "util/user" follow-up and for tests).
     void UpdateData(std::function<void()> next);
     void SetErrorCommon();
+    // What a status error without a handler of its own gets: the retry
+    // dialog, or the cancel dialog (and a reboot) for codes that cannot retry.
+    static void DoneStatusErrorDefault(const std::shared_ptr<ServerAccess>& access);
 
     // Form-style flattening of a value (no request uses it: the envelope is
     // JSON). Nothing gives name + "="; a map recurses with name[key]; a list

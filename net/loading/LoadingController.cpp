@@ -19,11 +19,10 @@ void LoadingController::Init(LOADER_TYPE type, IAccessProgress* keeper) {
     auto it = loaderAccessKeeper_.find(type);
     if (it == loaderAccessKeeper_.end()) {
         loaderAccessKeeper_[type] = keeper;
-    } else if (keeper != nullptr) {
-        it->second = keeper;
     } else {
-        ShowLoaderView();
-        return;
+        // A line that keeps its loader up after its batch ended hands no
+        // batch: the old one may be gone, so its progress is not read again.
+        it->second = keeper;
     }
     Rebuild();
     ShowLoaderView();

@@ -163,6 +163,22 @@ TEST(ClientExecutable, WalksTheTutorialToItsEndByTouches) {
                                         "09-explain.png", "10-home.png"}));
     std::filesystem::remove_all(dir);
 }
+
+// From home through the shop by touches: the birthday gate, one purchase,
+// two purchases the server does not finish, and their restore.
+TEST(ClientExecutable, WalksTheShopThroughTheGateAPurchaseAndARestore) {
+    auto dir = TempDir("client-shop-walk");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult r = RunClient("--walk shop --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                            (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("walk: shop bought and restored"), std::string::npos) << r.output;
+    for (const char* shot : {"shop-01-shop-birthday.png", "shop-04-shop-list.png", "shop-07-shop-complete.png",
+                             "shop-10-shop-restore.png", "shop-12-shop-restored-2.png"})
+        EXPECT_TRUE(std::filesystem::exists(dir / "shots" / shot)) << shot;
+    std::filesystem::remove_all(dir);
+}
 #endif
 
 TEST(ClientExecutable, HelpAndBadArguments) {

@@ -3,6 +3,7 @@
 #include "tools/standin/PresentCommands.h"
 #include "tools/standin/StoryCommands.h"
 #include "tools/standin/RoomCommands.h"
+#include "tools/standin/ShopCommands.h"
 
 #include <httplib.h>
 
@@ -101,6 +102,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinPresentCommands::Install(*this);
     StandinStoryCommands::Install(*this);
     StandinRoomCommands::Install(*this, options_.fixturesDir);
+    StandinShopCommands::Install(*this, secrets_.storeReceiptTestKey);
     InstallStartupCommands();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <vector>
 
 #include "net/loading/LoadingController.h"
@@ -103,4 +105,16 @@ TEST(LoadingController, ProgressTextsOverTheRegisteredSets) {
         EXPECT_EQ(v.txtCount, k.count) << k.what;
         EXPECT_EQ(v.txtPercentTotal, k.percent) << k.what;
     }
+}
+
+// A line that keeps its loader up after its batch ended registers again
+// without one: the ended batch is not read any more (it may be gone).
+TEST(LoadingController, ARegistrationWithoutASetDropsTheEndedOne) {
+    LoadingController c;
+    auto set = std::make_unique<FakeSet>(5, 2, 0.0f);
+    c.Init(LT::Normal, set.get());
+    c.Init(LT::Normal, nullptr);
+    set.reset();
+    EXPECT_EQ(c.totalCount(), 0);
+    EXPECT_EQ(c.finishCount(), 0);
 }
