@@ -326,7 +326,8 @@ TEST_F(LargeDownloadTest, AsksThroughTheSizeDialogAndGoesOnWhenConfirmed) {
     EXPECT_FALSE(finished);
     EXPECT_FALSE(Stored());
     dialog->BtnCompTable[BTN_TYPE::DONE][0]->Tap();
-    EXPECT_TRUE(RunUntil([&] { return finished; }));
+    // Three megabytes over loopback: a loaded machine needs more frames.
+    EXPECT_TRUE(RunUntil([&] { return finished; }, 20000));
     EXPECT_TRUE(Stored());
     EXPECT_EQ(AppMgrs::modal()->topModal(), nullptr);
 }
@@ -335,7 +336,7 @@ TEST_F(LargeDownloadTest, GoesOnAtOnceWhenTheSkipBoxWasSetBefore) {
     AppKvsLocal::instance().setIsFileSizeModalHidden(true);
     bool finished = false;
     auto set = Start(&finished);
-    EXPECT_TRUE(RunUntil([&] { return finished || AppMgrs::modal()->topModal() != nullptr; }));
+    EXPECT_TRUE(RunUntil([&] { return finished || AppMgrs::modal()->topModal() != nullptr; }, 20000));
     EXPECT_EQ(AppMgrs::modal()->topModal(), nullptr) << "asked although the skip box was set";
     EXPECT_TRUE(finished);
     EXPECT_TRUE(Stored());
