@@ -257,7 +257,7 @@ void WireSubsystems() {
         AccessModalTemplates::Register(engine->templates());    // the retry dialog and the size question
         TutorialViewer::RegisterTemplate(engine->templates());  // the tutorial's curtain, arrow and explanations
         FavoritePick::RegisterTemplates(engine->templates());   // the tutorial's favourite page, grid and profile
-        ShopScreens::RegisterTemplates(engine->templates());  // the shop's list, detail, complete and birthday modals
+        ShopScreens::RegisterTemplates(engine->templates());    // the shop's list, detail, complete and birthday modals
     }
     CacheClearModalController::RegisterTemplate();  // the settings' cache-clear dialog
     QuestRunTemplates::Register();                  // the quest run's rows, gauge, badges, counter and modals
