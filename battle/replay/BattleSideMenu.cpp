@@ -38,7 +38,10 @@ void BattleSideMenu::Init(BattleContext* context, std::function<void()> onOpenMe
                                  [self](int32_t index, const std::string& argument) {
                                      if (auto* m = self.Get()) m->OnChangePlaySpeed(index, argument);
                                  });
-    ShowSpeed();
+    if (context_)
+        context_->playSpeed().AsObservable().TakeUntilDestroy(this).Subscribe([self](const float&) {
+            if (auto* m = self.Get()) m->ShowSpeed();
+        });
     const bool enabled = !ITutorialState::IsTutorialRunning();
     if (btnOpenMenu) btnOpenMenu->SetEnabled(enabled);
     if (btnBattleSkip) btnBattleSkip->SetEnabled(enabled);
@@ -62,7 +65,6 @@ void BattleSideMenu::OnChangePlaySpeed(int32_t, const std::string& argument) {
         return;
     }
     if (context_) context_->SetPlaySpeed(*speed);
-    ShowSpeed();
 }
 
 void BattleSideMenu::ShowSpeed() {
