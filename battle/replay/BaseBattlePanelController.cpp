@@ -153,15 +153,7 @@ void BaseBattlePanelController::ExecuteAttack(const BattleCommandActionData& act
 
 void BaseBattlePanelController::ExecuteActionSkill(const BattleCommandActionData& action,
                                                    std::function<void()> onComplete) {
-    const auto deck = battleDeckDic.find(action.deck_id);
-    BattleDeckSlotInfo* unit =
-        deck != battleDeckDic.end() && deck->second ? deck->second->GetSlotInfo(action.slot_id) : nullptr;
-    const BattleSkillInfo* skill = nullptr;
-    if (unit) {
-        const auto& list = action.isPassiveSkill() ? unit->passiveSkillInfos() : unit->activeSkillInfos();
-        if (action.skill_index >= 0 && static_cast<size_t>(action.skill_index) < list.size())
-            skill = &list[static_cast<size_t>(action.skill_index)];
-    }
+    const BattleSkillInfo* skill = ActionSkillOf(battleDeckDic, action);
     const auto runner =
         skill && skill->mstSkill ? skillRunnerDic.find(skill->mstSkill->skill_type) : skillRunnerDic.end();
     if (runner == skillRunnerDic.end() || !runner->second) {

@@ -39,6 +39,16 @@ BattleDeckSlotDataViewBase* ViewIn(const BattleDeckDic& dic, const BattleUtility
 
 }  // namespace
 
+const BattleSkillInfo* ActionSkillOf(const BattleDeckDic& battleDeckDic, const BattleCommandActionData& action) {
+    const auto deck = battleDeckDic.find(action.deck_id);
+    const BattleDeckSlotInfo* unit =
+        deck != battleDeckDic.end() && deck->second ? deck->second->GetSlotInfo(action.slot_id) : nullptr;
+    if (!unit || !action.isSkill()) return nullptr;
+    const auto& list = action.isPassiveSkill() ? unit->passiveSkillInfos() : unit->activeSkillInfos();
+    if (action.skill_index < 0 || static_cast<size_t>(action.skill_index) >= list.size()) return nullptr;
+    return &list[static_cast<size_t>(action.skill_index)];
+}
+
 bool BattleSkillBaseRunner::Begin(const BattleDeckDic& battleDeckDic, const BattleCommandActionData& action,
                                   std::function<void()> onComplete) {
     battleDeckDic_ = battleDeckDic;
@@ -47,13 +57,7 @@ bool BattleSkillBaseRunner::Begin(const BattleDeckDic& battleDeckDic, const Batt
     const auto deck = battleDeckDic_.find(action.deck_id);
     actionDeck_ = deck != battleDeckDic_.end() ? deck->second : nullptr;
     if (auto* view = ActingView()) view->OnForward();
-    BattleDeckSlotInfo* unit = actionDeck_ ? actionDeck_->GetSlotInfo(action.slot_id) : nullptr;
-    skillInfo_ = nullptr;
-    if (unit) {
-        const auto& list = action.isPassiveSkill() ? unit->passiveSkillInfos() : unit->activeSkillInfos();
-        if (action.skill_index >= 0 && static_cast<size_t>(action.skill_index) < list.size())
-            skillInfo_ = &list[static_cast<size_t>(action.skill_index)];
-    }
+    skillInfo_ = ActionSkillOf(battleDeckDic_, action);
     if (skillInfo_ == nullptr) {
         Complete();
         return false;

@@ -27,6 +27,10 @@ class BattleSkillInfo;
 // Deck type (1 player, 2 enemy) -> the deck on screen.
 using BattleDeckDic = std::map<int32_t, BattleDeck*>;
 
+// The acting unit's passive or active skill at the action's index; null
+// when the deck, the unit or the index is missing.
+const BattleSkillInfo* ActionSkillOf(const BattleDeckDic& battleDeckDic, const BattleCommandActionData& action);
+
 class BattleSkillBaseRunner {
 public:
     using ExecuteInfo = BattleUtility::ActionExecuteInfo;

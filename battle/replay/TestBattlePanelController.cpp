@@ -321,15 +321,7 @@ void TestBattlePanelController::OnPassiveSkillComplete() {
 void TestBattlePanelController::OnAction(const BattleCommandActionData& action) {
     const bool isPlayer = action.deck_id == static_cast<int32_t>(context.deckTypes()[0]);
     if (action.isSkill() && context.skillCutInNotice) {
-        const auto deck = battleDeckDic.find(action.deck_id);
-        const BattleDeckSlotInfo* unit =
-            deck != battleDeckDic.end() && deck->second ? deck->second->GetSlotInfo(action.slot_id) : nullptr;
-        const auto* list =
-            unit ? (action.isPassiveSkill() ? &unit->passiveSkillInfos() : &unit->activeSkillInfos()) : nullptr;
-        const BattleSkillInfo* skill =
-            list && action.skill_index >= 0 && static_cast<size_t>(action.skill_index) < list->size()
-                ? &(*list)[static_cast<size_t>(action.skill_index)]
-                : nullptr;
+        const BattleSkillInfo* skill = ActionSkillOf(battleDeckDic, action);
         if (skill && action.isPassiveSkill() && isPlayer)
             context.skillCutInNotice->SetPassiveSkill(skill->skillName, true);
         if (skill && action.isActiveSkill()) context.skillCutInNotice->SetActiveSkill(skill->skillName, isPlayer);

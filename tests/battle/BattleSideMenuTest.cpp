@@ -17,6 +17,7 @@
 #include "frame/modal/ModalController.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/modal/ModalWidgets.h"
+#include "frame/nav/PanelController.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/basic/SwitchingControls.h"
 #include "ui/effect/FadeImage.h"
@@ -37,10 +38,14 @@ protected:
         UIScreen::SetSize(1200, 750);
         Input::Reset();
         BootToScene();
+        UIScreen::SetSize(1200, 750);
         root = AppMgrs::scene()->object();
         root->AddComponent<Canvas>();
         root->AddComponent<GraphicRaycaster>();
         SceneObject::Create("EventSystem", root)->AddComponent<EventSystem>();
+        // The booted placeholder page would take the touches meant for the battle.
+        for (auto* panel : root->GetComponentsInChildren<CommonPanelController>(true))
+            panel->object()->SetActive(false);
         for (const char* path : {BattleDeck::PLAYER_VIEW_PATH, BattleDeck::ENEMY_VIEW_PATH})
             engine_->templates().Register(path, [](SceneObject* parent) {
                 SceneObject* o = SceneObject::CreateRect("UnitView", parent);

@@ -50,6 +50,9 @@ protected:
         es->AddComponent<EventSystem>();
         Input::Reset();
         TestBattlePanelController::RegisterTemplate(engine_->templates());
+        // The booted placeholder page would take the touches meant for the battle.
+        for (auto* panel : AppMgrs::scene()->object()->GetComponentsInChildren<CommonPanelController>(true))
+            panel->object()->SetActive(false);
     }
     void TearDown() override {
         Input::Reset();
