@@ -23,7 +23,7 @@ namespace {
 class RecordingTutorial : public ITutorialManager {
 public:
     bool isTutorial() override { return running; }
-    void ApiTutorialBlank(std::function<void()> done) override {
+    void ApiTutorialBlank(std::function<void()> done, AppValue) override {
         calls.push_back("tutorial/step/update");
         if (done) done();
     }
