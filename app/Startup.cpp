@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "base/util/AppRandom.h"
+#include "battle/replay/TestBattlePanelController.h"
 #include "cards/CardsSubsystem.h"
 #include "events/EventsSubsystem.h"
 #include "teams/TeamsSubsystem.h"
@@ -40,6 +42,9 @@
 #include "net/image/RestoreComponentMonoManager.h"
 #include "net/notice/NoticeManager.h"
 #include "quest/run/QuestRunTemplates.h"
+#include "story/tutorial/AnimeBattleTopPanelController.h"
+#include "frame/nav/AppDisplayOptions.h"
+#include "frame/sound/AppVoiceManager.h"
 #include "frame/sound/AppAudioManager.h"
 #include "model/master/front/FrontMasterTables.h"
 #include "net/file/FileManager.h"
@@ -258,7 +263,14 @@ void WireSubsystems() {
         TutorialViewer::RegisterTemplate(engine->templates());  // the tutorial's curtain, arrow and explanations
         FavoritePick::RegisterTemplates(engine->templates());   // the tutorial's favourite page, grid and profile
         ShopScreens::RegisterTemplates(engine->templates());    // the shop's list, detail, complete and birthday modals
+        // the tutorial's demo battle with the battle screen's views, and the
+        // development battle where the build has it
+        AnimeBattleTopPanelController::RegisterTemplate(engine->templates());
+        if constexpr (AppDisplayOptions::isTestBattleAvailable)
+            TestBattlePanelController::RegisterTemplate(engine->templates());
     }
+    // the voices' pick among several lines draws from the one random source
+    AppVoiceManager::SetRandom(AppRandom::AsRange());
     CacheClearModalController::RegisterTemplate();  // the settings' cache-clear dialog
     QuestRunTemplates::Register();                  // the quest run's rows, gauge, badges, counter and modals
     // the request queue's loading overlay, drawn, with its slideshows and progress views

@@ -245,7 +245,8 @@ CanvasGroup* Group(SceneObject* o) { return o->AddComponent<CanvasGroup>(); }
 // A full-width band with a line of large text.
 CanvasGroup* TextBand(SceneObject* parent, const std::string& name, const std::string& text, float y, int size,
                       Color color, float x = 0) {
-    auto band = ObjectBuilder::Rect(name, parent).Size(1200, 170).At(x, y);
+    // Tall enough for a 120-point line: a line that does not fit is not drawn.
+    auto band = ObjectBuilder::Rect(name, parent).Size(1200, 220).At(x, y);
     CanvasGroup* g = Group(band);
     Text* t = Label(band.Child("Text").Stretch(), size, color);
     t->SetText(text);

@@ -105,7 +105,9 @@ std::shared_ptr<PanelDisplayOption> AppDisplayOptions::GetPanelDisplayOption(PAN
         case PANEL_ID::CHARA_TOP: return std::make_shared<CharaTopPanelDisplayOption>(param);
         case PANEL_ID::CHARA_PROFILE: return std::make_shared<CharaProfilePanelDisplayOption>(param);
         case PANEL_ID::ADVENTURE_TOP: return std::make_shared<AdventureTopPanelDisplayOption>(param);
-        case PANEL_ID::TEST_BATTLE: return std::make_shared<TestBattlePanelDisplayOption>(param);
+        case PANEL_ID::TEST_BATTLE:
+            if constexpr (isTestBattleAvailable) return std::make_shared<TestBattlePanelDisplayOption>(param);
+            break;
         case PANEL_ID::FRIEND_TOP: return std::make_shared<FriendTopPanelDisplayOption>();
         case PANEL_ID::TRANSFER_TOP: return std::make_shared<TransferTopPanelDisplayOption>(true);
         case PANEL_ID::EVENT_01_TOP:

@@ -21,6 +21,17 @@
 
 class AppDisplayOptions {
 public:
+    // The development battle (panel TEST_BATTLE) exists only in development
+    // builds (no NDEBUG, or APP_DEVELOPMENT_BUILD defined); a release build
+    // answers its id as unknown, so no parameter text or navigation
+    // document reaches it.
+    static constexpr bool isTestBattleAvailable =
+#if !defined(NDEBUG) || defined(APP_DEVELOPMENT_BUILD)
+        true;
+#else
+        false;
+#endif
+
     static std::shared_ptr<PageDisplayOption> GetPageDisplayOption(DEFINE_APP::PAGE_ID pageId, const AppDataPtr& param);
     static std::shared_ptr<PageDisplayOption> GetPageDisplayOption(DEFINE_APP::PAGE_ID pageId,
                                                                    std::optional<std::string> param);

@@ -30,19 +30,18 @@ QuestPageDisplayOption::QuestPageDisplayOption(const AppDataPtr& param) {
 
 TestBattlePanelDisplayOption::TestBattlePanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {
     if (!OptionTree::Has(param, "test_mode")) return;
-    testMode = OptionTree::Int(param, "test_mode", -1);
-    if (testMode != TEST_MODE_FIRST) return;
+    testMode = TEST_MODE::QUEST;  // the only mode; any other value counts as it
     if (std::optional<std::string> ids = OptionTree::String(param, "enemy_ids")) {
         size_t start = 0;
         while (start <= ids->size()) {
             size_t comma = ids->find(',', start);
             std::string part = ids->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            if (std::optional<int32_t> id = ScalarText::ParseInt32(part)) enemyIds.push_back(*id);
+            if (std::optional<int32_t> id = ScalarText::ParseInt32(part)) questEnemyIds.push_back(*id);
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
     }
-    state = OptionTree::Int(param, "state", state);
+    questState = OptionTree::Int(param, "state", questState);
     isBoss = OptionTree::IsOne(param, "is_boss");
     maxRound = OptionTree::Int(param, "max_round", maxRound);
     enemyUpHp = OptionTree::Float(param, "enemy_up_hp", 1);
@@ -50,3 +49,7 @@ TestBattlePanelDisplayOption::TestBattlePanelDisplayOption(const AppDataPtr& par
     enemyUpDef = OptionTree::Float(param, "enemy_up_def", 1);
     enemyUpSpd = OptionTree::Float(param, "enemy_up_spd", 1);
 }
+
+TestBattlePanelDisplayOption::TestBattlePanelDisplayOption(std::vector<int32_t> questEnemyIds, int32_t questState,
+                                                           bool isBoss, int32_t maxRound)
+    : questEnemyIds(std::move(questEnemyIds)), questState(questState), isBoss(isBoss), maxRound(maxRound) {}

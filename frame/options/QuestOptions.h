@@ -85,21 +85,28 @@ public:
     }
 };
 
+// The development battle's parameters ("test_mode=0&enemy_ids=1001,1002&
+// max_round=5&enemy_up_hp=2"). They are read only when "test_mode" is
+// present; a mode that names no TEST_MODE counts as QUEST. Without it every
+// member keeps its default and no battle can be made from the option.
 class TestBattlePanelDisplayOption : public PanelDisplayOption {
 public:
-    static constexpr int32_t TEST_MODE_FIRST = 0;
+    enum class TEST_MODE : int32_t { QUEST = 0 };
 
     TestBattlePanelDisplayOption() = default;
-    // Only for the first test mode: "enemy_ids" (ints joined by ","),
-    // "state", "is_boss" (true when 1), "max_round", and the four
-    // "enemy_up_*" factors (1 when absent).
     explicit TestBattlePanelDisplayOption(const AppDataPtr& param);
+    // QUEST mode, the multipliers at 1.
+    TestBattlePanelDisplayOption(std::vector<int32_t> questEnemyIds, int32_t questState, bool isBoss, int32_t maxRound);
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::TEST_BATTLE; }
+    bool isHighFrameRate() const override { return true; }
+    bool isCreate2DCamera() const override { return false; }
 
-    int32_t testMode = -1;
-    std::vector<int32_t> enemyIds;
-    int32_t state = 0;
-    bool isBoss = false;
+    TEST_MODE testMode = TEST_MODE::QUEST;
+    // Quest-enemy ids ("enemy_ids", joined by ","; pieces that are no
+    // number are skipped).
+    std::vector<int32_t> questEnemyIds;
+    int32_t questState = 0;
+    bool isBoss = false;  // "is_boss" 1
     int32_t maxRound = 0;
     float enemyUpHp = 1;
     float enemyUpAtk = 1;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tree/AppJson.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -69,11 +71,11 @@ TEST(AppDisplayOptions, PanelsOfTheTableIncludingThoseThatShowAnotherId) {
         PANEL_ID shown;
     };
     const Case cases[] = {
-        {PANEL_ID::SPLASH_TOP, PANEL_ID::SPLASH_TOP},         {PANEL_ID::HOME_TOP, PANEL_ID::HOME_TOP},
-        {PANEL_ID::QUEST_AREA, PANEL_ID::QUEST_AREA},         {PANEL_ID::TEST_BATTLE, PANEL_ID::TEST_BATTLE},
-        {PANEL_ID::TRANSFER_TOP, PANEL_ID::TRANSFER_TOP},     {PANEL_ID::QUEST_DUMMY, PANEL_ID::QUEST_DUMMY},
-        {PANEL_ID::MENU_HELP_TOP, PANEL_ID::MENU_HELP_SUB},   {PANEL_ID::EVENT_01_TOP, PANEL_ID::EVENT_01_TOP},
-        {PANEL_ID::EVENT_01_RANKING, PANEL_ID::EVENT_01_TOP}, {PANEL_ID::EVENT_01_REWARD, PANEL_ID::EVENT_01_TOP},
+        {PANEL_ID::SPLASH_TOP, PANEL_ID::SPLASH_TOP},        {PANEL_ID::HOME_TOP, PANEL_ID::HOME_TOP},
+        {PANEL_ID::QUEST_AREA, PANEL_ID::QUEST_AREA},        {PANEL_ID::TRANSFER_TOP, PANEL_ID::TRANSFER_TOP},
+        {PANEL_ID::QUEST_DUMMY, PANEL_ID::QUEST_DUMMY},      {PANEL_ID::MENU_HELP_TOP, PANEL_ID::MENU_HELP_SUB},
+        {PANEL_ID::EVENT_01_TOP, PANEL_ID::EVENT_01_TOP},    {PANEL_ID::EVENT_01_RANKING, PANEL_ID::EVENT_01_TOP},
+        {PANEL_ID::EVENT_01_REWARD, PANEL_ID::EVENT_01_TOP},
     };
     for (const Case& c : cases) {
         std::shared_ptr<PanelDisplayOption> option = AppDisplayOptions::GetPanelDisplayOption(c.asked, std::nullopt);
@@ -84,6 +86,21 @@ TEST(AppDisplayOptions, PanelsOfTheTableIncludingThoseThatShowAnotherId) {
         AppDisplayOptions::GetPanelDisplayOption(PANEL_ID::TRANSFER_TOP, std::nullopt));
     ASSERT_NE(transfer, nullptr);
     EXPECT_TRUE(transfer->isHeader);
+}
+
+TEST(AppDisplayOptions, TheTestBattleExistsOnlyInDevelopmentBuilds) {
+    const std::string param = "test_mode=0&enemy_ids=1";
+    if constexpr (AppDisplayOptions::isTestBattleAvailable) {
+        auto option = AppDisplayOptions::GetPanelDisplayOption(PANEL_ID::TEST_BATTLE, param);
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->panelId(), PANEL_ID::TEST_BATTLE);
+    } else {
+        EXPECT_THROW(AppDisplayOptions::GetPanelDisplayOption(PANEL_ID::TEST_BATTLE, param), std::invalid_argument);
+        // Nor through a navigation document.
+        AppDataPtr doc = TreeData::New(TreeData::readAppData(
+            AppJson::Parse(R"({"page": {"id": 2100}, "panels": [{"id": 2199, "param": "test_mode=0&enemy_ids=1"}]})")));
+        EXPECT_THROW(ParamPageDisplayOption::GetPanelsOptByParam(doc), std::invalid_argument);
+    }
 }
 
 TEST(AppDisplayOptions, ParameterStringReachesTheOptionAsTextValues) {

@@ -26,23 +26,36 @@ std::shared_ptr<T> Panel(PANEL_ID id, const std::string& param) {
     return option;
 }
 
-TEST(OptionReads, TestBattleReadsOnlyInTheFirstTestMode) {
-    auto full = Panel<TestBattlePanelDisplayOption>(
-        PANEL_ID::TEST_BATTLE, "test_mode=0&enemy_ids=3,5,,x,8&state=2&is_boss=1&max_round=9&enemy_up_hp=2.5");
-    EXPECT_EQ(full->enemyIds, (std::vector<int32_t>{3, 5, 8}));  // empty and bad pieces skipped
-    EXPECT_EQ(full->state, 2);
-    EXPECT_TRUE(full->isBoss);
-    EXPECT_EQ(full->maxRound, 9);
-    EXPECT_FLOAT_EQ(full->enemyUpHp, 2.5f);
-    EXPECT_FLOAT_EQ(full->enemyUpAtk, 1);
-    EXPECT_FLOAT_EQ(full->enemyUpSpd, 1);
-
-    for (const char* param : {"test_mode=1&state=2&is_boss=1", "state=2&is_boss=1", ""}) {
-        auto other = Panel<TestBattlePanelDisplayOption>(PANEL_ID::TEST_BATTLE, param);
-        EXPECT_EQ(other->state, 0) << param;
-        EXPECT_FALSE(other->isBoss) << param;
-        EXPECT_TRUE(other->enemyIds.empty()) << param;
+TEST(OptionReads, TestBattleReadsOnlyWithATestMode) {
+    auto read = [](const std::string& param) {
+        return std::make_shared<TestBattlePanelDisplayOption>(AppDisplayOptions::ParamTree(param));
+    };
+    // Any mode counts as the quest mode.
+    for (const char* mode : {"0", "1", "x"}) {
+        auto full = read(std::string("test_mode=") + mode +
+                         "&enemy_ids=3,5,,x,8&state=2&is_boss=1&max_round=9&enemy_up_hp=2.5");
+        EXPECT_EQ(full->testMode, TestBattlePanelDisplayOption::TEST_MODE::QUEST);
+        EXPECT_EQ(full->questEnemyIds, (std::vector<int32_t>{3, 5, 8})) << mode;  // empty and bad pieces skipped
+        EXPECT_EQ(full->questState, 2);
+        EXPECT_TRUE(full->isBoss);
+        EXPECT_EQ(full->maxRound, 9);
+        EXPECT_FLOAT_EQ(full->enemyUpHp, 2.5f);
+        EXPECT_FLOAT_EQ(full->enemyUpAtk, 1);
+        EXPECT_FLOAT_EQ(full->enemyUpSpd, 1);
     }
+    EXPECT_FALSE(read("test_mode=0&is_boss=2")->isBoss);
+    for (const char* param : {"state=2&is_boss=1&enemy_ids=4", ""}) {
+        auto other = read(param);
+        EXPECT_EQ(other->questState, 0) << param;
+        EXPECT_FALSE(other->isBoss) << param;
+        EXPECT_TRUE(other->questEnemyIds.empty()) << param;
+        EXPECT_EQ(other->maxRound, 0) << param;
+    }
+    auto built = TestBattlePanelDisplayOption({7, 8}, 2, true, 4);
+    EXPECT_EQ(built.questEnemyIds, (std::vector<int32_t>{7, 8}));
+    EXPECT_TRUE(built.isHighFrameRate());
+    EXPECT_FALSE(built.isCreate2DCamera());
+    EXPECT_FLOAT_EQ(built.enemyUpDef, 1);
 }
 
 TEST(OptionReads, QuestMainResumesOrStartsARun) {

@@ -1,0 +1,430 @@
+#include "battle/replay/TestBattlePanelController.h"
+
+#include <stdexcept>
+
+#include "base/AppDebug.h"
+#include "battle/replay/BattleCharaVoiceManager.h"
+#include "battle/replay/BattlePanelTemplates.h"
+#include "battle/replay/BattleSideMenu.h"
+#include "battle/replay/BattleSkillCutInNotice.h"
+#include "battle/replay/BattleSkillCutInShowChecker.h"
+#include "battle/sim/BattleDeck.h"
+#include "battle/view/BattleDeckSlotDataViewOptionComponent.h"
+#include "battle/view/BattlePerformers.h"
+#include "battle/view/BattleScreenEffect.h"
+#include "battle/view/BattleViewTemplates.h"
+#include "engine/core/SceneObject.h"
+#include "engine/frame/Engine.h"
+#include "engine/reactive/ObservableScheduler.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+#include "engine/template/ObjectBuilder.h"
+#include "engine/template/TemplateRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "frame/nav/NavigationHost.h"
+#include "frame/options/ShellOptions.h"
+#include "model/user/DeckSlotInfo.h"
+#include "model/user/UserCardData.h"
+#include "model/user/UserDataPack.h"
+#include "model/user/UserDeckData.h"
+#include "net/download/ResourceDownLoad.h"
+#include "ui/effect/FadeImage.h"
+
+using Performances::BattleLosePerformer;
+using Performances::BattleStartPerformer;
+using Performances::BattleWinPerformer;
+
+namespace {
+
+void LogProblem(const std::string& what) {
+    AppDebug::LogError("[TestBattlePanel] " + what + "; going home", AppDebug::LogType::Develop);
+}
+
+// Enemy places for 1 to 5 enemies, from left to right.
+const std::vector<std::vector<float>>& EnemyColumns() {
+    static const std::vector<std::vector<float>> columns = {
+        {0}, {-180, 180}, {-300, 0, 300}, {-390, -130, 130, 390}, {-440, -220, 0, 220, 440}};
+    return columns;
+}
+
+AssetRef<Texture2D> WipeMask() {
+    static AssetRef<Texture2D> mask = [] {
+        constexpr int kWidth = 64;
+        AssetRef<Texture2D> t = Texture2D::Create(kWidth, 2);
+        for (int x = 0; x < kWidth; ++x)
+            for (int y = 0; y < 2; ++y) {
+                const float v = static_cast<float>(x) / (kWidth - 1);
+                t.Get()->SetPixel(x, y, Color{v, v, v, 1});
+            }
+        t.Get()->Apply();
+        return t;
+    }();
+    return mask;
+}
+
+SceneObject* Panel(SceneObject* parent) {
+    auto root = ObjectBuilder::Rect("TestBattlePanel", parent).Stretch();
+    auto* panel = root.object()->AddComponent<TestBattlePanelController>();
+    Image* bg = root.Child("Background").Stretch().object()->AddComponent<Image>();
+    bg->SetColor(Color{0.2f, 0.26f, 0.38f, 1});
+    bg->SetRaycastTarget(false);
+    Image* ground = root.Child("Ground").Anchors({0, 0}, {1, 0.42f}).object()->AddComponent<Image>();
+    ground->SetColor(Color{0.14f, 0.17f, 0.22f, 1});
+    ground->SetRaycastTarget(false);
+    panel->screenRoot = root.Child("ScreenRoot").Stretch();
+    auto ui = root.Child("UiRoot").Stretch();
+    panel->context.uiRoot = ui;
+    auto round = ui.Child("txtRound").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Size(260, 52).At(0, -12);
+    Image* plate = round.object()->AddComponent<Image>();
+    plate->SetColor(Color{0.05f, 0.06f, 0.1f, 0.75f});
+    plate->SetRaycastTarget(false);
+    auto label = round.Child("Label").Stretch();
+    panel->txtRound = label.object()->AddComponent<Text>();
+    panel->txtRound->SetFontSize(28);
+    panel->txtRound->SetAlignment(TextAnchor::MiddleCenter);
+    panel->txtRound->SetRaycastTarget(false);
+    auto notices = ui.Child("Notices").Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Size(360, 56).At(-150, -80);
+    panel->context.skillCutInNotice = notices.object()->AddComponent<BattleSkillCutInNoticeManager>();
+    panel->menuRoot = ui.Child("MenuRoot").Stretch();
+    auto fade = ui.Child("Fade").Stretch();
+    panel->context.fadeImage = fade.object()->AddComponent<FadeImage>();
+    FadeImage* wipe = panel->context.fadeImage;
+    wipe->SetColor(Color{0.02f, 0.02f, 0.05f, 1});
+    wipe->SetRaycastTarget(false);
+    // A left-to-right ramp: the cover grows from the right edge, and from the
+    // left once the skip has mirrored it.
+    wipe->SetMaterial(Material::Create(FadeImage::kCutoutEffect));
+    wipe->maskTexture = WipeMask();
+    return root;
+}
+
+}  // namespace
+
+void TestBattlePanelController::RegisterTemplate(TemplateRegistry& templates) {
+    FadeImage::RegisterCutoutEffect();
+    BattleViewTemplates::Register(templates);
+    BattlePanelTemplates::Register(templates);
+    if (!templates.Contains(PREFAB_PATH)) templates.Register(PREFAB_PATH, Panel);
+}
+
+int32_t TestBattlePanelController::UpPercent(float multiplier) {
+    return BattleDeckSlotInfo::TruncToInt((multiplier - 1.0f) * 100.0f);
+}
+
+void TestBattlePanelController::BuildScreen() {
+    if (context.screenEffect != nullptr) return;
+    // The wipe stays open until a skip.
+    if (context.fadeImage) context.fadeImage->SetRange(0);
+    Engine* engine = Engine::current();
+    if (engine == nullptr || screenRoot == nullptr) return;
+    auto* effect =
+        engine->templates().Instantiate<BattleScreenEffect>(BattleViewTemplates::SCREEN_EFFECT_PATH, screenRoot);
+    if (effect == nullptr) return;
+    context.screenEffect = effect;
+    SceneObject* field = effect->root ? effect->root->GetChild(0) : screenRoot;
+
+    auto enemies = ObjectBuilder::Rect("EnemyField", field).Stretch();
+    auto* enemyDeck = enemies.object()->AddComponent<BattleDeck>();
+    const auto& columns = EnemyColumns();
+    for (size_t k = 0; k < columns.size(); ++k) {
+        BattleDeck::ParentPatternInfo pattern;
+        for (size_t i = 0; i < columns[k].size(); ++i) {
+            auto place = enemies.Child("Pattern" + std::to_string(k + 1) + "_" + std::to_string(i + 1))
+                             .Size(260, 300)
+                             .At(columns[k][i], 150);
+            auto* option = place.object()->AddComponent<BattleDeckSlotDataViewOptionComponent>();
+            option->option.scale = k >= 3 ? 0.8f : 1.0f;
+            place.object()->SetActive(false);
+            pattern.parents.push_back(place);
+        }
+        enemyDeck->parentPatterns.push_back(pattern);
+    }
+    auto party = ObjectBuilder::Rect("PartyField", field).Stretch();
+    auto* playerDeck = party.object()->AddComponent<BattleDeck>();
+    auto row = party.Child("Party").Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Size(1140, 220).At(0, 12);
+    playerDeck->parent = row;
+    context.playerDeck = playerDeck;
+    context.enemyDeck = enemyDeck;
+
+    if (sideMenu == nullptr && menuRoot != nullptr)
+        sideMenu = engine->templates().Instantiate<BattleSideMenu>(BattlePanelTemplates::SIDE_MENU_PATH, menuRoot);
+}
+
+bool TestBattlePanelController::BuildDecks() {
+    if (!displayOption) {
+        problem_ = "no test battle option";
+        return false;
+    }
+    if (displayOption->questEnemyIds.empty()) {
+        problem_ = "no enemy ids (a \"test_mode\" and an \"enemy_ids\" list are needed)";
+        return false;
+    }
+    if (!context.playerDeck || !context.enemyDeck) {
+        problem_ = "the battle screen could not be built";
+        return false;
+    }
+    const auto& decks = UserDataPack::instance().deck();
+    const auto found = decks.find(1);
+    const UserDeckData* team = found != decks.end() ? found->second.get() : nullptr;
+    if (team == nullptr) {
+        problem_ = "the player has no team 1";
+        return false;
+    }
+    try {
+        context.enemyDeck->Init(displayOption->questEnemyIds, ENEMY_STATUS);
+    } catch (const std::out_of_range& e) {
+        problem_ = std::string("the enemy ids name no quest enemy at status 1 (") + e.what() + ")";
+        return false;
+    }
+    context.playerDeck->Init(*team, nullptr);
+    PlaceParty();
+    for (const auto& [key, unit] : context.enemyDeck->slotInfoDic()) {
+        unit->UpHp(UpPercent(displayOption->enemyUpHp));
+        unit->UpAtk(UpPercent(displayOption->enemyUpAtk));
+        unit->UpDef(UpPercent(displayOption->enemyUpDef));
+        unit->UpSpd(UpPercent(displayOption->enemyUpSpd));
+    }
+    context.enemyDeck->UpdateDataViews(true);
+    return true;
+}
+
+void TestBattlePanelController::PlaceParty() {
+    // The members side by side; an empty slot (no supporter here) shows nothing.
+    BattleDeck* deck = context.playerDeck;
+    std::vector<BattleDeckSlotDataViewBase*> shown;
+    for (int32_t id : deck->slotIds()) {
+        BattleDeckSlotDataViewBase* view = deck->GetDataView(id);
+        const BattleDeckSlotInfo* unit = deck->GetSlotInfo(id);
+        if (!view) continue;
+        if (!unit || unit->isEmpty()) view->object()->SetActive(false);
+        else shown.push_back(view);
+    }
+    constexpr float kStep = 190;
+    const float left = -kStep * static_cast<float>(shown.size() - 1) / 2;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (RectLayout* r = shown[i]->object()->rect())
+            r->SetAnchoredPosition({left + kStep * static_cast<float>(i), 0});
+}
+
+void TestBattlePanelController::AddDownloads(const std::vector<std::string>& voiceSheets) {
+    if (!prefabDispOpt) return;
+    const auto& download = prefabDispOpt->preDownload();
+    if (!download) return;
+    std::shared_ptr<ResourceDownLoad> set = download->keeper();
+    using IMAGE = DEFINE_APP::FILE::IMAGE_TYPE;
+    using LOADER = DEFINE_APP::ACCESS::LOADER_TYPE;
+    if (set && context.playerDeck) {
+        for (const auto& [key, unit] : context.playerDeck->slotInfoDic()) {
+            const auto& slot = unit->slotInfo();
+            if (!slot || !slot->chara()) continue;
+            set->AddImage(IMAGE::CARD_STAND_NORMAL, slot->chara()->image_card_id(), LOADER::None);
+            for (const auto& card : {slot->main(), slot->sub()})
+                if (card) set->AddImage(IMAGE::CARD_M, card->card_id(), card->illust_type(), LOADER::None);
+        }
+    }
+    for (const std::string& sheet : voiceSheets) download->AddAcb(sheet, IPreDownload::BIND_TEMP, true);
+}
+
+void TestBattlePanelController::ViewActionPrep() {
+    displayOption = GetOption<TestBattlePanelDisplayOption>();
+    BuildScreen();
+    if (BuildDecks()) {
+        context.Init(displayOption->maxRound);
+        if (Engine* engine = Engine::current(); engine && context.screenEffect) {
+            auto* start = engine->templates().Instantiate<BattleStartPerformer>(BattleStartPerformer::PREFAB_PATH,
+                                                                                context.screenEffect->parent());
+            if (start) {
+                Handle<TestBattlePanelController> self(this);
+                start->Initialize(displayOption->isBoss).Subscribe([self](const Unit&) {
+                    if (auto* p = self.Get()) p->isCompleteStartEffect = true;
+                });
+                start->SetSpeed(context.playSpeedValue());
+            } else {
+                isCompleteStartEffect = true;
+            }
+        }
+        context.charaVoice = std::make_unique<BattleCharaVoiceManager>();
+        context.skillCutInChecker = std::make_unique<BattleSkillCutInShowChecker>();
+        AddDownloads(context.charaVoice->Initialize(context.playerDeck));
+    } else {
+        LogProblem(problem_);
+    }
+    BaseBattlePanelController::ViewActionPrep();
+}
+
+void TestBattlePanelController::ViewActionInstantiate() {
+    if (!problem_.empty() || !context.commandRunner()) {
+        BaseBattlePanelController::ViewActionInstantiate();
+        GoHome();
+        return;
+    }
+    if (sideMenu) sideMenu->Init(&context, [this] { OpenMenu(); });
+    FillBattleDeckDic();
+    RegisterCommandEvent();
+    StartReplay();
+    SetRound(1);
+    BaseBattlePanelController::ViewActionInstantiate();
+}
+
+void TestBattlePanelController::SetRound(int32_t round) {
+    if (txtRound) txtRound->SetText(RoundText(round, context.maxRound()));
+}
+
+void TestBattlePanelController::OpenMenu() {
+    if (!context.isPlaying) return;
+    BattleCommandRunner* runner = context.commandRunner();
+    if (runner) runner->SetPause(true);
+    ModalMonoManager* modal = AppMgrs::modal();
+    Handle<TestBattlePanelController> self(this);
+    auto resume = [self] {
+        auto* p = self.Get();
+        if (!p) return;
+        // A fixed moment after the menu closes, whatever the play speed.
+        p->After(0.2f, [self] {
+            if (auto* q = self.Get(); q && q->context.commandRunner()) q->context.commandRunner()->SetPause(false);
+        });
+    };
+    if (modal == nullptr) {
+        resume();
+        return;
+    }
+    modal->ShowOneBtnModal(MENU_TITLE, MENU_MESSAGE, resume, ModalDisplayOption::MODAL_TYPE::NORMAL, true);
+}
+
+void TestBattlePanelController::OnBattleStart() {
+    if (auto* notices = context.skillCutInNotice) {
+        notices->Prepare(&context);
+        notices->BeginPassiveSkill();
+    }
+    // Waits, frame by frame, for the start effect.
+    auto subscription = std::make_shared<Disposable>();
+    Handle<TestBattlePanelController> self(this);
+    *subscription = ObservableScheduler::UpdateAsObservable(this).Subscribe([self, subscription](const Unit&) {
+        auto* p = self.Get();
+        if (!p || !p->isCompleteStartEffect) return;
+        if (*subscription) (*subscription)->Dispose();
+        p->context.isPlaying = true;
+        p->Next();
+    });
+}
+
+void TestBattlePanelController::OnPassiveSkillComplete() {
+    if (auto* notices = context.skillCutInNotice) notices->EndPassiveSkill();
+    Next();
+}
+
+void TestBattlePanelController::OnAction(const BattleCommandActionData& action) {
+    const bool isPlayer = action.deck_id == static_cast<int32_t>(context.deckTypes()[0]);
+    if (action.isSkill() && context.skillCutInNotice) {
+        const BattleSkillInfo* skill = ActionSkillOf(battleDeckDic, action);
+        if (skill && action.isPassiveSkill() && isPlayer)
+            context.skillCutInNotice->SetPassiveSkill(skill->skillName, true);
+        if (skill && action.isActiveSkill()) context.skillCutInNotice->SetActiveSkill(skill->skillName, isPlayer);
+    }
+    Handle<TestBattlePanelController> self(this);
+    ExecuteAction(action, [self] {
+        if (auto* p = self.Get()) p->Next();
+    });
+}
+
+void TestBattlePanelController::OnRoundIncrement(int32_t roundCount) {
+    SetRound(roundCount);
+    After(context.GetDuration(0.5f), [this] { Next(); });
+}
+
+void TestBattlePanelController::OnResult(const BattleCommandResultData& result) {
+    SetRound(result.round_count);
+    context.isPlaying = false;
+    if (result.win_deck_id == static_cast<int32_t>(context.deckTypes()[0])) {
+        After(context.GetDuration(context.isBattleSkip() ? 0.5f : 2.5f), [this] { Win(); });
+    } else {
+        const bool enemyWon = result.win_deck_id == static_cast<int32_t>(context.deckTypes()[1]);
+        After(context.GetDuration(0.5f), [this, enemyWon] { Lose(enemyWon); });
+    }
+}
+
+void TestBattlePanelController::Win() {
+    Engine* engine = Engine::current();
+    auto* win = engine && context.screenEffect
+                    ? engine->templates().Instantiate<BattleWinPerformer>(displayOption && displayOption->isBoss
+                                                                              ? BattleWinPerformer::BOSS_PREFAB_PATH
+                                                                              : BattleWinPerformer::PREFAB_PATH,
+                                                                          context.screenEffect->parent())
+                    : nullptr;
+    if (win == nullptr) {
+        GoHome();
+        return;
+    }
+    winPerformer = win;
+    Handle<TestBattlePanelController> self(this);
+    win->Initialize().First().Subscribe([self](const Unit&) {
+        auto* p = self.Get();
+        auto* performer = p ? p->winPerformer.Get() : nullptr;
+        if (!performer) return;
+        performer->End().First().Subscribe([self](const Unit&) {
+            if (auto* q = self.Get()) q->GoHome();
+        });
+    });
+    win->SetSpeed(context.playSpeedValue());
+}
+
+void TestBattlePanelController::Lose(bool askContinue) {
+    Engine* engine = Engine::current();
+    auto* lose = engine && context.screenEffect ? engine->templates().Instantiate<BattleLosePerformer>(
+                                                      BattleLosePerformer::PREFAB_PATH, context.screenEffect->parent())
+                                                : nullptr;
+    if (lose == nullptr) {
+        GoHome();
+        return;
+    }
+    losePerformer = lose;
+    Handle<TestBattlePanelController> self(this);
+    lose->Initialize().First().Subscribe([self, askContinue](const Unit&) {
+        auto* p = self.Get();
+        if (!p) return;
+        if (!askContinue) {
+            p->GoHome();
+            return;
+        }
+        auto again = [self] {
+            auto* q = self.Get();
+            auto* performer = q ? q->losePerformer.Get() : nullptr;
+            if (!performer) return;
+            performer->Next().Subscribe([](const Unit&) {},
+                                        [self] {
+                                            auto* r = self.Get();
+                                            if (!r || !r->context.commandRunner()) return;
+                                            const auto& runner = *r->context.commandRunner();
+                                            const int32_t round = runner.result() ? runner.result()->round_count : 1;
+                                            const int32_t count = runner.info() ? runner.info()->continue_count + 1 : 1;
+                                            r->isCompleteStartEffect = true;
+                                            r->context.Continue(round, count);
+                                            r->RegisterCommandEvent();
+                                            r->Next();
+                                        });
+        };
+        auto giveUp = [self] {
+            auto* q = self.Get();
+            auto* performer = q ? q->losePerformer.Get() : nullptr;
+            if (!performer) return;
+            performer->End().Subscribe([](const Unit&) {},
+                                       [self] {
+                                           if (auto* r = self.Get()) r->GoHome();
+                                       });
+        };
+        if (ModalMonoManager* modal = AppMgrs::modal())
+            modal->ShowTwoBtnModal(CONTINUE_TITLE, CONTINUE_MESSAGE, again, giveUp,
+                                   ModalDisplayOption::MODAL_TYPE::NORMAL, true);
+        else giveUp();
+    });
+    lose->SetSpeed(context.playSpeedValue());
+}
+
+void TestBattlePanelController::GoHome() {
+    NavigationHost::Current().SceneNextPage(std::make_shared<HomePageDisplayOption>());
+}
