@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/ITutorial.h"
+#include "story/tutorial/TutorialDispOnlyTarget.h"
 #include "story/tutorial/TutorialViewer.h"
 #include "tests/model/master/MasterTestSupport.h"
 
@@ -188,6 +189,29 @@ TEST_F(TutorialViewerTest, PageWithoutTextAndExplanationsThatCannotEnd) {
     EXPECT_EQ(tutorial.next, 0);
     Run(0.05f);
     EXPECT_EQ(tutorial.next, 2);
+}
+
+TEST_F(TutorialViewerTest, DisplayOnlyTargetsRiseOneOrderAboveTheirCanvas) {
+    screen->GetComponent<Canvas>()->SetSortingOrder(40);
+    SceneObject* panel = SceneObject::CreateRect("Panel", screen);
+    auto* raise = panel->AddComponent<TutorialDispOnlyTarget>();
+    SceneObject* icon = SceneObject::CreateRect("ActiveIcon", panel);
+    raise->tranActiveIcon = icon;
+    SceneObject* main = SceneObject::CreateRect("Main", panel);
+    SceneObject* sub = SceneObject::CreateRect("Sub", panel);
+    engine.Step(0.016);
+    EXPECT_FALSE(icon->activeSelf());  // no main target yet
+
+    raise->SetMainTarget(main);
+    raise->AddSubTarget(sub);
+    raise->AddSubTarget(nullptr);
+    for (SceneObject* t : {main, sub}) {
+        ASSERT_NE(t->GetComponent<Canvas>(), nullptr) << t->name();
+        EXPECT_EQ(t->GetComponent<Canvas>()->sortingOrder(), 41) << t->name();
+        EXPECT_TRUE(t->activeSelf());
+    }
+    EXPECT_TRUE(icon->activeSelf());
+    EXPECT_EQ(icon->parent(), main);
 }
 
 }  // namespace
