@@ -52,6 +52,7 @@
 #include "net/movie/MovieDownloads.h"
 #include "net/sound/CriSoundBinding.h"
 #include "ui/basic/SmallUtilities.h"
+#include "ui/item/ItemInfoFaces.h"
 #include "ui/UiToolkit.h"
 #include "ui/loading/LoadingOverlayView.h"
 #include "engine/input/EventSystem.h"
@@ -258,7 +259,8 @@ void WireSubsystems() {
         // the real card and team widgets (the item view's card face among them)
         CardsSubsystem::Register(engine->templates());
         TeamsSubsystem::Register(engine->templates());
-        EventsSubsystem::Register(engine->templates());         // the present box
+        EventsSubsystem::Register(engine->templates());         // the present box, the item list and cost rows
+        ItemGroupDetailModal::SetOptionMaker(EventsSubsystem::ItemGroupDetailOption);
         AccessModalTemplates::Register(engine->templates());    // the retry dialog and the size question
         TutorialViewer::RegisterTemplate(engine->templates());  // the tutorial's curtain, arrow and explanations
         FavoritePick::RegisterTemplates(engine->templates());   // the tutorial's favourite page, grid and profile

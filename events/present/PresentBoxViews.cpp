@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "events/EventViewKit.h"
 #include "events/present/PresentBox.h"
 #include "frame/modal/DrawnModal.h"
 #include "net/image/GameImageView.h"
@@ -17,77 +18,7 @@
 namespace {
 
 using namespace CardViewKit;
-
-constexpr Color kWindow{0.98f, 0.96f, 0.92f, 1};
-constexpr Color kRow{1, 1, 1, 1};
-constexpr Color kTabColor{0.36f, 0.42f, 0.62f, 1};
-constexpr Color kGo{0.91f, 0.45f, 0.33f, 1};
-constexpr Color kPlain{0.45f, 0.45f, 0.52f, 1};
-constexpr Color kMuted{0.42f, 0.42f, 0.48f, 1};
-
-ButtonComponent* PushButton(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
-                            const std::string& caption, Color color, int fontSize = 22) {
-    Image* plate = Panel(name, parent, x, y, w, h, color, true);
-    Label("Caption", plate->object(), 0, 0, w - 8, h, caption, fontSize, Color::white());
-    return plate->object()->AddComponent<ButtonComponent>();
-}
-
-// An item icon: a framed square whose picture is the downloaded item image.
-ItemInfoView* ItemIcon(SceneObject* parent, float x, float y, float size) {
-    Panel("IconFrame", parent, x, y, size + 6, size + 6, Color{0.82f, 0.78f, 0.7f, 1});
-    SceneObject* box = Box("ItemInfoView", parent, x, y, size, size);
-    auto* view = box->AddComponent<ItemInfoView>();
-    SceneObject* scaler = Box("Scaler", box, 0, 0, size, size);
-    view->scallerRectTransform = scaler->rect();
-    view->_ViewSize = size;
-    SceneObject* picture = Box("Picture", scaler, 0, 0, size, size);
-    auto* raw = picture->AddComponent<RawImage>();
-    auto* image = picture->AddComponent<GameImageView>();
-    image->targetTexture = raw;
-    view->externalItemImageView = image;
-    return view;
-}
-
-// A vertical list of rows under a masked, scrollable area.
-DataViewListComponent* RowList(SceneObject* parent, float x, float y, float w, float h, Vector2 cell,
-                               Handle<ScrollRect>* scrollOut) {
-    SceneObject* area = Box("ScrollView", parent, x, y, w, h);
-    area->AddComponent<RectMask2D>();
-    Image* hit = area->AddComponent<Image>();
-    hit->SetColor(Color{0, 0, 0, 0});
-    hit->SetRaycastTarget(true);
-    SceneObject* content = Box("Content", area, 0, 0, w, 10);
-    content->rect()->SetAnchorMin({0, 1});
-    content->rect()->SetAnchorMax({0, 1});
-    content->rect()->SetPivot({0, 1});
-    content->rect()->SetAnchoredPosition({0, 0});
-    auto* scroll = area->AddComponent<ScrollRect>();
-    scroll->content = content->rect();
-    scroll->horizontal = false;
-    if (scrollOut != nullptr) *scrollOut = scroll;
-    auto* list = content->AddComponent<DataViewListComponent>();
-    list->checkTrigger = content;
-    list->parentList = content;
-    list->arrangement = DataViewListComponent::axis::HORIZONTAL;
-    list->limitCount = 1;
-    list->cellSize = cell;
-    list->spacing = {0, 8};
-    list->padding = {static_cast<int32_t>((w - cell.x) / 2), 0, 4, 0};
-    list->preloadArea = Box("Preload", area, 0, 0, w, h)->rect();
-    return list;
-}
-
-// The curtain and window every present modal shares; returns the window.
-SceneObject* ModalFrame(ModalController* ctrl, SceneObject* root, float w, float h, const std::string& title) {
-    PressModalButton* curtain = PressModalButton::Build("Curtain", root, 0, 0, 1200, 750, "", Color{0, 0, 0, 0.55f});
-    curtain->greyWhenDisabled = false;
-    curtain->button.Get()->isAutoTweenScale = false;
-    ctrl->BtnCompTable[BTN_TYPE::CURTAIN] = {curtain};
-    SceneObject* window = Panel("Window", root, 0, 0, w, h, kWindow, true)->object();
-    Panel("TitleBar", window, 0, h / 2 - 36, w, 72, Color{0.3f, 0.27f, 0.4f, 1});
-    Label("Title", window, 0, h / 2 - 36, w - 40, 72, title, 30, Color::white());
-    return window;
-}
+using namespace EventViewKit;
 
 // Each modal is its own canvas, drawn above the pages like the other dialogs.
 SceneObject* ModalRoot(const char* name, SceneObject* parent) { return DrawnModal::Root(name, parent); }
@@ -166,10 +97,6 @@ SceneObject* BuildReceived(SceneObject* parent) {
     Label("Word", ok->object(), 0, 0, 230, 60, "OK", 24, Color::white());
     ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {ok};
     return root;
-}
-
-void RegisterOnce(TemplateRegistry& templates, const char* path, SceneObject* (*build)(SceneObject*)) {
-    if (!templates.Contains(path)) templates.Register(path, build);
 }
 
 }  // namespace

@@ -65,6 +65,14 @@ public:
     int32_t shopId = -1;
 };
 
+// The item list of the menu; it takes no parameters.
+class ItemListPanelDisplayOption : public PanelDisplayOption {
+public:
+    ItemListPanelDisplayOption() = default;
+    explicit ItemListPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::MENU_ITEM_LIST; }
+};
+
 class MissionTopPageDisplayOption : public PageDisplayOption {
 public:
     DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::MISSION; }

@@ -1,0 +1,98 @@
+#include "events/items/ItemCostViews.h"
+
+#include "base/AppDebug.h"
+#include "data/define/DefineAppSound.h"
+#include "data/master/MstConfig.h"
+#include "engine/ui/Text.h"
+#include "model/user/UserDataPack.h"
+#include "model/user/UserHoldings.h"
+#include "ui/basic/ButtonComponent.h"
+#include "ui/item/ItemInfoView.h"
+
+namespace {
+
+void SetText(const Handle<Text>& t, const std::string& text) {
+    if (Text* label = t.Get()) label->SetText(text);
+}
+
+void ShowIcon(const Handle<ItemInfoView>& view, const ItemInfo& item) {
+    ItemInfoView* icon = view.Get();
+    if (icon == nullptr) return;
+    try {
+        icon->Init(static_cast<int32_t>(item.item_type), item.item_id, item.item_qty, false);
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("the icon of item " + std::to_string(item.item_id) + " is not shown", e,
+                             AppDebug::LogType::Develop);
+    }
+}
+
+Color ToColor(define_types::Color c) { return Color{c.r, c.g, c.b, c.a}; }
+
+void Enable(ButtonComponent* b, bool enabled) {
+    if (b == nullptr) return;
+    b->SetEnabled(enabled);
+    b->SetGrayOut(!enabled);
+}
+
+}  // namespace
+
+void SpendItemDataView::Init(const ItemInfo& item) {
+    ShowIcon(itemInfoView, item);
+    const int32_t needed = item.item_qty;
+    const int32_t held = UserHoldings::GetUserItemCount(item.item_type, item.item_id);
+    SetText(txtNeedValue, std::to_string(needed));
+    SetText(txtNowValue, std::to_string(held));
+    isShortage = held < needed;
+    if (Text* t = txtNowValue.Get())
+        t->SetColor(isShortage ? ToColor(DEFINE_APP::COLOR::decreaseColor) : Color::white());
+}
+
+void RecoveryItemDataView::Init(const ItemInfo& item, DEFINE_APP::ITEM_CONSUME_CATEGORY category,
+                                SuccessAction onSuccess, std::function<void()> onError) {
+    using CATEGORY = DEFINE_APP::ITEM_CONSUME_CATEGORY;
+    itemInfo = item;
+    recoveryCategory = category;
+    successCallBack = std::move(onSuccess);
+    errorCallBack = std::move(onError);
+    UserParamData& param = UserDataPack::instance().param();
+    const bool notFull = param.stamina() < param.staminaMax();
+    Handle<RecoveryItemDataView> self(this);
+    ButtonComponent* button = btnUseItem.Get();
+    switch (item.item_type) {
+        case DEFINE_APP::ITEM_TYPE::ITEM: {
+            strItemName = item.item_name().value_or("");
+            strItemDescription = item.item_description();
+            if (button != nullptr) {
+                button->BtnInit([self] {
+                    if (RecoveryItemDataView* v = self.Get()) v->OnPushUseBtn();
+                });
+                Enable(button, item.item_qty >= MST_CONFIG::PAID_DRINK_AMOUNT_RECOVERY_STAMINA() && notFull);
+            }
+            break;
+        }
+        case DEFINE_APP::ITEM_TYPE::CRYSTAL: {
+            strItemName = kCrystalName;
+            if (category == CATEGORY::BP) strItemDescription = kBpDescription;
+            else if (category == CATEGORY::STAMINA) strItemDescription = kStaminaDescription;
+            if (button != nullptr) {
+                const bool enough = item.item_qty >= MST_CONFIG::PAID_COIN_AMOUNT_RECOVERY_STAMINA();
+                button->BtnInit([self, enough] {
+                    RecoveryItemDataView* v = self.Get();
+                    if (v == nullptr) return;
+                    if (enough) v->OnPushUseBtn();
+                    else if (v->errorCallBack) v->errorCallBack();
+                });
+                Enable(button, notFull);
+            }
+            break;
+        }
+        default: break;
+    }
+    SetText(txtItemName, strItemName);
+    SetText(txtItemDescription, strItemDescription);
+    ShowIcon(itemInfoView, item);
+}
+
+void RecoveryItemDataView::OnPushUseBtn() {
+    if (successCallBack) successCallBack(itemInfo, strItemName, strItemDescription);
+}
