@@ -31,6 +31,8 @@
 #include "frame/thread/ThreadMonoManager.h"
 #include "frame/nav/PageMonoManager.h"
 #include "data/kvs/AppKvsOption.h"
+#include "data/kvs/DataClock.h"
+#include "frame/clock/AppDateTime.h"
 #include "base/AppDebug.h"
 #include "net/atlas/SpriteAtlas.h"
 #include "net/badge/BadgeManager.h"
@@ -233,6 +235,7 @@ void WireSubsystems() {
         }
     };
     frame.resetResourcePack = [] { ResourceDataPack::Reset(); };
+    DataClock::Set([] { return AppDateTime::Now(); });  // the configuration's dates and resets read server time
 
     frame.frontPanelLookup = FrontMasterTables::FindPanelRow;            // panels read their "m_front_panel" rows
     frame.frontTransitionLookup = FrontMasterTables::FindTransitionRow;  // banners and links by transition id

@@ -1,5 +1,6 @@
 #include "events/EventViewKit.h"
 
+#include "base/AppDebug.h"
 #include "cards/ModalViews.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -76,6 +77,32 @@ SceneObject* ModalFrame(ModalController* ctrl, SceneObject* root, float w, float
     Panel("TitleBar", window, 0, h / 2 - 36, w, 72, Color{0.3f, 0.27f, 0.4f, 1});
     Label("Title", window, 0, h / 2 - 36, w - 40, 72, title, 30, Color::white());
     return window;
+}
+
+void SetText(const Handle<Text>& t, const std::string& text) {
+    if (Text* label = t.Get()) label->SetText(text);
+}
+
+void SetActive(const Handle<SceneObject>& o, bool active) {
+    if (SceneObject* object = o.Get()) object->SetActive(active);
+}
+
+void EnableButton(ButtonComponent* b, bool enabled) {
+    if (b == nullptr) return;
+    b->SetEnabled(enabled);
+    b->SetGrayOut(!enabled);
+}
+
+void ShowItemIcon(const Handle<ItemInfoView>& view, int32_t itemType, int32_t itemId, int32_t qty, bool isNew) {
+    ItemInfoView* icon = view.Get();
+    if (icon == nullptr) return;
+    try {
+        icon->Init(itemType, itemId, qty, isNew);
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped(
+            "the icon of item " + std::to_string(itemType) + "/" + std::to_string(itemId) + " is not shown", e,
+            AppDebug::LogType::Develop);
+    }
 }
 
 void RegisterOnce(TemplateRegistry& templates, const char* path, SceneObject* (*build)(SceneObject*)) {

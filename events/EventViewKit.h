@@ -3,9 +3,11 @@
 // buttons, item icons, scrolling row lists and the modal window frame, at
 // the 1200 x 750 base.
 
+#include <cstdint>
 #include <string>
 
 #include "cards/CardViewKit.h"
+#include "data/define/DefineTypes.h"
 #include "engine/core/Handle.h"
 
 class ButtonComponent;
@@ -14,6 +16,7 @@ class ItemInfoView;
 class ModalController;
 class ScrollRect;
 class TemplateRegistry;
+class Text;
 
 namespace EventViewKit {
 
@@ -39,6 +42,18 @@ DataViewListComponent* RowList(SceneObject* parent, float x, float y, float w, f
 
 // The curtain and window every rewards modal shares; returns the window.
 SceneObject* ModalFrame(ModalController* ctrl, SceneObject* root, float w, float h, const std::string& title);
+
+// A colour of the shared colour table.
+inline Color ColorOf(define_types::Color c) { return Color{c.r, c.g, c.b, c.a}; }
+
+// ---- filling the drawn parts (a missing part is skipped) ----
+void SetText(const Handle<Text>& t, const std::string& text);
+void SetActive(const Handle<SceneObject>& o, bool active);
+// Enabled and not greyed, or disabled and greyed.
+void EnableButton(ButtonComponent* b, bool enabled);
+// The icon of an item with a quantity; an item the icon cannot show is
+// logged and left blank.
+void ShowItemIcon(const Handle<ItemInfoView>& view, int32_t itemType, int32_t itemId, int32_t qty, bool isNew);
 
 // Registers a builder unless the path already has one.
 void RegisterOnce(TemplateRegistry& templates, const char* path, SceneObject* (*build)(SceneObject*));

@@ -1,6 +1,7 @@
 #include "events/items/ItemCostViews.h"
 
 #include "base/AppDebug.h"
+#include "events/EventViewKit.h"
 #include "data/define/DefineAppSound.h"
 #include "data/master/MstConfig.h"
 #include "engine/ui/Text.h"
@@ -9,42 +10,19 @@
 #include "ui/basic/ButtonComponent.h"
 #include "ui/item/ItemInfoView.h"
 
-namespace {
+using namespace EventViewKit;
 
-void SetText(const Handle<Text>& t, const std::string& text) {
-    if (Text* label = t.Get()) label->SetText(text);
-}
-
-void ShowIcon(const Handle<ItemInfoView>& view, const ItemInfo& item) {
-    ItemInfoView* icon = view.Get();
-    if (icon == nullptr) return;
-    try {
-        icon->Init(static_cast<int32_t>(item.item_type), item.item_id, item.item_qty, false);
-    } catch (const std::exception& e) {
-        AppDebug::LogDropped("the icon of item " + std::to_string(item.item_id) + " is not shown", e,
-                             AppDebug::LogType::Develop);
-    }
-}
-
-Color ToColor(define_types::Color c) { return Color{c.r, c.g, c.b, c.a}; }
-
-void Enable(ButtonComponent* b, bool enabled) {
-    if (b == nullptr) return;
-    b->SetEnabled(enabled);
-    b->SetGrayOut(!enabled);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void SpendItemDataView::Init(const ItemInfo& item) {
-    ShowIcon(itemInfoView, item);
+    ShowItemIcon(itemInfoView, static_cast<int32_t>(item.item_type), item.item_id, item.item_qty, false);
     const int32_t needed = item.item_qty;
     const int32_t held = UserHoldings::GetUserItemCount(item.item_type, item.item_id);
     SetText(txtNeedValue, std::to_string(needed));
     SetText(txtNowValue, std::to_string(held));
     isShortage = held < needed;
     if (Text* t = txtNowValue.Get())
-        t->SetColor(isShortage ? ToColor(DEFINE_APP::COLOR::decreaseColor) : Color::white());
+        t->SetColor(isShortage ? ColorOf(DEFINE_APP::COLOR::decreaseColor) : Color::white());
 }
 
 void RecoveryItemDataView::Init(const ItemInfo& item, DEFINE_APP::ITEM_CONSUME_CATEGORY category,
@@ -66,7 +44,7 @@ void RecoveryItemDataView::Init(const ItemInfo& item, DEFINE_APP::ITEM_CONSUME_C
                 button->BtnInit([self] {
                     if (RecoveryItemDataView* v = self.Get()) v->OnPushUseBtn();
                 });
-                Enable(button, item.item_qty >= MST_CONFIG::PAID_DRINK_AMOUNT_RECOVERY_STAMINA() && notFull);
+                EnableButton(button, item.item_qty >= MST_CONFIG::PAID_DRINK_AMOUNT_RECOVERY_STAMINA() && notFull);
             }
             break;
         }
@@ -82,7 +60,7 @@ void RecoveryItemDataView::Init(const ItemInfo& item, DEFINE_APP::ITEM_CONSUME_C
                     if (enough) v->OnPushUseBtn();
                     else if (v->errorCallBack) v->errorCallBack();
                 });
-                Enable(button, notFull);
+                EnableButton(button, notFull);
             }
             break;
         }
@@ -90,7 +68,7 @@ void RecoveryItemDataView::Init(const ItemInfo& item, DEFINE_APP::ITEM_CONSUME_C
     }
     SetText(txtItemName, strItemName);
     SetText(txtItemDescription, strItemDescription);
-    ShowIcon(itemInfoView, item);
+    ShowItemIcon(itemInfoView, static_cast<int32_t>(item.item_type), item.item_id, item.item_qty, false);
 }
 
 void RecoveryItemDataView::OnPushUseBtn() {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/AppDebug.h"
+#include "events/EventViewKit.h"
 #include "engine/ui/Text.h"
 #include "model/user/UserDataPack.h"
 #include "ui/basic/ButtonComponent.h"
@@ -11,27 +12,11 @@
 #include "ui/list/DataViewListComponent.h"
 
 using CATEGORY = DEFINE_APP::ITEM_CONSUME_CATEGORY;
+using EventViewKit::SetActive;
+using EventViewKit::SetText;
+using EventViewKit::ShowItemIcon;
 
 namespace {
-
-void SetText(const Handle<Text>& t, const std::string& text) {
-    if (Text* label = t.Get()) label->SetText(text);
-}
-
-void SetActive(const Handle<SceneObject>& o, bool active) {
-    if (SceneObject* object = o.Get()) object->SetActive(active);
-}
-
-void ShowIcon(const Handle<ItemInfoView>& view, const ItemInfo& item, int32_t qty) {
-    ItemInfoView* icon = view.Get();
-    if (icon == nullptr) return;
-    try {
-        icon->Init(static_cast<int32_t>(item.item_type), item.item_id, qty, false);
-    } catch (const std::exception& e) {
-        AppDebug::LogDropped("the icon of item " + std::to_string(item.item_id) + " is not shown", e,
-                             AppDebug::LogType::Develop);
-    }
-}
 
 // Every category of the enumeration, in its order.
 const std::vector<CATEGORY>& AllCategories() {
@@ -88,7 +73,7 @@ void ItemListDataView::Init(const ItemInfo& item, std::function<void(ItemListDat
         b->BtnInit([self, onSelect] {
             if (ItemListDataView* row = self.Get(); row != nullptr && onSelect) onSelect(row);
         });
-    ShowIcon(itemInfoView, item, item.item_qty);
+    ShowItemIcon(itemInfoView, static_cast<int32_t>(item.item_type), item.item_id, item.item_qty, false);
     SetSelectFrame(false);
     if (item.item_id == selected && onSelect) onSelect(this);
 }
@@ -100,7 +85,7 @@ void ItemListDetailDataView::DisplayWindow(bool shown) { SetActive(detailPanel, 
 void ItemListDetailDataView::Init(const ItemInfo* item) {
     DisplayWindow(false);
     if (item == nullptr) return;
-    ShowIcon(itemInfoView, *item, item->item_qty);
+    ShowItemIcon(itemInfoView, static_cast<int32_t>(item->item_type), item->item_id, item->item_qty, false);
     SetText(nameText, item->item_name().value_or(""));
     SetText(countText, std::to_string(item->item_qty));
     SetText(detailText, item->item_description());
@@ -191,14 +176,7 @@ std::shared_ptr<ItemGroupDetailModalDisplayOption> ItemGroupDetailModalDisplayOp
 void ItemMenuDataView::Init(const ItemInfo& item, bool isNew) {
     const std::string description = item.item_description();
     if (!description.empty()) SetText(txtItemDescription, description);
-    if (ItemInfoView* icon = itemInfoView.Get()) {
-        try {
-            icon->Init(static_cast<int32_t>(item.item_type), item.item_id, item.item_qty, isNew);
-        } catch (const std::exception& e) {
-            AppDebug::LogDropped("the icon of item " + std::to_string(item.item_id) + " is not shown", e,
-                                 AppDebug::LogType::Develop);
-        }
-    }
+    ShowItemIcon(itemInfoView, static_cast<int32_t>(item.item_type), item.item_id, item.item_qty, isNew);
 }
 
 std::vector<ItemInfo> ItemGroupDetailModalController::GroupEntries(int32_t itemGroupId) {

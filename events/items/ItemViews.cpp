@@ -54,7 +54,7 @@ SceneObject* BuildItemListPanel(SceneObject* parent) {
     auto* detail = pane->AddComponent<ItemListDetailDataView>();
     SceneObject* window = Panel("DetailPanel", pane, 0, 0, 400, 560, kWindow)->object();
     detail->detailPanel = window;
-    detail->itemInfoView = ItemIcon(window, 0, 170, 150);
+    detail->itemInfoView = ItemIcon(window, 0, 180, 120);
     detail->nameText = Label("NameText", window, 0, 50, 370, 50, "", 26, kInk);
     Label("CountCaption", window, -90, 0, 160, 40, "所持数", 22, kMuted);
     detail->countText = Label("CountText", window, 80, 0, 180, 40, "", 26, kInk, TextAnchor::MiddleRight);

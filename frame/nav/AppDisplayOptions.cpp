@@ -84,6 +84,7 @@ std::shared_ptr<PanelDisplayOption> AppDisplayOptions::GetPanelDisplayOption(PAN
         case PANEL_ID::HOME_TOP: return std::make_shared<HomeTopPanelDisplayOption>(param);
         case PANEL_ID::HOME_USER_PROFILE: return std::make_shared<HomeUserProfilePanelDisplayOption>();
         case PANEL_ID::HOME_USER_FAVORITE_DECK: return std::make_shared<HomeUserFavoriteDeckPanelDisplayOption>();
+        case PANEL_ID::MISSION_TOP: return std::make_shared<MissionTopPanelDisplayOption>(param);
         case PANEL_ID::MENU_ITEM_LIST: return std::make_shared<ItemListPanelDisplayOption>(param);
         case PANEL_ID::EXCHANGE_SHOP: return std::make_shared<ExchangeShopPanelDisplayOption>(param);
         case PANEL_ID::QUEST_AREA: return std::make_shared<QuestAreaSelectPanelDisplayOption>(param);

@@ -73,9 +73,18 @@ public:
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::MENU_ITEM_LIST; }
 };
 
+// The mission panel, opened from the home panel, the menu and the event top.
+class MissionTopPanelDisplayOption : public PanelDisplayOption {
+public:
+    MissionTopPanelDisplayOption() = default;
+    explicit MissionTopPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::MISSION_TOP; }
+};
+
 class MissionTopPageDisplayOption : public PageDisplayOption {
 public:
     DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::MISSION; }
-    // The mission screen brings its panel.
-    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override { return nullptr; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<MissionTopPanelDisplayOption>();
+    }
 };

@@ -7,46 +7,16 @@
 #include <filesystem>
 #include <string>
 
-#include "BuildPaths.h"
-#include "engine/input/Input.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/ui/Text.h"
 #include "events/present/PresentBox.h"
 #include "model/user/UserDataPack.h"
 #include "net/badge/BadgeManager.h"
-#include "tests/app/WiredClientFixture.h"
+#include "tests/app/RewardsScreenFixture.h"
 #include "tools/standin/PresentCommands.h"
-#include "ui/basic/ButtonComponent.h"
 
 namespace {
 
-class PresentBoxTest : public wired_test::WiredClientTest {
+class PresentBoxTest : public wired_test::RewardsScreenTest {
 protected:
-    // A finger down and up on the centre of the object, as a player taps
-    // (a moment after the last tap, which would otherwise be a double tap).
-    void Touch(Component* target) {
-        Frames(20);
-        ASSERT_NE(target, nullptr);
-        ASSERT_TRUE(target->object()->activeInHierarchy()) << target->object()->name();
-        Vector3 corners[4];
-        target->object()->rect()->GetWorldCorners(corners);
-        const Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        Input::instance().FingerDown(0, at);
-        Frames(2);
-        Input::instance().FingerUp(0, at);
-        Frames(2);
-    }
-    // The top modal once it is a C that has finished opening.
-    template <class C>
-    C* Top() {
-        C* found = nullptr;
-        RunUntil([&] {
-            found = dynamic_cast<C*>(AppMgrs::modal()->topModal());
-            return found != nullptr && found->baseStatus == BASE_STATUS::DID_APPEAR && !found->isDoingAnimation();
-        });
-        return found;
-    }
     PresentBoxModalController* OpenBox() {
         AppMgrs::scene()->ShowModal(PresentBoxModalDisplayOption::Make());
         PresentBoxModalController* box = Top<PresentBoxModalController>();
@@ -56,17 +26,6 @@ protected:
         Frames(10);
         return box;
     }
-    static std::string Label(const Handle<Text>& t) { return t.Get() ? t.Get()->text() : "<none>"; }
-    void Picture(const std::string& name) {
-        Frames(30);
-        PixelBuffer screen(1200, 750);
-        SceneRenderer::Render(runtime_->engine(), &screen);
-        const std::string dir = std::string(APP_BINARY_DIR) + "/screenshots";
-        std::filesystem::create_directories(dir);
-        ImageCodec::WritePngFile(screen, dir + "/" + name);
-    }
-    static bool Shown(const Handle<SceneObject>& o) { return o.Get() && o.Get()->activeInHierarchy(); }
-    static bool Shown(const Handle<ButtonComponent>& b) { return b.Get() && b.Get()->object()->activeInHierarchy(); }
 };
 
 TEST_F(PresentBoxTest, PagesTabsReceiveAPageAndTheHistory) {

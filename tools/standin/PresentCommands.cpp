@@ -133,6 +133,22 @@ StandinAnswer Refuse(const std::string& message) {
 
 }  // namespace
 
+void AddPresents(StandinUser& user, const AppList& items, const std::string& message) {
+    AppMap& box = Box(user);
+    int32_t next = 0;
+    for (const char* part : {"box", "log"})
+        for (const AppValue& p : *box.find(part)->list())
+            if (const AppMap* m = p.map()) next = std::max(next, static_cast<int32_t>(IntAt(*m, "id")));
+    AppList& held = *box.find("box")->list();
+    for (const AppValue& item : items) {
+        const AppMap* m = item.map();
+        if (m == nullptr) continue;
+        held.push_back(Present(++next, static_cast<int32_t>(IntAt(*m, "item_type")),
+                               static_cast<int32_t>(IntAt(*m, "item_id")), static_cast<int32_t>(IntAt(*m, "item_qty")),
+                               message, ""));
+    }
+}
+
 void Install(StandinServer& server) {
     server.SetCommandHandler("present/list", [](StandinCommand& cmd) {
         StandinAnswer answer;

@@ -6,10 +6,18 @@
 // to "user_item", currencies to the player's parameters) and moves the
 // presents to the history, newest first.
 
+#include <string>
+
+#include "data/tree/AppValue.h"
+
 class StandinServer;
+struct StandinUser;
 
 namespace StandinPresentCommands {
 constexpr int kPerPage = 10;
 constexpr int kStartCount = 24;
 void Install(StandinServer& server);
+// Puts items (maps with "item_type", "item_id", "item_qty") into the
+// player's box as new presents without a deadline, under the next free ids.
+void AddPresents(StandinUser& user, const AppList& items, const std::string& message);
 }  // namespace StandinPresentCommands

@@ -1,5 +1,6 @@
 #include "tools/standin/StandinServer.h"
 #include "tools/standin/DeckCommands.h"
+#include "tools/standin/MissionCommands.h"
 #include "tools/standin/PresentCommands.h"
 #include "tools/standin/StoryCommands.h"
 #include "tools/standin/RoomCommands.h"
@@ -103,6 +104,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinStoryCommands::Install(*this);
     StandinRoomCommands::Install(*this, options_.fixturesDir);
     StandinShopCommands::Install(*this, secrets_.storeReceiptTestKey);
+    StandinMissionCommands::Install(*this);
     InstallStartupCommands();
 }
 

@@ -313,11 +313,18 @@ TEST_F(PageNav, LeaveCheckVetoChangesNothing) {
     EXPECT_EQ(History(), (std::vector<std::string>{"HOME_TOP", "HOME_USER_PROFILE"}));
 }
 
+// A page that names no first panel.
+class NoPanelPage : public PageDisplayOption {
+public:
+    PAGE_ID pageId() const override { return PAGE_ID::MISSION; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override { return nullptr; }
+};
+
 TEST_F(PageNav, NothingToShowEndsCleanly) {
-    mgr->Next(std::make_shared<MissionTopPageDisplayOption>(), true);  // a page without a first panel
+    mgr->Next(std::make_shared<NoPanelPage>(), true);  // a page without a first panel
     ASSERT_TRUE(Settle());
     EXPECT_EQ(mgr->currentPageCtrl(), nullptr);
-    mgr->NextMulti(std::make_shared<MissionTopPageDisplayOption>(), {}, true);
+    mgr->NextMulti(std::make_shared<NoPanelPage>(), {}, true);
     ASSERT_TRUE(Settle());
     mgr->Next(std::shared_ptr<PanelDisplayOption>());  // a panel request without a panel
     ASSERT_TRUE(Settle());
