@@ -262,8 +262,7 @@ void WireSubsystems() {
         // the real card and team widgets (the item view's card face among them)
         CardsSubsystem::Register(engine->templates());
         TeamsSubsystem::Register(engine->templates());
-        EventsSubsystem::Register(engine->templates());         // the present box, the item list and cost rows
-        ItemGroupDetailModal::SetOptionMaker(EventsSubsystem::ItemGroupDetailOption);
+        EventsSubsystem::Register(engine->templates());         // the present box, missions and items
         AccessModalTemplates::Register(engine->templates());    // the retry dialog and the size question
         TutorialViewer::RegisterTemplate(engine->templates());  // the tutorial's curtain, arrow and explanations
         FavoritePick::RegisterTemplates(engine->templates());   // the tutorial's favourite page, grid and profile
@@ -276,6 +275,8 @@ void WireSubsystems() {
     }
     // the voices' pick among several lines draws from the one random source
     AppVoiceManager::SetRandom(AppRandom::AsRange());
+    // the item view's group detail opens the events layer's modal
+    ItemGroupDetailModal::SetOptionMaker(EventsSubsystem::ItemGroupDetailOption);
     CacheClearModalController::RegisterTemplate();  // the settings' cache-clear dialog
     QuestRunTemplates::Register();                  // the quest run's rows, gauge, badges, counter and modals
     // the request queue's loading overlay, drawn, with its slideshows and progress views
