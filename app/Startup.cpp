@@ -67,6 +67,8 @@
 #include "story/tutorial/TutorialViewer.h"
 #include "story/tutorial/TutorialWorld.h"
 #include "room/space/RoomResourcesCache.h"
+#include "model/user/FrameFaces.h"
+#include "shell/services/OutsideServices.h"
 
 namespace {
 
@@ -320,6 +322,9 @@ void WireSubsystems() {
     net.tutorial = &tutorial.accessHook();
     static RoomCaches roomCaches;  // the title drops the room's bundles and stops its preloads
     ShellServices::Get().roomCaches = &roomCaches;
+    frame.social = &OutsideServices::social();           // the share sheet
+    frame.player = &UserDataPlayer::instance();          // logged in, tutorial and stamina from the user data
+    frame.voiceSource = &MasterVoiceSource::instance();  // m_chara_voice, the card master and the player's holdings
 }
 
 }  // namespace Startup

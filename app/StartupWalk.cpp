@@ -12,6 +12,9 @@
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/SceneMonoManager.h"
+#include "frame/modal/ModalController.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "frame/modal/ModalWidgets.h"
 #include "frame/nav/PageMonoManager.h"
 #include "frame/transition/TransitionComponent.h"
 #include "shell/startup/AgreementModal.h"
@@ -42,6 +45,28 @@ bool Settled() {
     return !app->IsProcess(false, true, true);
 }
 
+// A drawn system dialog on top of the modal stack (the retry question, the
+// size question, the reboot notice), which the walk answers as a player
+// would; the agreement is a screen of its own.
+ModalController* SystemDialog() {
+    ModalMonoManager* modals = AppMgrs::modal();
+    ModalController* top = modals ? modals->topModal() : nullptr;
+    if (top == nullptr || top->object() == nullptr || !top->object()->activeInHierarchy()) return nullptr;
+    if (dynamic_cast<AgreementModalController*>(top) != nullptr || top->BtnCompTable.empty()) return nullptr;
+    return top;
+}
+
+// Go on if the dialog lets the player (retry, confirm), else close it.
+ModalButton* DialogAnswer(ModalController* dialog) {
+    for (BTN_TYPE type : {BTN_TYPE::DONE, BTN_TYPE::CANCEL}) {
+        auto it = dialog->BtnCompTable.find(type);
+        if (it == dialog->BtnCompTable.end()) continue;
+        for (auto& handle : it->second)
+            if (ModalButton* b = handle.Get(); b && b->isEnable() && b->object()->activeInHierarchy()) return b;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 StartupWalk::StartupWalk(Engine& engine, FrameOutput& output, Options options)
@@ -59,9 +84,11 @@ std::string StartupWalk::CurrentScreen() {
     // The tutorial's explanation and its confirmation lie over the panel.
     if (FindActive(root, "TapScreen")) return "explain";
     if (FindActive(root, "BtnDone") && FindActive(root, "CharaProfileTutorial")) return "confirm";
+    if (SystemDialog() != nullptr) return "dialog";
     PageMonoManager* page = AppMgrs::page();
     if (page == nullptr) return "";
     switch (page->currentPanelId()) {
+        case DEFINE_APP::PANEL_ID::MAINTENANCE: return "maintenance";
         case DEFINE_APP::PANEL_ID::SPLASH_TOP: return "splash";
         case DEFINE_APP::PANEL_ID::TITLE_TOP: return "title";
         case DEFINE_APP::PANEL_ID::PREPARE_TOP: return "prepare";
@@ -125,8 +152,10 @@ void StartupWalk::Step() {
         return;
     }
     const bool settled = Settled() && screen == screen_;
-    // The prepare page is never idle: its requests run while it shows.
-    const bool readyForShot = settled || (screen_ == "prepare" && screen == screen_);
+    // The prepare page is never idle: its requests run while it shows; a
+    // dialog holds the request that raised it.
+    const bool busyScreen = screen_ == "prepare" || screen_ == "dialog";
+    const bool readyForShot = settled || (busyScreen && screen == screen_);
     // One picture per screen, once it has settled for a moment.
     const int64_t settleFrames = screen_ == "prepare" ? 2 : 20;
     if (readyForShot && !shotTaken_ && !shotPending_ && framesOnScreen_ > settleFrames) {
@@ -157,6 +186,18 @@ void StartupWalk::Step() {
     } else if (screen_ == "explain") {
         // A page takes a tap once its hint shows; each tap turns a page.
         Tap(FindActive(root, "ExplainButton"));
+    } else if (screen_ == "maintenance" && settled) {
+        Finish(false, "the server is under maintenance");
+    } else if (screen_ == "dialog" && screen == screen_) {
+        ModalController* dialog = SystemDialog();
+        ModalButton* answer = dialog ? DialogAnswer(dialog) : nullptr;
+        // The retry button waits out its countdown; a press during the
+        // opening animation is dropped, so it is pressed again later.
+        if (answer != nullptr && frame - lastTapFrame_ > 60) {
+            const std::string message = dialog->txtMessage.Get() ? dialog->txtMessage->text() : std::string();
+            std::printf("walk: dialog \"%s\": pressing %s\n", message.c_str(), answer->label().c_str());
+            Tap(answer->object());
+        }
     } else if (screen_ == "splash") {
         // Taps only count once the device has started before or the logo shows.
         if (frame - lastTapFrame_ > 30) Tap(FindActive(root, "SplashTopPanel"));

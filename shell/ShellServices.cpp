@@ -4,6 +4,11 @@
 #include "frame/core/AppMgrs.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/options/ShellOptions.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "model/master/MasterTables.h"
+#include "net/image/GameImageView.h"
 
 namespace {
 
@@ -19,10 +24,30 @@ public:
     }
 };
 
+// The plain downloaded picture, without the character view's framing and
+// motion: the character's default card, else the given card.
 class StandInStanding final : public IStandingPicture, public IStandin {
 public:
     std::string_view standinReplacedBy() const override { return "the character standing picture (teams)"; }
-    bool Show(SceneObject*, int32_t) override { return false; }
+    bool Show(SceneObject* parent, int32_t charaId, int32_t cardId) override {
+        if (parent == nullptr) return false;
+        if (charaId != 0) {
+            auto charas = MasterTables::instance().chara();
+            const auto* row = charas ? charas->Find(charaId) : nullptr;
+            if (row == nullptr || !*row || (*row)->default_image_card_id == 0) return false;
+            cardId = (*row)->default_image_card_id;
+        }
+        SceneObject* o = SceneObject::CreateRect("StandPicture", parent);
+        o->rect()->SetAnchorMin({0, 0});
+        o->rect()->SetAnchorMax({1, 1});
+        o->rect()->SetSizeDelta({0, 0});
+        auto* view = o->AddComponent<GameImageView>();
+        auto* raw = o->AddComponent<RawImage>();
+        raw->SetRaycastTarget(false);
+        view->targetTexture = Handle<RawImage>(raw);
+        view->LoadImage(DEFINE_APP::FILE::IMAGE_TYPE::CARD_STAND_NORMAL, cardId);
+        return true;
+    }
 };
 
 // No room exists yet, so no room resource is ever held.

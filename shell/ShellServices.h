@@ -25,8 +25,10 @@ public:
 class IStandingPicture {
 public:
     virtual ~IStandingPicture() = default;
-    // Puts the picture of `charaId` under `parent`; false when none is shown.
-    virtual bool Show(SceneObject* parent, int32_t charaId) = 0;
+    // Puts the normal standing picture (image type 1301) of `charaId` under
+    // `parent`, or, for `charaId` 0, that of the card `cardId`; false when
+    // none is shown.
+    virtual bool Show(SceneObject* parent, int32_t charaId, int32_t cardId) = 0;
 };
 
 // The room's loaded resources; the title drops them all.

@@ -19,6 +19,7 @@
 
 class AppMonoManager;
 class ITutorialManager;
+class ISocialShare;
 class SceneMonoManager;
 class MainSceneMonoManager;
 class MiniGameSceneMonoManager;
@@ -76,6 +77,8 @@ public:
     // The tutorial's operations (never null: a stand-in until one is installed).
     static ITutorialManager& tutorial();
     static void SetTutorial(ITutorialManager* tutorial);
+    // The share sheet (the frame services' social slot).
+    static ISocialShare& social();
     static ThreadMonoManager* thread();
     static AppErrorMonoManager* error();
     static CacheFileMonoManager* fileCache();

@@ -110,6 +110,16 @@ public:
     virtual void ShowToast(const std::string& text) = 0;
 };
 
+// The device's share sheet (AppMgrs::social()).
+class ISocialShare {
+public:
+    virtual ~ISocialShare() = default;
+    // Hands text, address and picture to the sheet; `finished` runs at once,
+    // without waiting for the sheet to close.
+    virtual void Share(std::function<void()> finished, const std::string& imgPath, const std::string& text,
+                       const std::string& url) = 0;
+};
+
 struct FrameServices : LayerServices<FrameServices> {
     IAppFileStore* file = nullptr;
     IAppAudio* audio = nullptr;
@@ -117,6 +127,7 @@ struct FrameServices : LayerServices<FrameServices> {
     IAppPurchase* purchase = nullptr;
     IAppPlayer* player = nullptr;
     IAppToast* toast = nullptr;
+    ISocialShare* social = nullptr;
     // Drops the resource-list pack (the server-access layer's; empty: nothing held).
     std::function<void()> resetResourcePack;
     // Whether the active server setting is a development one (empty: no).

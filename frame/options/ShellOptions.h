@@ -48,13 +48,23 @@ public:
     }
 };
 
+// Local settings: the server is down, so no master row may be needed.
+class MaintenanceTopPanelDisplayOption : public PanelLocalDisplayOption {
+public:
+    explicit MaintenanceTopPanelDisplayOption(std::string message) : msg(std::move(message)) {}
+    std::string msg;
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::MAINTENANCE; }
+    DEFINE_APP::BG_TYPE bgType() const override { return DEFINE_APP::BG_TYPE::DEFAULT; }
+};
+
 class MaintenancePageDisplayOption : public PageDisplayOption {
 public:
     explicit MaintenancePageDisplayOption(std::string message) : msg(std::move(message)) {}
     std::string msg;
     DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::MAINTENANCE; }
-    // The maintenance screen brings its panel.
-    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override { return nullptr; }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<MaintenanceTopPanelDisplayOption>(msg);
+    }
 };
 
 class PreparePanelTopDisplayOption : public PanelLocalDisplayOption {

@@ -1,4 +1,6 @@
 #include "frame/core/AppMgrs.h"
+
+#include "frame/core/FrameServices.h"
 #include "base/AppDebug.h"
 #include "frame/core/ITutorial.h"
 
@@ -112,3 +114,5 @@ ITutorialManager& AppMgrs::tutorial() {
 }
 
 void AppMgrs::SetTutorial(ITutorialManager* tutorial) { TutorialSlot() = tutorial; }
+
+ISocialShare& AppMgrs::social() { return *FrameServices::Get().social; }

@@ -69,6 +69,17 @@ public:
     void Reset() override {}
 };
 
+// Stand-in until the shell's share sheet is wired: nothing is shared, and
+// the caller goes on as the share sheet lets it.
+class StandInSocial final : public ISocialShare, public IStandin {
+public:
+    std::string_view standinReplacedBy() const override { return "the share sheet (shell/services)"; }
+    void Share(std::function<void()> finished, const std::string&, const std::string&, const std::string&) override {
+        AppDebug::Log(std::string("stand-in share sheet: nothing shared"), AppDebug::LogType::Develop);
+        if (finished) finished();
+    }
+};
+
 // Stand-in until the UI toolkit's toast is wired: the text goes to the log.
 class StandInToast final : public IAppToast, public IStandin {
 public:
@@ -90,6 +101,8 @@ void FrameServices::FillDefaults(FrameServices& s) {
     static StandInPurchase purchase;
     static StandInPlayer player;
     static StandInToast toast;
+    static StandInSocial social;
+    s.social = &social;
     s.file = &file;
     s.audio = &SilentAudio();
     s.notices = &notices;
@@ -105,6 +118,7 @@ std::vector<ServiceSlotInfo> FrameServices::Slots() const {
             DescribeSlot("frame.purchase", purchase),
             DescribeSlot("frame.player", player),
             DescribeSlot("frame.toast", toast),
+            DescribeSlot("frame.social", social),
             DescribeHook("frame.resetResourcePack", resetResourcePack, "the resource list (net/access)"),
             DescribeHook("frame.isDevServer", isDevServer, "the server settings (net/access)"),
             DescribeSlot("frame.memory", memory, ""),

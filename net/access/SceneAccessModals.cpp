@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
+#include "frame/core/SceneDisplayOption.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/modal/DrawnModal.h"
 #include "frame/modal/DrawnParts.h"
@@ -136,12 +137,15 @@ void RootAppControl::Reboot() {
 
 void RootAppControl::OpenURL(const std::string& url) { AppMonoManager::OpenExternalUrl(url); }
 
+// The main scene is loaded afresh with the maintenance page first, so
+// nothing of the page that met the maintenance stays behind it.
 void RootAppControl::LoadMaintenancePage(const std::string& message) {
-    if (SceneMonoManager* scene = AppMgrs::scene()) {
-        scene->Next(std::make_shared<MaintenancePageDisplayOption>(message), true);
+    if (AppMonoManager* app = AppMgrs::app()) {
+        app->LoadLevel(
+            std::make_shared<MainSceneDisplayOption>(std::make_shared<MaintenancePageDisplayOption>(message)), true);
         return;
     }
-    AppDebug::LogError("no scene root: the maintenance page cannot open", AppDebug::LogType::Develop);
+    AppDebug::LogError("no root object: the maintenance page cannot open", AppDebug::LogType::Develop);
 }
 
 void RootAppControl::MemoryGCCollect() {

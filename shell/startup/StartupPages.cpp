@@ -8,7 +8,9 @@
 #include "frame/nav/PageController.h"
 #include "frame/options/ShellOptions.h"
 #include "shell/startup/AgreementModal.h"
+#include "shell/startup/CurtainModal.h"
 #include "shell/startup/HomeStandin.h"
+#include "shell/startup/MaintenancePage.h"
 #include "shell/startup/PreparePage.h"
 #include "shell/startup/SplashPage.h"
 #include "shell/startup/StartupViews.h"
@@ -48,6 +50,8 @@ void Install() {
     RegisterAgreementTemplates();
     RegisterPrepareTemplates();
     RegisterHomeStandinTemplates();
+    RegisterMaintenanceTemplates();
+    RegisterCurtainTemplates();
 }
 
 std::shared_ptr<PageDisplayOption> Make(DEFINE_APP::PAGE_ID id) {
