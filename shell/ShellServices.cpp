@@ -38,14 +38,23 @@ public:
             cardId = (*row)->default_image_card_id;
         }
         SceneObject* o = SceneObject::CreateRect("StandPicture", parent);
-        o->rect()->SetAnchorMin({0, 0});
-        o->rect()->SetAnchorMax({1, 1});
-        o->rect()->SetSizeDelta({0, 0});
         auto* view = o->AddComponent<GameImageView>();
         auto* raw = o->AddComponent<RawImage>();
         raw->SetRaycastTarget(false);
         view->targetTexture = Handle<RawImage>(raw);
-        view->LoadImage(DEFINE_APP::FILE::IMAGE_TYPE::CARD_STAND_NORMAL, cardId);
+        // The picture keeps its proportions at the height of the place given.
+        float height = parent->rect() ? parent->rect()->sizeDelta().y : 0.0f;
+        if (height <= 0 && parent->rect()) height = parent->rect()->rect().height;
+        Handle<GameImageView> self(view);
+        view->LoadImage(DEFINE_APP::FILE::IMAGE_TYPE::CARD_STAND_NORMAL, cardId, [self, height](bool ok) {
+            GameImageView* v = self.Get();
+            if (!ok || v == nullptr || v->textureSize.y <= 0) return;
+            RectLayout* rt = v->object()->rect();
+            rt->SetAnchorMin({0.5f, 0.5f});
+            rt->SetAnchorMax({0.5f, 0.5f});
+            rt->SetAnchoredPosition({0, 0});
+            rt->SetSizeDelta({height * v->textureSize.x / v->textureSize.y, height});
+        });
         return true;
     }
 };

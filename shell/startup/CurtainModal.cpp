@@ -179,8 +179,11 @@ Routine CurtainModalController::PlayMovie() {
         criMovie->Start();
         // The last ten frames are never shown: the curtain takes their place.
         const int64_t last = static_cast<int64_t>(criMovie->totalFrames()) - 10;
-        while (criMovie->frameNo() < last && criMovie->status() == MoviePlayer::Status::Playing) co_await NextFrame{};
+        while (criMovie->frameNo() < last &&
+               (criMovie->status() == MoviePlayer::Status::Playing || criMovie->status() == MoviePlayer::Status::Ready))
+            co_await NextFrame{};
     }
+    stoppedAtFrame = criMovie->frameNo();
     criMovie->Stop();
     if (Image* img = curtain.Get()) {
         Color c = opt ? opt->color : Color(1, 1, 1, 1);

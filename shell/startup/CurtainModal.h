@@ -51,6 +51,8 @@ public:
     Handle<SceneObject> objMovie;
     Handle<ButtonComponent> btnTapScrren;
     std::unique_ptr<MoviePlayer> criMovie;
+    // The movie's frame when the curtain took its place (-1: never played).
+    int32_t stoppedAtFrame = -1;
 
     CurtainModalController();
     ~CurtainModalController() override;

@@ -116,7 +116,7 @@ void MaintenanceTopPanelController::SetMessage() {
     if (prefab == nullptr || under == nullptr) return;
     SceneObject* block = ObjectCloner::Clone(prefab, under);
     block->SetActive(true);
-    if (Text* text = block->GetComponentInChildren<Text>()) {
+    if (Text* text = block->GetComponentInChildren<Text>(true)) {
         // The server's words as they are: no markup is read from them.
         text->SetSupportRichText(false);
         text->SetText(GetOption<MaintenanceTopPanelDisplayOption>()->msg);

@@ -1,0 +1,296 @@
+// The shell's screens in the wired client against the stand-in server: a
+// maintenance answer leads to the maintenance page with the server's words,
+// its buttons confirm before opening the web site and restart at the title;
+// the curtain's three kinds hold, fade and close as their callers expect.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "app/ClientRuntime.h"
+#include "app/Startup.h"
+#include "base/AppError.h"
+#include "data/define/DefineAppFile.h"
+#include "engine/frame/Clock.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/platform/AppPreferences.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/core/AppMonoManager.h"
+#include "frame/core/FrameServices.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "frame/modal/ModalWidgets.h"
+#include "frame/nav/PageMonoManager.h"
+#include "net/access/AccessMonoManager.h"
+#include "net/access/DefineAppAccess.h"
+#include "net/access/NetServices.h"
+#include "net/access/ServerAccess.h"
+#include "net/file/FileManager.h"
+#include "net/image/GameImageView.h"
+#include "net/resource/ResourceDataPack.h"
+#include "shell/ShellServices.h"
+#include "shell/services/OutsideSettings.h"
+#include "shell/startup/CurtainModal.h"
+#include "shell/startup/MaintenancePage.h"
+#include "tests/data/kvs/KvsTestSupport.h"
+#include "tools/standin/StandinServer.h"
+#include "engine/movie/MoviePlayer.h"
+#include "engine/ui/Graphic.h"
+#include "ui/basic/ButtonComponent.h"
+
+namespace {
+
+class StartupScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("startup-screens-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir_);
+        AppPaths::Configure(dir_.string());
+        ResetProcessState();
+        StandinServer::Options options;
+        options.fixedTime = "2026-03-01 03:00:00";
+        server_ = std::make_unique<StandinServer>(options);
+        server_->Start();
+        runtime_ = std::make_unique<ClientRuntime>(std::make_unique<ManualClock>());
+        UIScreen::SetSize(ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight);
+        Startup::WireSubsystems();
+        DEFINE_APP::ACCESS::ConfigureProduction(server_->apiBase(), server_->resourceBaseFormat());
+        auto opener = std::make_unique<LocalUrlOpener>();
+        opener_ = opener.get();
+        IUrlOpener::SetCurrent(std::move(opener));
+        AppMonoManager::Boot(AppMonoManager::BootOptions{});
+        ASSERT_TRUE(RunUntil([] { return AppMgrs::page() != nullptr && AppMgrs::page()->hasCurrentPanel(); }));
+    }
+
+    void TearDown() override {
+        if (AccessMonoManager* queue = AppMgrs::access()) queue->CancelAll();
+        AppMgrs::setScene(nullptr);
+        runtime_.reset();
+        server_.reset();
+        frame_.reset();
+        net_.reset();
+        shell_.reset();
+        IUrlOpener::SetCurrent(nullptr);
+        DEFINE_APP::ACCESS::ResetServerPathList();
+        ResetProcessState();
+        AppPaths::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    static void ResetProcessState() {
+        kvs_test::ResetStores();
+        ResourceDataPack::Reset();
+        FileManager::ResetFileManager();
+        DEFINE_APP::FILE::ResetTempPath();
+        AppException::ResetAppErrorAll();
+        AppPreferences::ResetInstance();
+    }
+
+    bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            runtime_->engine().Step(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return pred();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) runtime_->engine().Step(1.0 / 60);
+    }
+
+    // The top modal once it has opened.
+    ModalController* OpenTop() {
+        ModalController* top = nullptr;
+        RunUntil([&] {
+            ModalMonoManager* modals = AppMgrs::modal();
+            top = modals ? modals->topModal() : nullptr;
+            return top != nullptr && top->baseStatus == BASE_STATUS::DID_APPEAR && !top->isDoingAnimation();
+        });
+        return top;
+    }
+    static ModalButton* ButtonOf(ModalController* dialog, BTN_TYPE type) {
+        auto it = dialog->BtnCompTable.find(type);
+        return it == dialog->BtnCompTable.end() || it->second.empty() ? nullptr : it->second[0].Get();
+    }
+    static bool NoModal() {
+        ModalMonoManager* modals = AppMgrs::modal();
+        return modals == nullptr || modals->topModal() == nullptr;
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<StandinServer> server_;
+    std::unique_ptr<ClientRuntime> runtime_;
+    LocalUrlOpener* opener_ = nullptr;
+    std::optional<ScopedServices<FrameServices>> frame_{std::in_place};
+    std::optional<ScopedServices<NetServices>> net_{std::in_place};
+    std::optional<ScopedServices<ShellServices>> shell_{std::in_place};
+};
+
+TEST_F(StartupScreensTest, MaintenanceAnswerOpensThePageWithTheServersWords) {
+    StandinFault fault;
+    fault.status = 210;
+    fault.message = "本日 12:00 まで\nメンテナンスを行っています。<b>ご迷惑</b>をおかけします。";
+    fault.remaining = 1;
+    server_->faults().Set("auth/login", fault);
+    LoginAccess::PreLogin([](bool) {});
+
+    ModalController* dialog = OpenTop();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->txtMessage->text(), "只今、メンテナンス中です。\nタイトルにもどります。");
+    ASSERT_NE(ButtonOf(dialog, BTN_TYPE::CANCEL), nullptr);
+    ButtonOf(dialog, BTN_TYPE::CANCEL)->Tap();
+    ASSERT_TRUE(RunUntil([] {
+        PageMonoManager* page = AppMgrs::page();
+        return page && page->currentPanelId() == DEFINE_APP::PANEL_ID::MAINTENANCE &&
+               !AppMgrs::app()->isSceneSwitching();
+    }));
+    auto* panel = AppMgrs::page()->GetCurrentPanelCtrl<MaintenanceTopPanelController>();
+    ASSERT_NE(panel, nullptr);
+
+    // Exactly as received: line feed kept, no markup read.
+    Text* message = nullptr;
+    for (SceneObject* child : panel->parent->children())
+        if (child->activeSelf()) message = child->GetComponentInChildren<Text>(true);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), *fault.message);
+    EXPECT_FALSE(message->supportRichText());
+    // Nothing downloaded yet: no character, the default card's picture.
+    EXPECT_EQ(panel->charaId, 0);
+    auto* picture = panel->charaStandParent->GetComponentInChildren<GameImageView>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->loadingFileName.value_or(picture->currentFileName.value_or("")),
+              "card/card_10011001_stand_1.png");
+
+    // The web site only after "開く".
+    panel->btnOfficialWebSite->Done();
+    ModalController* confirm = OpenTop();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->txtMessage->text(), "公式サイトを開きます。\nよろしいですか？");
+    EXPECT_EQ(ButtonOf(confirm, BTN_TYPE::CANCEL)->label(), "キャンセル");
+    ButtonOf(confirm, BTN_TYPE::CANCEL)->Tap();
+    ASSERT_TRUE(RunUntil(NoModal));
+    EXPECT_TRUE(opener_->opened().empty());
+    panel->btnOfficialWebSite->Done();
+    confirm = OpenTop();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(ButtonOf(confirm, BTN_TYPE::DONE)->label(), "開く");
+    ButtonOf(confirm, BTN_TYPE::DONE)->Tap();
+    ASSERT_TRUE(RunUntil([&] { return !opener_->opened().empty(); }));
+    EXPECT_EQ(opener_->opened(), std::vector<std::string>{OutsideSettings::Get().officialSiteUrl});
+
+    ASSERT_TRUE(RunUntil(NoModal));
+    panel->btnReboot->Done();
+    EXPECT_TRUE(RunUntil([] {
+        PageMonoManager* page = AppMgrs::page();
+        return page && page->currentPanelId() == DEFINE_APP::PANEL_ID::TITLE_TOP;
+    }));
+}
+
+// Seconds until the curtain modal has gone, and what its callbacks saw.
+struct CurtainRun {
+    int openedCalls = 0;
+    bool closed = false;
+    std::function<void()> open;
+};
+
+TEST_F(StartupScreensTest, CurtainKindsFadeAndHoldAsAsked) {
+    using TYPE = CurtainModalDisplayOption::TYPE;
+    auto curtainOf = [] {
+        ModalMonoManager* modals = AppMgrs::modal();
+        return modals ? dynamic_cast<CurtainModalController*>(modals->topModal()) : nullptr;
+    };
+    struct Case {
+        const char* name;
+        TYPE type;
+        bool holds;                // the caller takes the opened action and runs it later
+        float startAlpha;          // once shown
+        int minFrames, maxFrames;  // until the modal is gone (without the hold)
+        int openedCalls;
+    } cases[] = {
+        {"fade out: opaque, out at once", TYPE::FADE_OUT_COLOR, false, 1.0f, 25, 60, 0},
+        {"fade in without an opened action: in and out", TYPE::FADE_IN_COLOR, false, 0.0f, 55, 100, 0},
+        {"fade in held closed by the caller", TYPE::FADE_IN_COLOR, true, 0.0f, 55, 100, 1},
+    };
+    for (const Case& c : cases) {
+        CurtainRun run;
+        CurtainModalDisplayOption::OpenedCallback opened;
+        if (c.holds)
+            opened = [&run](std::function<void()> open) {
+                ++run.openedCalls;
+                run.open = std::move(open);
+            };
+        CurtainModalController::Open(CurtainModalDisplayOption::Create(c.type, opened, [&run] { run.closed = true; }));
+        ASSERT_TRUE(RunUntil([&] { return curtainOf() != nullptr; })) << c.name;
+        EXPECT_FLOAT_EQ(curtainOf()->curtainAlpha(), c.startAlpha) << c.name;
+        if (c.holds) {
+            ASSERT_TRUE(RunUntil([&] { return run.openedCalls > 0; })) << c.name;
+            Frames(120);  // held: fully closed, still there
+            ASSERT_NE(curtainOf(), nullptr) << c.name;
+            EXPECT_FLOAT_EQ(curtainOf()->curtainAlpha(), 1.0f) << c.name;
+            EXPECT_FALSE(run.closed);
+            run.open();
+            run.open();  // a second call changes nothing
+        }
+        int frames = 0;
+        while (curtainOf() != nullptr && frames < 400) {
+            Frames(1);
+            ++frames;
+        }
+        EXPECT_TRUE(run.closed) << c.name;
+        EXPECT_EQ(run.openedCalls, c.openedCalls) << c.name;
+        if (!c.holds) {
+            EXPECT_GE(frames, c.minFrames) << c.name;
+            EXPECT_LE(frames, c.maxFrames) << c.name;
+        }
+        RunUntil(NoModal);
+    }
+}
+
+TEST_F(StartupScreensTest, CurtainMovieEndsOnWhiteTenFramesEarlyOrAtOnceWhenUnreadable) {
+    using TYPE = CurtainModalDisplayOption::TYPE;
+    const std::string movie = DEFINE_APP::FILE::GetTempPath(DEFINE_APP::FILE::RESOURCE_TYPE::CRI_USM, "curtain.usm");
+    std::filesystem::create_directories(std::filesystem::path(movie).parent_path());
+    std::ofstream(movie) << R"({"format": "movie", "version": 1, "frame_count": 60, "frame_rate": 30,
+                              "width": 640, "height": 360})";
+    struct Case {
+        const char* name;
+        std::string file;
+    } cases[] = {{"a 60-frame movie", "curtain.usm"}, {"a movie that cannot be read", "missing.usm"}};
+    for (const Case& c : cases) {
+        std::optional<int32_t> frameAtCurtain;
+        bool closed = false;
+        auto option = CurtainModalDisplayOption::Create(
+            TYPE::FADE_IN_MOVIE,
+            [&](std::function<void()> open) {
+                auto* ctrl = dynamic_cast<CurtainModalController*>(AppMgrs::modal()->topModal());
+                frameAtCurtain = ctrl ? ctrl->stoppedAtFrame : -2;
+                EXPECT_FLOAT_EQ(ctrl->curtainAlpha(), 1.0f);
+                EXPECT_EQ(ctrl->curtain->color().r, 1.0f);  // white
+                open();
+            },
+            [&] { closed = true; });
+        option->moviePath = c.file;
+        CurtainModalController::Open(option);
+        ASSERT_TRUE(RunUntil([&] { return closed; }, 600)) << c.name;
+        ASSERT_TRUE(frameAtCurtain.has_value()) << c.name;
+        if (c.file == "curtain.usm") {
+            // The last ten frames are never shown.
+            EXPECT_GE(*frameAtCurtain, 50) << c.name;
+            EXPECT_LT(*frameAtCurtain, 55) << c.name;
+        }
+        RunUntil(NoModal);
+    }
+}
+
+}  // namespace
