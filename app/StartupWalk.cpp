@@ -56,15 +56,19 @@ ModalController* SystemDialog() {
     return top;
 }
 
-// Go on if the dialog lets the player (retry, confirm), else close it.
+// Go on where the dialog offers it (retry, confirm), waiting out a disabled
+// button's countdown; close a dialog that offers nothing else.
 ModalButton* DialogAnswer(ModalController* dialog) {
-    for (BTN_TYPE type : {BTN_TYPE::DONE, BTN_TYPE::CANCEL}) {
+    auto shown = [dialog](BTN_TYPE type) -> ModalButton* {
         auto it = dialog->BtnCompTable.find(type);
-        if (it == dialog->BtnCompTable.end()) continue;
+        if (it == dialog->BtnCompTable.end()) return nullptr;
         for (auto& handle : it->second)
-            if (ModalButton* b = handle.Get(); b && b->isEnable() && b->object()->activeInHierarchy()) return b;
-    }
-    return nullptr;
+            if (ModalButton* b = handle.Get(); b && b->object()->activeInHierarchy()) return b;
+        return nullptr;
+    };
+    ModalButton* answer = shown(BTN_TYPE::DONE);
+    if (answer == nullptr) answer = shown(BTN_TYPE::CANCEL);
+    return answer != nullptr && answer->isEnable() ? answer : nullptr;
 }
 
 }  // namespace
@@ -194,7 +198,9 @@ void StartupWalk::Step() {
         // The retry button waits out its countdown; a press during the
         // opening animation is dropped, so it is pressed again later.
         if (answer != nullptr && frame - lastTapFrame_ > 60) {
-            const std::string message = dialog->txtMessage.Get() ? dialog->txtMessage->text() : std::string();
+            std::string message = dialog->txtMessage.Get() ? dialog->txtMessage->text() : std::string();
+            for (char& ch : message)
+                if (ch == '\n') ch = ' ';
             std::printf("walk: dialog \"%s\": pressing %s\n", message.c_str(), answer->label().c_str());
             Tap(answer->object());
         }

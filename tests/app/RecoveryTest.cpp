@@ -242,6 +242,28 @@ TEST(StandinExecutable, RefusesAPortInUseAndBadArguments) {
     }
     fs::remove_all(dir);
 }
+// The walk answers drawn dialogs as a player would: a login that fails once
+// is retried from the retry dialog (after its countdown) and reaches home; a
+// maintenance answer's dialog leads to the maintenance page, where it stops.
+TEST_F(RecoveryTest, TheWalkRetriesAFailedLoginAndStopsAtMaintenance) {
+    ASSERT_TRUE(server_->Control("fault", R"({"key":"auth/login","http_status":500,"times":1})"));
+    RunResult retried = Client();
+    EXPECT_TRUE(LoggedIn(retried)) << retried.output;
+    EXPECT_NE(retried.output.find("pressing リトライ"), std::string::npos) << retried.output;
+
+    ASSERT_TRUE(server_->Control(
+        "fault", R"({"key":"auth/login","status":210,"message":"ただいまメンテナンス中です。","times":1})"));
+    const fs::path shots = dir_ / "maintenance-shots";
+    RunResult stopped = Client("--screenshot-dir " + shots.string());
+    EXPECT_EQ(stopped.status, 1) << stopped.output;
+    EXPECT_NE(stopped.output.find("walk: on maintenance"), std::string::npos) << stopped.output;
+    EXPECT_NE(stopped.output.find("the server is under maintenance"), std::string::npos) << stopped.output;
+    bool pictured = false;
+    for (const auto& e : fs::directory_iterator(shots))
+        pictured |= e.path().filename().string().find("-maintenance.png") != std::string::npos;
+    EXPECT_TRUE(pictured);
+}
+
 #endif
 
 }  // namespace
