@@ -1,98 +1,36 @@
 #include "shell/startup/MaintenancePage.h"
 
 #include "base/AppDebug.h"
-#include "base/util/AppRandom.h"
-#include "data/define/DefineAppFile.h"
 #include "engine/core/ObjectCloner.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/AppFile.h"
 #include "engine/ui/Text.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/FrameServices.h"
 #include "frame/sound/AppAudioManager.h"
 #include "frame/options/ShellOptions.h"
-#include "model/master/MasterTables.h"
-#include "net/file/FileManager.h"
-#include "net/image/GameImageView.h"
 #include "shell/ShellServices.h"
 #include "shell/services/LinkUtilities.h"
 #include "shell/startup/StartupPages.h"
 #include "shell/startup/StartupViews.h"
+#include "shell/startup/VoiceCandidates.h"
 #include "ui/basic/ButtonComponent.h"
-
-namespace MaintenanceRules {
-
-std::vector<Candidate> Candidates(const std::vector<int32_t>& charaIds, const Lookup& lookup) {
-    std::vector<Candidate> out;
-    for (int32_t id : charaIds) {
-        VoiceRecordPtr voice = lookup.voice(id);
-        if (!voice) continue;
-        if (!lookup.stored(
-                DEFINE_APP::FILE::GetFilePath(DEFINE_APP::FILE::RESOURCE_TYPE::CRI_ACB, voice->file_name, false)))
-            continue;
-        const int32_t card = lookup.pictureCard(id);
-        if (card == 0) continue;
-        const std::string picture = GameImageView::GetImageFileName(DEFINE_APP::FILE::IMAGE_TYPE::CARD_STAND_NORMAL,
-                                                                    static_cast<int64_t>(card));
-        if (!lookup.stored(DEFINE_APP::FILE::GetFilePath(DEFINE_APP::FILE::RESOURCE_TYPE::IMAGE, picture, false)))
-            continue;
-        out.push_back({id, std::move(voice)});
-    }
-    return out;
-}
-
-Lookup StoreLookup() {
-    Lookup l;
-    l.voice = [](int32_t id) -> VoiceRecordPtr {
-        // A character without rows of its own has no line to speak.
-        IVoiceSource* source = FrameServices::Get().voiceSource;
-        if (source == nullptr || source->CharaVoices(id).empty()) return nullptr;
-        return AppMgrs::voice().GetMaintenanceVoiceData(id);
-    };
-    l.pictureCard = [](int32_t id) {
-        auto charas = MasterTables::instance().chara();
-        const auto* row = charas ? charas->Find(id) : nullptr;
-        return row != nullptr && *row ? (*row)->default_image_card_id : 0;
-    };
-    l.stored = [](const std::string& rel) {
-        const std::string name = FileManager::HashFilename(rel, false);
-        return AppFile::FileExists(DEFINE_APP::FILE::JoinPath(DEFINE_APP::FILE::TEMP_PATH(), name));
-    };
-    return l;
-}
-
-}  // namespace MaintenanceRules
-
-std::vector<int32_t> MaintenanceTopPanelController::GetCharaIds() {
-    std::vector<int32_t> ids;
-    try {
-        auto charas = MasterTables::instance().chara();
-        if (!charas) return ids;
-        for (const auto& [id, row] : *charas)
-            if (row) ids.push_back(row->chara_id);
-    } catch (const std::exception& e) {
-        // Before the first download the table is not there: no character.
-        AppDebug::Log(std::string("maintenance: no character table (") + e.what() + ")", AppDebug::LogType::Develop);
-    }
-    return ids;
-}
 
 void MaintenanceTopPanelController::ViewActionPrep() {
     charaId = 0;
     charaVoiceData = nullptr;
-    const std::vector<int32_t> ids = GetCharaIds();
-    std::vector<MaintenanceRules::Candidate> candidates;
+    const std::vector<int32_t> ids = StartupVoices::CharaIds();
+    std::vector<StartupVoices::Candidate> candidates;
     if (!ids.empty()) {
         try {
-            candidates = MaintenanceRules::Candidates(ids, MaintenanceRules::StoreLookup());
+            auto line = [](int32_t id) { return AppMgrs::voice().GetMaintenanceVoiceData(id); };
+            candidates = StartupVoices::Candidates(ids, StartupVoices::StoreLookup(line), true);
         } catch (const std::exception& e) {
             AppDebug::Log(std::string("maintenance: no voice table (") + e.what() + ")", AppDebug::LogType::Develop);
         }
     }
     if (!candidates.empty()) {
-        const auto& pick =
-            candidates[static_cast<size_t>(AppRandom::Range(0, static_cast<int32_t>(candidates.size())))];
+        StartupVoices::Candidate pick = StartupVoices::Pick(candidates);
         charaId = pick.charaId;
         charaVoiceData = pick.voice;
         if (auto option = panelDispOpt())

@@ -6,7 +6,6 @@
 // at the title.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,21 +18,6 @@ class SceneObject;
 
 namespace MaintenanceRules {
 constexpr const char* kPresetVoice = "preset_general_007";
-// A character with its maintenance line and the card of its picture.
-struct Candidate {
-    int32_t charaId = 0;
-    VoiceRecordPtr voice;
-};
-struct Lookup {
-    std::function<VoiceRecordPtr(int32_t charaId)> voice;    // the maintenance line, or none
-    std::function<int32_t(int32_t charaId)> pictureCard;     // the default card of the picture, 0: none
-    std::function<bool(const std::string& relPath)> stored;  // a file of the local store
-};
-// Of `charaIds` in order, those whose line's cue sheet and standing picture
-// are both stored.
-std::vector<Candidate> Candidates(const std::vector<int32_t>& charaIds, const Lookup& lookup);
-// The lookup over the voice table, the character master and the store.
-Lookup StoreLookup();
 }  // namespace MaintenanceRules
 
 class MaintenanceTopPanelController : public PanelController {
@@ -46,8 +30,6 @@ public:
     int32_t charaId = 0;
     VoiceRecordPtr charaVoiceData;
 
-    // Every character id of the master (none when it is not loaded).
-    static std::vector<int32_t> GetCharaIds();
     void SetMessage();
     void ShowChara();
     void PlayCharaVoice();

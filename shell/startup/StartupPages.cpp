@@ -14,6 +14,7 @@
 #include "shell/startup/PreparePage.h"
 #include "shell/startup/SplashPage.h"
 #include "shell/startup/StartupViews.h"
+#include "shell/startup/TitleMenuModal.h"
 #include "shell/startup/TitlePage.h"
 
 namespace StartupPages {
@@ -52,6 +53,7 @@ void Install() {
     RegisterHomeStandinTemplates();
     RegisterMaintenanceTemplates();
     RegisterCurtainTemplates();
+    RegisterTitleMenuTemplates();
 }
 
 std::shared_ptr<PageDisplayOption> Make(DEFINE_APP::PAGE_ID id) {

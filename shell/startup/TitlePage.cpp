@@ -19,6 +19,11 @@
 #include "shell/startup/AgreementModal.h"
 #include "shell/startup/StartupPages.h"
 #include "shell/startup/StartupViews.h"
+#include "shell/startup/TitleMenuModal.h"
+#include "shell/startup/VoiceCandidates.h"
+#include "engine/platform/ScreenSleep.h"
+#include "net/file/FileManager.h"
+#include "frame/sound/AppVoiceManager.h"
 #include "engine/ui/Text.h"
 #include "ui/basic/ButtonComponent.h"
 
@@ -43,17 +48,36 @@ std::string ReagreementMessage(const std::string& documents) {
 
 void TitleTopPanelController::ViewActionPrep() {
     UserDataPack::InitNewUuid();
+    ScreenSleep::SetTimeout(ScreenSleep::SystemSetting);
     SetActiveElements(false);
     CharaVoiceLoad();
     PanelController::ViewActionPrep();
 }
 
 void TitleTopPanelController::CharaVoiceLoad() {
-    // Before any download there is no voice bank to choose from; the preset
-    // cue plays. Choosing among the characters' title voices needs the voice
-    // manager's title rows, which the character layer brings.
     voiceCue.clear();
     charaId = 0;
+    // Nothing downloaded on this device yet: the preset cue plays.
+    if (FileManager::instance().versionResource < 0) return;
+    std::shared_ptr<IPreDownload> set = panelDispOpt() ? panelDispOpt()->preDownload() : nullptr;
+    const std::vector<int32_t> ids = StartupVoices::CharaIds();
+    if (!ids.empty()) {
+        try {
+            auto line = [](int32_t id) { return AppMgrs::voice().GetTitleVoiceData(id); };
+            StartupVoices::Candidate pick =
+                StartupVoices::Pick(StartupVoices::Candidates(ids, StartupVoices::StoreLookup(line), false));
+            if (pick.voice) {
+                charaId = pick.charaId;
+                voiceCue = pick.voice->cue_name;
+                if (set) set->AddAcb(pick.voice->file_name, IPreDownload::BIND_TEMP, true);
+            }
+        } catch (const std::exception& e) {
+            AppDebug::Log(std::string("title: no voice table (") + e.what() + ")", AppDebug::LogType::Develop);
+        }
+    }
+    for (std::string_view sheet : {DEFINE_APP::FILE::FILE_NAME::CRI_ACB_SE, DEFINE_APP::FILE::FILE_NAME::CRI_ACB_BGM})
+        if (set && !StartupVoices::IsStored(DEFINE_APP::FILE::RESOURCE_TYPE::CRI_ACB, std::string(sheet)))
+            set->AddAcb(std::string(sheet), IPreDownload::BIND_TEMP, true);
 }
 
 void TitleTopPanelController::SetActiveElements(bool active) {
@@ -159,8 +183,7 @@ void TitleTopPanelController::GoNextPanel() {
 
 void TitleTopPanelController::OnTitleMenuButton() {
     if (IsProcess(false, true, true)) return;
-    // The title menu (cache clear, contact) comes with the menu screens.
-    AppDebug::Log("title menu not built yet", AppDebug::LogType::Develop);
+    TitleMenuModalController::Open();
 }
 
 void TitleTopPanelController::OnTakeOverButton() {

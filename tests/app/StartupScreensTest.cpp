@@ -40,6 +40,12 @@
 #include "shell/services/OutsideSettings.h"
 #include "shell/startup/CurtainModal.h"
 #include "shell/startup/MaintenancePage.h"
+#include "shell/startup/TitleMenuModal.h"
+#include "shell/startup/TitlePage.h"
+#include "frame/options/ShellOptions.h"
+#include "frame/core/SceneMonoManager.h"
+#include "ui/basic/MenuButtons.h"
+#include "engine/render/FrameOutput.h"
 #include "tests/data/kvs/KvsTestSupport.h"
 #include "tools/standin/StandinServer.h"
 #include "engine/movie/MoviePlayer.h"
@@ -109,15 +115,16 @@ protected:
         for (int i = 0; i < n; ++i) runtime_->engine().Step(1.0 / 60);
     }
 
-    // The top modal once it has opened.
-    ModalController* OpenTop() {
+    // The top modal once it has opened (another than `below`).
+    ModalController* OpenTop(ModalController* below = nullptr) {
         ModalController* top = nullptr;
         RunUntil([&] {
             ModalMonoManager* modals = AppMgrs::modal();
             top = modals ? modals->topModal() : nullptr;
-            return top != nullptr && top->baseStatus == BASE_STATUS::DID_APPEAR && !top->isDoingAnimation();
+            return top != nullptr && top != below && top->baseStatus == BASE_STATUS::DID_APPEAR &&
+                   !top->isDoingAnimation();
         });
-        return top;
+        return top == below ? nullptr : top;
     }
     static ModalButton* ButtonOf(ModalController* dialog, BTN_TYPE type) {
         auto it = dialog->BtnCompTable.find(type);
@@ -291,6 +298,52 @@ TEST_F(StartupScreensTest, CurtainMovieEndsOnWhiteTenFramesEarlyOrAtOnceWhenUnre
         }
         RunUntil(NoModal);
     }
+}
+
+TEST_F(StartupScreensTest, TitleMenuOffersCacheClearThenContactInThatOrder) {
+    AppMgrs::scene()->Next(std::make_shared<TitlePageDisplayOption>(), false);
+    ASSERT_TRUE(RunUntil([] {
+        return AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::TITLE_TOP &&
+               !AppMgrs::app()->IsProcess(false, true, true);
+    }));
+    AppMgrs::page()->GetCurrentPanelCtrl<TitleTopPanelController>()->btnTitleMenu->Done();
+    auto* menu = dynamic_cast<TitleMenuModalController*>(OpenTop());
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> labels;
+    std::vector<TitleMenuButtonComponent*> entries;
+    for (SceneObject* child : menu->parent->children())
+        if (auto* entry = child->GetComponent<TitleMenuButtonComponent>()) {
+            entries.push_back(entry);
+            labels.push_back(entry->buttonLabel->text());
+        }
+    EXPECT_EQ(labels, (std::vector<std::string>{"キャッシュクリア", "お問い合わせ"}));
+    ASSERT_EQ(entries.size(), 2u);
+    Frames(30);
+    runtime_->output().RenderNow(true);
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "startup-title-menu.png";
+    WriteScreenshot(runtime_->output().screen(), shot.string());
+
+    // Contact: the FAQ page after its confirmation, with the player's data.
+    entries[1]->btnComponent->Done();
+    ModalController* faq = OpenTop(menu);
+    ASSERT_NE(faq, nullptr);
+    EXPECT_NE(faq->txtMessage->text().find("FAQページ"), std::string::npos);
+    ButtonOf(faq, BTN_TYPE::DONE)->Tap();
+    ASSERT_TRUE(RunUntil([&] { return !opener_->opened().empty(); }));
+    EXPECT_EQ(opener_->opened()[0].rfind(OutsideSettings::Get().faqUrl + "?site_domain=default&biz_nickname=", 0), 0u)
+        << opener_->opened()[0];
+
+    // Cache clear: asks first; cancelling clears nothing.
+    ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == menu; }));
+    entries[0]->btnComponent->Done();
+    ModalController* ask = OpenTop(menu);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->txtMessage->text(), TitleMenuModalController::kCacheClearMessage);
+    EXPECT_EQ(ButtonOf(ask, BTN_TYPE::DONE)->label(), "決定");
+    const bool storeBefore = std::filesystem::exists(DEFINE_APP::FILE::TEMP_PATH());
+    ButtonOf(ask, BTN_TYPE::CANCEL)->Tap();
+    ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == menu; }));
+    EXPECT_EQ(std::filesystem::exists(DEFINE_APP::FILE::TEMP_PATH()), storeBefore);
 }
 
 }  // namespace

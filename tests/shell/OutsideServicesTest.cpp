@@ -19,7 +19,7 @@
 #include "shell/services/LinkUtilities.h"
 #include "shell/services/OutsideServices.h"
 #include "shell/services/OutsideSettings.h"
-#include "shell/startup/MaintenancePage.h"
+#include "shell/startup/VoiceCandidates.h"
 
 namespace {
 
@@ -182,7 +182,7 @@ TEST(LocalNotificationAndroid, SecondsRoundHalvesAwayFromZeroAndRepeatsAsHhmm) {
     ILocalNotificationService::SetCurrent(nullptr);
 }
 
-TEST(MaintenanceRules, OnlyCharactersWithBankAndPictureStored) {
+TEST(StartupVoices, OnlyCharactersWithTheirFilesStored) {
     auto voice = [](int32_t chara) {
         auto v = std::make_shared<VoiceRecord>();
         v->chara_id = chara;
@@ -198,15 +198,19 @@ TEST(MaintenanceRules, OnlyCharactersWithBankAndPictureStored) {
         "cri_acb/chara_5.acb",
         "image/card/card_10051001_stand_1.png",  // both, but no maintenance line
     };
-    MaintenanceRules::Lookup lookup;
+    StartupVoices::Lookup lookup;
     lookup.voice = [&](int32_t id) { return id == 5 ? nullptr : voice(id); };
     lookup.pictureCard = [](int32_t id) { return id * 10000 + 10001001; };
     lookup.stored = [&](const std::string& rel) { return stored.count(rel) != 0; };
-    auto picked = MaintenanceRules::Candidates({1, 2, 3, 5}, lookup);
+    auto picked = StartupVoices::Candidates({1, 2, 3, 5}, lookup, true);
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked[0].charaId, 1);
     EXPECT_EQ(picked[0].voice->cue_name, "maint_1");
-    EXPECT_TRUE(MaintenanceRules::Candidates({}, lookup).empty());
+    EXPECT_TRUE(StartupVoices::Candidates({}, lookup, true).empty());
+    // The title shows no picture: a stored bank is enough.
+    auto title = StartupVoices::Candidates({1, 2, 3, 5}, lookup, false);
+    ASSERT_EQ(title.size(), 2u);
+    EXPECT_EQ(title[1].charaId, 2);
 }
 
 }  // namespace
