@@ -5,7 +5,26 @@
 #include "data/util/UtilAppData.h"
 #include "frame/options/OptionTree.h"
 
-MoviePlayTopPanelDisplayOption::MoviePlayTopPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {
+namespace {
+
+std::vector<std::string> MovieFiles(DEFINE_APP::FILE::MOVIE_TYPE type, std::vector<std::string> fallback) {
+    const auto& table = DEFINE_APP::FILE::FILE_NAME::CRI_USM_HASH();
+    auto it = table.find(type);
+    return it != table.end() ? it->second : fallback;
+}
+
+}  // namespace
+
+MoviePlayTopPanelDisplayOption::MoviePlayTopPanelDisplayOption()
+    : movieFileList(MovieFiles(DEFINE_APP::FILE::MOVIE_TYPE::OPENING, {})) {}
+
+MoviePlayTopPanelDisplayOption::MoviePlayTopPanelDisplayOption(DEFINE_APP::FILE::MOVIE_TYPE type)
+    : MoviePlayTopPanelDisplayOption() {
+    movieFileList = MovieFiles(type, movieFileList);
+}
+
+MoviePlayTopPanelDisplayOption::MoviePlayTopPanelDisplayOption(const AppDataPtr& param)
+    : MoviePlayTopPanelDisplayOption() {
     if (OptionTree::Has(param, "movie_type")) {
         int32_t type = OptionTree::Int(param, "movie_type", -1);
         const auto& table = DEFINE_APP::FILE::FILE_NAME::CRI_USM_HASH();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/define/DefineAppFile.h"
 #include "frame/nav/DisplayOption.h"
 
 // ---- start-up ----
@@ -81,18 +82,23 @@ public:
     }
 };
 
-class MoviePlayTopPanelDisplayOption : public PanelDisplayOption {
+// Local settings: high frame rate, the music stopped, no header or footer.
+// Movies are played, and downloaded first, unless the tree says otherwise.
+class MoviePlayTopPanelDisplayOption : public PanelLocalDisplayOption {
 public:
-    MoviePlayTopPanelDisplayOption() = default;
+    MoviePlayTopPanelDisplayOption();
+    explicit MoviePlayTopPanelDisplayOption(DEFINE_APP::FILE::MOVIE_TYPE type);
     // "movie_type" (the movie files of that type) or else "movie_path" (a
     // list of file names); "movie_play", "dl_movie", "dl_skip", "chara_id"
     // when present.
     explicit MoviePlayTopPanelDisplayOption(const AppDataPtr& param);
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::MOVIE_PLAY_TOP; }
+    bool isHighFrameRate() const override { return true; }
+    std::string bgmName() const override { return "NONE"; }
 
     std::vector<std::string> movieFileList;
-    bool isMoviePlay = false;
-    bool isDlMovie = false;
+    bool isMoviePlay = true;
+    bool isDlMovie = true;
     bool isDlSkip = false;
     int32_t charaId = 0;
 };

@@ -11,6 +11,8 @@
 #include "shell/startup/CurtainModal.h"
 #include "shell/startup/HomeStandin.h"
 #include "shell/startup/MaintenancePage.h"
+#include "shell/startup/MoviePlayPage.h"
+#include "shell/startup/NameEditPage.h"
 #include "shell/startup/PreparePage.h"
 #include "shell/startup/SplashPage.h"
 #include "shell/startup/StartupViews.h"
@@ -54,6 +56,8 @@ void Install() {
     RegisterMaintenanceTemplates();
     RegisterCurtainTemplates();
     RegisterTitleMenuTemplates();
+    RegisterNameEditTemplates();
+    RegisterMoviePlayTemplates();
 }
 
 std::shared_ptr<PageDisplayOption> Make(DEFINE_APP::PAGE_ID id) {

@@ -40,6 +40,10 @@
 #include "shell/services/OutsideSettings.h"
 #include "shell/startup/CurtainModal.h"
 #include "shell/startup/MaintenancePage.h"
+#include "shell/startup/MoviePlayPage.h"
+#include "shell/startup/NameEditPage.h"
+#include "engine/ui/TextControls.h"
+#include "model/user/UserDataPack.h"
 #include "shell/startup/TitleMenuModal.h"
 #include "shell/startup/TitlePage.h"
 #include "frame/options/ShellOptions.h"
@@ -344,6 +348,78 @@ TEST_F(StartupScreensTest, TitleMenuOffersCacheClearThenContactInThatOrder) {
     ButtonOf(ask, BTN_TYPE::CANCEL)->Tap();
     ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == menu; }));
     EXPECT_EQ(std::filesystem::exists(DEFINE_APP::FILE::TEMP_PATH()), storeBefore);
+}
+
+TEST_F(StartupScreensTest, NameEntryCutsFiltersConfirmsAndSendsTheNickname) {
+    std::optional<bool> loggedIn;
+    LoginAccess::PreLogin([&](bool ok) { loggedIn = ok; });
+    ASSERT_TRUE(RunUntil([&] { return loggedIn.has_value(); }));
+    ASSERT_TRUE(*loggedIn);
+    AppMgrs::scene()->Next(std::make_shared<NameEditPageDisplayOption>(), false);
+    ASSERT_TRUE(RunUntil([] {
+        return AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::NAME_EDIT_TOP &&
+               !AppMgrs::app()->IsProcess(false, true, true);
+    }));
+    auto* panel = AppMgrs::page()->GetCurrentPanelCtrl<NameEditTopPanelController>();
+    ASSERT_NE(panel, nullptr);
+    InputField* field = panel->inputNickNameField.Get();
+    ASSERT_NE(field, nullptr);
+    auto typed = [&](const std::string& text) {
+        field->SetTextWithoutNotify("");
+        field->ActivateInputField();
+        field->AppendText(text);
+        field->DeactivateInputField();  // the end of the edit
+        return field->text();
+    };
+    struct Case {
+        const char* name;
+        std::string input, kept;
+    } cases[] = {
+        {"twelve characters keep the first ten", "あいうえおかきくけこさし", "あいうえおかきくけこ"},
+        {"an emoji never reaches the field", "\xF0\x9F\x98\x80", ""},
+        {"ten letters stay", "abcdefghij", "abcdefghij"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(typed(c.input), c.kept) << c.name;
+
+    // Empty: the notice, nothing sent.
+    typed("");
+    panel->btnDecision->Done();
+    ModalController* notice = OpenTop();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->txtMessage->text(), "未入力です。");
+    ButtonOf(notice, BTN_TYPE::CANCEL)->Tap();
+    ASSERT_TRUE(RunUntil(NoModal));
+
+    // Cancelling the confirmation keeps the name; "決定" sends it.
+    typed("旅の一座");
+    panel->btnDecision->Done();
+    ModalController* confirm = OpenTop();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->txtMessage->text(), "旅の一座\nでよろしいですか？");
+    ButtonOf(confirm, BTN_TYPE::CANCEL)->Tap();
+    ASSERT_TRUE(RunUntil(NoModal));
+    EXPECT_EQ(field->text(), "旅の一座");
+    panel->btnDecision->Done();
+    confirm = OpenTop();
+    ASSERT_NE(confirm, nullptr);
+    ButtonOf(confirm, BTN_TYPE::DONE)->Tap();
+    std::string sent;
+    ASSERT_TRUE(RunUntil([&] {
+        server_->world().WithUser(UserDataPack::instance().authKey, [&](StandinUser& user) {
+            if (const AppValue* v = user.param.map()->find("nickname"); v && v->text()) sent = *v->text();
+        });
+        return sent == "旅の一座";  // the sample player had another name before
+    })) << sent;
+    // The tutorial's next page (home, while the tutorial is a stand-in).
+    EXPECT_TRUE(RunUntil([] { return AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::HOME_TOP; }));
+}
+
+TEST(MovieRules, ScaleFitsTheWorkingSize) {
+    struct Case {
+        float w, h, scale;
+    } cases[] = {{1334, 750, 1}, {2668, 1500, 2}, {1000, 700, 700.0f / 750}, {1200, 750, 1200.0f / 1334}};
+    for (const Case& c : cases) EXPECT_NEAR(MovieRules::Scale(c.w, c.h), c.scale, 1e-5) << c.w << "x" << c.h;
+    EXPECT_NEAR(MovieRules::Scale(1000, 700), 0.9333f, 1e-3);
 }
 
 }  // namespace

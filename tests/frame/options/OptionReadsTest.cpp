@@ -93,14 +93,18 @@ TEST(OptionReads, MovieFilesFromTheTypeOrFromTheList) {
     MoviePlayTopPanelDisplayOption byList(Json(R"({"movie_path": ["a.usm", "b.usm"], "dl_skip": "1", "chara_id": 3})"));
     EXPECT_EQ(byList.movieFileList, (std::vector<std::string>{"a.usm", "b.usm"}));
     EXPECT_TRUE(byList.isDlSkip);
-    EXPECT_FALSE(byList.isMoviePlay);
+    EXPECT_TRUE(byList.isMoviePlay);  // plays and downloads unless told otherwise
+    EXPECT_TRUE(byList.isDlMovie);
     EXPECT_EQ(byList.charaId, 3);
 
     MoviePlayTopPanelDisplayOption byType(Json(R"({"movie_type": 1, "movie_path": ["ignored.usm"]})"));
     EXPECT_EQ(byType.movieFileList,
               DEFINE_APP::FILE::FILE_NAME::CRI_USM_HASH().at(DEFINE_APP::FILE::MOVIE_TYPE::OPENING));
-    MoviePlayTopPanelDisplayOption unknownType(Json(R"({"movie_type": 77})"));
-    EXPECT_TRUE(unknownType.movieFileList.empty());
+    // An unknown type keeps the default, the opening movie.
+    MoviePlayTopPanelDisplayOption unknownType(Json(R"({"movie_type": 77, "movie_play": 0})"));
+    EXPECT_EQ(unknownType.movieFileList, byType.movieFileList);
+    EXPECT_FALSE(unknownType.isMoviePlay);
+    EXPECT_EQ(MoviePlayTopPanelDisplayOption(DEFINE_APP::FILE::MOVIE_TYPE::WORLD).movieFileList.size(), 10u);
 }
 
 TEST(OptionReads, RoomOfAnotherPlayerOrOfThePlayer) {
