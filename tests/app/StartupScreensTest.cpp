@@ -41,8 +41,11 @@
 #include "shell/startup/CurtainModal.h"
 #include "shell/startup/MaintenancePage.h"
 #include "shell/startup/MoviePlayPage.h"
+#include "net/movie/CriManaMovieWraper.h"
 #include "shell/startup/NameEditPage.h"
 #include "engine/ui/TextControls.h"
+#include "engine/platform/ScreenSleep.h"
+#include "data/tree/AppData.h"
 #include "model/user/UserDataPack.h"
 #include "shell/startup/TitleMenuModal.h"
 #include "shell/startup/TitlePage.h"
@@ -57,6 +60,19 @@
 #include "ui/basic/ButtonComponent.h"
 
 namespace {
+
+// The movie page with its panel made from a parameter tree, as the tutorial
+// opens it.
+class PageDisplayOptionFor : public MoviePlayPageDisplayOption {
+public:
+    explicit PageDisplayOptionFor(AppDataPtr param) : param_(std::move(param)) {}
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
+        return std::make_shared<MoviePlayTopPanelDisplayOption>(param_);
+    }
+
+private:
+    AppDataPtr param_;
+};
 
 class StartupScreensTest : public ::testing::Test {
 protected:
@@ -412,6 +428,41 @@ TEST_F(StartupScreensTest, NameEntryCutsFiltersConfirmsAndSendsTheNickname) {
     })) << sent;
     // The tutorial's next page (home, while the tutorial is a stand-in).
     EXPECT_TRUE(RunUntil([] { return AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::HOME_TOP; }));
+}
+
+// A movie without a background download: the skip button shows at once,
+// skipping ends the movie and restores the screen sleep; outside the
+// tutorial the page then goes to the title. (The tutorial's own appear step
+// is driven directly: the stand-in server does not serve the tutorial's
+// voice bank that a page opened during the tutorial asks for.)
+TEST_F(StartupScreensTest, MovieWithoutBackgroundDownloadCanBeSkippedAtOnce) {
+    std::optional<bool> loggedIn;
+    LoginAccess::PreLogin([&](bool ok) { loggedIn = ok; });
+    ASSERT_TRUE(RunUntil([&] { return loggedIn.value_or(false); }));
+    const std::string movie = DEFINE_APP::FILE::GetTempPath(DEFINE_APP::FILE::RESOURCE_TYPE::CRI_USM, "intro.usm");
+    std::filesystem::create_directories(std::filesystem::path(movie).parent_path());
+    std::ofstream(movie) << R"({"format": "movie", "version": 1, "frame_count": 3000, "frame_rate": 30,
+                              "width": 1334, "height": 750})";
+    AppDataPtr param = MiniJsonData::Deserialize(R"({"movie_path": ["intro.usm"], "dl_movie": 0, "dl_skip": 1})");
+    AppMgrs::scene()->Next(std::make_shared<PageDisplayOptionFor>(param), false);
+    MoviePlayTopPanelController* panel = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        panel = AppMgrs::page()->GetCurrentPanelCtrl<MoviePlayTopPanelController>();
+        return panel != nullptr && !AppMgrs::app()->IsProcess(false, true, true);
+    }));
+    EXPECT_EQ(ScreenSleep::timeout(), ScreenSleep::NeverSleep);
+    EXPECT_FALSE(panel->btnEnd->object()->activeSelf());
+    panel->TutorialViewActionWillAppear();
+    ASSERT_TRUE(RunUntil([&] { return panel->isMovieReady && panel->btnEnd->object()->activeSelf(); }));
+    EXPECT_FALSE(panel->isBackgroundLoading);
+    Frames(30);
+    MoviePlayer* player = panel->criManaMovieWraper->criMovieCtrl();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->status(), MoviePlayer::Status::Playing);
+    panel->btnEnd->Done();
+    EXPECT_TRUE(RunUntil([&] { return !panel->objMovies->activeSelf(); }));
+    EXPECT_TRUE(RunUntil([] { return AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::TITLE_TOP; }));
+    EXPECT_EQ(ScreenSleep::timeout(), ScreenSleep::SystemSetting);
 }
 
 TEST(MovieRules, ScaleFitsTheWorkingSize) {
