@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "app/ClientRuntime.h"
 #include "app/Startup.h"
 #include "base/AppError.h"
+#include "data/kvs/AppKvsOption.h"
 #include "data/define/DefineAppFile.h"
 #include "engine/frame/Clock.h"
 #include "engine/platform/AppPaths.h"
@@ -60,19 +62,6 @@
 #include "ui/basic/ButtonComponent.h"
 
 namespace {
-
-// The movie page with its panel made from a parameter tree, as the tutorial
-// opens it.
-class PageDisplayOptionFor : public MoviePlayPageDisplayOption {
-public:
-    explicit PageDisplayOptionFor(AppDataPtr param) : param_(std::move(param)) {}
-    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
-        return std::make_shared<MoviePlayTopPanelDisplayOption>(param_);
-    }
-
-private:
-    AppDataPtr param_;
-};
 
 class StartupScreensTest : public ::testing::Test {
 protected:
@@ -430,39 +419,74 @@ TEST_F(StartupScreensTest, NameEntryCutsFiltersConfirmsAndSendsTheNickname) {
     EXPECT_TRUE(RunUntil([] { return AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::HOME_TOP; }));
 }
 
-// A movie without a background download: the skip button shows at once,
-// skipping ends the movie and restores the screen sleep; outside the
-// tutorial the page then goes to the title. (The tutorial's own appear step
-// is driven directly: the stand-in server does not serve the tutorial's
-// voice bank that a page opened during the tutorial asks for.)
-TEST_F(StartupScreensTest, MovieWithoutBackgroundDownloadCanBeSkippedAtOnce) {
+// A character introduction in the tutorial, without a background download:
+// the skip button shows at once, skipping ends the movie, and the page goes
+// back to the panel it was pushed over, the screen sleep restored.
+TEST_F(StartupScreensTest, TutorialMovieWithoutBackgroundDownloadCanBeSkippedAtOnce) {
     std::optional<bool> loggedIn;
     LoginAccess::PreLogin([&](bool ok) { loggedIn = ok; });
     ASSERT_TRUE(RunUntil([&] { return loggedIn.value_or(false); }));
-    const std::string movie = DEFINE_APP::FILE::GetTempPath(DEFINE_APP::FILE::RESOURCE_TYPE::CRI_USM, "intro.usm");
-    std::filesystem::create_directories(std::filesystem::path(movie).parent_path());
-    std::ofstream(movie) << R"({"format": "movie", "version": 1, "frame_count": 3000, "frame_rate": 30,
-                              "width": 1334, "height": 750})";
-    AppDataPtr param = MiniJsonData::Deserialize(R"({"movie_path": ["intro.usm"], "dl_movie": 0, "dl_skip": 1})");
-    AppMgrs::scene()->Next(std::make_shared<PageDisplayOptionFor>(param), false);
+    UserDataPack::instance().param().ForceUpdateTutorialStep(1002);
+    AppDataPtr param =
+        MiniJsonData::Deserialize(R"({"movie_path": ["tutorial_op_01.usm"], "dl_movie": 1, "dl_skip": 1})");
+    // Pushed over another panel, as the character profile pushes it.
+    AppMgrs::scene()->Next(std::make_shared<NameEditPageDisplayOption>(), false);
+    ASSERT_TRUE(RunUntil([] {
+        return AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::NAME_EDIT_TOP &&
+               !AppMgrs::app()->IsProcess(false, true, true);
+    }));
+    AppMgrs::page()->currentPanelCtrl()->NextPanel(std::make_shared<MoviePlayTopPanelDisplayOption>(param));
     MoviePlayTopPanelController* panel = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         panel = AppMgrs::page()->GetCurrentPanelCtrl<MoviePlayTopPanelController>();
-        return panel != nullptr && !AppMgrs::app()->IsProcess(false, true, true);
+        return panel != nullptr && panel->isMovieReady && panel->btnEnd->object()->activeSelf();
     }));
-    EXPECT_EQ(ScreenSleep::timeout(), ScreenSleep::NeverSleep);
-    EXPECT_FALSE(panel->btnEnd->object()->activeSelf());
-    panel->TutorialViewActionWillAppear();
-    ASSERT_TRUE(RunUntil([&] { return panel->isMovieReady && panel->btnEnd->object()->activeSelf(); }));
     EXPECT_FALSE(panel->isBackgroundLoading);
-    Frames(30);
+    EXPECT_EQ(ScreenSleep::timeout(), ScreenSleep::NeverSleep);
+    // Downloaded before the panel showed.
+    EXPECT_TRUE(std::filesystem::exists(
+        DEFINE_APP::FILE::GetTempPath(DEFINE_APP::FILE::RESOURCE_TYPE::CRI_USM, "tutorial_op_01.usm")));
     MoviePlayer* player = panel->criManaMovieWraper->criMovieCtrl();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->status(), MoviePlayer::Status::Playing);
+    const float bgm = panel->volumeBgm;
+    Handle<MoviePlayTopPanelController> movie(panel);
     panel->btnEnd->Done();
-    EXPECT_TRUE(RunUntil([&] { return !panel->objMovies->activeSelf(); }));
-    EXPECT_TRUE(RunUntil([] { return AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::TITLE_TOP; }));
+    EXPECT_TRUE(RunUntil([&] { return !movie.IsAlive() || !movie->objMovies->activeSelf(); }));
+    EXPECT_TRUE(RunUntil([] { return AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::NAME_EDIT_TOP; }));
+    EXPECT_FLOAT_EQ(bgm, AppKvsOption::instance().bgmVolume());  // saved before the movie muted it
     EXPECT_EQ(ScreenSleep::timeout(), ScreenSleep::SystemSetting);
+}
+
+// A player at the tutorial's start: the prepare page posts one step update
+// before its downloads (the sample world has no movie steps, so none after),
+// then the tutorial's page opens (home, while the tutorial is a stand-in).
+TEST_F(StartupScreensTest, PrepareAtTheTutorialStartPostsOneStepUpdate) {
+    std::atomic<int> updates{0};
+    std::atomic<int> sentStep{-1};
+    server_->SetCommandHandler("tutorial/step/update", [&](StandinCommand& cmd) {
+        ++updates;
+        cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
+            if (const AppValue* v = user.param.map()->find("tutorial_step"); v && v->int32()) sentStep = *v->int32();
+            user.param.map()->set("tutorial_step", 1002);
+        });
+        return StandinAnswer{};
+    });
+    std::optional<bool> loggedIn;
+    LoginAccess::PreLogin([&](bool ok) { loggedIn = ok; });
+    ASSERT_TRUE(RunUntil([&] { return loggedIn.value_or(false); }));
+    server_->world().WithUser(UserDataPack::instance().authKey,
+                              [](StandinUser& user) { user.param.map()->set("tutorial_step", 1001); });
+    UserDataPack::instance().param().ForceUpdateTutorialStep(1001);
+    AppMgrs::scene()->Next(std::make_shared<PreparePageDisplayOption>(), false);
+    ASSERT_TRUE(RunUntil([] { return AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::HOME_TOP; }, 6000))
+        << "on " << static_cast<int>(AppMgrs::page()->currentPanelId()) << ", step updates " << updates << ", "
+        << (AppMgrs::modal()->topModal() && AppMgrs::modal()->topModal()->txtMessage.Get()
+                ? AppMgrs::modal()->topModal()->txtMessage->text()
+                : std::string("no dialog"));
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(sentStep, 1001);
+    EXPECT_EQ(UserDataPack::instance().param().tutorialStep(), 1002);
 }
 
 TEST(MovieRules, ScaleFitsTheWorkingSize) {
