@@ -9,6 +9,7 @@
 #include "engine/movie/MoviePlayer.h"
 #include "engine/platform/ScreenSleep.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/FrameServices.h"
 #include "frame/core/SceneMonoManager.h"
@@ -169,6 +170,9 @@ Routine MoviePlayTopPanelController::PlayMovie() {
         MoviePlayer* p = w ? w->criMovieCtrl() : nullptr;
         if (p == nullptr || p->status() == MoviePlayer::Status::PlayEnd || p->status() == MoviePlayer::Status::Error)
             break;
+        if (Text* info = txtMovieInfo.Get())
+            info->SetText("ムービー再生中 " + std::to_string(std::max(p->frameNo(), 0)) + " / " +
+                          std::to_string(p->totalFrames()));
         if (isBackgroundLoading) {
             isPushed = false;  // skipping waits for the download
         } else {
@@ -264,6 +268,7 @@ SceneObject* BuildMoviePanel(SceneObject* parent) {
     // movie's frame stands for it.
     SceneObject* picture = Board("MovieController", movies, {0, 0}, {1, 1}, Rgb(12, 12, 18))->object();
     wrapper->objMovie = picture;
+    ctrl->txtMovieInfo = Label("MovieInfo", movies, "", 26, Rgb(200, 200, 210), {0, 0}, {800, 50});
     ctrl->criManaMovieWraper = wrapper;
     ctrl->btnEnd = Button("BtnEnd", root, "スキップ", {500, 320}, {160, 56}, Rgb(60, 60, 70, 200));
     return root;

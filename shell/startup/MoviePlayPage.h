@@ -20,6 +20,7 @@ class CriManaMovieWraper;
 class MoviePlayTopPanelDisplayOption;
 class MultiResourceDownload;
 class SceneObject;
+class Text;
 
 namespace MovieRules {
 // The movie's reference size.
@@ -37,6 +38,9 @@ public:
     Handle<CriManaMovieWraper> criManaMovieWraper;
     Handle<SceneObject> objBackground;
     Handle<SceneObject> objMovies;
+    // The silent movie backend decodes no picture: this line says which
+    // movie plays and where it is.
+    Handle<Text> txtMovieInfo;
     std::shared_ptr<MoviePlayTopPanelDisplayOption> dispOpt;
     bool isPushed = false;
     bool isBackgroundLoading = false;

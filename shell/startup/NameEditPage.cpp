@@ -48,7 +48,14 @@ void NameEditTopPanelController::SetUp() {
 
 void NameEditTopPanelController::ViewActionPrep() {
     SetUp();
-    if (GameImageView* bg = background.Get()) bg->LoadImageName(kBackground);
+    if (GameImageView* bg = background.Get()) {
+        // The stand-in artwork shows until the picture is there.
+        Handle<GameImageView> view(bg);
+        bg->LoadImageName(kBackground, [view](bool ok) {
+            if (GameImageView* v = view.Get(); ok && v != nullptr)
+                if (RawImage* raw = v->targetTexture.Get()) raw->SetColor(Color::white());
+        });
+    }
     PanelController::ViewActionPrep();
 }
 
@@ -109,6 +116,7 @@ SceneObject* BuildNameEditPanel(SceneObject* parent) {
     auto* view = picture->AddComponent<GameImageView>();
     auto* raw = picture->AddComponent<RawImage>();
     raw->SetRaycastTarget(false);
+    raw->SetColor(Color(1, 1, 1, 0));
     view->targetTexture = Handle<RawImage>(raw);
     ctrl->background = view;
     Board("Window", root, {0, 20}, {760, 360}, Rgb(250, 248, 240, 240));

@@ -385,6 +385,10 @@ TEST_F(StartupScreensTest, NameEntryCutsFiltersConfirmsAndSendsTheNickname) {
         {"ten letters stay", "abcdefghij", "abcdefghij"},
     };
     for (const Case& c : cases) EXPECT_EQ(typed(c.input), c.kept) << c.name;
+    Frames(10);
+    runtime_->output().RenderNow(true);
+    WriteScreenshot(runtime_->output().screen(),
+                    (std::filesystem::temp_directory_path() / "startup-name-entry.png").string());
 
     // Empty: the notice, nothing sent.
     typed("");
@@ -449,6 +453,9 @@ TEST_F(StartupScreensTest, TutorialMovieWithoutBackgroundDownloadCanBeSkippedAtO
     MoviePlayer* player = panel->criManaMovieWraper->criMovieCtrl();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->status(), MoviePlayer::Status::Playing);
+    runtime_->output().RenderNow(true);
+    WriteScreenshot(runtime_->output().screen(),
+                    (std::filesystem::temp_directory_path() / "startup-movie.png").string());
     const float bgm = panel->volumeBgm;
     Handle<MoviePlayTopPanelController> movie(panel);
     panel->btnEnd->Done();
