@@ -20,6 +20,8 @@
 #include "shell/startup/StartupPages.h"
 #include "shell/startup/StartupViews.h"
 #include "shell/startup/TitleMenuModal.h"
+#include "shell/performers/TitlePerformer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "shell/startup/VoiceCandidates.h"
 #include "engine/platform/ScreenSleep.h"
 #include "net/file/FileManager.h"
@@ -99,6 +101,7 @@ void TitleTopPanelController::ViewActionInstantiate() {
     if (auto* b = btnGoMainScene.Get()) b->SetEnabled(true);
     SetUserDataView();
     if (auto* b = btnTitleMenu.Get()) b->object()->SetActive(true);
+    if (Performances::TitlePerformer* p = performer.Get()) p->Initialize();
     IRoomCaches& room = *ShellServices::Get().roomCaches;
     if (room.Count() > 0) room.UnloadAll();
     room.DestroyPreloader();
@@ -225,6 +228,24 @@ SceneObject* BuildTitlePanel(SceneObject* parent) {
     ctrl->txtUserID = Label("TxtUserID", root, "", 20, Color::white(), {420, -345}, {300, 40}, TextAnchor::MiddleRight);
     ctrl->btnTitleMenu = Button("BtnTitleMenu", root, "メニュー", {500, 330}, {160, 56}, Rgb(70, 90, 140));
     ctrl->btnTakeOver = Button("BtnTakeOver", root, "データ引き継ぎ", {300, 330}, {220, 56}, Rgb(70, 90, 140));
+    // The two particle effects the performer starts afresh on every appear.
+    auto* performer = root->AddComponent<Performances::TitlePerformer>();
+    auto particles = [](const char* name, SceneObject* parent, Vector2 pos, float radius, float rate) {
+        SceneObject* node = StartupViews::Rect(name, parent, pos, {10, 10});
+        auto* ps = node->AddComponent<ParticleSystem>();
+        ps->main.startLifetime = 3;
+        ps->main.startSpeed = 20;
+        ps->main.startSize = 6;
+        ps->main.startColor = Rgb(255, 250, 230, 200);
+        ps->emission.rateOverTime = rate;
+        ps->shape.radius = radius;
+        ps->shape.angle = 180;
+        node->SetActive(false);
+        return node;
+    };
+    performer->bgParticle = particles("BgParticle", root, {0, 0}, 600, 8);
+    performer->logoParticle = particles("LogoParticle", root, {0, 120}, 300, 4);
+    ctrl->performer = performer;
     return root;
 }
 

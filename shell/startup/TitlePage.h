@@ -13,6 +13,9 @@
 #include "frame/nav/PanelController.h"
 
 class ButtonComponent;
+namespace Performances {
+class TitlePerformer;
+}
 class LoginAccess;
 class Text;
 
@@ -32,6 +35,7 @@ public:
     Handle<ButtonComponent> btnTitleMenu;
     Handle<ButtonComponent> btnGoMainScene;
     Handle<ButtonComponent> btnTakeOver;
+    Handle<Performances::TitlePerformer> performer;
     std::vector<Handle<SceneObject>> appearTargets;
     int32_t charaId = 0;
     std::string voiceCue;  // empty: the preset cue
