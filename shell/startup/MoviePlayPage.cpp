@@ -66,10 +66,10 @@ void MoviePlayTopPanelController::TutorialViewActionPrep() {
         // The prepare page has already downloaded these movies.
         if (s == StepOf("TUTORIAL_STEP_FIRST_MOVIE")) {
             dispOpt->isDlMovie = false;
-            if (tutorial.skipWorldMovie) dispOpt->isMoviePlay = false;
+            if (tutorial.skipWorldMovie()) dispOpt->isMoviePlay = false;
         } else if (s == StepOf("TUTORIAL_STEP_SECOND_MOVIE")) {
             dispOpt->isDlMovie = false;
-            if (tutorial.skipOpeningMovie) dispOpt->isMoviePlay = false;
+            if (tutorial.skipOpeningMovie()) dispOpt->isMoviePlay = false;
         }
     }
     ViewActionPrep();
@@ -220,8 +220,8 @@ void MoviePlayTopPanelController::MovieEnd() {
 void MoviePlayTopPanelController::TutorialMovieEnd() {
     ITutorialManager& tutorial = AppMgrs::tutorial();
     const int32_t s = step();
-    if (s == StepOf("TUTORIAL_STEP_FIRST_MOVIE")) tutorial.skipWorldMovie = true;
-    else if (s == StepOf("TUTORIAL_STEP_SECOND_MOVIE")) tutorial.skipOpeningMovie = true;
+    if (s == StepOf("TUTORIAL_STEP_FIRST_MOVIE")) tutorial.SetSkipWorldMovie(true);
+    else if (s == StepOf("TUTORIAL_STEP_SECOND_MOVIE")) tutorial.SetSkipOpeningMovie(true);
 }
 
 void MoviePlayTopPanelController::Complete() {
@@ -232,7 +232,7 @@ void MoviePlayTopPanelController::Complete() {
     }
     const int32_t s = step();
     if (s == StepOf("TUTORIAL_STEP_FIRST_MOVIE") || s == StepOf("TUTORIAL_STEP_SECOND_MOVIE")) {
-        AppMgrs::tutorial().NextPage();
+        AppMgrs::tutorial().NextAction();
     } else if (!dispOpt || dispOpt->charaId < 1) {
         if (scene) scene->BackPanel(DEFINE_APP::PANEL_ID::NONE);
     } else {
@@ -270,7 +270,7 @@ SceneObject* BuildMoviePanel(SceneObject* parent) {
     wrapper->objMovie = picture;
     ctrl->txtMovieInfo = Label("MovieInfo", movies, "", 26, Rgb(200, 200, 210), {0, 0}, {800, 50});
     ctrl->criManaMovieWraper = wrapper;
-    ctrl->btnEnd = Button("BtnEnd", root, "スキップ", {500, 320}, {160, 56}, Rgb(60, 60, 70, 200));
+    ctrl->btnEnd = StartupViews::Button("BtnEnd", root, "スキップ", {500, 320}, {160, 56}, Rgb(60, 60, 70, 200));
     return root;
 }
 

@@ -1,6 +1,5 @@
 #include "shell/startup/NameEditPage.h"
 
-#include "base/AppDebug.h"
 #include "data/tree/AppValue.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
@@ -9,8 +8,6 @@
 #include "frame/core/AppMonoManager.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "model/user/UserDataPack.h"
-#include "net/access/AccessMonoManager.h"
-#include "net/access/ServerAccess.h"
 #include "net/image/GameImageView.h"
 #include "shell/startup/StartupPages.h"
 #include "shell/startup/StartupViews.h"
@@ -92,12 +89,7 @@ void NameEditTopPanelController::EditSend(const std::string& nickname) {
     AppValue params = AppValue::NewMap();
     params.map()->set("nickname", nickname);
     isPushed = true;
-    auto access = ApiAccess::Create(
-        "tutorial/step/update", params,
-        [](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { AppMgrs::tutorial().NextPage(); });
-    if (AccessMonoManager* q = AccessMonoManager::Current())
-        q->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
-    else AppDebug::LogWarning("no request queue: the nickname is not sent", AppDebug::LogType::Develop);
+    AppMgrs::tutorial().ApiTutorialBlank([] { AppMgrs::tutorial().NextPage(); }, params);
 }
 
 void NameEditTopPanelController::OnBack() {

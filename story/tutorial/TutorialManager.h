@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/services/OutsideServices.h"
 #include "base/LayerServices.h"
 #include "frame/core/ITutorial.h"
 #include "model/master/front/MstFrontExplainData.h"
@@ -101,11 +102,11 @@ private:
         int32_t GetNextTutorialStep(const std::string& command, int32_t step) override {
             return manager_.GetNextTutorialStep(command, step);
         }
-        // The attribution events and the step change go to an analytics
-        // service this client does not have; the request layer still calls them.
-        void EventTokenTutorial(int32_t) override {}
-        void UpdateTutorialStep(int32_t, int32_t) override {}
-        void Logined(bool) override {}
+        // The step's attribution event, and the analytics entry points (which
+        // do nothing, as no analytics service is part of the game).
+        void EventTokenTutorial(int32_t step) override { OutsideServices::attribution().EventTokenTutorial(step); }
+        void UpdateTutorialStep(int32_t, int32_t) override { AppAnalysis::UpdateTutorialStep(); }
+        void Logined(bool isNewUser) override { AppAnalysis::Logined(isNewUser); }
 
     private:
         TutorialManager& manager_;

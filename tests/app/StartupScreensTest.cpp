@@ -419,8 +419,6 @@ TEST_F(StartupScreensTest, NameEntryCutsFiltersConfirmsAndSendsTheNickname) {
         });
         return sent == "旅の一座";  // the sample player had another name before
     })) << sent;
-    // The tutorial's next page (home, while the tutorial is a stand-in).
-    EXPECT_TRUE(RunUntil([] { return AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::HOME_TOP; }));
 }
 
 // A character introduction in the tutorial, without a background download:
@@ -467,7 +465,7 @@ TEST_F(StartupScreensTest, TutorialMovieWithoutBackgroundDownloadCanBeSkippedAtO
 
 // A player at the tutorial's start: the prepare page posts one step update
 // before its downloads (the sample world has no movie steps, so none after),
-// then the tutorial's page opens (home, while the tutorial is a stand-in).
+// then the tutorial's page opens.
 TEST_F(StartupScreensTest, PrepareAtTheTutorialStartPostsOneStepUpdate) {
     std::atomic<int> updates{0};
     std::atomic<int> sentStep{-1};
@@ -486,7 +484,14 @@ TEST_F(StartupScreensTest, PrepareAtTheTutorialStartPostsOneStepUpdate) {
                               [](StandinUser& user) { user.param.map()->set("tutorial_step", 1001); });
     UserDataPack::instance().param().ForceUpdateTutorialStep(1001);
     AppMgrs::scene()->Next(std::make_shared<PreparePageDisplayOption>(), false);
-    ASSERT_TRUE(RunUntil([] { return AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::HOME_TOP; }, 6000))
+    // Then the page of the tutorial's step.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const auto id = AppMgrs::page()->currentPanelId();
+            return id != DEFINE_APP::PANEL_ID::PREPARE_TOP && id != DEFINE_APP::PANEL_ID::SPLASH_TOP &&
+                   id != DEFINE_APP::PANEL_ID::NONE;
+        },
+        6000))
         << "on " << static_cast<int>(AppMgrs::page()->currentPanelId()) << ", step updates " << updates << ", "
         << (AppMgrs::modal()->topModal() && AppMgrs::modal()->topModal()->txtMessage.Get()
                 ? AppMgrs::modal()->topModal()->txtMessage->text()
