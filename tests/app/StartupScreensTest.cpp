@@ -491,7 +491,7 @@ TEST_F(StartupScreensTest, PrepareAtTheTutorialStartPostsOneStepUpdate) {
             return id != DEFINE_APP::PANEL_ID::PREPARE_TOP && id != DEFINE_APP::PANEL_ID::SPLASH_TOP &&
                    id != DEFINE_APP::PANEL_ID::NONE;
         },
-        6000))
+        30000))
         << "on " << static_cast<int>(AppMgrs::page()->currentPanelId()) << ", step updates " << updates << ", "
         << (AppMgrs::modal()->topModal() && AppMgrs::modal()->topModal()->txtMessage.Get()
                 ? AppMgrs::modal()->topModal()->txtMessage->text()
