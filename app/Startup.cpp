@@ -3,6 +3,7 @@
 #include "base/util/AppRandom.h"
 #include "battle/replay/TestBattlePanelController.h"
 #include "cards/CardsSubsystem.h"
+#include "cards/CharaStandViews.h"
 #include "events/EventsSubsystem.h"
 #include "teams/TeamsSubsystem.h"
 
@@ -320,6 +321,7 @@ void WireSubsystems() {
     net.tutorial = &tutorial.accessHook();
     static RoomCaches roomCaches;  // the title drops the room's bundles and stops its preloads
     ShellServices::Get().roomCaches = &roomCaches;
+    ShellServices::Get().standing = &CharaStandingPicture::Instance();  // the maintenance and movie pages' chara
 }
 
 }  // namespace Startup

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "net/image/GameImageView.h"
+#include "ui/basic/ButtonComponent.h"
 
 namespace CardViewKit {
 
@@ -64,6 +65,30 @@ Image* Bar(const std::string& name, SceneObject* parent, float x, float y, float
     bar->SetFillOrigin(0);
     bar->SetFillAmount(0);
     return bar;
+}
+
+GameImageView* Picture(const std::string& name, SceneObject* parent, float x, float y, float w, float h) {
+    SceneObject* o = Box(name, parent, x, y, w, h);
+    auto* view = o->AddComponent<GameImageView>();
+    auto* raw = Box("Texture", o, 0, 0, w, h)->AddComponent<RawImage>();
+    raw->SetRaycastTarget(false);
+    view->targetTexture = Handle<RawImage>(raw);
+    return view;
+}
+
+ButtonComponent* Button(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
+                        const std::string& caption, Color color, int fontSize) {
+    Image* plate = Panel(name, parent, x, y, w, h, color, true);
+    auto* button = plate->object()->AddComponent<ButtonComponent>();
+    Label("Caption", plate->object(), 0, 0, w - 8, h, caption, fontSize, Color::white());
+    return button;
+}
+
+Text* ButtonLabel(ButtonComponent* button) {
+    if (button == nullptr) return nullptr;
+    for (SceneObject* child : button->object()->children())
+        if (child->name() == "Caption") return child->GetComponent<Text>();
+    return nullptr;
 }
 
 }  // namespace CardViewKit

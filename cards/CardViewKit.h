@@ -11,6 +11,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
+class ButtonComponent;
 class GameImageView;
 
 namespace CardViewKit {
@@ -38,6 +39,15 @@ SceneObject* Badge(const std::string& name, SceneObject* parent, float x, float 
 // A downloaded picture on the object: a texture that takes no touches and
 // the view that loads it.
 GameImageView* PictureView(SceneObject* o);
+// A downloaded picture of a fixed size centred at (x, y), drawn by a raw
+// image (the loader keeps the raw image's size).
+GameImageView* Picture(const std::string& name, SceneObject* parent, float x, float y, float w, float h);
+// A flat button with a caption; the plate is the button's graphic, so it
+// greys when the button is switched off.
+ButtonComponent* Button(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
+                        const std::string& caption, Color color, int fontSize = 22);
+// The caption label of a button made by Button.
+Text* ButtonLabel(ButtonComponent* button);
 // A horizontally filled bar image (fill from the left).
 Image* Bar(const std::string& name, SceneObject* parent, float x, float y, float w, float h, Color color);
 

@@ -6,6 +6,8 @@
 #include "cards/CardParameterDataView.h"
 #include "cards/CardSelectModal.h"
 #include "cards/CardSortFilterModal.h"
+#include "cards/CardTopPanels.h"
+#include "cards/CharaStandViews.h"
 #include "cards/ModalViews.h"
 #include "engine/core/ComponentTypes.h"
 
@@ -24,6 +26,12 @@ void Register(TemplateRegistry& templates) {
     ComponentTypes::Register<Performances::CardEnhanceSuccessPatternParam>("CardEnhanceSuccessPatternParam");
     ComponentTypes::Register<TextModalLabel>("TextModalLabel");
     ComponentTypes::Register<PressModalButton>("PressModalButton");
+    ComponentTypes::Register<CharaStandDataView>("CharaStandDataView");
+    ComponentTypes::Register<CharaStandBalloonDataView>("CharaStandBalloonDataView");
+    ComponentTypes::Register<CharaMassageDataView>("CharaMassageDataView");
+    ComponentTypes::Register<CharaCostumeDataView>("CharaCostumeDataView");
+    ComponentTypes::Register<CardTopPanelController>("CardTopPanelController");
+    ComponentTypes::Register<CardListPanelController>("CardListPanelController");
     CardDataView::RegisterTemplate(templates);
     CardDataViewM::RegisterTemplate(templates);
     CardParameterDataView::RegisterTemplate(templates);
@@ -31,6 +39,12 @@ void Register(TemplateRegistry& templates) {
     CardExpMeterAnimationDataView::RegisterTemplate(templates);
     CardSelectModalController::RegisterTemplate(templates);
     CardEnhanceResultModalController::RegisterTemplate(templates);
+    CharaStandDataView::RegisterTemplate(templates);
+    CharaStandBalloonDataView::RegisterTemplate(templates);
+    CharaMassageDataView::RegisterTemplate(templates);
+    CharaCostumeDataView::RegisterTemplate(templates);
+    CardTopPanelController::RegisterTemplate(templates);
+    CardListPanelController::RegisterTemplate(templates);
 }
 
 }  // namespace CardsSubsystem

@@ -15,11 +15,41 @@ public:
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_TOP; }
 };
 
+// The three views of the card list; TAB_MAX while none is chosen yet.
+enum class CARD_LIST_VIEW_STATE : int32_t { VIEW_ENHANCE = 0, VIEW_AWAKENING = 1, VIEW_ALL = 2, TAB_MAX = 3 };
+
+// A card list opened by panel id (the parameter tree) shows VIEW_ENHANCE.
 class CardListPanelDisplayOption : public PanelDisplayOption {
 public:
     CardListPanelDisplayOption() = default;
+    explicit CardListPanelDisplayOption(CARD_LIST_VIEW_STATE viewState) : viewState(viewState) {}
     explicit CardListPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_LIST; }
+
+    CARD_LIST_VIEW_STATE viewState = CARD_LIST_VIEW_STATE::VIEW_ENHANCE;
+};
+
+// The enhancement of one card; opened from the parameter tree it names no
+// card (0).
+class CardEnhancePanelDisplayOption : public PanelDisplayOption {
+public:
+    explicit CardEnhancePanelDisplayOption(int32_t cardId) : cardId(cardId) {}
+    explicit CardEnhancePanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_ENHANCE; }
+    bool isHighFrameRate() const override { return true; }
+
+    int32_t cardId = 0;
+};
+
+// The awakening of one card; opened from the parameter tree it names no
+// card (0).
+class CardAwakeningPanelDisplayOption : public PanelDisplayOption {
+public:
+    explicit CardAwakeningPanelDisplayOption(int32_t cardId) : cardId(cardId) {}
+    explicit CardAwakeningPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_AWAKENING; }
+
+    int32_t cardId = 0;
 };
 
 class CardAlbumPanelDisplayOption : public PanelDisplayOption {
