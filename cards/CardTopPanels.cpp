@@ -15,6 +15,7 @@
 #include "frame/core/UtilComponent.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/nav/PreDownload.h"
+#include "frame/options/ShellOptions.h"
 #include "model/master/MasterTables.h"
 #include "model/user/UserCardData.h"
 #include "model/user/UserDataPack.h"
@@ -366,8 +367,8 @@ Chrome Decorate(SceneObject* root) {
     Panel("Background", root, 0, 0, 1200, 750, kBack);
     Panel("HeaderStrip", root, 0, 340, 1200, 70, Color{0.24f, 0.22f, 0.36f, 1});
     Chrome c;
-    c.title = Label("HeaderTitle", root, -250, 350, 600, 40, "", 30, Color::white(), TextAnchor::MiddleLeft);
-    c.subtitle = Label("HeaderSubTitle", root, -250, 320, 600, 26, "", 18, Color{0.85f, 0.85f, 0.95f, 1},
+    c.title = Label("HeaderTitle", root, -150, 350, 600, 40, "", 30, Color::white(), TextAnchor::MiddleLeft);
+    c.subtitle = Label("HeaderSubTitle", root, -150, 318, 600, 26, "", 18, Color{0.85f, 0.85f, 0.95f, 1},
                        TextAnchor::MiddleLeft);
     c.back = Button("BtnBack", root, -540, 340, 100, 52, "戻る", Color{0.5f, 0.5f, 0.62f, 1});
     return c;
@@ -376,8 +377,13 @@ Chrome Decorate(SceneObject* root) {
 void BindBack(PanelController* panel, ButtonComponent* back) {
     if (back == nullptr) return;
     Handle<PanelController> self(panel);
+    // The page's own back step: the previous panel, or home from the first.
     back->BtnInit([self] {
-        if (auto* c = self.Get()) c->OnBack();
+        PanelController* c = self.Get();
+        SceneMonoManager* scene = AppMgrs::scene();
+        if (c == nullptr || scene == nullptr || c->IsProcess(true, true, true)) return;
+        if (c->canBack()) scene->BackPanel(DEFINE_APP::PANEL_ID::NONE);
+        else scene->Next(std::make_shared<HomePageDisplayOption>(), true);
     });
 }
 

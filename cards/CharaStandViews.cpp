@@ -1,11 +1,13 @@
 #include "cards/CharaStandViews.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/AppDebug.h"
 #include "base/util/AppRandom.h"
 #include "cards/CardViewKit.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/frame/Engine.h"
 #include "engine/ui/Graphic.h"
@@ -99,7 +101,19 @@ void CharaStandDataView::Init(const std::shared_ptr<UserCharaData>& record, IMAG
 
 void CharaStandDataView::Init(IMAGE_TYPE imageType, int32_t cardId) {
     shownCardId_ = cardId;
-    if (GameImageView* view = imageView.Get()) view->LoadImage(imageType, cardId);
+    GameImageView* view = imageView.Get();
+    if (view == nullptr) return;
+    // The picture keeps its own pixel size; it is scaled to fill the view's
+    // box, whatever size the downloaded file has.
+    Handle<GameImageView> handle(view);
+    view->LoadImage(imageType, cardId, [handle](bool ok) {
+        GameImageView* v = handle.Get();
+        RawImage* raw = v ? v->targetTexture.Get() : nullptr;
+        if (!ok || raw == nullptr || v->textureSize.x <= 0 || v->textureSize.y <= 0) return;
+        const Vector2 box = v->object()->rect()->sizeDelta();
+        const float scale = std::min(box.x / v->textureSize.x, box.y / v->textureSize.y);
+        raw->object()->transform()->SetLocalScale({scale, scale, 1});
+    });
 }
 
 const FieldTable& CharaStandDataView::Fields() {
