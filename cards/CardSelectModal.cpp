@@ -133,6 +133,7 @@ using namespace CardViewKit;
 
 SceneObject* BuildModal(SceneObject* parent) {
     SceneObject* root = SceneObject::CreateRect("CardSelectModal", parent);
+    ModalCanvas(root);
     root->rect()->SetAnchorMin({0, 0});
     root->rect()->SetAnchorMax({1, 1});
     root->rect()->SetSizeDelta({0, 0});

@@ -272,6 +272,7 @@ SceneObject* BuildFilterToggle(SceneObject* parent) {
 
 SceneObject* BuildModal(SceneObject* parent) {
     SceneObject* root = SceneObject::CreateRect("CardSortFilterModal", parent);
+    ModalCanvas(root);
     root->rect()->SetAnchorMin({0, 0});
     root->rect()->SetAnchorMax({1, 1});
     root->rect()->SetSizeDelta({0, 0});

@@ -6,6 +6,7 @@
 #include "cards/CardParameterDataView.h"
 #include "cards/CardSelectModal.h"
 #include "cards/CardSortFilterModal.h"
+#include "cards/CardEnhancePanel.h"
 #include "cards/CardTopPanels.h"
 #include "cards/CharaStandViews.h"
 #include "cards/ModalViews.h"
@@ -32,6 +33,8 @@ void Register(TemplateRegistry& templates) {
     ComponentTypes::Register<CharaCostumeDataView>("CharaCostumeDataView");
     ComponentTypes::Register<CardTopPanelController>("CardTopPanelController");
     ComponentTypes::Register<CardListPanelController>("CardListPanelController");
+    ComponentTypes::Register<CardEnhancePanelController>("CardEnhancePanelController");
+    ComponentTypes::Register<EnhanceItemDataView>("EnhanceItemDataView");
     CardDataView::RegisterTemplate(templates);
     CardDataViewM::RegisterTemplate(templates);
     CardParameterDataView::RegisterTemplate(templates);
@@ -45,6 +48,7 @@ void Register(TemplateRegistry& templates) {
     CharaCostumeDataView::RegisterTemplate(templates);
     CardTopPanelController::RegisterTemplate(templates);
     CardListPanelController::RegisterTemplate(templates);
+    CardEnhancePanelController::RegisterTemplate(templates);
 }
 
 }  // namespace CardsSubsystem

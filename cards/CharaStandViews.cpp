@@ -103,16 +103,9 @@ void CharaStandDataView::Init(IMAGE_TYPE imageType, int32_t cardId) {
     shownCardId_ = cardId;
     GameImageView* view = imageView.Get();
     if (view == nullptr) return;
-    // The picture keeps its own pixel size; it is scaled to fill the view's
-    // box, whatever size the downloaded file has.
     Handle<GameImageView> handle(view);
     view->LoadImage(imageType, cardId, [handle](bool ok) {
-        GameImageView* v = handle.Get();
-        RawImage* raw = v ? v->targetTexture.Get() : nullptr;
-        if (!ok || raw == nullptr || v->textureSize.x <= 0 || v->textureSize.y <= 0) return;
-        const Vector2 box = v->object()->rect()->sizeDelta();
-        const float scale = std::min(box.x / v->textureSize.x, box.y / v->textureSize.y);
-        raw->object()->transform()->SetLocalScale({scale, scale, 1});
+        if (ok) CardViewKit::FitToBox(handle.Get());
     });
 }
 
