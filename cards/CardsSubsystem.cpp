@@ -6,6 +6,7 @@
 #include "cards/CardParameterDataView.h"
 #include "cards/CardSelectModal.h"
 #include "cards/CardSortFilterModal.h"
+#include "cards/CardDetailPanel.h"
 #include "cards/CardEnhancePanel.h"
 #include "cards/CardTopPanels.h"
 #include "cards/CharaStandViews.h"
@@ -35,6 +36,9 @@ void Register(TemplateRegistry& templates) {
     ComponentTypes::Register<CardListPanelController>("CardListPanelController");
     ComponentTypes::Register<CardEnhancePanelController>("CardEnhancePanelController");
     ComponentTypes::Register<EnhanceItemDataView>("EnhanceItemDataView");
+    ComponentTypes::Register<CardDetailPanelController>("CardDetailPanelController");
+    ComponentTypes::Register<CardDetailDataView>("CardDetailDataView");
+    ComponentTypes::Register<CardStoryBtnDataView>("CardStoryBtnDataView");
     CardDataView::RegisterTemplate(templates);
     CardDataViewM::RegisterTemplate(templates);
     CardParameterDataView::RegisterTemplate(templates);
@@ -49,6 +53,7 @@ void Register(TemplateRegistry& templates) {
     CardTopPanelController::RegisterTemplate(templates);
     CardListPanelController::RegisterTemplate(templates);
     CardEnhancePanelController::RegisterTemplate(templates);
+    CardDetailPanelController::RegisterTemplate(templates);
 }
 
 }  // namespace CardsSubsystem

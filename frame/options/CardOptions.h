@@ -59,17 +59,31 @@ public:
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_ALBUM; }
 };
 
-// The card detail of one card; the back step returns to beforePanelId
-// (NONE, panel id 1: the previous panel).
+// The card detail of one card, from the player's record or from the master
+// row in its initial or final state; beforePanelId names the panel it was
+// opened from (CARD_LIST clears the card's new badge).
 class CardDetailPanelDisplayOption : public PanelDisplayOption {
 public:
+    // Master data shows the final state only when both flags are set.
+    CardDetailPanelDisplayOption(int32_t cardId, bool useMasterData, bool isShowMaxLv, bool isShowButtons)
+        : cardId(cardId),
+          useMasterData(useMasterData),
+          isShowMaxLv(isShowMaxLv && useMasterData),
+          isShowButtons(isShowButtons) {}
+    // The player's data with the buttons.
     CardDetailPanelDisplayOption(int32_t cardId, DEFINE_APP::PANEL_ID beforePanelId)
         : cardId(cardId), beforePanelId(beforePanelId) {}
-    // "card_id" when present.
+    // Master data with the buttons.
+    CardDetailPanelDisplayOption(int32_t cardId, bool isShowMaxLv)
+        : cardId(cardId), useMasterData(true), isShowMaxLv(isShowMaxLv) {}
+    // "card_id" when present; the player's data without buttons.
     explicit CardDetailPanelDisplayOption(const AppDataPtr& param);
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_DETAIL; }
 
     int32_t cardId = 0;
+    bool useMasterData = false;
+    bool isShowMaxLv = false;
+    bool isShowButtons = true;
     DEFINE_APP::PANEL_ID beforePanelId = DEFINE_APP::PANEL_ID::NONE;
 };
 

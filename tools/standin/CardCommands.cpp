@@ -222,8 +222,43 @@ StandinAnswer Enhance(StandinCommand& cmd) {
     return answer;
 }
 
+// The shown illustration: 0, or one that an evolution step the card has taken
+// unlocked ("card_illust" rows of m_card_evolve).
+StandinAnswer ChangeIllust(StandinCommand& cmd) {
+    const AppMap* action = cmd.action.map();
+    const std::optional<int64_t> cardId = IntOf(action ? action->find("card_id") : nullptr);
+    const std::optional<int64_t> type = IntOf(action ? action->find("illust_type") : nullptr);
+    if (!cardId || !type) return Refuse("card_id or illust_type is missing");
+    const std::vector<AppValue> evolve = MasterRows(*cmd.world, "m_card_evolve");
+    StandinAnswer answer;
+    const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
+        AppMap* card = UserCard(user, *cardId);
+        if (!card) {
+            answer = Refuse("the player does not own the card");
+            return;
+        }
+        bool unlocked = *type == 0;
+        for (const AppValue& row : evolve)
+            if (Field(row, "card_id") == *cardId && TextField(row, "type") == "card_illust" &&
+                Field(row, "evolve_count").value_or(99) <= Get(card, "evolve_count") &&
+                Field(row, "target_id") == *type)
+                unlocked = true;
+        if (!unlocked) {
+            answer = Refuse("the illustration is not unlocked");
+            return;
+        }
+        card->set("illust_type", AppValue(*type));
+        answer.updatedTables = {"user_card"};
+    });
+    if (!known) return Refuse("unknown auth key");
+    return answer;
+}
+
 }  // namespace
 
-void Install(StandinServer& server) { server.SetCommandHandler("card/enhance", Enhance); }
+void Install(StandinServer& server) {
+    server.SetCommandHandler("card/enhance", Enhance);
+    server.SetCommandHandler("card/illust/change", ChangeIllust);
+}
 
 }  // namespace StandinCardCommands
