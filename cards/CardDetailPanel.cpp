@@ -451,6 +451,7 @@ SceneObject* BuildPanel(SceneObject* parent) {
         auto* view = b->object()->AddComponent<CardStoryBtnDataView>();
         view->btnComponent = b;
         view->text = ButtonLabel(b);
+        view->text.Get()->object()->rect()->SetAnchoredPosition({12, 0});  // room for the icon
         view->iconText = Label("Icon", b->object(), -52, 0, 28, 28, "", 16, Color::white());
         view->objNewIcon = Badge("ObjNewIcon", b->object(), 52, 24, 46, 22, "NEW", Color{0.95f, 0.3f, 0.3f, 1}, 13);
         Handle<CardStoryBtnDataView>* slots[] = {&body->btnStory1, &body->btnStory2, &body->btnStory3,

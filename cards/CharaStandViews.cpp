@@ -67,54 +67,6 @@ std::vector<std::string> CueSheets(int32_t charaId, const std::string& playType)
 
 }  // namespace CharaStandViews
 
-// ---- CharaStandDataView ----------------------------------------------------
-
-void CharaStandDataView::Init(int32_t id, IMAGE_TYPE imageType) {
-    charaId_ = id;
-    const auto* row = MasterTables::instance().chara()->Find(id);
-    mstCharaData = row ? *row : nullptr;
-    const auto& owned = UserDataPack::instance().chara();
-    auto it = owned.find(id);
-    userCharaData = it == owned.end() ? nullptr : it->second;
-    Init(imageType);
-}
-
-void CharaStandDataView::Init(IMAGE_TYPE imageType) {
-    int32_t cardId = 0;
-    if (userCharaData) cardId = userCharaData->image_card_id();
-    else if (mstCharaData) cardId = mstCharaData->default_image_card_id;
-    object()->SetActive(true);
-    Init(imageType, cardId);
-}
-
-void CharaStandDataView::Init(const std::shared_ptr<UserCharaData>& record, IMAGE_TYPE imageType) {
-    if (!record) {
-        Init(0, imageType);
-        return;
-    }
-    charaId_ = record->chara_id();
-    const auto* row = MasterTables::instance().chara()->Find(charaId_);
-    mstCharaData = row ? *row : nullptr;
-    userCharaData = record;
-    Init(imageType);
-}
-
-void CharaStandDataView::Init(IMAGE_TYPE imageType, int32_t cardId) {
-    shownCardId_ = cardId;
-    GameImageView* view = imageView.Get();
-    if (view == nullptr) return;
-    Handle<GameImageView> handle(view);
-    view->LoadImage(imageType, cardId, [handle](bool ok) {
-        if (ok) CardViewKit::FitToBox(handle.Get());
-    });
-}
-
-const FieldTable& CharaStandDataView::Fields() {
-    static const FieldTable table =
-        FieldTableOf<CharaStandDataView>("CharaStandDataView").Add("imageView", &CharaStandDataView::imageView);
-    return table;
-}
-
 // ---- CharaStandBalloonDataView ---------------------------------------------
 
 void CharaStandBalloonDataView::Init(const std::string& playType, const std::string& actionType, CharaStandData& data) {
@@ -259,7 +211,7 @@ bool CharaStandingPicture::Show(SceneObject* parent, int32_t charaId) {
     auto* view = engine->templates().Instantiate<CharaStandDataView>(CharaStandDataView::kPrefabPath, parent);
     if (view == nullptr) return false;
     view->Init(charaId, DEFINE_APP::FILE::IMAGE_TYPE::CARD_STAND_NORMAL);
-    return view->shownCardId() > 0;
+    return view->cardId() > 0;
 }
 
 // ---- templates -------------------------------------------------------------
@@ -267,8 +219,6 @@ bool CharaStandingPicture::Show(SceneObject* parent, int32_t charaId) {
 namespace {
 
 using namespace CardViewKit;
-
-SceneObject* BuildStand(SceneObject* parent) { return CharaStandDataView::BuildTemplate(parent, 360, 480)->object(); }
 
 SceneObject* BuildBalloon(SceneObject* parent) { return CharaStandBalloonDataView::BuildTemplate(parent)->object(); }
 
@@ -295,13 +245,6 @@ SceneObject* BuildCostume(SceneObject* parent) {
 
 }  // namespace
 
-CharaStandDataView* CharaStandDataView::BuildTemplate(SceneObject* parent, float w, float h) {
-    SceneObject* root = Box("CharaStandDataView", parent, 0, 0, w, h);
-    auto* view = root->AddComponent<CharaStandDataView>();
-    view->imageView = Picture("ImageView", root, 0, 0, w, h);
-    return view;
-}
-
 CharaStandBalloonDataView* CharaStandBalloonDataView::BuildTemplate(SceneObject* parent) {
     SceneObject* root = Box("CharaStandBalloonDataView", parent, 0, 0, 420, 620);
     auto* view = root->AddComponent<CharaStandBalloonDataView>();
@@ -315,10 +258,6 @@ CharaStandBalloonDataView* CharaStandBalloonDataView::BuildTemplate(SceneObject*
     view->comment = Label("Comment", balloon, 0, -16, 380, 70, "", 22, kInk, TextAnchor::UpperLeft);
     balloon->SetActive(false);
     return view;
-}
-
-void CharaStandDataView::RegisterTemplate(TemplateRegistry& templates) {
-    if (!templates.Contains(kPrefabPath)) templates.Register(kPrefabPath, BuildStand);
 }
 
 void CharaStandBalloonDataView::RegisterTemplate(TemplateRegistry& templates) {

@@ -1,7 +1,6 @@
 #pragma once
 // Small views that put a chara on screen and let it speak:
-//  - CharaStandDataView, the chara's standing picture (the card that stands
-//    for it, or the chara's default card when the player lacks the chara);
+//  - CharaStandDataView (its own header), the chara's standing picture;
 //  - CharaStandBalloonDataView, the picture with a speech balloon: it picks
 //    the chara (at random from the home favourite team, or as given) and one
 //    of its voices of a play and action type, which the calling screen
@@ -23,6 +22,7 @@
 #include "engine/template/TemplateRegistry.h"
 #include "shell/ShellServices.h"
 #include "ui/item/ItemInfoFaces.h"
+#include "cards/CharaStandDataView.h"
 #include "ui/list/BaseDataView.h"
 
 class GameImageView;
@@ -41,39 +41,6 @@ struct CharaStandData {
     int32_t cardId = 0;
     std::string fileName;
     std::string cueName;
-};
-
-class CharaStandDataView : public BaseDataView {
-public:
-    static constexpr const char* kPrefabPath = "Prefabs/Parts/Chara/CharaStandDataView";
-    using IMAGE_TYPE = DEFINE_APP::FILE::IMAGE_TYPE;
-
-    Handle<GameImageView> imageView;
-    std::shared_ptr<MstCharaData> mstCharaData;
-    std::shared_ptr<UserCharaData> userCharaData;  // null when the chara is not owned
-
-    int32_t charaId() const { return charaId_; }
-    // The picture's card id as last loaded (0 before any).
-    int32_t shownCardId() const { return shownCardId_; }
-
-    // The chara's master row and, when owned, the player's record; then the
-    // picture.
-    void Init(int32_t charaId, IMAGE_TYPE imageType);
-    // The record's image_card_id, or the master's default card without a
-    // record; shows the view and loads that picture.
-    void Init(IMAGE_TYPE imageType);
-    void Init(const std::shared_ptr<UserCharaData>& record, IMAGE_TYPE imageType);
-    // That card's picture of that type, nothing else.
-    void Init(IMAGE_TYPE imageType, int32_t cardId);
-
-    static void RegisterTemplate(TemplateRegistry& templates);
-    static CharaStandDataView* BuildTemplate(SceneObject* parent, float w, float h);
-    static const FieldTable& Fields();
-    ENGINE_COMPONENT_FIELDS(CharaStandDataView)
-
-private:
-    int32_t charaId_ = 0;
-    int32_t shownCardId_ = 0;
 };
 
 class CharaStandBalloonDataView : public BaseDataView {

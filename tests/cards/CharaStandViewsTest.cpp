@@ -70,10 +70,10 @@ TEST_F(CharaStandViewsTest, StandPictureIsTheOwnedCardOrTheDefaultOne) {
     auto* view = Make<CharaStandDataView>(CharaStandDataView::kPrefabPath);
     ASSERT_NE(view, nullptr);
     view->Init(1, DEFINE_APP::FILE::IMAGE_TYPE::CARD_STAND_NORMAL);
-    EXPECT_EQ(view->shownCardId(), 102);
+    EXPECT_EQ(view->cardId(), 102);
     ASSERT_NE(view->userCharaData, nullptr);
     view->Init(2, DEFINE_APP::FILE::IMAGE_TYPE::CARD_STAND_NORMAL);
-    EXPECT_EQ(view->shownCardId(), 203);
+    EXPECT_EQ(view->cardId(), 203);
     EXPECT_EQ(view->userCharaData, nullptr);
     ASSERT_GE(requested.size(), 2u);
     EXPECT_NE(requested.back().find("203"), std::string::npos) << requested.back();
