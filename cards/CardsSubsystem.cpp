@@ -6,6 +6,7 @@
 #include "cards/CardParameterDataView.h"
 #include "cards/CardSelectModal.h"
 #include "cards/CardSortFilterModal.h"
+#include "cards/CardAlbumPanel.h"
 #include "cards/CardDetailPanel.h"
 #include "cards/CardEnhancePanel.h"
 #include "cards/CardTopPanels.h"
@@ -39,6 +40,7 @@ void Register(TemplateRegistry& templates) {
     ComponentTypes::Register<CardDetailPanelController>("CardDetailPanelController");
     ComponentTypes::Register<CardDetailDataView>("CardDetailDataView");
     ComponentTypes::Register<CardStoryBtnDataView>("CardStoryBtnDataView");
+    ComponentTypes::Register<CardAlbumPanelController>("CardAlbumPanelController");
     CardDataView::RegisterTemplate(templates);
     CardDataViewM::RegisterTemplate(templates);
     CardParameterDataView::RegisterTemplate(templates);
@@ -54,6 +56,7 @@ void Register(TemplateRegistry& templates) {
     CardListPanelController::RegisterTemplate(templates);
     CardEnhancePanelController::RegisterTemplate(templates);
     CardDetailPanelController::RegisterTemplate(templates);
+    CardAlbumPanelController::RegisterTemplate(templates);
 }
 
 }  // namespace CardsSubsystem
