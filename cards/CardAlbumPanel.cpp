@@ -221,7 +221,6 @@ SceneObject* BuildPanel(SceneObject* parent) {
     CardPanels::Chrome chrome = CardPanels::Decorate(root);
     ctrl->btnBack = chrome.back;
     ctrl->txtHeaderTitle = chrome.title;
-    const Color button{0.36f, 0.34f, 0.52f, 1};
     Image* plate = Panel("Dropdown", root, -420, 272, 300, 46, Color{0.97f, 0.97f, 0.92f, 1}, true);
     auto* dropdown = plate->object()->AddComponent<DropdownComponent>();
     dropdown->captionText = Label("Caption", plate->object(), 0, 0, 280, 46, "", 20, kInk, TextAnchor::MiddleLeft);
@@ -231,14 +230,7 @@ SceneObject* BuildPanel(SceneObject* parent) {
     ctrl->btnOwnOnly = own;
     ctrl->txtOwnOnly = ButtonLabel(own);
     ctrl->txtMessage = Label("TxtMessage", root, -200, 222, 700, 34, "", 20, kInk, TextAnchor::MiddleLeft);
-    ButtonComponent* sort = CardViewKit::Button("BtnSortAndFilter", root, 330, 272, 220, 46, "", button, 20);
-    ctrl->btnSortAndFilter = sort;
-    ctrl->txtSortName = ButtonLabel(sort);
-    ButtonComponent* order = CardViewKit::Button("BtnOrder", root, 505, 272, 120, 46, "", button, 20);
-    ctrl->btnOrder = order;
-    ctrl->txtOrderName = ButtonLabel(order);
-    ctrl->listComponent = CardPanels::Grid(root, 0, -70, 1120, 540);
-    ctrl->txtAlert = Label("TxtAlert", root, 0, -40, 900, 60, "", 26, Color{0.45f, 0.45f, 0.5f, 1});
+    CardPanels::WireGrid(ctrl, CardPanels::BuildGrid(root, 272));
     return root;
 }
 

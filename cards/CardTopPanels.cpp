@@ -400,6 +400,17 @@ DataViewListComponent* Grid(SceneObject* parent, float x, float y, float w, floa
     return list;
 }
 
+GridParts BuildGrid(SceneObject* root, float buttonsY) {
+    GridParts p;
+    p.sort = Button("BtnSortAndFilter", root, 330, buttonsY, 220, 46, "", kButton, 20);
+    p.sortName = ButtonLabel(p.sort);
+    p.order = Button("BtnOrder", root, 505, buttonsY, 120, 46, "", kButton, 20);
+    p.orderName = ButtonLabel(p.order);
+    p.list = Grid(root, 0, -70, 1120, 540);
+    p.alert = Label("TxtAlert", root, 0, -40, 900, 60, "", 26, Color{0.45f, 0.45f, 0.5f, 1});
+    return p;
+}
+
 }  // namespace CardPanels
 
 namespace {
@@ -460,14 +471,7 @@ SceneObject* BuildCardList(SceneObject* parent) {
     ctrl->tabAwakening = Button("TabAwakening", tabs, -180, 0, 240, 50, "覚醒", Color{0.55f, 0.55f, 0.6f, 1}, 24);
     ctrl->objHeader = tabs;
     ctrl->txtMessage = Label("TxtMessage", root, -200, 222, 700, 34, "", 20, kInk, TextAnchor::MiddleLeft);
-    ButtonComponent* sort = Button("BtnSortAndFilter", root, 330, 222, 220, 44, "", kButton, 20);
-    ctrl->btnSortAndFilter = sort;
-    ctrl->txtSortName = ButtonLabel(sort);
-    ButtonComponent* order = Button("BtnOrder", root, 505, 222, 120, 44, "", kButton, 20);
-    ctrl->btnOrder = order;
-    ctrl->txtOrderName = ButtonLabel(order);
-    ctrl->listComponent = CardPanels::Grid(root, 0, -70, 1120, 540);
-    ctrl->txtAlert = Label("TxtAlert", root, 0, -40, 900, 60, "", 26, Color{0.45f, 0.45f, 0.5f, 1});
+    CardPanels::WireGrid(ctrl, CardPanels::BuildGrid(root, 222));
     return root;
 }
 

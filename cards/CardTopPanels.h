@@ -43,6 +43,27 @@ Chrome Decorate(SceneObject* root);
 void BindBack(PanelController* panel, ButtonComponent* back);
 // A grid of card icons filling the area.
 DataViewListComponent* Grid(SceneObject* parent, float x, float y, float w, float h);
+// A card list screen's sort and order buttons (at height y) over the icon
+// grid, with the empty-list notice, wired into the controller's fields of the
+// same names.
+struct GridParts {
+    ButtonComponent* sort = nullptr;
+    Text* sortName = nullptr;
+    ButtonComponent* order = nullptr;
+    Text* orderName = nullptr;
+    DataViewListComponent* list = nullptr;
+    Text* alert = nullptr;
+};
+GridParts BuildGrid(SceneObject* root, float buttonsY);
+template <class C>
+void WireGrid(C* ctrl, const GridParts& p) {
+    ctrl->btnSortAndFilter = p.sort;
+    ctrl->txtSortName = p.sortName;
+    ctrl->btnOrder = p.order;
+    ctrl->txtOrderName = p.orderName;
+    ctrl->listComponent = p.list;
+    ctrl->txtAlert = p.alert;
+}
 }  // namespace CardPanels
 
 class CardTopPanelController : public PanelController {

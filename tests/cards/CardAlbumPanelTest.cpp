@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/cards/StoredUserValue.h"
+
 #include "cards/CardAlbumPanel.h"
 #include "cards/CardDataView.h"
 #include "data/kvs/AppKvsLocal.h"
@@ -48,19 +50,7 @@ protected:
         for (const auto& c : cards) ids.push_back(c->card_id());
         return ids;
     }
-    // The stored member of the user document as text, none when absent.
-    static std::optional<std::string> Stored(const std::string& key) {
-        AppDataPtr row = UserSqlite::instance().GetDataBySQL("SELECT value FROM l_kvs WHERE \"key\" = ? AND tag = ?",
-                                                             {}, {"user", ""});
-        if (!row || !row->ContainsKey("value")) return std::nullopt;
-        const AppValue doc = AppJson::Parse(row->Item("value")->String().value_or(""));
-        const AppValue* v = doc.map() ? doc.map()->find(key) : nullptr;
-        if (v == nullptr) return std::nullopt;
-        if (v->text()) return *v->text();
-        if (v->int32()) return std::to_string(*v->int32());
-        if (v->int64()) return std::to_string(*v->int64());
-        return "?";
-    }
+    static std::optional<std::string> Stored(const std::string& key) { return card_test::StoredUserValue(key); }
 };
 
 TEST_F(CardAlbumPanelTest, FirstVisitShowsOwnedCardsOfEverySeries) {
