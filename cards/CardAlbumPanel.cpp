@@ -226,7 +226,7 @@ SceneObject* BuildPanel(SceneObject* parent) {
     dropdown->captionText = Label("Caption", plate->object(), 0, 0, 280, 46, "", 20, kInk, TextAnchor::MiddleLeft);
     ctrl->dropdownComponent = dropdown;
     ButtonComponent* own =
-        CardViewKit::Button("BtnOwnOnly", root, -150, 272, 200, 46, "", Color{0.86f, 0.45f, 0.6f, 1}, 20);
+        CardViewKit::FlatButton("BtnOwnOnly", root, -150, 272, 200, 46, "", Color{0.86f, 0.45f, 0.6f, 1}, 20);
     ctrl->btnOwnOnly = own;
     ctrl->txtOwnOnly = ButtonLabel(own);
     ctrl->txtMessage = Label("TxtMessage", root, -200, 222, 700, 34, "", 20, kInk, TextAnchor::MiddleLeft);

@@ -446,8 +446,8 @@ SceneObject* BuildPanel(SceneObject* parent) {
     SceneObject* stories = Box("ObjStoryBtn", area, 250, -175, 600, 56);
     body->objStoryBtn = stories;
     for (int i = 0; i < CardDetailDataView::CARD_STORY_MAX; ++i) {
-        ButtonComponent* b = Button("BtnStory" + std::to_string(i + 1), stories, -225 + 150.0f * i, 0, 140, 52, "",
-                                    Color{0.55f, 0.45f, 0.75f, 1}, 17);
+        ButtonComponent* b = FlatButton("BtnStory" + std::to_string(i + 1), stories, -225 + 150.0f * i, 0, 140, 52, "",
+                                        Color{0.55f, 0.45f, 0.75f, 1}, 17);
         auto* view = b->object()->AddComponent<CardStoryBtnDataView>();
         view->btnComponent = b;
         view->text = ButtonLabel(b);
@@ -458,10 +458,10 @@ SceneObject* BuildPanel(SceneObject* parent) {
                                                  &body->btnStory4};
         *slots[i] = view;
     }
-    body->btnChangeIllustType = Button("BtnChangeIllustType", area, -460, -215, 160, 52, "イラスト切替", kRow, 18);
-    body->btnExpansion = Button("BtnExpansion", area, -290, -215, 120, 52, "全画面", kRow, 18);
-    body->btnEnhance = Button("BtnEnhance", area, 100, -265, 200, 60, "強化", Color{0.35f, 0.72f, 0.5f, 1}, 24);
-    body->btnAwakening = Button("BtnAwakening", area, 320, -265, 200, 60, "覚醒", Color{0.93f, 0.62f, 0.2f, 1}, 24);
+    body->btnChangeIllustType = FlatButton("BtnChangeIllustType", area, -460, -215, 160, 52, "イラスト切替", kRow, 18);
+    body->btnExpansion = FlatButton("BtnExpansion", area, -290, -215, 120, 52, "全画面", kRow, 18);
+    body->btnEnhance = FlatButton("BtnEnhance", area, 100, -265, 200, 60, "強化", Color{0.35f, 0.72f, 0.5f, 1}, 24);
+    body->btnAwakening = FlatButton("BtnAwakening", area, 320, -265, 200, 60, "覚醒", Color{0.93f, 0.62f, 0.2f, 1}, 24);
     return root;
 }
 

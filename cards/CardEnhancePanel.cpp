@@ -441,14 +441,14 @@ SceneObject* BuildRow(SceneObject* parent) {
     row->txtItemName = Label("TxtItemName", root, -80, 18, 200, 34, "", 20, kInk, TextAnchor::MiddleLeft);
     row->txtHeld =
         Label("TxtHeld", root, -80, -20, 200, 30, "", 18, Color{0.4f, 0.4f, 0.45f, 1}, TextAnchor::MiddleLeft);
-    ButtonComponent* minus = Button("BtnMinus", root, 70, 0, 56, 56, "－", kRowButton, 28);
+    ButtonComponent* minus = FlatButton("BtnMinus", root, 70, 0, 56, 56, "－", kRowButton, 28);
     row->btnMinus = minus;
     row->longPressMinus = minus->object()->AddComponent<LongPressContents>();
     row->txtNum = Label("TxtNum", root, 130, 0, 60, 50, "0", 26, kInk);
-    ButtonComponent* plus = Button("BtnPlus", root, 190, 0, 56, 56, "＋", kRowButton, 28);
+    ButtonComponent* plus = FlatButton("BtnPlus", root, 190, 0, 56, 56, "＋", kRowButton, 28);
     row->btnPlus = plus;
     row->longPressPlus = plus->object()->AddComponent<LongPressContents>();
-    row->btnMax = Button("BtnMax", root, 245, 0, 48, 56, "最大", Color{0.86f, 0.45f, 0.6f, 1}, 16);
+    row->btnMax = FlatButton("BtnMax", root, 245, 0, 48, 56, "最大", Color{0.86f, 0.45f, 0.6f, 1}, 16);
     return root;
 }
 
@@ -495,10 +495,10 @@ SceneObject* BuildPanel(SceneObject* parent) {
         Label("TxtConsumedCoin", root, 250, -190, 200, 34, "", 22, Color::white(), TextAnchor::MiddleRight);
     ctrl->txtCostAlert =
         Label("TxtCostAlert", root, 250, -228, 560, 30, "", 18, ToColor(DEFINE_APP::COLOR::decreaseColor));
-    ctrl->btnAuto = Button("BtnAuto", root, 60, -290, 180, 64, "おまかせ", kRowButton, 24);
-    ctrl->btnReset = Button("BtnReset", root, 250, -290, 180, 64, "リセット", Color{0.5f, 0.5f, 0.6f, 1}, 24);
+    ctrl->btnAuto = FlatButton("BtnAuto", root, 60, -290, 180, 64, "おまかせ", kRowButton, 24);
+    ctrl->btnReset = FlatButton("BtnReset", root, 250, -290, 180, 64, "リセット", Color{0.5f, 0.5f, 0.6f, 1}, 24);
     ctrl->btnEnhanceExec =
-        Button("BtnEnhanceExec", root, 450, -290, 200, 64, "強化する", Color{0.35f, 0.72f, 0.5f, 1}, 26);
+        FlatButton("BtnEnhanceExec", root, 450, -290, 200, 64, "強化する", Color{0.35f, 0.72f, 0.5f, 1}, 26);
     return root;
 }
 

@@ -363,7 +363,7 @@ Chrome Decorate(SceneObject* root) {
     c.title = Label("HeaderTitle", root, -150, 350, 600, 40, "", 30, Color::white(), TextAnchor::MiddleLeft);
     c.subtitle = Label("HeaderSubTitle", root, -150, 318, 600, 26, "", 18, Color{0.85f, 0.85f, 0.95f, 1},
                        TextAnchor::MiddleLeft);
-    c.back = Button("BtnBack", root, -540, 340, 100, 52, "戻る", Color{0.5f, 0.5f, 0.62f, 1});
+    c.back = FlatButton("BtnBack", root, -540, 340, 100, 52, "戻る", Color{0.5f, 0.5f, 0.62f, 1});
     return c;
 }
 
@@ -402,9 +402,9 @@ DataViewListComponent* Grid(SceneObject* parent, float x, float y, float w, floa
 
 GridParts BuildGrid(SceneObject* root, float buttonsY) {
     GridParts p;
-    p.sort = Button("BtnSortAndFilter", root, 330, buttonsY, 220, 46, "", kButton, 20);
+    p.sort = FlatButton("BtnSortAndFilter", root, 330, buttonsY, 220, 46, "", kButton, 20);
     p.sortName = ButtonLabel(p.sort);
-    p.order = Button("BtnOrder", root, 505, buttonsY, 120, 46, "", kButton, 20);
+    p.order = FlatButton("BtnOrder", root, 505, buttonsY, 120, 46, "", kButton, 20);
     p.orderName = ButtonLabel(p.order);
     p.list = Grid(root, 0, -70, 1120, 540);
     p.alert = Label("TxtAlert", root, 0, -40, 900, 60, "", 26, Color{0.45f, 0.45f, 0.5f, 1});
@@ -446,7 +446,7 @@ SceneObject* BuildCardTop(SceneObject* parent) {
          &CardTopPanelController::btnCardAlbum},
     };
     for (const Door& d : doors) {
-        ButtonComponent* b = Button(d.name, root, d.x, d.y, 280, 210, d.caption, d.color, 32);
+        ButtonComponent* b = FlatButton(d.name, root, d.x, d.y, 280, 210, d.caption, d.color, 32);
         Label("Note", b->object(), 0, -60, 260, 30, d.note, 18, Color::white());
         ctrl->*d.field = b;
     }
@@ -467,8 +467,8 @@ SceneObject* BuildCardList(SceneObject* parent) {
     // The two tabs with their frame.
     SceneObject* tabs = Box("ObjHeader", root, 0, 272, 1200, 60);
     ctrl->frameSprite = Panel("Frame", tabs, 0, -28, 1160, 6, Color{0.3f, 0.72f, 0.45f, 1});
-    ctrl->tabEnhance = Button("TabEnhance", tabs, -430, 0, 240, 50, "強化", Color{0.3f, 0.72f, 0.45f, 1}, 24);
-    ctrl->tabAwakening = Button("TabAwakening", tabs, -180, 0, 240, 50, "覚醒", Color{0.55f, 0.55f, 0.6f, 1}, 24);
+    ctrl->tabEnhance = FlatButton("TabEnhance", tabs, -430, 0, 240, 50, "強化", Color{0.3f, 0.72f, 0.45f, 1}, 24);
+    ctrl->tabAwakening = FlatButton("TabAwakening", tabs, -180, 0, 240, 50, "覚醒", Color{0.55f, 0.55f, 0.6f, 1}, 24);
     ctrl->objHeader = tabs;
     ctrl->txtMessage = Label("TxtMessage", root, -200, 222, 700, 34, "", 20, kInk, TextAnchor::MiddleLeft);
     CardPanels::WireGrid(ctrl, CardPanels::BuildGrid(root, 222));

@@ -88,8 +88,8 @@ void FitToBox(GameImageView* v) {
     raw->object()->transform()->SetLocalScale({scale, scale, 1});
 }
 
-ButtonComponent* Button(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
-                        const std::string& caption, Color color, int fontSize) {
+ButtonComponent* FlatButton(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
+                            const std::string& caption, Color color, int fontSize) {
     Image* plate = Panel(name, parent, x, y, w, h, color, true);
     auto* button = plate->object()->AddComponent<ButtonComponent>();
     Label("Caption", plate->object(), 0, 0, w - 8, h, caption, fontSize, Color::white());

@@ -47,9 +47,9 @@ GameImageView* Picture(const std::string& name, SceneObject* parent, float x, fl
 void FitToBox(GameImageView* view);
 // A flat button with a caption; the plate is the button's graphic, so it
 // greys when the button is switched off.
-ButtonComponent* Button(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
-                        const std::string& caption, Color color, int fontSize = 22);
-// The caption label of a button made by Button.
+ButtonComponent* FlatButton(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
+                            const std::string& caption, Color color, int fontSize = 22);
+// The caption label of a button made by FlatButton.
 Text* ButtonLabel(ButtonComponent* button);
 // Makes a modal's root a screen canvas of its own (above the pages, below the
 // system dialogs) that takes touches, so the modal draws wherever it is
