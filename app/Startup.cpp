@@ -3,6 +3,7 @@
 #include "base/util/AppRandom.h"
 #include "battle/replay/TestBattlePanelController.h"
 #include "cards/CardsSubsystem.h"
+#include "cards/CardsServices.h"
 #include "cards/CharaStandViews.h"
 #include "events/EventsSubsystem.h"
 #include "teams/TeamsSubsystem.h"
@@ -63,6 +64,7 @@
 #include "frame/core/ITutorial.h"
 #include "shell/ShellServices.h"
 #include "shell/startup/StartupPages.h"
+#include "story/player/UtilMainStory.h"
 #include "story/tutorial/FavoritePick.h"
 #include "story/tutorial/TutorialManager.h"
 #include "story/tutorial/TutorialViewer.h"
@@ -322,6 +324,10 @@ void WireSubsystems() {
     static RoomCaches roomCaches;  // the title drops the room's bundles and stops its preloads
     ShellServices::Get().roomCaches = &roomCaches;
     ShellServices::Get().standing = &CharaStandingPicture::Instance();  // the maintenance and movie pages' chara
+    // the card detail's story buttons play through the story player
+    CardsServices::Get().startCharaStory = [](int32_t storyId) {
+        UtilMain::AdventureStart(UtilMain::STORY_TYPE::CHARA, storyId, {});
+    };
 }
 
 }  // namespace Startup
