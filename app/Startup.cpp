@@ -3,6 +3,8 @@
 #include "base/util/AppRandom.h"
 #include "battle/replay/TestBattlePanelController.h"
 #include "cards/CardsSubsystem.h"
+#include "cards/CardsServices.h"
+#include "cards/CharaStandViews.h"
 #include "events/EventsSubsystem.h"
 #include "teams/TeamsSubsystem.h"
 
@@ -62,6 +64,7 @@
 #include "frame/core/ITutorial.h"
 #include "shell/ShellServices.h"
 #include "shell/startup/StartupPages.h"
+#include "story/player/UtilMainStory.h"
 #include "story/tutorial/FavoritePick.h"
 #include "story/tutorial/TutorialManager.h"
 #include "story/tutorial/TutorialViewer.h"
@@ -325,6 +328,11 @@ void WireSubsystems() {
     frame.social = &OutsideServices::social();           // the share sheet
     frame.player = &UserDataPlayer::instance();          // logged in, tutorial and stamina from the user data
     frame.voiceSource = &MasterVoiceSource::instance();  // m_chara_voice, the card master and the player's holdings
+    ShellServices::Get().standing = &CharaStandingPicture::Instance();  // the maintenance and movie pages' chara
+    // the card detail's story buttons play through the story player
+    CardsServices::Get().startCharaStory = [](int32_t storyId) {
+        UtilMain::AdventureStart(UtilMain::STORY_TYPE::CHARA, storyId, {});
+    };
 }
 
 }  // namespace Startup

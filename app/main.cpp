@@ -13,6 +13,7 @@
 #include "app/ClientRuntime.h"
 #include "app/CommandLine.h"
 #include "app/Startup.h"
+#include "app/CardWalk.h"
 #include "app/ShopWalk.h"
 #include "app/StartupWalk.h"
 #include "base/AppSecrets.h"
@@ -125,8 +126,9 @@ int Run(const CommandLine& cmd) {
 
     std::unique_ptr<StartupWalk> walk;
     if (!cmd.walk.empty()) {
-        walk = std::make_unique<StartupWalk>(
-            engine, output, StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial", cmd.walk != "shop"});
+        walk = std::make_unique<StartupWalk>(engine, output,
+                                             StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
+                                                                  cmd.walk != "shop" && cmd.walk != "cards"});
         engine.AddPhaseHandler(FramePhase::Update, "startup-walk", [&walk] { walk->Step(); });
     }
     std::unique_ptr<ShopWalk> shopWalk;  // goes on from home
@@ -134,6 +136,13 @@ int Run(const CommandLine& cmd) {
         shopWalk = std::make_unique<ShopWalk>(engine, output, ShopWalk::Options{cmd.screenshotDir, cmd.serverUrl});
         engine.AddPhaseHandler(FramePhase::Update, "shop-walk", [&walk, &shopWalk] {
             if (walk->finished() && walk->reachedHome()) shopWalk->Step();
+        });
+    }
+    std::unique_ptr<CardWalk> cardWalk;  // goes on from home
+    if (cmd.walk == "cards") {
+        cardWalk = std::make_unique<CardWalk>(engine, output, CardWalk::Options{cmd.screenshotDir});
+        engine.AddPhaseHandler(FramePhase::Update, "card-walk", [&walk, &cardWalk] {
+            if (walk->finished() && walk->reachedHome()) cardWalk->Step();
         });
     }
     DialogEcho dialogs;
@@ -159,15 +168,17 @@ int Run(const CommandLine& cmd) {
         }
         output.SetDrawEveryFrame(true);
         engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { PumpWindowEvents(engine); });
-        output.onScreenDrawn = [&window, &walk, &shopWalk](const PixelBuffer& frame) {
+        output.onScreenDrawn = [&window, &walk, &shopWalk, &cardWalk](const PixelBuffer& frame) {
             window.Present(frame);
             if (walk) walk->OnScreenDrawn(frame);
             if (shopWalk) shopWalk->OnScreenDrawn(frame);
+            if (cardWalk) cardWalk->OnScreenDrawn(frame);
         };
     } else if (walk) {
-        output.onScreenDrawn = [&walk, &shopWalk](const PixelBuffer& frame) {
+        output.onScreenDrawn = [&walk, &shopWalk, &cardWalk](const PixelBuffer& frame) {
             walk->OnScreenDrawn(frame);
             if (shopWalk) shopWalk->OnScreenDrawn(frame);
+            if (cardWalk) cardWalk->OnScreenDrawn(frame);
         };
     }
 
@@ -207,6 +218,8 @@ int Run(const CommandLine& cmd) {
         failure = "the start-up walk did not reach home" + (walk->failure().empty() ? "" : ": " + walk->failure());
     else if (shopWalk && !shopWalk->succeeded())
         failure = "the shop walk did not finish" + (shopWalk->failure().empty() ? "" : ": " + shopWalk->failure());
+    else if (cardWalk && !cardWalk->succeeded())
+        failure = "the card walk did not finish" + (cardWalk->failure().empty() ? "" : ": " + cardWalk->failure());
     if (!failure.empty()) {
         std::fflush(stdout);
         std::fprintf(stderr, "client: start-up failed: %s\n", failure.c_str());

@@ -286,17 +286,6 @@ namespace {
 
 using namespace CardViewKit;
 
-// A downloaded picture of a fixed size centred at (x, y), drawn by a raw
-// image (the loader keeps the raw image's size).
-GameImageView* Picture(const std::string& name, SceneObject* parent, float x, float y, float w, float h) {
-    SceneObject* o = Box(name, parent, x, y, w, h);
-    auto* view = o->AddComponent<GameImageView>();
-    auto* raw = Box("Texture", o, 0, 0, w, h)->AddComponent<RawImage>();
-    raw->SetRaycastTarget(false);
-    view->targetTexture = Handle<RawImage>(raw);
-    return view;
-}
-
 SpriteAtlasUV* Mark(const std::string& name, SceneObject* parent, float x, float y) {
     SceneObject* o = Box(name, parent, x, y, 30, 30);
     o->AddComponent<Image>()->SetRaycastTarget(false);

@@ -241,6 +241,7 @@ T* Place(SceneObject* parent, float x, float y) {
 
 SceneObject* BuildModal(SceneObject* parent) {
     SceneObject* root = SceneObject::CreateRect("CardEnhanceResultModal", parent);
+    ModalCanvas(root);
     root->rect()->SetAnchorMin({0, 0});
     root->rect()->SetAnchorMax({1, 1});
     root->rect()->SetSizeDelta({0, 0});

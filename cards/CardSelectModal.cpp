@@ -114,14 +114,7 @@ void CardSelectModalController::ShowList() {
 
 void CardSelectModalController::ShowLabels() {
     if (!sortFilterLogic) return;
-    const auto& names = CardSortFilterConfig::CARD_SORT_TYPE_NAME();
-    auto name = names.find(sortFilterLogic->sortType());
-    if (Text* t = txtSortName.Get()) t->SetText(name == names.end() ? "" : name->second);
-    const auto& orders = DEFINE_APP::COMMON::SORT_ORDER_NAME();
-    auto order = orders.find(sortFilterLogic->sortOder() == DEFINE_APP::COMMON::SORT_ORDER::ASCEND
-                                 ? DEFINE_APP::COMMON::SORT_ORDER::ASCEND
-                                 : DEFINE_APP::COMMON::SORT_ORDER::DESCEND);
-    if (Text* t = txtOrderName.Get()) t->SetText(order == orders.end() ? "" : order->second);
+    ShowSortLabels(*sortFilterLogic, txtSortName.Get(), txtOrderName.Get());
 }
 
 const FieldTable& CardSelectModalController::Fields() {
@@ -140,6 +133,7 @@ using namespace CardViewKit;
 
 SceneObject* BuildModal(SceneObject* parent) {
     SceneObject* root = SceneObject::CreateRect("CardSelectModal", parent);
+    ModalCanvas(root);
     root->rect()->SetAnchorMin({0, 0});
     root->rect()->SetAnchorMax({1, 1});
     root->rect()->SetSizeDelta({0, 0});

@@ -272,6 +272,7 @@ SceneObject* BuildFilterToggle(SceneObject* parent) {
 
 SceneObject* BuildModal(SceneObject* parent) {
     SceneObject* root = SceneObject::CreateRect("CardSortFilterModal", parent);
+    ModalCanvas(root);
     root->rect()->SetAnchorMin({0, 0});
     root->rect()->SetAnchorMax({1, 1});
     root->rect()->SetSizeDelta({0, 0});
@@ -325,4 +326,15 @@ void CardSortFilterModalController::RegisterTemplate(TemplateRegistry& templates
     CardFilterToggleDataView::RegisterTemplate(templates);
     if (!templates.Contains(CardSortFilterModalDisplayOption::kPrefabPath))
         templates.Register(CardSortFilterModalDisplayOption::kPrefabPath, BuildModal);
+}
+
+void ShowSortLabels(const CardSortFilterLogic& logic, Text* sortName, Text* orderName) {
+    const auto& names = CardSortFilterConfig::CARD_SORT_TYPE_NAME();
+    auto name = names.find(logic.sortType());
+    if (sortName != nullptr) sortName->SetText(name == names.end() ? "" : name->second);
+    const auto& orders = DEFINE_APP::COMMON::SORT_ORDER_NAME();
+    auto order = orders.find(logic.sortOder() == DEFINE_APP::COMMON::SORT_ORDER::ASCEND
+                                 ? DEFINE_APP::COMMON::SORT_ORDER::ASCEND
+                                 : DEFINE_APP::COMMON::SORT_ORDER::DESCEND);
+    if (orderName != nullptr) orderName->SetText(order == orders.end() ? "" : order->second);
 }

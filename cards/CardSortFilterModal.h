@@ -111,3 +111,7 @@ public:
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(CardSortFilterModalController)
 };
+
+// The labels of a list's sort button (the sort type's name) and order
+// button (ascending or descending); an absent label is skipped.
+void ShowSortLabels(const CardSortFilterLogic& logic, Text* sortName, Text* orderName);

@@ -1,7 +1,12 @@
 #include "cards/CardViewKit.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Canvas.h"
 #include "net/image/GameImageView.h"
+#include "ui/basic/ButtonComponent.h"
 
 namespace CardViewKit {
 
@@ -64,6 +69,49 @@ Image* Bar(const std::string& name, SceneObject* parent, float x, float y, float
     bar->SetFillOrigin(0);
     bar->SetFillAmount(0);
     return bar;
+}
+
+GameImageView* Picture(const std::string& name, SceneObject* parent, float x, float y, float w, float h) {
+    SceneObject* o = Box(name, parent, x, y, w, h);
+    auto* view = o->AddComponent<GameImageView>();
+    auto* raw = Box("Texture", o, 0, 0, w, h)->AddComponent<RawImage>();
+    raw->SetRaycastTarget(false);
+    view->targetTexture = Handle<RawImage>(raw);
+    return view;
+}
+
+void FitToBox(GameImageView* v) {
+    RawImage* raw = v ? v->targetTexture.Get() : nullptr;
+    if (raw == nullptr || v->textureSize.x <= 0 || v->textureSize.y <= 0) return;
+    const Vector2 box = v->object()->rect()->sizeDelta();
+    const float scale = std::min(box.x / v->textureSize.x, box.y / v->textureSize.y);
+    raw->object()->transform()->SetLocalScale({scale, scale, 1});
+}
+
+ButtonComponent* FlatButton(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
+                            const std::string& caption, Color color, int fontSize) {
+    Image* plate = Panel(name, parent, x, y, w, h, color, true);
+    auto* button = plate->object()->AddComponent<ButtonComponent>();
+    Label("Caption", plate->object(), 0, 0, w - 8, h, caption, fontSize, Color::white());
+    return button;
+}
+
+Text* ButtonLabel(ButtonComponent* button) {
+    if (button == nullptr) return nullptr;
+    for (SceneObject* child : button->object()->children())
+        if (child->name() == "Caption") return child->GetComponent<Text>();
+    return nullptr;
+}
+
+void ModalCanvas(SceneObject* root) {
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(550);
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1200, 750};
+    scaler->matchWidthOrHeight = 1;
+    root->AddComponent<GraphicRaycaster>();
 }
 
 }  // namespace CardViewKit

@@ -11,6 +11,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
+class ButtonComponent;
 class GameImageView;
 
 namespace CardViewKit {
@@ -38,6 +39,22 @@ SceneObject* Badge(const std::string& name, SceneObject* parent, float x, float 
 // A downloaded picture on the object: a texture that takes no touches and
 // the view that loads it.
 GameImageView* PictureView(SceneObject* o);
+// A downloaded picture of a fixed size centred at (x, y), drawn by a raw
+// image (the loader keeps the raw image's size).
+GameImageView* Picture(const std::string& name, SceneObject* parent, float x, float y, float w, float h);
+// A loaded picture keeps its file's pixel size; this scales it to fit the
+// view's box (after a successful load).
+void FitToBox(GameImageView* view);
+// A flat button with a caption; the plate is the button's graphic, so it
+// greys when the button is switched off.
+ButtonComponent* FlatButton(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
+                            const std::string& caption, Color color, int fontSize = 22);
+// The caption label of a button made by FlatButton.
+Text* ButtonLabel(ButtonComponent* button);
+// Makes a modal's root a screen canvas of its own (above the pages, below the
+// system dialogs) that takes touches, so the modal draws wherever it is
+// opened.
+void ModalCanvas(SceneObject* root);
 // A horizontally filled bar image (fill from the left).
 Image* Bar(const std::string& name, SceneObject* parent, float x, float y, float w, float h, Color color);
 

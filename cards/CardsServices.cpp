@@ -35,4 +35,8 @@ MasterOpenEventSource& MasterOpenEventSource::Instance() {
 
 void CardsServices::FillDefaults(CardsServices& s) { s.openEvents = &MasterOpenEventSource::Instance(); }
 
-std::vector<ServiceSlotInfo> CardsServices::Slots() const { return {DescribeSlot("cards.openEvents", openEvents)}; }
+std::vector<ServiceSlotInfo> CardsServices::Slots() const {
+    return {DescribeSlot("cards.openEvents", openEvents),
+            DescribeHook("cards.startCharaStory", startCharaStory,
+                         "story (the adventure start of a chara story; the card detail says stories cannot play yet)")};
+}

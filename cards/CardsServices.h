@@ -5,6 +5,7 @@
 // what replaces it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,10 @@ public:
 
 struct CardsServices : LayerServices<CardsServices> {
     IOpenEventSource* openEvents = nullptr;
+    // Plays a chara story (the story player's adventure start with the chara
+    // story type); empty until the story layer fills it, and the card detail
+    // then says that stories cannot be played yet.
+    std::function<void(int32_t charaStoryId)> startCharaStory;
 
     static void FillDefaults(CardsServices& s);
     std::vector<ServiceSlotInfo> Slots() const;

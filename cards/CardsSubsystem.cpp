@@ -6,6 +6,11 @@
 #include "cards/CardParameterDataView.h"
 #include "cards/CardSelectModal.h"
 #include "cards/CardSortFilterModal.h"
+#include "cards/CardAlbumPanel.h"
+#include "cards/CardDetailPanel.h"
+#include "cards/CardEnhancePanel.h"
+#include "cards/CardTopPanels.h"
+#include "cards/CharaStandViews.h"
 #include "cards/ModalViews.h"
 #include "engine/core/ComponentTypes.h"
 
@@ -24,6 +29,18 @@ void Register(TemplateRegistry& templates) {
     ComponentTypes::Register<Performances::CardEnhanceSuccessPatternParam>("CardEnhanceSuccessPatternParam");
     ComponentTypes::Register<TextModalLabel>("TextModalLabel");
     ComponentTypes::Register<PressModalButton>("PressModalButton");
+    ComponentTypes::Register<CharaStandDataView>("CharaStandDataView");
+    ComponentTypes::Register<CharaStandBalloonDataView>("CharaStandBalloonDataView");
+    ComponentTypes::Register<CharaMassageDataView>("CharaMassageDataView");
+    ComponentTypes::Register<CharaCostumeDataView>("CharaCostumeDataView");
+    ComponentTypes::Register<CardTopPanelController>("CardTopPanelController");
+    ComponentTypes::Register<CardListPanelController>("CardListPanelController");
+    ComponentTypes::Register<CardEnhancePanelController>("CardEnhancePanelController");
+    ComponentTypes::Register<EnhanceItemDataView>("EnhanceItemDataView");
+    ComponentTypes::Register<CardDetailPanelController>("CardDetailPanelController");
+    ComponentTypes::Register<CardDetailDataView>("CardDetailDataView");
+    ComponentTypes::Register<CardStoryBtnDataView>("CardStoryBtnDataView");
+    ComponentTypes::Register<CardAlbumPanelController>("CardAlbumPanelController");
     CardDataView::RegisterTemplate(templates);
     CardDataViewM::RegisterTemplate(templates);
     CardParameterDataView::RegisterTemplate(templates);
@@ -31,6 +48,15 @@ void Register(TemplateRegistry& templates) {
     CardExpMeterAnimationDataView::RegisterTemplate(templates);
     CardSelectModalController::RegisterTemplate(templates);
     CardEnhanceResultModalController::RegisterTemplate(templates);
+    CharaStandDataView::RegisterTemplate(templates);
+    CharaStandBalloonDataView::RegisterTemplate(templates);
+    CharaMassageDataView::RegisterTemplate(templates);
+    CharaCostumeDataView::RegisterTemplate(templates);
+    CardTopPanelController::RegisterTemplate(templates);
+    CardListPanelController::RegisterTemplate(templates);
+    CardEnhancePanelController::RegisterTemplate(templates);
+    CardDetailPanelController::RegisterTemplate(templates);
+    CardAlbumPanelController::RegisterTemplate(templates);
 }
 
 }  // namespace CardsSubsystem

@@ -94,6 +94,8 @@ std::shared_ptr<PanelDisplayOption> AppDisplayOptions::GetPanelDisplayOption(PAN
         case PANEL_ID::CARD_TOP: return std::make_shared<CardTopPanelDisplayOption>(param);
         case PANEL_ID::DECK_EDIT: return std::make_shared<DeckEditPanelDisplayOption>(param);
         case PANEL_ID::CARD_LIST: return std::make_shared<CardListPanelDisplayOption>(param);
+        case PANEL_ID::CARD_ENHANCE: return std::make_shared<CardEnhancePanelDisplayOption>(param);
+        case PANEL_ID::CARD_AWAKENING: return std::make_shared<CardAwakeningPanelDisplayOption>(param);
         case PANEL_ID::CARD_ALBUM: return std::make_shared<CardAlbumPanelDisplayOption>(param);
         case PANEL_ID::CARD_DETAIL: return std::make_shared<CardDetailPanelDisplayOption>(param);
         case PANEL_ID::PVP_TOP: return std::make_shared<PvpTopPanelDisplayOption>(param);

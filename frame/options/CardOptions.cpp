@@ -8,4 +8,5 @@ CharaProfilePanelDisplayOption::CharaProfilePanelDisplayOption(const AppDataPtr&
 
 CardDetailPanelDisplayOption::CardDetailPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {
     cardId = OptionTree::Int(param, "card_id", 0);
+    isShowButtons = false;
 }

@@ -15,11 +15,41 @@ public:
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_TOP; }
 };
 
+// The three views of the card list; TAB_MAX while none is chosen yet.
+enum class CARD_LIST_VIEW_STATE : int32_t { VIEW_ENHANCE = 0, VIEW_AWAKENING = 1, VIEW_ALL = 2, TAB_MAX = 3 };
+
+// A card list opened by panel id (the parameter tree) shows VIEW_ENHANCE.
 class CardListPanelDisplayOption : public PanelDisplayOption {
 public:
     CardListPanelDisplayOption() = default;
+    explicit CardListPanelDisplayOption(CARD_LIST_VIEW_STATE viewState) : viewState(viewState) {}
     explicit CardListPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_LIST; }
+
+    CARD_LIST_VIEW_STATE viewState = CARD_LIST_VIEW_STATE::VIEW_ENHANCE;
+};
+
+// The enhancement of one card; opened from the parameter tree it names no
+// card (0).
+class CardEnhancePanelDisplayOption : public PanelDisplayOption {
+public:
+    explicit CardEnhancePanelDisplayOption(int32_t cardId) : cardId(cardId) {}
+    explicit CardEnhancePanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_ENHANCE; }
+    bool isHighFrameRate() const override { return true; }
+
+    int32_t cardId = 0;
+};
+
+// The awakening of one card; opened from the parameter tree it names no
+// card (0).
+class CardAwakeningPanelDisplayOption : public PanelDisplayOption {
+public:
+    explicit CardAwakeningPanelDisplayOption(int32_t cardId) : cardId(cardId) {}
+    explicit CardAwakeningPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_AWAKENING; }
+
+    int32_t cardId = 0;
 };
 
 class CardAlbumPanelDisplayOption : public PanelDisplayOption {
@@ -29,17 +59,31 @@ public:
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_ALBUM; }
 };
 
-// The card detail of one card; the back step returns to beforePanelId
-// (NONE, panel id 1: the previous panel).
+// The card detail of one card, from the player's record or from the master
+// row in its initial or final state; beforePanelId names the panel it was
+// opened from (CARD_LIST clears the card's new badge).
 class CardDetailPanelDisplayOption : public PanelDisplayOption {
 public:
+    // Master data shows the final state only when both flags are set.
+    CardDetailPanelDisplayOption(int32_t cardId, bool useMasterData, bool isShowMaxLv, bool isShowButtons)
+        : cardId(cardId),
+          useMasterData(useMasterData),
+          isShowMaxLv(isShowMaxLv && useMasterData),
+          isShowButtons(isShowButtons) {}
+    // The player's data with the buttons.
     CardDetailPanelDisplayOption(int32_t cardId, DEFINE_APP::PANEL_ID beforePanelId)
         : cardId(cardId), beforePanelId(beforePanelId) {}
-    // "card_id" when present.
+    // Master data with the buttons.
+    CardDetailPanelDisplayOption(int32_t cardId, bool isShowMaxLv)
+        : cardId(cardId), useMasterData(true), isShowMaxLv(isShowMaxLv) {}
+    // "card_id" when present; the player's data without buttons.
     explicit CardDetailPanelDisplayOption(const AppDataPtr& param);
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CARD_DETAIL; }
 
     int32_t cardId = 0;
+    bool useMasterData = false;
+    bool isShowMaxLv = false;
+    bool isShowButtons = true;
     DEFINE_APP::PANEL_ID beforePanelId = DEFINE_APP::PANEL_ID::NONE;
 };
 

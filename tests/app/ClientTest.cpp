@@ -179,6 +179,34 @@ TEST(ClientExecutable, WalksTheShopThroughTheGateAPurchaseAndARestore) {
         EXPECT_TRUE(std::filesystem::exists(dir / "shots" / shot)) << shot;
     std::filesystem::remove_all(dir);
 }
+
+// From home through the card page by touches: the lists, a card's detail, one
+// card's enhancement to the level cap (which takes the player back to the
+// list) and the album, over the loopback stand-in.
+TEST(ClientExecutable, WalksTheCardPageByTouches) {
+    auto dir = TempDir("client-cards");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult run = RunClient("--walk cards --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                              (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("walk: went through the card page"), std::string::npos) << run.output;
+    // One picture per screen in order; a screen passed on the way (the panel
+    // between the confirmation and the result) may add one more.
+    std::vector<std::string> screens;
+    for (const std::string& shot : Pictures(dir / "shots"))
+        if (shot.rfind("cards-", 0) == 0) screens.push_back(shot.substr(9, shot.size() - 13));
+    size_t at = 0;
+    for (const char* want :
+         {"card-top", "card-list-all", "card-detail", "card-list-all", "card-top", "card-list-enhance", "card-enhance",
+          "card-enhance-chosen", "card-enhance-confirm", "card-enhance-result", "card-list-enhance",
+          "card-list-awakening", "card-top", "card-album", "card-album-all"}) {
+        while (at < screens.size() && screens[at] != want) ++at;
+        EXPECT_LT(at, screens.size()) << want << " missing, run:\n" << run.output;
+        ++at;
+    }
+    std::filesystem::remove_all(dir);
+}
 #endif
 
 TEST(ClientExecutable, HelpAndBadArguments) {

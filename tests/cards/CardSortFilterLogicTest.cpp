@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/cards/StoredUserValue.h"
+
 #include "data/kvs/AppKvsLocal.h"
 #include "data/tree/AppJson.h"
 #include "model/user/UserCardData.h"
@@ -33,16 +35,7 @@ protected:
         for (const auto& c : list) ids.push_back(c->card_id());
         return ids;
     }
-    // The stored member of the user document as text, none when absent.
-    static std::optional<std::string> Stored(const std::string& key) {
-        AppDataPtr row = UserSqlite::instance().GetDataBySQL("SELECT value FROM l_kvs WHERE \"key\" = ? AND tag = ?",
-                                                             {}, {"user", ""});
-        if (!row || !row->ContainsKey("value")) return std::nullopt;
-        const AppValue doc = AppJson::Parse(row->Item("value")->String().value_or(""));
-        const AppValue* v = doc.map() ? doc.map()->find(key) : nullptr;
-        if (!v || !v->text()) return std::nullopt;
-        return *v->text();
-    }
+    static std::optional<std::string> Stored(const std::string& key) { return card_test::StoredUserValue(key); }
 };
 
 TEST_F(CardSortFilterLogicTest, NothingStoredSortsByCharaAscendingWithoutFilters) {

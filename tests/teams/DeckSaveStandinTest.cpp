@@ -4,34 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/platform/AppFile.h"
 #include "model/user/UserDataPack.h"
-#include "standin/StandinTestSupport.h"
+#include "standin/StandinWorldTest.h"
 #include "teams/DeckEditApi.h"
 #include "teams/DeckEditInfo.h"
-#include "tests/model/user/UserTestSupport.h"
 
 using namespace standin_test;
 
 namespace {
 
-class DeckSaveStandinTest : public user_test::UserTest {
+class DeckSaveStandinTest : public StandinWorldTest {
 protected:
     void SetUp() override {
-        UserTest::SetUp();
-        for (const auto& f : std::filesystem::directory_iterator(Fixtures() + "/master")) {
-            if (f.path().extension() != ".json") continue;
-            WriteTable(f.path().stem().string(), AppFile::ReadAllText(f.path().string()));
-        }
-        StandinServer::Options o;
-        o.fixturesDir = Fixtures();
-        o.secrets = secrets_;
-        o.encrypted = false;
-        o.fixedTime = "2026-12-26 12:00:00";
-        server_ = std::make_unique<StandinServer>(o);
-        http_ = std::make_unique<Http>(server_->Start());
+        StandinWorldTest::SetUp();
         AppDataPtr login =
             Call("auth/login", Obj({{"uuid", UserDataPack::GetUuid()}, {"new_uuid_flg", UserDataPack::newUuidFlg()}}),
                  {}, "");
@@ -41,23 +26,7 @@ protected:
                    pack().authKey),
               {"user_chara", "user_card", "user_deck", "user_param_leader"});
     }
-    void TearDown() override {
-        http_.reset();
-        server_.reset();
-        UserTest::TearDown();
-    }
     static UserDataPack& pack() { return UserDataPack::instance(); }
-    AppDataPtr Call(const std::string& command, AppValue params, std::vector<std::string> tables,
-                    const std::string& key) {
-        Envelope e;
-        e.command = command;
-        e.salt = secrets_.signatureSalt;
-        e.params = std::move(params);
-        e.userTables = std::move(tables);
-        httplib::Result r = http_->Call(e, key);
-        EXPECT_TRUE(r);
-        return r ? MiniJsonData::Deserialize(r->body) : nullptr;
-    }
     // Returns the answer's status.
     static int32_t Merge(const AppDataPtr& answer, const std::vector<std::string>& tables) {
         if (!answer) return -1;
@@ -71,10 +40,6 @@ protected:
         params.map()->set("deck", DeckEditApi::EditedDecks(edits));
         return params;
     }
-
-    AppSecrets secrets_ = DevSecrets();
-    std::unique_ptr<StandinServer> server_;
-    std::unique_ptr<Http> http_;
 };
 
 TEST_F(DeckSaveStandinTest, SavedTeamsLeaveNothingEdited) {

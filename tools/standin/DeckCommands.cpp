@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "tools/standin/StandinRows.h"
 #include "tools/standin/StandinServer.h"
 
 namespace StandinDeckCommands {
@@ -25,16 +26,7 @@ std::optional<int32_t> IntIn(const AppMap* m, const std::string& key) {
 
 std::optional<int32_t> Int(const AppValue& object, const std::string& key) { return IntIn(object.map(), key); }
 
-AppList* Rows(StandinUser& user, const char* table) {
-    AppMap* tables = user.tables.map();
-    if (!tables) return nullptr;
-    AppValue* rows = tables->find(table);
-    if (!rows) {
-        tables->set(table, AppValue::NewList());
-        rows = tables->find(table);
-    }
-    return rows->list();
-}
+using StandinRows::Rows;
 
 AppMap* DeckRow(StandinUser& user, int32_t deckNo) {
     AppList* rows = Rows(user, "user_deck");
@@ -52,12 +44,7 @@ std::set<int32_t> Held(StandinUser& user, const char* table, const char* key) {
     return ids;
 }
 
-StandinAnswer Refuse(const std::string& message) {
-    StandinAnswer a;
-    a.status = 400;
-    a.message = message;
-    return a;
-}
+using StandinRows::Refuse;
 
 std::string SlotKey(int n, const char* field) { return "slot" + std::to_string(n) + "_" + field; }
 

@@ -1,4 +1,5 @@
 #include "tools/standin/StandinServer.h"
+#include "tools/standin/CardCommands.h"
 #include "tools/standin/DeckCommands.h"
 #include "tools/standin/MissionCommands.h"
 #include "tools/standin/PresentCommands.h"
@@ -105,6 +106,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinRoomCommands::Install(*this, options_.fixturesDir);
     StandinShopCommands::Install(*this, secrets_.storeReceiptTestKey);
     StandinMissionCommands::Install(*this);
+    StandinCardCommands::Install(*this);
     InstallStartupCommands();
 }
 
@@ -425,6 +427,15 @@ void StandinServer::HandleApi(const httplib::Request& req, httplib::Response& re
                 tables.map()->set(*name.text(), rows ? AppJson::Parse(AppJson::Serialize(*rows)) : AppValue::NewList());
             }
             c.set("user_table_data", tables);
+        }
+        // The rows of the tables the command changed, as the game server sends
+        // them: merged into what the client holds already.
+        if (!answer.updatedTables.empty()) {
+            AppValue updates = AppValue::NewMap();
+            for (const std::string& name : answer.updatedTables)
+                if (const AppValue* rows = user.tables.map()->find(name))
+                    updates.map()->set(name, AppJson::Parse(AppJson::Serialize(*rows)));
+            c.set("user_table_data_update", updates);
         }
     });
     if (fault) ApplyEnvelopeFault(*fault, c);

@@ -26,6 +26,7 @@
 
 #include "BuildPaths.h"
 #include <atomic>
+#include <vector>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -62,6 +63,9 @@ struct StandinAnswer {
     int32_t status = 200;
     std::string message;
     std::string code;
+    // User tables the command changed; their rows travel in
+    // "user_table_data_update" whether or not the request asked for them.
+    std::vector<std::string> updatedTables;
 };
 
 class StandinServer {

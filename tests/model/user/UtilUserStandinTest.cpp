@@ -92,7 +92,7 @@ TEST_F(UtilUserStandinTest, WholeAnswerMergesIntoEveryTable) {
     EXPECT_FALSE(deck->slotInfoDic().at(4)->isSet());
     EXPECT_GT(deck->totalStatus(), 0);
     EXPECT_EQ(deck->slotInfoDic().at(1)->main(), pack.card().at(10011001));
-    EXPECT_EQ(pack.userItemDic().size(), 2u);
+    EXPECT_EQ(pack.userItemDic().size(), 4u);  // two everyday items and two enhancement items
     ASSERT_TRUE(pack.favoriteDeck());
     EXPECT_EQ(pack.favoriteDeck()->useSlotList().size(), 2u);
     ASSERT_TRUE(pack.leaderCardPram());

@@ -1,0 +1,186 @@
+#include "app/CardWalk.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <utility>
+
+#include "app/StartupWalk.h"
+#include "cards/CardAlbumPanel.h"
+#include "cards/CardEnhancePanel.h"
+#include "cards/CardEnhanceResult.h"
+#include "cards/CardTopPanels.h"
+#include "engine/core/SceneObject.h"
+#include "engine/frame/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/FrameOutput.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/core/AppMonoManager.h"
+#include "frame/core/SceneMonoManager.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "frame/nav/PageMonoManager.h"
+#include "frame/options/CardOptions.h"
+#include "net/access/AccessMonoManager.h"
+
+namespace {
+
+struct Move {
+    const char* screen;  // what must be on top
+    const char* tap;     // the object tapped there (its name, or the start of it); null: the end
+};
+
+const Move kMoves[] = {{"card-top", "BtnCardList"},
+                       {"card-list-all", "CardDataView"},
+                       {"card-detail", "BtnBack"},
+                       {"card-list-all", "BtnBack"},
+                       {"card-top", "BtnCardEnhanceAwakening"},
+                       {"card-list-enhance", "CardDataView"},
+                       {"card-enhance", "BtnAuto"},
+                       {"card-enhance-chosen", "BtnEnhanceExec"},
+                       {"card-enhance-confirm", "BtnDone"},
+                       {"card-enhance-result", "BtnClose"},
+                       {"card-list-enhance", "TabAwakening"},
+                       {"card-list-awakening", "BtnBack"},
+                       {"card-top", "BtnCardAlbum"},
+                       {"card-album", "BtnOwnOnly"},
+                       {"card-album-all", nullptr}};
+
+// The first active object whose name starts with `prefix` (list cells carry
+// a numbered suffix).
+SceneObject* FindActive(SceneObject* root, std::string_view prefix) {
+    if (root == nullptr || !root->activeInHierarchy()) return nullptr;
+    if (root->name().rfind(prefix, 0) == 0) return root;
+    for (SceneObject* child : root->children())
+        if (SceneObject* hit = FindActive(child, prefix)) return hit;
+    return nullptr;
+}
+
+bool Settled() {
+    AppMonoManager* app = AppMgrs::app();
+    if (app == nullptr || app->isSceneSwitching()) return false;
+    AccessMonoManager* queue = AppMgrs::access();
+    return !(queue && queue->isProcess()) && !app->IsProcess(false, true, true);
+}
+
+}  // namespace
+
+CardWalk::CardWalk(Engine& engine, FrameOutput& output, Options options)
+    : engine_(engine), output_(output), options_(std::move(options)) {
+    if (!options_.screenshotDir.empty()) std::filesystem::create_directories(options_.screenshotDir);
+}
+
+std::string CardWalk::CurrentScreen() {
+    PageMonoManager* page = AppMgrs::page();
+    if (page == nullptr) return "";
+    ModalMonoManager* modals = AppMgrs::modal();
+    ModalController* top = modals ? modals->topModal() : nullptr;
+    switch (page->currentPanelId()) {
+        case DEFINE_APP::PANEL_ID::CARD_TOP: return "card-top";
+        case DEFINE_APP::PANEL_ID::CARD_DETAIL: return "card-detail";
+        case DEFINE_APP::PANEL_ID::CARD_LIST: {
+            auto* list = dynamic_cast<CardListPanelController*>(page->currentPanelCtrl());
+            if (list == nullptr) return "";
+            switch (list->viewState) {
+                case CARD_LIST_VIEW_STATE::VIEW_ALL: return "card-list-all";
+                case CARD_LIST_VIEW_STATE::VIEW_ENHANCE: return "card-list-enhance";
+                case CARD_LIST_VIEW_STATE::VIEW_AWAKENING: return "card-list-awakening";
+                default: return "";
+            }
+        }
+        case DEFINE_APP::PANEL_ID::CARD_ENHANCE: {
+            if (auto* result = dynamic_cast<CardEnhanceResultModalController*>(top))
+                return result->baseStatus == BASE_STATUS::DID_APPEAR ? "card-enhance-result" : "";
+            if (top != nullptr) return top->baseStatus == BASE_STATUS::DID_APPEAR ? "card-enhance-confirm" : "";
+            auto* panel = dynamic_cast<CardEnhancePanelController*>(page->currentPanelCtrl());
+            if (panel == nullptr) return "";
+            return panel->addTotalExp > 0 ? "card-enhance-chosen" : "card-enhance";
+        }
+        case DEFINE_APP::PANEL_ID::CARD_ALBUM: {
+            auto* album = dynamic_cast<CardAlbumPanelController*>(page->currentPanelCtrl());
+            if (album == nullptr) return "";
+            return album->isOwnOnly ? "card-album" : "card-album-all";
+        }
+        default: return "";
+    }
+}
+
+void CardWalk::Finish(bool ok, std::string failure) {
+    finished_ = true;
+    succeeded_ = ok;
+    failure_ = std::move(failure);
+    if (ok) std::printf("walk: went through the card page\n");
+    else std::printf("walk: card walk failed: %s\n", failure_.c_str());
+    std::fflush(stdout);
+    engine_.RequestQuit();
+}
+
+void CardWalk::Step() {
+    if (finished_) return;
+    const int64_t frame = engine_.time().frameCount();
+    const double now = engine_.time().realtimeSinceStartup();
+    if (fingerUpFrame_ >= 0 && frame >= fingerUpFrame_) {
+        Input::instance().FingerUp(0, {fingerX_, fingerY_});
+        fingerUpFrame_ = -1;
+    }
+    if (!opened_) {
+        // The home footer is not built yet: the walk opens the card page itself.
+        opened_ = true;
+        screenSince_ = now;
+        std::printf("walk: opening the card page\n");
+        if (SceneMonoManager* scene = AppMgrs::scene()) scene->Next(std::make_shared<CardPageDisplayOption>(), true);
+        return;
+    }
+    const std::string screen = CurrentScreen();
+    if (screen != screen_ && !screen.empty()) {
+        std::printf("walk: on %s\n", screen.c_str());
+        std::fflush(stdout);
+        screen_ = screen;
+        screenSince_ = now;
+        shotTaken_ = false;
+        settledFrames_ = 0;
+    }
+    if (now - screenSince_ > options_.stallSeconds) {
+        Finish(false, "no progress on '" + screen_ + "' for " +
+                          std::to_string(static_cast<int>(options_.stallSeconds)) + " s");
+        return;
+    }
+    settledFrames_ = screen == screen_ && Settled() ? settledFrames_ + 1 : 0;
+    if (shotPending_ || fingerUpFrame_ >= 0 || settledFrames_ < 20) return;
+    if (!shotTaken_) {
+        shotTaken_ = true;
+        if (!options_.screenshotDir.empty()) {
+            char name[80];
+            std::snprintf(name, sizeof name, "cards-%02d-%s.png", ++shotIndex_, screen_.c_str());
+            shotName_ = name;
+            shotPending_ = true;
+            output_.RequestFrame();
+        }
+        return;
+    }
+    const int count = static_cast<int>(std::size(kMoves));
+    if (step_ + 1 < count && tapped_ && screen_ == kMoves[step_ + 1].screen) {
+        ++step_;
+        tapped_ = false;
+    }
+    if (step_ >= count || screen_ != kMoves[step_].screen) return;
+    if (kMoves[step_].tap == nullptr) {
+        Finish(true, "");
+        return;
+    }
+    // A press the screen ignored (a button not released yet) is tried again.
+    if (tapped_ && frame - lastTapFrame_ < 60) return;
+    SceneMonoManager* scene = AppMgrs::scene();
+    SceneObject* target = FindActive(scene ? scene->object() : nullptr, kMoves[step_].tap);
+    if (StartupWalk::FingerDownOn(target, fingerX_, fingerY_)) fingerUpFrame_ = frame + 2;
+    lastTapFrame_ = frame;
+    tapped_ = true;
+}
+
+void CardWalk::OnScreenDrawn(const PixelBuffer& frame) {
+    if (!shotPending_) return;
+    shotPending_ = false;
+    const std::string path = (std::filesystem::path(options_.screenshotDir) / shotName_).string();
+    WriteScreenshot(frame, path);
+    std::printf("walk: screenshot %s\n", path.c_str());
+    std::fflush(stdout);
+}

@@ -1,0 +1,264 @@
+#include "tools/standin/CardCommands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "base/text/DateTime.h"
+#include "data/tree/AppJson.h"
+#include "tools/standin/StandinRows.h"
+#include "tools/standin/StandinServer.h"
+
+namespace StandinCardCommands {
+
+namespace {
+
+std::optional<int64_t> IntOf(const AppValue* v) {
+    if (!v) return std::nullopt;
+    if (const auto* i = v->int32()) return *i;
+    if (const auto* l = v->int64()) return *l;
+    if (const auto* d = v->float64()) return static_cast<int64_t>(*d);
+    if (const auto* t = v->text()) {
+        try {
+            size_t used = 0;
+            const int64_t n = std::stoll(*t, &used);
+            if (used == t->size()) return n;
+        } catch (const std::exception&) {}
+    }
+    return std::nullopt;
+}
+
+std::optional<int64_t> ParseInt(const std::string& text) {
+    const AppValue v(text);
+    return IntOf(&v);
+}
+
+std::optional<int64_t> Field(const AppValue& row, const std::string& key) {
+    const AppMap* m = row.map();
+    return IntOf(m ? m->find(key) : nullptr);
+}
+
+double FloatField(const AppValue& row, const std::string& key) {
+    const AppMap* m = row.map();
+    const AppValue* v = m ? m->find(key) : nullptr;
+    if (!v) return 0;
+    if (const auto* d = v->float64()) return *d;
+    if (const auto* f = std::get_if<float>(&v->variant())) return *f;
+    return static_cast<double>(IntOf(v).value_or(0));
+}
+
+std::string TextField(const AppValue& row, const std::string& key) {
+    const AppMap* m = row.map();
+    const AppValue* v = m ? m->find(key) : nullptr;
+    return v && v->text() ? *v->text() : "";
+}
+
+using StandinRows::Refuse;
+using StandinRows::Rows;
+
+// The rows of a master table, parsed afresh (the tables may be replaced
+// while the server runs).
+std::vector<AppValue> MasterRows(SampleWorld& world, const std::string& table) {
+    std::vector<AppValue> rows;
+    std::optional<std::string> text = world.MasterText(table);
+    if (!text) return rows;
+    AppValue doc = AppJson::Parse(*text);
+    const AppMap* m = doc.map();
+    const AppValue* list = m ? m->find("list") : nullptr;
+    if (list && list->list())
+        for (const AppValue& row : *list->list()) rows.push_back(row);
+    return rows;
+}
+
+const AppValue* Find(const std::vector<AppValue>& rows, const std::string& key, int64_t id) {
+    for (const AppValue& row : rows)
+        if (Field(row, key) == id) return &row;
+    return nullptr;
+}
+
+AppMap* UserCard(StandinUser& user, int64_t cardId) {
+    if (AppList* rows = Rows(user, "user_card"))
+        for (AppValue& row : *rows)
+            if (Field(row, "card_id") == cardId) return row.map();
+    return nullptr;
+}
+
+// The player's item row, keyed "item_id" or "item_consume_id".
+AppMap* UserItem(StandinUser& user, int64_t itemId) {
+    if (AppList* rows = Rows(user, "user_item"))
+        for (AppValue& row : *rows)
+            if (Field(row, "item_id").value_or(Field(row, "item_consume_id").value_or(-1)) == itemId) return row.map();
+    return nullptr;
+}
+
+int64_t Get(const AppMap* m, const std::string& key) { return m ? IntOf(m->find(key)).value_or(0) : 0; }
+
+bool HasAttr(const std::string& specialIds, int64_t attr) {
+    std::stringstream ids(specialIds);
+    for (std::string id; std::getline(ids, id, ',');)
+        if (!id.empty() && ParseInt(id) == attr) return true;
+    return false;
+}
+
+struct Pattern {
+    int32_t type = 1;
+    double rate = 1;
+};
+
+// The open m_card_enhance row's weighted roll (campaign rows first); a plain
+// success when none is open.
+Pattern Roll(const std::vector<AppValue>& rows) {
+    const DateTime now = DateTime::Now();
+    const AppValue* open = nullptr;
+    for (const AppValue& row : rows) {
+        auto from = DateTime::TryParse(TextField(row, "open_date"));
+        auto to = DateTime::TryParse(TextField(row, "close_date"));
+        if (!from || !to || now < *from || !(now < *to)) continue;
+        if (!open || (Field(row, "is_campaign") == 1 && Field(*open, "is_campaign") != 1)) open = &row;
+    }
+    if (!open) return {};
+    const double weights[3] = {static_cast<double>(Field(*open, "normal_weight").value_or(0)),
+                               static_cast<double>(Field(*open, "big_weight").value_or(0)),
+                               static_cast<double>(Field(*open, "grand_weight").value_or(0))};
+    const double rates[3] = {FloatField(*open, "normal_rate"), FloatField(*open, "big_rate"),
+                             FloatField(*open, "grand_rate")};
+    const double total = weights[0] + weights[1] + weights[2];
+    if (total <= 0) return {};
+    static std::mt19937 random{std::random_device{}()};
+    double pick = std::uniform_real_distribution<double>(0, total)(random);
+    for (int i = 0; i < 3; ++i) {
+        if (pick < weights[i]) return {i + 1, rates[i] > 0 ? rates[i] : 1};
+        pick -= weights[i];
+    }
+    return {3, rates[2] > 0 ? rates[2] : 1};
+}
+
+StandinAnswer Enhance(StandinCommand& cmd) {
+    const AppMap* action = cmd.action.map();
+    const std::optional<int64_t> cardId = IntOf(action ? action->find("card_id") : nullptr);
+    const AppValue* itemIds = action ? action->find("item_ids") : nullptr;
+    if (!cardId || !itemIds || !itemIds->map() || itemIds->map()->empty())
+        return Refuse("card_id or item_ids is missing");
+    const std::vector<AppValue> cards = MasterRows(*cmd.world, "m_card");
+    const std::vector<AppValue> items = MasterRows(*cmd.world, "m_item_consume");
+    const std::vector<AppValue> curve = MasterRows(*cmd.world, "m_card_exp");
+    const std::vector<AppValue> configs = MasterRows(*cmd.world, "m_config");
+    const AppValue* mst = Find(cards, "card_id", *cardId);
+    if (!mst) return Refuse("no such card");
+    int64_t baseCoin = 0;
+    for (const AppValue& row : configs)
+        if (TextField(row, "config_key") == "CARD_ENHANCE_BASE_GAME_COIN")
+            baseCoin = ParseInt(TextField(row, "config_value")).value_or(0);
+    const Pattern pattern = Roll(MasterRows(*cmd.world, "m_card_enhance"));
+    StandinAnswer answer;
+    const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
+        AppMap* card = UserCard(user, *cardId);
+        if (!card) {
+            answer = Refuse("the player does not own the card");
+            return;
+        }
+        // Every entry is checked before anything changes.
+        std::map<int64_t, int64_t> use;
+        int64_t gain = 0, count = 0;
+        for (const auto& [key, value] : *itemIds->map()) {
+            const std::optional<int64_t> id = ParseInt(key);
+            const std::optional<int64_t> n = IntOf(&value);
+            const AppValue* item = id ? Find(items, "item_consume_id", *id) : nullptr;
+            AppMap* held = id ? UserItem(user, *id) : nullptr;
+            if (!n || *n <= 0 || !item || Field(*item, "item_category") != 7 || !held || Get(held, "item_qty") < *n) {
+                answer = Refuse("item " + key + " cannot be used");
+                return;
+            }
+            use[*id] = *n;
+            count += *n;
+            const bool special = HasAttr(TextField(*item, "special_ids"), Field(*mst, "attr").value_or(-1));
+            gain += *n * Field(*item, special ? "special_effect_value" : "effect_value").value_or(0);
+        }
+        const int64_t cost = count * Get(card, "lv") * baseCoin;
+        AppMap* param = user.param.map();
+        if (!param || Get(param, "game_coin") < cost) {
+            answer = Refuse("not enough coins");
+            return;
+        }
+        const int64_t expId = Field(*mst, "exp_id").value_or(0);
+        const int64_t maxLv = std::max<int64_t>(1, Get(card, "max_lv"));
+        std::map<int64_t, int64_t> need;  // level -> cumulative experience
+        for (const AppValue& row : curve)
+            if (Field(row, "exp_id") == expId)
+                need[Field(row, "card_lv").value_or(0)] = Field(row, "card_exp").value_or(0);
+        const int64_t added = static_cast<int64_t>(std::floor(static_cast<double>(gain) * pattern.rate));
+        int64_t exp = Get(card, "exp") + added;
+        if (need.count(maxLv)) exp = std::min(exp, need[maxLv]);
+        int64_t lv = Get(card, "lv");
+        while (lv < maxLv && need.count(lv + 1) && need[lv + 1] <= exp) ++lv;
+        card->set("exp", AppValue(exp));
+        card->set("lv", AppValue(lv));
+        // Stats on the line from the minimum at level 1 to the maximum at the cap.
+        const double t = maxLv > 1 ? static_cast<double>(lv - 1) / static_cast<double>(maxLv - 1) : 1;
+        for (const char* stat : {"hp", "atk", "def", "spd"}) {
+            const int64_t lo = Field(*mst, std::string("min_") + stat).value_or(0);
+            const int64_t hi = Field(*mst, std::string("max_") + stat).value_or(lo);
+            card->set(stat, AppValue(static_cast<int64_t>(std::llround(lo + (hi - lo) * t))));
+        }
+        for (const auto& [id, n] : use) {
+            AppMap* held = UserItem(user, id);
+            held->set("item_qty", AppValue(Get(held, "item_qty") - n));
+        }
+        param->set("game_coin", AppValue(Get(param, "game_coin") - cost));
+        AppValue cardExp = AppValue::NewMap();
+        cardExp.map()->set(std::to_string(*cardId), AppValue(added));
+        AppValue result = AppValue::NewMap();
+        result.map()->set("card_exp", std::move(cardExp));
+        result.map()->set("success_type", AppValue(pattern.type));
+        answer.action.map()->set("result", std::move(result));
+        answer.updatedTables = {"user_card", "user_item"};
+    });
+    if (!known) return Refuse("unknown auth key");
+    return answer;
+}
+
+// The shown illustration: 0, or one that an evolution step the card has taken
+// unlocked ("card_illust" rows of m_card_evolve).
+StandinAnswer ChangeIllust(StandinCommand& cmd) {
+    const AppMap* action = cmd.action.map();
+    const std::optional<int64_t> cardId = IntOf(action ? action->find("card_id") : nullptr);
+    const std::optional<int64_t> type = IntOf(action ? action->find("illust_type") : nullptr);
+    if (!cardId || !type) return Refuse("card_id or illust_type is missing");
+    const std::vector<AppValue> evolve = MasterRows(*cmd.world, "m_card_evolve");
+    StandinAnswer answer;
+    const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
+        AppMap* card = UserCard(user, *cardId);
+        if (!card) {
+            answer = Refuse("the player does not own the card");
+            return;
+        }
+        bool unlocked = *type == 0;
+        for (const AppValue& row : evolve)
+            if (Field(row, "card_id") == *cardId && TextField(row, "type") == "card_illust" &&
+                Field(row, "evolve_count").value_or(99) <= Get(card, "evolve_count") &&
+                Field(row, "target_id") == *type)
+                unlocked = true;
+        if (!unlocked) {
+            answer = Refuse("the illustration is not unlocked");
+            return;
+        }
+        card->set("illust_type", AppValue(*type));
+        answer.updatedTables = {"user_card"};
+    });
+    if (!known) return Refuse("unknown auth key");
+    return answer;
+}
+
+}  // namespace
+
+void Install(StandinServer& server) {
+    server.SetCommandHandler("card/enhance", Enhance);
+    server.SetCommandHandler("card/illust/change", ChangeIllust);
+}
+
+}  // namespace StandinCardCommands
