@@ -27,8 +27,12 @@ const char* CommandLine::Usage() {
            "  --server URL         the game and content server (for example http://127.0.0.1:8080)\n"
            "  --security-file FILE the deployment's security settings\n"
            "  --walk startup       tap through splash, title, agreement, login and prepare to home; fails if stalled\n"
-           "  --walk tutorial      the same, then through the tutorial to home once it is over\n"
-           "  --walk shop          the start-up walk, then the shop from home: the birthday gate, a purchase and a restore\n"
+           "  --walk tutorial      the same, then through the tutorial to home once it is over
+"
+           "  --walk shop          the start-up walk, then the shop from home: the birthday gate, a purchase and a restore
+"
+           "  --walk home          the start-up walk, then the home screen: news, next character, idle zoom, profile, team
+"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 
@@ -63,8 +67,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             while (!c.serverUrl.empty() && c.serverUrl.back() == '/') c.serverUrl.pop_back();
         } else if (a == "--walk") {
             c.walk = value("--walk");
-            if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop")
-                throw std::invalid_argument("--walk knows only \"startup\", \"tutorial\" and \"shop\"");
+            if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop" && c.walk != "home")
+                throw std::invalid_argument("--walk knows only \"startup\", \"tutorial\", \"shop\" and \"home\"");
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

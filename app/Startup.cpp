@@ -10,6 +10,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/register/EngineComponentTypes.h"
 #include "frame/core/AppMonoManager.h"
+#include "model/user/PlayerVoiceSource.h"
 #include "model/user/UserDataPack.h"
 #include "frame/core/SceneMonoManager.h"
 #include "net/access/AccessMonoManager.h"
@@ -60,6 +61,7 @@
 #include "engine/input/EventSystem.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/ITutorial.h"
+#include "shell/ShellChrome.h"
 #include "shell/ShellServices.h"
 #include "shell/startup/StartupPages.h"
 #include "story/tutorial/FavoritePick.h"
@@ -320,6 +322,8 @@ void WireSubsystems() {
     net.tutorial = &tutorial.accessHook();
     static RoomCaches roomCaches;  // the title drops the room's bundles and stops its preloads
     ShellServices::Get().roomCaches = &roomCaches;
+    ShellChrome::Install();                              // header, footer, parameter widgets, home page
+    frame.voiceSource = &PlayerVoiceSource::instance();  // voice rows and the player's data
 }
 
 }  // namespace Startup

@@ -23,6 +23,7 @@ public:
         double stallSeconds = 60;   // no new screen for this long: failed
         bool tutorial = false;      // walk the tutorial too; ends at home once it is over
         bool quitAtHome = true;     // false: another walk goes on from home
+        bool home = false;          // go on through the home screen and its panels
     };
     StartupWalk(Engine& engine, FrameOutput& output, Options options);
 
@@ -45,6 +46,9 @@ public:
 
 private:
     void Tap(SceneObject* target);
+    // One step of the home screen's tour; true when the walk is done.
+    bool HomeStep(SceneObject* root, int64_t frame);
+    void Shot(const std::string& name);
     void Finish(bool home, std::string failure);
 
     Engine& engine_;
@@ -55,6 +59,8 @@ private:
     int64_t framesOnScreen_ = 0;
     int64_t lastTapFrame_ = -1000;
     int agreementStep_ = 0;
+    int homeStep_ = 0;
+    int64_t homeStepFrame_ = 0;
     int shotIndex_ = 0;
     bool shotTaken_ = false;
     bool shotPending_ = false;

@@ -8,7 +8,6 @@
 #include "frame/nav/PageController.h"
 #include "frame/options/ShellOptions.h"
 #include "shell/startup/AgreementModal.h"
-#include "shell/startup/HomeStandin.h"
 #include "shell/startup/PreparePage.h"
 #include "shell/startup/SplashPage.h"
 #include "shell/startup/StartupViews.h"
@@ -47,7 +46,6 @@ void Install() {
     RegisterTitleTemplates();
     RegisterAgreementTemplates();
     RegisterPrepareTemplates();
-    RegisterHomeStandinTemplates();
 }
 
 std::shared_ptr<PageDisplayOption> Make(DEFINE_APP::PAGE_ID id) {
