@@ -27,12 +27,9 @@ const char* CommandLine::Usage() {
            "  --server URL         the game and content server (for example http://127.0.0.1:8080)\n"
            "  --security-file FILE the deployment's security settings\n"
            "  --walk startup       tap through splash, title, agreement, login and prepare to home; fails if stalled\n"
-           "  --walk tutorial      the same, then through the tutorial to home once it is over
-"
-           "  --walk shop          the start-up walk, then the shop from home: the birthday gate, a purchase and a restore
-"
-           "  --walk home          the start-up walk, then the home screen: news, next character, idle zoom, profile, team
-"
+           "  --walk tutorial      the same, then through the tutorial to home once it is over\n"
+           "  --walk shop          the start-up walk, then the shop from home: the birthday gate, a purchase and a restore\n"
+           "  --walk home          the start-up walk, then the home screen: news, next character, idle zoom, profile, team\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 

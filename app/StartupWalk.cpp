@@ -23,6 +23,11 @@
 
 namespace {
 
+bool ModalOpen() {
+    ModalMonoManager* modal = AppMgrs::modal();
+    return modal != nullptr && !modal->currentModalCtrl().empty();
+}
+
 SceneObject* FindActive(SceneObject* root, std::string_view name) {
     if (root == nullptr || !root->activeInHierarchy()) return nullptr;
     if (root->name() == name) return root;
@@ -159,7 +164,12 @@ void StartupWalk::Step() {
         const bool over = !options_.tutorial || !UserDataPack::instance().param().isTutorial();
         auto* home =
             AppMgrs::page() != nullptr ? AppMgrs::page()->GetCurrentPanelCtrl<HomeTopPanelController>() : nullptr;
-        if (home != nullptr && home->isEntryEnded() && over) Finish(true, "");
+        if (home != nullptr && home->isEntryEnded() && over) {
+            // The first entry of a process opens the news; it is closed
+            // before home counts as reached, so a later walk starts clean.
+            if (ModalOpen()) Tap(FindActive(root, "BtnCancel"));
+            else Finish(true, "");
+        }
     } else if (screen_ == "favorite" && settled) {
         Tap(FindActive(root, "Plate"));  // the first character of the row
     } else if (screen_ == "profile" && settled) {
@@ -188,13 +198,6 @@ void StartupWalk::Shot(const std::string& name) {
     shotPending_ = true;
     output_.RequestFrame();
 }
-
-namespace {
-bool ModalOpen() {
-    ModalMonoManager* modal = AppMgrs::modal();
-    return modal != nullptr && !modal->currentModalCtrl().empty();
-}
-}  // namespace
 
 bool StartupWalk::HomeStep(SceneObject* root, int64_t frame) {
     PageMonoManager* page = AppMgrs::page();

@@ -159,8 +159,8 @@ TEST(ClientExecutable, WalksTheTutorialToItsEndByTouches) {
         << r.output;
     EXPECT_EQ(Pictures(dir / "shots"),
               (std::vector<std::string>{"01-splash.png", "02-title.png", "03-agreement.png", "04-prepare.png",
-                                        "05-favorite.png", "06-profile.png", "07-confirm.png", "08-explain.png",
-                                        "09-explain.png", "10-home.png"}));
+                                        "05-favorite.png", "06-profile.png", "07-confirm.png", "08-home.png",
+                                        "09-explain.png", "10-home.png", "11-explain.png", "12-home.png"}));
     std::filesystem::remove_all(dir);
 }
 
