@@ -30,6 +30,7 @@ const char* CommandLine::Usage() {
            "  --walk tutorial      the same, then through the tutorial to home once it is over\n"
            "  --walk shop          the start-up walk, then the shop from home: the birthday gate, a purchase and a restore\n"
            "  --walk cards         the start-up walk, then the card page from home: lists, a detail, an enhancement, the album\n"
+           "  --walk home          the start-up walk, then the home screen: news, next character, idle zoom, profile, team\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 
@@ -64,8 +65,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             while (!c.serverUrl.empty() && c.serverUrl.back() == '/') c.serverUrl.pop_back();
         } else if (a == "--walk") {
             c.walk = value("--walk");
-            if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop" && c.walk != "cards")
-                throw std::invalid_argument("--walk knows only \"startup\", \"tutorial\", \"shop\" and \"cards\"");
+            if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop" && c.walk != "cards" &&
+                c.walk != "home")
+                throw std::invalid_argument(
+                    "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\" and \"home\"");
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

@@ -62,6 +62,7 @@
 #include "engine/input/EventSystem.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/ITutorial.h"
+#include "shell/ShellChrome.h"
 #include "shell/ShellServices.h"
 #include "shell/startup/StartupPages.h"
 #include "story/player/UtilMainStory.h"
@@ -333,6 +334,7 @@ void WireSubsystems() {
     CardsServices::Get().startCharaStory = [](int32_t storyId) {
         UtilMain::AdventureStart(UtilMain::STORY_TYPE::CHARA, storyId, {});
     };
+    ShellChrome::Install();  // header, footer, parameter widgets, home page
 }
 
 }  // namespace Startup

@@ -18,10 +18,18 @@
 #include "frame/nav/PageMonoManager.h"
 #include "frame/transition/TransitionComponent.h"
 #include "shell/startup/AgreementModal.h"
-#include "shell/startup/HomeStandin.h"
+#include "engine/ui/Canvas.h"
+#include "frame/modal/ModalMonoManager.h"
 #include "model/user/UserDataPack.h"
+#include "shell/home/HomeBg.h"
+#include "shell/home/HomeTopPanel.h"
 
 namespace {
+
+bool ModalOpen() {
+    ModalMonoManager* modal = AppMgrs::modal();
+    return modal != nullptr && !modal->currentModalCtrl().empty();
+}
 
 SceneObject* FindActive(SceneObject* root, std::string_view name) {
     if (root == nullptr || !root->activeInHierarchy()) return nullptr;
@@ -78,7 +86,7 @@ StartupWalk::StartupWalk(Engine& engine, FrameOutput& output, Options options)
     if (!options_.screenshotDir.empty()) std::filesystem::create_directories(options_.screenshotDir);
 }
 
-std::string StartupWalk::CurrentScreen() {
+std::string StartupWalk::CurrentScreen(bool answerDialogs) {
     SceneObject* root = SceneRoot();
     if (root == nullptr) return "";
     if (SceneObject* modal = FindActive(root, "AgreementModal")) {
@@ -88,7 +96,9 @@ std::string StartupWalk::CurrentScreen() {
     // The tutorial's explanation and its confirmation lie over the panel.
     if (FindActive(root, "TapScreen")) return "explain";
     if (FindActive(root, "BtnDone") && FindActive(root, "CharaProfileTutorial")) return "confirm";
-    if (SystemDialog() != nullptr) return "dialog";
+    // Until home, a system dialog is the walk's to answer (a failed login, a
+    // download error); from home on, each tour answers the dialogs it opens.
+    if (answerDialogs && SystemDialog() != nullptr) return "dialog";
     PageMonoManager* page = AppMgrs::page();
     if (page == nullptr) return "";
     switch (page->currentPanelId()) {
@@ -99,6 +109,8 @@ std::string StartupWalk::CurrentScreen() {
         case DEFINE_APP::PANEL_ID::HOME_TOP: return "home";
         case DEFINE_APP::PANEL_ID::FAVORITE_TOP: return "favorite";
         case DEFINE_APP::PANEL_ID::CHARA_PROFILE: return "profile";
+        case DEFINE_APP::PANEL_ID::HOME_USER_PROFILE: return "user-profile";
+        case DEFINE_APP::PANEL_ID::HOME_USER_FAVORITE_DECK: return "team";
         default: return "";
     }
 }
@@ -139,7 +151,8 @@ void StartupWalk::Step() {
         Input::instance().FingerUp(0, {fingerX_, fingerY_});
         fingerUpFrame_ = -1;
     }
-    const std::string screen = CurrentScreen();
+    const std::string screen = CurrentScreen(!homeSeen_);
+    if (screen == "home") homeSeen_ = true;
     if (screen != screen_ && !screen.empty()) {
         std::printf("walk: on %s\n", screen.c_str());
         std::fflush(stdout);
@@ -160,6 +173,9 @@ void StartupWalk::Step() {
     // dialog holds the request that raised it.
     const bool busyScreen = screen_ == "prepare" || screen_ == "dialog";
     const bool readyForShot = settled || (busyScreen && screen == screen_);
+    // The home tour takes its own pictures once each step has settled.
+    const bool ownShots = options_.home && (screen_ == "home" || screen_ == "user-profile" || screen_ == "team");
+    if (ownShots) shotTaken_ = true;
     // One picture per screen, once it has settled for a moment.
     const int64_t settleFrames = screen_ == "prepare" ? 2 : 20;
     if (readyForShot && !shotTaken_ && !shotPending_ && framesOnScreen_ > settleFrames) {
@@ -177,10 +193,19 @@ void StartupWalk::Step() {
     if (!shotTaken_ || shotPending_ || fingerUpFrame_ >= 0 || frame - lastTapFrame_ < 20) return;
 
     SceneObject* root = SceneRoot();
-    if (screen_ == "home" && settled) {
+    if (options_.home && (screen_ == "home" || screen_ == "user-profile" || screen_ == "team")) {
+        if (HomeStep(root, frame)) Finish(true, "");
+    } else if (screen_ == "home" && settled) {
         // The tutorial walk ends at the home the end of the tutorial opens.
         const bool over = !options_.tutorial || !UserDataPack::instance().param().isTutorial();
-        if (HomeStandinPanelController::reached() && over) Finish(true, "");
+        auto* home =
+            AppMgrs::page() != nullptr ? AppMgrs::page()->GetCurrentPanelCtrl<HomeTopPanelController>() : nullptr;
+        if (home != nullptr && home->isEntryEnded() && over) {
+            // The first entry of a process opens the news; it is closed
+            // before home counts as reached, so a later walk starts clean.
+            if (ModalOpen()) Tap(FindActive(root, "BtnCancel"));
+            else Finish(true, "");
+        }
     } else if (screen_ == "favorite" && settled) {
         Tap(FindActive(root, "Plate"));  // the first character of the row
     } else if (screen_ == "profile" && settled) {
@@ -212,6 +237,141 @@ void StartupWalk::Step() {
     } else if (screen_ == "agreement" && settled) {
         static const char* kOrder[] = {"TermToggle", "PolicyToggle", "BtnAgree"};
         if (agreementStep_ < 3) Tap(FindActive(root, kOrder[agreementStep_++]));
+    }
+}
+
+void StartupWalk::Shot(const std::string& name) {
+    if (options_.screenshotDir.empty()) return;
+    char file[80];
+    std::snprintf(file, sizeof file, "%02d-%s.png", ++shotIndex_, name.c_str());
+    shotName_ = file;
+    shotPending_ = true;
+    output_.RequestFrame();
+}
+
+bool StartupWalk::HomeStep(SceneObject* root, int64_t frame) {
+    PageMonoManager* page = AppMgrs::page();
+    auto* home = page != nullptr ? page->GetCurrentPanelCtrl<HomeTopPanelController>() : nullptr;
+    Performances::HomeTopBgPerformer* bg = home != nullptr ? home->performer.Get() : nullptr;
+    const int64_t since = frame - homeStepFrame_;
+    auto next = [&](int step) {
+        homeStep_ = step;
+        homeStepFrame_ = frame;
+    };
+    const bool settled = Settled();
+    switch (homeStep_) {
+        case 0:  // the entry animation
+            if (home != nullptr && home->isEntryEnded() && settled) next(1);
+            return false;
+        case 1:  // the first entry opens the news
+            if (ModalOpen() && since > 30) {
+                Shot("home-news");
+                next(2);
+            } else if (!ModalOpen() && since > 120) {
+                next(3);
+            }
+            return false;
+        case 2:
+            Tap(FindActive(root, "BtnCancel"));
+            next(3);
+            return false;
+        case 3:
+            // Each notice of the visit shows in turn (the friend points).
+            if (ModalOpen() && since > 40) {
+                Shot("home-notice");
+                next(2);
+                return false;
+            }
+            if (!ModalOpen() && settled && since > 40) {
+                Shot("home");
+                next(4);
+            }
+            return false;
+        case 4:
+            if (SceneObject* arrow = FindActive(root, "RightArrow")) Tap(FindActive(arrow, "Btn"));
+            next(5);
+            return false;
+        case 5:
+            if (since > 60) {
+                Shot("home-next");
+                next(6);
+            }
+            return false;
+        case 6:  // left alone, the screen zooms in by itself
+            if (bg != nullptr && bg->isZoom && FindActive(root, "FullScreen") != nullptr && since > 30) {
+                Shot("home-zoom");
+                next(7);
+            }
+            return false;
+        case 7:
+            Tap(FindActive(root, "FullScreen"));
+            next(8);
+            return false;
+        case 8:
+            if (bg != nullptr && !bg->isZoom && home->canControl && since > 60) {
+                Shot("home-back");
+                next(9);
+            }
+            return false;
+        case 9:
+            Tap(FindActive(root, "BtnProfile"));
+            next(10);
+            return false;
+        case 10:  // the profile
+            if (screen_ == "user-profile" && settled && since > 40) {
+                Shot("profile");
+                next(11);
+            }
+            return false;
+        case 11:
+            if (SceneObject* row = FindActive(root, "RowId")) Tap(FindActive(row, "BtnEdit"));
+            next(12);
+            return false;
+        case 12:
+            if (ModalOpen() && since > 40) {
+                Shot("profile-copy");
+                next(21);
+            }
+            return false;
+        case 21:
+            Tap(FindActive(root, "BtnCancel"));
+            next(13);
+            return false;
+        case 13:
+            if (!ModalOpen() && since > 30) {
+                Tap(FindActive(root, "BtnDeck"));
+                next(14);
+            }
+            return false;
+        case 14:  // the home team
+            if (screen_ == "team" && settled && since > 40) {
+                Shot("team");
+                next(15);
+            }
+            return false;
+        case 15:
+            Tap(FindActive(root, "BtnBgImageSelect"));
+            next(16);
+            return false;
+        case 16:
+            if (FindActive(root, "HomeBgSelectModal") != nullptr && settled && since > 40) {
+                Shot("team-background");
+                next(17);
+            }
+            return false;
+        case 17:
+            Tap(FindActive(root, "BtnClose"));
+            next(18);
+            return false;
+        case 18:
+            if (!ModalOpen() && since > 30) {
+                Shot("team-back");
+                next(22);
+            }
+            return false;
+        case 20:
+        case 22: return true;
+        default: return true;
     }
 }
 

@@ -23,6 +23,7 @@ public:
         double stallSeconds = 60;   // no new screen for this long: failed
         bool tutorial = false;      // walk the tutorial too; ends at home once it is over
         bool quitAtHome = true;     // false: another walk goes on from home
+        bool home = false;          // go on through the home screen and its panels
     };
     StartupWalk(Engine& engine, FrameOutput& output, Options options);
 
@@ -38,13 +39,17 @@ public:
     // What is on screen, as the walk names it ("splash", "title",
     // "agreement", "prepare", "favorite", "profile", "confirm", "explain",
     // "home", or "" while switching).
-    static std::string CurrentScreen();
+    // answerDialogs: a system dialog on top is a screen of its own.
+    static std::string CurrentScreen(bool answerDialogs = true);
     // Puts finger 0 down on the centre of `target` (the walks lift it two
     // frames later); false when it has no rect.
     static bool FingerDownOn(SceneObject* target, float& x, float& y);
 
 private:
     void Tap(SceneObject* target);
+    // One step of the home screen's tour; true when the walk is done.
+    bool HomeStep(SceneObject* root, int64_t frame);
+    void Shot(const std::string& name);
     void Finish(bool home, std::string failure);
 
     Engine& engine_;
@@ -55,11 +60,14 @@ private:
     int64_t framesOnScreen_ = 0;
     int64_t lastTapFrame_ = -1000;
     int agreementStep_ = 0;
+    int homeStep_ = 0;
+    int64_t homeStepFrame_ = 0;
     int shotIndex_ = 0;
     bool shotTaken_ = false;
     bool shotPending_ = false;
     std::string shotName_;
     bool finished_ = false;
+    bool homeSeen_ = false;  // home was on screen once
     bool reachedHome_ = false;
     std::string failure_;
     int64_t fingerUpFrame_ = -1;

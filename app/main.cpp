@@ -126,9 +126,10 @@ int Run(const CommandLine& cmd) {
 
     std::unique_ptr<StartupWalk> walk;
     if (!cmd.walk.empty()) {
-        walk = std::make_unique<StartupWalk>(engine, output,
-                                             StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
-                                                                  cmd.walk != "shop" && cmd.walk != "cards"});
+        walk = std::make_unique<StartupWalk>(
+            engine, output,
+            StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
+                                 cmd.walk != "shop" && cmd.walk != "cards", cmd.walk == "home"});
         engine.AddPhaseHandler(FramePhase::Update, "startup-walk", [&walk] { walk->Step(); });
     }
     std::unique_ptr<ShopWalk> shopWalk;  // goes on from home

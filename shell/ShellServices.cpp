@@ -3,6 +3,7 @@
 #include "base/AppDebug.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/SceneMonoManager.h"
+#include "frame/modal/ModalMonoManager.h"
 #include "frame/options/ShellOptions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -68,6 +69,46 @@ public:
     void DestroyPreloader() override {}
 };
 
+// Every stand-in screen below says in a dialog that it is not there yet, so a
+// player who taps it learns why nothing opens.
+void SayNotBuilt(const std::string& what, std::function<void()> onClose = {}) {
+    AppDebug::Log(what + " is not built yet", AppDebug::LogType::Develop);
+    if (ModalMonoManager* modal = AppMgrs::modal())
+        modal->ShowOneBtnModal("準備中", what + "はまだ作られていません。", std::move(onClose));
+    else if (onClose) onClose();
+}
+
+class StandInCards final : public ICardViews, public IStandin {
+public:
+    std::string_view standinReplacedBy() const override { return "the card widget and card modals (cards)"; }
+    void ShowCard(SceneObject*, int32_t cardId) override {
+        AppDebug::Log("card widget not built yet: card " + std::to_string(cardId), AppDebug::LogType::Develop);
+    }
+    void ShowFullScreen(int32_t, int32_t) override { SayNotBuilt("カードの全画面表示"); }
+    void ShowCardSelect(std::function<void(int32_t)>) override { SayNotBuilt("カード選択"); }
+};
+
+class StandInStaminaRecovery final : public IStaminaRecovery, public IStandin {
+public:
+    std::string_view standinReplacedBy() const override { return "the stamina recovery choice (quest selection)"; }
+    void Show() override { SayNotBuilt("スタミナ回復"); }
+};
+
+class StandInRewards final : public IRewardScreens, public IStandin {
+public:
+    std::string_view standinReplacedBy() const override { return "the present box and missions (rewards)"; }
+    void ShowPresentBox() override { SayNotBuilt("プレゼントボックス"); }
+    void ShowMissionTop() override { SayNotBuilt("ミッション"); }
+};
+
+// The news modal comes with the menus; until then a dialog says so and its
+// close goes on as the news modal's would.
+class StandInNews final : public INewsModal, public IStandin {
+public:
+    std::string_view standinReplacedBy() const override { return "the news modal (the shell's menus)"; }
+    void Show(std::function<void()> onClose) override { SayNotBuilt("お知らせ", std::move(onClose)); }
+};
+
 }  // namespace
 
 void ShellServices::FillDefaults(ShellServices& s) {
@@ -77,9 +118,22 @@ void ShellServices::FillDefaults(ShellServices& s) {
     s.resume = &resume;
     s.standing = &standing;
     s.roomCaches = &room;
+    static StandInCards cards;
+    static StandInStaminaRecovery stamina;
+    static StandInRewards rewards;
+    static StandInNews news;
+    s.cards = &cards;
+    s.staminaRecovery = &stamina;
+    s.rewards = &rewards;
+    s.news = &news;
 }
 
 std::vector<ServiceSlotInfo> ShellServices::Slots() const {
-    return {DescribeSlot("shell.resume", resume), DescribeSlot("shell.standing", standing),
-            DescribeSlot("shell.roomCaches", roomCaches)};
+    return {DescribeSlot("shell.resume", resume),
+            DescribeSlot("shell.standing", standing),
+            DescribeSlot("shell.roomCaches", roomCaches),
+            DescribeSlot("shell.cards", cards),
+            DescribeSlot("shell.staminaRecovery", staminaRecovery),
+            DescribeSlot("shell.rewards", rewards),
+            DescribeSlot("shell.news", news)};
 }

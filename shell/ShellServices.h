@@ -1,8 +1,11 @@
 #pragma once
-// What the shell's start-up pages need from the layers above it: the resume
-// confirmation of a suspended quest run (quest), the standing picture of a
-// character (teams), and the room's resource caches (room). Filled only by the
-// start-up wiring; until those layers exist a stand-in answers and says so.
+// What the shell needs from the layers above it: the resume confirmation of a
+// suspended quest run (quest), the standing picture of a character (teams),
+// the room's resource caches (room), the card widget and card modals
+// (cards), the stamina recovery choice (quest selection), the present box
+// and missions (rewards) and the news modal (the shell's menus). Filled only
+// by the start-up wiring; until those parts exist a stand-in answers and
+// says so.
 
 #include <cstdint>
 #include <functional>
@@ -40,10 +43,48 @@ public:
     virtual void DestroyPreloader() = 0;
 };
 
+// The card widget and the card modals the profile and the home team open.
+class ICardViews {
+public:
+    virtual ~ICardViews() = default;
+    // Shows the player's card `cardId` under `parent`, filling it.
+    virtual void ShowCard(SceneObject* parent, int32_t cardId) = 0;
+    // The full-screen picture of the card.
+    virtual void ShowFullScreen(int32_t cardId, int32_t illustType) = 0;
+    // Lists the player's cards; `onSelect` gets the chosen card id.
+    virtual void ShowCardSelect(std::function<void(int32_t)> onSelect) = 0;
+};
+
+// The stamina recovery choice the header's stamina button opens.
+class IStaminaRecovery {
+public:
+    virtual ~IStaminaRecovery() = default;
+    virtual void Show() = 0;
+};
+
+// The present box (a modal) and the mission screen the home buttons open.
+class IRewardScreens {
+public:
+    virtual ~IRewardScreens() = default;
+    virtual void ShowPresentBox() = 0;
+    virtual void ShowMissionTop() = 0;
+};
+
+// The news modal; `onClose` runs once it has been closed.
+class INewsModal {
+public:
+    virtual ~INewsModal() = default;
+    virtual void Show(std::function<void()> onClose) = 0;
+};
+
 struct ShellServices : LayerServices<ShellServices> {
     IResumeConfirmation* resume = nullptr;
     IStandingPicture* standing = nullptr;
     IRoomCaches* roomCaches = nullptr;
+    ICardViews* cards = nullptr;
+    IStaminaRecovery* staminaRecovery = nullptr;
+    IRewardScreens* rewards = nullptr;
+    INewsModal* news = nullptr;
 
     static void FillDefaults(ShellServices& s);
     std::vector<ServiceSlotInfo> Slots() const;

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+
+class SceneObject;
 #include <memory>
 #include <string>
 

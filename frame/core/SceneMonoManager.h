@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frame/core/IAccessMonoManager.h"
+#include "frame/core/IChromeControllers.h"
 #include "frame/core/IPageMonoManager.h"
 #include "frame/core/PrefabBehaviour.h"
 #include "frame/core/SceneDisplayOption.h"
@@ -35,6 +36,8 @@ public:
     Handle<Component> pageMgr;
     Handle<ModalMonoManager> modalMgr;
     Handle<Component> bgMgr;  // may be absent
+    static constexpr const char* kHeaderPrefab = "Prefabs/Parts/Header/HeaderController";
+    static constexpr const char* kFooterPrefab = "Prefabs/Parts/Footer/FooterController";
     std::string headerPrefab, footerPrefab, sidebarPrefab;
     Handle<SceneObject> headerParent, footerParent, sidebarParent;
     Handle<SceneObject> _objTouchBlock;
@@ -96,10 +99,13 @@ public:
     // manager so that the front-layer rule can read it).
     Handle<TransitionComponent> pageTransition;
     // Header, footer and sidebar objects on show, for the front-layer rule;
-    // their controllers (later) report them here.
+    // their controllers report them here.
     Handle<SceneObject> headerObject, footerObject, sidebarObject;
-    SceneObject* headerCtrlObject();
-    SceneObject* footerCtrlObject();
+    // The scene's header and footer, made from `headerPrefab` and
+    // `footerPrefab` on first use; null when the template is missing or
+    // holds no controller.
+    IHeaderController* headerCtrl();
+    IFooterController* footerCtrl();
     SceneObject* sidebarCtrlObject();
 
     void ScreenInit();

@@ -82,8 +82,8 @@ std::shared_ptr<PanelDisplayOption> AppDisplayOptions::GetPanelDisplayOption(PAN
         case PANEL_ID::FAVORITE_TOP: return std::make_shared<FavoriteTopPanelDisplayOption>(param);
         case PANEL_ID::NAME_EDIT_TOP: return std::make_shared<NameEditTopPanelDisplayOption>(param);
         case PANEL_ID::HOME_TOP: return std::make_shared<HomeTopPanelDisplayOption>(param);
-        case PANEL_ID::HOME_USER_PROFILE: return std::make_shared<HomeUserProfilePanelDisplayOption>();
-        case PANEL_ID::HOME_USER_FAVORITE_DECK: return std::make_shared<HomeUserFavoriteDeckPanelDisplayOption>();
+        case PANEL_ID::HOME_USER_PROFILE: return std::make_shared<HomeUserProfilePanelDisplayOption>(param);
+        case PANEL_ID::HOME_USER_FAVORITE_DECK: return std::make_shared<HomeUserFavoriteDeckPanelDisplayOption>(param);
         case PANEL_ID::MISSION_TOP: return std::make_shared<MissionTopPanelDisplayOption>(param);
         case PANEL_ID::MENU_ITEM_LIST: return std::make_shared<ItemListPanelDisplayOption>(param);
         case PANEL_ID::EXCHANGE_SHOP: return std::make_shared<ExchangeShopPanelDisplayOption>(param);

@@ -133,6 +133,8 @@ public:
     HomeTopPanelDisplayOption() = default;
     explicit HomeTopPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::HOME_TOP; }
+    bool isDisplayBackButton() const override { return false; }
+    bool isHighFrameRate() const override { return true; }
 };
 
 class HomePageDisplayOption : public PageDisplayOption {
@@ -147,13 +149,26 @@ public:
 
 class HomeUserProfilePanelDisplayOption : public PanelDisplayOption {
 public:
+    HomeUserProfilePanelDisplayOption() = default;
+    explicit HomeUserProfilePanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::HOME_USER_PROFILE; }
 };
 
 class HomeUserFavoriteDeckPanelDisplayOption : public PanelDisplayOption {
 public:
+    HomeUserFavoriteDeckPanelDisplayOption() = default;
+    explicit HomeUserFavoriteDeckPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::HOME_USER_FAVORITE_DECK; }
 };
+
+namespace DEFINE_APP {
+// Where the game starts once the player is ready: the home page, made anew
+// on every read.
+struct START {
+    static std::shared_ptr<PageDisplayOption> PAGE() { return std::make_shared<HomePageDisplayOption>(); }
+    static std::shared_ptr<PanelDisplayOption> PANEL() { return PAGE()->firstPnlDispOpt(); }
+};
+}  // namespace DEFINE_APP
 
 class HelpCategoryDetailPanelDisplayOption : public PanelDisplayOption {
 public:

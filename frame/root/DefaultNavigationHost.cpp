@@ -77,8 +77,23 @@ void DefaultNavigationHost::CheckFrontActive(bool isForceActive) {
     if (SceneMonoManager* scene = AppMgrs::scene()) scene->CheckFrontActive(isForceActive);
 }
 
-void DefaultNavigationHost::SetHeaderActive(bool, std::function<void()> done) {
+void DefaultNavigationHost::SetHeaderActive(bool active, std::function<void()> done) {
+    SceneMonoManager* scene = AppMgrs::scene();
+    if (IHeaderController* header = scene != nullptr ? scene->headerCtrl() : nullptr) {
+        header->SetHeaderActive(active, std::move(done));
+        return;
+    }
     if (done) done();
+}
+
+void DefaultNavigationHost::UpdateHeader(const std::shared_ptr<PanelDisplayOption>& panel) {
+    SceneMonoManager* scene = AppMgrs::scene();
+    if (IHeaderController* header = scene != nullptr ? scene->headerCtrl() : nullptr) header->UpdateHeader(panel);
+}
+
+void DefaultNavigationHost::UpdateFooter(const std::shared_ptr<PanelDisplayOption>& panel) {
+    SceneMonoManager* scene = AppMgrs::scene();
+    if (IFooterController* footer = scene != nullptr ? scene->footerCtrl() : nullptr) footer->UpdateFooter(panel);
 }
 
 void DefaultNavigationHost::SetBackground(const std::shared_ptr<PageDisplayOption>& page,

@@ -2,8 +2,9 @@
 // The navigation host that serves while nothing else is registered: it
 // forwards to the managers that the frame has (request queue, caches, root
 // object, scene root, modal manager, background, player services) and
-// stands in for the screen chrome that later layers bring: no header,
-// footer or sidebar (SetHeaderActive calls back at once), no explanations. The page transition is the scene root's cover.
+// hands the header and footer steps to the scene's chrome controllers
+// (without them SetHeaderActive calls back at once); no sidebar and no
+// explanations yet. The page transition is the scene root's cover.
 
 #include "frame/nav/NavigationHost.h"
 
@@ -21,8 +22,8 @@ public:
     bool isTransitionMoving() override;
     void CheckFrontActive(bool isForceActive) override;
     void SetHeaderActive(bool active, std::function<void()> done) override;
-    void UpdateHeader(const std::shared_ptr<PanelDisplayOption>&) override {}
-    void UpdateFooter(const std::shared_ptr<PanelDisplayOption>&) override {}
+    void UpdateHeader(const std::shared_ptr<PanelDisplayOption>& panel) override;
+    void UpdateFooter(const std::shared_ptr<PanelDisplayOption>& panel) override;
     void UpdateSidebar(const std::shared_ptr<PanelDisplayOption>&) override {}
     void SetBackground(const std::shared_ptr<PageDisplayOption>& page,
                        const std::shared_ptr<PanelDisplayOption>& panel) override;

@@ -70,6 +70,11 @@ SceneObject* BuildSceneRoot(SceneObject* parent) {
     scene->_wrapFront = front;
     scene->_parentFront = Child("ParentFront", front);
     scene->_objTouchBlock = Child("TouchBlock", root, false);
+    // The chrome's templates; the shell registers them (none: no chrome).
+    scene->headerPrefab = SceneMonoManager::kHeaderPrefab;
+    scene->footerPrefab = SceneMonoManager::kFooterPrefab;
+    scene->headerParent = scene->_parentFront;
+    scene->footerParent = scene->_parentFront;
     SceneObject* other = Child("Other", root);
     scene->_wrapOther = other;
     scene->_parentOther = Child("ParentOther", other);

@@ -55,6 +55,11 @@ public:
     void ShowPurchaseItemListModal(std::function<void()>, std::function<void()>) override {
         AppDebug::Log(std::string("stand-in purchase manager: no purchase list yet"), AppDebug::LogType::Develop);
     }
+    void CheckRestore(std::function<void()> done) override {
+        AppDebug::Log(std::string("stand-in purchase manager: no store purchases to finish"),
+                      AppDebug::LogType::Develop);
+        if (done) done();
+    }
     void Reset() override {}
 };
 

@@ -156,8 +156,14 @@ SceneObject* SceneMonoManager::CreateFront(const std::string& prefab, Handle<Sce
     return made.Get();
 }
 
-SceneObject* SceneMonoManager::headerCtrlObject() { return CreateFront(headerPrefab, headerParent, header_); }
-SceneObject* SceneMonoManager::footerCtrlObject() { return CreateFront(footerPrefab, footerParent, footer_); }
+IHeaderController* SceneMonoManager::headerCtrl() {
+    SceneObject* o = CreateFront(headerPrefab, headerParent, header_);
+    return o != nullptr ? o->GetComponent<IHeaderController>() : nullptr;
+}
+IFooterController* SceneMonoManager::footerCtrl() {
+    SceneObject* o = CreateFront(footerPrefab, footerParent, footer_);
+    return o != nullptr ? o->GetComponent<IFooterController>() : nullptr;
+}
 SceneObject* SceneMonoManager::sidebarCtrlObject() { return CreateFront(sidebarPrefab, sidebarParent, sidebar_); }
 
 void SceneMonoManager::CheckFrontActive(bool isForceActive) {

@@ -9,7 +9,6 @@
 #include "frame/options/ShellOptions.h"
 #include "shell/startup/AgreementModal.h"
 #include "shell/startup/CurtainModal.h"
-#include "shell/startup/HomeStandin.h"
 #include "shell/startup/MaintenancePage.h"
 #include "shell/startup/MoviePlayPage.h"
 #include "shell/startup/NameEditPage.h"
@@ -52,7 +51,6 @@ void Install() {
     RegisterTitleTemplates();
     RegisterAgreementTemplates();
     RegisterPrepareTemplates();
-    RegisterHomeStandinTemplates();
     RegisterMaintenanceTemplates();
     RegisterCurtainTemplates();
     RegisterTitleMenuTemplates();

@@ -159,8 +159,8 @@ TEST(ClientExecutable, WalksTheTutorialToItsEndByTouches) {
         << r.output;
     EXPECT_EQ(Pictures(dir / "shots"),
               (std::vector<std::string>{"01-splash.png", "02-title.png", "03-agreement.png", "04-prepare.png",
-                                        "05-favorite.png", "06-profile.png", "07-confirm.png", "08-explain.png",
-                                        "09-explain.png", "10-home.png"}));
+                                        "05-favorite.png", "06-profile.png", "07-confirm.png", "08-home.png",
+                                        "09-explain.png", "10-home.png", "11-explain.png", "12-home.png"}));
     std::filesystem::remove_all(dir);
 }
 
@@ -207,6 +207,26 @@ TEST(ClientExecutable, WalksTheCardPageByTouches) {
     }
     std::filesystem::remove_all(dir);
 }
+
+// From home on: the first entry's news, the next character, the idle zoom
+// and back, the profile and its copy dialog, the home team and its
+// background choice, all by touches against the stand-in.
+TEST(ClientExecutable, WalksTheHomeScreenAndItsPanelsByTouches) {
+    auto dir = TempDir("client-home-walk");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult r = RunClient("--walk home --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                            (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(Pictures(dir / "shots"),
+              (std::vector<std::string>{"01-splash.png", "02-title.png", "03-agreement.png", "04-prepare.png",
+                                        "05-home-news.png", "06-home.png", "07-home-next.png", "08-home-zoom.png",
+                                        "09-home-back.png", "10-profile.png", "11-profile-copy.png", "12-team.png",
+                                        "13-team-background.png", "14-team-back.png"}));
+    EXPECT_NE(r.output.find("お知らせはまだ作られていません。"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("以下のIDをコピーしました。"), std::string::npos) << r.output;
+    std::filesystem::remove_all(dir);
+}
 #endif
 
 TEST(ClientExecutable, HelpAndBadArguments) {
@@ -221,7 +241,7 @@ TEST(ClientExecutable, HelpAndBadArguments) {
     const Case cases[] = {
         {"--frames", "--frames needs a value"},       {"--frames ten", "non-negative whole number"},
         {"--frames -3", "non-negative whole number"}, {"--server ftp://x", "http:// or https://"},
-        {"--nope", "unknown argument \"--nope\""},    {"--walk home", "--walk knows only"},
+        {"--nope", "unknown argument \"--nope\""},    {"--walk nowhere", "--walk knows only"},
     };
     for (const auto& c : cases) {
         RunResult r = RunClient(c.args);

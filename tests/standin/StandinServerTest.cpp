@@ -647,7 +647,7 @@ TEST(StandinFixtures, CannedAnswersServeCommandsWithoutAHandler) {
     fs::create_directories(root);
     for (const char* d : {"master", "world"}) fs::copy(fs::path(Fixtures()) / d, root / d, fs::copy_options::recursive);
     fs::create_directories(root / "api/user");
-    std::ofstream(root / "api/user/home.json") << R"({"home_message": "ようこそ", "banner_ids": [1, 2]})";
+    std::ofstream(root / "api/user/greeting.json") << R"({"home_message": "ようこそ", "banner_ids": [1, 2]})";
     StandinServer::Options o;
     o.fixturesDir = root.string();
     o.secrets = DevSecrets();
@@ -661,7 +661,7 @@ TEST(StandinFixtures, CannedAnswersServeCommandsWithoutAHandler) {
     ASSERT_TRUE(r);
     std::string key = TextAt(*At(AppJson::Parse(r->body), "action"), "auth_key");
     Envelope home = login;
-    home.command = "user/home";
+    home.command = "user/greeting";
     home.params = AppValue::NewMap();
     r = http.Call(home, key);
     ASSERT_TRUE(r);

@@ -6,6 +6,7 @@
 #include "tools/standin/StoryCommands.h"
 #include "tools/standin/RoomCommands.h"
 #include "tools/standin/ShopCommands.h"
+#include "tools/standin/HomeCommands.h"
 
 #include <httplib.h>
 
@@ -107,6 +108,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinShopCommands::Install(*this, secrets_.storeReceiptTestKey);
     StandinMissionCommands::Install(*this);
     StandinCardCommands::Install(*this);
+    StandinHomeCommands::Install(*this);
     InstallStartupCommands();
 }
 
@@ -438,6 +440,8 @@ void StandinServer::HandleApi(const httplib::Request& req, httplib::Response& re
             c.set("user_table_data_update", updates);
         }
     });
+    if (const AppMap* extra = answer.common.map())
+        for (const auto& [key, value] : *extra) c.set(key, value);
     if (fault) ApplyEnvelopeFault(*fault, c);
     AppValue out = AppValue::NewMap();
     out.map()->set("common", common);

@@ -60,6 +60,8 @@ struct StandinCommand {
 // status with its message (the command then changes nothing).
 struct StandinAnswer {
     AppValue action = AppValue::NewMap();
+    // Members added to the answer's "common" block ("notice", "badge").
+    AppValue common = AppValue::NewMap();
     int32_t status = 200;
     std::string message;
     std::string code;
@@ -102,6 +104,7 @@ public:
     std::string resourceBaseFormat() const;  // origin + "/cdn/{0}/{1}/"
 
     FaultBoard& faults() { return faults_; }
+    const Options& options() const { return options_; }
     SampleWorld& world() { return *world_; }
 
     // Adds or replaces the handler of a command. The built-in commands are

@@ -74,7 +74,12 @@ class FakePurchase : public IAppPurchase {
 public:
     int shown = 0;
     int resets = 0;
+    int restores = 0;
     void ShowPurchaseItemListModal(std::function<void()>, std::function<void()>) override { ++shown; }
+    void CheckRestore(std::function<void()> done) override {
+        ++restores;
+        if (done) done();
+    }
     void Reset() override { ++resets; }
 };
 

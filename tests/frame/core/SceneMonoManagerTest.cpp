@@ -137,22 +137,37 @@ TEST_F(SceneTest, ADayChangeBeforeANavigationShowsItsDialogInstead) {
     EXPECT_EQ(*dialog->modalDispOpt()->GetString("title"), GameDateTimeCheck::DAY_CHANGE_TITLE);
 }
 
+namespace {
+// A header controller that does nothing: the scene root only has to find it.
+class StubHeader : public Component, public IHeaderController {
+public:
+    void UpdateHeader(const std::shared_ptr<PanelDisplayOption>&) override {}
+    void SetHeaderActive(bool, std::function<void()> done) override {
+        if (done) done();
+    }
+    bool isProcess() const override { return false; }
+};
+}  // namespace
+
 TEST_F(SceneTest, FrontViewsAreMadeOnceOnFirstRequest) {
     int built = 0;
     engine_->templates().Register("Prefabs/Test/Header", [&built](SceneObject* p) {
         ++built;
-        return SceneObject::CreateRect("Header", p);
+        SceneObject* o = SceneObject::CreateRect("Header", p);
+        o->AddComponent<StubHeader>();
+        return o;
     });
     SceneObject* parent = SceneObject::CreateRect("HeaderParent", scene_->object());
     scene_->headerPrefab = "Prefabs/Test/Header";
     scene_->headerParent = parent;
     EXPECT_EQ(built, 0);
-    SceneObject* first = scene_->headerCtrlObject();
-    SceneObject* second = scene_->headerCtrlObject();
+    IHeaderController* first = scene_->headerCtrl();
+    IHeaderController* second = scene_->headerCtrl();
+    ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
     EXPECT_EQ(built, 1);
-    EXPECT_EQ(first->parent(), parent);
-    EXPECT_EQ(scene_->footerCtrlObject(), nullptr);  // no template: nothing made
+    EXPECT_EQ(dynamic_cast<StubHeader*>(first)->object()->parent(), parent);
+    EXPECT_EQ(scene_->footerCtrl(), nullptr);  // no template: nothing made
 }
 
 // A modal whose appear step ends when told.

@@ -159,7 +159,7 @@ TEST_F(MstTableTest, EveryFixtureTableLoadsUnderTheKeysOfTheTableList) {
     MasterTables& t = mst();
     EXPECT_EQ(t.card()->size(), 4u);
     EXPECT_EQ(t.chara()->size(), 3u);
-    EXPECT_EQ(t.charaVoice()->at(1001).size(), 2u);
+    EXPECT_EQ(t.charaVoice()->at(1001).size(), 4u);
     EXPECT_EQ(t.questEnemy()->at(2).size(), 2u);
     EXPECT_EQ(t.quest().questMap()->at(10101).size(), 2u);
     for (auto size : {t.item()->size(),

@@ -1,0 +1,112 @@
+// The home background's animated layer and the background selection list.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "shell/home/HomeBg.h"
+#include "tests/ui/basic/BasicFixture.h"
+
+namespace {
+
+using Performances::HomeTopBgPerformer;
+
+class HomeBgPerformerTest : public BasicFixture {
+protected:
+    HomeTopBgPerformer* p = nullptr;
+    void SetUp() override {
+        BasicFixture::SetUp();
+        SceneObject* root = Box("Bg", nullptr, {0, 0}, {800, 600});
+        p = root->AddComponent<HomeTopBgPerformer>();
+        p->bgTrans = Box("BgTrans", root, {0, 0}, {800, 600})->rect();
+        p->fader = Box("Fader", root, {0, 0}, {800, 600})->AddComponent<CanvasGroup>();
+        p->lineTrans = Box("Lines", root, {0, 0}, {10, 10})->rect();
+        for (int i = 0; i < 2; ++i) {
+            SceneObject* pivot = Box("Pivot", p->lineTrans.Get()->object(), {0, 0}, {10, 10});
+            p->lineRotations[i] = pivot->rect();
+            SceneObject* line = Box("Line", pivot, {0, 0}, {100, 4});
+            p->lineTransforms[i] = line->rect();
+            p->lineChildren[i] = Box("Deco", line, {0, 0}, {100, 4})->AddComponent<CanvasGroup>();
+            p->fillImages[i] = ImageAt("Fill", root, {0, 0}, {800, 10});
+        }
+    }
+    float LineZ(int i) const {
+        float z = p->lineRotations[i].Get()->object()->transform()->localEulerAngles().z;
+        return z > 180 ? z - 360 : z;
+    }
+    float BgX() const { return p->bgTrans.Get()->anchoredPosition().x; }
+};
+
+TEST_F(HomeBgPerformerTest, EntryRevealsTheBackgroundThenPansItBackAndForth) {
+    int done = 0;
+    p->RunAnimation().Subscribe([&] { ++done; });
+    Step(1, 0.05);
+    EXPECT_NEAR(BgX(), 397, 1e-3);
+    EXPECT_NEAR(p->fader.Get()->alpha(), 1, 1e-4);
+    Step(44, 0.05);  // 2.25 s
+    EXPECT_EQ(done, 0);
+    EXPECT_NEAR(LineZ(0), 56, 0.01);
+    EXPECT_NEAR(LineZ(1), -56, 0.01);
+    EXPECT_NEAR(p->fader.Get()->alpha(), 0, 1e-4);  // the cover went at 1.65 s
+    EXPECT_NEAR(p->bgTrans.Get()->object()->transform()->localScale().x, 1, 1e-3);
+    Step(2, 0.05);  // 2.35 s
+    EXPECT_EQ(done, 1);
+    // The pan started when the reveal ended (2.15 s): 397 -> 0 over 15 s.
+    Step(150, 0.05);  // 9.85 s: 7.7 s into the pan
+    EXPECT_NEAR(BgX(), 397 * (1 - 7.7f / 15), 2.0);
+    Step(146, 0.05);  // 17.15 s: at the far end
+    EXPECT_NEAR(BgX(), 0, 2.0);
+    Step(300, 0.05);  // 32.15 s: back home
+    EXPECT_NEAR(BgX(), 397, 2.0);
+    EXPECT_FALSE(p->isZoom);
+}
+
+TEST_F(HomeBgPerformerTest, ASecondRunKillsTheFirstWithoutItsValue) {
+    int done = 0;
+    p->RunAnimation().Subscribe([&] { ++done; });
+    Step(10, 0.05);
+    p->RunAnimation();
+    Step(40, 0.05);  // 2.5 s after the first start, 2.0 s into the second
+    EXPECT_EQ(done, 0);
+    Step(8, 0.05);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(HomeBgPerformerTest, ZoomChangesOnlyWhenARunCompletes) {
+    p->RunAnimation();
+    Step(60, 0.05);
+    p->ZoomInAnimation();
+    Step(2, 0.05);
+    EXPECT_FALSE(p->isZoom);
+    p->ZoomOutAnimation();  // kills the zoom-in before it ends
+    Step(10, 0.05);
+    EXPECT_FALSE(p->isZoom);
+    EXPECT_NEAR(LineZ(0), 56, 0.01);
+    EXPECT_NEAR(LineZ(1), -56, 0.01);
+    p->ZoomInAnimation();
+    Step(10, 0.05);
+    EXPECT_TRUE(p->isZoom);
+    EXPECT_NEAR(LineZ(0), 0, 0.01);
+    EXPECT_NEAR(LineZ(1), 0, 0.01);
+}
+
+std::shared_ptr<MstHomeBgData> Bg(int32_t id, bool isDefault) {
+    auto row = std::make_shared<MstHomeBgData>();
+    row->home_bg_id = id;
+    row->is_default = isDefault;
+    return row;
+}
+
+TEST(HomeBgSelectList, DefaultsThenOwnedSortedByIdDuplicatesKept) {
+    const std::vector<std::shared_ptr<MstHomeBgData>> table = {Bg(2, true), Bg(1, true), Bg(3, false)};
+    auto ids = [](const std::vector<std::shared_ptr<MstHomeBgData>>& list) {
+        std::vector<int32_t> out;
+        for (const auto& r : list) out.push_back(r->home_bg_id);
+        return out;
+    };
+    EXPECT_EQ(ids(HomeBgSelectList(table, {3})), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(ids(HomeBgSelectList(table, {3, 1})), (std::vector<int32_t>{1, 1, 2, 3}));
+    EXPECT_EQ(ids(HomeBgSelectList(table, {99})), (std::vector<int32_t>{1, 2}));  // unknown owned id left out
+    EXPECT_TRUE(HomeBgSelectList({Bg(5, false)}, {}).empty());
+}
+
+}  // namespace
