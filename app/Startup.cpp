@@ -334,7 +334,8 @@ void WireSubsystems() {
     CardsServices::Get().startCharaStory = [](int32_t storyId) {
         UtilMain::AdventureStart(UtilMain::STORY_TYPE::CHARA, storyId, {});
     };
-    ShellChrome::Install();  // header, footer, parameter widgets, home page
+    ShellChrome::Install();                                            // header, footer, parameter widgets, home page
+    ShellServices::Get().rewards = &EventsSubsystem::RewardScreens();  // the present box and missions
 }
 
 }  // namespace Startup

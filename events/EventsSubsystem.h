@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+class IRewardScreens;
 class ModalDisplayOption;
 class TemplateRegistry;
 
@@ -12,4 +13,6 @@ namespace EventsSubsystem {
 void Register(TemplateRegistry& templates);
 // The item group detail the item view opens from its detail button.
 std::shared_ptr<ModalDisplayOption> ItemGroupDetailOption(int32_t itemGroupId);
+// The present box and the mission page, as the home screen and the menus open them.
+IRewardScreens& RewardScreens();
 }  // namespace EventsSubsystem

@@ -10,6 +10,7 @@
 #include "events/present/PresentBox.h"
 #include "model/user/UserDataPack.h"
 #include "net/badge/BadgeManager.h"
+#include "shell/ShellServices.h"
 #include "tests/app/RewardsScreenFixture.h"
 #include "tools/standin/PresentCommands.h"
 
@@ -17,8 +18,10 @@ namespace {
 
 class PresentBoxTest : public wired_test::RewardsScreenTest {
 protected:
+    // Opened as the home screen's present button opens it: through the
+    // shell's reward screens, which the wiring fills with the real box.
     PresentBoxModalController* OpenBox() {
-        AppMgrs::scene()->ShowModal(PresentBoxModalDisplayOption::Make());
+        ShellServices::Get().rewards->ShowPresentBox();
         PresentBoxModalController* box = Top<PresentBoxModalController>();
         EXPECT_NE(box, nullptr);
         if (box != nullptr) EXPECT_TRUE(RunUntil([&] { return !box->presentList.empty(); }));
