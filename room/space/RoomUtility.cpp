@@ -15,11 +15,6 @@ namespace RoomUtility {
 
 using DEFINE_APP::ROOM::RIDE_TYPE;
 
-RoomAxis CalculateRoomItemOffset(const RoomSize& itemSize, CONTENT_TYPE contentType) {
-    if (IsFurnitureWall(contentType)) return {0, 0, 0};
-    return {std::max(0, itemSize.x - 1) / 2, 0, std::max(0, itemSize.z - 1) / 2};
-}
-
 void CreateRect(RoomRect& result, const RoomContentBase& content, const RoomAxis& center) {
     const int left = center.x - content.offset.x;
     const int bottom = center.z - content.offset.z;
@@ -109,21 +104,6 @@ float ToRadian(float degree) { return degree * std::numbers::pi_v<float> / 180.0
 
 float DrawOrderToDepth(int drawOrder) { return static_cast<float>(drawOrder) * -DEFINE_APP::ROOM::DEPTH_UNIT; }
 
-bool IsAvatar(CONTENT_TYPE type) { return type == CONTENT_TYPE::AVATAR; }
-bool IsFurniture(CONTENT_TYPE type) {
-    return type == CONTENT_TYPE::FURNITURE_FLOOR || type == CONTENT_TYPE::FURNITURE_WALL ||
-           type == CONTENT_TYPE::FURNITURE_GROUP || type == CONTENT_TYPE::FURNITURE_BORDER ||
-           type == CONTENT_TYPE::FURNITURE_FLOOR_SPINE;
-}
-bool IsFurnitureFloor(CONTENT_TYPE type) {
-    return type == CONTENT_TYPE::FURNITURE_FLOOR || type == CONTENT_TYPE::FURNITURE_GROUP ||
-           type == CONTENT_TYPE::FURNITURE_BORDER || type == CONTENT_TYPE::FURNITURE_FLOOR_SPINE;
-}
-bool IsFurnitureWall(CONTENT_TYPE type) {
-    return type == CONTENT_TYPE::FURNITURE_WALL || type == CONTENT_TYPE::FURNITURE_BORDER;
-}
-bool IsFurnitureBorder(CONTENT_TYPE type) { return type == CONTENT_TYPE::FURNITURE_BORDER; }
-bool UseSpine(CONTENT_TYPE type) { return type == CONTENT_TYPE::FURNITURE_FLOOR_SPINE; }
 bool IsAvatar(const RoomContentBase* c) { return c && IsAvatar(c->contentType()); }
 bool IsFurniture(const RoomContentBase* c) { return c && IsFurniture(c->contentType()); }
 bool IsFurnitureFloor(const RoomContentBase* c) { return c && IsFurnitureFloor(c->contentType()); }

@@ -3,6 +3,7 @@
 // mirroring, rectangle tests, stack heights, a point-in-quadrilateral test,
 // the content-kind and stacking tests, depth of a draw order.
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -19,7 +20,6 @@ namespace RoomUtility {
 
 using CONTENT_TYPE = DEFINE_APP::ROOM::CONTENT_TYPE;
 
-RoomAxis CalculateRoomItemOffset(const RoomSize& itemSize, CONTENT_TYPE contentType);
 void CreateRect(RoomRect& result, const RoomContentBase& content, const RoomAxis& center);
 void RotateRect(RoomRect& result, const RoomContentBase& content, const RoomAxis& rotateOrigin, bool isClockwise);
 void InvertRect(RoomRect& result, const RoomContentBase& content, const RoomAxis& invertOrigin);
@@ -41,12 +41,28 @@ bool IsInsideRect(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, Vector2 target
 float ToRadian(float degree);
 float DrawOrderToDepth(int drawOrder);
 
-bool IsAvatar(CONTENT_TYPE type);
-bool IsFurniture(CONTENT_TYPE type);
-bool IsFurnitureFloor(CONTENT_TYPE type);
-bool IsFurnitureWall(CONTENT_TYPE type);
-bool IsFurnitureBorder(CONTENT_TYPE type);
-bool UseSpine(CONTENT_TYPE type);
+// The kind tests of a content type and an item's offset, defined here so that
+// readers of room data outside the room (the stand-in's bundle maker) need
+// none of the room's code.
+inline bool IsAvatar(CONTENT_TYPE type) { return type == CONTENT_TYPE::AVATAR; }
+inline bool IsFurniture(CONTENT_TYPE type) {
+    return type == CONTENT_TYPE::FURNITURE_FLOOR || type == CONTENT_TYPE::FURNITURE_WALL ||
+           type == CONTENT_TYPE::FURNITURE_GROUP || type == CONTENT_TYPE::FURNITURE_BORDER ||
+           type == CONTENT_TYPE::FURNITURE_FLOOR_SPINE;
+}
+inline bool IsFurnitureFloor(CONTENT_TYPE type) {
+    return type == CONTENT_TYPE::FURNITURE_FLOOR || type == CONTENT_TYPE::FURNITURE_GROUP ||
+           type == CONTENT_TYPE::FURNITURE_BORDER || type == CONTENT_TYPE::FURNITURE_FLOOR_SPINE;
+}
+inline bool IsFurnitureWall(CONTENT_TYPE type) {
+    return type == CONTENT_TYPE::FURNITURE_WALL || type == CONTENT_TYPE::FURNITURE_BORDER;
+}
+inline bool IsFurnitureBorder(CONTENT_TYPE type) { return type == CONTENT_TYPE::FURNITURE_BORDER; }
+inline bool UseSpine(CONTENT_TYPE type) { return type == CONTENT_TYPE::FURNITURE_FLOOR_SPINE; }
+inline RoomAxis CalculateRoomItemOffset(const RoomSize& itemSize, CONTENT_TYPE contentType) {
+    if (IsFurnitureWall(contentType)) return {0, 0, 0};
+    return {std::max(0, itemSize.x - 1) / 2, 0, std::max(0, itemSize.z - 1) / 2};
+}
 bool IsAvatar(const RoomContentBase* content);
 bool IsFurniture(const RoomContentBase* content);
 bool IsFurnitureFloor(const RoomContentBase* content);
