@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "events/EventViewKit.h"
+#include "events/EventsApi.h"
 #include "events/present/PresentBox.h"
 #include "frame/clock/AppDateTime.h"
 #include "frame/core/AppMgrs.h"
@@ -19,8 +20,6 @@
 #include "frame/modal/ModalMonoManager.h"
 #include "model/itemlookup/ItemLookup.h"
 #include "model/master/event/MstEventData.h"
-#include "net/access/AccessMonoManager.h"
-#include "net/access/ServerAccess.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/item/ItemInfoView.h"
 #include "ui/list/DataViewListComponent.h"
@@ -58,10 +57,6 @@ std::string_view SubTitle(MISSION_TYPE kind) {
         case MISSION_TYPE::EVENT: return MSG::SUB_TITLE_EVENT;
     }
     return {};
-}
-
-AppDataPtr Member(const AppDataPtr& map, const char* key) {
-    return map && map->isMap() && map->ContainsKey(key) ? map->Item(key) : nullptr;
 }
 
 }  // namespace
@@ -151,23 +146,6 @@ std::string MissionList::ProgressText(int32_t count, int32_t goal) {
 float MissionList::ProgressFill(int32_t count, int32_t goal) {
     if (goal <= 0) return 1.0f;  // a mission without a goal is complete
     return static_cast<float>(std::min(count, goal)) / static_cast<float>(goal);
-}
-
-void MissionApi::Send(const std::string& command, AppValue params, std::function<void(const AppDataPtr&)> onSuccess,
-                      std::function<void()> onGiveUp) {
-    auto success = [onSuccess](const std::shared_ptr<ServerAccess>&, const AppDataPtr& answer) {
-        if (onSuccess) onSuccess(Member(answer, "action"));
-    };
-    std::shared_ptr<ApiAccess> access =
-        onGiveUp ? ApiAccess::Create(command, std::move(params), success,
-                                     [onGiveUp](const std::shared_ptr<Access>&) { onGiveUp(); })
-                 : ApiAccess::Create(command, std::move(params), success);
-    AccessMonoManager* queue = AccessMonoManager::Current();
-    if (queue == nullptr) {
-        AppDebug::LogError("no request queue for \"" + command + "\"", AppDebug::LogType::Develop);
-        return;
-    }
-    queue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
 }
 
 // ---- rows ----
@@ -290,7 +268,7 @@ void MissionTopPanelController::Init() {
         EnableButton(all, false);
     }
     if (auto option = GetOption<PanelDisplayOption>()) stringPanelTitle = option->panelTitle();
-    MissionApi::Send(
+    EventsApi::Send(
         "mission/list", AppValue(),
         [self](const AppDataPtr& action) {
             if (MissionTopPanelController* c = self.Get()) c->OnListReply(action);
@@ -308,7 +286,7 @@ void MissionTopPanelController::ShowAlert(bool shown) {
 }
 
 void MissionTopPanelController::OnListReply(const AppDataPtr& action) {
-    missionList = MissionDataInfo::ListFrom(Member(action, "mission_list"));
+    missionList = MissionDataInfo::ListFrom(EventsApi::Member(action, "mission_list"));
     if (missionList.empty()) {
         SetActive(missionObj, false);
         for (auto& o : beginnerTabObj) SetActive(o, false);
@@ -426,14 +404,14 @@ void MissionTopPanelController::OnClickAllReceive() {
 
 void MissionTopPanelController::Receive(const std::string& command, AppValue params) {
     Handle<MissionTopPanelController> self(this);
-    MissionApi::Send(command, std::move(params), [self](const AppDataPtr& action) {
+    EventsApi::Send(command, std::move(params), [self](const AppDataPtr& action) {
         if (MissionTopPanelController* c = self.Get()) c->OnReceiveReply(action);
     });
 }
 
 void MissionTopPanelController::OnReceiveReply(const AppDataPtr& action) {
     std::vector<ItemInfo> rewards;
-    const AppDataPtr list = Member(action, "reward_item_list");
+    const AppDataPtr list = EventsApi::Member(action, "reward_item_list");
     if (list && list->isArray())
         for (const AppDataItem& e : list) {
             try {

@@ -68,13 +68,6 @@ std::string ProgressText(int32_t count, int32_t goal);
 float ProgressFill(int32_t count, int32_t goal);
 }  // namespace MissionList
 
-// Sends one mission command with loader type Normal, not forced; success
-// gets the reply's action block, a give-up runs onGiveUp when given.
-namespace MissionApi {
-void Send(const std::string& command, AppValue params, std::function<void(const AppDataPtr&)> onSuccess,
-          std::function<void()> onGiveUp = nullptr);
-}  // namespace MissionApi
-
 // One row of the list.
 class MissionListDataView : public BaseDataView {
 public:

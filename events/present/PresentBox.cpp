@@ -7,13 +7,13 @@
 #include "data/define/DefineMessage.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
+#include "events/EventViewKit.h"
+#include "events/EventsApi.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "model/itemlookup/ItemInfo.h"
 #include "model/itemlookup/ItemLookup.h"
-#include "net/access/AccessMonoManager.h"
-#include "net/access/ServerAccess.h"
 #include "net/badge/BadgeManager.h"
 #include "net/notice/NoticeManager.h"
 #include "ui/basic/ButtonComponent.h"
@@ -42,39 +42,10 @@ std::shared_ptr<PresentReceivedModalDisplayOption> PresentReceivedModalDisplayOp
     return o;
 }
 
-void PresentApi::Send(const std::string& command, AppValue params, OnSuccess onSuccess) {
-    auto access = ApiAccess::Create(command, std::move(params),
-                                    [onSuccess](const std::shared_ptr<ServerAccess>&, const AppDataPtr& answer) {
-                                        if (onSuccess) onSuccess(PresentDataInfo::Member(answer, "action"));
-                                    });
-    AccessMonoManager* queue = AccessMonoManager::Current();
-    if (queue == nullptr) {
-        AppDebug::LogError("no request queue for \"" + command + "\"", AppDebug::LogType::Develop);
-        return;
-    }
-    queue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
-}
-
 namespace {
 
-void SetText(const Handle<Text>& t, const std::string& text) {
-    if (Text* label = t.Get()) label->SetText(text);
-}
-
-void SetActive(const Handle<SceneObject>& o, bool active) {
-    if (SceneObject* object = o.Get()) object->SetActive(active);
-}
-
-void ShowIcon(const Handle<ItemInfoView>& view, const PresentDataInfo& p) {
-    if (ItemInfoView* icon = view.Get()) {
-        try {
-            icon->Init(p.item_type, p.item_id, p.item_qty, false);
-        } catch (const std::exception& e) {
-            AppDebug::LogDropped("the icon of present " + std::to_string(p.present_id) + " is not shown", e,
-                                 AppDebug::LogType::Develop);
-        }
-    }
-}
+using EventViewKit::SetActive;
+using EventViewKit::SetText;
 
 // Fills a list with one row per present; the row callback is given the view.
 template <class Row>
@@ -111,7 +82,7 @@ void PresentDataView::Init(const PresentDataInfo& present, std::function<void(in
         });
         b->object()->SetActive(!present.isReceived());
     }
-    ShowIcon(itemInfoView, present);
+    EventViewKit::ShowItemIcon(itemInfoView, present.item_type, present.item_id, present.item_qty, false);
     SetText(txtItem, ITEM::GetDisplayCount(static_cast<DEFINE_APP::ITEM_TYPE>(present.item_type), present.item_id,
                                            present.item_qty, DEFINE_APP::ITEM_DISPLAY_TYPE::NAME_QTY));
     SetText(txtMessage, present.message);
@@ -119,7 +90,7 @@ void PresentDataView::Init(const PresentDataInfo& present, std::function<void(in
 }
 
 void PresentReceivedDataView::Init(const PresentDataInfo& present) {
-    ShowIcon(itemInfoView, present);
+    EventViewKit::ShowItemIcon(itemInfoView, present.item_type, present.item_id, present.item_qty, false);
     const auto type = static_cast<DEFINE_APP::ITEM_TYPE>(present.item_type);
     SetText(txtName, ITEM::GetItemName(type, present.item_id).value_or(""));
     SetText(txtCount,
@@ -148,7 +119,7 @@ void PresentBoxModalController::ViewActionWillAppear() {
     }
     SetActive(pageObj, false);
     if (Text* t = attentionText.Get()) t->object()->SetActive(false);
-    PresentApi::Send("present/list", AppValue(), [self](const AppDataPtr& action) {
+    EventsApi::Send("present/list", AppValue(), [self](const AppDataPtr& action) {
         if (PresentBoxModalController* c = self.Get()) c->OnListReply(action);
     });
     ModalController::ViewActionWillAppear();
@@ -157,7 +128,7 @@ void PresentBoxModalController::ViewActionWillAppear() {
 bool PresentBoxModalController::Busy() const { return IsProcess(false, true, true); }
 
 void PresentBoxModalController::ReadPageSize(const AppDataPtr& action) {
-    const AppDataPtr perPage = PresentDataInfo::Member(action, "display_count_per_page");
+    const AppDataPtr perPage = EventsApi::Member(action, "display_count_per_page");
     displayCountPerPage = perPage ? AppData::ToInt(perPage) : 0;
     if (displayCountPerPage < 1) {
         // Paging by zero would divide by it; one a page still shows everything.
@@ -170,7 +141,7 @@ void PresentBoxModalController::ReadPageSize(const AppDataPtr& action) {
 
 void PresentBoxModalController::OnListReply(const AppDataPtr& action) {
     ReadPageSize(action);
-    for (PresentDataInfo& p : PresentDataInfo::ListFrom(PresentDataInfo::Member(action, "present_data")))
+    for (PresentDataInfo& p : PresentDataInfo::ListFrom(EventsApi::Member(action, "present_data")))
         presentList.push_back(std::move(p));
     SetBadgeItem();
     PresentList::SortById(presentList);
@@ -263,14 +234,14 @@ void PresentBoxModalController::Receive(std::vector<int32_t> ids) {
     AppValue params = AppValue::NewMap();
     params.map()->set("ids", std::move(list));
     Handle<PresentBoxModalController> self(this);
-    PresentApi::Send("present/receive", std::move(params), [self](const AppDataPtr& action) {
+    EventsApi::Send("present/receive", std::move(params), [self](const AppDataPtr& action) {
         if (PresentBoxModalController* c = self.Get()) c->OnReceiveReply(action);
     });
 }
 
 void PresentBoxModalController::OnReceiveReply(const AppDataPtr& action) {
     presentList.clear();
-    std::vector<PresentDataInfo> received = PresentDataInfo::ListFrom(PresentDataInfo::Member(action, "receive_data"));
+    std::vector<PresentDataInfo> received = PresentDataInfo::ListFrom(EventsApi::Member(action, "receive_data"));
     PresentList::SortById(received);
     if (!received.empty()) {
         auto option = PresentReceivedModalDisplayOption::Make(std::move(received));
@@ -287,7 +258,7 @@ void PresentBoxModalController::OnReceiveReply(const AppDataPtr& action) {
         modal->ShowOneBtnModal(std::string(MSG::TITLE_PRESENT_MODAL), std::string(MSG::MESSAGE_PRESENT_RESULT_NO_ITEM),
                                std::function<void()>());
     }
-    for (PresentDataInfo& p : PresentDataInfo::ListFrom(PresentDataInfo::Member(action, "present_data")))
+    for (PresentDataInfo& p : PresentDataInfo::ListFrom(EventsApi::Member(action, "present_data")))
         presentList.push_back(std::move(p));
     nowPage = PresentList::FIRST_PAGE_NUM;
     SetBadgeItem();
@@ -307,19 +278,19 @@ void PresentHistoryModalController::ViewActionWillAppear() {
     if (ScrollRect* s = scrollRect.Get()) s->SetNormalizedPosition({1, 1});
     SetText(nullTxt, std::string(MSG::MESSAGE_NULL_SHOW_ITEM));
     Handle<PresentHistoryModalController> self(this);
-    PresentApi::Send("present/receive/log", AppValue(), [self](const AppDataPtr& action) {
+    EventsApi::Send("present/receive/log", AppValue(), [self](const AppDataPtr& action) {
         if (PresentHistoryModalController* c = self.Get()) c->OnLogReply(action);
     });
     ModalController::ViewActionWillAppear();
 }
 
 void PresentHistoryModalController::OnLogReply(const AppDataPtr& action) {
-    const AppDataPtr expire = PresentDataInfo::Member(action, "log_expire_timestamp");
-    const AppDataPtr storage = PresentDataInfo::Member(action, "log_storage_limit");
+    const AppDataPtr expire = EventsApi::Member(action, "log_expire_timestamp");
+    const AppDataPtr storage = EventsApi::Member(action, "log_storage_limit");
     const int64_t seconds = expire ? AppData::ToLong(expire) : 0;
     const int32_t limit = storage ? AppData::ToInt(storage) : 0;
     SetText(infoTxt, Format(MSG::MESSAGE_HISTORY_INFO, PresentList::Days(seconds), limit));
-    for (PresentDataInfo& p : PresentDataInfo::ListFrom(PresentDataInfo::Member(action, "log_data")))
+    for (PresentDataInfo& p : PresentDataInfo::ListFrom(EventsApi::Member(action, "log_data")))
         logList.push_back(std::move(p));
     const bool any = !logList.empty();
     if (Text* t = nullTxt.Get()) t->object()->SetActive(!any);

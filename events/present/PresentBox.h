@@ -54,13 +54,6 @@ private:
     PresentReceivedModalDisplayOption() : ModalDisplayOption(kPrefabPath) {}
 };
 
-// Sends one command of the box with loader type Normal, not forced; the
-// callback runs on success only (errors are the request layer's).
-namespace PresentApi {
-using OnSuccess = std::function<void(const AppDataPtr& action)>;
-void Send(const std::string& command, AppValue params, OnSuccess onSuccess);
-}  // namespace PresentApi
-
 // One row of the box and of the history.
 class PresentDataView : public BaseDataView {
 public:

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-AppDataPtr PresentDataInfo::Member(const AppDataPtr& map, const char* key) {
-    return map && map->isMap() && map->ContainsKey(key) ? map->Item(key) : AppDataPtr();
-}
+#include "events/EventsApi.h"
 
 PresentDataInfo PresentDataInfo::FromData(const AppDataPtr& map) {
     PresentDataInfo p;
     if (!map || !map->isMap()) return p;
     // An absent key reads as 0 or an empty text.
-    auto item = [&](const char* key) { return Member(map, key); };
+    auto item = [&](const char* key) { return EventsApi::Member(map, key); };
     auto number = [&](const char* key) {
         AppDataPtr v = item(key);
         return v ? AppData::ToInt(v) : 0;

@@ -26,8 +26,6 @@ public:
 
     // From one present map of a reply (keys "id", "item_type", ...).
     static PresentDataInfo FromData(const AppDataPtr& map);
-    // The value under a key of a reply's map; null when absent.
-    static AppDataPtr Member(const AppDataPtr& map, const char* key);
     // Every entry of a map of id to present map, in the reply's order;
     // entries that are not maps are skipped.
     static std::vector<PresentDataInfo> ListFrom(const AppDataPtr& presents);

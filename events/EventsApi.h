@@ -1,0 +1,20 @@
+#pragma once
+// How the events and rewards screens talk to the server: one command on the
+// scene's request queue with loader type Normal, not forced, its success
+// given the reply's "action" block; errors are the request layer's.
+
+#include <functional>
+#include <string>
+
+#include "data/tree/AppData.h"
+#include "data/tree/AppValue.h"
+
+namespace EventsApi {
+
+using OnSuccess = std::function<void(const AppDataPtr& action)>;
+// A give-up runs onGiveUp when given (else the request layer's default).
+void Send(const std::string& command, AppValue params, OnSuccess onSuccess, std::function<void()> onGiveUp = nullptr);
+// The value under a key of a reply's map; null when absent or not a map.
+AppDataPtr Member(const AppDataPtr& map, const char* key);
+
+}  // namespace EventsApi
