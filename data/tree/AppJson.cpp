@@ -301,18 +301,37 @@ AppValue ConvertDom(simdjson::dom::element e) {
     return out;
 }
 
-std::optional<AppValue> ParseDom(std::string_view text) {
+// The DOM of text in the per-thread buffer and parser; none when the DOM
+// reader refuses it. ReleaseDom afterwards gives back what grew too large.
+std::optional<simdjson::dom::element> DomParse(std::string_view text) {
     char* data = ReadingBuffer(text.size());
     std::memcpy(data, text.data(), text.size());
-    simdjson::dom::parser& parser = tDomParser;
     simdjson::dom::element root;
-    if (parser.parse(data, text.size(), false).get(root) != simdjson::SUCCESS) return std::nullopt;
-    tScratch.clear();
-    AppValue result = ConvertDom(root);
-    tScratch.clear();
+    if (tDomParser.parse(data, text.size(), false).get(root) != simdjson::SUCCESS) return std::nullopt;
+    return root;
+}
+
+void ReleaseDom() {
     ReleaseLargeBuffer();
-    if (parser.capacity() > kKeepCapacity) parser = simdjson::dom::parser();
+    if (tDomParser.capacity() > kKeepCapacity) tDomParser = simdjson::dom::parser();
+}
+
+std::optional<AppValue> ParseDom(std::string_view text) {
+    std::optional<simdjson::dom::element> root = DomParse(text);
+    if (!root) return std::nullopt;
+    tScratch.clear();
+    AppValue result = ConvertDom(*root);
+    tScratch.clear();
+    ReleaseDom();
     return result;
+}
+
+// Drops a leading byte-order mark; false when nothing but white space is left.
+bool HasContent(std::string_view& text) {
+    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
+    size_t start = 0;
+    while (start < text.size() && IsJsonSpace(text[start])) ++start;
+    return start != text.size();
 }
 
 // The deepest nesting below e (e itself at `depth`), stopping at the first
@@ -527,10 +546,7 @@ void WriteValue(const AppValue& v, std::string& out) {
 namespace AppJson {
 
 AppValue Parse(std::string_view text) {
-    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
-    size_t start = 0;
-    while (start < text.size() && IsJsonSpace(text[start])) ++start;
-    if (start == text.size()) return AppValue();
+    if (!HasContent(text)) return AppValue();
     if (!MayHaveBareExponent(text)) {
         if (std::optional<AppValue> fast = ParseDom(text)) return std::move(*fast);
     }
@@ -538,22 +554,14 @@ AppValue Parse(std::string_view text) {
 }
 
 RootKind CheckRoot(std::string_view text) {
-    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
-    size_t start = 0;
-    while (start < text.size() && IsJsonSpace(text[start])) ++start;
-    if (start == text.size()) return RootKind::Nothing;
+    if (!HasContent(text)) return RootKind::Nothing;
     // Where Parse takes the DOM reader, its answer is the DOM's validation plus
     // the nesting limit; every other text goes the exact way, so read it so.
     if (!MayHaveBareExponent(text)) {
-        char* data = ReadingBuffer(text.size());
-        std::memcpy(data, text.data(), text.size());
-        simdjson::dom::parser& parser = tDomParser;
-        simdjson::dom::element root;
-        if (parser.parse(data, text.size(), false).get(root) == simdjson::SUCCESS) {
-            if (DomDepth(root, 1) > kMaxDepth) Fail("nesting deeper than " + std::to_string(kMaxDepth));
-            const simdjson::dom::element_type type = root.type();
-            ReleaseLargeBuffer();
-            if (parser.capacity() > kKeepCapacity) parser = simdjson::dom::parser();
+        if (std::optional<simdjson::dom::element> root = DomParse(text)) {
+            if (DomDepth(*root, 1) > kMaxDepth) Fail("nesting deeper than " + std::to_string(kMaxDepth));
+            const simdjson::dom::element_type type = root->type();
+            ReleaseDom();
             if (type == simdjson::dom::element_type::OBJECT) return RootKind::Map;
             if (type == simdjson::dom::element_type::ARRAY) return RootKind::List;
             return type == simdjson::dom::element_type::NULL_VALUE ? RootKind::Nothing : RootKind::Scalar;
