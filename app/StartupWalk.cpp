@@ -360,7 +360,8 @@ bool StartupWalk::HomeStep(SceneObject* root, int64_t frame) {
             }
             return false;
         case 17:
-            Tap(FindActive(root, "BtnClose"));
+            // The first background of the list: choosing it closes the modal.
+            Tap(FindActive(root, "HomeBgThumbnailDataView"));
             next(18);
             return false;
         case 18:

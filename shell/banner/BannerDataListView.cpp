@@ -17,6 +17,7 @@
 #include "model/master/front/FrontMasterTables.h"
 #include "net/image/GameImageView.h"
 #include "ui/basic/ButtonComponent.h"
+#include "shell/startup/StartupViews.h"
 #include "ui/list/CenterOnChild.h"
 #include "ui/list/LoopContents.h"
 
@@ -84,8 +85,10 @@ void BannerDataView::SuccessLoadImage(bool ok) {
     if (!ok) return;
     // The picture fills the banner's frame.
     if (GameImageView* view = imageView.Get())
-        if (RawImage* raw = view->targetTexture.Get(); raw != nullptr && raw->rectTransform() != nullptr)
-            raw->rectTransform()->SetSizeDelta({0, 0});
+        if (RawImage* raw = view->targetTexture.Get()) {
+            StartupViews::Refill(raw->rectTransform());
+            raw->SetColor(Color::white());
+        }
     LayoutElement* element = layoutElement.Get();
     GameImageView* view = imageView.Get();
     if (element == nullptr || view == nullptr) return;

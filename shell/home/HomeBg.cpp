@@ -38,7 +38,11 @@ std::function<void(bool)> StretchAfterLoad(GameImageView* view) {
     return [h](bool ok) {
         GameImageView* v = h.Get();
         RawImage* raw = v != nullptr ? v->targetTexture.Get() : nullptr;
-        if (ok && raw != nullptr && raw->rectTransform() != nullptr) raw->rectTransform()->SetSizeDelta({0, 0});
+        if (!ok || raw == nullptr) return;
+        // The backing colour only stands in while nothing is loaded: it would
+        // tint (or, transparent, hide) the picture.
+        raw->SetColor(Color::white());
+        StartupViews::Refill(raw->rectTransform());
     };
 }
 
@@ -257,6 +261,10 @@ void HomeBgSelectModalController::ViewActionInstantiate() {
     ModalController::ViewActionInstantiate();
 }
 
+namespace {
+constexpr Vector2 kThumbnailSize{192, 132};
+}  // namespace
+
 void HomeBgSelectModalController::CreateBgList() {
     SceneObject* parent = listParent.Get();
     if (parent == nullptr) return;
@@ -266,9 +274,13 @@ void HomeBgSelectModalController::CreateBgList() {
     for (const auto& bg : homeBgList) {
         auto* view = PrefabBehaviour::Load<HomeBgThumbnailDataView>(row, parent);
         if (view == nullptr) continue;
-        if (RectLayout* r = view->object()->rect())
+        if (RectLayout* r = view->object()->rect()) {
+            // A loaded view fills its anchors (size 0 on a centred cell):
+            // the cell needs its own size to take taps.
+            r->SetSizeDelta(kThumbnailSize);
             r->SetAnchoredPosition({-315.0f + 210.0f * static_cast<float>(index % kColumns),
                                     110.0f - 150.0f * static_cast<float>(index / kColumns)});
+        }
         view->Init(bg->home_bg_id, [this](BaseDataView* v) { OnSelect(v); });
         view->Show();
         ++index;
@@ -289,7 +301,7 @@ namespace {
 namespace SV = StartupViews;
 
 SceneObject* BuildThumbnail(SceneObject* parent) {
-    SceneObject* root = SV::Rect("HomeBgThumbnailDataView", parent, {0, 0}, {192, 132});
+    SceneObject* root = SV::Rect("HomeBgThumbnailDataView", parent, {0, 0}, kThumbnailSize);
     auto* view = root->AddComponent<HomeBgThumbnailDataView>();
     SV::Board("Frame", root, {0, 0}, {192, 132}, SV::Rgb(255, 255, 255));
     view->imageView = HomeViews::Picture("Image", root, {0, 0}, {180, 120}, SV::Rgb(120, 140, 170));

@@ -309,9 +309,17 @@ void HomeTopPanelController::ChangeViews() {
     if (SceneObject* stand = charaStandParent.Get()) {
         stand->SetActive(slot != nullptr);
         if (slot != nullptr)
-            if (auto* picture = stand->GetComponent<GameImageView>())
+            if (auto* picture = stand->GetComponent<GameImageView>()) {
+                // The name plate stands in only until the picture is there.
+                Handle<HomeTopPanelController> self(this);
+                auto stretch = StretchAfterLoad(picture);
                 picture->LoadImage(DEFINE_APP::FILE::IMAGE_TYPE::CARD_STAND_NORMAL, slot->cardId(),
-                                   StretchAfterLoad(picture));
+                                   [self, stretch](bool ok) {
+                                       stretch(ok);
+                                       if (HomeTopPanelController* c = self.Get(); c != nullptr && ok)
+                                           SetOn(c->charaStandPlaceholder, false);
+                                   });
+            }
     }
     mstPrevPlayCharaVoice = nullptr;
 }

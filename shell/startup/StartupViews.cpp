@@ -32,11 +32,16 @@ SceneObject* Rect(const char* name, SceneObject* parent, Vector2 pos, Vector2 si
 
 SceneObject* Fill(const char* name, SceneObject* parent) {
     SceneObject* o = SceneObject::CreateRect(name, parent);
-    o->rect()->SetAnchorMin({0, 0});
-    o->rect()->SetAnchorMax({1, 1});
-    o->rect()->SetSizeDelta({0, 0});
-    o->rect()->SetAnchoredPosition({0, 0});
+    Refill(o->rect());
     return o;
+}
+
+void Refill(RectLayout* rect) {
+    if (rect == nullptr) return;
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
 }
 
 void MakeCanvas(SceneObject* root, int order) {

@@ -25,6 +25,8 @@ constexpr float kHeight = 750;
 SceneObject* Rect(const char* name, SceneObject* parent, Vector2 pos, Vector2 size);
 // A rectangle that fills its parent.
 SceneObject* Fill(const char* name, SceneObject* parent);
+// Makes `rect` fill its parent again (a native-size fit pins its anchors).
+void Refill(RectLayout* rect);
 // Makes `root` a screen canvas scaled from the base size, drawn in `order`,
 // that receives pointer events.
 void MakeCanvas(SceneObject* root, int order);

@@ -329,7 +329,10 @@ TEST_F(LargeDownloadTest, AsksThroughTheSizeDialogAndGoesOnWhenConfirmed) {
     // Three megabytes over loopback: a loaded machine needs more frames.
     EXPECT_TRUE(RunUntil([&] { return finished; }, 20000));
     EXPECT_TRUE(Stored());
-    EXPECT_EQ(AppMgrs::modal()->topModal(), nullptr);
+    // The dialog closes by its own animation, which a quick download can
+    // outrun: it must be gone soon after, not at the same frame.
+    EXPECT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == nullptr; }, 2000))
+        << "the size dialog stayed open after the download";
 }
 
 TEST_F(LargeDownloadTest, GoesOnAtOnceWhenTheSkipBoxWasSetBefore) {

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Graphic.h"
+#include "net/image/GameImageView.h"
 #include "shell/home/HomeBg.h"
+#include "shell/home/HomeViews.h"
 #include "tests/ui/basic/BasicFixture.h"
 
 namespace {
@@ -107,6 +111,29 @@ TEST(HomeBgSelectList, DefaultsThenOwnedSortedByIdDuplicatesKept) {
     EXPECT_EQ(ids(HomeBgSelectList(table, {3, 1})), (std::vector<int32_t>{1, 1, 2, 3}));
     EXPECT_EQ(ids(HomeBgSelectList(table, {99})), (std::vector<int32_t>{1, 2}));  // unknown owned id left out
     EXPECT_TRUE(HomeBgSelectList({Bg(5, false)}, {}).empty());
+}
+
+// A loaded picture fits its texture first (which pins the anchors); the
+// home pictures must then fill their frame again, untinted by the backing
+// colour that stood in while nothing was loaded.
+class HomePictureTest : public BasicFixture {};
+
+TEST_F(HomePictureTest, ALoadedPictureFillsItsFrameUntinted) {
+    SceneObject* frame = Box("Frame", nullptr, {0, 0}, {400, 560});
+    GameImageView* view = HomeViews::Picture("Stand", frame, {0, 0}, {400, 560}, Color{1, 1, 1, 0});
+    RawImage* raw = view->targetTexture.Get();
+    ASSERT_NE(raw, nullptr);
+    raw->SetTexture(Texture2D::Create(8, 12));
+    raw->SetNativeSize();
+    ASSERT_NEAR(raw->rectTransform()->rect().width, 8, 1e-3);
+    StretchAfterLoad(view)(true);
+    EXPECT_NEAR(raw->rectTransform()->rect().width, 400, 1e-3);
+    EXPECT_NEAR(raw->rectTransform()->rect().height, 560, 1e-3);
+    EXPECT_EQ(raw->color().ToColor32(), Color::white().ToColor32());
+    // A failed load keeps the backing.
+    GameImageView* other = HomeViews::Picture("Other", frame, {0, 0}, {400, 560}, Color{1, 1, 1, 0});
+    StretchAfterLoad(other)(false);
+    EXPECT_EQ(other->targetTexture.Get()->color().a, 0);
 }
 
 }  // namespace
