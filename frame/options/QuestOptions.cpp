@@ -14,7 +14,7 @@ QuestDeckSelectPanelDisplayOption::QuestDeckSelectPanelDisplayOption(const AppDa
 
 QuestMainPanelDisplayOption::QuestMainPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {
     if (OptionTree::Has(param, "quest_data")) {
-        resumeData = param;
+        restoreData = param;
         return;
     }
     questId = OptionTree::Int(param, "quest_id", 0);

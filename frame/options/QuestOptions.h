@@ -10,6 +10,8 @@
 
 #include "frame/nav/DisplayOption.h"
 
+class QuestContext;
+
 class QuestAreaSelectPanelDisplayOption : public PanelDisplayOption {
 public:
     QuestAreaSelectPanelDisplayOption() = default;
@@ -37,12 +39,19 @@ public:
 class QuestMainPanelDisplayOption : public PanelDisplayOption {
 public:
     QuestMainPanelDisplayOption() = default;
-    // With "quest_data" the tree is the run's resume data; otherwise
-    // "quest_id" (0), "deck_id" (1), "support_data" and "event_id" (-1).
+    // A new run around a model the quest selection made.
+    explicit QuestMainPanelDisplayOption(std::shared_ptr<QuestContext> context) : questContext(std::move(context)) {}
+    // With "quest_data" the tree is the run's suspend record; otherwise
+    // "quest_id" (0), "deck_id" (1), "support_data" and "event_id" (-1),
+    // from which the board makes the model.
     explicit QuestMainPanelDisplayOption(const AppDataPtr& param);
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::QUEST_MAIN; }
+    bool isHighFrameRate() const override { return true; }
+    bool isCreate2DCamera() const override { return false; }
 
-    AppDataPtr resumeData;
+    // The run's model (the quest layer's; none until the board makes one).
+    std::shared_ptr<QuestContext> questContext;
+    AppDataPtr restoreData;
     int32_t questId = 0;
     int32_t deckId = 1;
     AppDataPtr supportData;
@@ -62,6 +71,8 @@ public:
     // Resumes a run (a QuestMainPanelDisplayOption) when the tree has
     // "quest_data", else opens the area selection.
     explicit QuestPageDisplayOption(const AppDataPtr& param);
+    // Straight onto the board of a run.
+    explicit QuestPageDisplayOption(std::shared_ptr<PanelDisplayOption> first) : _firstPnlDispOpt(std::move(first)) {}
     DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::QUEST; }
     std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override { return _firstPnlDispOpt; }
 

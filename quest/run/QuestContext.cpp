@@ -71,33 +71,12 @@ void QuestContext::InitializeContext(BattleDeck* deck, QuestTreasureCounter* tre
         const auto& decks = UserDataPack::instance().deck();
         auto found = decks.find(deckNo);
         if (found != decks.end() && found->second != nullptr) {
-            battleDeck = Handle<BattleDeck>(deck);
             std::shared_ptr<DeckSlotInfo> supportSlot = supportUserParam ? supportUserParam->slotInfo() : nullptr;
             deck->Init(*found->second, supportSlot);
-            const bool isEventEffect = eventId > 0;
-            const int32_t event = eventId;
-            deck->SetTapEvent([this, isEventEffect, event](const std::shared_ptr<BattleDeckSlotInfo>& unit) {
-                std::shared_ptr<DeckSlotInfo> slot =
-                    unit ? std::dynamic_pointer_cast<DeckSlotInfo>(unit->slotInfo()) : nullptr;
-                ReserveProcess([this, slot, isEventEffect, event] {
-                    ShowModal(CharaPowerDetailModalDisplayOption::Make(
-                        CharaPowerDetailModalDisplayOption::TAB_TYPE::TAB_POWER_INFO, slot, isEventEffect, event));
-                });
-            });
-            Handle<BattleDeck> party(deck);
-            questSpeed.AsObservable().TakeUntilDestroy(deck).Subscribe([party](const float& s) {
-                if (BattleDeck* d = party.Get()) d->SetAnimationSpeed(s);
-            });
+            BindDeck(deck, false);
         }
     }
-    if (performer != nullptr) {
-        questPerformer = Handle<QuestPerformerBase>(performer);
-        performer->Initialize(this, 1.0f);
-        Handle<QuestPerformerBase> p(performer);
-        questSpeed.AsObservable().TakeUntilDestroy(performer).Subscribe([p](const float& s) {
-            if (QuestPerformerBase* q = p.Get()) q->SetQuestSpeed(s);
-        });
-    }
+    if (performer != nullptr) BindPerformer(performer);
     if (treasureCounter != nullptr) {
         questTreasureCounter = Handle<QuestTreasureCounter>(treasureCounter);
         treasureCounter->Init();
@@ -115,6 +94,36 @@ void QuestContext::InitializeContext(BattleDeck* deck, QuestTreasureCounter* tre
                            AppDebug::LogType::Develop);
     }
     questSound.Init(this);
+}
+
+void QuestContext::BindDeck(BattleDeck* deck, bool openDetailAtOnce) {
+    battleDeck = Handle<BattleDeck>(deck);
+    const bool isEventEffect = eventId > 0;
+    const int32_t event = eventId;
+    deck->SetTapEvent([this, isEventEffect, event, openDetailAtOnce](const std::shared_ptr<BattleDeckSlotInfo>& unit) {
+        std::shared_ptr<DeckSlotInfo> slot = unit ? std::dynamic_pointer_cast<DeckSlotInfo>(unit->slotInfo()) : nullptr;
+        auto open = [this, slot, isEventEffect, event] {
+            ShowModal(CharaPowerDetailModalDisplayOption::Make(
+                CharaPowerDetailModalDisplayOption::TAB_TYPE::TAB_POWER_INFO, slot, isEventEffect, event));
+        };
+        // A resumed run has no reserved action to wait for: the tap opens
+        // the detail at once, but only while the board waits for a choice.
+        if (!openDetailAtOnce) ReserveProcess(open);
+        else if (questState_ == QUEST_STATE::SELECT_WAIT) open();
+    });
+    Handle<BattleDeck> party(deck);
+    questSpeed.AsObservable().TakeUntilDestroy(deck).Subscribe([party](const float& s) {
+        if (BattleDeck* d = party.Get()) d->SetAnimationSpeed(s);
+    });
+}
+
+void QuestContext::BindPerformer(QuestPerformerBase* performer) {
+    questPerformer = Handle<QuestPerformerBase>(performer);
+    performer->Initialize(this, 1.0f);
+    Handle<QuestPerformerBase> p(performer);
+    questSpeed.AsObservable().TakeUntilDestroy(performer).Subscribe([p](const float& s) {
+        if (QuestPerformerBase* q = p.Get()) q->SetQuestSpeed(s);
+    });
 }
 
 void QuestContext::BuildBoard() {

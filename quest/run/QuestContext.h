@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <map>
 #include <memory>
 #include <vector>
@@ -35,7 +36,7 @@ class SceneObject;
 class SupportUserParamData;
 class UserCharaData;
 
-class QuestContext {
+class QuestContext : public std::enable_shared_from_this<QuestContext> {
 public:
     using MASS_TYPE = DEFINE_APP::QUEST::MASS_TYPE;
     using FOG_TYPE = DEFINE_APP::QUEST::FOG_TYPE;
@@ -153,6 +154,58 @@ public:
     bool isRestored = false;
     bool isSelectRetire = false;
 
+    // ---- the suspend record ("quest_main" of the quest break document) ----
+
+    // Writes the record from the model; nothing while the tutorial runs.
+    void CreateQuestBreakData() const;
+    // Fills a model made by the empty constructor from a record; each view
+    // may be null. The record's shape and ranges are checked first: a
+    // record that fails leaves the model as constructed (quest id -1) and
+    // answers false with the fault logged.
+    bool RestoreQuestContext(const AppDataPtr& breakData, BattleDeck* deck, QuestTreasureCounter* treasureCounter,
+                             QuestStatusEffectController* statusEffectController, QuestPerformerBase* performer);
+
+    // ---- continue and retire ----
+
+    // The continue offer after a wipe-out: at most one callback runs (none
+    // while the offer stays open or when the request is given up).
+    // `battleParams` are the battle's statistics when the party fell in a
+    // battle (may be null).
+    void Continue(std::function<void()> success, std::function<void()> failed, std::function<void()> cancel,
+                  AppDataPtr battleParams);
+    void OnAccessContinueApi(std::function<void()> success, AppDataPtr battleParams);
+    // quest/retire with the reason the run's flags give; on success the
+    // quest break document is cleared, then `callback` runs.
+    void QuestRetire(std::function<void()> callback, AppDataPtr battleParams);
+    // Throws a suspended run away (a model restored without views).
+    void QuestBreakDelete(std::function<void()> callback, AppDataPtr battleParams);
+    void OnAccessRetireApi(std::function<void()> success, DEFINE_APP::QUEST::RETIRE_REASON_TYPE reason,
+                           AppDataPtr battleParams);
+
+    // What the continue offer shows; the scene's modals and the paid shop
+    // unless a test replaces it.
+    class IContinueUi {
+    public:
+        virtual ~IContinueUi() = default;
+        // The offer with its done button's caption; `onDone` and `onCancel`
+        // are its two buttons, each run after the offer has closed.
+        virtual void ShowOffer(QuestContext& context, const std::string& doneText, std::function<void()> onDone,
+                               std::function<void()> onCancel) = 0;
+        // The retire confirmation: "リタイア" runs `onRetire`, "キャンセル" `onBack`.
+        virtual void ShowRetireConfirm(std::function<void()> onRetire, std::function<void()> onBack) = 0;
+        // The paid shop's purchase list; `onClosed` runs however it closes.
+        virtual void OpenShop(std::function<void()> onClosed) = 0;
+        // Sends a request; `onSuccess` only when it succeeded.
+        virtual void Send(const std::string& path, AppValue params,
+                          std::function<void(const AppDataPtr&)> onSuccess) = 0;
+    };
+    IContinueUi* continueUi = nullptr;
+    IContinueUi& ui();
+    // The player's paid currency (the sum of the three paid balances);
+    // `paidCurrency` replaces the player's data in a test.
+    std::function<int64_t()> paidCurrency;
+    int64_t PaidCurrency() const;
+
     // Opens a modal of the run (the scene's modal stack unless a test
     // replaces it).
     std::function<void(std::shared_ptr<ModalDisplayOption>)> showModal;
@@ -161,6 +214,12 @@ public:
 private:
     void ReadOptions();
     void BuildBoard();
+    // Binds the party view: its tap opens a unit's power detail (reserved
+    // for the next choice, or at once while choosing for a resumed run) and
+    // it follows the play speed.
+    void BindDeck(BattleDeck* deck, bool openDetailAtOnce);
+    void BindPerformer(QuestPerformerBase* performer);
+    void ContinueOffer(std::shared_ptr<struct ContinueCallbacks> callbacks);
 
     QUEST_STATE questState_ = QUEST_STATE::WAIT;
 };

@@ -86,6 +86,7 @@ protected:
         MstTableTest::SetUp();
         kvs_test::ResetStores();
         sqlite_test::CopyPreset("local.db", std::filesystem::path(DEFINE_APP::FILE::TEMP_PATH()) / "db/local.db");
+        sqlite_test::CopyPreset("user.db", std::filesystem::path(DEFINE_APP::FILE::TEMP_PATH()) / "db/user.db");
         UserDataPack::Reset();
         UIScreen::SetSize(1200, 750);
         canvasObject = SceneObject::CreateRect("Canvas");

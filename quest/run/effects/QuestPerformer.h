@@ -55,15 +55,15 @@ public:
     // std::invalid_argument naming "effectType" for a value outside
     // QuestEffectType; std::out_of_range for a type the table lacks;
     // std::logic_error when the view fulfils no effect contract.
-    Observable<Unit> Run(QuestEffectType effectType, const QuestEffectArgs& args = {});
+    Observable<Unit> Run(QuestEffectType effectType, const QuestEffectArgs& args = {}) override;
     // As Run; a choice other than Left or Right fails with std::out_of_range
     // naming "x".
-    Observable<TypeOfDirectuon> RunSelected(QuestEffectType effectType, const QuestEffectArgs& args = {});
+    Observable<TypeOfDirectuon> RunSelected(QuestEffectType effectType, const QuestEffectArgs& args = {}) override;
     // The kept defeat effect's continue (retire) ending: one value when it is
     // over; none when no defeat effect is showing. The continue ending
     // pushes, then destroys the view; the retire ending destroys first.
-    std::optional<Observable<Unit>> LoseContinue();
-    std::optional<Observable<Unit>> LoseCancel();
+    std::optional<Observable<Unit>> LoseContinue() override;
+    std::optional<Observable<Unit>> LoseCancel() override;
 
 private:
     SceneObject* MakeView(QuestEffectType effectType);

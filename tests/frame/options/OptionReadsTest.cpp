@@ -63,11 +63,11 @@ TEST(OptionReads, QuestMainResumesOrStartsARun) {
     EXPECT_EQ(fresh->questId, 12);
     EXPECT_EQ(fresh->deckId, 1);
     EXPECT_EQ(fresh->eventId, -1);
-    EXPECT_EQ(fresh->resumeData, nullptr);
+    EXPECT_EQ(fresh->restoreData, nullptr);
 
     AppDataPtr resume = Json(R"({"quest_data": {"turn": 3}, "quest_id": 4})");
     QuestMainPanelDisplayOption resumed(resume);
-    EXPECT_EQ(resumed.resumeData, resume);
+    EXPECT_EQ(resumed.restoreData, resume);
     EXPECT_EQ(resumed.questId, 0);  // the resume data carries the run
 
     QuestPageDisplayOption page(resume);
