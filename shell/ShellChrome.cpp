@@ -8,6 +8,7 @@
 #include "shell/home/HomeViews.h"
 #include "shell/profile/ProfilePanels.h"
 #include "shell/param/UserParamDataView.h"
+#include "shell/param/UserRankUpModal.h"
 
 namespace ShellChrome {
 
@@ -16,6 +17,7 @@ void Install() {
     RegisterFooterTemplate();
     HomeViews::Register();
     RegisterProfileTemplates();
+    UserRankUpModalViews::Register();
     UserParamViewHooks::updateUserParamData = [] { UserParamDataView::UpdateUserParamData(); };
     UserParamViewHooks::playCoinAnimation = [] {
         SceneMonoManager* scene = AppMgrs::scene();

@@ -81,6 +81,11 @@ int32_t RankByExp(int32_t exp) { return RankOf(Ladder(), exp); }
 
 float GetRatio(int32_t exp) { return RatioOf(Ladder(), exp); }
 
+int32_t HighestRank() {
+    const auto ladder = Ladder();
+    return ladder.empty() ? 0 : ladder.back().first;
+}
+
 Run Plan(int32_t beforeExp, int32_t afterExp) {
     const auto ladder = Ladder();
     Run run;
@@ -89,6 +94,8 @@ Run Plan(int32_t beforeExp, int32_t afterExp) {
     run.startRatio = RatioOf(ladder, beforeExp);
     run.endRatio = RatioOf(ladder, afterExp) + static_cast<float>(run.afterRank - run.beforeRank);
     run.isMax = !ladder.empty() && run.afterRank >= ladder.back().first;
+    run.minExp = BaseExp(ladder, run.afterRank);
+    run.maxExp = run.isMax ? run.minExp : BaseExp(ladder, run.afterRank + 1);
     return run;
 }
 

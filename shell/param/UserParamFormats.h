@@ -34,6 +34,8 @@ namespace UserExpRatio {
 int32_t RankByExp(int32_t exp);
 // The fill within the rank `exp` lies in; 1 at the highest rank.
 float GetRatio(int32_t exp);
+// The highest rank of the ladder (0 without one).
+int32_t HighestRank();
 // The gauge run from `beforeExp` to `afterExp`: one whole turn per rank
 // gained on top of the final fill.
 struct Run {
@@ -42,6 +44,9 @@ struct Run {
     float startRatio = 0;
     float endRatio = 0;
     bool isMax = false;
+    // The experience bounds of the rank reached (equal at the highest rank).
+    int32_t minExp = 0;
+    int32_t maxExp = 0;
 };
 Run Plan(int32_t beforeExp, int32_t afterExp);
 

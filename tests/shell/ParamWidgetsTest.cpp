@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame/Engine.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
+#include "shell/param/UserExpMeterDataView.h"
 #include "shell/param/UserParamDataView.h"
 #include "shell/param/UserParamFormats.h"
 #include "tests/model/user/UserTestSupport.h"
@@ -93,6 +95,33 @@ TEST_F(ParamViewTest, GaugeTurnsOncePerRankGained) {
     // At the top the gauge is full.
     EXPECT_FLOAT_EQ(UserExpRatio::GetRatio(2500), 1);
     EXPECT_TRUE(UserExpRatio::Plan(1900, 2500).isMax);
+}
+
+TEST_F(ParamViewTest, TheDrawnGaugeShowsTheOldRankUntilItFirstFills) {
+    TweenManager tweens(engine);
+    UserExpMeterDataView* view = UserExpMeterDataView::BuildTemplate(nullptr);
+    int full = 0, ended = 0;
+    view->Init(
+        1100, 1625, [&] { ++full; }, [&] { ++ended; });
+    EXPECT_EQ(view->txtLvValue.Get()->text(), "5");
+    EXPECT_EQ(view->txtLvMaxValue.Get()->text(), "8");
+    view->AnimationStart();
+    engine.StepFrames(20, 1.0 / 60);  // part way up the first turn
+    EXPECT_EQ(full, 0);
+    EXPECT_EQ(view->txtLvValue.Get()->text(), "5");
+    engine.StepFrames(60 * 3, 1.0 / 60);
+    EXPECT_EQ(full, 1);  // without repetition the gauge wraps once
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(view->txtLvValue.Get()->text(), "7");
+    EXPECT_EQ(view->minExp, 1500);
+    EXPECT_EQ(view->maxExp, 2000);
+    // Skipping a fresh run completes it with its actions.
+    view->Init(
+        1100, 1150, [&] { ++full; }, [&] { ++ended; });
+    view->AnimationStart();
+    view->AnimationSkip();
+    EXPECT_EQ(ended, 2);
+    view->object()->Destroy();
 }
 
 TEST_F(ParamViewTest, ARankMissingFromTheLadderIsGuarded) {
