@@ -12,6 +12,7 @@
 #include "cards/CardTopPanels.h"
 #include "cards/CharaStandViews.h"
 #include "cards/ModalViews.h"
+#include "cards/items/ItemCostViews.h"
 #include "engine/core/ComponentTypes.h"
 
 namespace CardsSubsystem {
@@ -57,6 +58,7 @@ void Register(TemplateRegistry& templates) {
     CardEnhancePanelController::RegisterTemplate(templates);
     CardDetailPanelController::RegisterTemplate(templates);
     CardAlbumPanelController::RegisterTemplate(templates);
+    ItemCostTemplates::Register(templates);
 }
 
 }  // namespace CardsSubsystem
