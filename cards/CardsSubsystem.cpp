@@ -7,6 +7,7 @@
 #include "cards/CardSelectModal.h"
 #include "cards/CardSortFilterModal.h"
 #include "cards/CardAlbumPanel.h"
+#include "cards/CardAwakeningPanel.h"
 #include "cards/CardDetailPanel.h"
 #include "cards/CardEnhancePanel.h"
 #include "cards/CardTopPanels.h"
@@ -42,6 +43,9 @@ void Register(TemplateRegistry& templates) {
     ComponentTypes::Register<CardDetailDataView>("CardDetailDataView");
     ComponentTypes::Register<CardStoryBtnDataView>("CardStoryBtnDataView");
     ComponentTypes::Register<CardAlbumPanelController>("CardAlbumPanelController");
+    ComponentTypes::Register<CardAwakeningDataView>("CardAwakeningDataView");
+    ComponentTypes::Register<CardAwakeningPanelController>("CardAwakeningPanelController");
+    ComponentTypes::Register<CardAwakeningConfirmModalController>("CardAwakeningConfirmModalController");
     CardDataView::RegisterTemplate(templates);
     CardDataViewM::RegisterTemplate(templates);
     CardParameterDataView::RegisterTemplate(templates);
@@ -59,6 +63,7 @@ void Register(TemplateRegistry& templates) {
     CardDetailPanelController::RegisterTemplate(templates);
     CardAlbumPanelController::RegisterTemplate(templates);
     ItemCostTemplates::Register(templates);
+    CardAwakeningPanelController::RegisterTemplate(templates);
 }
 
 }  // namespace CardsSubsystem
