@@ -7,6 +7,7 @@
 
 #include "app/StartupWalk.h"
 #include "cards/CardAlbumPanel.h"
+#include "cards/CardAwakeningPanel.h"
 #include "cards/CardEnhancePanel.h"
 #include "cards/CardEnhanceResult.h"
 #include "cards/CardTopPanels.h"
@@ -40,6 +41,10 @@ const Move kMoves[] = {{"card-top", "BtnCardList"},
                        {"card-enhance-confirm", "BtnDone"},
                        {"card-enhance-result", "BtnClose"},
                        {"card-list-enhance", "TabAwakening"},
+                       {"card-list-awakening", "CardDataView"},
+                       {"card-awakening", "BtnExec"},
+                       {"card-awakening-confirm", "BtnCancel"},
+                       {"card-awakening", "BtnBack"},
                        {"card-list-awakening", "BtnBack"},
                        {"card-top", "BtnCardAlbum"},
                        {"card-album", "BtnOwnOnly"},
@@ -95,6 +100,9 @@ std::string CardWalk::CurrentScreen() {
             if (panel == nullptr) return "";
             return panel->addTotalExp > 0 ? "card-enhance-chosen" : "card-enhance";
         }
+        case DEFINE_APP::PANEL_ID::CARD_AWAKENING:
+            if (top != nullptr) return top->baseStatus == BASE_STATUS::DID_APPEAR ? "card-awakening-confirm" : "";
+            return "card-awakening";
         case DEFINE_APP::PANEL_ID::CARD_ALBUM: {
             auto* album = dynamic_cast<CardAlbumPanelController*>(page->currentPanelCtrl());
             if (album == nullptr) return "";

@@ -1,12 +1,16 @@
 #include "cards/CardViewKit.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "base/AppDebug.h"
 #include "engine/core/Transform.h"
 #include "engine/input/EventSystem.h"
+#include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "net/image/GameImageView.h"
 #include "ui/basic/ButtonComponent.h"
+#include "ui/item/ItemInfoView.h"
 
 namespace CardViewKit {
 
@@ -112,6 +116,51 @@ void ModalCanvas(SceneObject* root) {
     scaler->referenceResolution = {1200, 750};
     scaler->matchWidthOrHeight = 1;
     root->AddComponent<GraphicRaycaster>();
+}
+
+ItemInfoView* ItemIcon(SceneObject* parent, float x, float y, float size) {
+    Panel("IconFrame", parent, x, y, size + 6, size + 6, Color{0.82f, 0.78f, 0.7f, 1});
+    SceneObject* box = Box("ItemInfoView", parent, x, y, size, size);
+    auto* view = box->AddComponent<ItemInfoView>();
+    SceneObject* scaler = Box("Scaler", box, 0, 0, size, size);
+    view->scallerRectTransform = scaler->rect();
+    view->_ViewSize = size;
+    SceneObject* picture = Box("Picture", scaler, 0, 0, size, size);
+    auto* raw = picture->AddComponent<RawImage>();
+    auto* image = picture->AddComponent<GameImageView>();
+    image->targetTexture = raw;
+    view->externalItemImageView = image;
+    return view;
+}
+
+void SetText(const Handle<Text>& t, const std::string& text) {
+    if (Text* label = t.Get()) label->SetText(text);
+}
+
+void SetActive(const Handle<SceneObject>& o, bool active) {
+    if (SceneObject* object = o.Get()) object->SetActive(active);
+}
+
+void EnableButton(ButtonComponent* b, bool enabled) {
+    if (b == nullptr) return;
+    b->SetEnabled(enabled);
+    b->SetGrayOut(!enabled);
+}
+
+void ShowItemIcon(const Handle<ItemInfoView>& view, int32_t itemType, int32_t itemId, int32_t qty, bool isNew) {
+    ItemInfoView* icon = view.Get();
+    if (icon == nullptr) return;
+    try {
+        icon->Init(itemType, itemId, qty, isNew);
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped(
+            "the icon of item " + std::to_string(itemType) + "/" + std::to_string(itemId) + " is not shown", e,
+            AppDebug::LogType::Develop);
+    }
+}
+
+void RegisterOnce(TemplateRegistry& templates, const char* path, SceneObject* (*build)(SceneObject*)) {
+    if (!templates.Contains(path)) templates.Register(path, build);
 }
 
 }  // namespace CardViewKit

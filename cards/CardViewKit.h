@@ -3,8 +3,11 @@
 // panels, labels in the interface font, badges and filled bars. They keep
 // the builders reading like layouts.
 
+#include <cstdint>
 #include <string>
 
+#include "data/define/DefineTypes.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +16,8 @@
 
 class ButtonComponent;
 class GameImageView;
+class ItemInfoView;
+class TemplateRegistry;
 
 namespace CardViewKit {
 
@@ -57,5 +62,21 @@ Text* ButtonLabel(ButtonComponent* button);
 void ModalCanvas(SceneObject* root);
 // A horizontally filled bar image (fill from the left).
 Image* Bar(const std::string& name, SceneObject* parent, float x, float y, float w, float h, Color color);
+// An item icon: a framed square whose picture is the downloaded item image.
+ItemInfoView* ItemIcon(SceneObject* parent, float x, float y, float size);
+// A colour of the shared colour table.
+inline Color ColorOf(define_types::Color c) { return Color{c.r, c.g, c.b, c.a}; }
+
+// ---- filling the drawn parts (a missing part is skipped) ----
+void SetText(const Handle<Text>& t, const std::string& text);
+void SetActive(const Handle<SceneObject>& o, bool active);
+// Enabled and not greyed, or disabled and greyed.
+void EnableButton(ButtonComponent* b, bool enabled);
+// The icon of an item with a quantity; an item the icon cannot show is
+// logged and left blank.
+void ShowItemIcon(const Handle<ItemInfoView>& view, int32_t itemType, int32_t itemId, int32_t qty, bool isNew);
+
+// Registers a builder unless the path already has one.
+void RegisterOnce(TemplateRegistry& templates, const char* path, SceneObject* (*build)(SceneObject*));
 
 }  // namespace CardViewKit

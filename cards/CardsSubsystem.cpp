@@ -7,11 +7,13 @@
 #include "cards/CardSelectModal.h"
 #include "cards/CardSortFilterModal.h"
 #include "cards/CardAlbumPanel.h"
+#include "cards/CardAwakeningPanel.h"
 #include "cards/CardDetailPanel.h"
 #include "cards/CardEnhancePanel.h"
 #include "cards/CardTopPanels.h"
 #include "cards/CharaStandViews.h"
 #include "cards/ModalViews.h"
+#include "cards/items/ItemCostViews.h"
 #include "engine/core/ComponentTypes.h"
 
 namespace CardsSubsystem {
@@ -41,6 +43,9 @@ void Register(TemplateRegistry& templates) {
     ComponentTypes::Register<CardDetailDataView>("CardDetailDataView");
     ComponentTypes::Register<CardStoryBtnDataView>("CardStoryBtnDataView");
     ComponentTypes::Register<CardAlbumPanelController>("CardAlbumPanelController");
+    ComponentTypes::Register<CardAwakeningDataView>("CardAwakeningDataView");
+    ComponentTypes::Register<CardAwakeningPanelController>("CardAwakeningPanelController");
+    ComponentTypes::Register<CardAwakeningConfirmModalController>("CardAwakeningConfirmModalController");
     CardDataView::RegisterTemplate(templates);
     CardDataViewM::RegisterTemplate(templates);
     CardParameterDataView::RegisterTemplate(templates);
@@ -57,6 +62,8 @@ void Register(TemplateRegistry& templates) {
     CardEnhancePanelController::RegisterTemplate(templates);
     CardDetailPanelController::RegisterTemplate(templates);
     CardAlbumPanelController::RegisterTemplate(templates);
+    ItemCostTemplates::Register(templates);
+    CardAwakeningPanelController::RegisterTemplate(templates);
 }
 
 }  // namespace CardsSubsystem

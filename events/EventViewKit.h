@@ -29,11 +29,20 @@ inline constexpr Color kPlain{0.45f, 0.45f, 0.52f, 1};
 inline constexpr Color kMuted{0.42f, 0.42f, 0.48f, 1};
 
 // A coloured plate with a white caption that is a button.
-ButtonComponent* PushButton(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
-                            const std::string& caption, Color color, int fontSize = 22);
+inline ButtonComponent* PushButton(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
+                                   const std::string& caption, Color color, int fontSize = 22) {
+    return CardViewKit::FlatButton(name, parent, x, y, w, h, caption, color, fontSize);
+}
 
-// An item icon: a framed square whose picture is the downloaded item image.
-ItemInfoView* ItemIcon(SceneObject* parent, float x, float y, float size);
+// The card screens' kit holds the generic parts; the rewards screens use
+// them under this namespace too.
+using CardViewKit::ColorOf;
+using CardViewKit::EnableButton;
+using CardViewKit::ItemIcon;
+using CardViewKit::RegisterOnce;
+using CardViewKit::SetActive;
+using CardViewKit::SetText;
+using CardViewKit::ShowItemIcon;
 
 // A list of rows under a masked, scrollable area: one column of cells of the
 // given size, or `columns` side by side.
@@ -42,20 +51,5 @@ DataViewListComponent* RowList(SceneObject* parent, float x, float y, float w, f
 
 // The curtain and window every rewards modal shares; returns the window.
 SceneObject* ModalFrame(ModalController* ctrl, SceneObject* root, float w, float h, const std::string& title);
-
-// A colour of the shared colour table.
-inline Color ColorOf(define_types::Color c) { return Color{c.r, c.g, c.b, c.a}; }
-
-// ---- filling the drawn parts (a missing part is skipped) ----
-void SetText(const Handle<Text>& t, const std::string& text);
-void SetActive(const Handle<SceneObject>& o, bool active);
-// Enabled and not greyed, or disabled and greyed.
-void EnableButton(ButtonComponent* b, bool enabled);
-// The icon of an item with a quantity; an item the icon cannot show is
-// logged and left blank.
-void ShowItemIcon(const Handle<ItemInfoView>& view, int32_t itemType, int32_t itemId, int32_t qty, bool isNew);
-
-// Registers a builder unless the path already has one.
-void RegisterOnce(TemplateRegistry& templates, const char* path, SceneObject* (*build)(SceneObject*));
 
 }  // namespace EventViewKit

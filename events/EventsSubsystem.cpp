@@ -1,6 +1,5 @@
 #include "events/EventsSubsystem.h"
 
-#include "events/items/ItemCostViews.h"
 #include "events/items/ItemList.h"
 #include "events/mission/Mission.h"
 #include "events/present/PresentBox.h"
@@ -12,7 +11,6 @@
 void EventsSubsystem::Register(TemplateRegistry& templates) {
     PresentBoxTemplates::Register(templates);
     ItemListTemplates::Register(templates);
-    ItemCostTemplates::Register(templates);
     MissionTemplates::Register(templates);
 }
 

@@ -1,5 +1,4 @@
-// The item list panel, the item group detail modal and the item cost rows,
-// drawn in code at the 1200 x 750 base.
+// The item list panel and the item group detail modal, drawn in code at the 1200 x 750 base.
 
 #include "cards/CardViewKit.h"
 #include "cards/ModalViews.h"
@@ -7,7 +6,6 @@
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Text.h"
 #include "events/EventViewKit.h"
-#include "events/items/ItemCostViews.h"
 #include "events/items/ItemList.h"
 #include "frame/modal/DrawnModal.h"
 #include "ui/basic/ButtonComponent.h"
@@ -81,27 +79,6 @@ SceneObject* BuildGroupDetail(SceneObject* parent) {
     return root;
 }
 
-SceneObject* BuildSpendRow(SceneObject* parent) {
-    SceneObject* root = Panel("SpendItemDataView", parent, 0, 0, 300, 120, kPlate)->object();
-    auto* row = root->AddComponent<SpendItemDataView>();
-    row->itemInfoView = ItemIcon(root, -90, 0, 90);
-    row->txtNowValue = Label("TxtNowValue", root, 40, 18, 120, 36, "", 24, Color::white(), TextAnchor::MiddleRight);
-    Label("Slash", root, 110, 18, 20, 36, "/", 24, Color::white());
-    row->txtNeedValue = Label("TxtNeedValue", root, 60, -22, 160, 36, "", 24, Color::white(), TextAnchor::MiddleRight);
-    return root;
-}
-
-SceneObject* BuildRecoveryRow(SceneObject* parent) {
-    SceneObject* root = Panel("RecoveryItemDataView", parent, 0, 0, 760, 120, kRow)->object();
-    auto* row = root->AddComponent<RecoveryItemDataView>();
-    row->itemInfoView = ItemIcon(root, -320, 0, 90);
-    row->txtItemName = Label("TxtItemName", root, -40, 24, 420, 40, "", 24, kInk, TextAnchor::MiddleLeft);
-    row->txtItemDescription =
-        Label("TxtItemDescription", root, -40, -20, 420, 36, "", 19, kMuted, TextAnchor::MiddleLeft);
-    row->btnUseItem = PushButton("BtnUseItem", root, 280, 0, 160, 60, "使用する", kGo);
-    return root;
-}
-
 }  // namespace
 
 void ItemListTemplates::Register(TemplateRegistry& templates) {
@@ -110,9 +87,4 @@ void ItemListTemplates::Register(TemplateRegistry& templates) {
     RegisterOnce(templates, ItemListDataView::kPrefabPath, BuildItemRow);
     RegisterOnce(templates, ItemGroupDetailModalDisplayOption::kPrefabPath, BuildGroupDetail);
     RegisterOnce(templates, ItemMenuDataView::kPrefabPath, BuildItemMenuRow);
-}
-
-void ItemCostTemplates::Register(TemplateRegistry& templates) {
-    RegisterOnce(templates, SpendItemDataView::kPrefabPath, BuildSpendRow);
-    RegisterOnce(templates, RecoveryItemDataView::kPrefabPath, BuildRecoveryRow);
 }

@@ -182,7 +182,7 @@ TEST(ClientExecutable, WalksTheShopThroughTheGateAPurchaseAndARestore) {
 
 // From home through the card page by touches: the lists, a card's detail, one
 // card's enhancement to the level cap (which takes the player back to the
-// list) and the album, over the loopback stand-in.
+// list), its awakening and the album, over the loopback stand-in.
 TEST(ClientExecutable, WalksTheCardPageByTouches) {
     auto dir = TempDir("client-cards");
     StandinProcess server(dir);
@@ -200,7 +200,8 @@ TEST(ClientExecutable, WalksTheCardPageByTouches) {
     for (const char* want :
          {"card-top", "card-list-all", "card-detail", "card-list-all", "card-top", "card-list-enhance", "card-enhance",
           "card-enhance-chosen", "card-enhance-confirm", "card-enhance-result", "card-list-enhance",
-          "card-list-awakening", "card-top", "card-album", "card-album-all"}) {
+          "card-list-awakening", "card-awakening", "card-awakening-confirm", "card-awakening", "card-list-awakening",
+          "card-top", "card-album", "card-album-all"}) {
         while (at < screens.size() && screens[at] != want) ++at;
         EXPECT_LT(at, screens.size()) << want << " missing, run:\n" << run.output;
         ++at;

@@ -1,6 +1,8 @@
 // "card/enhance" over a real socket: the stand-in levels the card along its
 // curve, spends the items and the coins, and answers the enhanced card and
-// the roll; bad selections change nothing.
+// the roll; bad selections change nothing. "card/evolve" and
+// "card/overlimit" take the card's next step once it has reached its first
+// level cap.
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,31 @@ TEST_F(CardEnhanceStandinTest, BadSelectionsChangeNothing) {
     EXPECT_EQ(pack().card().at(10011001)->lv(), 5);
     EXPECT_EQ(Held(10), 30);
     EXPECT_EQ(pack().param().money(), coins);
+}
+
+TEST_F(CardEnhanceStandinTest, AwakeningTakesTheNextStepOnceTheCardReachedItsCap) {
+    auto step = [this](const char* command, int32_t cardId) {
+        return Merge(Call(command, Obj({{"card_id", cardId}}), kTables, pack().authKey));
+    };
+    EXPECT_EQ(step("card/evolve", 10011001), 400);     // level 5 of a first cap of 40
+    EXPECT_EQ(step("card/overlimit", 10011002), 400);  // not owned
+    ASSERT_EQ(Merge(Enhance(10011001, {{"11", 38}})), 200);
+    const int32_t coins = pack().param().money();
+    const int32_t petals = Held(1);
+    // Evolution 1 costs spend group 1 (five of item 1 and 500 coins) and
+    // shows the illustration it unlocks.
+    ASSERT_EQ(step("card/evolve", 10011001), 200);
+    auto card = pack().card().at(10011001);
+    EXPECT_EQ(card->evolve_count(), 1);
+    EXPECT_EQ(card->illust_type(), 2);
+    EXPECT_EQ(Held(1), petals - 5);
+    EXPECT_EQ(pack().param().money(), coins - 500);
+    // Over-limit 1 is paid with 300 coins alone and raises the cap by 10.
+    ASSERT_EQ(step("card/overlimit", 10011001), 200);
+    card = pack().card().at(10011001);
+    EXPECT_EQ(card->overlimit_count(), 1);
+    EXPECT_EQ(card->max_lv(), 50);
+    EXPECT_EQ(pack().param().money(), coins - 800);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "engine/platform/AppPaths.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Text.h"
-#include "events/items/ItemCostViews.h"
+#include "cards/items/ItemCostViews.h"
 #include "events/items/ItemList.h"
 #include "frame/cache/Cache.h"
 #include "frame/clock/AppDateTime.h"

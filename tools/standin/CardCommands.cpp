@@ -254,11 +254,93 @@ StandinAnswer ChangeIllust(StandinCommand& cmd) {
     return answer;
 }
 
+// One awakening step, the card's next one on the track: the step must exist,
+// the card must have reached its first level cap, and the spend group's items
+// and coins must be held. Evolution shows the illustration the step unlocks;
+// over-limit raises the level cap by 10.
+StandinAnswer Awaken(StandinCommand& cmd, bool overlimit) {
+    const AppMap* action = cmd.action.map();
+    const std::optional<int64_t> cardId = IntOf(action ? action->find("card_id") : nullptr);
+    if (!cardId) return Refuse("card_id is missing");
+    const std::vector<AppValue> cards = MasterRows(*cmd.world, "m_card");
+    const std::vector<AppValue> awakening = MasterRows(*cmd.world, "m_card_awakening");
+    const std::vector<AppValue> spend = MasterRows(*cmd.world, "m_item_group_spend");
+    const std::vector<AppValue> evolve = MasterRows(*cmd.world, "m_card_evolve");
+    const AppValue* mst = Find(cards, "card_id", *cardId);
+    const AppValue* steps = Find(awakening, "card_id", *cardId);
+    if (!mst || !steps) return Refuse("no such card");
+    const char* countKey = overlimit ? "overlimit_count" : "evolve_count";
+    StandinAnswer answer;
+    const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
+        AppMap* card = UserCard(user, *cardId);
+        if (!card) {
+            answer = Refuse("the player does not own the card");
+            return;
+        }
+        const int64_t next = Get(card, countKey) + 1;
+        const int64_t max = Field(*mst, overlimit ? "max_overlimit_count" : "max_evolve_count").value_or(0);
+        if (next > max || next > 4) {
+            answer = Refuse("the track has no step left");
+            return;
+        }
+        if (Get(card, "lv") < Field(*mst, "default_max_lv").value_or(0)) {
+            answer = Refuse("the card's level is too low");
+            return;
+        }
+        const int64_t group = Field(*steps, (overlimit ? "overlimit" : "evolve") + std::to_string(next)).value_or(0);
+        AppMap* param = user.param.map();
+        // Every entry is checked before anything changes.
+        std::map<int64_t, int64_t> items;
+        int64_t coins = 0;
+        for (const AppValue& row : spend) {
+            if (Field(row, "item_group_spend_id") != group) continue;
+            const int64_t type = Field(row, "item_type").value_or(6);
+            const int64_t qty = Field(row, "item_qty").value_or(0);
+            if (type == 4) {
+                coins += qty;
+            } else if (type == 6) {
+                items[Field(row, "item_id").value_or(0)] += qty;
+            } else {
+                answer = Refuse("the stand-in cannot spend item type " + std::to_string(type));
+                return;
+            }
+        }
+        for (const auto& [id, n] : items)
+            if (Get(UserItem(user, id), "item_qty") < n) {
+                answer = Refuse("not enough of item " + std::to_string(id));
+                return;
+            }
+        if (!param || Get(param, "game_coin") < coins) {
+            answer = Refuse("not enough coins");
+            return;
+        }
+        for (const auto& [id, n] : items) {
+            AppMap* held = UserItem(user, id);
+            held->set("item_qty", AppValue(Get(held, "item_qty") - n));
+        }
+        param->set("game_coin", AppValue(Get(param, "game_coin") - coins));
+        card->set(countKey, AppValue(next));
+        if (overlimit) {
+            card->set("max_lv", AppValue(Get(card, "max_lv") + 10));
+        } else {
+            for (const AppValue& row : evolve)
+                if (Field(row, "card_id") == *cardId && Field(row, "evolve_count") == next &&
+                    TextField(row, "type") == "card_illust")
+                    card->set("illust_type", AppValue(Field(row, "target_id").value_or(0)));
+        }
+        answer.updatedTables = {"user_card", "user_item"};
+    });
+    if (!known) return Refuse("unknown auth key");
+    return answer;
+}
+
 }  // namespace
 
 void Install(StandinServer& server) {
     server.SetCommandHandler("card/enhance", Enhance);
     server.SetCommandHandler("card/illust/change", ChangeIllust);
+    server.SetCommandHandler("card/evolve", [](StandinCommand& cmd) { return Awaken(cmd, false); });
+    server.SetCommandHandler("card/overlimit", [](StandinCommand& cmd) { return Awaken(cmd, true); });
 }
 
 }  // namespace StandinCardCommands

@@ -1,18 +1,45 @@
-#include "events/items/ItemCostViews.h"
+#include "cards/items/ItemCostViews.h"
 
-#include "base/AppDebug.h"
-#include "events/EventViewKit.h"
+#include "cards/CardViewKit.h"
 #include "data/define/DefineAppSound.h"
 #include "data/master/MstConfig.h"
+#include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Text.h"
 #include "model/user/UserDataPack.h"
 #include "model/user/UserHoldings.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/item/ItemInfoView.h"
 
-using namespace EventViewKit;
+using namespace CardViewKit;
 
-namespace {}  // namespace
+namespace {
+
+constexpr Color kRowPlate{1, 1, 1, 1};
+constexpr Color kUse{0.91f, 0.45f, 0.33f, 1};
+constexpr Color kNote{0.42f, 0.42f, 0.48f, 1};
+
+SceneObject* BuildSpendRow(SceneObject* parent) {
+    SceneObject* root = Panel("SpendItemDataView", parent, 0, 0, 300, 120, kPlate)->object();
+    auto* row = root->AddComponent<SpendItemDataView>();
+    row->itemInfoView = ItemIcon(root, -90, 0, 90);
+    row->txtNowValue = Label("TxtNowValue", root, 40, 18, 120, 36, "", 24, Color::white(), TextAnchor::MiddleRight);
+    Label("Slash", root, 110, 18, 20, 36, "/", 24, Color::white());
+    row->txtNeedValue = Label("TxtNeedValue", root, 60, -22, 160, 36, "", 24, Color::white(), TextAnchor::MiddleRight);
+    return root;
+}
+
+SceneObject* BuildRecoveryRow(SceneObject* parent) {
+    SceneObject* root = Panel("RecoveryItemDataView", parent, 0, 0, 760, 120, kRowPlate)->object();
+    auto* row = root->AddComponent<RecoveryItemDataView>();
+    row->itemInfoView = ItemIcon(root, -320, 0, 90);
+    row->txtItemName = Label("TxtItemName", root, -40, 24, 420, 40, "", 24, kInk, TextAnchor::MiddleLeft);
+    row->txtItemDescription =
+        Label("TxtItemDescription", root, -40, -20, 420, 36, "", 19, kNote, TextAnchor::MiddleLeft);
+    row->btnUseItem = FlatButton("BtnUseItem", root, 280, 0, 160, 60, "使用する", kUse);
+    return root;
+}
+
+}  // namespace
 
 void SpendItemDataView::Init(const ItemInfo& item) {
     ShowItemIcon(itemInfoView, static_cast<int32_t>(item.item_type), item.item_id, item.item_qty, false);
@@ -73,4 +100,9 @@ void RecoveryItemDataView::Init(const ItemInfo& item, DEFINE_APP::ITEM_CONSUME_C
 
 void RecoveryItemDataView::OnPushUseBtn() {
     if (successCallBack) successCallBack(itemInfo, strItemName, strItemDescription);
+}
+
+void ItemCostTemplates::Register(TemplateRegistry& templates) {
+    RegisterOnce(templates, SpendItemDataView::kPrefabPath, BuildSpendRow);
+    RegisterOnce(templates, RecoveryItemDataView::kPrefabPath, BuildRecoveryRow);
 }
