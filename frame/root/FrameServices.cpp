@@ -127,7 +127,7 @@ std::vector<ServiceSlotInfo> FrameServices::Slots() const {
             DescribeHook("frame.resetResourcePack", resetResourcePack, "the resource list (net/access)"),
             DescribeHook("frame.isDevServer", isDevServer, "the server settings (net/access)"),
             DescribeSlot("frame.memory", memory, ""),
-            DescribeSlot("frame.navigation", navigation, "the shell's chrome and explanations (not built yet)"),
+            DescribeSlot("frame.navigation", navigation, "the shell's panel explanations (not built yet)"),
             DescribeSlot("frame.tutorial", tutorial, "the tutorial (not built yet)"),
             DescribeSlot("frame.voiceSource", voiceSource, "the voice table and player data (model)"),
             DescribeHook("frame.frontPanelLookup", frontPanelLookup, "the front tables (model/master/front)"),
