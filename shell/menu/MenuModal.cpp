@@ -11,6 +11,7 @@
 #include "data/kvs/AppKvsOption.h"
 #include "data/tree/AppData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "frame/cache/Cache.h"
@@ -412,8 +413,11 @@ void MenuButton(MenuModalController::MenuModalButtonParam& param, SceneObject* p
 
 SceneObject* BuildMenuModal(SceneObject* parent) {
     SceneObject* root = DrawnModal::Root("MenuModal", parent);
+    // Just under the other dialogs: what the menu opens (settings, the
+    // present box, its questions) is drawn and touched over it.
+    if (auto* canvas = root->GetComponent<Canvas>()) canvas->SetSortingOrder(canvas->sortingOrder() - 10);
     auto* ctrl = root->AddComponent<MenuModalController>();
-    SceneObject* w = MenuViewKit::ModalFrame(*ctrl, root, 1000, 560, "メニュー", false);
+    SceneObject* w = MenuViewKit::ModalFrame(*ctrl, root, 1000, 500, "メニュー", false);
     struct Entry {
         MenuModalController::MenuModalButtonParam* param;
         const char* name;
@@ -441,7 +445,7 @@ SceneObject* BuildMenuModal(SceneObject* parent) {
     };
     for (size_t i = 0; i < 15; ++i) {
         const float x = -380 + 190.0f * static_cast<float>(i % 5);
-        const float y = 140 - 130.0f * static_cast<float>(i / 5);
+        const float y = 110 - 125.0f * static_cast<float>(i / 5);
         MenuButton(*entries[i].param, w, entries[i].name, entries[i].caption, {x, y}, entries[i].color);
     }
     return root;

@@ -301,9 +301,10 @@ SceneObject* BuildConfigModal(SceneObject* parent) {
     auto* ctrl = root->AddComponent<ConfigModalController>();
     SceneObject* w = MenuViewKit::ModalFrame(*ctrl, root, 1000, 600, "設定");
     const char* tabs[] = {"サウンド", "プッシュ通知", "システム"};
+    const char* kTabNames[] = {"TabSound", "TabPush", "TabSystem"};
     for (size_t i = 0; i < 3; ++i)
-        ctrl->tabButtons[i] = StartupViews::Button("Tab", w, tabs[i], {-300 + 220.0f * static_cast<float>(i), 185},
-                                                   {200, 54}, Rgb(150, 140, 170));
+        ctrl->tabButtons[i] = StartupViews::Button(
+            kTabNames[i], w, tabs[i], {-300 + 220.0f * static_cast<float>(i), 185}, {200, 54}, Rgb(150, 140, 170));
     ctrl->btnDefault = StartupViews::Button("BtnDefault", w, "初期値に戻す", {380, 185}, {180, 54}, Rgb(90, 150, 120));
     if (Text* t = ctrl->btnDefault.Get()->txtName.Get()) t->SetFontSize(20);
 

@@ -1,5 +1,5 @@
-// The sidebar drawn in code at the 1200 x 750 base: a round toggle on the
-// right edge below the header and, under it, the exchange, character and
+// The sidebar drawn in code at the 1200 x 750 base: a toggle on the left
+// edge below the profile button and, under it, the exchange, character and
 // menu buttons, each a coloured plate with its name and a badge dot.
 
 #include "engine/core/SceneObject.h"
@@ -17,7 +17,7 @@ namespace {
 using namespace StartupViews;
 
 constexpr int kSidebarOrder = 29;
-constexpr float kX = 540;
+constexpr float kX = -540;
 
 void Param(SidebarController::SidebarButtonParam& param, SceneObject* parent, const char* name,
            const std::string& caption, Vector2 pos, Vector2 size, Color color, DEFINE_APP::PAGE_ID page) {
@@ -39,15 +39,15 @@ SceneObject* BuildSidebar(SceneObject* parent) {
     MakeCanvas(root, kSidebarOrder);
     auto* ctrl = root->AddComponent<SidebarController>();
     using P = DEFINE_APP::PAGE_ID;
-    const Vector2 toggle{kX, 240};
+    const Vector2 toggle{kX, 180};
     const Vector2 size{104, 72};
-    Param(ctrl->btnParamExchange, root, "BtnExchange", "交換所", {kX, 150}, size, Rgb(200, 140, 60), P::NONE);
-    Param(ctrl->btnParamChara, root, "BtnChara", "キャラ", {kX, 66}, size, Rgb(150, 90, 190), P::CHARA);
-    Param(ctrl->btnParamMenu, root, "BtnMenu", "メニュー", {kX, -18}, size, Rgb(70, 120, 200), P::NONE);
-    Param(ctrl->btnParamMenuClose, root, "BtnMenuClose", "閉じる", {kX, -18}, size, Rgb(90, 90, 120), P::NONE);
+    Param(ctrl->btnParamExchange, root, "BtnExchange", "交換所", {kX, 96}, size, Rgb(200, 140, 60), P::NONE);
+    Param(ctrl->btnParamChara, root, "BtnChara", "キャラ", {kX, 12}, size, Rgb(150, 90, 190), P::CHARA);
+    Param(ctrl->btnParamMenu, root, "BtnMenu", "メニュー", {kX, -72}, size, Rgb(70, 120, 200), P::NONE);
+    Param(ctrl->btnParamMenuClose, root, "BtnMenuClose", "閉じる", {kX, -72}, size, Rgb(90, 90, 120), P::NONE);
     // The toggle sits above the buttons, so a folded button slides under it.
-    Param(ctrl->btnParamOpen, root, "BtnOpen", "≡ 開く", toggle, {104, 64}, Rgb(40, 44, 70), P::NONE);
-    Param(ctrl->btnParamClose, root, "BtnClose", "× 閉じる", toggle, {104, 64}, Rgb(40, 44, 70), P::NONE);
+    Param(ctrl->btnParamOpen, root, "BtnSidebarOpen", "≡ 開く", toggle, {104, 64}, Rgb(40, 44, 70), P::NONE);
+    Param(ctrl->btnParamClose, root, "BtnSidebarClose", "× 閉じる", toggle, {104, 64}, Rgb(40, 44, 70), P::NONE);
     ctrl->Setup();
     ctrl->btnParamMenuClose.objRoot.Get()->SetActive(false);
     root->SetActive(false);
