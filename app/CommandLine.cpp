@@ -31,6 +31,7 @@ const char* CommandLine::Usage() {
            "  --walk shop          the start-up walk, then the shop from home: the birthday gate, a purchase and a restore\n"
            "  --walk cards         the start-up walk, then the card page from home: lists, a detail, an enhancement, the album\n"
            "  --walk home          the start-up walk, then the home screen: news, next character, idle zoom, profile, team\n"
+           "  --walk menus         the start-up walk, then the sidebar and the main menu: settings, questions, close\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 
@@ -66,9 +67,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--walk") {
             c.walk = value("--walk");
             if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop" && c.walk != "cards" &&
-                c.walk != "home")
+                c.walk != "home" && c.walk != "menus")
                 throw std::invalid_argument(
-                    "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\" and \"home\"");
+                    "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\", \"home\" and \"menus\"");
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

@@ -25,6 +25,7 @@
 #include "data/tree/AppJson.h"
 #include "engine/platform/AppFile.h"
 #include "net/access/NetServices.h"
+#include "net/access/ServerAccess.h"
 #include "net/access/SceneAccessModals.h"
 #include "net/download/ResourcePreDownload.h"
 #include "net/loading/LoadingController.h"
@@ -246,6 +247,15 @@ void WireSubsystems() {
     frame.frontPanelLookup = FrontMasterTables::FindPanelRow;            // panels read their "m_front_panel" rows
     frame.frontTransitionLookup = FrontMasterTables::FindTransitionRow;  // banners and links by transition id
     frame.ownUserId = OwnUserId;
+    // a panel's status error: the request layer's close-only dialog, then the panel's error view
+    frame.statusErrorDialog = [](const std::shared_ptr<ServerAccess>& access, std::function<void()> afterClose) {
+        Access::ErrorModalTypeCancel(
+            access,
+            [afterClose](const std::shared_ptr<Access>&) {
+                if (afterClose) afterClose();
+            },
+            true);
+    };
     net.worker = RunOnWorker;  // decoding and checksums off the main thread
     // Download sets make the media accesses, and the sound-file binding adds
     // cue sheets, the sound configuration and packed archives on top.

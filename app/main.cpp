@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "app/CardWalk.h"
+#include "app/MenusWalk.h"
 #include "app/ShopWalk.h"
 #include "app/StartupWalk.h"
 #include "base/AppSecrets.h"
@@ -129,7 +130,7 @@ int Run(const CommandLine& cmd) {
         walk = std::make_unique<StartupWalk>(
             engine, output,
             StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
-                                 cmd.walk != "shop" && cmd.walk != "cards", cmd.walk == "home"});
+                                 cmd.walk != "shop" && cmd.walk != "cards" && cmd.walk != "menus", cmd.walk == "home"});
         engine.AddPhaseHandler(FramePhase::Update, "startup-walk", [&walk] { walk->Step(); });
     }
     std::unique_ptr<ShopWalk> shopWalk;  // goes on from home
@@ -144,6 +145,13 @@ int Run(const CommandLine& cmd) {
         cardWalk = std::make_unique<CardWalk>(engine, output, CardWalk::Options{cmd.screenshotDir});
         engine.AddPhaseHandler(FramePhase::Update, "card-walk", [&walk, &cardWalk] {
             if (walk->finished() && walk->reachedHome()) cardWalk->Step();
+        });
+    }
+    std::unique_ptr<MenusWalk> menusWalk;  // goes on from home
+    if (cmd.walk == "menus") {
+        menusWalk = std::make_unique<MenusWalk>(engine, output, MenusWalk::Options{cmd.screenshotDir});
+        engine.AddPhaseHandler(FramePhase::Update, "menus-walk", [&walk, &menusWalk] {
+            if (walk->finished() && walk->reachedHome()) menusWalk->Step();
         });
     }
     DialogEcho dialogs;
@@ -169,17 +177,19 @@ int Run(const CommandLine& cmd) {
         }
         output.SetDrawEveryFrame(true);
         engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { PumpWindowEvents(engine); });
-        output.onScreenDrawn = [&window, &walk, &shopWalk, &cardWalk](const PixelBuffer& frame) {
+        output.onScreenDrawn = [&window, &walk, &shopWalk, &cardWalk, &menusWalk](const PixelBuffer& frame) {
             window.Present(frame);
             if (walk) walk->OnScreenDrawn(frame);
             if (shopWalk) shopWalk->OnScreenDrawn(frame);
             if (cardWalk) cardWalk->OnScreenDrawn(frame);
+            if (menusWalk) menusWalk->OnScreenDrawn(frame);
         };
     } else if (walk) {
-        output.onScreenDrawn = [&walk, &shopWalk, &cardWalk](const PixelBuffer& frame) {
+        output.onScreenDrawn = [&walk, &shopWalk, &cardWalk, &menusWalk](const PixelBuffer& frame) {
             walk->OnScreenDrawn(frame);
             if (shopWalk) shopWalk->OnScreenDrawn(frame);
             if (cardWalk) cardWalk->OnScreenDrawn(frame);
+            if (menusWalk) menusWalk->OnScreenDrawn(frame);
         };
     }
 
@@ -221,6 +231,8 @@ int Run(const CommandLine& cmd) {
         failure = "the shop walk did not finish" + (shopWalk->failure().empty() ? "" : ": " + shopWalk->failure());
     else if (cardWalk && !cardWalk->succeeded())
         failure = "the card walk did not finish" + (cardWalk->failure().empty() ? "" : ": " + cardWalk->failure());
+    else if (menusWalk && !menusWalk->succeeded())
+        failure = "the menus walk did not finish" + (menusWalk->failure().empty() ? "" : ": " + menusWalk->failure());
     if (!failure.empty()) {
         std::fflush(stdout);
         std::fprintf(stderr, "client: start-up failed: %s\n", failure.c_str());

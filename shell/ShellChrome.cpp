@@ -5,8 +5,13 @@
 #include "model/user/UserParamData.h"
 #include "shell/footer/FooterController.h"
 #include "shell/header/HeaderController.h"
+#include "shell/home/HomeTopPanel.h"
 #include "shell/home/HomeViews.h"
 #include "shell/profile/ProfilePanels.h"
+#include "shell/menu/MenuModal.h"
+#include "shell/settings/ConfigModal.h"
+#include "shell/sidebar/SidebarController.h"
+#include "net/badge/BadgeManager.h"
 #include "shell/param/UserParamDataView.h"
 #include "shell/param/UserRankUpModal.h"
 
@@ -15,6 +20,9 @@ namespace ShellChrome {
 void Install() {
     RegisterHeaderTemplate();
     RegisterFooterTemplate();
+    RegisterSidebarTemplate();
+    MenuModalController::RegisterTemplate();
+    ConfigModalController::RegisterTemplate();
     HomeViews::Register();
     RegisterProfileTemplates();
     UserRankUpModalViews::Register();
@@ -25,6 +33,17 @@ void Install() {
         if (HeaderComponent* current = header != nullptr ? header->currentHeader() : nullptr)
             current->PlayCoinAnimation();
     };
+    // Badge changes redraw the sidebar, the home screen and an open main menu.
+    BadgeManager::ChromeHooks hooks;
+    hooks.sidebar = [] {
+        if (SceneMonoManager* scene = AppMgrs::scene())
+            if (ISidebarController* sidebar = scene->sidebarCtrl()) sidebar->UpdateButtonBadge();
+    };
+    hooks.homeTop = [](PanelController* panel) {
+        if (auto* home = dynamic_cast<HomeTopPanelController*>(panel)) home->UpdateButtonBadge();
+    };
+    hooks.menuModal = MenuModalController::UpdateBadgeOf;
+    BadgeManager::instance().SetChromeHooks(std::move(hooks));
 }
 
 }  // namespace ShellChrome

@@ -25,6 +25,7 @@ class ITutorialState;
 class IVoiceSource;
 class MstFrontPanelData;
 class PageDisplayOption;
+class ServerAccess;
 
 // The local file store (its initialisation routine and state).
 class IAppFileStore {
@@ -160,6 +161,11 @@ struct FrameServices : LayerServices<FrameServices> {
     // rows, and the flow ends at once).
     std::function<std::vector<IGameDateTimeContext::LoginBonusRow>()> loginBonusRows;
     std::function<void(std::function<void()> endAction)> loginBonusStart;
+    // The request layer's close-only dialog for a status error of `access`;
+    // closing it cancels the request, then runs `afterClose` (empty: the
+    // panel goes to its error view without a dialog).
+    std::function<void(const std::shared_ptr<ServerAccess>& access, std::function<void()> afterClose)>
+        statusErrorDialog;
 
     void ResetResourcePack() const {
         if (resetResourcePack) resetResourcePack();

@@ -1,5 +1,5 @@
 #pragma once
-// The scene's header and footer as the frame and the screens reach them. The
+// The scene's header, footer and sidebar as the frame and the screens reach them. The
 // controllers themselves belong to the shell; the scene root makes each from
 // the template it names on first use and finds it by this face.
 
@@ -30,4 +30,15 @@ public:
     virtual bool isFirst() const = 0;
     virtual void SetCanOpenShop(bool canOpen) = 0;
     virtual void UpdateFooterButtonBadge() = 0;
+};
+
+class ISidebarController {
+public:
+    virtual ~ISidebarController() = default;
+    // Shows, hides, folds or unfolds the sidebar as the panel asks.
+    virtual void UpdateSidebar(const std::shared_ptr<PanelDisplayOption>& panel) = 0;
+    // `done` runs when the show or hide has ended.
+    virtual void SetSidebarActive(bool isActive, std::function<void()> done) = 0;
+    virtual void SetSidebarOpenClose(bool isOpen, float seconds) = 0;
+    virtual void UpdateButtonBadge() = 0;
 };

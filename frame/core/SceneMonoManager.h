@@ -38,6 +38,7 @@ public:
     Handle<Component> bgMgr;  // may be absent
     static constexpr const char* kHeaderPrefab = "Prefabs/Parts/Header/HeaderController";
     static constexpr const char* kFooterPrefab = "Prefabs/Parts/Footer/FooterController";
+    static constexpr const char* kSidebarPrefab = "Prefabs/Parts/Sidebar/SidebarController";
     std::string headerPrefab, footerPrefab, sidebarPrefab;
     Handle<SceneObject> headerParent, footerParent, sidebarParent;
     Handle<SceneObject> _objTouchBlock;
@@ -101,12 +102,12 @@ public:
     // Header, footer and sidebar objects on show, for the front-layer rule;
     // their controllers report them here.
     Handle<SceneObject> headerObject, footerObject, sidebarObject;
-    // The scene's header and footer, made from `headerPrefab` and
-    // `footerPrefab` on first use; null when the template is missing or
+    // The scene's header, footer and sidebar, made from their templates on
+    // first use; null when the template is missing or
     // holds no controller.
     IHeaderController* headerCtrl();
     IFooterController* footerCtrl();
-    SceneObject* sidebarCtrlObject();
+    ISidebarController* sidebarCtrl();
 
     void ScreenInit();
     bool IsScreenTap(int32_t /*keyCode*/) const { return false; }

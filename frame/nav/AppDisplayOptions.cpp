@@ -105,7 +105,7 @@ std::shared_ptr<PanelDisplayOption> AppDisplayOptions::GetPanelDisplayOption(PAN
             return std::make_shared<StoryMainStoryPartSelectPanelDisplayOption>(param);
         case PANEL_ID::STORY_CHARA_STORY_SELECT: return std::make_shared<StoryCharaSelectPanelDisplayOption>(param);
         case PANEL_ID::GACHA_TOP: return std::make_shared<GachaTopPanelDisplayOption>(param);
-        case PANEL_ID::MENU_HELP_TOP: return std::make_shared<HelpCategoryDetailPanelDisplayOption>(param);
+        case PANEL_ID::MENU_HELP_TOP: return std::make_shared<HelpTopPanelDisplayOption>(param);
         case PANEL_ID::CHARA_TOP: return std::make_shared<CharaTopPanelDisplayOption>(param);
         case PANEL_ID::CHARA_PROFILE: return std::make_shared<CharaProfilePanelDisplayOption>(param);
         case PANEL_ID::ADVENTURE_TOP: return std::make_shared<AdventureTopPanelDisplayOption>(param);

@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "base/AppDebug.h"
 #include "base/text/Format.h"
 #include "data/define/DefineAppFile.h"
 #include "engine/frame/Engine.h"
 #include "frame/core/AppMgrs.h"
+#include "frame/core/FrameServices.h"
 #include "frame/nav/DisplayOption.h"
 #include "frame/nav/PageMonoManager.h"
 #include "frame/options/ShellOptions.h"
@@ -105,6 +107,22 @@ void PanelController::QuitConfirmation() {
 void PanelController::ApiErrorViewAppear() {
     baseStatus = BASE_STATUS::ERROR;
     ViewErrorAppear();
+}
+
+void PanelController::ApiErrorStatusViewAppear(const std::shared_ptr<ServerAccess>& access,
+                                               const std::shared_ptr<AppData>& /*answer*/) {
+    Handle<PanelController> self(this);
+    auto afterClose = [self] {
+        if (PanelController* p = self.Get()) p->ApiErrorViewAppear();
+    };
+    const auto& dialog = FrameServices::Get().statusErrorDialog;
+    if (!dialog) {
+        AppDebug::Log(std::string("no request error dialog is wired: the panel shows its error view at once"),
+                      AppDebug::LogType::Develop);
+        afterClose();
+        return;
+    }
+    dialog(access, std::move(afterClose));
 }
 
 void PanelController::CallSubTutorial(bool isIgnoreRead, std::function<void()> callback) {

@@ -16,7 +16,9 @@
 #include "frame/core/PrefabBehaviour.h"
 #include "frame/nav/NavigationHost.h"
 
+class AppData;
 class PanelDisplayOption;
+class ServerAccess;
 class PageMonoManager;
 class MstFrontTutorialActionData;
 
@@ -64,6 +66,10 @@ public:
     // A server call made while the panel prepares has failed: ERROR status
     // and the error step.
     void ApiErrorViewAppear();
+    // A server call answered with an error status: the request layer's
+    // close-only error dialog; closing it cancels the request and then does
+    // what ApiErrorViewAppear does.
+    void ApiErrorStatusViewAppear(const std::shared_ptr<ServerAccess>& access, const std::shared_ptr<AppData>& answer);
 
     void CallSubTutorial(std::function<void()> callback) { CallSubTutorial(true, std::move(callback)); }
     void CallSubTutorial(bool isIgnoreRead, std::function<void()> callback);

@@ -40,3 +40,6 @@ MoviePlayTopPanelDisplayOption::MoviePlayTopPanelDisplayOption(const AppDataPtr&
     if (OptionTree::Has(param, "dl_skip")) isDlSkip = OptionTree::Flag(param, "dl_skip");
     if (OptionTree::Has(param, "chara_id")) charaId = OptionTree::Int(param, "chara_id", charaId);
 }
+
+HelpCategoryDetailPanelDisplayOption::HelpCategoryDetailPanelDisplayOption(const AppDataPtr& param)
+    : PanelDisplayOption(param), helpId(OptionTree::Int(param, "help_id", 0)) {}

@@ -170,11 +170,22 @@ struct START {
 };
 }  // namespace DEFINE_APP
 
+class HelpTopPanelDisplayOption : public PanelDisplayOption {
+public:
+    HelpTopPanelDisplayOption() = default;
+    explicit HelpTopPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::MENU_HELP_TOP; }
+};
+
+// One help category's entries; `helpId` is the category id ("help_id" of a
+// parameter tree, 0 when absent).
 class HelpCategoryDetailPanelDisplayOption : public PanelDisplayOption {
 public:
     HelpCategoryDetailPanelDisplayOption() = default;
-    explicit HelpCategoryDetailPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    explicit HelpCategoryDetailPanelDisplayOption(int32_t helpId) : helpId(helpId) {}
+    explicit HelpCategoryDetailPanelDisplayOption(const AppDataPtr& param);
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::MENU_HELP_SUB; }
+    int32_t helpId = 0;
 };
 
 // ---- PVP, friends, transfer ----

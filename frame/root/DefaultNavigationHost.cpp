@@ -96,6 +96,11 @@ void DefaultNavigationHost::UpdateFooter(const std::shared_ptr<PanelDisplayOptio
     if (IFooterController* footer = scene != nullptr ? scene->footerCtrl() : nullptr) footer->UpdateFooter(panel);
 }
 
+void DefaultNavigationHost::UpdateSidebar(const std::shared_ptr<PanelDisplayOption>& panel) {
+    SceneMonoManager* scene = AppMgrs::scene();
+    if (ISidebarController* sidebar = scene != nullptr ? scene->sidebarCtrl() : nullptr) sidebar->UpdateSidebar(panel);
+}
+
 void DefaultNavigationHost::SetBackground(const std::shared_ptr<PageDisplayOption>& page,
                                           const std::shared_ptr<PanelDisplayOption>& panel) {
     if (BackGroundMonoManager* bg = AppMgrs::bg()) bg->SetBackground(page, panel);

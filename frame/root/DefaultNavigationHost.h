@@ -2,9 +2,9 @@
 // The navigation host that serves while nothing else is registered: it
 // forwards to the managers that the frame has (request queue, caches, root
 // object, scene root, modal manager, background, player services) and
-// hands the header and footer steps to the scene's chrome controllers
-// (without them SetHeaderActive calls back at once); no sidebar and no
-// explanations yet. The page transition is the scene root's cover.
+// hands the header, footer and sidebar steps to the scene's chrome
+// controllers (without them SetHeaderActive calls back at once); no
+// explanations (the shell's host adds them). The page transition is the scene root's cover.
 
 #include "frame/nav/NavigationHost.h"
 
@@ -24,7 +24,7 @@ public:
     void SetHeaderActive(bool active, std::function<void()> done) override;
     void UpdateHeader(const std::shared_ptr<PanelDisplayOption>& panel) override;
     void UpdateFooter(const std::shared_ptr<PanelDisplayOption>& panel) override;
-    void UpdateSidebar(const std::shared_ptr<PanelDisplayOption>&) override {}
+    void UpdateSidebar(const std::shared_ptr<PanelDisplayOption>& panel) override;
     void SetBackground(const std::shared_ptr<PageDisplayOption>& page,
                        const std::shared_ptr<PanelDisplayOption>& panel) override;
     void ChangeSceneAudioVolume() override;

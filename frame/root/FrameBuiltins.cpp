@@ -73,8 +73,10 @@ SceneObject* BuildSceneRoot(SceneObject* parent) {
     // The chrome's templates; the shell registers them (none: no chrome).
     scene->headerPrefab = SceneMonoManager::kHeaderPrefab;
     scene->footerPrefab = SceneMonoManager::kFooterPrefab;
+    scene->sidebarPrefab = SceneMonoManager::kSidebarPrefab;
     scene->headerParent = scene->_parentFront;
     scene->footerParent = scene->_parentFront;
+    scene->sidebarParent = scene->_parentFront;
     SceneObject* other = Child("Other", root);
     scene->_wrapOther = other;
     scene->_parentOther = Child("ParentOther", other);

@@ -127,7 +127,7 @@ std::vector<ServiceSlotInfo> FrameServices::Slots() const {
             DescribeHook("frame.resetResourcePack", resetResourcePack, "the resource list (net/access)"),
             DescribeHook("frame.isDevServer", isDevServer, "the server settings (net/access)"),
             DescribeSlot("frame.memory", memory, ""),
-            DescribeSlot("frame.navigation", navigation, "the shell's chrome and explanations (not built yet)"),
+            DescribeSlot("frame.navigation", navigation, "the shell's panel explanations (not built yet)"),
             DescribeSlot("frame.tutorial", tutorial, "the tutorial (not built yet)"),
             DescribeSlot("frame.voiceSource", voiceSource, "the voice table and player data (model)"),
             DescribeHook("frame.frontPanelLookup", frontPanelLookup, "the front tables (model/master/front)"),
@@ -138,5 +138,6 @@ std::vector<ServiceSlotInfo> FrameServices::Slots() const {
             DescribeHook("frame.isNeedAcb", isNeedAcb, "the sound-file binding (net/sound)"),
             DescribeHook("frame.ownUserId", ownUserId, "the player data (model/user)"),
             DescribeHook("frame.loginBonusRows", loginBonusRows, "the login bonus (not built yet)"),
-            DescribeHook("frame.loginBonusStart", loginBonusStart, "the login bonus (not built yet)")};
+            DescribeHook("frame.loginBonusStart", loginBonusStart, "the login bonus (not built yet)"),
+            DescribeHook("frame.statusErrorDialog", statusErrorDialog, "the request error dialog (net/access)")};
 }

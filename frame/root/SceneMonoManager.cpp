@@ -164,7 +164,10 @@ IFooterController* SceneMonoManager::footerCtrl() {
     SceneObject* o = CreateFront(footerPrefab, footerParent, footer_);
     return o != nullptr ? o->GetComponent<IFooterController>() : nullptr;
 }
-SceneObject* SceneMonoManager::sidebarCtrlObject() { return CreateFront(sidebarPrefab, sidebarParent, sidebar_); }
+ISidebarController* SceneMonoManager::sidebarCtrl() {
+    SceneObject* o = CreateFront(sidebarPrefab, sidebarParent, sidebar_);
+    return o != nullptr ? o->GetComponent<ISidebarController>() : nullptr;
+}
 
 void SceneMonoManager::CheckFrontActive(bool isForceActive) {
     SceneObject* front = _wrapFront.Get();

@@ -209,6 +209,27 @@ TEST(ClientExecutable, WalksTheCardPageByTouches) {
     std::filesystem::remove_all(dir);
 }
 
+// From home through the sidebar and the main menu by touches: the sidebar
+// unfolds, the menu opens, the settings show each tab over it, both
+// questions are asked and cancelled, and everything folds away again.
+TEST(ClientExecutable, WalksTheSidebarAndTheMainMenuByTouches) {
+    auto dir = TempDir("client-menus");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult run = RunClient("--walk menus --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                              (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("walk: went through the sidebar and the main menu"), std::string::npos) << run.output;
+    std::vector<std::string> screens;
+    for (const std::string& shot : Pictures(dir / "shots"))
+        if (shot.rfind("menus-", 0) == 0) screens.push_back(shot.substr(9, shot.size() - 13));
+    EXPECT_EQ(screens, (std::vector<std::string>{"home", "home-sidebar", "menu", "config-sound", "config-push",
+                                                 "config-system", "menu", "title-question", "menu", "download-question",
+                                                 "menu", "home-sidebar", "home"}))
+        << run.output;
+    std::filesystem::remove_all(dir);
+}
+
 // From home on: the first entry's news, the next character, the idle zoom
 // and back, the profile and its copy dialog, the home team and its
 // background choice, all by touches against the stand-in.

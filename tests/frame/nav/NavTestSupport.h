@@ -142,6 +142,8 @@ struct PanelBehaviour {
     enum class Leave { Yes, No, Later };
     Leave leave = Leave::Yes;
     bool failPrep = false;
+    // Fails its preparation with a status error instead.
+    bool statusErrorPrep = false;
 };
 
 struct NavWorld {
@@ -170,6 +172,10 @@ public:
         Log("prep");
         if (behaviour().failPrep) {
             ApiErrorViewAppear();
+            return;
+        }
+        if (behaviour().statusErrorPrep) {
+            ApiErrorStatusViewAppear(nullptr, nullptr);
             return;
         }
         PanelController::ViewActionPrep();
@@ -254,6 +260,7 @@ protected:
         FrameServices::Get().navigation = nullptr;
         NavWorld::current() = nullptr;
         FrameServices::Get().frontPanelLookup = nullptr;
+        FrameServices::Get().statusErrorDialog = nullptr;
         PanelDisplayOption::SetLowSpecSource({});
         AppException::ResetAppErrorAll();
     }

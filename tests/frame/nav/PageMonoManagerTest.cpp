@@ -204,6 +204,30 @@ TEST_F(PageNav, PrepareFailureKeepsTheOldPage) {
     EXPECT_EQ(History(), (std::vector<std::string>{"HOME_TOP", "HOME_USER_FAVORITE_DECK"}));
 }
 
+TEST_F(PageNav, StatusErrorAbandonsTheNavigationOnlyWhenItsDialogCloses) {
+    OpenHome();
+    PageController* home = mgr->currentPageCtrl();
+    std::function<void()> closeDialog;
+    FrameServices::Get().statusErrorDialog = [&](const std::shared_ptr<ServerAccess>&, std::function<void()> after) {
+        closeDialog = std::move(after);
+    };
+    world.behaviours[PANEL_ID::CARD_TOP].statusErrorPrep = true;
+    mgr->Next(std::make_shared<CardPageDisplayOption>(), true);
+    Step(30);
+    ASSERT_TRUE(closeDialog);
+    EXPECT_TRUE(mgr->isProcess());  // the dialog holds the navigation
+    closeDialog();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mgr->currentPageCtrl(), home);
+    EXPECT_EQ(History(), (std::vector<std::string>{"HOME_TOP"}));
+
+    // Without a dialog wired the panel fails at once.
+    FrameServices::Get().statusErrorDialog = nullptr;
+    mgr->Next(std::make_shared<CardPageDisplayOption>(), true);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mgr->currentPageCtrl(), home);
+}
+
 TEST_F(PageNav, RequestsWhileBusyAreDroppedNotQueued) {
     OpenHome();
     struct Case {

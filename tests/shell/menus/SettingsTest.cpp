@@ -1,0 +1,63 @@
+// The settings' option rows: which choice each stored value shows and what
+// each choice stores, both ways, in the stores the rest of the client reads.
+
+#include <gtest/gtest.h>
+
+#include "data/kvs/AppKvsLocal.h"
+#include "data/kvs/AppKvsOption.h"
+#include "shell/settings/ConfigModal.h"
+#include "tests/frame/core/FrameTestSupport.h"
+
+namespace {
+
+using OPTION_TYPE = DEFINE_APP::OPTION::OPTION_TYPE;
+
+class SettingsTest : public frame_test::FrameTest {};
+
+TEST_F(SettingsTest, EachChoiceStoresItsValueAndReadsBackAsTheSameChoice) {
+    AppKvsOption& o = AppKvsOption::instance();
+    struct Case {
+        OPTION_TYPE type;
+        int32_t index;
+        std::function<bool()> stored;
+    } cases[] = {
+        {OPTION_TYPE::NOTICE_STAMINA, 0, [&] { return o.isNoticeStamina(); }},
+        {OPTION_TYPE::NOTICE_STAMINA, 1, [&] { return !o.isNoticeStamina(); }},
+        {OPTION_TYPE::GAME_EFFECT_SKILL, 0, [&] { return o.skillCut() == 0; }},  // LIMITED
+        {OPTION_TYPE::GAME_EFFECT_SKILL, 2, [&] { return o.skillCut() == 2; }},  // OFF
+        {OPTION_TYPE::QUEST_SPEED, 0, [&] { return o.questSpeed() == 1; }},
+        {OPTION_TYPE::QUEST_SPEED, 2, [&] { return o.questSpeed() == 3; }},
+        {OPTION_TYPE::BATTLE_SPEED, 1, [&] { return o.battleSpeed() == 2; }},
+        {OPTION_TYPE::FILE_SIZE, 0, [] { return AppKvsLocal::instance().isFileSizeModalHidden(); }},
+        {OPTION_TYPE::FILE_SIZE, 1, [] { return !AppKvsLocal::instance().isFileSizeModalHidden(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ConfigChoices::Title(c.type) + " " + std::to_string(c.index));
+        ConfigChoices::Store(c.type, c.index);
+        EXPECT_TRUE(c.stored());
+        EXPECT_EQ(ConfigChoices::ReadIndex(c.type), c.index);
+    }
+}
+
+TEST_F(SettingsTest, DefaultsAndTheLowPowerSwitchOfTheConfiguration) {
+    // Fresh stores: skill cut-ins ON, both speeds normal, the download
+    // question asked, the stamina notice on.
+    EXPECT_EQ(ConfigChoices::ReadIndex(OPTION_TYPE::GAME_EFFECT_SKILL), 1);
+    EXPECT_EQ(ConfigChoices::ReadIndex(OPTION_TYPE::QUEST_SPEED), 0);
+    EXPECT_EQ(ConfigChoices::ReadIndex(OPTION_TYPE::BATTLE_SPEED), 0);
+    EXPECT_EQ(ConfigChoices::ReadIndex(OPTION_TYPE::FILE_SIZE), 1);
+    EXPECT_EQ(ConfigChoices::ReadIndex(OPTION_TYPE::NOTICE_STAMINA), 0);
+    // Without the configuration's low-power switch the row opens on OFF,
+    // whatever was stored.
+    ConfigChoices::Store(OPTION_TYPE::LOW_SPEC_MODE, 0);
+    EXPECT_EQ(ConfigChoices::ReadIndex(OPTION_TYPE::LOW_SPEC_MODE), 1);
+}
+
+TEST_F(SettingsTest, RowsOfferTheirChoiceTexts) {
+    EXPECT_EQ(ConfigChoices::Texts(OPTION_TYPE::GAME_EFFECT_SKILL),
+              (std::vector<std::string>{"1日1回みる", "ON", "OFF"}));
+    EXPECT_EQ(ConfigChoices::Texts(OPTION_TYPE::QUEST_SPEED), (std::vector<std::string>{"通常", "倍速", "3倍速"}));
+    EXPECT_EQ(ConfigChoices::Texts(OPTION_TYPE::LOW_SPEC_MODE), (std::vector<std::string>{"ON", "OFF"}));
+}
+
+}  // namespace
