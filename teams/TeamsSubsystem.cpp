@@ -5,6 +5,8 @@
 #include "teams/CharaProfilePanel.h"
 #include "teams/CharaTrustMeterDataView.h"
 #include "teams/TrustUpPerformers.h"
+#include "teams/chara/CharaTopPanel.h"
+#include "teams/chara/ReleasedCharaNotice.h"
 
 namespace TeamsSubsystem {
 
@@ -17,6 +19,9 @@ void Register(TemplateRegistry& templates) {
     CharaTrustMeterAnimationDataView::RegisterTemplate(templates);
     CharaLongDataView::RegisterTemplate(templates);
     CharaProfilePanelController::RegisterTemplate(templates);
+    CharaIconDataView::RegisterTemplate(templates);
+    CharaTopPanelController::RegisterTemplate(templates);
+    ReleasedCharaNoticeModalController::RegisterTemplate(templates);
 }
 
 }  // namespace TeamsSubsystem
