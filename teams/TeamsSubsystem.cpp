@@ -5,6 +5,7 @@
 #include "teams/CharaProfilePanel.h"
 #include "teams/CharaTrustMeterDataView.h"
 #include "teams/TrustUpPerformers.h"
+#include "teams/chara/CharaGift.h"
 #include "teams/chara/CharaTopPanel.h"
 #include "teams/chara/ReleasedCharaNotice.h"
 
@@ -21,6 +22,7 @@ void Register(TemplateRegistry& templates) {
     CharaProfilePanelController::RegisterTemplate(templates);
     CharaIconDataView::RegisterTemplate(templates);
     CharaTopPanelController::RegisterTemplate(templates);
+    CharaGiftModalController::RegisterTemplate(templates);
     ReleasedCharaNoticeModalController::RegisterTemplate(templates);
 }
 
