@@ -7,6 +7,7 @@
 #include "teams/TrustUpPerformers.h"
 #include "teams/chara/CharaGift.h"
 #include "teams/chara/CharaTopPanel.h"
+#include "teams/chara/CharaTrustRankUp.h"
 #include "teams/chara/ReleasedCharaNotice.h"
 
 namespace TeamsSubsystem {
@@ -23,6 +24,8 @@ void Register(TemplateRegistry& templates) {
     CharaIconDataView::RegisterTemplate(templates);
     CharaTopPanelController::RegisterTemplate(templates);
     CharaGiftModalController::RegisterTemplate(templates);
+    UserCharaTrustRankUpModalController::RegisterTemplate(templates);
+    CharaTrustRewardListModalController::RegisterTemplate(templates);
     ReleasedCharaNoticeModalController::RegisterTemplate(templates);
 }
 
