@@ -387,19 +387,20 @@ SceneObject* BuildRankUpModal(SceneObject* parent) {
 }
 
 SceneObject* BuildRewardRow(SceneObject* parent) {
-    SceneObject* root = Box("CharaTrustRewardDataView", parent, 0, 0, 720, CharaTrustRewardDataView::kHeight);
+    constexpr float w = 520;
+    SceneObject* root = Box("CharaTrustRewardDataView", parent, 0, 0, w, CharaTrustRewardDataView::kHeight);
     auto* size = root->AddComponent<LayoutElement>();
-    size->preferredWidth = 720;
+    size->preferredWidth = w;
     size->preferredHeight = CharaTrustRewardDataView::kHeight;
     auto* row = root->AddComponent<CharaTrustRewardDataView>();
-    Panel("Plate", root, 0, 0, 720, CharaTrustRewardDataView::kHeight - 6, Color{1, 1, 1, 0.92f});
-    row->itemInfoView = ItemFace(root, -300, 0, 72);
-    row->objStoryIcon = Badge("ObjStoryIcon", root, -300, 0, 84, 40, "ストーリー", Color{0.4f, 0.6f, 0.9f, 1}, 15);
-    row->objVoiceIcon = Badge("ObjVoiceIcon", root, -300, 0, 84, 40, "ボイス", Color{0.9f, 0.55f, 0.3f, 1}, 15);
-    row->txtRewardTitle = Label("TxtRewardTitle", root, 20, 18, 520, 34, "", 21, kInk, TextAnchor::MiddleLeft);
-    row->txtRewardDescription = Label("TxtRewardDescription", root, 20, -18, 520, 30, "", 18,
+    Panel("Plate", root, 0, 0, w, CharaTrustRewardDataView::kHeight - 6, Color{1, 1, 1, 0.92f});
+    row->itemInfoView = ItemFace(root, -205, 0, 72);
+    row->objStoryIcon = Badge("ObjStoryIcon", root, -205, 0, 84, 40, "ストーリー", Color{0.4f, 0.6f, 0.9f, 1}, 15);
+    row->objVoiceIcon = Badge("ObjVoiceIcon", root, -205, 0, 84, 40, "ボイス", Color{0.9f, 0.55f, 0.3f, 1}, 15);
+    row->txtRewardTitle = Label("TxtRewardTitle", root, 20, 18, 320, 34, "", 20, kInk, TextAnchor::MiddleLeft);
+    row->txtRewardDescription = Label("TxtRewardDescription", root, 20, -18, 320, 30, "", 18,
                                       Color{0.4f, 0.4f, 0.45f, 1}, TextAnchor::MiddleLeft);
-    row->imgCheck = Badge("ImgCheck", root, 310, 0, 70, 40, "達成", Color{0.35f, 0.72f, 0.5f, 1}, 18);
+    row->imgCheck = Badge("ImgCheck", root, 215, 0, 70, 40, "達成", Color{0.35f, 0.72f, 0.5f, 1}, 18);
     return root;
 }
 
@@ -408,13 +409,13 @@ SceneObject* BuildRewardListModal(SceneObject* parent) {
     auto* ctrl = root->AddComponent<CharaTrustRewardListModalController>();
     PressModalButton* curtain = PressModalButton::Build("Curtain", root, 0, 0, 1200, 750, "", Color{0, 0, 0, 0.55f});
     curtain->greyWhenDisabled = false;
-    Image* window = Panel("Window", root, 0, 0, 860, 640, kPaper, true);
+    Image* window = Panel("Window", root, 0, 0, 660, 640, kPaper, true);
     SceneObject* w = window->object();
     auto* title = w->AddComponent<TextModalLabel>();
-    title->text = Label("Title", w, 0, 280, 800, 60, "", 30, kInk);
+    title->text = Label("Title", w, 0, 280, 600, 60, "", 30, kInk);
     ctrl->txtTitle = title;
     SceneObject* viewport = nullptr;
-    ctrl->listComponent = ScrollColumn(w, 0, 10, 760, 460, &viewport);
+    ctrl->listComponent = ScrollColumn(w, 0, 10, 560, 460, &viewport);
     ctrl->viewport = viewport;
     PressModalButton* close =
         PressModalButton::Build("BtnClose", w, 0, -270, 260, 60, "閉じる", Color{0.45f, 0.45f, 0.52f, 1});
