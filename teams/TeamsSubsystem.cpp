@@ -5,6 +5,10 @@
 #include "teams/CharaProfilePanel.h"
 #include "teams/CharaTrustMeterDataView.h"
 #include "teams/TrustUpPerformers.h"
+#include "teams/chara/CharaGift.h"
+#include "teams/chara/CharaTopPanel.h"
+#include "teams/chara/CharaTrustRankUp.h"
+#include "teams/chara/ReleasedCharaNotice.h"
 
 namespace TeamsSubsystem {
 
@@ -17,6 +21,12 @@ void Register(TemplateRegistry& templates) {
     CharaTrustMeterAnimationDataView::RegisterTemplate(templates);
     CharaLongDataView::RegisterTemplate(templates);
     CharaProfilePanelController::RegisterTemplate(templates);
+    CharaIconDataView::RegisterTemplate(templates);
+    CharaTopPanelController::RegisterTemplate(templates);
+    CharaGiftModalController::RegisterTemplate(templates);
+    UserCharaTrustRankUpModalController::RegisterTemplate(templates);
+    CharaTrustRewardListModalController::RegisterTemplate(templates);
+    ReleasedCharaNoticeModalController::RegisterTemplate(templates);
 }
 
 }  // namespace TeamsSubsystem

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "frame/nav/DisplayOption.h"
+#include "frame/sound/AppVoiceManager.h"
 
 class CardTopPanelDisplayOption : public PanelDisplayOption {
 public:
@@ -114,9 +115,27 @@ public:
     CharaProfilePanelDisplayOption() = default;
     // "chara_id" when present.
     explicit CharaProfilePanelDisplayOption(const AppDataPtr& param);
+    explicit CharaProfilePanelDisplayOption(int32_t id) : charaId(id) {}
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CHARA_PROFILE; }
+    bool isHighFrameRate() const override { return true; }
 
     std::optional<int32_t> charaId;
+};
+
+// The grow board of one chara; the profile hands in the chara's voices by
+// action type (none: the releases stay silent).
+class CharaGrowBoardPanelDisplayOption : public PanelDisplayOption {
+public:
+    CharaGrowBoardPanelDisplayOption() = default;
+    CharaGrowBoardPanelDisplayOption(int32_t id, std::shared_ptr<const VoiceActionMap> voices)
+        : charaId(id), voiceHash(std::move(voices)) {}
+    // "chara_id" when present.
+    explicit CharaGrowBoardPanelDisplayOption(const AppDataPtr& param);
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::CHARA_GROWBOARD; }
+    bool isHighFrameRate() const override { return true; }
+
+    int32_t charaId = 0;
+    std::shared_ptr<const VoiceActionMap> voiceHash;
 };
 
 class CharaPageDisplayOption : public PageDisplayOption {

@@ -21,6 +21,7 @@
 #include "app/ClientRuntime.h"
 #include "app/Startup.h"
 #include "cards/CardsServices.h"
+#include "teams/TeamsServices.h"
 #include "engine/frame/Clock.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/AppPreferences.h"
@@ -70,6 +71,7 @@ std::vector<ServiceSlotInfo> AllSlots() {
     for (auto& s : CardsServices::Get().Slots()) all.push_back(s);
     for (auto& s : ShellServices::Get().Slots()) all.push_back(s);
     for (auto& s : GachaServices::Get().Slots()) all.push_back(s);
+    for (auto& s : TeamsServices::Get().Slots()) all.push_back(s);
     return all;
 }
 

@@ -100,23 +100,25 @@ protected:
     ReleasedCharaNoticeModalDisplayOption() : ModalDisplayOption(kPrefabPath) {}
 };
 
-struct UserCharaTrustRankUpData {
-    int32_t charaId = 0;
-    bool isNewChara = false;
-    int32_t beforeTrustRank = 0;
-    int32_t afterTrustRank = 0;
-    std::vector<int32_t> charaStoryIds;
-    std::vector<std::string> charaVoiceIds;
-    std::vector<NoticeItemInfo> rewards;
-    // Show the character's animated figure in the modal.
-    bool isTrustAvatar = false;
-    // Play a trust voice when the modal opens.
-    bool isVoice = false;
-};
-
 class UserCharaTrustRankUpModalDisplayOption : public ModalDisplayOption {
 public:
     static constexpr const char* kPrefabPath = "Prefabs/Modal/Notice/UserCharaTrustRankUpModal";
+    // What one rank-up gave. Nested: the model's reward entry of the list
+    // is the top-level UserCharaTrustRankUpData.
+    struct UserCharaTrustRankUpData {
+        int32_t charaId = 0;
+        bool isNewChara = false;
+        int32_t beforeTrustRank = 0;
+        int32_t afterTrustRank = 0;
+        std::vector<int32_t> charaStoryIds;
+        std::vector<std::string> charaVoiceIds;
+        std::vector<NoticeItemInfo> rewards;
+        // Show the character's animated figure in the modal.
+        bool isTrustAvatar = false;
+        // Play a trust voice when the modal opens.
+        bool isVoice = false;
+    };
+
     static std::shared_ptr<UserCharaTrustRankUpModalDisplayOption> Make(int32_t charaId, const AppDataPtr& payload,
                                                                         bool isSystemModal, bool isNewChara);
 

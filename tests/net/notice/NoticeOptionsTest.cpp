@@ -86,7 +86,7 @@ TEST_F(NoticeOptionReadTest, TheOtherOptionsReadTheirPayloads) {
         1001, Json(R"({"before_trust_rank": 2, "after_trust_rank": 3, "chara_story_ids": [5, 6],
                        "chara_voice_ids": ["trust_03"], "reward": [{"item_id": 2, "item_qty": 1}]})"),
         true, true);
-    const UserCharaTrustRankUpData& d = trust->rankUpData;
+    const UserCharaTrustRankUpModalDisplayOption::UserCharaTrustRankUpData& d = trust->rankUpData;
     EXPECT_EQ(d.charaId, 1001);
     EXPECT_TRUE(d.isNewChara);
     EXPECT_EQ(d.beforeTrustRank, 2);

@@ -1,0 +1,75 @@
+#include "teams/TeamsServices.h"
+
+#include "cards/CardViewKit.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "model/master/MasterTables.h"
+
+namespace {
+
+std::string CharaName(int32_t charaId) {
+    try {
+        auto charas = MasterTables::instance().chara();
+        if (const auto* row = charas ? charas->Find(charaId) : nullptr; row && *row) return (*row)->charaFullName();
+    } catch (const std::exception&) {
+        // The plate then shows no name; the figure itself still works.
+    }
+    return "";
+}
+
+}  // namespace
+
+void PlaceholderAvatarModel::SetAnimation(const AvatarAnimationUnit& unit) {
+    animation = unit.type;
+    played.push_back(unit.type);
+    const int32_t mine = ++generation_;
+    if (Text* t = txtState.Get()) {
+        t->SetText(std::string(EnumName(unit.type)));
+    }
+    if (unit.isLoop) return;
+    Handle<PlaceholderAvatarModel> self(this);
+    auto ended = unit.onAnimationEnded;
+    CallbackWaitForSeconds(
+        [self, mine, ended] {
+            // A later animation replaces this one; its end is not reported.
+            PlaceholderAvatarModel* m = self.Get();
+            if (m == nullptr || m->generation_ != mine) return;
+            if (ended) ended();
+        },
+        kOneShotSeconds);
+}
+
+void StandinAvatars::SetAvatar(int32_t /*costumeId*/, std::function<void()> onLoadEnded, bool /*isShowLoader*/) {
+    // Nothing to load for the placeholder.
+    if (onLoadEnded) onLoadEnded();
+}
+
+IAvatarModel* StandinAvatars::Get(const AvatarInfo& info, SceneObject* parent, DEFINE_APP::LAYERS layer,
+                                  DEFINE_APP::SORTING_LAYERS sortingLayer, int32_t sortingOrder) {
+    if (parent == nullptr) return nullptr;
+    using namespace CardViewKit;
+    SceneObject* root = Box("AvatarModelRoot", parent, 0, 0, 220, 300);
+    auto* model = root->AddComponent<PlaceholderAvatarModel>();
+    model->info = info;
+    model->layer = layer;
+    model->sortingLayer = sortingLayer;
+    model->sortingOrder = sortingOrder;
+    if (layer != DEFINE_APP::LAYERS::AVATAR) root->SetLayerRecursively(static_cast<int32_t>(layer));
+    // The figure: head over body, the chara's name and the animation playing.
+    Panel("Body", root, 0, -40, 150, 180, Color{0.55f, 0.62f, 0.86f, 0.9f});
+    Panel("Head", root, 0, 85, 90, 90, Color{0.98f, 0.86f, 0.78f, 1});
+    Label("Name", root, 0, -20, 210, 30, CharaName(info.charaId), 18, kPaper);
+    Label("Note", root, 0, -60, 210, 26, "アバター（仮）", 15, kPaper);
+    model->txtState = Label("State", root, 0, -100, 210, 26, "NEUTRAL", 15, kPaper);
+    return model;
+}
+
+StandinAvatars& StandinAvatars::Instance() {
+    static StandinAvatars avatars;
+    return avatars;
+}
+
+void TeamsServices::FillDefaults(TeamsServices& s) { s.avatars = &StandinAvatars::Instance(); }
+
+std::vector<ServiceSlotInfo> TeamsServices::Slots() const { return {DescribeSlot("teams.avatars", avatars)}; }
