@@ -1,8 +1,9 @@
 // The automatic team builder over 1k, 10k and 50k cards of 100 charas: the
 // ranked candidate list (filters, ranking, refill) and both slot-filling
-// modes, each beside its peer in the same run: a std::stable_sort of keys
-// read beforehand with a std::unordered_set for the refill, and a plain scan
-// with std::unordered_set for the slots.
+// modes, each beside its peers in the same run: a std::stable_sort with a
+// std::unordered_set for the refill, once over keys read beforehand (the
+// floor) and once reading them in the timing as the builder must; and a
+// plain scan with std::unordered_set for the slots.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -152,6 +153,40 @@ void StableSortWithSet(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same peer reading its keys from the records and master rows inside
+// the timing, as any builder must (tables looked up once per run).
+void StableSortWithSetReadingKeys(benchmark::State& state) {
+    const auto cards = Cards(static_cast<int>(state.range(0)));
+    auto later = [](const Row& a, const Row& b) { return b.key < a.key; };
+    for (auto _ : state) {
+        auto master = MasterTables::instance().card();
+        auto skills = MasterTables::instance().cardSkill();
+        std::vector<Row> keys;
+        keys.reserve(cards.size());
+        for (uint32_t i = 0; i < cards.size(); ++i) {
+            const MstCardData* mst = master->at(cards[i]->card_id()).get();
+            keys.push_back({{cards[i]->cardPower(mst, skills.get()), mst->rarity, static_cast<int32_t>(mst->attr),
+                             cards[i]->card_id()},
+                            i});
+        }
+        std::vector<Row> ranked, rest;
+        for (const Row& r : keys) (r.key[1] != 1 ? ranked : rest).push_back(r);
+        std::stable_sort(ranked.begin(), ranked.end(), later);
+        std::unordered_set<int32_t> taken;
+        for (const Row& r : ranked) taken.insert(r.key[3]);
+        std::vector<Row> refill;
+        for (const Row& r : keys)
+            if (!taken.count(r.key[3])) refill.push_back(r);
+        std::stable_sort(refill.begin(), refill.end(), later);
+        DeckAutoLogic::CardList out;
+        out.reserve(keys.size());
+        for (const Row& r : ranked) out.push_back(cards[r.index]);
+        for (const Row& r : refill) out.push_back(cards[r.index]);
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 class Slot : public IDeckAutoSlot {
 public:
     const DeckSlotInfo* autoSlotInfo() const override { return &info; }
@@ -170,11 +205,14 @@ public:
 // Slots 1 and 3 hold charas, slot 2 is lent: both modes do all their steps.
 struct Team {
     Team() {
+        for (Slot& s : slots) list.push_back(&s);
+    }
+    void Reset() {
+        for (Slot& s : slots) s.OnAutoSetChara(0);
         slots[0].info.setCharaId(7);
         slots[1].info.setCharaId(8);
         slots[1].lending = true;
         slots[2].info.setCharaId(9);
-        for (Slot& s : slots) list.push_back(&s);
     }
     std::array<Slot, kSlots> slots;
     DeckAutoBuild::Slots list;
@@ -184,8 +222,9 @@ void Stage2(benchmark::State& state, bool keep) {
     const auto cards = Cards(static_cast<int>(state.range(0)));
     DeckAutoSetting setting = Setting();
     const auto ranked = DeckAutoLogic(setting).AutoDeckExec(cards, false);
+    Team team;
     for (auto _ : state) {
-        Team team;
+        team.Reset();
         benchmark::DoNotOptimize(keep ? DeckAutoBuild::AutoCharaSetDeck(ranked, {7, 8, 9}, team.list)
                                       : DeckAutoBuild::AutoChangeCharaSetDeck(ranked, team.list));
     }
@@ -231,6 +270,7 @@ void ScanWithSets(benchmark::State& state) {
 
 BENCHMARK(AutoDeckExec)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StableSortWithSet)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StableSortWithSetReadingKeys)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeepCharas)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FreeCharas)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScanWithSets)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "data/define/DefineAppGame.h"
+#include "model/master/MasterTables.h"
 #include "model/user/UserCardData.h"
 
 namespace {
@@ -27,26 +28,37 @@ bool Before(const Ranked& a, const Ranked& b) {
     return a.cardId > b.cardId;
 }
 
-int32_t StatOf(const UserCardData& card, DECK_AUTO_SORT_TYPE sortType) {
+// The master tables a run reads, looked up once.
+struct Tables {
+    Tables() : cards(MasterTables::instance().card()), skills(MasterTables::instance().cardSkill()) {}
+    MasterTables::Slot<MasterTables::KV<int32_t, MstCardData>> cards;
+    MasterTables::Slot<MasterTables::KV<int32_t, MstCardSkillData>> skills;
+};
+
+Ranked Read(const std::shared_ptr<UserCardData>& card, const Tables& t, bool withPower) {
+    Ranked r;
+    r.card = &card;
+    r.cardId = card->card_id();
+    const auto* mst = t.cards ? t.cards->Find(r.cardId) : nullptr;
+    const MstCardData* row = mst ? mst->get() : nullptr;
+    if (row != nullptr) {
+        r.rarity = row->rarity;
+        r.attr = static_cast<int32_t>(row->attr);
+    }
+    if (withPower) r.key = card->cardPower(row, t.skills.get());
+    return r;
+}
+
+int32_t StatOf(const Ranked& r, DECK_AUTO_SORT_TYPE sortType) {
+    const UserCardData& card = **r.card;
     switch (sortType) {
-        case DECK_AUTO_SORT_TYPE::POWER: return card.cardPower();
+        case DECK_AUTO_SORT_TYPE::POWER: return r.key;
         case DECK_AUTO_SORT_TYPE::HP: return card.hp();
         case DECK_AUTO_SORT_TYPE::ATK: return card.atk();
         case DECK_AUTO_SORT_TYPE::DEF: return card.def();
         case DECK_AUTO_SORT_TYPE::SPD: return card.spd();
     }
     return 0;
-}
-
-Ranked Read(const std::shared_ptr<UserCardData>& card) {
-    Ranked r;
-    r.card = &card;
-    r.cardId = card->card_id();
-    if (auto mst = card->mstCard()) {
-        r.rarity = mst->rarity;
-        r.attr = static_cast<int32_t>(mst->attr);
-    }
-    return r;
 }
 
 // A map filters only when some flag is on; a value without an entry passes.
@@ -103,10 +115,12 @@ void DeckAutoLogic::SetFilter(CARD_FILTER_TYPE filterType, int32_t filterId, boo
 
 DeckAutoLogic::CardList DeckAutoLogic::AutoDeckExec(const CardList& list, bool isCharaSet) {
     userCardList_ = list;
+    const Tables tables;
+    const bool byPower = sortType_ == DECK_AUTO_SORT_TYPE::POWER;
     std::vector<Ranked> rows;
     rows.reserve(list.size());
     auto add = [&](const std::shared_ptr<UserCardData>& card) {
-        if (card) rows.push_back(Read(card));
+        if (card) rows.push_back(Read(card, tables, byPower));
     };
     if (isCharaSet && !charaFilterList_->empty()) {
         for (int32_t charaId : *charaFilterList_)
@@ -126,7 +140,7 @@ DeckAutoLogic::CardList DeckAutoLogic::AutoDeckExec(const CardList& list, bool i
 
     const auto type = static_cast<int32_t>(sortType_);
     if (type >= 1 && type <= 5) {
-        for (Ranked& r : rows) r.key = StatOf(**r.card, sortType_);
+        for (Ranked& r : rows) r.key = StatOf(r, sortType_);
         std::stable_sort(rows.begin(), rows.end(), Before);
     }
 
@@ -136,9 +150,7 @@ DeckAutoLogic::CardList DeckAutoLogic::AutoDeckExec(const CardList& list, bool i
     std::vector<Ranked> refill;
     for (const auto& card : userCardList_) {
         if (!card || taken.count(card->card_id())) continue;
-        Ranked r = Read(card);
-        r.key = card->cardPower();
-        refill.push_back(r);
+        refill.push_back(Read(card, tables, true));
     }
     std::stable_sort(refill.begin(), refill.end(), Before);
 
