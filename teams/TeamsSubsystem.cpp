@@ -5,6 +5,9 @@
 #include "teams/CharaProfilePanel.h"
 #include "teams/CharaTrustMeterDataView.h"
 #include "teams/TrustUpPerformers.h"
+#include "teams/deck/DeckAutoModals.h"
+#include "teams/deck/DeckEditPanel.h"
+#include "teams/deck/DeckViews.h"
 
 namespace TeamsSubsystem {
 
@@ -17,6 +20,12 @@ void Register(TemplateRegistry& templates) {
     CharaTrustMeterAnimationDataView::RegisterTemplate(templates);
     CharaLongDataView::RegisterTemplate(templates);
     CharaProfilePanelController::RegisterTemplate(templates);
+    ComponentTypes::Register<DeckSlotDataView>("DeckSlotDataView");
+    ComponentTypes::Register<DeckDataView>("DeckDataView");
+    ComponentTypes::Register<DeckEditPanelController>("DeckEditPanelController");
+    ComponentTypes::Register<DeckEditAutoSetModalController>("DeckEditAutoSetModalController");
+    ComponentTypes::Register<DeckEditAutoDetailModalController>("DeckEditAutoDetailModalController");
+    DeckEditPanelController::RegisterTemplate(templates);
 }
 
 }  // namespace TeamsSubsystem
