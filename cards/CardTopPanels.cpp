@@ -84,7 +84,7 @@ void CardTopPanelController::ViewActionWillAppear() {
 
 void CardTopPanelController::OnDeckEdit() {
     if (IsProcess(true, true, true)) return;
-    CardPanels::Open(this, std::make_shared<DeckEditPanelDisplayOption>());
+    CardPanels::Open(this, std::make_shared<DeckEditPanelDisplayOption>(DEFINE_APP::PANEL_ID::CARD_TOP, 0));
 }
 
 void CardTopPanelController::OnCardList() {

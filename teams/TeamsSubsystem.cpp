@@ -9,6 +9,9 @@
 #include "teams/chara/CharaTopPanel.h"
 #include "teams/chara/CharaTrustRankUp.h"
 #include "teams/chara/ReleasedCharaNotice.h"
+#include "teams/deck/DeckAutoModals.h"
+#include "teams/deck/DeckEditPanel.h"
+#include "teams/deck/DeckViews.h"
 
 namespace TeamsSubsystem {
 
@@ -27,6 +30,12 @@ void Register(TemplateRegistry& templates) {
     UserCharaTrustRankUpModalController::RegisterTemplate(templates);
     CharaTrustRewardListModalController::RegisterTemplate(templates);
     ReleasedCharaNoticeModalController::RegisterTemplate(templates);
+    ComponentTypes::Register<DeckSlotDataView>("DeckSlotDataView");
+    ComponentTypes::Register<DeckDataView>("DeckDataView");
+    ComponentTypes::Register<DeckEditPanelController>("DeckEditPanelController");
+    ComponentTypes::Register<DeckEditAutoSetModalController>("DeckEditAutoSetModalController");
+    ComponentTypes::Register<DeckEditAutoDetailModalController>("DeckEditAutoDetailModalController");
+    DeckEditPanelController::RegisterTemplate(templates);
 }
 
 }  // namespace TeamsSubsystem

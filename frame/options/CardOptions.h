@@ -99,8 +99,17 @@ public:
 class DeckEditPanelDisplayOption : public PanelDisplayOption {
 public:
     DeckEditPanelDisplayOption() = default;
+    // The panel it is opened from and the event whose bonus cards are
+    // marked (0: none named).
+    DeckEditPanelDisplayOption(DEFINE_APP::PANEL_ID prePanelId, int32_t eventId)
+        : prePanelId(prePanelId), eventId(eventId) {}
+    // From navigation parameters: both stay 0.
     explicit DeckEditPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::DECK_EDIT; }
+    sidebarTypeEnum sidebarType() const override { return sidebarTypeEnum::CLOSE; }
+
+    DEFINE_APP::PANEL_ID prePanelId = static_cast<DEFINE_APP::PANEL_ID>(0);
+    int32_t eventId = 0;
 };
 
 class CharaTopPanelDisplayOption : public PanelDisplayOption {

@@ -155,6 +155,20 @@ int32_t UserCardData::cardPower() const {
     return power;
 }
 
+int32_t UserCardData::cardPower(const MstCardData* mstCard,
+                                const MasterDict<int32_t, std::shared_ptr<MstCardSkillData>>* skills) const {
+    int32_t power = UtilMain::GetBasePower(hp_, atk_, def_, spd_);
+    if (mstCard == nullptr) return power;
+    for (const auto* ids : {&mstCard->passiveSkillIds(), &mstCard->activeSkillIds()}) {
+        if (overlimit_count_ < 0 || static_cast<size_t>(overlimit_count_) >= ids->size()) continue;
+        const int32_t id = (*ids)[static_cast<size_t>(overlimit_count_)];
+        if (id <= 0) continue;
+        if (auto skill = MstLookup::Guarded(skills, id, "[UserCardData] m_card_skillに存在しないキー skill_id -> "))
+            power += skill->skillRarity();
+    }
+    return power;
+}
+
 CardExpGaugeInfo UserCardData::GetCardExpGaugeInfo(int32_t add) const {
     int32_t reached = 0, remaining = 0;
     float ratio = 0;

@@ -44,6 +44,10 @@ public:
     std::shared_ptr<MstCardSkillData> passiveSkill() const;
     std::shared_ptr<MstCardSkillData> activeSkill() const;
     int32_t cardPower() const;
+    // The same from rows the caller has looked up once (ranking many cards):
+    // the card's m_card row and the skill table (either may be null).
+    int32_t cardPower(const MstCardData* mstCard,
+                      const MasterDict<int32_t, std::shared_ptr<MstCardSkillData>>* skills) const;
     CardExpGaugeInfo GetCardExpGaugeInfo(int32_t add) const;
 
     USER_PROPERTY(int32_t, card_id, set_card_id) = 0;

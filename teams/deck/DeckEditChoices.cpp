@@ -1,0 +1,47 @@
+#include "teams/deck/DeckEditChoices.h"
+
+#include "base/AppDebug.h"
+#include "cards/CardSelectModal.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/core/SceneMonoManager.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "model/user/UserDataPack.h"
+#include "teams/DeckEditInfo.h"
+
+namespace DeckEditChoices {
+
+namespace {
+
+void NotBuilt(const char* what) {
+    AppDebug::LogWarning(std::string("[DeckEdit] not built yet: ") + what, AppDebug::LogType::Develop);
+    if (ModalMonoManager* modal = AppMgrs::modal())
+        modal->ShowOneBtnModal("お知らせ", std::string(what) + "はまだ作られていません。", std::function<void()>{});
+}
+
+}  // namespace
+
+void OpenCardChoice(int32_t charaId, int32_t, std::shared_ptr<DeckEditInfo>, int32_t, bool,
+                    std::function<void(int32_t)> onSelect) {
+    // Until the team's own card choice is built this is the plain card
+    // choice; a main card must still be of the slot's chara.
+    auto option = CardSelectModalDisplayOption::Make([charaId, onSelect](int32_t cardId) {
+        if (charaId > 0) {
+            const auto& cards = UserDataPack::instance().card();
+            auto it = cards.find(cardId);
+            if (it == cards.end() || !it->second || it->second->chara_id() != charaId) {
+                if (ModalMonoManager* modal = AppMgrs::modal())
+                    modal->ShowOneBtnModal("確認", "このキャラのフォトメモを選択してください。",
+                                           std::function<void()>{});
+                return;
+            }
+        }
+        if (onSelect) onSelect(cardId);
+    });
+    if (SceneMonoManager* scene = AppMgrs::scene()) scene->ShowModal(option);
+}
+
+void OpenCharaChoice(int32_t, std::shared_ptr<DeckEditInfo>, std::function<void(int32_t)>) { NotBuilt("キャラ選択"); }
+
+void OpenCardDetail(int32_t) { NotBuilt("フォトメモ詳細"); }
+
+}  // namespace DeckEditChoices

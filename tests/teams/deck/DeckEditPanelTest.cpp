@@ -1,0 +1,168 @@
+// The team editor over the card world's three teams: the first centring and
+// the main team, the per-frame waits of the confirm and lending buttons, the
+// save checks, the slot views in both modes and the automatic build through
+// the slot views.
+
+#include "teams/deck/DeckEditPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "cards/CardDataView.h"
+#include "data/kvs/AppKvsLocal.h"
+#include "engine/ui/Graphic.h"
+#include "model/user/UserDeckData.h"
+#include "tests/cards/CardViewFixture.h"
+#include "ui/basic/ButtonComponent.h"
+
+namespace {
+
+class DeckEditPanelTest : public card_view_test::CardViewTest {
+protected:
+    void SetUp() override {
+        CardViewTest::SetUp();
+        // Chara 1 is lent from team 1.
+        Apply(R"({"user_table_data":{"user_param_leader":[{"leader_deck_no":1,"leader_chara_id":1}]}})");
+        DeckEditPanelController::RegisterTemplate(engine.templates());
+        panel = Make<DeckEditPanelController>("Prefabs/Pages/Card/DeckEditPanel");
+        ASSERT_NE(panel, nullptr);
+    }
+    void Show() {
+        panel->ShowTeams();
+        Step(3);
+    }
+    static bool On(const Handle<ButtonComponent>& b) { return b.Get() && b.Get()->GetEnabled(); }
+    DeckDataView* Team(int32_t no) { return panel->deckDataViewList.at(no - 1).Get(); }
+    DeckSlotDataView* Slot(int32_t team, int32_t slot) { return Team(team)->deckSlotViews.at(slot - 1).Get(); }
+    DeckEditPanelController* panel = nullptr;
+};
+
+TEST_F(DeckEditPanelTest, FirstDisplayCentresTheMainTeamAndWritesItWhenMissing) {
+    ASSERT_EQ(AppKvsUser::instance().mainDeckId(), -2147483648);
+    Show();
+    EXPECT_EQ(AppKvsUser::instance().mainDeckId(), 1);
+    ASSERT_EQ(panel->deckDataViewList.size(), 3u);
+    EXPECT_EQ(panel->editDeckId, 1);
+    EXPECT_EQ(TextOf(panel->txtDeckName), "第一");
+    EXPECT_TRUE(panel->objMainDeckIcon.Get()->activeSelf());
+    const int32_t total = Slot(1, 1)->GetSlotPower() + Slot(1, 2)->GetSlotPower();
+    EXPECT_EQ(TextOf(panel->txtTotalStatus), FormatValue(total, "#,0"));
+    EXPECT_EQ(Team(1)->GetTotalDeckPower(), total);
+    EXPECT_TRUE(On(panel->btnDissolution));
+    EXPECT_TRUE(On(panel->btnChangeLending));
+    EXPECT_FALSE(On(panel->btnConfirm));  // nothing edited yet
+    EXPECT_EQ(TextOf(Team(1)->txtMessage), DeckDataView::kNormalMessage);
+    WritePicture("deck_edit_panel.png");
+}
+
+TEST_F(DeckEditPanelTest, ConfirmAndLendingFollowTheEditsFrameByFrame) {
+    Show();
+    DeckSlotDataView* slot = Slot(3, 1);
+    slot->ApplyChara(2, true);  // team 3 edited
+    EXPECT_FALSE(On(panel->btnConfirm));
+    Step();
+    EXPECT_TRUE(On(panel->btnConfirm));
+    EXPECT_FALSE(On(panel->btnChangeLending));  // off at the first edited frame
+    slot->ApplyChara(0, true);                  // undone: the confirm wait starts again
+    EXPECT_FALSE(On(panel->btnConfirm));
+    Step(3);
+    EXPECT_FALSE(On(panel->btnConfirm));
+    EXPECT_FALSE(On(panel->btnChangeLending));  // not back before a centre change, save or disband
+
+    // Another team still edited: the restarted wait enables it again.
+    Slot(2, 1)->ApplyChara(1, true);
+    Step();
+    Slot(3, 1)->ApplyChara(2, true);
+    Slot(3, 1)->ApplyChara(0, true);
+    EXPECT_FALSE(On(panel->btnConfirm));
+    Step();
+    EXPECT_TRUE(On(panel->btnConfirm));
+}
+
+TEST_F(DeckEditPanelTest, SaveChecksTheEditedTeamsInSlotOrder) {
+    Show();
+    struct Case {
+        const char* name;
+        int32_t chara, main;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"chara without a main card", 2, 0, DeckEditPanelController::kNoMainCard},
+        {"a card of another chara", 2, 101, DeckEditPanelController::kWrongCard},
+        {"a set slot", 2, 201, ""},
+        {"an emptied slot", 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Slot(2, 3)->ApplyChara(c.chara, true);
+        if (c.main) Slot(2, 3)->ApplyMainCard(c.main);
+        EXPECT_EQ(panel->SaveCheckMessage(), c.want);
+    }
+    // Only edited teams are checked: team 1 as stored passes.
+    Slot(2, 3)->ApplyChara(0, true);
+    EXPECT_FALSE(panel->IsEdited());
+    EXPECT_EQ(panel->SaveCheckMessage(), "");
+}
+
+TEST_F(DeckEditPanelTest, SlotViewsShowWorkingSlotsAndTheLendingMark) {
+    Show();
+    DeckSlotDataView* lent = Slot(1, 1);
+    EXPECT_TRUE(lent->isLending);
+    EXPECT_TRUE(lent->objLending.Get()->activeSelf());
+    EXPECT_FALSE(Slot(1, 2)->isLending);
+    EXPECT_FALSE(lent->objFollower.Get()->activeSelf());
+    EXPECT_EQ(lent->mainCardDataView.Get()->cardId(), 101);
+    // The mark follows the stored slot, not the working copy.
+    lent->ApplyChara(2, true);
+    EXPECT_TRUE(lent->isLending);
+    EXPECT_EQ(lent->mainCardDataView.Get()->cardId(), 0);
+    EXPECT_EQ(TextOf(lent->txtTotal), FormatValue(lent->editSlot()->slotPower(), "#,0"));
+    // A main card on a slot without a chara is refused by the automatic path.
+    DeckSlotDataView* empty = Slot(1, 4);
+    empty->OnAutoSetMainCard(103);
+    EXPECT_EQ(empty->editSlot()->mainCardId(), 0);
+
+    Team(1)->OnChangeMessage(DeckDataView::DECK_EDIT_MODE::LENDING);
+    EXPECT_EQ(TextOf(Team(1)->txtMessage), DeckDataView::kLendingMessage);
+    const Color bg = Team(1)->imgMessageBg.Get()->color();
+    EXPECT_NEAR(bg.r * 255, 109, 0.5);
+    EXPECT_NEAR(bg.a * 255, 180, 0.5);
+}
+
+TEST_F(DeckEditPanelTest, ViewModeShowsStoredSlotsAndTheSupporter) {
+    Show();
+    DeckDataView* view = Team(1);
+    auto supporter = std::make_shared<DeckSlotInfo>(pack().chara().at(2), Card(203), nullptr, true);
+    view->Init(pack().deck().at(1), supporter, false, false, 0, nullptr);
+    ASSERT_EQ(view->deckSlotViews.size(), 6u);
+    EXPECT_TRUE(view->deckSlotViews[5].Get()->objFollower.Get()->activeSelf());
+    EXPECT_FALSE(view->deckSlotViews[0].Get()->objLending.Get()->activeSelf());
+    DeckSlotDataView* empty = view->deckSlotViews[4].Get();
+    EXPECT_EQ(TextOf(empty->txtTotal), "0");
+    EXPECT_EQ(TextOf(empty->txtHp), "0");
+    EXPECT_FALSE(empty->mainCardDataView.Get()->objLv.Get()->activeSelf());
+    EXPECT_FALSE(view->deckEditInfo());
+}
+
+TEST_F(DeckEditPanelTest, AutomaticBuildFillsTheCentredTeamThroughItsSlots) {
+    Show();
+    // Team 1 keeps its charas: chara 1 (lent) stays with 101 and 102, chara
+    // 2 takes its best card, slot 3 the one chara left (3), and slot 4 finds
+    // none, which stops the run before the sub cards.
+    for (const auto& [id, card] : pack().card()) panel->userCardAutoList.push_back(card);
+    panel->userDeckAutoSetting.charaFilterList = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{1, 2});
+    panel->RunAutoBuild(true);
+    const auto& slots = Team(1)->deckEditInfo()->editSlotInfoDic();
+    EXPECT_EQ(slots.at(1)->mainCardId(), 101);
+    EXPECT_EQ(slots.at(1)->subCardId(), 102);
+    EXPECT_EQ(slots.at(2)->charaId(), 2);
+    EXPECT_EQ(slots.at(2)->mainCardId(), 203);  // 203 has the most power of chara 2
+    EXPECT_EQ(slots.at(2)->subCardId(), 0);
+    EXPECT_EQ(slots.at(3)->charaId(), 3);
+    EXPECT_EQ(slots.at(3)->mainCardId(), 301);
+    EXPECT_EQ(slots.at(4)->charaId(), 0);
+    // Every change went through the slot views: the total follows.
+    EXPECT_EQ(TextOf(panel->txtTotalStatus), FormatValue(Team(1)->GetTotalDeckPower(), "#,0"));
+    EXPECT_TRUE(panel->IsEdited());
+}
+
+}  // namespace
