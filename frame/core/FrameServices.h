@@ -160,6 +160,9 @@ struct FrameServices : LayerServices<FrameServices> {
     // rows, and the flow ends at once).
     std::function<std::vector<IGameDateTimeContext::LoginBonusRow>()> loginBonusRows;
     std::function<void(std::function<void()> endAction)> loginBonusStart;
+    // The area a quest-area request opens, from its quest and area ids
+    // (empty: the area id as given).
+    std::function<int32_t(int32_t questId, int32_t areaId)> settleQuestArea;
 
     void ResetResourcePack() const {
         if (resetResourcePack) resetResourcePack();

@@ -138,5 +138,6 @@ std::vector<ServiceSlotInfo> FrameServices::Slots() const {
             DescribeHook("frame.isNeedAcb", isNeedAcb, "the sound-file binding (net/sound)"),
             DescribeHook("frame.ownUserId", ownUserId, "the player data (model/user)"),
             DescribeHook("frame.loginBonusRows", loginBonusRows, "the login bonus (not built yet)"),
-            DescribeHook("frame.loginBonusStart", loginBonusStart, "the login bonus (not built yet)")};
+            DescribeHook("frame.loginBonusStart", loginBonusStart, "the login bonus (not built yet)"),
+            DescribeHook("frame.settleQuestArea", settleQuestArea, "the quest selection (quest/select)")};
 }
