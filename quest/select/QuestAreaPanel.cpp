@@ -288,28 +288,30 @@ bool QuestAreaPanelController::CanMapScroll() const {
 
 void QuestAreaPanelController::OnUpdate() {
     PanelController::OnUpdate();
+    // The swipe test follows every touch; the map follows it only while the
+    // map or a pin is held.
+    Vector2 delta{};
     const Input& input = Input::instance();
     if (input.touchCount() == 0) {
         touching_ = false;
-        return;
-    }
-    const Vector2 at = input.GetTouch(0).position;
-    if (!touching_) {
-        touching_ = true;
-        swipe_.Begin(at);
+    } else {
+        const Vector2 at = input.GetTouch(0).position;
+        if (!touching_) {
+            touching_ = true;
+            swipe_.Begin(at);
+            lastTouch_ = at;
+        }
+        swipe_.Move(at);
+        if (CanMapScroll()) {
+            const Vector2 screen{static_cast<float>(UIScreen::width()), static_cast<float>(UIScreen::height())};
+            delta = (at - lastTouch_) * Vector2{referenceResolution.x / std::max(1.0f, screen.x),
+                                                referenceResolution.y / std::max(1.0f, screen.y)};
+        }
         lastTouch_ = at;
-        return;
     }
-    swipe_.Move(at);
-    const Vector2 delta = at - lastTouch_;
-    lastTouch_ = at;
-    if (isMoving || isQuestSelectOpen || !CanMapScroll()) return;
-    RectLayout* map = rectTrMap.Get();
-    if (map == nullptr) return;
-    const Vector2 screen{static_cast<float>(UIScreen::width()), static_cast<float>(UIScreen::height())};
-    const Vector2 scale{referenceResolution.x / std::max(1.0f, screen.x),
-                        referenceResolution.y / std::max(1.0f, screen.y)};
-    map->SetAnchoredPosition(QuestSelectRules::CastSafeMapPosition(map->anchoredPosition() + delta * scale, margin));
+    if (isMoving || isQuestSelectOpen) return;
+    if (RectLayout* map = rectTrMap.Get())
+        map->SetAnchoredPosition(QuestSelectRules::CastSafeMapPosition(map->anchoredPosition() + delta, margin));
 }
 
 void QuestAreaPanelController::MoveQuestSpotPosition(QuestSpot* spot, std::function<void()> then) {
@@ -400,6 +402,8 @@ void QuestAreaPanelController::OpenQuestSelect(int32_t spotId, int32_t questId) 
         const auto& quest = selectQuestDataList[i];
         auto* row = PrefabBehaviour::Load<QuestSelectDataView>(QuestSelectDataView::kPrefabPath, content->object());
         if (row == nullptr) continue;
+        row->object()->rect()->SetAnchorMin({0.5f, 1});
+        row->object()->rect()->SetAnchorMax({0.5f, 1});
         row->object()->rect()->SetAnchoredPosition({0, -ROW_HEIGHT * (static_cast<float>(i) + 0.5f)});
         std::optional<DateTime> extraClose;
         if (auto it = listData.extraQuestClose.find(quest->quest_id); it != listData.extraQuestClose.end())
@@ -616,14 +620,14 @@ SceneObject* BuildAreaPanel(SceneObject* parent) {
     if (ButtonComponent* b = ctrl->btnMap.Get()) b->isAutoTweenScale = false;
     // Chapter arrows, area banner and switch.
     ctrl->btnChapterLeft =
-        FlatButton("BtnChapterLeft", root, -520, -300, 130, 60, "", Color{0.1f, 0.3f, 0.45f, 0.9f}, 18);
+        FlatButton("BtnChapterLeft", root, -520, -200, 130, 60, "", Color{0.1f, 0.3f, 0.45f, 0.9f}, 18);
     ctrl->txtChapterLeft = ButtonLabel(ctrl->btnChapterLeft.Get());
     ctrl->btnChapterRight =
-        FlatButton("BtnChapterRight", root, 520, -300, 130, 60, "", Color{0.1f, 0.3f, 0.45f, 0.9f}, 18);
+        FlatButton("BtnChapterRight", root, 520, -200, 130, 60, "", Color{0.1f, 0.3f, 0.45f, 0.9f}, 18);
     ctrl->txtChapterRight = ButtonLabel(ctrl->btnChapterRight.Get());
     Label("ArrowL", ctrl->btnChapterLeft.Get()->object(), -55, 20, 30, 30, "◀", 18, Color::white());
     Label("ArrowR", ctrl->btnChapterRight.Get()->object(), 55, 20, 30, 30, "▶", 18, Color::white());
-    SceneObject* banner = Box("ObjAreaBanner", root, -430, 300, 320, 60);
+    SceneObject* banner = Box("ObjAreaBanner", root, -430, 230, 320, 60);
     ctrl->objAreaBanner = banner;
     Panel("Back", banner, 0, 0, 320, 60, Color{0.05f, 0.08f, 0.15f, 0.8f});
     ctrl->txtAreaName = Label("TxtAreaName", banner, 0, 0, 300, 50, "", 28, Color::white());
@@ -650,15 +654,15 @@ SceneObject* BuildAreaPanel(SceneObject* parent) {
     SceneObject* bannerBox = Box("ImgEventBanner", select, -290, 310, 400, 60);
     ctrl->imgEventBanner = PictureView(bannerBox);
     // The detail pane.
-    SceneObject* pane = Box("QuestStageDetail", select, 300, -10, 560, 600);
+    SceneObject* pane = Box("QuestStageDetail", select, 300, -2, 560, 560);
     auto* detail = pane->AddComponent<QuestStageDetailDataView>();
     ctrl->stageDetail = detail;
-    detail->imgFrame = Panel("ImgFrame", pane, 0, 0, 560, 600, Color{0, 0.17f, 0.19f, 1});
-    Panel("Paper", pane, 0, 0, 548, 588, kPaper);
-    detail->imgTopFilter = Panel("ImgTopFilter", pane, 0, 275, 548, 38, Color{0, 0.88f, 0.88f, 0.85f});
-    detail->imgBottomFilter = Panel("ImgBottomFilter", pane, 0, -275, 548, 38, Color{0, 0.88f, 0.88f, 0.5f});
-    detail->txtChapterTitle = Label("TxtChapterTitle", pane, 0, 275, 520, 34, "", 24, Color::white());
-    detail->txtQuestDetail = Label("TxtQuestDetail", pane, 0, 220, 520, 60, "", 20, kInk, TextAnchor::UpperLeft);
+    detail->imgFrame = Panel("ImgFrame", pane, 0, 0, 560, 560, Color{0, 0.17f, 0.19f, 1});
+    Panel("Paper", pane, 0, 0, 548, 548, kPaper);
+    detail->imgTopFilter = Panel("ImgTopFilter", pane, 0, 255, 548, 38, Color{0, 0.88f, 0.88f, 0.85f});
+    detail->imgBottomFilter = Panel("ImgBottomFilter", pane, 0, -262, 548, 24, Color{0, 0.88f, 0.88f, 0.5f});
+    detail->txtChapterTitle = Label("TxtChapterTitle", pane, 0, 255, 520, 34, "", 24, Color::white());
+    detail->txtQuestDetail = Label("TxtQuestDetail", pane, 0, 205, 520, 50, "", 20, kInk, TextAnchor::UpperLeft);
     Label("RecommendCaption", pane, -170, 170, 180, 30, "推奨総合力", 18, kInk, TextAnchor::MiddleLeft);
     detail->txtRecommendTotalStatus =
         Label("TxtRecommend", pane, -40, 170, 140, 30, "", 22, kInk, TextAnchor::MiddleLeft);
@@ -668,24 +672,24 @@ SceneObject* BuildAreaPanel(SceneObject* parent) {
     detail->txtMissionTitle = Label("TxtMissionTitle", pane, -190, 100, 160, 30, "", 20, kInk, TextAnchor::MiddleLeft);
     for (size_t i = 0; i < 3; ++i)
         detail->questMissionInfoDataViews[i] =
-            QuestMissionInfoDataView::Create(pane, -80, 66 - static_cast<float>(i) * 34);
-    SceneObject* collection = Box("ObjCollectionBg", pane, 0, -80, 520, 110);
+            QuestMissionInfoDataView::Create(pane, -80, 66 - static_cast<float>(i) * 40);
+    SceneObject* collection = Box("ObjCollectionBg", pane, 0, -95, 520, 100);
     detail->objCollectionBg = collection;
     Panel("Back", collection, 0, 0, 520, 110, Color{0.9f, 0.87f, 0.8f, 1});
-    detail->txtCollectionTitle = Label("TxtCollectionTitle", pane, -180, -40, 160, 26, "コレクション", 18, kInk);
-    detail->itemImageView = Picture("ItemImageView", pane, -190, -90, 80, 80);
-    detail->txtItemName = Label("TxtItemName", pane, 40, -90, 340, 30, "", 20, kInk, TextAnchor::MiddleLeft);
-    detail->objUnGet = Badge("ObjUnGet", pane, 200, -60, 80, 26, "未入手", Color{0.6f, 0.6f, 0.6f, 1}, 14);
+    detail->txtCollectionTitle = Label("TxtCollectionTitle", pane, -180, -60, 160, 26, "コレクション", 18, kInk);
+    detail->itemImageView = Picture("ItemImageView", pane, -190, -105, 64, 64);
+    detail->txtItemName = Label("TxtItemName", pane, 40, -105, 340, 30, "", 20, kInk, TextAnchor::MiddleLeft);
+    detail->objUnGet = Badge("ObjUnGet", pane, 200, -70, 80, 26, "未入手", Color{0.6f, 0.6f, 0.6f, 1}, 14);
     SceneObject* free = Box("ObjExtraFreeCount", pane, 150, 100, 220, 30);
     detail->objExtraFreeCount = free;
     Label("Caption", free, -40, 0, 140, 30, "本日の無料回数", 16, kInk);
     detail->txtExtraFreeCount = Label("TxtExtraFreeCount", free, 70, 0, 60, 30, "", 20, kInk);
     detail->btnAppearItemList =
-        FlatButton("BtnAppearItemList", pane, -170, -200, 180, 56, "出現アイテム", Color{0.35f, 0.55f, 0.7f, 1}, 20);
+        FlatButton("BtnAppearItemList", pane, -170, -205, 180, 56, "出現アイテム", Color{0.35f, 0.55f, 0.7f, 1}, 20);
     detail->btnQuestSkip =
-        FlatButton("BtnQuestSkip", pane, 20, -200, 160, 56, "スキップ", Color{0.55f, 0.3f, 0.75f, 1}, 22);
+        FlatButton("BtnQuestSkip", pane, 20, -205, 160, 56, "スキップ", Color{0.55f, 0.3f, 0.75f, 1}, 22);
     detail->btnQuestStart =
-        FlatButton("BtnQuestStart", pane, 190, -200, 160, 56, "出発", Color{0.93f, 0.42f, 0.3f, 1}, 26);
+        FlatButton("BtnQuestStart", pane, 190, -205, 160, 56, "出発", Color{0.93f, 0.42f, 0.3f, 1}, 26);
     pane->SetActive(false);
     select->SetActive(false);
     return root;

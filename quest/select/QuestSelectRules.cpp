@@ -33,7 +33,7 @@ std::shared_ptr<MstQuestSpotData> FindSpot(int32_t spotId) {
 
 }  // namespace
 
-int32_t SettleAreaId(int32_t questId, int32_t areaId, bool isTutorial) {
+int32_t SettleAreaId(int32_t questId, int32_t areaId, bool isTutorial) try {
     MasterTables::Quest& quests = MasterTables::instance().quest();
     if (quests.questArea()->ContainsKey(areaId)) return areaId;
     if (const std::shared_ptr<MstQuestData>* quest = quests.quest()->Find(questId)) {
@@ -41,6 +41,11 @@ int32_t SettleAreaId(int32_t questId, int32_t areaId, bool isTutorial) {
     }
     if (isTutorial) return TUTORIAL_AREA_ID;
     return MST_CONFIG::INITIAL_AREA_ID();
+} catch (const std::exception& e) {
+    // Without the quest tables the request keeps its area; the panel says
+    // what it cannot show.
+    AppDebug::LogDropped("the quest area could not be settled", e, AppDebug::LogType::Develop);
+    return areaId;
 }
 
 QuestListData ReadQuestList(const AppDataPtr& action) {

@@ -499,9 +499,9 @@ SceneObject* BuildRow(SceneObject* parent) {
     row->objExtra = Panel("ObjExtra", inner, -262, 0, 6, 112, Color{0.6f, 0.35f, 0.85f, 1})->object();
     row->imgSelectMarker = Panel("ImgSelectMarker", inner, 0, 50, 530, 8, Color{0.57f, 0.96f, 1, 1});
     row->txtQuestName = Label("TxtQuestName", inner, -60, 34, 380, 32, "", 24, kInk, TextAnchor::MiddleLeft);
-    Image* status = Panel("ImgClearStatus", inner, 190, 34, 130, 28, Color{0.3f, 0.3f, 0.3f, 1});
+    Image* status = Panel("ImgClearStatus", inner, 185, 34, 150, 28, Color{0.3f, 0.3f, 0.3f, 1});
     row->imgClearStatus = status;
-    row->txtClearStatus = Label("TxtClearStatus", status->object(), 0, 0, 126, 26, "", 16, Color::white());
+    row->txtClearStatus = Label("TxtClearStatus", status->object(), 0, 0, 146, 26, "", 15, Color::white());
     Label("StaminaCaption", inner, 150, -4, 90, 26, "スタミナ", 16, kInk);
     row->txtStamina = Label("TxtStamina", inner, 215, -4, 60, 30, "", 24, kInk);
     row->objCampaign = Box("ObjCampaign", inner, -80, -4, 340, 30);
@@ -511,16 +511,20 @@ SceneObject* BuildRow(SceneObject* parent) {
     row->txtCampaignLimitTime = Label("TxtCampaignLimitTime", row->objCampaign.Get(), 120, 0, 100, 28, "", 16,
                                       Color::white(), TextAnchor::MiddleRight);
     row->txtExtraQuestLimitTime =
-        Label("TxtExtraQuestLimitTime", inner, 190, -40, 130, 26, "", 16, Color{0.55f, 0.3f, 0.75f, 1});
+        Label("TxtExtraQuestLimitTime", inner, 200, -40, 120, 26, "", 16, Color{0.55f, 0.3f, 0.75f, 1});
     row->objCompleteIcon =
         Badge("ObjCompleteIcon", inner, 220, 34, 90, 26, "COMPLETE", Color{0.8f, 0.65f, 0.1f, 1}, 14);
-    for (size_t i = 0; i < 3; ++i)
-        row->missionInfoDataViews[i] = MissionLine(inner, -110 + static_cast<float>(i) * 120, -40);
-    for (auto& m : row->missionInfoDataViews)
-        if (QuestMissionInfoDataView* v = m.Get()) {
-            v->object()->rect()->SetSizeDelta({110, 24});
-            if (Text* t = v->txtMission.Get()) t->SetFontSize(11);
+    for (size_t i = 0; i < 3; ++i) {
+        QuestMissionInfoDataView* v = MissionLine(inner, -180 + static_cast<float>(i) * 150, -40);
+        v->object()->rect()->SetSizeDelta({150, 30});
+        if (Text* t = v->txtMission.Get()) {
+            t->SetFontSize(11);
+            t->object()->rect()->SetSizeDelta({130, 30});
+            t->object()->rect()->SetAnchoredPosition({10, 0});
         }
+        if (SceneObject* mark = v->objClear.Get()) mark->rect()->SetAnchoredPosition({-66, 0});
+        row->missionInfoDataViews[i] = v;
+    }
     SceneObject* effect = Fill("OpenEffectGroup", inner);
     row->openEffectGroup = effect;
     row->imgHilight =
