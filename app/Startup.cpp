@@ -47,6 +47,7 @@
 #include "net/image/RestoreComponentMonoManager.h"
 #include "net/notice/NoticeManager.h"
 #include "quest/run/QuestRunTemplates.h"
+#include "quest/select/QuestSelectSubsystem.h"
 #include "story/tutorial/AnimeBattleTopPanelController.h"
 #include "frame/nav/AppDisplayOptions.h"
 #include "frame/sound/AppVoiceManager.h"
@@ -283,6 +284,7 @@ void WireSubsystems() {
         TutorialViewer::RegisterTemplate(engine->templates());  // the tutorial's curtain, arrow and explanations
         FavoritePick::RegisterTemplates(engine->templates());   // the tutorial's favourite page, grid and profile
         ShopScreens::RegisterTemplates(engine->templates());    // the shop's list, detail, complete and birthday modals
+        QuestSelectSubsystem::Register(engine->templates());    // the quest area map, its rows and modals
         // the tutorial's demo battle with the battle screen's views, and the
         // development battle where the build has it
         AnimeBattleTopPanelController::RegisterTemplate(engine->templates());
@@ -344,6 +346,7 @@ void WireSubsystems() {
     CardsServices::Get().startCharaStory = [](int32_t storyId) {
         UtilMain::AdventureStart(UtilMain::STORY_TYPE::CHARA, storyId, {});
     };
+    frame.settleQuestArea = QuestSelectSubsystem::SettleArea;  // a quest-area request opens a known area
     ShellChrome::Install();                                            // header, footer, parameter widgets, home page
     ShellServices::Get().rewards = &EventsSubsystem::RewardScreens();  // the present box and missions
 }

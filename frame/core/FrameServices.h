@@ -166,6 +166,9 @@ struct FrameServices : LayerServices<FrameServices> {
     // panel goes to its error view without a dialog).
     std::function<void(const std::shared_ptr<ServerAccess>& access, std::function<void()> afterClose)>
         statusErrorDialog;
+    // The area a quest-area request opens, from its quest and area ids
+    // (empty: the area id as given).
+    std::function<int32_t(int32_t questId, int32_t areaId)> settleQuestArea;
 
     void ResetResourcePack() const {
         if (resetResourcePack) resetResourcePack();

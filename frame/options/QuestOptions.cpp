@@ -1,13 +1,25 @@
 #include "frame/options/QuestOptions.h"
 
 #include "data/tree/ScalarText.h"
+#include "frame/core/FrameServices.h"
 #include "frame/options/OptionTree.h"
 
 QuestAreaSelectPanelDisplayOption::QuestAreaSelectPanelDisplayOption(const AppDataPtr& param)
     : PanelDisplayOption(param),
       questId(OptionTree::Int(param, "quest_id", -1)),
       areaId(OptionTree::Int(param, "area_id", -1)),
-      isNewClear(OptionTree::IsOne(param, "new_clear")) {}
+      isNewClear(OptionTree::IsOne(param, "new_clear")) {
+    SettleArea();
+}
+
+QuestAreaSelectPanelDisplayOption::QuestAreaSelectPanelDisplayOption(int32_t questId, int32_t areaId, bool isNewClear)
+    : questId(questId), areaId(areaId), isNewClear(isNewClear) {
+    SettleArea();
+}
+
+void QuestAreaSelectPanelDisplayOption::SettleArea() {
+    if (const auto& settle = FrameServices::Get().settleQuestArea) areaId = settle(questId, areaId);
+}
 
 QuestDeckSelectPanelDisplayOption::QuestDeckSelectPanelDisplayOption(const AppDataPtr& param)
     : PanelDisplayOption(param), questId(OptionTree::Int(param, "quest_id", -1)) {}

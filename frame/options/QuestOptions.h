@@ -16,14 +16,18 @@ class QuestAreaSelectPanelDisplayOption : public PanelDisplayOption {
 public:
     QuestAreaSelectPanelDisplayOption() = default;
     // "quest_id", "area_id" (-1 when absent), "new_clear" (true when 1).
+    // Both forms settle the area through the frame's quest-area hook: an
+    // area the master lacks becomes the quest's area or the default one.
     explicit QuestAreaSelectPanelDisplayOption(const AppDataPtr& param);
-    QuestAreaSelectPanelDisplayOption(int32_t questId, int32_t areaId, bool isNewClear)
-        : questId(questId), areaId(areaId), isNewClear(isNewClear) {}
+    QuestAreaSelectPanelDisplayOption(int32_t questId, int32_t areaId, bool isNewClear);
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::QUEST_AREA; }
 
     int32_t questId = -1;
     int32_t areaId = -1;
     bool isNewClear = false;
+
+private:
+    void SettleArea();
 };
 
 class QuestDeckSelectPanelDisplayOption : public PanelDisplayOption {

@@ -139,5 +139,6 @@ std::vector<ServiceSlotInfo> FrameServices::Slots() const {
             DescribeHook("frame.ownUserId", ownUserId, "the player data (model/user)"),
             DescribeHook("frame.loginBonusRows", loginBonusRows, "the login bonus (not built yet)"),
             DescribeHook("frame.loginBonusStart", loginBonusStart, "the login bonus (not built yet)"),
-            DescribeHook("frame.statusErrorDialog", statusErrorDialog, "the request error dialog (net/access)")};
+            DescribeHook("frame.statusErrorDialog", statusErrorDialog, "the request error dialog (net/access)"),
+            DescribeHook("frame.settleQuestArea", settleQuestArea, "the quest selection (quest/select)")};
 }

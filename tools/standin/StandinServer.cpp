@@ -2,6 +2,7 @@
 #include "tools/standin/CardCommands.h"
 #include "tools/standin/DeckCommands.h"
 #include "tools/standin/MissionCommands.h"
+#include "tools/standin/QuestListCommands.h"
 #include "tools/standin/PresentCommands.h"
 #include "tools/standin/StoryCommands.h"
 #include "tools/standin/RoomCommands.h"
@@ -107,6 +108,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinRoomCommands::Install(*this, options_.fixturesDir);
     StandinShopCommands::Install(*this, secrets_.storeReceiptTestKey);
     StandinMissionCommands::Install(*this);
+    StandinQuestListCommands::Install(*this);
     StandinCardCommands::Install(*this);
     StandinHomeCommands::Install(*this);
     InstallStartupCommands();

@@ -1,0 +1,92 @@
+#include "quest/select/QuestSelectKit.h"
+
+#include "cards/CardViewKit.h"
+#include "engine/template/TemplateRegistry.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "frame/clock/AppDateTime.h"
+#include "model/master/MasterTables.h"
+#include "model/master/event/MstEventData.h"
+#include "model/user/UserDataPack.h"
+#include "net/image/GameImageView.h"
+#include "quest/select/QuestSelectRules.h"
+#include "ui/basic/ButtonComponent.h"
+#include "ui/item/ItemInfoView.h"
+
+namespace QuestSelectKit {
+
+using namespace CardViewKit;
+
+void Show(const Handle<SceneObject>& o, bool shown) {
+    if (SceneObject* obj = o.Get()) obj->SetActive(shown);
+}
+
+void SetText(const Handle<Text>& t, const std::string& text) {
+    if (Text* label = t.Get()) label->SetText(text);
+}
+
+void Enable(ButtonComponent* b, bool enabled) {
+    if (b == nullptr) return;
+    b->SetEnabled(enabled);
+    b->SetGrayOut(!enabled);
+}
+
+Color ToColor(const define_types::Color& c) { return Color{c.r, c.g, c.b, c.a}; }
+
+DateTime Now() { return AppDateTime::Now(); }
+
+void LoadPicture(const Handle<GameImageView>& view, const std::string& path, std::function<void(bool)> done) {
+    GameImageView* v = view.Get();
+    if (v == nullptr || !QuestSelectRules::IsSafePicturePath(path)) {
+        if (done) done(false);
+        return;
+    }
+    v->LoadImageName(path, std::move(done));
+}
+
+bool IsExtraEventQuest(int32_t questId) {
+    const auto* row = EventMasterTables::instance().eventQuest()->Find(questId);
+    return row && *row && (*row)->is_extra;
+}
+
+int32_t HeldOfCategory(DEFINE_APP::ITEM_CONSUME_CATEGORY category) {
+    int32_t held = 0;
+    for (const auto& [id, item] : UserDataPack::instance().userItemDic()) {
+        if (!item || item->item_type != DEFINE_APP::ITEM_TYPE::ITEM) continue;
+        const auto* row = MasterTables::instance().item()->Find(item->item_id);
+        if (row && *row && (*row)->item_category == category) held += item->item_qty;
+    }
+    return held;
+}
+
+std::string AttributeName(DEFINE_APP::COMMON::ATTRIBUTE attr) {
+    const auto& names = DEFINE_APP::COMMON::ATTRIBUTE_NAME();
+    auto it = names.find(attr);
+    return it == names.end() ? std::string() : it->second;
+}
+
+ItemInfoView* ItemIcon(SceneObject* parent, float x, float y, float size) {
+    Panel("IconFrame", parent, x, y, size + 6, size + 6, Color{0.82f, 0.78f, 0.7f, 1});
+    SceneObject* box = Box("ItemInfoView", parent, x, y, size, size);
+    auto* view = box->AddComponent<ItemInfoView>();
+    SceneObject* scaler = Box("Scaler", box, 0, 0, size, size);
+    view->scallerRectTransform = scaler->rect();
+    view->_ViewSize = size;
+    SceneObject* picture = Box("Picture", scaler, 0, 0, size, size);
+    auto* raw = picture->AddComponent<RawImage>();
+    auto* image = picture->AddComponent<GameImageView>();
+    image->targetTexture = raw;
+    view->externalItemImageView = image;
+    return view;
+}
+
+ButtonComponent* PushButton(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
+                            const std::string& caption, Color color, int fontSize) {
+    return FlatButton(name, parent, x, y, w, h, caption, color, fontSize);
+}
+
+void RegisterOnce(TemplateRegistry& templates, const char* path, SceneObject* (*build)(SceneObject*)) {
+    if (!templates.Contains(path)) templates.Register(path, build);
+}
+
+}  // namespace QuestSelectKit

@@ -1,0 +1,14 @@
+#pragma once
+// The quest selection's part of the client: its drawn templates and
+// component names, the area rule of the quest-area option, and the stamina
+// recovery the header opens.
+
+#include <cstdint>
+
+class TemplateRegistry;
+
+namespace QuestSelectSubsystem {
+void Register(TemplateRegistry& templates);
+// The area a quest-area request opens (the frame's settle hook).
+int32_t SettleArea(int32_t questId, int32_t areaId);
+}  // namespace QuestSelectSubsystem

@@ -1,0 +1,186 @@
+// The quest area map end to end: the running client opens the quest page as
+// the footer does, against the stand-in's sample world (its quest records,
+// campaigns, an open event not entered), and injected touches drag the map,
+// open a spot's list, scroll it, close it and step chapters.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/master/MasterDataPack.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "frame/nav/PageMonoManager.h"
+#include "frame/options/QuestOptions.h"
+#include "quest/select/QuestAreaPanel.h"
+#include "quest/select/QuestSelectViews.h"
+#include "tests/app/RewardsScreenFixture.h"
+
+namespace {
+
+class QuestSelectTest : public wired_test::RewardsScreenTest {
+protected:
+    QuestAreaPanelController* OpenMap() {
+        // The game data's download plans are not built yet: fetch the quest
+        // tables through a download set, as the preparation page would.
+        bool fetched = false;
+        auto tables =
+            ResourceDownLoad::Create([&](const std::shared_ptr<ResourceDownLoad>&) { fetched = true; }, false);
+        for (const char* t : {"m_quest", "m_quest_area", "m_quest_spot", "m_quest_campaign", "m_quest_map",
+                              "m_quest_skip", "m_quest_reward", "m_quest_treasure", "m_quest_special", "m_quest_enemy",
+                              "m_event", "m_event_quest", "m_item_consume", "m_item_group"})
+            tables->AddMaster(t);
+        AppMgrs::access()->AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(tables),
+                                           DEFINE_APP::ACCESS::LOADER_TYPE::None, false, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return fetched; }));
+        MasterDataPack::Reset();
+        // The player's quest records and items, as the preparation page loads them.
+        bool answered = false;
+        auto call =
+            ApiAccess::Create("quest/list", AppValue(),
+                              [&](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { answered = true; });
+        call->SetUserTableData("user_quest,user_quest_treasure,user_item");
+        AppMgrs::access()->AccessSet(call, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+        auto page = std::make_shared<QuestPageDisplayOption>();
+        page->_firstPnlDispOpt = std::make_shared<QuestAreaSelectPanelDisplayOption>(-1, -1, false);
+        AppMgrs::scene()->Next(page, true);
+        QuestAreaPanelController* map = nullptr;
+        EXPECT_TRUE(RunUntil([&] {
+            PageMonoManager* p = AppMgrs::page();
+            map = p ? p->GetCurrentPanelCtrl<QuestAreaPanelController>() : nullptr;
+            return map != nullptr && map->baseStatus == BASE_STATUS::DID_APPEAR &&
+                   !AppMgrs::access()->isAccessProcess();
+        }));
+        Frames(20);
+        return map;
+    }
+    static std::vector<int32_t> PinSpots(QuestAreaPanelController* map) {
+        std::vector<int32_t> ids;
+        for (const auto& h : map->areaQuestSpotList)
+            if (QuestSpot* s = h.Get()) ids.push_back(s->mstQuestSpotData->spot_id);
+        return ids;
+    }
+    static QuestSpot* Pin(QuestAreaPanelController* map, int32_t spotId) {
+        for (const auto& h : map->areaQuestSpotList)
+            if (QuestSpot* s = h.Get(); s && s->mstQuestSpotData->spot_id == spotId) return s;
+        return nullptr;
+    }
+    static std::vector<int32_t> RowQuests(QuestAreaPanelController* map) {
+        std::vector<int32_t> ids;
+        for (const auto& h : map->questSelectDataViewList)
+            if (QuestSelectDataView* r = h.Get()) ids.push_back(r->mstQuestData->quest_id);
+        return ids;
+    }
+    void Slide() { Frames(50); }
+    // The modal's close button, until the modal has left the stack.
+    void Close(ModalController* modal) {
+        ASSERT_NE(modal, nullptr);
+        ASSERT_FALSE(modal->BtnCompTable[BTN_TYPE::CANCEL].empty());
+        Handle<ModalController> pressed(modal);
+        modal->BtnCompTable[BTN_TYPE::CANCEL][0]->Tap();
+        EXPECT_TRUE(RunUntil([&] { return !pressed.IsAlive() || AppMgrs::modal()->topModal() != pressed.Get(); }));
+        Frames(10);
+    }
+};
+
+TEST_F(QuestSelectTest, MapPinsListAndChapters) {
+    QuestAreaPanelController* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    // Area 1: the spots of the listed quests in master order; the event spot
+    // shows because "quest/list" names its event.
+    EXPECT_EQ(PinSpots(map), (std::vector<int32_t>{101, 102, 301}));
+    EXPECT_EQ(map->listData.extraSpotFreeCount.size(), 2u);
+    ASSERT_TRUE(map->listData.noEntryEvent);
+    // The event waiting for entry has the focus; there is no pin after it.
+    EXPECT_EQ(map->selectQuestSpotData.Get(), Pin(map, 301));
+    EXPECT_FALSE(Shown(map->btnChapterRight));
+    EXPECT_TRUE(Shown(map->btnChapterLeft));
+    EXPECT_EQ(Label(map->txtChapterLeft), "中庭");
+    EXPECT_TRUE(Shown(map->objSwitchCampaign));  // a campaign runs in the extra area
+    // Spot 101 has a quest without a record (10103): neither mark.
+    EXPECT_FALSE(Shown(Pin(map, 101)->objClear));
+    EXPECT_FALSE(Shown(Pin(map, 101)->objComplete));
+    EXPECT_TRUE(Shown(Pin(map, 101)->objCampaign));
+    Picture("quest-select-map.png");
+
+    // A drag over the map moves it by the finger's way, within the margins.
+    const Vector2 before = map->rectTrMap.Get()->anchoredPosition();
+    Vector3 corners[4];
+    Pin(map, 102)->btnLandmark.Get()->object()->rect()->GetWorldCorners(corners);
+    const Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    Input::instance().FingerDown(0, at);
+    Frames(2);
+    Input::instance().FingerMove(0, at + Vector2{60, 0});
+    Frames(2);
+    Input::instance().FingerUp(0, at + Vector2{60, 0});
+    Frames(4);
+    const Vector2 after = map->rectTrMap.Get()->anchoredPosition();
+    EXPECT_NEAR(after.x, std::min(map->margin.x, before.x + 60), 0.5f);
+    EXPECT_FALSE(map->isQuestSelectOpen);  // a swipe that ends on the pin does not open it
+
+    // A tap opens the spot: its quests, newest stage first, the first highlighted.
+    Touch(Pin(map, 101)->btnLandmark.Get());
+    Slide();
+    ASSERT_TRUE(map->isQuestSelectOpen);
+    EXPECT_EQ(RowQuests(map), (std::vector<int32_t>{10103, 10102, 10101}));
+    EXPECT_FALSE(Shown(map->btnSwitch));
+    EXPECT_EQ(map->selectQuestId, 10103);
+    EXPECT_EQ(map->consumeStamina, 6);  // 12 halved by the spot's campaign
+    QuestSelectDataView* top = map->questSelectDataViewList[0].Get();
+    EXPECT_EQ(Label(top->txtCampaignName), "スタミナ半減");
+    QuestStageDetailDataView* detail = map->stageDetail.Get();
+    EXPECT_EQ(Label(detail->txtChapterTitle), "音楽室");
+    EXPECT_EQ(Label(detail->txtRecommendTotalStatus), "4,200");
+    EXPECT_TRUE(Shown(detail->btnQuestSkip) == false);  // 10103 has no skip entry
+    Picture("quest-select-list.png");
+
+    // Down steps to the lower stage; at stage 1 it does nothing more.
+    Touch(map->btnDown.Get());
+    EXPECT_EQ(map->selectQuestId, 10102);
+    Touch(map->btnDown.Get());
+    EXPECT_EQ(map->selectQuestId, 10101);
+    Touch(map->btnDown.Get());
+    EXPECT_EQ(map->selectQuestId, 10101);
+    // 10101 has a skip entry, a record with an objective open: shown, disabled.
+    EXPECT_TRUE(Shown(detail->btnQuestSkip));
+    EXPECT_FALSE(detail->btnQuestSkip.Get()->GetEnabled());
+    EXPECT_TRUE(detail->btnAppearItemList.Get()->GetEnabled());
+    Touch(map->btnUp.Get());
+    EXPECT_EQ(map->selectQuestId, 10102);
+
+    // The appear items of 10102: both zones, small and middle boxes.
+    Touch(detail->btnAppearItemList.Get());
+    auto* items = Top<QuestAppearItemListModalController>();
+    ASSERT_NE(items, nullptr);
+    const auto sections = QuestAppearItemListModalController::Sections(10102);
+    ASSERT_EQ(sections.size(), 10u);
+    EXPECT_EQ(sections[0].title, "ノーマルゾーン");
+    EXPECT_EQ(sections[1].title, "トレジャーBOX（小）から出現するアイテム");
+    EXPECT_EQ(sections[2].itemGroupIds, (std::vector<int32_t>{1, 2}));
+    Picture("quest-select-appear-items.png");
+    Close(items);
+
+    // Back closes the list; a chapter arrow slides to the next pin and opens it.
+    map->OnBack();
+    EXPECT_FALSE(map->isQuestSelectOpen);
+    EXPECT_TRUE(Shown(map->btnSwitch));
+    Touch(map->btnChapterRight.Get());
+    Slide();
+    EXPECT_TRUE(map->isQuestSelectOpen);
+    EXPECT_EQ(RowQuests(map), (std::vector<int32_t>{10202, 10201}));
+    EXPECT_EQ(map->consumeStamina, 15);  // campaigns without a cost effect
+    map->OnBack();
+
+    // The switch: the extra area, its first pin, no arrows.
+    Touch(map->btnSwitch.Get());
+    EXPECT_TRUE(RunUntil([&] { return Pin(map, 201) != nullptr && !map->isMoving; }));
+    EXPECT_EQ(PinSpots(map), (std::vector<int32_t>{201, 202}));
+    EXPECT_EQ(map->selectQuestSpotData.Get(), Pin(map, 201));
+    EXPECT_FALSE(Shown(map->btnChapterRight));
+    EXPECT_FALSE(Shown(map->btnChapterLeft));
+    EXPECT_EQ(Label(Pin(map, 202)->txtFreeCont), "あと3回");
+    Picture("quest-select-extra.png");
+}
+
+}  // namespace
