@@ -65,6 +65,7 @@
 #include "shell/ShellChrome.h"
 #include "shell/ShellServices.h"
 #include "shell/startup/StartupPages.h"
+#include "story/player/AdventureTopPanel.h"
 #include "story/player/UtilMainStory.h"
 #include "story/tutorial/FavoritePick.h"
 #include "story/tutorial/TutorialManager.h"
@@ -272,7 +273,8 @@ void WireSubsystems() {
         AccessModalTemplates::Register(engine->templates());    // the retry dialog and the size question
         TutorialViewer::RegisterTemplate(engine->templates());  // the tutorial's curtain, arrow and explanations
         FavoritePick::RegisterTemplates(engine->templates());   // the tutorial's favourite page, grid and profile
-        ShopScreens::RegisterTemplates(engine->templates());    // the shop's list, detail, complete and birthday modals
+        AdventureTopPanelController::RegisterTemplate(engine->templates());  // the story page and its viewer
+        ShopScreens::RegisterTemplates(engine->templates());  // the shop's list, detail, complete and birthday modals
         // the tutorial's demo battle with the battle screen's views, and the
         // development battle where the build has it
         AnimeBattleTopPanelController::RegisterTemplate(engine->templates());

@@ -19,9 +19,16 @@ public:
     // during the main tutorial; the story player reads these.
     explicit AdventureTopPanelDisplayOption(const AppDataPtr& param);
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::ADVENTURE_TOP; }
+    // The story page's own presentation, whatever the panel table says.
+    bool isHighFrameRate() const override { return true; }
+    bool isCreate2DCamera() const override { return false; }
+    bool isAutoSubTutorial() const override { return false; }
+    DEFINE_APP::BG_TYPE bgType() const override { return DEFINE_APP::BG_TYPE::NONE; }
+    std::string bgmName() const override { return ""; }
 
     std::optional<std::string> type;
     int32_t episodeId = -1;
+    int32_t sceneIdParam = -1;  // "scene_id" of a tutorial story
     // The episode to play and the way back when it ends (none: the story
     // player's own default), handed on from the page option.
     std::shared_ptr<const MstStoryBaseData> storyData;
