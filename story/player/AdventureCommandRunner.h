@@ -20,8 +20,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/FieldTable.h"
-#include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
 #include "model/master/story/MstStoryData.h"
 
