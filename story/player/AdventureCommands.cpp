@@ -24,7 +24,7 @@
 #include "story/player/AdventureStartPerformer.h"
 #include "story/player/AdventureViewer.h"
 #include "story/player/StoryNames.h"
-#include "story/select/AdventureBalloonPerformer.h"
+#include "story/player/AdventureBalloonPerformer.h"
 #include "ui/effect/FadeImage.h"
 #include "ui/text/UguiTypewriterAnimation.h"
 #include "ui/text/UtilMainText.h"

@@ -35,7 +35,7 @@
 #include "story/player/AdventureLog.h"
 #include "story/player/AdventureStartPerformer.h"
 #include "story/player/StoryNames.h"
-#include "story/select/AdventureBalloonPerformer.h"
+#include "story/player/AdventureBalloonPerformer.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/effect/FadeImage.h"
 #include "ui/text/UguiTypewriterAnimation.h"

@@ -32,7 +32,7 @@
 #include "story/player/AdventureConfig.h"
 #include "story/player/AdventureLog.h"
 #include "story/player/AdventureViewer.h"
-#include "story/select/AdventureBalloonPerformer.h"
+#include "story/player/AdventureBalloonPerformer.h"
 #include "tests/data/kvs/KvsTestSupport.h"
 #include "tests/data/sqlite/SqliteTestSupport.h"
 #include "tests/model/master/MasterTestSupport.h"

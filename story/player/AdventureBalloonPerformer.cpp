@@ -1,4 +1,4 @@
-#include "story/select/AdventureBalloonPerformer.h"
+#include "story/player/AdventureBalloonPerformer.h"
 
 #include <stdexcept>
 
