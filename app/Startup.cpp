@@ -67,7 +67,9 @@
 #include "shell/ShellChrome.h"
 #include "shell/ShellServices.h"
 #include "shell/startup/StartupPages.h"
+#include "story/player/AdventureTopPanel.h"
 #include "story/player/UtilMainStory.h"
+#include "story/select/StorySelectPanels.h"
 #include "story/tutorial/FavoritePick.h"
 #include "story/tutorial/TutorialManager.h"
 #include "story/tutorial/TutorialViewer.h"
@@ -227,6 +229,8 @@ void WireSubsystems() {
     frame.notices = &NoticeManager::feed();     // notices and badge counts of every answer
     net.notice = &NoticeManager::feed();
     net.badge = &BadgeManager::instance();
+    // unread stories from the player's story tables, open exchange shops as before
+    BadgeManager::instance().SetSources(std::make_shared<UserStoryBadgeSources>());
     static SceneAccessModals modals;  // system dialogs on the scene's modal stack
     net.modals = &modals;
     static RootAppControl app;  // reboot, outside addresses and the maintenance page
@@ -283,8 +287,10 @@ void WireSubsystems() {
         AccessModalTemplates::Register(engine->templates());    // the retry dialog and the size question
         TutorialViewer::RegisterTemplate(engine->templates());  // the tutorial's curtain, arrow and explanations
         FavoritePick::RegisterTemplates(engine->templates());   // the tutorial's favourite page, grid and profile
-        ShopScreens::RegisterTemplates(engine->templates());    // the shop's list, detail, complete and birthday modals
-        QuestSelectSubsystem::Register(engine->templates());    // the quest area map, its rows and modals
+        AdventureTopPanelController::RegisterTemplate(engine->templates());  // the story page and its viewer
+        StorySelectPanels::RegisterTemplates(engine->templates());           // the story menu and its lists
+        ShopScreens::RegisterTemplates(engine->templates());  // the shop's list, detail, complete and birthday modals
+        QuestSelectSubsystem::Register(engine->templates());  // the quest area map, its rows and modals
         // the tutorial's demo battle with the battle screen's views, and the
         // development battle where the build has it
         AnimeBattleTopPanelController::RegisterTemplate(engine->templates());

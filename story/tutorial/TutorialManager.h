@@ -92,6 +92,9 @@ public:
 
     int32_t currentActionId() const { return currentActionId_; }
     int32_t index() const { return index_; }
+    // The end of a tutorial story: the tutorial goes on (the story page's
+    // way back for stories chosen from page parameters).
+    void CallbackAdv();
     // Rows per action id, in table order; built on first use.
     const std::map<int32_t, std::vector<TutorialCommand>>& commands();
 
@@ -120,7 +123,6 @@ private:
     void RequestApi(const MstFrontTutorialActionData& row);
     void SuccessApi();
     void TutorialEnd();
-    void CallbackAdv();
 
     ITutorialWorld& world_;
     AccessHook hook_{*this};
