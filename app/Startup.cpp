@@ -352,7 +352,7 @@ void WireSubsystems() {
     CardsServices::Get().startCharaStory = [](int32_t storyId) {
         UtilMain::AdventureStart(UtilMain::STORY_TYPE::CHARA, storyId, {});
     };
-    frame.settleQuestArea = QuestSelectSubsystem::SettleArea;  // a quest-area request opens a known area
+    frame.settleQuestArea = QuestSelectSubsystem::SettleArea;          // a quest-area request opens a known area
     ShellChrome::Install();                                            // header, footer, parameter widgets, home page
     ShellServices::Get().rewards = &EventsSubsystem::RewardScreens();  // the present box and missions
 }

@@ -7,7 +7,8 @@
 #include <optional>
 
 #include "frame/nav/DisplayOption.h"
-#include "frame/sound/AppVoiceManager.h"
+
+class VoiceActionMap;
 
 class CardTopPanelDisplayOption : public PanelDisplayOption {
 public:

@@ -21,10 +21,6 @@ void Show(const Handle<SceneObject>& o, bool shown) {
     if (SceneObject* obj = o.Get()) obj->SetActive(shown);
 }
 
-void SetText(const Handle<Text>& t, const std::string& text) {
-    if (Text* label = t.Get()) label->SetText(text);
-}
-
 void Enable(ButtonComponent* b, bool enabled) {
     if (b == nullptr) return;
     b->SetEnabled(enabled);
@@ -65,28 +61,9 @@ std::string AttributeName(DEFINE_APP::COMMON::ATTRIBUTE attr) {
     return it == names.end() ? std::string() : it->second;
 }
 
-ItemInfoView* ItemIcon(SceneObject* parent, float x, float y, float size) {
-    Panel("IconFrame", parent, x, y, size + 6, size + 6, Color{0.82f, 0.78f, 0.7f, 1});
-    SceneObject* box = Box("ItemInfoView", parent, x, y, size, size);
-    auto* view = box->AddComponent<ItemInfoView>();
-    SceneObject* scaler = Box("Scaler", box, 0, 0, size, size);
-    view->scallerRectTransform = scaler->rect();
-    view->_ViewSize = size;
-    SceneObject* picture = Box("Picture", scaler, 0, 0, size, size);
-    auto* raw = picture->AddComponent<RawImage>();
-    auto* image = picture->AddComponent<GameImageView>();
-    image->targetTexture = raw;
-    view->externalItemImageView = image;
-    return view;
-}
-
 ButtonComponent* PushButton(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
                             const std::string& caption, Color color, int fontSize) {
     return FlatButton(name, parent, x, y, w, h, caption, color, fontSize);
-}
-
-void RegisterOnce(TemplateRegistry& templates, const char* path, SceneObject* (*build)(SceneObject*)) {
-    if (!templates.Contains(path)) templates.Register(path, build);
 }
 
 }  // namespace QuestSelectKit

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/text/DateTime.h"
+#include "cards/CardViewKit.h"
 #include "data/define/DefineAppGame.h"
 #include "data/define/DefineTypes.h"
 #include "engine/core/Handle.h"
@@ -22,7 +23,7 @@ class Text;
 namespace QuestSelectKit {
 
 void Show(const Handle<SceneObject>& o, bool shown);
-void SetText(const Handle<Text>& t, const std::string& text);
+using CardViewKit::SetText;  // a missing part is skipped
 void Enable(ButtonComponent* b, bool enabled);
 Color ToColor(const define_types::Color& c);
 // The server-corrected time.
@@ -34,11 +35,10 @@ bool IsExtraEventQuest(int32_t questId);
 // The items of a consume category the player holds, all ids together.
 int32_t HeldOfCategory(DEFINE_APP::ITEM_CONSUME_CATEGORY category);
 std::string AttributeName(DEFINE_APP::COMMON::ATTRIBUTE attr);
-// An item icon of `size` centred at (x, y).
-ItemInfoView* ItemIcon(SceneObject* parent, float x, float y, float size);
+using CardViewKit::ItemIcon;  // an item icon of `size` centred at (x, y)
 // A flat button with a white caption.
 ButtonComponent* PushButton(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
                             const std::string& caption, Color color, int fontSize = 22);
-void RegisterOnce(TemplateRegistry& templates, const char* path, SceneObject* (*build)(SceneObject*));
+using CardViewKit::RegisterOnce;
 
 }  // namespace QuestSelectKit

@@ -92,12 +92,13 @@ TEST_F(UtilUserStandinTest, WholeAnswerMergesIntoEveryTable) {
     EXPECT_FALSE(deck->slotInfoDic().at(4)->isSet());
     EXPECT_GT(deck->totalStatus(), 0);
     EXPECT_EQ(deck->slotInfoDic().at(1)->main(), pack.card().at(10011001));
-    EXPECT_EQ(pack.userItemDic().size(), 4u);  // two everyday items and two enhancement items
+    // two everyday items, two enhancement items, two stamina items and a skip ticket
+    EXPECT_EQ(pack.userItemDic().size(), 7u);
     ASSERT_TRUE(pack.favoriteDeck());
     EXPECT_EQ(pack.favoriteDeck()->useSlotList().size(), 2u);
     ASSERT_TRUE(pack.leaderCardPram());
     EXPECT_EQ(pack.charaCostume().size(), 3u);
-    EXPECT_EQ(pack.quest().size(), 1u);
+    EXPECT_EQ(pack.quest().size(), 3u);
     EXPECT_EQ(pack.questTreasure().size(), 1u);
     EXPECT_EQ(pack.homeBg().size(), 1u);
     EXPECT_EQ(pack.storyMain().size(), 1u);
