@@ -6,6 +6,7 @@
 #include "cards/CardsServices.h"
 #include "cards/CharaStandViews.h"
 #include "events/EventsSubsystem.h"
+#include "events/loginbonus/LoginBonus.h"
 #include "teams/TeamsSubsystem.h"
 
 #include "engine/frame/Engine.h"
@@ -353,6 +354,8 @@ void WireSubsystems() {
         UtilMain::AdventureStart(UtilMain::STORY_TYPE::CHARA, storyId, {});
     };
     frame.settleQuestArea = QuestSelectSubsystem::SettleArea;          // a quest-area request opens a known area
+    frame.loginBonusRows = LoginBonusRules::Rows;                      // the date-line check's bonus periods
+    frame.loginBonusStart = LoginBonusManager::Start;                  // the granted bonuses, one panel each
     ShellChrome::Install();                                            // header, footer, parameter widgets, home page
     ShellServices::Get().rewards = &EventsSubsystem::RewardScreens();  // the present box and missions
 }

@@ -111,6 +111,8 @@ std::string StartupWalk::CurrentScreen(bool answerDialogs) {
         case DEFINE_APP::PANEL_ID::CHARA_PROFILE: return "profile";
         case DEFINE_APP::PANEL_ID::HOME_USER_PROFILE: return "user-profile";
         case DEFINE_APP::PANEL_ID::HOME_USER_FAVORITE_DECK: return "team";
+        case DEFINE_APP::PANEL_ID::LOGIN_BONUS_NORMAL:
+        case DEFINE_APP::PANEL_ID::LOGIN_BONUS_SUB: return "login-bonus";
         default: return "";
     }
 }
@@ -175,7 +177,9 @@ void StartupWalk::Step() {
     const bool readyForShot = settled || (busyScreen && screen == screen_);
     // The home tour takes its own pictures once each step has settled.
     const bool ownShots = options_.home && (screen_ == "home" || screen_ == "user-profile" || screen_ == "team");
-    if (ownShots) shotTaken_ = true;
+    // The login bonus panels are passed with their skip button and have a
+    // picture test of their own, so the walks keep their numbering.
+    if (ownShots || screen_ == "login-bonus") shotTaken_ = true;
     // One picture per screen, once it has settled for a moment.
     const int64_t settleFrames = screen_ == "prepare" ? 2 : 20;
     if (readyForShot && !shotTaken_ && !shotPending_ && framesOnScreen_ > settleFrames) {
@@ -206,6 +210,8 @@ void StartupWalk::Step() {
             if (ModalOpen()) Tap(FindActive(root, "BtnCancel"));
             else Finish(true, "");
         }
+    } else if (screen_ == "login-bonus" && framesOnScreen_ > 30) {
+        if (frame - lastTapFrame_ > 30) Tap(FindActive(root, "BtnSkip"));
     } else if (screen_ == "favorite" && settled) {
         Tap(FindActive(root, "Plate"));  // the first character of the row
     } else if (screen_ == "profile" && settled) {

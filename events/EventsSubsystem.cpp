@@ -1,6 +1,7 @@
 #include "events/EventsSubsystem.h"
 
 #include "events/items/ItemList.h"
+#include "events/loginbonus/LoginBonus.h"
 #include "events/mission/Mission.h"
 #include "events/present/PresentBox.h"
 #include "frame/core/AppMgrs.h"
@@ -12,6 +13,7 @@ void EventsSubsystem::Register(TemplateRegistry& templates) {
     PresentBoxTemplates::Register(templates);
     ItemListTemplates::Register(templates);
     MissionTemplates::Register(templates);
+    LoginBonusTemplates::Register(templates);
 }
 
 std::shared_ptr<ModalDisplayOption> EventsSubsystem::ItemGroupDetailOption(int32_t itemGroupId) {

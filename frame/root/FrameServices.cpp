@@ -137,8 +137,8 @@ std::vector<ServiceSlotInfo> FrameServices::Slots() const {
             DescribeHook("frame.movieDownloader", movieDownloader, "the movie downloads (net/movie)"),
             DescribeHook("frame.isNeedAcb", isNeedAcb, "the sound-file binding (net/sound)"),
             DescribeHook("frame.ownUserId", ownUserId, "the player data (model/user)"),
-            DescribeHook("frame.loginBonusRows", loginBonusRows, "the login bonus (not built yet)"),
-            DescribeHook("frame.loginBonusStart", loginBonusStart, "the login bonus (not built yet)"),
+            DescribeHook("frame.loginBonusRows", loginBonusRows, "the login bonus (events/loginbonus)"),
+            DescribeHook("frame.loginBonusStart", loginBonusStart, "the login bonus (events/loginbonus)"),
             DescribeHook("frame.statusErrorDialog", statusErrorDialog, "the request error dialog (net/access)"),
             DescribeHook("frame.settleQuestArea", settleQuestArea, "the quest selection (quest/select)")};
 }

@@ -8,6 +8,7 @@
 #include "tools/standin/RoomCommands.h"
 #include "tools/standin/ShopCommands.h"
 #include "tools/standin/HomeCommands.h"
+#include "tools/standin/LoginBonusCommands.h"
 
 #include <httplib.h>
 
@@ -111,6 +112,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinQuestListCommands::Install(*this);
     StandinCardCommands::Install(*this);
     StandinHomeCommands::Install(*this);
+    StandinLoginBonusCommands::Install(*this);
     InstallStartupCommands();
 }
 

@@ -90,7 +90,12 @@ void ItemInfoView::Init(int32_t itemType, int32_t itemId, int32_t itemQuantity, 
         }
         default: {
             SpriteAtlasUV* atlas = sprItem.Get();
-            if (atlas == nullptr) break;
+            if (atlas == nullptr) {
+                // A view without the item atlas shows the item's own picture.
+                ShowPart(externalItemImageView, true);
+                SetItemImage(itemType, itemId);
+                break;
+            }
             const std::string name =
                 itemDataViewType == ITEM_DATA_VIEW_TYPE::ITEM_SMALL
                     ? DEFINE_APP::FILE::GetItemSmallAtlasSpriteName(itemType, itemId, isCrystalSeparate)

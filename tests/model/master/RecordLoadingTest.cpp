@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/master/shop/MstShopData.h"
+
 #include <set>
 #include <type_traits>
 
@@ -101,7 +103,8 @@ TEST_F(MstTableTest, EveryFixtureTableLoadsUnderTheKeysOfTheTableList) {
         "m_card_exp",     "m_card_evolve",     "m_card_awakening",   "m_card_enhance",   "m_card_series",
         "m_chara",        "m_chara_costume",   "m_chara_trust_rank", "m_chara_voice",    "m_quest",
         "m_quest_area",   "m_quest_spot",      "m_quest_map",        "m_quest_zone",     "m_quest_special",
-        "m_quest_skip",   "m_quest_reward",    "m_quest_treasure",   "m_quest_campaign", "m_quest_enemy"};
+        "m_quest_skip",   "m_quest_reward",    "m_quest_treasure",   "m_quest_campaign", "m_quest_enemy",
+        "m_item_group",   "m_login_bonus",     "m_login_bonus_item"};
     UseFixtures(tables);
 
     // Each record declares the row's key columns, in key order and type.
@@ -162,6 +165,11 @@ TEST_F(MstTableTest, EveryFixtureTableLoadsUnderTheKeysOfTheTableList) {
     EXPECT_EQ(t.charaVoice()->at(1001).size(), 4u);
     EXPECT_EQ(t.questEnemy()->at(2).size(), 2u);
     EXPECT_EQ(t.quest().questMap()->at(10101).size(), 2u);
+    // A bonus reads its days, and each day its reward.
+    auto bonuses = ShopMasterTables::instance().loginBonus();
+    ASSERT_EQ(bonuses->size(), 2u);
+    ASSERT_EQ(bonuses->at(1)->itemDatas().size(), 7u);
+    EXPECT_EQ(bonuses->at(1)->itemDatas().back()->itemInfo()->item_qty, 50);
     for (auto size : {t.item()->size(),
                       t.itemGroupInfo()->size(),
                       t.homeBg()->size(),

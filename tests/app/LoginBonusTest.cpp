@@ -1,0 +1,133 @@
+// The login bonus end to end: the granted bonuses come one panel each in
+// priority order over the running client, injected touches step through the
+// stamp and the popup, the skip button leaves, and the caller's continuation
+// runs once the last panel has closed.
+
+#include <gtest/gtest.h>
+
+#include "data/master/MasterDataPack.h"
+#include "net/download/ResourceDownLoad.h"
+#include "events/loginbonus/LoginBonus.h"
+#include "frame/nav/PageMonoManager.h"
+#include "model/master/shop/MstShopData.h"
+#include "tests/app/RewardsScreenFixture.h"
+
+namespace {
+
+class LoginBonusTest : public wired_test::RewardsScreenTest {
+protected:
+    // The bonuses are read from the master tables: fetched through a
+    // download set, as the preparation page does before it starts the check.
+    void SetUp() override {
+        RewardsScreenTest::SetUp();
+        bool fetched = false;
+        auto tables =
+            ResourceDownLoad::Create([&](const std::shared_ptr<ResourceDownLoad>&) { fetched = true; }, false);
+        for (const char* t : {"m_login_bonus", "m_login_bonus_item", "m_item_group", "m_chara", "m_chara_voice"})
+            tables->AddMaster(t);
+        AppMgrs::access()->AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(tables),
+                                           DEFINE_APP::ACCESS::LOADER_TYPE::None, false, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return fetched; }));
+        MasterDataPack::Reset();
+    }
+    // The panel of `id` once it has appeared.
+    LoginBonusPanelController* Panel(DEFINE_APP::PANEL_ID id) {
+        LoginBonusPanelController* found = nullptr;
+        RunUntil([&] {
+            PageMonoManager* page = AppMgrs::page();
+            found = page != nullptr ? page->GetCurrentPanelCtrl<LoginBonusPanelController>() : nullptr;
+            return found != nullptr && page->currentPanelId() == id && found->baseStatus == BASE_STATUS::DID_APPEAR;
+        });
+        return found;
+    }
+    static std::vector<bool> Stamps(const LoginBonusPanelController& panel) {
+        std::vector<bool> out;
+        for (const auto& day : panel.dayViews) out.push_back(Shown(day.Get()->objStamp));
+        return out;
+    }
+};
+
+TEST_F(LoginBonusTest, BonusesInPriorityOrderWithTheStampThePopupAndTheSkip) {
+    // Day 5 of the event bonus (priority 20) and day 3 of the daily one (10).
+    server_->SetCommandHandler("loginbonus/check", [](StandinCommand&) {
+        StandinAnswer a;
+        AppValue list = AppValue::NewList();
+        for (auto [id, no] : {std::pair{2, 5}, std::pair{1, 3}}) {
+            AppValue e = AppValue::NewMap();
+            e.map()->set("login_bonus_id", AppValue(id));
+            e.map()->set("login_bonus_no", AppValue(no));
+            list.list()->push_back(std::move(e));
+        }
+        AppValue unknown = AppValue::NewMap();
+        unknown.map()->set("login_bonus_id", AppValue(99));  // not in the master: skipped
+        list.list()->push_back(std::move(unknown));
+        a.action.map()->set("login_bonus_data", std::move(list));
+        return a;
+    });
+    bool finished = false;
+    LoginBonusManager::Start([&] { finished = true; });
+
+    LoginBonusPanelController* daily = Panel(DEFINE_APP::PANEL_ID::LOGIN_BONUS_NORMAL);
+    ASSERT_NE(daily, nullptr);
+    ASSERT_EQ(daily->dayViews.size(), 7u);
+    EXPECT_EQ(Stamps(*daily), (std::vector<bool>{true, true, false, false, false, false, false}));
+    ASSERT_NE(daily->targetDataView.Get(), nullptr);
+    EXPECT_EQ(daily->targetDataView.Get()->mstLoginBonusItemData->login_bonus_no, 3);
+    EXPECT_EQ(daily->step, LoginBonusPanelController::Step::Opening);
+    // A tap ends the opening wait: the stamp lands on today at once.
+    Touch(daily->btnLoginBonusModal.Get());
+    EXPECT_EQ(daily->step, LoginBonusPanelController::Step::Stamp);
+    Touch(daily->btnLoginBonusModal.Get());  // jumps the stamp to its end
+    EXPECT_EQ(daily->step, LoginBonusPanelController::Step::Settle);
+    EXPECT_EQ(Stamps(*daily), (std::vector<bool>{true, true, true, false, false, false, false}));
+    Touch(daily->btnLoginBonusModal.Get());
+    EXPECT_EQ(daily->step, LoginBonusPanelController::Step::TapPrompt);
+    EXPECT_TRUE(Shown(daily->popupObject));
+    EXPECT_TRUE(Shown(daily->objTapScreenItem));
+    Picture("login-bonus-daily.png");
+    Touch(daily->btnGetItemModal.Get());  // the popup closes
+    EXPECT_EQ(daily->step, LoginBonusPanelController::Step::Leaving);
+    EXPECT_FALSE(finished);
+    Touch(daily->btnLoginBonusModal.Get());  // and the panel
+
+    LoginBonusPanelController* event = Panel(DEFINE_APP::PANEL_ID::LOGIN_BONUS_SUB);
+    ASSERT_NE(event, nullptr);
+    ASSERT_EQ(event->dayViews.size(), 5u);
+    // The event calendar is placed and scaled from its days' master rows.
+    for (const auto& day : event->dayViews) {
+        const auto& row = day.Get()->mstLoginBonusItemData;
+        EXPECT_EQ(day.Get()->object()->rect()->anchoredPosition().x, static_cast<float>(row->pos_x));
+        EXPECT_FLOAT_EQ(day.Get()->object()->transform()->localScale().x, row->scale);
+    }
+    Picture("login-bonus-event.png");
+    EXPECT_FALSE(finished);
+    Touch(event->btnSkip.Get());
+    EXPECT_TRUE(RunUntil([&] { return finished; }));
+}
+
+TEST_F(LoginBonusTest, TheFirstCheckOfALoginGrantsTheNextDayAndASecondOneNothing) {
+    bool first = false;
+    LoginBonusManager::Start([&] { first = true; });
+    for (DEFINE_APP::PANEL_ID id : {DEFINE_APP::PANEL_ID::LOGIN_BONUS_NORMAL, DEFINE_APP::PANEL_ID::LOGIN_BONUS_SUB}) {
+        LoginBonusPanelController* panel = Panel(id);
+        ASSERT_NE(panel, nullptr) << static_cast<int>(id);
+        // A first login: day 1, nothing stamped before it.
+        ASSERT_NE(panel->targetDataView.Get(), nullptr);
+        EXPECT_EQ(panel->targetDataView.Get()->mstLoginBonusItemData->login_bonus_no, 1);
+        EXPECT_EQ(Stamps(*panel).front(), false);
+        Touch(panel->btnSkip.Get());
+    }
+    ASSERT_TRUE(RunUntil([&] { return first; }));
+    EXPECT_GT(Cache::lastCheckLoginBounusDate, DateTime::MinValue);
+
+    // The last panel stays until the caller moves on; no new one comes.
+    PanelController* last = AppMgrs::page()->currentPanelCtrl();
+    bool second = false;
+    LoginBonusManager::Start([&] { second = true; });
+    ASSERT_TRUE(RunUntil([&] { return second; }));
+    Frames(30);
+    EXPECT_EQ(AppMgrs::page()->currentPanelCtrl(), last);
+    EXPECT_FALSE(AppMgrs::page()->isNavigating());
+}
+
+}  // namespace
