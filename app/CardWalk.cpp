@@ -10,6 +10,7 @@
 #include "cards/CardAwakeningPanel.h"
 #include "cards/CardEnhancePanel.h"
 #include "cards/CardEnhanceResult.h"
+#include "cards/CardFullScreenModal.h"
 #include "cards/CardTopPanels.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
@@ -32,6 +33,8 @@ struct Move {
 
 const Move kMoves[] = {{"card-top", "BtnCardList"},
                        {"card-list-all", "CardDataView"},
+                       {"card-detail", "BtnExpansion"},
+                       {"card-full-view", "BtnEnd"},
                        {"card-detail", "BtnBack"},
                        {"card-list-all", "BtnBack"},
                        {"card-top", "BtnCardEnhanceAwakening"},
@@ -81,7 +84,10 @@ std::string CardWalk::CurrentScreen() {
     ModalController* top = modals ? modals->topModal() : nullptr;
     switch (page->currentPanelId()) {
         case DEFINE_APP::PANEL_ID::CARD_TOP: return "card-top";
-        case DEFINE_APP::PANEL_ID::CARD_DETAIL: return "card-detail";
+        case DEFINE_APP::PANEL_ID::CARD_DETAIL:
+            if (auto* full = dynamic_cast<CardFullScreenModalController*>(top))
+                return full->baseStatus == BASE_STATUS::DID_APPEAR && !full->isProcess() ? "card-full-view" : "";
+            return top == nullptr ? "card-detail" : "";
         case DEFINE_APP::PANEL_ID::CARD_LIST: {
             auto* list = dynamic_cast<CardListPanelController*>(page->currentPanelCtrl());
             if (list == nullptr) return "";

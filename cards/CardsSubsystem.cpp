@@ -10,6 +10,7 @@
 #include "cards/CardAwakeningPanel.h"
 #include "cards/CardDetailPanel.h"
 #include "cards/CardEnhancePanel.h"
+#include "cards/CardFullScreenModal.h"
 #include "cards/CardTopPanels.h"
 #include "cards/CharaStandViews.h"
 #include "cards/ModalViews.h"
@@ -43,6 +44,8 @@ void Register(TemplateRegistry& templates) {
     ComponentTypes::Register<CardDetailDataView>("CardDetailDataView");
     ComponentTypes::Register<CardStoryBtnDataView>("CardStoryBtnDataView");
     ComponentTypes::Register<CardAlbumPanelController>("CardAlbumPanelController");
+    ComponentTypes::Register<CardDetailModalController>("CardDetailModalController");
+    ComponentTypes::Register<CardFullScreenModalController>("CardFullScreenModalController");
     ComponentTypes::Register<CardAwakeningDataView>("CardAwakeningDataView");
     ComponentTypes::Register<CardAwakeningPanelController>("CardAwakeningPanelController");
     ComponentTypes::Register<CardAwakeningConfirmModalController>("CardAwakeningConfirmModalController");
@@ -64,6 +67,8 @@ void Register(TemplateRegistry& templates) {
     CardAlbumPanelController::RegisterTemplate(templates);
     ItemCostTemplates::Register(templates);
     CardAwakeningPanelController::RegisterTemplate(templates);
+    CardFullScreenModalController::RegisterTemplate(templates);
+    CardDetailModalController::RegisterTemplate(templates);
 }
 
 }  // namespace CardsSubsystem
