@@ -8,6 +8,7 @@
 #include "app/StartupWalk.h"
 #include "cards/CardAlbumPanel.h"
 #include "cards/CardAwakeningPanel.h"
+#include "cards/CardAwakeningPerformerPanel.h"
 #include "cards/CardEnhancePanel.h"
 #include "cards/CardEnhanceResult.h"
 #include "cards/CardFullScreenModal.h"
@@ -46,7 +47,10 @@ const Move kMoves[] = {{"card-top", "BtnCardList"},
                        {"card-list-enhance", "TabAwakening"},
                        {"card-list-awakening", "CardDataView"},
                        {"card-awakening", "BtnExec"},
-                       {"card-awakening-confirm", "BtnCancel"},
+                       {"card-awakening-confirm", "BtnAwaken"},
+                       {"card-awakening-show", "Stage"},
+                       {"card-awakening-show-result", "Stage"},
+                       {"card-awakening-result", "BtnClose"},
                        {"card-awakening", "BtnBack"},
                        {"card-list-awakening", "BtnBack"},
                        {"card-top", "BtnCardAlbum"},
@@ -109,6 +113,13 @@ std::string CardWalk::CurrentScreen() {
         case DEFINE_APP::PANEL_ID::CARD_AWAKENING:
             if (top != nullptr) return top->baseStatus == BASE_STATUS::DID_APPEAR ? "card-awakening-confirm" : "";
             return "card-awakening";
+        case DEFINE_APP::PANEL_ID::CARD_AWAKENING_PERFORMER: {
+            if (top != nullptr) return top->baseStatus == BASE_STATUS::DID_APPEAR ? "card-awakening-result" : "";
+            auto* show = dynamic_cast<CardAwakeningPerformerPlayerPanelController*>(page->currentPanelCtrl());
+            auto* evolve = show ? show->cardEvolvePerformer.Get() : nullptr;
+            if (evolve == nullptr || !evolve->object()->activeInHierarchy()) return "";
+            return evolve->isResultView ? "card-awakening-show-result" : "card-awakening-show";
+        }
         case DEFINE_APP::PANEL_ID::CARD_ALBUM: {
             auto* album = dynamic_cast<CardAlbumPanelController*>(page->currentPanelCtrl());
             if (album == nullptr) return "";

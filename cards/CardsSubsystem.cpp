@@ -8,6 +8,7 @@
 #include "cards/CardSortFilterModal.h"
 #include "cards/CardAlbumPanel.h"
 #include "cards/CardAwakeningPanel.h"
+#include "cards/CardAwakeningPerformerPanel.h"
 #include "cards/CardDetailPanel.h"
 #include "cards/CardEnhancePanel.h"
 #include "cards/CardFullScreenModal.h"
@@ -46,6 +47,14 @@ void Register(TemplateRegistry& templates) {
     ComponentTypes::Register<CardAlbumPanelController>("CardAlbumPanelController");
     ComponentTypes::Register<CardDetailModalController>("CardDetailModalController");
     ComponentTypes::Register<CardFullScreenModalController>("CardFullScreenModalController");
+    ComponentTypes::Register<CardAwakeningPerformerPlayerPanelController>(
+        "CardAwakeningPerformerPlayerPanelController");
+    ComponentTypes::Register<Performances::CardEvolvePerformer>("CardEvolvePerformer");
+    ComponentTypes::Register<Performances::CardOverLimitPerformer>("CardOverLimitPerformer");
+    ComponentTypes::Register<Performances::CardEvolveIcon>("CardEvolveIcon");
+    ComponentTypes::Register<Performances::CardEvolveIconChild>("CardEvolveIconChild");
+    ComponentTypes::Register<CardEvolveResultModalController>("CardEvolveResultModalController");
+    ComponentTypes::Register<CardOverlimitResultModalController>("CardOverlimitResultModalController");
     ComponentTypes::Register<CardAwakeningDataView>("CardAwakeningDataView");
     ComponentTypes::Register<CardAwakeningPanelController>("CardAwakeningPanelController");
     ComponentTypes::Register<CardAwakeningConfirmModalController>("CardAwakeningConfirmModalController");
@@ -69,6 +78,7 @@ void Register(TemplateRegistry& templates) {
     CardAwakeningPanelController::RegisterTemplate(templates);
     CardFullScreenModalController::RegisterTemplate(templates);
     CardDetailModalController::RegisterTemplate(templates);
+    CardAwakeningPerformerPlayerPanelController::RegisterTemplate(templates);
 }
 
 }  // namespace CardsSubsystem
