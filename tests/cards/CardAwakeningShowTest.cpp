@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         CardViewTest::SetUp();
         CardAwakeningPerformerPlayerPanelController::RegisterTemplate(engine.templates());
-        panel = Make<CardAwakeningPerformerPlayerPanelController>("Prefabs/Pages/Card/CardAwakeningPerformerPlayerPanel");
+        panel =
+            Make<CardAwakeningPerformerPlayerPanelController>("Prefabs/Pages/Card/CardAwakeningPerformerPlayerPanel");
         ASSERT_NE(panel, nullptr);
     }
     void TapScreen() {
