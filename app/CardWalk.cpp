@@ -8,8 +8,10 @@
 #include "app/StartupWalk.h"
 #include "cards/CardAlbumPanel.h"
 #include "cards/CardAwakeningPanel.h"
+#include "cards/CardAwakeningPerformerPanel.h"
 #include "cards/CardEnhancePanel.h"
 #include "cards/CardEnhanceResult.h"
+#include "cards/CardFullScreenModal.h"
 #include "cards/CardTopPanels.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
@@ -32,6 +34,8 @@ struct Move {
 
 const Move kMoves[] = {{"card-top", "BtnCardList"},
                        {"card-list-all", "CardDataView"},
+                       {"card-detail", "BtnExpansion"},
+                       {"card-full-view", "BtnEnd"},
                        {"card-detail", "BtnBack"},
                        {"card-list-all", "BtnBack"},
                        {"card-top", "BtnCardEnhanceAwakening"},
@@ -43,7 +47,10 @@ const Move kMoves[] = {{"card-top", "BtnCardList"},
                        {"card-list-enhance", "TabAwakening"},
                        {"card-list-awakening", "CardDataView"},
                        {"card-awakening", "BtnExec"},
-                       {"card-awakening-confirm", "BtnCancel"},
+                       {"card-awakening-confirm", "BtnAwaken"},
+                       {"card-awakening-show", "Stage"},
+                       {"card-awakening-show-result", "Stage"},
+                       {"card-awakening-result", "BtnClose"},
                        {"card-awakening", "BtnBack"},
                        {"card-list-awakening", "BtnBack"},
                        {"card-top", "BtnCardAlbum"},
@@ -81,7 +88,10 @@ std::string CardWalk::CurrentScreen() {
     ModalController* top = modals ? modals->topModal() : nullptr;
     switch (page->currentPanelId()) {
         case DEFINE_APP::PANEL_ID::CARD_TOP: return "card-top";
-        case DEFINE_APP::PANEL_ID::CARD_DETAIL: return "card-detail";
+        case DEFINE_APP::PANEL_ID::CARD_DETAIL:
+            if (auto* full = dynamic_cast<CardFullScreenModalController*>(top))
+                return full->baseStatus == BASE_STATUS::DID_APPEAR && !full->isProcess() ? "card-full-view" : "";
+            return top == nullptr ? "card-detail" : "";
         case DEFINE_APP::PANEL_ID::CARD_LIST: {
             auto* list = dynamic_cast<CardListPanelController*>(page->currentPanelCtrl());
             if (list == nullptr) return "";
@@ -103,6 +113,13 @@ std::string CardWalk::CurrentScreen() {
         case DEFINE_APP::PANEL_ID::CARD_AWAKENING:
             if (top != nullptr) return top->baseStatus == BASE_STATUS::DID_APPEAR ? "card-awakening-confirm" : "";
             return "card-awakening";
+        case DEFINE_APP::PANEL_ID::CARD_AWAKENING_PERFORMER: {
+            if (top != nullptr) return top->baseStatus == BASE_STATUS::DID_APPEAR ? "card-awakening-result" : "";
+            auto* show = dynamic_cast<CardAwakeningPerformerPlayerPanelController*>(page->currentPanelCtrl());
+            auto* evolve = show ? show->cardEvolvePerformer.Get() : nullptr;
+            if (evolve == nullptr || !evolve->object()->activeInHierarchy()) return "";
+            return evolve->isResultView ? "card-awakening-show-result" : "card-awakening-show";
+        }
         case DEFINE_APP::PANEL_ID::CARD_ALBUM: {
             auto* album = dynamic_cast<CardAlbumPanelController*>(page->currentPanelCtrl());
             if (album == nullptr) return "";

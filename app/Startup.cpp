@@ -3,6 +3,7 @@
 #include "base/util/AppRandom.h"
 #include "battle/replay/TestBattlePanelController.h"
 #include "cards/CardsSubsystem.h"
+#include "cards/CardShellViews.h"
 #include "cards/CardsServices.h"
 #include "cards/CharaStandViews.h"
 #include "events/EventsSubsystem.h"
@@ -349,6 +350,7 @@ void WireSubsystems() {
     frame.player = &UserDataPlayer::instance();          // logged in, tutorial and stamina from the user data
     frame.voiceSource = &MasterVoiceSource::instance();  // m_chara_voice, the card master and the player's holdings
     ShellServices::Get().standing = &CharaStandingPicture::Instance();  // the maintenance and movie pages' chara
+    ShellServices::Get().cards = &CardShellViews::Instance();  // the card icon, full-screen view and card choice
     // the card detail's story buttons play through the story player
     CardsServices::Get().startCharaStory = [](int32_t storyId) {
         UtilMain::AdventureStart(UtilMain::STORY_TYPE::CHARA, storyId, {});

@@ -4,6 +4,9 @@
 #include "base/text/Format.h"
 #include "cards/CardArt.h"
 #include "cards/CardDataView.h"
+#include "data/define/DefineMessage.h"
+#include "cards/ModalViews.h"
+#include "cards/CardFullScreenModal.h"
 #include "cards/CardExpMeterDataView.h"
 #include "cards/CardTopPanels.h"
 #include "cards/CardViewKit.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "frame/core/AppMgrs.h"
+#include "frame/core/SceneMonoManager.h"
 #include "frame/core/UtilComponent.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/options/CardOptions.h"
@@ -104,7 +108,27 @@ void CardDetailDataView::Init(int32_t id, bool showMaxLv, bool showButtons) {
     Draw();
 }
 
-bool CardDetailDataView::Busy() const { return host != nullptr && host->IsProcess(true, true, true); }
+bool CardDetailDataView::Busy() const {
+    if (hostModal != nullptr) return hostModal->IsProcess(false, true, true);
+    return host != nullptr && host->IsProcess(true, true, true);
+}
+
+namespace {
+
+// From the modal: close it, then open the card page at the card top with
+// `panel` over it.
+void OpenFromModal(ModalController* modal, std::shared_ptr<PanelDisplayOption> panel) {
+    auto option = modal->modalDispOpt();
+    auto open = [panel] {
+        if (SceneMonoManager* scene = AppMgrs::scene())
+            scene->NextMulti(std::make_shared<CardPageDisplayOption>(),
+                             {std::make_shared<CardTopPanelDisplayOption>(), panel}, true);
+    };
+    if (option) option->HideModal(open);
+    else open();
+}
+
+}  // namespace
 
 void CardDetailDataView::Draw() {
     if (!mstCardData) {
@@ -247,21 +271,24 @@ void CardDetailDataView::SetImageAwakeningCnt(int32_t evolveNum, int32_t overlim
 }
 
 void CardDetailDataView::OnEnhance() {
-    if (Busy() || host == nullptr) return;
-    CardPanels::Open(host, std::make_shared<CardEnhancePanelDisplayOption>(cardId));
+    if (Busy()) return;
+    auto panel = std::make_shared<CardEnhancePanelDisplayOption>(cardId);
+    if (hostModal != nullptr) OpenFromModal(hostModal, std::move(panel));
+    else if (host != nullptr) CardPanels::Open(host, std::move(panel));
 }
 
 void CardDetailDataView::OnAwakening() {
-    if (Busy() || host == nullptr) return;
-    CardPanels::Open(host, std::make_shared<CardAwakeningPanelDisplayOption>(cardId));
+    if (Busy()) return;
+    auto panel = std::make_shared<CardAwakeningPanelDisplayOption>(cardId);
+    if (hostModal != nullptr) OpenFromModal(hostModal, std::move(panel));
+    else if (host != nullptr) CardPanels::Open(host, std::move(panel));
 }
 
 void CardDetailDataView::OnExpansion() {
     if (Busy()) return;
-    // The full-screen view is not built yet.
-    AppDebug::Log("the full-screen card view is not built yet", AppDebug::LogType::Develop);
-    if (ModalMonoManager* modal = AppMgrs::modal())
-        modal->ShowOneBtnModal("お知らせ", "全画面表示はまだ作られていません。", std::function<void()>{});
+    // The illustration on show; the owned card's serial code (none when not owned).
+    if (SceneMonoManager* scene = AppMgrs::scene())
+        scene->ShowModal(CardFullScreenModalDisplayOption::Make(cardId, illustType));
 }
 
 void CardDetailDataView::OnChangeIllustType() {
@@ -391,16 +418,10 @@ using namespace CardViewKit;
 
 const Color kRow{0.3f, 0.3f, 0.4f, 1};
 
-SceneObject* BuildPanel(SceneObject* parent) {
-    SceneObject* root = Fill("CardDetailPanel", parent);
-    auto* ctrl = root->AddComponent<CardDetailPanelController>();
-    CardPanels::Chrome chrome = CardPanels::Decorate(root);
-    ctrl->btnBack = chrome.back;
-    ctrl->txtHeaderTitle = chrome.title;
-    ctrl->txtHeaderSubTitle = chrome.subtitle;
-    SceneObject* area = Box("CardDetailDataView", root, 0, -35, 1200, 680);
+// The body the panel and the modal share, 1200 x 680 centred at (x, y).
+CardDetailDataView* BuildBody(SceneObject* root, float x, float y) {
+    SceneObject* area = Box("CardDetailDataView", root, x, y, 1200, 680);
     auto* body = area->AddComponent<CardDetailDataView>();
-    ctrl->cardDetailDataView = body;
     if (Engine* engine = Engine::current()) {
         if (auto* m = engine->templates().Instantiate<CardDataViewM>(CardDataViewM::kPrefabPath, area)) {
             m->object()->rect()->SetAnchoredPosition({-400, 60});
@@ -462,10 +483,81 @@ SceneObject* BuildPanel(SceneObject* parent) {
     body->btnExpansion = FlatButton("BtnExpansion", area, -290, -215, 120, 52, "全画面", kRow, 18);
     body->btnEnhance = FlatButton("BtnEnhance", area, 100, -265, 200, 60, "強化", Color{0.35f, 0.72f, 0.5f, 1}, 24);
     body->btnAwakening = FlatButton("BtnAwakening", area, 320, -265, 200, 60, "覚醒", Color{0.93f, 0.62f, 0.2f, 1}, 24);
+    return body;
+}
+
+SceneObject* BuildPanel(SceneObject* parent) {
+    SceneObject* root = Fill("CardDetailPanel", parent);
+    auto* ctrl = root->AddComponent<CardDetailPanelController>();
+    CardPanels::Chrome chrome = CardPanels::Decorate(root);
+    ctrl->btnBack = chrome.back;
+    ctrl->txtHeaderTitle = chrome.title;
+    ctrl->txtHeaderSubTitle = chrome.subtitle;
+    ctrl->cardDetailDataView = BuildBody(root, 0, -35);
+    return root;
+}
+
+SceneObject* BuildModal(SceneObject* parent) {
+    SceneObject* root = SceneObject::CreateRect("CardDetailModal", parent);
+    ModalCanvas(root);
+    root->rect()->SetAnchorMin({0, 0});
+    root->rect()->SetAnchorMax({1, 1});
+    root->rect()->SetSizeDelta({0, 0});
+    auto* ctrl = root->AddComponent<CardDetailModalController>();
+    PressModalButton* curtain = PressModalButton::Build("Curtain", root, 0, 0, 1200, 750, "", Color{0, 0, 0, 0.55f});
+    curtain->button.Get()->isAutoTweenScale = false;
+    curtain->greyWhenDisabled = false;
+    Panel("Window", root, 0, 0, 1200, 750, kPaper, true);
+    Panel("TitleBar", root, 0, 345, 1200, 60, Color{0.3f, 0.27f, 0.4f, 1});
+    Label("Title", root, 0, 345, 800, 60, std::string(DEFINE_MESSAGE::CARD::CARD_DETAIL_MODAL_TITLE), 28,
+          Color::white());
+    ctrl->cardDetailDataView = BuildBody(root, 0, -30);
+    PressModalButton* close = PressModalButton::Build("BtnClose", root, 500, 345, 160, 50, "閉じる", kRow);
+    ctrl->BtnCompTable[BTN_TYPE::CURTAIN] = {curtain};
+    ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {close};
     return root;
 }
 
 }  // namespace
+
+std::shared_ptr<CardDetailModalDisplayOption> CardDetailModalDisplayOption::Make(int32_t cardId) {
+    std::shared_ptr<CardDetailModalDisplayOption> o(new CardDetailModalDisplayOption());
+    o->modalType = MODAL_TYPE::NORMAL;
+    o->Setup(nullptr, nullptr);
+    o->cardId = cardId;
+    return o;
+}
+
+std::shared_ptr<CardDetailModalDisplayOption> CardDetailModalDisplayOption::Make(int32_t cardId, bool isShowMaxLv) {
+    auto o = Make(cardId);
+    o->useMasterData = true;
+    o->isShowMaxLv = isShowMaxLv;
+    return o;
+}
+
+void CardDetailModalController::ViewActionInstantiate() {
+    auto option = std::dynamic_pointer_cast<CardDetailModalDisplayOption>(modalDispOpt());
+    if (CardDetailDataView* body = cardDetailDataView.Get(); body != nullptr && option) {
+        body->hostModal = this;
+        // The buttons always show; enhance and awaken still need an owned card.
+        if (option->useMasterData) body->Init(option->cardId, option->isShowMaxLv, true);
+        else body->Init(option->cardId, true);
+    }
+    ModalController::ViewActionInstantiate();
+}
+
+const FieldTable& CardDetailModalController::Fields() {
+    static const FieldTable table = FieldTableOf<CardDetailModalController>("CardDetailModalController")
+                                        .Add("cardDetailDataView", &CardDetailModalController::cardDetailDataView);
+    return table;
+}
+
+void CardDetailModalController::RegisterTemplate(TemplateRegistry& templates) {
+    CardDataViewM::RegisterTemplate(templates);
+    CardExpMeterDataView::RegisterTemplate(templates);
+    if (!templates.Contains(CardDetailModalDisplayOption::kPrefabPath))
+        templates.Register(CardDetailModalDisplayOption::kPrefabPath, BuildModal);
+}
 
 void CardDetailPanelController::RegisterTemplate(TemplateRegistry& templates) {
     CardDataViewM::RegisterTemplate(templates);

@@ -13,6 +13,8 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/template/TemplateRegistry.h"
+#include "frame/modal/ModalController.h"
+#include "frame/modal/ModalDisplayOption.h"
 #include "frame/nav/PanelController.h"
 #include "ui/list/BaseDataView.h"
 
@@ -76,6 +78,10 @@ public:
     int32_t maxIllustType = 0;
     // The panel the enhance and awaken buttons open from (set by the host).
     PanelController* host = nullptr;
+    // Or the modal that hosts the body: its buttons check only the page
+    // manager and the request queue, and enhance and awaken close it and open
+    // the card page at that panel.
+    ModalController* hostModal = nullptr;
 
     // The player's record when owned, else the initial master state.
     void Init(int32_t cardId, bool isShowButtons);
@@ -96,6 +102,33 @@ private:
     void Draw();
     void DrawMaster();
     bool Busy() const;
+};
+
+class CardDetailModalDisplayOption : public ModalDisplayOption {
+public:
+    static constexpr const char* kPrefabPath = "Prefabs/Modal/Card/CardDetailModal";
+    // The player's data (the initial master state when not owned).
+    static std::shared_ptr<CardDetailModalDisplayOption> Make(int32_t cardId);
+    // The master row, in its final (isShowMaxLv) or initial state.
+    static std::shared_ptr<CardDetailModalDisplayOption> Make(int32_t cardId, bool isShowMaxLv);
+
+    int32_t cardId = 0;
+    bool useMasterData = false;
+    bool isShowMaxLv = false;
+
+protected:
+    CardDetailModalDisplayOption() : ModalDisplayOption(kPrefabPath) {}
+};
+
+class CardDetailModalController : public ModalController {
+public:
+    Handle<CardDetailDataView> cardDetailDataView;
+
+    void ViewActionInstantiate() override;
+
+    static void RegisterTemplate(TemplateRegistry& templates);
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(CardDetailModalController)
 };
 
 class CardDetailPanelController : public PanelController {

@@ -8,8 +8,10 @@
 #include "cards/CardSortFilterModal.h"
 #include "cards/CardAlbumPanel.h"
 #include "cards/CardAwakeningPanel.h"
+#include "cards/CardAwakeningPerformerPanel.h"
 #include "cards/CardDetailPanel.h"
 #include "cards/CardEnhancePanel.h"
+#include "cards/CardFullScreenModal.h"
 #include "cards/CardTopPanels.h"
 #include "cards/CharaStandViews.h"
 #include "cards/ModalViews.h"
@@ -43,6 +45,16 @@ void Register(TemplateRegistry& templates) {
     ComponentTypes::Register<CardDetailDataView>("CardDetailDataView");
     ComponentTypes::Register<CardStoryBtnDataView>("CardStoryBtnDataView");
     ComponentTypes::Register<CardAlbumPanelController>("CardAlbumPanelController");
+    ComponentTypes::Register<CardDetailModalController>("CardDetailModalController");
+    ComponentTypes::Register<CardFullScreenModalController>("CardFullScreenModalController");
+    ComponentTypes::Register<CardAwakeningPerformerPlayerPanelController>(
+        "CardAwakeningPerformerPlayerPanelController");
+    ComponentTypes::Register<Performances::CardEvolvePerformer>("CardEvolvePerformer");
+    ComponentTypes::Register<Performances::CardOverLimitPerformer>("CardOverLimitPerformer");
+    ComponentTypes::Register<Performances::CardEvolveIcon>("CardEvolveIcon");
+    ComponentTypes::Register<Performances::CardEvolveIconChild>("CardEvolveIconChild");
+    ComponentTypes::Register<CardEvolveResultModalController>("CardEvolveResultModalController");
+    ComponentTypes::Register<CardOverlimitResultModalController>("CardOverlimitResultModalController");
     ComponentTypes::Register<CardAwakeningDataView>("CardAwakeningDataView");
     ComponentTypes::Register<CardAwakeningPanelController>("CardAwakeningPanelController");
     ComponentTypes::Register<CardAwakeningConfirmModalController>("CardAwakeningConfirmModalController");
@@ -64,6 +76,9 @@ void Register(TemplateRegistry& templates) {
     CardAlbumPanelController::RegisterTemplate(templates);
     ItemCostTemplates::Register(templates);
     CardAwakeningPanelController::RegisterTemplate(templates);
+    CardFullScreenModalController::RegisterTemplate(templates);
+    CardDetailModalController::RegisterTemplate(templates);
+    CardAwakeningPerformerPlayerPanelController::RegisterTemplate(templates);
 }
 
 }  // namespace CardsSubsystem

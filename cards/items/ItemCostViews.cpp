@@ -22,9 +22,11 @@ SceneObject* BuildSpendRow(SceneObject* parent) {
     SceneObject* root = Panel("SpendItemDataView", parent, 0, 0, 300, 120, kPlate)->object();
     auto* row = root->AddComponent<SpendItemDataView>();
     row->itemInfoView = ItemIcon(root, -90, 0, 90);
-    row->txtNowValue = Label("TxtNowValue", root, 40, 18, 120, 36, "", 24, Color::white(), TextAnchor::MiddleRight);
-    Label("Slash", root, 110, 18, 20, 36, "/", 24, Color::white());
-    row->txtNeedValue = Label("TxtNeedValue", root, 60, -22, 160, 36, "", 24, Color::white(), TextAnchor::MiddleRight);
+    // The needed count over the held one, each with its caption.
+    Label("LblNeed", root, 20, 22, 80, 36, "必要", 18, Color::white(), TextAnchor::MiddleLeft);
+    row->txtNeedValue = Label("TxtNeedValue", root, 80, 22, 120, 36, "", 24, Color::white(), TextAnchor::MiddleRight);
+    Label("LblNow", root, 20, -22, 80, 36, "所持", 18, Color::white(), TextAnchor::MiddleLeft);
+    row->txtNowValue = Label("TxtNowValue", root, 80, -22, 120, 36, "", 24, Color::white(), TextAnchor::MiddleRight);
     return root;
 }
 

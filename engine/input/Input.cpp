@@ -54,6 +54,21 @@ void Input::FeedSdlEvent(const SDL_Event& e, int w, int h) {
             break;
         }
         case SDL_MOUSEWHEEL: MouseScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}); break;
+        case SDL_DISPLAYEVENT:
+            if (e.display.event == SDL_DISPLAYEVENT_ORIENTATION) {
+                switch (e.display.data1) {
+                    case SDL_ORIENTATION_LANDSCAPE: SetDeviceOrientation(DeviceOrientation::LandscapeLeft); break;
+                    case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
+                        SetDeviceOrientation(DeviceOrientation::LandscapeRight);
+                        break;
+                    case SDL_ORIENTATION_PORTRAIT: SetDeviceOrientation(DeviceOrientation::Portrait); break;
+                    case SDL_ORIENTATION_PORTRAIT_FLIPPED:
+                        SetDeviceOrientation(DeviceOrientation::PortraitUpsideDown);
+                        break;
+                    default: SetDeviceOrientation(DeviceOrientation::Unknown); break;
+                }
+            }
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

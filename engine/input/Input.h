@@ -34,6 +34,18 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// How the device is held. A desktop run reports LandscapeLeft until told
+// otherwise (the injection API, or SDL's display orientation events).
+enum class DeviceOrientation : int32_t {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    FaceUp = 5,
+    FaceDown = 6,
+};
+
 enum class KeyCode : int32_t {
     None = 0,
     Escape = 27,  // the device back key
@@ -70,6 +82,10 @@ public:
     bool GetKeyDown(KeyCode k) const;
     bool GetKeyUp(KeyCode k) const;
     bool anyKeyDown() const { return !keysDown_.empty(); }
+
+    DeviceOrientation deviceOrientation() const { return orientation_; }
+    // Takes effect at once (the orientation is not a per-frame state).
+    void SetDeviceOrientation(DeviceOrientation o) { orientation_ = o; }
 
     // Text typed this frame (UTF-8), for the focused input field.
     const std::string& inputString() const { return inputString_; }
@@ -108,6 +124,7 @@ private:
     std::deque<Event> pending_;
     std::vector<Touch> touches_;
     Vector2 mousePosition_;
+    DeviceOrientation orientation_ = DeviceOrientation::LandscapeLeft;
     bool mousePresent_ = false;
     bool buttons_[3] = {false, false, false};
     bool buttonsDown_[3] = {false, false, false};

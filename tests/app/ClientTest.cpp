@@ -197,11 +197,27 @@ TEST(ClientExecutable, WalksTheCardPageByTouches) {
     for (const std::string& shot : Pictures(dir / "shots"))
         if (shot.rfind("cards-", 0) == 0) screens.push_back(shot.substr(9, shot.size() - 13));
     size_t at = 0;
-    for (const char* want :
-         {"card-top", "card-list-all", "card-detail", "card-list-all", "card-top", "card-list-enhance", "card-enhance",
-          "card-enhance-chosen", "card-enhance-confirm", "card-enhance-result", "card-list-enhance",
-          "card-list-awakening", "card-awakening", "card-awakening-confirm", "card-awakening", "card-list-awakening",
-          "card-top", "card-album", "card-album-all"}) {
+    for (const char* want : {"card-top",
+                             "card-list-all",
+                             "card-detail",
+                             "card-full-view",
+                             "card-detail",
+                             "card-list-all",
+                             "card-top",
+                             "card-list-enhance",
+                             "card-enhance",
+                             "card-enhance-chosen",
+                             "card-enhance-confirm",
+                             "card-enhance-result",
+                             "card-list-enhance",
+                             "card-list-awakening",
+                             "card-awakening",
+                             "card-awakening-confirm",
+                             "card-awakening",
+                             "card-list-awakening",
+                             "card-top",
+                             "card-album",
+                             "card-album-all"}) {
         while (at < screens.size() && screens[at] != want) ++at;
         EXPECT_LT(at, screens.size()) << want << " missing, run:\n" << run.output;
         ++at;

@@ -91,4 +91,31 @@ TEST_F(CardDetailPanelTest, CardsNotOwnedShowTheMasterStates) {
     EXPECT_EQ(TextOf(body->expMeterDataView.Get()->txtNextNeedExpValue), "0");
 }
 
+// The modal hosts the same body: the player's card with its buttons, or a
+// master state; the buttons are there for an owned card only.
+TEST_F(CardDetailPanelTest, ModalShowsThePlayersCardOrAMasterState) {
+    CardDetailModalController::RegisterTemplate(engine.templates());
+    struct Case {
+        std::shared_ptr<CardDetailModalDisplayOption> option;
+        const char* hp;
+        bool buttons;
+    } cases[] = {
+        {CardDetailModalDisplayOption::Make(101), "1,234,567", true},
+        {CardDetailModalDisplayOption::Make(102, true), "900", false},
+        {CardDetailModalDisplayOption::Make(203), "50", false},  // not owned: the initial state
+    };
+    for (const Case& c : cases) {
+        auto* modal = Make<CardDetailModalController>(CardDetailModalDisplayOption::kPrefabPath);
+        ASSERT_NE(modal, nullptr);
+        modal->prefabDispOpt = c.option;
+        modal->ViewActionInstantiate();
+        CardDetailDataView* shown = modal->cardDetailDataView.Get();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->hostModal, modal);
+        EXPECT_EQ(TextOf(shown->txtHp), c.hp) << c.option->cardId;
+        EXPECT_EQ(shown->btnEnhance.Get()->object()->activeSelf(), c.buttons) << c.option->cardId;
+        modal->object()->Destroy();
+    }
+}
+
 }  // namespace
