@@ -186,7 +186,13 @@ void CharaProfilePanelController::ViewActionPrep() {
 
     VoiceFileList files;
     searchAvailableVoice.clear();
-    AppVoiceManager::instance().GetAvailable({charaId_}, playType, files, searchAvailableVoice);
+    try {
+        AppVoiceManager::instance().GetAvailable({charaId_}, playType, files, searchAvailableVoice);
+    } catch (const std::exception& e) {
+        // The profile works without voices.
+        AppDebug::LogDropped("the chara's voices could not be read", e, AppDebug::LogType::Develop);
+        searchAvailableVoice.clear();
+    }
     if (auto option = panelDispOpt()) {
         const std::shared_ptr<IPreDownload>& set = option->preDownload();
         for (const std::string& sheet : CharaStandViews::CueSheets(charaId_, playType))

@@ -62,9 +62,14 @@ std::optional<DEFINE_APP::ITEM_TYPE> RewardType(const std::string& type) {
 
 std::shared_ptr<MstStoryBaseData> FindStory(int32_t storyId) {
     if (storyId == 0) return nullptr;
-    auto stories = StoryMasterTables::instance().storyChara();
-    const auto* row = stories ? stories->Find(storyId) : nullptr;
-    return row ? *row : nullptr;
+    try {
+        auto stories = StoryMasterTables::instance().storyChara();
+        const auto* row = stories ? stories->Find(storyId) : nullptr;
+        return row ? *row : nullptr;
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("m_story_chara could not be read", e, AppDebug::LogType::Develop);
+        return nullptr;
+    }
 }
 
 std::shared_ptr<MstCharaVoiceData> FindVoice(int32_t charaId, const std::string& voiceId) {
