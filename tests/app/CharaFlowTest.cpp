@@ -18,6 +18,7 @@
 #include "teams/chara/CharaGift.h"
 #include "teams/chara/CharaTopPanel.h"
 #include "teams/chara/CharaTrustRankUp.h"
+#include "teams/chara/GrowBoard.h"
 #include "teams/chara/ReleasedCharaNotice.h"
 #include "tests/app/RewardsScreenFixture.h"
 
@@ -64,6 +65,31 @@ protected:
         for (CharaLongDataView* b : top->BannersInOrder())
             if (b->charaId() == charaId) return b;
         return nullptr;
+    }
+    // The player's request as the screens send it, answered.
+    void Send(const char* command, AppValue params, const char* tables) {
+        bool answered = false;
+        auto call = ApiAccess::Create(
+            command, std::move(params),
+            [&answered](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { answered = true; });
+        call->SetUserTableData(tables);
+        AppMgrs::access()->AccessSet(call, DEFINE_APP::ACCESS::LOADER_TYPE::None, false);
+        // The notices the answer brings come first, closed one by one.
+        for (int i = 0; i < 5 && !answered; ++i) {
+            RunUntil([&] { return answered || AppMgrs::modal()->topModal() != nullptr; });
+            if (answered) break;
+            ModalController* notice = Top<ModalController>();
+            if (notice == nullptr) break;
+            notice->BtnCompTable.at(BTN_TYPE::CANCEL).front()->Tap();
+            RunUntil([&] { return AppMgrs::modal()->topModal() != notice; });
+        }
+        ASSERT_TRUE(RunUntil([&] { return answered; }));
+        ASSERT_TRUE(RunUntil([] { return !AppMgrs::access()->isAccessProcess(); }));
+    }
+    // Waits until the board is idle again after a release.
+    void Settle(CharaGrowBoardPanelController* board) {
+        RunUntil([&] { return !board->isProcess() && !AppMgrs::access()->isAccessProcess(); });
+        Frames(10);
     }
     static int32_t Trust(int32_t charaId) {
         const auto& owned = UserDataPack::instance().chara();
@@ -127,6 +153,71 @@ TEST_F(CharaFlowTest, AGiftReachesRankTwoWithItsNoticesThenTheCardChanges) {
     Touch(change->btnOk.Get());
     EXPECT_FALSE(AppMgrs::access()->isAccessProcess());
     EXPECT_TRUE(RunUntil([] { return AppMgrs::modal()->topModal() == nullptr; }));
+}
+
+TEST_F(CharaFlowTest, PanelsOfASheetThenTheNextSheet) {
+    using VIEW = GrowPanelInfo::VIEW_TYPE;
+    CharaTopPanelController* top = OpenCharaPage();
+    ASSERT_NE(top, nullptr);
+    Touch(Banner(top, 1001)->button.Get());
+    auto* profile = Panel<CharaProfilePanelController>(DEFINE_APP::PANEL_ID::CHARA_PROFILE);
+    ASSERT_NE(profile, nullptr);
+    Touch(profile->charaProfileDataView.Get()->btnGrowBoard.Get());
+    auto* board = Panel<CharaGrowBoardPanelController>(DEFINE_APP::PANEL_ID::CHARA_GROWBOARD);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->maxViewSheetIndex, 1);
+    ASSERT_EQ(board->tabs.size(), 2u);
+    EXPECT_EQ(Label(board->txtGrowthPt), "600");
+    Picture("chara-flow-growboard.png");
+
+    // Release the open panels one by one until the sheet is complete.
+    GrowBoardDataView* cells = board->growBoardDataView.Get();
+    for (int round = 0; round < 6; ++round) {
+        GrowPanelDataView* open = nullptr;
+        for (const GrowPanelInfo& p : board->prepGrowPanelInfo)
+            if (p.viewType == VIEW::OPEN && open == nullptr) open = cells->panelDataView[p.index].Get();
+        ASSERT_NE(open, nullptr) << round;
+        Touch(open->btnComponent.Get());
+        Touch(board->btnExec.Get());
+        auto* confirm = Top<ModalController>();
+        ASSERT_NE(confirm, nullptr);
+        if (round == 0) Picture("chara-flow-growboard-confirm.png");
+        confirm->BtnCompTable.at(BTN_TYPE::DONE).front()->Tap();
+        const int32_t released = open->index;
+        EXPECT_TRUE(RunUntil([&] {
+            return cells->panelDataView[released].Get()->viewType == VIEW::DONE && !board->isProcess();
+        })) << round;
+        Settle(board);
+    }
+    EXPECT_EQ(Label(board->txtGrowthPt), "170");  // 600 - 430
+    ASSERT_TRUE(UserDataPack::instance().growboardSheet().count(1001));
+    EXPECT_TRUE(UserDataPack::instance().growboardSheet().at(1001).at(1)->is_complete());
+
+    // The next sheet wants trust rank 2: a gift brings it; then the sheet's
+    // modal releases it, paying coins and lesson notes.
+    AppValue items = AppValue::NewMap();
+    items.map()->set("20", AppValue(2));
+    AppValue gift = AppValue::NewMap();
+    gift.map()->set("chara_id", AppValue(1001));
+    gift.map()->set("item_ids", std::move(items));
+    Send("chara/gift", std::move(gift), "user_chara,user_item");
+    Touch(board->tabs[1].Get());
+    auto* sheet = Top<CharaGrowBoardSheetReleaseModalController>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->conditions.enabled());
+    EXPECT_TRUE(sheet->objMoney.Get()->activeSelf());
+    Picture("chara-flow-growboard-sheet.png");
+    sheet->BtnCompTable.at(BTN_TYPE::DONE).front()->Tap();
+    EXPECT_TRUE(RunUntil([&] { return board->maxViewSheetIndex == 2 && !board->isProcess(); }));
+    Settle(board);
+    EXPECT_EQ(board->maxViewSheetIndex, 2);
+    EXPECT_EQ(board->sheetIndex, 2);
+    EXPECT_EQ(UserDataPack::instance().param().viewMoney(), 9000);
+
+    // The completed first sheet is drawn without a request.
+    Touch(board->tabs[0].Get());
+    EXPECT_FALSE(AppMgrs::access()->isAccessProcess());
+    for (int32_t i : {1, 2, 3, 7, 8, 9}) EXPECT_EQ(cells->panelDataView[i].Get()->viewType, VIEW::DONE) << i;
 }
 
 }  // namespace
