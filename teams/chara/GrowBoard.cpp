@@ -857,14 +857,14 @@ SceneObject* BuildPanel(SceneObject* parent) {
             ctrl->charaStatusDataView = status;
         }
     }
-    Label("PointCaption", root, -330, 190, 200, 30, "成長ポイント", 20, kInk, TextAnchor::MiddleLeft);
-    ctrl->txtGrowthPt = Label("TxtGrowthPt", root, -330, 150, 220, 40, "", 30, kInk, TextAnchor::MiddleLeft);
-    Label("ParamCaption", root, -330, 90, 200, 26, "解放するパネル", 18, Color{0.45f, 0.4f, 0.5f, 1},
+    Label("PointCaption", root, -250, 190, 200, 30, "成長ポイント", 20, kInk, TextAnchor::MiddleLeft);
+    ctrl->txtGrowthPt = Label("TxtGrowthPt", root, -250, 150, 220, 40, "", 30, kInk, TextAnchor::MiddleLeft);
+    Label("ParamCaption", root, -250, 90, 200, 26, "解放するパネル", 18, Color{0.45f, 0.4f, 0.5f, 1},
           TextAnchor::MiddleLeft);
-    ctrl->txtParameterName = Label("TxtParameterName", root, -370, 55, 140, 36, "", 24, kInk, TextAnchor::MiddleLeft);
+    ctrl->txtParameterName = Label("TxtParameterName", root, -290, 55, 140, 36, "", 24, kInk, TextAnchor::MiddleLeft);
     ctrl->txtParameterValue =
-        Label("TxtParameterValue", root, -260, 55, 120, 36, "", 24, kInk, TextAnchor::MiddleRight);
-    ctrl->txtConsumGrowthPt = Label("TxtConsumGrowthPt", root, -300, 15, 200, 34, "", 22,
+        Label("TxtParameterValue", root, -180, 55, 120, 36, "", 24, kInk, TextAnchor::MiddleRight);
+    ctrl->txtConsumGrowthPt = Label("TxtConsumGrowthPt", root, -220, 15, 200, 34, "", 22,
                                     ToColor(DEFINE_APP::COLOR::decreaseColor), TextAnchor::MiddleRight);
     ctrl->btnExec = FlatButton("BtnExec", root, -330, -280, 240, 64, "解放する", kAccent, 26);
     // Right: the tabs over the board of 6 x 4 cells.
