@@ -196,7 +196,7 @@ TEST_F(CharaFlowTest, PanelsOfASheetThenTheNextSheet) {
     // The next sheet wants trust rank 2: a gift brings it; then the sheet's
     // modal releases it, paying coins and lesson notes.
     AppValue items = AppValue::NewMap();
-    items.map()->set("20", AppValue(2));
+    items.map()->set("30", AppValue(2));
     AppValue gift = AppValue::NewMap();
     gift.map()->set("chara_id", AppValue(1001));
     gift.map()->set("item_ids", std::move(items));
