@@ -7,6 +7,7 @@
 #include "cards/CharaStandDataView.h"
 #include "cards/CharaStandViews.h"
 #include "cards/ModalViews.h"
+#include "teams/chara/CharaModalKit.h"
 #include "data/define/DefineAppFile.h"
 #include "data/define/DefinePrefab.h"
 #include "engine/core/SceneObject.h"
@@ -636,11 +637,7 @@ SceneObject* BuildCostumeCell(SceneObject* parent) {
 }
 
 SceneObject* BuildCostumeModal(SceneObject* parent) {
-    SceneObject* root = SceneObject::CreateRect("CharaProfileCostumeChangeModal", parent);
-    ModalCanvas(root);
-    root->rect()->SetAnchorMin({0, 0});
-    root->rect()->SetAnchorMax({1, 1});
-    root->rect()->SetSizeDelta({0, 0});
+    SceneObject* root = CharaModalKit::ModalRoot("CharaProfileCostumeChangeModal", parent);
     auto* ctrl = root->AddComponent<CharaProfileCostumeChangeModalController>();
     PressModalButton* curtain = PressModalButton::Build("Curtain", root, 0, 0, 1200, 750, "", Color{0, 0, 0, 0.55f});
     curtain->greyWhenDisabled = false;

@@ -7,6 +7,7 @@
 #include "cards/CardTopPanels.h"
 #include "cards/CardViewKit.h"
 #include "cards/ModalViews.h"
+#include "teams/chara/CharaModalKit.h"
 #include "data/define/DefinePrefab.h"
 #include "data/define/DefineAppSound.h"
 #include "data/tree/ScalarText.h"
@@ -898,11 +899,7 @@ SceneObject* BuildPanel(SceneObject* parent) {
 }
 
 SceneObject* BuildSheetModal(SceneObject* parent) {
-    SceneObject* root = SceneObject::CreateRect("CharaGrowBoardSheetReleaseModal", parent);
-    ModalCanvas(root);
-    root->rect()->SetAnchorMin({0, 0});
-    root->rect()->SetAnchorMax({1, 1});
-    root->rect()->SetSizeDelta({0, 0});
+    SceneObject* root = CharaModalKit::ModalRoot("CharaGrowBoardSheetReleaseModal", parent);
     auto* ctrl = root->AddComponent<CharaGrowBoardSheetReleaseModalController>();
     PressModalButton* curtain = PressModalButton::Build("Curtain", root, 0, 0, 1200, 750, "", Color{0, 0, 0, 0.55f});
     curtain->greyWhenDisabled = false;
