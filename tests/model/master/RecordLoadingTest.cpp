@@ -157,7 +157,7 @@ TEST_F(MstTableTest, EveryFixtureTableLoadsUnderTheKeysOfTheTableList) {
 
     // And the pack shapes every one of them.
     MasterTables& t = mst();
-    EXPECT_EQ(t.card()->size(), 5u);  // one of them unreleased
+    EXPECT_EQ(t.card()->size(), 5u);   // one of them unreleased
     EXPECT_EQ(t.chara()->size(), 4u);  // 1004 is not the player's yet
     EXPECT_EQ(t.charaVoice()->at(1001).size(), 7u);
     EXPECT_EQ(t.questEnemy()->at(2).size(), 2u);
