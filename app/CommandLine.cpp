@@ -32,6 +32,7 @@ const char* CommandLine::Usage() {
            "  --walk cards         the start-up walk, then the card page from home: lists, a detail, an enhancement, the album\n"
            "  --walk home          the start-up walk, then the home screen: news, next character, idle zoom, profile, team\n"
            "  --walk menus         the start-up walk, then the sidebar and the main menu: settings, questions, close\n"
+           "  --walk chara         the start-up walk, then the chara screens: list, profile, gift, notices, grow board\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 
@@ -67,9 +68,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--walk") {
             c.walk = value("--walk");
             if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop" && c.walk != "cards" &&
-                c.walk != "home" && c.walk != "menus")
+                c.walk != "home" && c.walk != "menus" && c.walk != "chara")
                 throw std::invalid_argument(
-                    "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\", \"home\" and \"menus\"");
+                    "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\", \"home\", \"menus\" and \"chara\"");
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

@@ -7,6 +7,7 @@
 #include "cards/CharaStandDataView.h"
 #include "cards/CharaStandViews.h"
 #include "cards/ModalViews.h"
+#include "teams/chara/CharaModalKit.h"
 #include "data/define/DefineAppFile.h"
 #include "data/define/DefinePrefab.h"
 #include "engine/core/SceneObject.h"
@@ -186,7 +187,13 @@ void CharaProfilePanelController::ViewActionPrep() {
 
     VoiceFileList files;
     searchAvailableVoice.clear();
-    AppVoiceManager::instance().GetAvailable({charaId_}, playType, files, searchAvailableVoice);
+    try {
+        AppVoiceManager::instance().GetAvailable({charaId_}, playType, files, searchAvailableVoice);
+    } catch (const std::exception& e) {
+        // The profile works without voices.
+        AppDebug::LogDropped("the chara's voices could not be read", e, AppDebug::LogType::Develop);
+        searchAvailableVoice.clear();
+    }
     if (auto option = panelDispOpt()) {
         const std::shared_ptr<IPreDownload>& set = option->preDownload();
         for (const std::string& sheet : CharaStandViews::CueSheets(charaId_, playType))
@@ -630,11 +637,7 @@ SceneObject* BuildCostumeCell(SceneObject* parent) {
 }
 
 SceneObject* BuildCostumeModal(SceneObject* parent) {
-    SceneObject* root = SceneObject::CreateRect("CharaProfileCostumeChangeModal", parent);
-    ModalCanvas(root);
-    root->rect()->SetAnchorMin({0, 0});
-    root->rect()->SetAnchorMax({1, 1});
-    root->rect()->SetSizeDelta({0, 0});
+    SceneObject* root = CharaModalKit::ModalRoot("CharaProfileCostumeChangeModal", parent);
     auto* ctrl = root->AddComponent<CharaProfileCostumeChangeModalController>();
     PressModalButton* curtain = PressModalButton::Build("Curtain", root, 0, 0, 1200, 750, "", Color{0, 0, 0, 0.55f});
     curtain->greyWhenDisabled = false;

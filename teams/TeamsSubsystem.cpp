@@ -8,6 +8,7 @@
 #include "teams/chara/CharaGift.h"
 #include "teams/chara/CharaTopPanel.h"
 #include "teams/chara/CharaTrustRankUp.h"
+#include "teams/chara/GrowBoard.h"
 #include "teams/chara/ReleasedCharaNotice.h"
 #include "teams/deck/DeckAutoModals.h"
 #include "teams/deck/DeckEditPanel.h"
@@ -29,6 +30,7 @@ void Register(TemplateRegistry& templates) {
     CharaGiftModalController::RegisterTemplate(templates);
     UserCharaTrustRankUpModalController::RegisterTemplate(templates);
     CharaTrustRewardListModalController::RegisterTemplate(templates);
+    CharaGrowBoardPanelController::RegisterTemplate(templates);
     ReleasedCharaNoticeModalController::RegisterTemplate(templates);
     ComponentTypes::Register<DeckSlotDataView>("DeckSlotDataView");
     ComponentTypes::Register<DeckDataView>("DeckDataView");

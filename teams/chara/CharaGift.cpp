@@ -6,6 +6,7 @@
 #include "base/AppDebug.h"
 #include "cards/CardViewKit.h"
 #include "cards/ModalViews.h"
+#include "teams/chara/CharaModalKit.h"
 #include "data/tree/ScalarText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
@@ -342,11 +343,7 @@ SceneObject* BuildRow(SceneObject* parent) {
 }
 
 SceneObject* BuildModal(SceneObject* parent) {
-    SceneObject* root = SceneObject::CreateRect("CharaGiftModal", parent);
-    ModalCanvas(root);
-    root->rect()->SetAnchorMin({0, 0});
-    root->rect()->SetAnchorMax({1, 1});
-    root->rect()->SetSizeDelta({0, 0});
+    SceneObject* root = CharaModalKit::ModalRoot("CharaGiftModal", parent);
     auto* ctrl = root->AddComponent<CharaGiftModalController>();
     Panel("Veil", root, 0, 0, 1200, 750, Color{0, 0, 0, 0.55f}, true);
     Image* window = Panel("Window", root, 0, 0, 860, 660, kPaper, true);

@@ -9,6 +9,7 @@
 #include "cards/CharaStandDataView.h"
 #include "cards/CharaStandViews.h"
 #include "cards/ModalViews.h"
+#include "teams/chara/CharaModalKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -62,9 +63,14 @@ std::optional<DEFINE_APP::ITEM_TYPE> RewardType(const std::string& type) {
 
 std::shared_ptr<MstStoryBaseData> FindStory(int32_t storyId) {
     if (storyId == 0) return nullptr;
-    auto stories = StoryMasterTables::instance().storyChara();
-    const auto* row = stories ? stories->Find(storyId) : nullptr;
-    return row ? *row : nullptr;
+    try {
+        auto stories = StoryMasterTables::instance().storyChara();
+        const auto* row = stories ? stories->Find(storyId) : nullptr;
+        return row ? *row : nullptr;
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("m_story_chara could not be read", e, AppDebug::LogType::Develop);
+        return nullptr;
+    }
 }
 
 std::shared_ptr<MstCharaVoiceData> FindVoice(int32_t charaId, const std::string& voiceId) {
@@ -80,21 +86,6 @@ bool CostumeIsNocta(int32_t costumeId) {
         AppDebug::LogDropped("m_chara_costume could not be read", e, AppDebug::LogType::Develop);
         return false;
     }
-}
-
-// An item face (the item catalogue's widget) in a box of `size`.
-ItemInfoView* ItemFace(SceneObject* parent, float x, float y, float size) {
-    SceneObject* box = Box("ItemInfoView", parent, x, y, size, size);
-    auto* view = box->AddComponent<ItemInfoView>();
-    SceneObject* scaler = Box("Scaler", box, 0, 0, size, size);
-    view->scallerRectTransform = scaler->rect();
-    view->_ViewSize = size;
-    SceneObject* picture = Box("Picture", scaler, 0, 0, size, size);
-    auto* raw = picture->AddComponent<RawImage>();
-    auto* image = picture->AddComponent<GameImageView>();
-    image->targetTexture = raw;
-    view->externalItemImageView = image;
-    return view;
 }
 
 // A vertical list of rows that scrolls, its content pinned to the top.
@@ -117,16 +108,6 @@ SceneObject* ScrollColumn(SceneObject* parent, float x, float y, float w, float 
     scroll->content = content->rect();
     if (viewportOut != nullptr) *viewportOut = view;
     return content;
-}
-
-// A modal's root: a canvas of its own that fills the screen.
-SceneObject* ModalRoot(const char* name, SceneObject* parent) {
-    SceneObject* root = SceneObject::CreateRect(name, parent);
-    ModalCanvas(root);
-    root->rect()->SetAnchorMin({0, 0});
-    root->rect()->SetAnchorMax({1, 1});
-    root->rect()->SetSizeDelta({0, 0});
-    return root;
 }
 
 }  // namespace
@@ -347,7 +328,7 @@ SceneObject* BuildRankUpRow(SceneObject* parent) {
     size->preferredHeight = UserCharaTrustRankUpDataView::kHeight;
     auto* row = root->AddComponent<UserCharaTrustRankUpDataView>();
     Panel("Plate", root, 0, 0, 520, UserCharaTrustRankUpDataView::kHeight - 6, Color{1, 1, 1, 0.92f});
-    row->itemInfoView = ItemFace(root, -210, 0, 72);
+    row->itemInfoView = ItemIcon(root, -210, 0, 72);
     row->storyIcon = Badge("StoryIcon", root, -210, 0, 80, 40, "ストーリー", Color{0.4f, 0.6f, 0.9f, 1}, 15);
     row->voiceIcon = Badge("VoiceIcon", root, -210, 0, 80, 40, "ボイス", Color{0.9f, 0.55f, 0.3f, 1}, 15);
     row->itemName = Label("ItemName", root, 20, 0, 300, 40, "", 22, kInk, TextAnchor::MiddleLeft);
@@ -356,7 +337,7 @@ SceneObject* BuildRankUpRow(SceneObject* parent) {
 }
 
 SceneObject* BuildRankUpModal(SceneObject* parent) {
-    SceneObject* root = ModalRoot("UserCharaTrustRankUpModal", parent);
+    SceneObject* root = CharaModalKit::ModalRoot("UserCharaTrustRankUpModal", parent);
     auto* ctrl = root->AddComponent<UserCharaTrustRankUpModalController>();
     PressModalButton* curtain = PressModalButton::Build("Curtain", root, 0, 0, 1200, 750, "", Color{0, 0, 0, 0.55f});
     curtain->greyWhenDisabled = false;
@@ -394,7 +375,7 @@ SceneObject* BuildRewardRow(SceneObject* parent) {
     size->preferredHeight = CharaTrustRewardDataView::kHeight;
     auto* row = root->AddComponent<CharaTrustRewardDataView>();
     Panel("Plate", root, 0, 0, w, CharaTrustRewardDataView::kHeight - 6, Color{1, 1, 1, 0.92f});
-    row->itemInfoView = ItemFace(root, -205, 0, 72);
+    row->itemInfoView = ItemIcon(root, -205, 0, 72);
     row->objStoryIcon = Badge("ObjStoryIcon", root, -205, 0, 84, 40, "ストーリー", Color{0.4f, 0.6f, 0.9f, 1}, 15);
     row->objVoiceIcon = Badge("ObjVoiceIcon", root, -205, 0, 84, 40, "ボイス", Color{0.9f, 0.55f, 0.3f, 1}, 15);
     row->txtRewardTitle = Label("TxtRewardTitle", root, 20, 18, 320, 34, "", 20, kInk, TextAnchor::MiddleLeft);
@@ -405,7 +386,7 @@ SceneObject* BuildRewardRow(SceneObject* parent) {
 }
 
 SceneObject* BuildRewardListModal(SceneObject* parent) {
-    SceneObject* root = ModalRoot("CharaTrustRewardListModal", parent);
+    SceneObject* root = CharaModalKit::ModalRoot("CharaTrustRewardListModal", parent);
     auto* ctrl = root->AddComponent<CharaTrustRewardListModalController>();
     PressModalButton* curtain = PressModalButton::Build("Curtain", root, 0, 0, 1200, 750, "", Color{0, 0, 0, 0.55f});
     curtain->greyWhenDisabled = false;

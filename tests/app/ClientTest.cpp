@@ -225,6 +225,33 @@ TEST(ClientExecutable, WalksTheCardPageByTouches) {
     std::filesystem::remove_all(dir);
 }
 
+// From home through the chara screens by touches: the list and its two
+// switches, a profile's tabs, the reward list, a gift with its two notices,
+// the card change and the grow board with a released panel and the next
+// sheet's modal.
+TEST(ClientExecutable, WalksTheCharaScreensByTouches) {
+    auto dir = TempDir("client-chara");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult run = RunClient("--walk chara --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                              (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("walk: went through the chara screens"), std::string::npos) << run.output;
+    std::vector<std::string> screens;
+    for (const std::string& shot : Pictures(dir / "shots"))
+        if (shot.rfind("chara-", 0) == 0) screens.push_back(shot.substr(9, shot.size() - 13));
+    size_t at = 0;
+    for (const char* want : {"chara-top", "chara-top-released", "chara-top-power", "chara-profile",
+                             "chara-profile-profile", "chara-profile-intro", "chara-reward-list", "chara-gift-chosen",
+                             "chara-rank-up", "chara-released", "chara-card-change", "chara-growboard-chosen",
+                             "chara-growboard-confirm", "chara-growboard-sheet", "chara-profile"}) {
+        while (at < screens.size() && screens[at] != want) ++at;
+        EXPECT_LT(at, screens.size()) << want << " missing, run:\n" << run.output;
+        ++at;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // From home through the sidebar and the main menu by touches: the sidebar
 // unfolds, the menu opens, the settings show each tab over it, both
 // questions are asked and cancelled, and everything folds away again.

@@ -198,10 +198,10 @@ TEST_F(MissionTest, TheItemListShowsTheHeldItemsFromThePanelFactory) {
         return list != nullptr && !AppMgrs::page()->isNavigating();
     }));
     Frames(10);
-    // A note (category 1, under OTHER) and a drink (TRUST); no stamina items.
+    // A note (category 1, under OTHER) and a stamina drink (category 3).
     EXPECT_EQ(list->nowTab, ITEM_TAB_TYPE::STAMINA);
-    EXPECT_TRUE(list->shownItems().empty());
-    EXPECT_TRUE(list->noItemLabel.Get()->object()->activeInHierarchy());
+    ASSERT_EQ(list->shownItems().size(), 1u);
+    EXPECT_EQ(list->selectItemId, 2);
     Touch(list->tabButtons[static_cast<size_t>(ITEM_TAB_TYPE::OTHER)].Get());
     EXPECT_EQ(list->nowTab, ITEM_TAB_TYPE::OTHER);
     ASSERT_EQ(list->shownItems().size(), 1u);

@@ -748,7 +748,7 @@ TEST_F(UnitViewTest, TrustOverlaysAnimateSoundAndFinish) {
         int expSound, rankUpSound;
         bool rankUpIcon, maxShown;
     } cases[] = {
-        {3, reply(290, 2, 320, 3, true), true, 0, 0, false, false},    // already at the top: done, silent
+        {5, reply(990, 4, 1000, 5, true), true, 0, 0, false, false},   // already at the top: done, silent
         {2, reply(150, 2, 150, 2, false), false, 0, 0, false, false},  // no change: no meter sound
         {2, reply(90, 1, 150, 2, true), false, 1, 1, true, false},     // a rank gained
     };

@@ -2,8 +2,12 @@
 // Small helpers the stand-in's command handlers share: a player's user table
 // as rows (made empty when missing) and a refusal that changes nothing.
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "data/tree/AppJson.h"
 #include "tools/standin/StandinServer.h"
 
 namespace StandinRows {
@@ -24,6 +28,47 @@ inline StandinAnswer Refuse(const std::string& message) {
     a.status = 400;
     a.message = message;
     return a;
+}
+
+// A whole number of a value (integer, float or decimal text); none otherwise.
+inline std::optional<int64_t> Number(const AppValue* v) {
+    if (!v) return std::nullopt;
+    if (const auto* i = v->int32()) return *i;
+    if (const auto* l = v->int64()) return *l;
+    if (const auto* d = v->float64()) return static_cast<int64_t>(*d);
+    if (const auto* t = v->text()) {
+        try {
+            size_t used = 0;
+            const int64_t n = std::stoll(*t, &used);
+            if (used == t->size() && !t->empty()) return n;
+        } catch (const std::exception&) {}
+    }
+    return std::nullopt;
+}
+
+inline std::optional<int64_t> NumberField(const AppValue& row, const std::string& key) {
+    const AppMap* m = row.map();
+    return Number(m ? m->find(key) : nullptr);
+}
+
+inline std::string TextOf(const AppValue& row, const std::string& key) {
+    const AppMap* m = row.map();
+    const AppValue* v = m ? m->find(key) : nullptr;
+    return v && v->text() ? *v->text() : "";
+}
+
+// The rows of a master table, parsed afresh (tables may be replaced while
+// the server runs); none for a missing table.
+inline std::vector<AppValue> MasterList(SampleWorld& world, const std::string& table) {
+    std::vector<AppValue> rows;
+    std::optional<std::string> text = world.MasterText(table);
+    if (!text) return rows;
+    AppValue doc = AppJson::Parse(*text);
+    const AppMap* m = doc.map();
+    const AppValue* list = m ? m->find("list") : nullptr;
+    if (list && list->list())
+        for (const AppValue& row : *list->list()) rows.push_back(row);
+    return rows;
 }
 
 }  // namespace StandinRows

@@ -1,5 +1,6 @@
 #include "tools/standin/StandinServer.h"
 #include "tools/standin/CardCommands.h"
+#include "tools/standin/CharaCommands.h"
 #include "tools/standin/DeckCommands.h"
 #include "tools/standin/MissionCommands.h"
 #include "tools/standin/QuestListCommands.h"
@@ -111,6 +112,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinMissionCommands::Install(*this);
     StandinQuestListCommands::Install(*this);
     StandinCardCommands::Install(*this);
+    StandinCharaCommands::Install(*this);
     StandinHomeCommands::Install(*this);
     StandinLoginBonusCommands::Install(*this);
     InstallStartupCommands();

@@ -160,9 +160,9 @@ TEST_F(MstTableTest, EveryFixtureTableLoadsUnderTheKeysOfTheTableList) {
 
     // And the pack shapes every one of them.
     MasterTables& t = mst();
-    EXPECT_EQ(t.card()->size(), 5u);  // one of them unreleased
-    EXPECT_EQ(t.chara()->size(), 3u);
-    EXPECT_EQ(t.charaVoice()->at(1001).size(), 4u);
+    EXPECT_EQ(t.card()->size(), 5u);   // one of them unreleased
+    EXPECT_EQ(t.chara()->size(), 4u);  // 1004 is not the player's yet
+    EXPECT_EQ(t.charaVoice()->at(1001).size(), 7u);
     EXPECT_EQ(t.questEnemy()->at(2).size(), 2u);
     EXPECT_EQ(t.quest().questMap()->at(10101).size(), 2u);
     // A bonus reads its days, and each day its reward.

@@ -92,8 +92,9 @@ TEST_F(UtilUserStandinTest, WholeAnswerMergesIntoEveryTable) {
     EXPECT_FALSE(deck->slotInfoDic().at(4)->isSet());
     EXPECT_GT(deck->totalStatus(), 0);
     EXPECT_EQ(deck->slotInfoDic().at(1)->main(), pack.card().at(10011001));
-    // two everyday items, two enhancement items, two stamina items and a skip ticket
-    EXPECT_EQ(pack.userItemDic().size(), 7u);
+    // two everyday items, two enhancement items, two stamina items, a skip
+    // ticket and three gifts
+    EXPECT_EQ(pack.userItemDic().size(), 10u);
     ASSERT_TRUE(pack.favoriteDeck());
     EXPECT_EQ(pack.favoriteDeck()->useSlotList().size(), 2u);
     ASSERT_TRUE(pack.leaderCardPram());
