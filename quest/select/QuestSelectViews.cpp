@@ -402,22 +402,28 @@ void QuestAppearItemListModalController::ViewActionWillAppear() {
     auto option = GetOption<QuestAppearItemListModalDisplayOption>();
     SceneObject* content = parent.Get();
     if (option && content != nullptr) {
-        constexpr float kCell = 96;
-        constexpr int32_t kColumns = 6;
-        float y = -10;
+        constexpr float kCell = 80;
+        constexpr int32_t kColumns = 7;
+        float y = -6;
         for (const AppearItemSection& s : Sections(option->questId)) {
             if (s.itemGroupIds.empty()) {
                 const float h = s.isZoneTitle ? 40 : 32;
-                Label("Title", content, 0, y - h / 2, 640, h, s.title, s.isZoneTitle ? 35 : 22, kInk,
-                      TextAnchor::MiddleLeft);
+                SceneObject* title = Label("Title", content, 0, y - h / 2, 680, h, s.title, s.isZoneTitle ? 35 : 22,
+                                           kInk, TextAnchor::MiddleLeft)
+                                         ->object();
+                title->rect()->SetAnchorMin({0.5f, 1});
+                title->rect()->SetAnchorMax({0.5f, 1});
                 y -= h + 6;
                 continue;
             }
             const int32_t rows = GridRows(static_cast<int32_t>(s.itemGroupIds.size()), kColumns);
             for (size_t i = 0; i < s.itemGroupIds.size(); ++i) {
-                const float x = -270 + static_cast<float>(i % kColumns) * (kCell + 12);
-                const float cy = y - kCell / 2 - static_cast<float>(i / kColumns) * (kCell + 8);
-                ItemInfoView* icon = ItemIcon(content, x, cy, kCell);
+                const float x = -300 + static_cast<float>(i % kColumns) * (kCell + 12);
+                const float cy = y - kCell / 2 - 4 - static_cast<float>(i / kColumns) * (kCell + 12);
+                SceneObject* cell = Box("Cell", content, x, cy, kCell + 8, kCell + 8);
+                cell->rect()->SetAnchorMin({0.5f, 1});
+                cell->rect()->SetAnchorMax({0.5f, 1});
+                ItemInfoView* icon = ItemIcon(cell, 0, 0, kCell);
                 try {
                     icon->Init(s.itemGroupIds[i], false);
                 } catch (const std::exception& e) {
@@ -425,8 +431,9 @@ void QuestAppearItemListModalController::ViewActionWillAppear() {
                                          AppDebug::LogType::Develop);
                 }
             }
-            y -= static_cast<float>(rows) * (kCell + 8) + 8;
+            y -= static_cast<float>(rows) * (kCell + 12) + 8;
         }
+        content->rect()->SetSizeDelta({content->rect()->sizeDelta().x, -y});
     }
     ModalController::ViewActionWillAppear();
 }
@@ -538,7 +545,20 @@ SceneObject* BuildAppearModal(SceneObject* parent) {
     auto* ctrl = root->AddComponent<QuestAppearItemListModalController>();
     SceneObject* panel = DrawnModal::Fill(*ctrl, root, false);
     if (ModalLabel* t = ctrl->txtTitle.Get()) t->SetText("出現アイテム");
-    SceneObject* content = Box("Content", panel, 0, 160, 700, 10);
+    // The sections scroll inside the window, above its close button.
+    SceneObject* area = Box("ScrollView", panel, 0, 10, 740, 270);
+    area->AddComponent<RectMask2D>();
+    Image* hit = area->AddComponent<Image>();
+    hit->SetColor(Color{0, 0, 0, 0});
+    hit->SetRaycastTarget(true);
+    SceneObject* content = Box("Content", area, 0, 0, 740, 10);
+    content->rect()->SetAnchorMin({0.5f, 1});
+    content->rect()->SetAnchorMax({0.5f, 1});
+    content->rect()->SetPivot({0.5f, 1});
+    content->rect()->SetAnchoredPosition({0, 0});
+    auto* scroll = area->AddComponent<ScrollRect>();
+    scroll->content = content->rect();
+    scroll->horizontal = false;
     ctrl->parent = content;
     return root;
 }
