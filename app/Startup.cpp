@@ -352,7 +352,8 @@ void WireSubsystems() {
     CardsServices::Get().startCharaStory = [](int32_t storyId) {
         UtilMain::AdventureStart(UtilMain::STORY_TYPE::CHARA, storyId, {});
     };
-    frame.settleQuestArea = QuestSelectSubsystem::SettleArea;          // a quest-area request opens a known area
+    frame.settleQuestArea = QuestSelectSubsystem::SettleArea;  // a quest-area request opens a known area
+    ShellServices::Get().staminaRecovery = &QuestSelectSubsystem::StaminaRecovery();  // the header's stamina button
     ShellChrome::Install();                                            // header, footer, parameter widgets, home page
     ShellServices::Get().rewards = &EventsSubsystem::RewardScreens();  // the present box and missions
 }

@@ -33,7 +33,6 @@
 
 using namespace CardViewKit;
 using namespace QuestSelectKit;
-using QuestSelectKit::Show;
 namespace Q = DEFINE_APP::QUEST;
 
 namespace {
@@ -133,7 +132,7 @@ void QuestAreaPanelController::ViewActionInstantiate() {
                     if (c->OnQuestSkip) c->OnQuestSkip(c->selectQuestId, c->consumeStamina);
                     else AppDebug::Log("quest skip is not built yet: quest " + std::to_string(c->selectQuestId));
                 });
-        QuestSelectKit::Show(p->objQuestSelect, false);
+        SetActive(p->objQuestSelect, false);
         p->UpdateSwitchBadge();
         p->PanelController::ViewActionInstantiate();
     });
@@ -374,16 +373,16 @@ void QuestAreaPanelController::OpenQuestSelect(int32_t spotId, int32_t questId) 
         return;
     }
     isQuestSelectOpen = true;
-    QuestSelectKit::Show(objQuestSelect, true);
+    SetActive(objQuestSelect, true);
     if (ButtonComponent* b = btnSwitch.Get()) b->object()->SetActive(false);
-    QuestSelectKit::Show(objAreaBanner, false);
+    SetActive(objAreaBanner, false);
     const std::shared_ptr<MstQuestSpotData>* spot = MasterTables::instance().quest().questSpot()->Find(spotId);
     const auto type = spot && *spot ? static_cast<Q::SPOT_TYPE>((*spot)->spot_type) : Q::SPOT_TYPE::MAIN;
     if (Image* bg = imgQuestSelectBg.Get())
         if (auto it = Q::QUEST_SELECT_BG_COLOR().find(type); it != Q::QUEST_SELECT_BG_COLOR().end())
-            bg->SetColor(ToColor(it->second));
-    QuestSelectKit::Show(objNormalBg, type == Q::SPOT_TYPE::MAIN || type == Q::SPOT_TYPE::EVENT);
-    QuestSelectKit::Show(objExtraBg, type == Q::SPOT_TYPE::EXTRA);
+            bg->SetColor(ColorOf(it->second));
+    SetActive(objNormalBg, type == Q::SPOT_TYPE::MAIN || type == Q::SPOT_TYPE::EVENT);
+    SetActive(objExtraBg, type == Q::SPOT_TYPE::EXTRA);
     if (GameImageView* banner = imgEventBanner.Get()) {
         banner->object()->SetActive(hasEvent);
         if (hasEvent) LoadPicture(imgEventBanner, event->second->banner_image_path);
@@ -463,11 +462,11 @@ void QuestAreaPanelController::OnQuestScroll(float value) {
 }
 
 void QuestAreaPanelController::SetHideQuestSelectObj() {
-    QuestSelectKit::Show(objQuestSelect, false);
+    SetActive(objQuestSelect, false);
     if (QuestStageDetailDataView* d = stageDetail.Get()) d->object()->SetActive(false);
     isQuestSelectOpen = false;
     if (ButtonComponent* b = btnSwitch.Get()) b->object()->SetActive(true);
-    QuestSelectKit::Show(objAreaBanner, true);
+    SetActive(objAreaBanner, true);
     if (QuestSelectDataView* prev = prevQuestSelectDataView.Get()) prev->OnSelect(false);
     prevQuestSelectDataView = {};
 }
@@ -507,7 +506,7 @@ void QuestAreaPanelController::OnSwitchMap() {
 
 void QuestAreaPanelController::UpdateSwitchBadge() {
     const auto type = isExtraArea() ? Q::SPOT_TYPE::MAIN : Q::SPOT_TYPE::EXTRA;
-    QuestSelectKit::Show(objSwitchCampaign, QuestSelectRules::HasOpenCampaignOfType(playableQuestData, type, Now()));
+    SetActive(objSwitchCampaign, QuestSelectRules::HasOpenCampaignOfType(playableQuestData, type, Now()));
 }
 
 void QuestAreaPanelController::OnBack() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "data/master/MasterDataPack.h"
@@ -14,6 +15,12 @@
 #include "frame/options/QuestOptions.h"
 #include "quest/select/QuestAreaPanel.h"
 #include "quest/select/QuestSelectViews.h"
+#include "quest/select/StaminaRecovery.h"
+#include "cards/items/ItemCostViews.h"
+#include "engine/ui/Controls.h"
+#include "model/user/UserHoldings.h"
+#include "shell/ShellServices.h"
+#include "tools/standin/FaultBoard.h"
 #include "tests/app/RewardsScreenFixture.h"
 
 namespace {
@@ -181,6 +188,82 @@ TEST_F(QuestSelectTest, MapPinsListAndChapters) {
     EXPECT_FALSE(Shown(map->btnChapterLeft));
     EXPECT_EQ(Label(Pin(map, 202)->txtFreeCont), "あと3回");
     Picture("quest-select-extra.png");
+}
+
+TEST_F(QuestSelectTest, RecoveryFromTheHeader) {
+    ASSERT_NE(OpenMap(), nullptr);  // the tables and the player's items
+    ShellServices::Get().staminaRecovery->Show();
+    auto* choice = Top<StaminaRecoverySelectModalController>();
+    ASSERT_NE(choice, nullptr);
+    // The stamina items in master order (one not held), then the paid currency.
+    std::vector<std::pair<int32_t, int32_t>> choices;
+    for (const ItemInfo& i : choice->restoreItemInfoList) choices.emplace_back(i.item_id, i.item_qty);
+    EXPECT_EQ(choices, (std::vector<std::pair<int32_t, int32_t>>{{3, 0}, {20, 3}, {21, 1}, {0, 350}}));
+    std::vector<RecoveryItemDataView*> rows;
+    for (SceneObject* o : choice->listParent.Get()->children())
+        if (auto* r = o->GetComponent<RecoveryItemDataView>()) rows.push_back(r);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_FALSE(rows[0]->btnUseItem.Get()->GetEnabled());  // none held
+    EXPECT_TRUE(rows[1]->btnUseItem.Get()->GetEnabled());
+    EXPECT_EQ(Label(choice->txtTotalTime).size(), 8u);  // HH:mm:ss
+    Picture("quest-select-stamina-choice.png");
+
+    // Three drinks of 30 %: the toggle asks for as many as fill the stamina,
+    // at most those held.
+    Touch(rows[1]->btnUseItem.Get());
+    auto* confirm = Top<StaminaRecoveryConfirmationModalController>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(Shown(confirm->objCollectUse));
+    EXPECT_FALSE(Shown(confirm->objOneUse));
+    const int32_t before = UserDataPack::instance().param().stamina();
+    const int32_t max = UserDataPack::instance().param().staminaMax();
+    confirm->checkBox.Get()->SetIsOn(true);
+    const int32_t wanted = std::clamp(static_cast<int32_t>(std::ceil((max - before) / (0.3f * max))), 1, 3);
+    EXPECT_EQ(confirm->consumeItemUseCount, wanted);
+    EXPECT_EQ(Label(confirm->txtAfter), std::to_string(static_cast<int32_t>(std::ceil(0.3f * max * wanted)) + before));
+    Picture("quest-select-stamina-confirm.png");
+    Handle<ModalController> confirmHandle(confirm), choiceHandle(choice);
+    confirm->BtnCompTable[BTN_TYPE::DONE][0]->Tap();
+    EXPECT_TRUE(RunUntil([&] { return !confirmHandle.IsAlive() && !choiceHandle.IsAlive(); }));
+    EXPECT_EQ(UserHoldings::GetUserItemCount(DEFINE_APP::ITEM_TYPE::ITEM, 20), 3 - wanted);
+
+    // The paid currency refused with 1125: the server's message, and the
+    // confirmation closes while the choice stays.
+    StandinFault refuse;
+    refuse.status = 500;
+    refuse.code = "1125";
+    refuse.message = "現在スタミナを回復できません。";
+    server_->faults().Set("user/recover/stamina", refuse);
+    ShellServices::Get().staminaRecovery->Show();
+    choice = Top<StaminaRecoverySelectModalController>();
+    ASSERT_NE(choice, nullptr);
+    RecoveryItemDataView* crystal = nullptr;
+    for (SceneObject* o : choice->listParent.Get()->children())
+        if (auto* r = o->GetComponent<RecoveryItemDataView>();
+            r && r->itemInfo.item_type == DEFINE_APP::ITEM_TYPE::CRYSTAL)
+            crystal = r;
+    ASSERT_NE(crystal, nullptr);
+    EXPECT_EQ(Label(crystal->txtItemName), "星環石");
+    crystal->OnPushUseBtn();
+    confirm = Top<StaminaRecoveryConfirmationModalController>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(Shown(confirm->objOneUse));
+    EXPECT_EQ(Label(confirm->txtUse), "このアイテムを<color=red>50個</color>使用して回復しますか？");
+    confirmHandle = Handle<ModalController>(confirm);
+    confirm->BtnCompTable[BTN_TYPE::DONE][0]->Tap();
+    ModalController* dialog = nullptr;
+    EXPECT_TRUE(RunUntil([&] {
+        dialog = AppMgrs::modal()->topModal();
+        return dialog && dialog->txtMessage.Get() &&
+               dialog->txtMessage->text().find(*refuse.message) != std::string::npos;
+    }));
+    ASSERT_NE(dialog, nullptr);
+    // The dialog's title carries its rich-text decoration.
+    EXPECT_EQ(std::regex_replace(dialog->txtTitle.Get()->text(), std::regex("<[^>]*>"), ""), "確認");
+    EXPECT_FALSE(confirmHandle.IsAlive() && AppMgrs::modal()->topModal() == confirm);
+    Close(dialog);
+    EXPECT_EQ(dynamic_cast<StaminaRecoverySelectModalController*>(AppMgrs::modal()->topModal()), choice);
+    server_->faults().Clear("user/recover/stamina");
 }
 
 }  // namespace
