@@ -19,6 +19,7 @@
 #include "quest/select/QuestAreaPanel.h"
 #include "quest/select/QuestSelectViews.h"
 #include "quest/select/StaminaRecovery.h"
+#include "ui/basic/ButtonComponent.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ struct Move {
     Act act;
     const char* target;  // the object's name, or the start of it
     const char* shot;    // the picture's name
+    // When nothing can be pressed by that name, the walk skips this many
+    // moves instead of failing (a full stamina switches every use off).
+    int skipWhenMissing = 0;
 };
 
 const Move kMoves[] = {{"home", Act::Tap, "BtnQuest", "home"},
@@ -40,14 +44,20 @@ const Move kMoves[] = {{"home", Act::Tap, "BtnQuest", "home"},
                        {"quest-list", Act::Tap, "BtnBack", "list-again"},
                        {"quest-map", Act::Tap, "BtnSwitch", "map-closed"},
                        {"quest-map", Act::Tap, "BtnStaminaRecovery", "extra-area"},
-                       {"stamina-select", Act::Tap, "BtnUseItem", "stamina-select"},
-                       {"stamina-confirm", Act::Tap, "BtnCancel", "stamina-confirm"},
+                       {"stamina-select", Act::Tap, "BtnUseItem", "stamina-select", 2},
+                       {"stamina-confirm", Act::Tap, "BtnDone", "stamina-confirm"},
+                       {"quest-map", Act::Tap, "BtnStaminaRecovery", "recovered"},
                        {"stamina-select", Act::Tap, "BtnCancel", "stamina-select-again"},
                        {"quest-map", Act::End, nullptr, "done"}};
 
+// The first active object whose name starts with `prefix` and that a player
+// could press (a switched-off button is passed over).
 SceneObject* FindActive(SceneObject* root, std::string_view prefix) {
     if (root == nullptr || !root->activeInHierarchy()) return nullptr;
-    if (root->name().rfind(prefix, 0) == 0) return root;
+    if (root->name().rfind(prefix, 0) == 0) {
+        const auto* button = root->GetComponent<ButtonComponent>();
+        if (button == nullptr || button->GetEnabled()) return root;
+    }
     for (SceneObject* child : root->children())
         if (SceneObject* hit = FindActive(child, prefix)) return hit;
     return nullptr;
@@ -116,8 +126,8 @@ void QuestSelectWalk::Step() {
     if (stepSince_ == 0) stepSince_ = now;
     if (dragLeft_ > 0) {
         // A drag: the finger moves a little every frame, then lifts.
-        fingerX_ -= 12;
-        fingerY_ += 4;
+        fingerX_ += 12;
+        fingerY_ -= 4;
         Input::instance().FingerMove(0, {fingerX_, fingerY_});
         if (--dragLeft_ == 0) fingerUpFrame_ = frame + 1;
         return;
@@ -154,6 +164,14 @@ void QuestSelectWalk::Step() {
         return;
     }
     SceneObject* target = Target(move.target);
+    if (target == nullptr && move.skipWhenMissing > 0) {
+        std::printf("walk: nothing to press named %s; %d moves skipped\n", move.target, move.skipWhenMissing);
+        step_ += 1 + static_cast<size_t>(move.skipWhenMissing);
+        stepSince_ = now;
+        shotTaken_ = false;
+        settledFrames_ = 0;
+        return;
+    }
     if (target == nullptr) {
         Finish(false, std::string("nothing named '") + move.target + "' on '" + move.screen + "'");
         return;

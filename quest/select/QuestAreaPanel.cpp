@@ -626,12 +626,12 @@ SceneObject* BuildAreaPanel(SceneObject* parent) {
     ctrl->txtChapterRight = ButtonLabel(ctrl->btnChapterRight.Get());
     Label("ArrowL", ctrl->btnChapterLeft.Get()->object(), -55, 20, 30, 30, "◀", 18, Color::white());
     Label("ArrowR", ctrl->btnChapterRight.Get()->object(), 55, 20, 30, 30, "▶", 18, Color::white());
-    SceneObject* banner = Box("ObjAreaBanner", root, -430, 230, 320, 60);
+    SceneObject* banner = Box("ObjAreaBanner", root, -300, 230, 300, 60);
     ctrl->objAreaBanner = banner;
-    Panel("Back", banner, 0, 0, 320, 60, Color{0.05f, 0.08f, 0.15f, 0.8f});
+    Panel("Back", banner, 0, 0, 300, 60, Color{0.05f, 0.08f, 0.15f, 0.8f});
     ctrl->txtAreaName = Label("TxtAreaName", banner, 0, 0, 300, 50, "", 28, Color::white());
-    ctrl->btnSwitch = FlatButton("BtnSwitch", root, 480, 240, 200, 70, "エリア切替", Color{0.55f, 0.3f, 0.75f, 1}, 24);
-    ctrl->objSwitchCampaign = Badge("ObjSwitchCampaign", ctrl->btnSwitch.Get()->object(), 70, 40, 120, 28,
+    ctrl->btnSwitch = FlatButton("BtnSwitch", root, 470, 220, 200, 70, "エリア切替", Color{0.55f, 0.3f, 0.75f, 1}, 24);
+    ctrl->objSwitchCampaign = Badge("ObjSwitchCampaign", ctrl->btnSwitch.Get()->object(), 0, 50, 140, 28,
                                     "キャンペーン中", Color{0.95f, 0.3f, 0.35f, 1}, 14);
     // The quest list with its detail pane.
     SceneObject* select = Fill("ObjQuestSelect", root);
