@@ -164,8 +164,19 @@ void QuestAreaPanelController::ViewActionWillAppear() {
                         s->SetActive(false);
                         spotEffectList.push_back(h);
                     }
+            if (spotEffectList.empty()) {
+                // Chapters opened elsewhere (another area): nothing plays
+                // here, so the map must not stay locked for an opening.
+                isNewClear = false;
+                ShowNotices();
+            }
         } else if (isNewClear && inClearedSpot) {
-            if (questPin != nullptr) SelectQuestSpot(questPin, questId);
+            if (questPin != nullptr) {
+                SelectQuestSpot(questPin, questId);
+            } else {
+                isNewClear = false;  // the spot has no pin to open
+                ShowNotices();
+            }
         } else {
             ShowNotices();
             if (questPin != nullptr) SelectQuestSpot(questPin, questId);

@@ -27,7 +27,7 @@ namespace {
 
 class QuestSelectTest : public wired_test::RewardsScreenTest {
 protected:
-    QuestAreaPanelController* OpenMap() {
+    QuestAreaPanelController* OpenMap(int32_t questId = -1, bool isNewClear = false) {
         // The game data's download plans are not built yet: fetch the quest
         // tables through a download set, as the preparation page would.
         bool fetched = false;
@@ -49,8 +49,9 @@ protected:
         call->SetUserTableData("user_quest,user_quest_treasure,user_item");
         AppMgrs::access()->AccessSet(call, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
         EXPECT_TRUE(RunUntil([&] { return answered; }));
+        if (onRecords) onRecords();
         auto page = std::make_shared<QuestPageDisplayOption>();
-        page->_firstPnlDispOpt = std::make_shared<QuestAreaSelectPanelDisplayOption>(-1, -1, false);
+        page->_firstPnlDispOpt = std::make_shared<QuestAreaSelectPanelDisplayOption>(questId, -1, isNewClear);
         AppMgrs::scene()->Next(page, true);
         QuestAreaPanelController* map = nullptr;
         EXPECT_TRUE(RunUntil([&] {
@@ -80,6 +81,8 @@ protected:
         return ids;
     }
     void Slide() { Frames(50); }
+    // Runs once the player's records are in, before the map opens.
+    std::function<void()> onRecords;
     // The modal's close button, until the modal has left the stack.
     void Close(ModalController* modal) {
         ASSERT_NE(modal, nullptr);
@@ -177,6 +180,13 @@ TEST_F(QuestSelectTest, MapPinsListAndChapters) {
     EXPECT_TRUE(map->isQuestSelectOpen);
     EXPECT_EQ(RowQuests(map), (std::vector<int32_t>{10202, 10201}));
     EXPECT_EQ(map->consumeStamina, 15);  // campaigns without a cost effect
+    // Two open campaigns (the third has closed) take turns every 2.5 s.
+    Text* campaign = map->questSelectDataViewList[0].Get()->txtCampaignName.Get();
+    EXPECT_EQ(campaign->text(), "獲得EXP×<color=white>2</color>");
+    Frames(152);
+    EXPECT_EQ(campaign->text(), "獲得GOLD×<color=white>1.5</color>");
+    Frames(150);
+    EXPECT_EQ(campaign->text(), "獲得EXP×<color=white>2</color>");
     map->OnBack();
 
     // The switch: the extra area, its first pin, no arrows.
@@ -264,6 +274,39 @@ TEST_F(QuestSelectTest, RecoveryFromTheHeader) {
     Close(dialog);
     EXPECT_EQ(dynamic_cast<StaminaRecoverySelectModalController*>(AppMgrs::modal()->topModal()), choice);
     server_->faults().Clear("user/recover/stamina");
+}
+
+TEST_F(QuestSelectTest, FirstClearOpensAChapterThenTellsItsName) {
+    // The player has just cleared 10202 for the first time: it opened 10301
+    // in a spot of its own, whose pin appears after its effect, then one
+    // modal names the new chapter.
+    onRecords = [] {
+        std::vector<std::string> need;
+        UserDataPack::instance().ApplyCommon(
+            MiniJsonData::Deserialize(
+                R"({"user_table_data_update":{"user_quest":[{"quest_id":10202,"mission_clear":1}]}})"),
+            {}, need);
+    };
+    QuestAreaPanelController* map = OpenMap(10202, true);
+    ASSERT_NE(map, nullptr);
+    QuestSpot* pin = Pin(map, 103);
+    ASSERT_NE(pin, nullptr);
+    EXPECT_TRUE(map->isNewClear);
+    map->OnBack();  // ignored while the openings run
+    map->OnSwitchMap();
+    EXPECT_FALSE(map->isQuestSelectOpen);
+    EXPECT_FALSE(map->isExtraArea());
+    ModalController* modal = nullptr;
+    EXPECT_TRUE(RunUntil([&] {
+        modal = AppMgrs::modal()->topModal();
+        return modal != nullptr && modal->baseStatus == BASE_STATUS::DID_APPEAR;
+    }));
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->txtMessage.Get()->text(), "新しい章が解放されました。\n屋上の天文台\n");
+    EXPECT_TRUE(Shown(pin->objRoot));
+    EXPECT_FALSE(map->isNewClear);
+    Picture("quest-select-new-chapter.png");
+    Close(modal);
 }
 
 }  // namespace
