@@ -68,9 +68,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--walk") {
             c.walk = value("--walk");
             if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop" && c.walk != "cards" &&
-                c.walk != "home" && c.walk != "menus" && c.walk != "chara")
+                c.walk != "home" && c.walk != "menus" && c.walk != "chara" && c.walk != "quest-select")
                 throw std::invalid_argument(
-                    "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\", \"home\", \"menus\" and \"chara\"");
+                    "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\", \"home\", \"menus\", \"chara\" "
+                    "and \"quest-select\"");
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

@@ -355,9 +355,10 @@ void WireSubsystems() {
     CardsServices::Get().startCharaStory = [](int32_t storyId) {
         UtilMain::AdventureStart(UtilMain::STORY_TYPE::CHARA, storyId, {});
     };
-    frame.settleQuestArea = QuestSelectSubsystem::SettleArea;          // a quest-area request opens a known area
-    frame.loginBonusRows = LoginBonusRules::Rows;                      // the date-line check's bonus periods
-    frame.loginBonusStart = LoginBonusManager::Start;                  // the granted bonuses, one panel each
+    frame.settleQuestArea = QuestSelectSubsystem::SettleArea;  // a quest-area request opens a known area
+    frame.loginBonusRows = LoginBonusRules::Rows;              // the date-line check's bonus periods
+    frame.loginBonusStart = LoginBonusManager::Start;          // the granted bonuses, one panel each
+    ShellServices::Get().staminaRecovery = &QuestSelectSubsystem::StaminaRecovery();  // the header's stamina button
     ShellChrome::Install();                                            // header, footer, parameter widgets, home page
     ShellServices::Get().rewards = &EventsSubsystem::RewardScreens();  // the present box and missions
 }

@@ -15,6 +15,7 @@
 #include "app/Startup.h"
 #include "app/CardWalk.h"
 #include "app/CharaWalk.h"
+#include "app/QuestSelectWalk.h"
 #include "app/MenusWalk.h"
 #include "app/ShopWalk.h"
 #include "app/StartupWalk.h"
@@ -128,11 +129,12 @@ int Run(const CommandLine& cmd) {
 
     std::unique_ptr<StartupWalk> walk;
     if (!cmd.walk.empty()) {
-        walk = std::make_unique<StartupWalk>(engine, output,
-                                             StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
-                                                                  cmd.walk != "shop" && cmd.walk != "cards" &&
-                                                                      cmd.walk != "menus" && cmd.walk != "chara",
-                                                                  cmd.walk == "home"});
+        walk = std::make_unique<StartupWalk>(
+            engine, output,
+            StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
+                                 cmd.walk != "shop" && cmd.walk != "cards" && cmd.walk != "menus" &&
+                                     cmd.walk != "chara" && cmd.walk != "quest-select",
+                                 cmd.walk == "home"});
         engine.AddPhaseHandler(FramePhase::Update, "startup-walk", [&walk] { walk->Step(); });
     }
     std::unique_ptr<ShopWalk> shopWalk;  // goes on from home
@@ -163,6 +165,13 @@ int Run(const CommandLine& cmd) {
             if (walk->finished() && walk->reachedHome()) charaWalk->Step();
         });
     }
+    std::unique_ptr<QuestSelectWalk> questWalk;  // goes on from home
+    if (cmd.walk == "quest-select") {
+        questWalk = std::make_unique<QuestSelectWalk>(engine, output, QuestSelectWalk::Options{cmd.screenshotDir});
+        engine.AddPhaseHandler(FramePhase::Update, "quest-select-walk", [&walk, &questWalk] {
+            if (walk->finished() && walk->reachedHome()) questWalk->Step();
+        });
+    }
     DialogEcho dialogs;
     engine.AddPhaseHandler(FramePhase::LateUpdate, "dialog-echo", [&dialogs] { dialogs.Step(); });
 
@@ -186,22 +195,25 @@ int Run(const CommandLine& cmd) {
         }
         output.SetDrawEveryFrame(true);
         engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { PumpWindowEvents(engine); });
-        output.onScreenDrawn = [&window, &walk, &shopWalk, &cardWalk, &menusWalk,
-                                &charaWalk](const PixelBuffer& frame) {
+        output.onScreenDrawn = [&window, &walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk,
+                                &questWalk](const PixelBuffer& frame) {
             window.Present(frame);
             if (walk) walk->OnScreenDrawn(frame);
             if (shopWalk) shopWalk->OnScreenDrawn(frame);
             if (cardWalk) cardWalk->OnScreenDrawn(frame);
             if (menusWalk) menusWalk->OnScreenDrawn(frame);
             if (charaWalk) charaWalk->OnScreenDrawn(frame);
+            if (questWalk) questWalk->OnScreenDrawn(frame);
         };
     } else if (walk) {
-        output.onScreenDrawn = [&walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk](const PixelBuffer& frame) {
+        output.onScreenDrawn = [&walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk,
+                                &questWalk](const PixelBuffer& frame) {
             walk->OnScreenDrawn(frame);
             if (shopWalk) shopWalk->OnScreenDrawn(frame);
             if (cardWalk) cardWalk->OnScreenDrawn(frame);
             if (menusWalk) menusWalk->OnScreenDrawn(frame);
             if (charaWalk) charaWalk->OnScreenDrawn(frame);
+            if (questWalk) questWalk->OnScreenDrawn(frame);
         };
     }
 
@@ -247,6 +259,9 @@ int Run(const CommandLine& cmd) {
         failure = "the menus walk did not finish" + (menusWalk->failure().empty() ? "" : ": " + menusWalk->failure());
     else if (charaWalk && !charaWalk->succeeded())
         failure = "the chara walk did not finish" + (charaWalk->failure().empty() ? "" : ": " + charaWalk->failure());
+    else if (questWalk && !questWalk->succeeded())
+        failure =
+            "the quest-select walk did not finish" + (questWalk->failure().empty() ? "" : ": " + questWalk->failure());
     if (!failure.empty()) {
         std::fflush(stdout);
         std::fprintf(stderr, "client: start-up failed: %s\n", failure.c_str());

@@ -33,7 +33,6 @@
 
 using namespace CardViewKit;
 using namespace QuestSelectKit;
-using QuestSelectKit::Show;
 namespace Q = DEFINE_APP::QUEST;
 
 namespace {
@@ -133,7 +132,7 @@ void QuestAreaPanelController::ViewActionInstantiate() {
                     if (c->OnQuestSkip) c->OnQuestSkip(c->selectQuestId, c->consumeStamina);
                     else AppDebug::Log("quest skip is not built yet: quest " + std::to_string(c->selectQuestId));
                 });
-        QuestSelectKit::Show(p->objQuestSelect, false);
+        SetActive(p->objQuestSelect, false);
         p->UpdateSwitchBadge();
         p->PanelController::ViewActionInstantiate();
     });
@@ -165,8 +164,19 @@ void QuestAreaPanelController::ViewActionWillAppear() {
                         s->SetActive(false);
                         spotEffectList.push_back(h);
                     }
+            if (spotEffectList.empty()) {
+                // Chapters opened elsewhere (another area): nothing plays
+                // here, so the map must not stay locked for an opening.
+                isNewClear = false;
+                ShowNotices();
+            }
         } else if (isNewClear && inClearedSpot) {
-            if (questPin != nullptr) SelectQuestSpot(questPin, questId);
+            if (questPin != nullptr) {
+                SelectQuestSpot(questPin, questId);
+            } else {
+                isNewClear = false;  // the spot has no pin to open
+                ShowNotices();
+            }
         } else {
             ShowNotices();
             if (questPin != nullptr) SelectQuestSpot(questPin, questId);
@@ -374,16 +384,16 @@ void QuestAreaPanelController::OpenQuestSelect(int32_t spotId, int32_t questId) 
         return;
     }
     isQuestSelectOpen = true;
-    QuestSelectKit::Show(objQuestSelect, true);
+    SetActive(objQuestSelect, true);
     if (ButtonComponent* b = btnSwitch.Get()) b->object()->SetActive(false);
-    QuestSelectKit::Show(objAreaBanner, false);
+    SetActive(objAreaBanner, false);
     const std::shared_ptr<MstQuestSpotData>* spot = MasterTables::instance().quest().questSpot()->Find(spotId);
     const auto type = spot && *spot ? static_cast<Q::SPOT_TYPE>((*spot)->spot_type) : Q::SPOT_TYPE::MAIN;
     if (Image* bg = imgQuestSelectBg.Get())
         if (auto it = Q::QUEST_SELECT_BG_COLOR().find(type); it != Q::QUEST_SELECT_BG_COLOR().end())
-            bg->SetColor(ToColor(it->second));
-    QuestSelectKit::Show(objNormalBg, type == Q::SPOT_TYPE::MAIN || type == Q::SPOT_TYPE::EVENT);
-    QuestSelectKit::Show(objExtraBg, type == Q::SPOT_TYPE::EXTRA);
+            bg->SetColor(ColorOf(it->second));
+    SetActive(objNormalBg, type == Q::SPOT_TYPE::MAIN || type == Q::SPOT_TYPE::EVENT);
+    SetActive(objExtraBg, type == Q::SPOT_TYPE::EXTRA);
     if (GameImageView* banner = imgEventBanner.Get()) {
         banner->object()->SetActive(hasEvent);
         if (hasEvent) LoadPicture(imgEventBanner, event->second->banner_image_path);
@@ -463,11 +473,11 @@ void QuestAreaPanelController::OnQuestScroll(float value) {
 }
 
 void QuestAreaPanelController::SetHideQuestSelectObj() {
-    QuestSelectKit::Show(objQuestSelect, false);
+    SetActive(objQuestSelect, false);
     if (QuestStageDetailDataView* d = stageDetail.Get()) d->object()->SetActive(false);
     isQuestSelectOpen = false;
     if (ButtonComponent* b = btnSwitch.Get()) b->object()->SetActive(true);
-    QuestSelectKit::Show(objAreaBanner, true);
+    SetActive(objAreaBanner, true);
     if (QuestSelectDataView* prev = prevQuestSelectDataView.Get()) prev->OnSelect(false);
     prevQuestSelectDataView = {};
 }
@@ -507,7 +517,7 @@ void QuestAreaPanelController::OnSwitchMap() {
 
 void QuestAreaPanelController::UpdateSwitchBadge() {
     const auto type = isExtraArea() ? Q::SPOT_TYPE::MAIN : Q::SPOT_TYPE::EXTRA;
-    QuestSelectKit::Show(objSwitchCampaign, QuestSelectRules::HasOpenCampaignOfType(playableQuestData, type, Now()));
+    SetActive(objSwitchCampaign, QuestSelectRules::HasOpenCampaignOfType(playableQuestData, type, Now()));
 }
 
 void QuestAreaPanelController::OnBack() {
@@ -627,12 +637,12 @@ SceneObject* BuildAreaPanel(SceneObject* parent) {
     ctrl->txtChapterRight = ButtonLabel(ctrl->btnChapterRight.Get());
     Label("ArrowL", ctrl->btnChapterLeft.Get()->object(), -55, 20, 30, 30, "◀", 18, Color::white());
     Label("ArrowR", ctrl->btnChapterRight.Get()->object(), 55, 20, 30, 30, "▶", 18, Color::white());
-    SceneObject* banner = Box("ObjAreaBanner", root, -430, 230, 320, 60);
+    SceneObject* banner = Box("ObjAreaBanner", root, -300, 230, 300, 60);
     ctrl->objAreaBanner = banner;
-    Panel("Back", banner, 0, 0, 320, 60, Color{0.05f, 0.08f, 0.15f, 0.8f});
+    Panel("Back", banner, 0, 0, 300, 60, Color{0.05f, 0.08f, 0.15f, 0.8f});
     ctrl->txtAreaName = Label("TxtAreaName", banner, 0, 0, 300, 50, "", 28, Color::white());
-    ctrl->btnSwitch = FlatButton("BtnSwitch", root, 480, 240, 200, 70, "エリア切替", Color{0.55f, 0.3f, 0.75f, 1}, 24);
-    ctrl->objSwitchCampaign = Badge("ObjSwitchCampaign", ctrl->btnSwitch.Get()->object(), 70, 40, 120, 28,
+    ctrl->btnSwitch = FlatButton("BtnSwitch", root, 470, 220, 200, 70, "エリア切替", Color{0.55f, 0.3f, 0.75f, 1}, 24);
+    ctrl->objSwitchCampaign = Badge("ObjSwitchCampaign", ctrl->btnSwitch.Get()->object(), 0, 50, 140, 28,
                                     "キャンペーン中", Color{0.95f, 0.3f, 0.35f, 1}, 14);
     // The quest list with its detail pane.
     SceneObject* select = Fill("ObjQuestSelect", root);

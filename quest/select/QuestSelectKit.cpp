@@ -1,33 +1,13 @@
 #include "quest/select/QuestSelectKit.h"
 
-#include "cards/CardViewKit.h"
-#include "engine/template/TemplateRegistry.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Text.h"
 #include "frame/clock/AppDateTime.h"
 #include "model/master/MasterTables.h"
 #include "model/master/event/MstEventData.h"
 #include "model/user/UserDataPack.h"
 #include "net/image/GameImageView.h"
 #include "quest/select/QuestSelectRules.h"
-#include "ui/basic/ButtonComponent.h"
-#include "ui/item/ItemInfoView.h"
 
 namespace QuestSelectKit {
-
-using namespace CardViewKit;
-
-void Show(const Handle<SceneObject>& o, bool shown) {
-    if (SceneObject* obj = o.Get()) obj->SetActive(shown);
-}
-
-void Enable(ButtonComponent* b, bool enabled) {
-    if (b == nullptr) return;
-    b->SetEnabled(enabled);
-    b->SetGrayOut(!enabled);
-}
-
-Color ToColor(const define_types::Color& c) { return Color{c.r, c.g, c.b, c.a}; }
 
 DateTime Now() { return AppDateTime::Now(); }
 
@@ -59,11 +39,6 @@ std::string AttributeName(DEFINE_APP::COMMON::ATTRIBUTE attr) {
     const auto& names = DEFINE_APP::COMMON::ATTRIBUTE_NAME();
     auto it = names.find(attr);
     return it == names.end() ? std::string() : it->second;
-}
-
-ButtonComponent* PushButton(const std::string& name, SceneObject* parent, float x, float y, float w, float h,
-                            const std::string& caption, Color color, int fontSize) {
-    return FlatButton(name, parent, x, y, w, h, caption, color, fontSize);
 }
 
 }  // namespace QuestSelectKit

@@ -5,10 +5,13 @@
 
 #include <cstdint>
 
+class IStaminaRecovery;
 class TemplateRegistry;
 
 namespace QuestSelectSubsystem {
 void Register(TemplateRegistry& templates);
 // The area a quest-area request opens (the frame's settle hook).
 int32_t SettleArea(int32_t questId, int32_t areaId);
+// The stamina recovery choice the header's stamina button opens.
+IStaminaRecovery& StaminaRecovery();
 }  // namespace QuestSelectSubsystem

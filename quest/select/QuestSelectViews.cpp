@@ -52,7 +52,7 @@ void QuestMissionInfoDataView::SetData(Q::QUEST_MISSION_TYPE type, const MstQues
     const auto& records = UserDataPack::instance().quest();
     if (auto it = records.find(quest.quest_id); it != records.end() && it->second)
         cleared = it->second->IsQuestMissionClear(type);
-    QuestSelectKit::Show(objClear, cleared);
+    CardViewKit::SetActive(objClear, cleared);
 }
 
 // ---- the pin ----
@@ -70,14 +70,14 @@ void QuestSpot::SetLandmarkInfo(int32_t spotId, int32_t freeCount, std::function
     LoadPicture(imageView, mstQuestSpotData->image_path);
     if (Image* frame = imgFrame.Get()) {
         if (auto it = Q::SELECT_MARKER_COLOR().find(type); it != Q::SELECT_MARKER_COLOR().end())
-            frame->SetColor(ToColor(it->second));
+            frame->SetColor(ColorOf(it->second));
     }
     if (GameImageView* v = imageView.Get())
         v->object()->rect()->SetAnchoredPosition(type == Q::SPOT_TYPE::EVENT ? Vector2{0, -34} : Vector2{0, -21});
-    QuestSelectKit::Show(objCampaign, !QuestSelectRules::OpenCampaigns(spotId, Now()).empty());
+    CardViewKit::SetActive(objCampaign, !QuestSelectRules::OpenCampaigns(spotId, Now()).empty());
     const auto status = QuestSelectRules::SpotClearStatus(spotId);
-    QuestSelectKit::Show(objClear, status == Q::QUEST_SPOT_CLEAR_STATUS::CLEAR);
-    QuestSelectKit::Show(objComplete, status == Q::QUEST_SPOT_CLEAR_STATUS::COMPLETE);
+    CardViewKit::SetActive(objClear, status == Q::QUEST_SPOT_CLEAR_STATUS::CLEAR);
+    CardViewKit::SetActive(objComplete, status == Q::QUEST_SPOT_CLEAR_STATUS::COMPLETE);
     if (CanvasGroup* g = freeCountGroup.Get()) g->object()->SetActive(ExtraSpotFreeCount > 0);
     SetText(txtFreeCont, Format("あと{0}回", ExtraSpotFreeCount));
     SetText(txtName, mstQuestSpotData->name_short.empty() ? mstQuestSpotData->name : mstQuestSpotData->name_short);
@@ -105,7 +105,7 @@ void QuestSpot::EffectStart(std::function<void()> onEnd) {
         if (s == nullptr) return;
         FrameServices::Get().audio->PlaySeName("se_main_0017");
         if (CanvasGroup* h = s->imgHilight.Get()) h->SetAlpha(0);
-        QuestSelectKit::Show(s->openEffectGroup, true);
+        CardViewKit::SetActive(s->openEffectGroup, true);
         for (CanvasGroup* g : {s->nameGroup.Get(), s->freeCountGroup.Get()})
             if (g != nullptr) g->SetAlpha(0);
         if (CanvasGroup* p = s->pinGroup.Get()) p->object()->transform()->SetLocalScale({0, 0, 1});
@@ -129,7 +129,7 @@ void QuestSpot::EffectStart(std::function<void()> onEnd) {
                 if (g != nullptr) Tweens::DoFade(g, 1, 0.5f);
     });
     seq->InsertCallback(2.2f, [self, onEnd] {
-        if (QuestSpot* s = self.Get()) QuestSelectKit::Show(s->openEffectGroup, false);
+        if (QuestSpot* s = self.Get()) CardViewKit::SetActive(s->openEffectGroup, false);
         if (onEnd) onEnd();
     });
 }
@@ -150,7 +150,7 @@ void QuestSelectDataView::InitializeDataView(std::shared_ptr<MstQuestData> quest
     isDisplayCampaign = false;
     if (rotation_) rotation_->Kill();
     if (CanvasGroup* root = objRoot.Get()) root->object()->SetActive(!isNewOpen);
-    QuestSelectKit::Show(openEffectGroup, false);
+    CardViewKit::SetActive(openEffectGroup, false);
     SetText(txtCampaignName, "");
     SetText(txtCampaignLimitTime, "");
     SetText(txtExtraQuestLimitTime, "");
@@ -171,11 +171,11 @@ void QuestSelectDataView::SetParam() {
     const auto type = spot && *spot ? static_cast<Q::SPOT_TYPE>((*spot)->spot_type) : Q::SPOT_TYPE::MAIN;
     if (Image* marker = imgSelectMarker.Get())
         if (auto it = Q::SELECT_MARKER_COLOR().find(type); it != Q::SELECT_MARKER_COLOR().end())
-            marker->SetColor(ToColor(it->second));
+            marker->SetColor(ColorOf(it->second));
     questClearStatus = QuestSelectRules::QuestClearStatus(q.quest_id);
     if (Image* img = imgClearStatus.Get())
         if (auto it = Q::QUEST_CLEAR_COLOR().find(questClearStatus); it != Q::QUEST_CLEAR_COLOR().end())
-            img->SetColor(ToColor(it->second));
+            img->SetColor(ColorOf(it->second));
     for (size_t i = 0; i < missionInfoDataViews.size(); ++i)
         if (QuestMissionInfoDataView* m = missionInfoDataViews[i].Get())
             m->SetData(static_cast<Q::QUEST_MISSION_TYPE>(i), q);
@@ -203,10 +203,10 @@ void QuestSelectDataView::ShowNextCampaign() {
 }
 
 void QuestSelectDataView::SetDisplay() {
-    QuestSelectKit::Show(objNormal, !isExtraQuest);
-    QuestSelectKit::Show(objExtra, isExtraQuest);
-    QuestSelectKit::Show(objCampaign, isDisplayCampaign);
-    QuestSelectKit::Show(objCompleteIcon, questClearStatus == Q::QUEST_CLEAR_STATUS::COMPLETE);
+    CardViewKit::SetActive(objNormal, !isExtraQuest);
+    CardViewKit::SetActive(objExtra, isExtraQuest);
+    CardViewKit::SetActive(objCampaign, isDisplayCampaign);
+    CardViewKit::SetActive(objCompleteIcon, questClearStatus == Q::QUEST_CLEAR_STATUS::COMPLETE);
     SetText(txtQuestName, mstQuestData->name);
     SetText(txtStamina, std::to_string(consumeStamina));
     const bool cleared =
@@ -235,7 +235,7 @@ void QuestSelectDataView::EffectStart(std::function<void()> onEnd) {
         if (r == nullptr) return;
         FrameServices::Get().audio->PlaySeName("se_main_0205");
         if (CanvasGroup* h = r->imgHilight.Get()) h->SetAlpha(1);
-        QuestSelectKit::Show(r->openEffectGroup, true);
+        CardViewKit::SetActive(r->openEffectGroup, true);
         if (CanvasGroup* g = r->objRoot.Get()) Tweens::DoFade(g, 1, 0.2f);
     });
     seq->InsertCallback(0.2f, [self] {
@@ -243,7 +243,7 @@ void QuestSelectDataView::EffectStart(std::function<void()> onEnd) {
             if (CanvasGroup* h = r->imgHilight.Get()) Tweens::DoFade(h, 0, 0.6f);
     });
     seq->InsertCallback(1.0f, [self, onEnd] {
-        if (QuestSelectDataView* r = self.Get()) QuestSelectKit::Show(r->openEffectGroup, false);
+        if (QuestSelectDataView* r = self.Get()) CardViewKit::SetActive(r->openEffectGroup, false);
         if (onEnd) onEnd();
     });
 }
@@ -296,25 +296,25 @@ void QuestStageDetailDataView::SetDisplay(const MstQuestData& q, int32_t freeCou
     MasterTables::Quest& quests = MasterTables::instance().quest();
     if (ButtonComponent* skip = btnQuestSkip.Get()) {
         skip->object()->SetActive(HasSkip(q.quest_id));
-        Enable(skip, CanSkip(q.quest_id));
+        EnableButton(skip, CanSkip(q.quest_id));
     }
-    Enable(btnQuestStart.Get(), true);
-    Enable(btnAppearItemList.Get(), ShowsAnyBox(q.quest_id));
+    EnableButton(btnQuestStart.Get(), true);
+    EnableButton(btnAppearItemList.Get(), ShowsAnyBox(q.quest_id));
     std::string attr;
     if (const auto* boss = MasterTables::instance().questEnemy()->Find(q.boss_enemy_id))
         if (const auto* state1 = boss->Find(1); state1 && *state1) attr = AttributeName((*state1)->attr);
     SetText(sprBossAttribute, attr.empty() ? std::string() : "ボス属性：" + attr);
     if (q.treasure_drop_rate < 1) {
-        QuestSelectKit::Show(objUnGet, false);
+        CardViewKit::SetActive(objUnGet, false);
         SetText(txtItemName, "コレクションはありません");
     } else if (const auto* treasure = quests.questTreasure()->Find(q.treasure_id); treasure && *treasure) {
         LoadPicture(itemImageView, (*treasure)->image_path);
-        QuestSelectKit::Show(objUnGet, !UserDataPack::instance().questTreasure().count(q.treasure_id));
+        CardViewKit::SetActive(objUnGet, !UserDataPack::instance().questTreasure().count(q.treasure_id));
         SetText(txtItemName, (*treasure)->name);
     }
     const bool hasTreasure = q.treasure_drop_rate > 0;
     if (GameImageView* v = itemImageView.Get()) v->object()->SetActive(hasTreasure);
-    QuestSelectKit::Show(objCollectionBg, hasTreasure);
+    CardViewKit::SetActive(objCollectionBg, hasTreasure);
     if (Text* t = txtCollectionTitle.Get()) t->object()->SetActive(hasTreasure);
     for (size_t i = 0; i < questMissionInfoDataViews.size(); ++i)
         if (QuestMissionInfoDataView* m = questMissionInfoDataViews[i].Get())
@@ -324,15 +324,15 @@ void QuestStageDetailDataView::SetDisplay(const MstQuestData& q, int32_t freeCou
     if (auto it = Q::QUEST_SELECT_FILTER_COLOR().find(type); it != Q::QUEST_SELECT_FILTER_COLOR().end()) {
         for (Image* f : {imgTopFilter.Get(), imgBottomFilter.Get()}) {
             if (f == nullptr) continue;
-            Color c = ToColor(it->second);
+            Color c = ColorOf(it->second);
             c.a = f->color().a;  // the filters keep their own transparency
             f->SetColor(c);
         }
     }
     if (Image* frame = imgFrame.Get())
         if (auto it = Q::QUEST_GUIDE_FRAME_COLOR().find(type); it != Q::QUEST_GUIDE_FRAME_COLOR().end())
-            frame->SetColor(ToColor(it->second));
-    QuestSelectKit::Show(objExtraFreeCount, type == Q::SPOT_TYPE::EXTRA);
+            frame->SetColor(ColorOf(it->second));
+    CardViewKit::SetActive(objExtraFreeCount, type == Q::SPOT_TYPE::EXTRA);
     SetText(txtChapterTitle, spot && *spot ? (*spot)->name : std::string());
     SetText(txtQuestDetail, q.description);
     SetText(txtRecommendTotalStatus, Format("{0:#,0}", q.recommend));
@@ -402,22 +402,28 @@ void QuestAppearItemListModalController::ViewActionWillAppear() {
     auto option = GetOption<QuestAppearItemListModalDisplayOption>();
     SceneObject* content = parent.Get();
     if (option && content != nullptr) {
-        constexpr float kCell = 96;
-        constexpr int32_t kColumns = 6;
-        float y = -10;
+        constexpr float kCell = 80;
+        constexpr int32_t kColumns = 7;
+        float y = -6;
         for (const AppearItemSection& s : Sections(option->questId)) {
             if (s.itemGroupIds.empty()) {
                 const float h = s.isZoneTitle ? 40 : 32;
-                Label("Title", content, 0, y - h / 2, 640, h, s.title, s.isZoneTitle ? 35 : 22, kInk,
-                      TextAnchor::MiddleLeft);
+                SceneObject* title = Label("Title", content, 0, y - h / 2, 680, h, s.title, s.isZoneTitle ? 35 : 22,
+                                           kInk, TextAnchor::MiddleLeft)
+                                         ->object();
+                title->rect()->SetAnchorMin({0.5f, 1});
+                title->rect()->SetAnchorMax({0.5f, 1});
                 y -= h + 6;
                 continue;
             }
             const int32_t rows = GridRows(static_cast<int32_t>(s.itemGroupIds.size()), kColumns);
             for (size_t i = 0; i < s.itemGroupIds.size(); ++i) {
-                const float x = -270 + static_cast<float>(i % kColumns) * (kCell + 12);
-                const float cy = y - kCell / 2 - static_cast<float>(i / kColumns) * (kCell + 8);
-                ItemInfoView* icon = ItemIcon(content, x, cy, kCell);
+                const float x = -300 + static_cast<float>(i % kColumns) * (kCell + 12);
+                const float cy = y - kCell / 2 - 4 - static_cast<float>(i / kColumns) * (kCell + 12);
+                SceneObject* cell = Box("Cell", content, x, cy, kCell + 8, kCell + 8);
+                cell->rect()->SetAnchorMin({0.5f, 1});
+                cell->rect()->SetAnchorMax({0.5f, 1});
+                ItemInfoView* icon = ItemIcon(cell, 0, 0, kCell);
                 try {
                     icon->Init(s.itemGroupIds[i], false);
                 } catch (const std::exception& e) {
@@ -425,8 +431,9 @@ void QuestAppearItemListModalController::ViewActionWillAppear() {
                                          AppDebug::LogType::Develop);
                 }
             }
-            y -= static_cast<float>(rows) * (kCell + 8) + 8;
+            y -= static_cast<float>(rows) * (kCell + 12) + 8;
         }
+        content->rect()->SetSizeDelta({content->rect()->sizeDelta().x, -y});
     }
     ModalController::ViewActionWillAppear();
 }
@@ -538,7 +545,20 @@ SceneObject* BuildAppearModal(SceneObject* parent) {
     auto* ctrl = root->AddComponent<QuestAppearItemListModalController>();
     SceneObject* panel = DrawnModal::Fill(*ctrl, root, false);
     if (ModalLabel* t = ctrl->txtTitle.Get()) t->SetText("出現アイテム");
-    SceneObject* content = Box("Content", panel, 0, 160, 700, 10);
+    // The sections scroll inside the window, above its close button.
+    SceneObject* area = Box("ScrollView", panel, 0, 10, 740, 270);
+    area->AddComponent<RectMask2D>();
+    Image* hit = area->AddComponent<Image>();
+    hit->SetColor(Color{0, 0, 0, 0});
+    hit->SetRaycastTarget(true);
+    SceneObject* content = Box("Content", area, 0, 0, 740, 10);
+    content->rect()->SetAnchorMin({0.5f, 1});
+    content->rect()->SetAnchorMax({0.5f, 1});
+    content->rect()->SetPivot({0.5f, 1});
+    content->rect()->SetAnchoredPosition({0, 0});
+    auto* scroll = area->AddComponent<ScrollRect>();
+    scroll->content = content->rect();
+    scroll->horizontal = false;
     ctrl->parent = content;
     return root;
 }

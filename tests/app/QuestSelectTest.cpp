@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "data/master/MasterDataPack.h"
@@ -14,13 +15,19 @@
 #include "frame/options/QuestOptions.h"
 #include "quest/select/QuestAreaPanel.h"
 #include "quest/select/QuestSelectViews.h"
+#include "quest/select/StaminaRecovery.h"
+#include "cards/items/ItemCostViews.h"
+#include "engine/ui/Controls.h"
+#include "model/user/UserHoldings.h"
+#include "shell/ShellServices.h"
+#include "tools/standin/FaultBoard.h"
 #include "tests/app/RewardsScreenFixture.h"
 
 namespace {
 
 class QuestSelectTest : public wired_test::RewardsScreenTest {
 protected:
-    QuestAreaPanelController* OpenMap() {
+    QuestAreaPanelController* OpenMap(int32_t questId = -1, bool isNewClear = false) {
         // The game data's download plans are not built yet: fetch the quest
         // tables through a download set, as the preparation page would.
         bool fetched = false;
@@ -42,8 +49,9 @@ protected:
         call->SetUserTableData("user_quest,user_quest_treasure,user_item");
         AppMgrs::access()->AccessSet(call, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
         EXPECT_TRUE(RunUntil([&] { return answered; }));
+        if (onRecords) onRecords();
         auto page = std::make_shared<QuestPageDisplayOption>();
-        page->_firstPnlDispOpt = std::make_shared<QuestAreaSelectPanelDisplayOption>(-1, -1, false);
+        page->_firstPnlDispOpt = std::make_shared<QuestAreaSelectPanelDisplayOption>(questId, -1, isNewClear);
         AppMgrs::scene()->Next(page, true);
         QuestAreaPanelController* map = nullptr;
         EXPECT_TRUE(RunUntil([&] {
@@ -73,6 +81,8 @@ protected:
         return ids;
     }
     void Slide() { Frames(50); }
+    // Runs once the player's records are in, before the map opens.
+    std::function<void()> onRecords;
     // The modal's close button, until the modal has left the stack.
     void Close(ModalController* modal) {
         ASSERT_NE(modal, nullptr);
@@ -170,6 +180,13 @@ TEST_F(QuestSelectTest, MapPinsListAndChapters) {
     EXPECT_TRUE(map->isQuestSelectOpen);
     EXPECT_EQ(RowQuests(map), (std::vector<int32_t>{10202, 10201}));
     EXPECT_EQ(map->consumeStamina, 15);  // campaigns without a cost effect
+    // Two open campaigns (the third has closed) take turns every 2.5 s.
+    Text* campaign = map->questSelectDataViewList[0].Get()->txtCampaignName.Get();
+    EXPECT_EQ(campaign->text(), "獲得EXP×<color=white>2</color>");
+    Frames(152);
+    EXPECT_EQ(campaign->text(), "獲得GOLD×<color=white>1.5</color>");
+    Frames(150);
+    EXPECT_EQ(campaign->text(), "獲得EXP×<color=white>2</color>");
     map->OnBack();
 
     // The switch: the extra area, its first pin, no arrows.
@@ -181,6 +198,115 @@ TEST_F(QuestSelectTest, MapPinsListAndChapters) {
     EXPECT_FALSE(Shown(map->btnChapterLeft));
     EXPECT_EQ(Label(Pin(map, 202)->txtFreeCont), "あと3回");
     Picture("quest-select-extra.png");
+}
+
+TEST_F(QuestSelectTest, RecoveryFromTheHeader) {
+    ASSERT_NE(OpenMap(), nullptr);  // the tables and the player's items
+    ShellServices::Get().staminaRecovery->Show();
+    auto* choice = Top<StaminaRecoverySelectModalController>();
+    ASSERT_NE(choice, nullptr);
+    // The stamina items in master order (one not held), then the paid currency.
+    std::vector<std::pair<int32_t, int32_t>> choices;
+    for (const ItemInfo& i : choice->restoreItemInfoList) choices.emplace_back(i.item_id, i.item_qty);
+    EXPECT_EQ(choices, (std::vector<std::pair<int32_t, int32_t>>{{3, 0}, {20, 3}, {21, 1}, {0, 350}}));
+    std::vector<RecoveryItemDataView*> rows;
+    for (SceneObject* o : choice->listParent.Get()->children())
+        if (auto* r = o->GetComponent<RecoveryItemDataView>()) rows.push_back(r);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_FALSE(rows[0]->btnUseItem.Get()->GetEnabled());  // none held
+    EXPECT_TRUE(rows[1]->btnUseItem.Get()->GetEnabled());
+    EXPECT_EQ(Label(choice->txtTotalTime).size(), 8u);  // HH:mm:ss
+    Picture("quest-select-stamina-choice.png");
+
+    // Three drinks of 30 %: the toggle asks for as many as fill the stamina,
+    // at most those held.
+    Touch(rows[1]->btnUseItem.Get());
+    auto* confirm = Top<StaminaRecoveryConfirmationModalController>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(Shown(confirm->objCollectUse));
+    EXPECT_FALSE(Shown(confirm->objOneUse));
+    const int32_t before = UserDataPack::instance().param().stamina();
+    const int32_t max = UserDataPack::instance().param().staminaMax();
+    confirm->checkBox.Get()->SetIsOn(true);
+    const int32_t wanted = std::clamp(static_cast<int32_t>(std::ceil((max - before) / (0.3f * max))), 1, 3);
+    EXPECT_EQ(confirm->consumeItemUseCount, wanted);
+    EXPECT_EQ(Label(confirm->txtAfter), std::to_string(static_cast<int32_t>(std::ceil(0.3f * max * wanted)) + before));
+    Picture("quest-select-stamina-confirm.png");
+    Handle<ModalController> confirmHandle(confirm), choiceHandle(choice);
+    confirm->BtnCompTable[BTN_TYPE::DONE][0]->Tap();
+    EXPECT_TRUE(RunUntil([&] { return !confirmHandle.IsAlive() && !choiceHandle.IsAlive(); }));
+    EXPECT_EQ(UserHoldings::GetUserItemCount(DEFINE_APP::ITEM_TYPE::ITEM, 20), 3 - wanted);
+
+    // The paid currency refused with 1125: the server's message, and the
+    // confirmation closes while the choice stays.
+    StandinFault refuse;
+    refuse.status = 500;
+    refuse.code = "1125";
+    refuse.message = "現在スタミナを回復できません。";
+    server_->faults().Set("user/recover/stamina", refuse);
+    ShellServices::Get().staminaRecovery->Show();
+    choice = Top<StaminaRecoverySelectModalController>();
+    ASSERT_NE(choice, nullptr);
+    RecoveryItemDataView* crystal = nullptr;
+    for (SceneObject* o : choice->listParent.Get()->children())
+        if (auto* r = o->GetComponent<RecoveryItemDataView>();
+            r && r->itemInfo.item_type == DEFINE_APP::ITEM_TYPE::CRYSTAL)
+            crystal = r;
+    ASSERT_NE(crystal, nullptr);
+    EXPECT_EQ(Label(crystal->txtItemName), "星環石");
+    crystal->OnPushUseBtn();
+    confirm = Top<StaminaRecoveryConfirmationModalController>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(Shown(confirm->objOneUse));
+    EXPECT_EQ(Label(confirm->txtUse), "このアイテムを<color=red>50個</color>使用して回復しますか？");
+    confirmHandle = Handle<ModalController>(confirm);
+    confirm->BtnCompTable[BTN_TYPE::DONE][0]->Tap();
+    ModalController* dialog = nullptr;
+    EXPECT_TRUE(RunUntil([&] {
+        dialog = AppMgrs::modal()->topModal();
+        return dialog && dialog->txtMessage.Get() &&
+               dialog->txtMessage->text().find(*refuse.message) != std::string::npos;
+    }));
+    ASSERT_NE(dialog, nullptr);
+    // The dialog's title carries its rich-text decoration.
+    EXPECT_EQ(std::regex_replace(dialog->txtTitle.Get()->text(), std::regex("<[^>]*>"), ""), "確認");
+    EXPECT_FALSE(confirmHandle.IsAlive() && AppMgrs::modal()->topModal() == confirm);
+    Close(dialog);
+    EXPECT_EQ(dynamic_cast<StaminaRecoverySelectModalController*>(AppMgrs::modal()->topModal()), choice);
+    server_->faults().Clear("user/recover/stamina");
+}
+
+TEST_F(QuestSelectTest, FirstClearOpensAChapterThenTellsItsName) {
+    // The player has just cleared 10202 for the first time: it opened 10301
+    // in a spot of its own, whose pin appears after its effect, then one
+    // modal names the new chapter.
+    onRecords = [] {
+        std::vector<std::string> need;
+        UserDataPack::instance().ApplyCommon(
+            MiniJsonData::Deserialize(
+                R"({"user_table_data_update":{"user_quest":[{"quest_id":10202,"mission_clear":1}]}})"),
+            {}, need);
+    };
+    QuestAreaPanelController* map = OpenMap(10202, true);
+    ASSERT_NE(map, nullptr);
+    QuestSpot* pin = Pin(map, 103);
+    ASSERT_NE(pin, nullptr);
+    EXPECT_TRUE(map->isNewClear);
+    map->OnBack();  // ignored while the openings run
+    map->OnSwitchMap();
+    EXPECT_FALSE(map->isQuestSelectOpen);
+    EXPECT_FALSE(map->isExtraArea());
+    ModalController* modal = nullptr;
+    EXPECT_TRUE(RunUntil([&] {
+        modal = AppMgrs::modal()->topModal();
+        return modal != nullptr && modal->baseStatus == BASE_STATUS::DID_APPEAR;
+    }));
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->txtMessage.Get()->text(), "新しい章が解放されました。\n屋上の天文台\n");
+    EXPECT_TRUE(Shown(pin->objRoot));
+    EXPECT_FALSE(map->isNewClear);
+    Picture("quest-select-new-chapter.png");
+    Close(modal);
 }
 
 }  // namespace
