@@ -33,6 +33,7 @@ const char* CommandLine::Usage() {
            "  --walk home          the start-up walk, then the home screen: news, next character, idle zoom, profile, team\n"
            "  --walk menus         the start-up walk, then the sidebar and the main menu: settings, questions, close\n"
            "  --walk chara         the start-up walk, then the chara screens: list, profile, gift, notices, grow board\n"
+           "  --walk quest-select  the start-up walk, then the quest area map: drag, a spot's list, stamina recovery\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 

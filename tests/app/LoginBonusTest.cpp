@@ -33,11 +33,13 @@ protected:
     // The panel of `id` once it has appeared.
     LoginBonusPanelController* Panel(DEFINE_APP::PANEL_ID id) {
         LoginBonusPanelController* found = nullptr;
-        RunUntil([&] {
-            PageMonoManager* page = AppMgrs::page();
-            found = page != nullptr ? page->GetCurrentPanelCtrl<LoginBonusPanelController>() : nullptr;
-            return found != nullptr && page->currentPanelId() == id && found->baseStatus == BASE_STATUS::DID_APPEAR;
-        });
+        RunUntil(
+            [&] {
+                PageMonoManager* page = AppMgrs::page();
+                found = page != nullptr ? page->GetCurrentPanelCtrl<LoginBonusPanelController>() : nullptr;
+                return found != nullptr && page->currentPanelId() == id && found->baseStatus == BASE_STATUS::DID_APPEAR;
+            },
+            12000);  // the check's answer may bring master table updates first
         return found;
     }
     static std::vector<bool> Stamps(const LoginBonusPanelController& panel) {

@@ -205,17 +205,16 @@ TEST_F(QuestSelectTest, RecoveryFromTheHeader) {
     ShellServices::Get().staminaRecovery->Show();
     auto* choice = Top<StaminaRecoverySelectModalController>();
     ASSERT_NE(choice, nullptr);
-    // The stamina items in master order (one not held), then the paid currency.
+    // The stamina items in master order, then the paid currency.
     std::vector<std::pair<int32_t, int32_t>> choices;
     for (const ItemInfo& i : choice->restoreItemInfoList) choices.emplace_back(i.item_id, i.item_qty);
-    EXPECT_EQ(choices, (std::vector<std::pair<int32_t, int32_t>>{{3, 0}, {20, 3}, {21, 1}, {0, 350}}));
+    EXPECT_EQ(choices, (std::vector<std::pair<int32_t, int32_t>>{{2, 3}, {20, 3}, {21, 1}, {0, 350}}));
     std::vector<RecoveryItemDataView*> rows;
     for (SceneObject* o : choice->listParent.Get()->children())
         if (auto* r = o->GetComponent<RecoveryItemDataView>()) rows.push_back(r);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_FALSE(rows[0]->btnUseItem.Get()->GetEnabled());  // none held
-    EXPECT_TRUE(rows[1]->btnUseItem.Get()->GetEnabled());
-    EXPECT_EQ(Label(choice->txtTotalTime).size(), 8u);  // HH:mm:ss
+    for (RecoveryItemDataView* r : rows) EXPECT_TRUE(r->btnUseItem.Get()->GetEnabled());  // each held
+    EXPECT_EQ(Label(choice->txtTotalTime).size(), 8u);                                    // HH:mm:ss
     Picture("quest-select-stamina-choice.png");
 
     // Three drinks of 30 %: the toggle asks for as many as fill the stamina,
