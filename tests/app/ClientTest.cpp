@@ -270,81 +270,84 @@ TEST(ClientExecutable, WalksTheSidebarAndTheMainMenuByTouches) {
                                                  "config-system", "menu", "title-question", "menu", "download-question",
                                                  "menu", "home-sidebar", "home"}))
         << run.output;
-    // From home through the story menus to an episode, its side menu (auto,
-    // the backlog, the settings and their cancel, the skip confirmation) and
-    // back on the episode list, by touches against the stand-in.
-    TEST(ClientExecutable, WalksAStoryEpisodeFromTheMenusByTouches) {
-        auto dir = TempDir("client-story");
-        StandinProcess server(dir);
-        ASSERT_TRUE(server.started());
-        RunResult run = RunClient("--walk story --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
-                                  (dir / "data").string() + " --server " + server.url());
-        ASSERT_EQ(run.status, 0) << run.output;
-        EXPECT_NE(run.output.find("walk: read an episode and came back to its list"), std::string::npos) << run.output;
-        std::vector<std::string> screens;
-        for (const std::string& shot : Pictures(dir / "shots"))
-            if (shot.rfind("story-", 0) == 0) screens.push_back(shot.substr(9, shot.size() - 13));
-        size_t at = 0;
-        for (const char* want : {"story-menu", "story-chapters", "story-episodes", "story-viewer", "story-viewer-auto",
-                                 "story-viewer-log", "story-config", "story-skip", "story-episodes"}) {
-            while (at < screens.size() && screens[at] != want) ++at;
-            EXPECT_LT(at, screens.size()) << want << " missing, run:\n" << run.output;
-            ++at;
-        }
-        std::filesystem::remove_all(dir);
-    }
+    std::filesystem::remove_all(dir);
+}
 
-    // From home on: the first entry's news, the next character, the idle zoom
-    // and back, the profile and its copy dialog, the home team and its
-    // background choice, all by touches against the stand-in.
-    TEST(ClientExecutable, WalksTheHomeScreenAndItsPanelsByTouches) {
-        auto dir = TempDir("client-home-walk");
-        StandinProcess server(dir);
-        ASSERT_TRUE(server.started());
-        RunResult r = RunClient("--walk home --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
-                                (dir / "data").string() + " --server " + server.url());
-        ASSERT_EQ(r.status, 0) << r.output;
-        EXPECT_EQ(Pictures(dir / "shots"),
-                  (std::vector<std::string>{"01-splash.png", "02-title.png", "03-agreement.png", "04-prepare.png",
-                                            "05-home-news.png", "06-home.png", "07-home-next.png", "08-home-zoom.png",
-                                            "09-home-back.png", "10-profile.png", "11-profile-copy.png", "12-team.png",
-                                            "13-team-background.png", "14-team-back.png"}));
-        EXPECT_NE(r.output.find("お知らせはまだ作られていません。"), std::string::npos) << r.output;
-        EXPECT_NE(r.output.find("以下のIDをコピーしました。"), std::string::npos) << r.output;
-        std::filesystem::remove_all(dir);
+// From home through the story menus to an episode, its side menu (auto,
+// the backlog, the settings and their cancel, the skip confirmation) and
+// back on the episode list, by touches against the stand-in.
+TEST(ClientExecutable, WalksAStoryEpisodeFromTheMenusByTouches) {
+    auto dir = TempDir("client-story");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult run = RunClient("--walk story --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                              (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("walk: read an episode and came back to its list"), std::string::npos) << run.output;
+    std::vector<std::string> screens;
+    for (const std::string& shot : Pictures(dir / "shots"))
+        if (shot.rfind("story-", 0) == 0) screens.push_back(shot.substr(9, shot.size() - 13));
+    size_t at = 0;
+    for (const char* want : {"story-menu", "story-chapters", "story-episodes", "story-viewer", "story-viewer-auto",
+                             "story-viewer-log", "story-config", "story-skip", "story-episodes"}) {
+        while (at < screens.size() && screens[at] != want) ++at;
+        EXPECT_LT(at, screens.size()) << want << " missing, run:\n" << run.output;
+        ++at;
     }
+    std::filesystem::remove_all(dir);
+}
+
+// From home on: the first entry's news, the next character, the idle zoom
+// and back, the profile and its copy dialog, the home team and its
+// background choice, all by touches against the stand-in.
+TEST(ClientExecutable, WalksTheHomeScreenAndItsPanelsByTouches) {
+    auto dir = TempDir("client-home-walk");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult r = RunClient("--walk home --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                            (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(Pictures(dir / "shots"),
+              (std::vector<std::string>{"01-splash.png", "02-title.png", "03-agreement.png", "04-prepare.png",
+                                        "05-home-news.png", "06-home.png", "07-home-next.png", "08-home-zoom.png",
+                                        "09-home-back.png", "10-profile.png", "11-profile-copy.png", "12-team.png",
+                                        "13-team-background.png", "14-team-back.png"}));
+    EXPECT_NE(r.output.find("お知らせはまだ作られていません。"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("以下のIDをコピーしました。"), std::string::npos) << r.output;
+    std::filesystem::remove_all(dir);
+}
 #endif
 
-    TEST(ClientExecutable, HelpAndBadArguments) {
-        RunResult help = RunClient("--help");
-        EXPECT_EQ(help.status, 0);
-        EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
+TEST(ClientExecutable, HelpAndBadArguments) {
+    RunResult help = RunClient("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
 
-        struct Case {
-            const char* args;
-            const char* message;
-        };
-        const Case cases[] = {
-            {"--frames", "--frames needs a value"},       {"--frames ten", "non-negative whole number"},
-            {"--frames -3", "non-negative whole number"}, {"--server ftp://x", "http:// or https://"},
-            {"--nope", "unknown argument \"--nope\""},    {"--walk nowhere", "--walk knows only"},
-        };
-        for (const auto& c : cases) {
-            RunResult r = RunClient(c.args);
-            EXPECT_EQ(r.status, 2) << c.args;
-            EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << ": " << r.output;
-        }
-        RunResult badSettings = RunClient("--frames 1 --security-file /nonexistent/security.conf --data-dir " +
-                                          TempDir("client-bad").string());
-        EXPECT_EQ(badSettings.status, 1);
-        EXPECT_NE(badSettings.output.find("/nonexistent/security.conf"), std::string::npos) << badSettings.output;
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--frames", "--frames needs a value"},       {"--frames ten", "non-negative whole number"},
+        {"--frames -3", "non-negative whole number"}, {"--server ftp://x", "http:// or https://"},
+        {"--nope", "unknown argument \"--nope\""},    {"--walk nowhere", "--walk knows only"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = RunClient(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << ": " << r.output;
     }
+    RunResult badSettings =
+        RunClient("--frames 1 --security-file /nonexistent/security.conf --data-dir " + TempDir("client-bad").string());
+    EXPECT_EQ(badSettings.status, 1);
+    EXPECT_NE(badSettings.output.find("/nonexistent/security.conf"), std::string::npos) << badSettings.output;
+}
 
-    TEST(ClientCommandLine, ServerAddressLosesTrailingSlashes) {
-        CommandLine c = CommandLine::Parse({"--server", "http://127.0.0.1:9000//", "--window"});
-        EXPECT_EQ(c.serverUrl, "http://127.0.0.1:9000");
-        EXPECT_TRUE(c.window);
-        EXPECT_FALSE(c.headless);
-    }
+TEST(ClientCommandLine, ServerAddressLosesTrailingSlashes) {
+    CommandLine c = CommandLine::Parse({"--server", "http://127.0.0.1:9000//", "--window"});
+    EXPECT_EQ(c.serverUrl, "http://127.0.0.1:9000");
+    EXPECT_TRUE(c.window);
+    EXPECT_FALSE(c.headless);
+}
 
 }  // namespace
