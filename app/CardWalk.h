@@ -5,9 +5,13 @@
 // the cap the panel goes back by itself), the awakening tab, and the album
 // with its owned-only switch. One picture per screen when asked.
 
+#include <cstdint>
 #include <string>
 
-#include "app/TouchWalk.h"
+class Engine;
+class FrameOutput;
+class PixelBuffer;
+class SceneObject;
 
 class CardWalk {
 public:
@@ -17,17 +21,37 @@ public:
     };
     CardWalk(Engine& engine, FrameOutput& output, Options options);
 
-    void Step() { walk_.Step(); }
-    void OnScreenDrawn(const PixelBuffer& frame) { walk_.OnScreenDrawn(frame); }
+    void Step();
+    void OnScreenDrawn(const PixelBuffer& frame);
 
-    bool finished() const { return walk_.finished(); }
-    bool succeeded() const { return walk_.succeeded(); }
-    const std::string& failure() const { return walk_.failure(); }
+    bool finished() const { return finished_; }
+    bool succeeded() const { return succeeded_; }
+    const std::string& failure() const { return failure_; }
 
     // The card-page screen on top ("card-top", "card-enhance-result", ...),
     // or "" while switching.
     static std::string CurrentScreen();
 
 private:
-    TouchWalk walk_;
+    void Finish(bool ok, std::string failure);
+
+    Engine& engine_;
+    FrameOutput& output_;
+    Options options_;
+    bool opened_ = false;
+    int step_ = 0;
+    bool tapped_ = false;
+    std::string screen_;
+    double screenSince_ = 0;
+    int64_t settledFrames_ = 0;
+    int64_t lastTapFrame_ = -1000;
+    int64_t fingerUpFrame_ = -1;
+    float fingerX_ = 0, fingerY_ = 0;
+    int shotIndex_ = 0;
+    bool shotPending_ = false;
+    bool shotTaken_ = false;
+    std::string shotName_;
+    bool finished_ = false;
+    bool succeeded_ = false;
+    std::string failure_;
 };
