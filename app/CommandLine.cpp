@@ -34,6 +34,7 @@ const char* CommandLine::Usage() {
            "  --walk menus         the start-up walk, then the sidebar and the main menu: settings, questions, close\n"
            "  --walk chara         the start-up walk, then the chara screens: list, profile, gift, notices, grow board\n"
            "  --walk quest-select  the start-up walk, then the quest area map: drag, a spot's list, stamina recovery\n"
+           "  --walk story         the start-up walk, then a story episode from the menus: auto, log, settings, skip\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 
@@ -69,10 +70,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--walk") {
             c.walk = value("--walk");
             if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop" && c.walk != "cards" &&
-                c.walk != "home" && c.walk != "menus" && c.walk != "chara" && c.walk != "quest-select")
+                c.walk != "home" && c.walk != "menus" && c.walk != "chara" && c.walk != "quest-select" &&
+                c.walk != "story")
                 throw std::invalid_argument(
-                    "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\", \"home\", \"menus\", \"chara\" "
-                    "and \"quest-select\"");
+                    "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\", \"home\", \"menus\", \"chara\", "
+                    "\"quest-select\" and \"story\"");
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

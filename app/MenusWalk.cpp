@@ -23,32 +23,19 @@
 
 namespace {
 
-struct Move {
-    const char* screen;  // what must be on top
-    const char* tap;     // the object tapped there (its name, or the start of it); null: the end
-};
-
-const Move kMoves[] = {{"home", "BtnSidebarOpen"},
-                       {"home-sidebar", "BtnMenu"},
-                       {"menu", "BtnConfig"},
-                       {"config-sound", "TabPush"},
-                       {"config-push", "TabSystem"},
-                       {"config-system", "BtnClose"},
-                       {"menu", "BtnTitle"},
-                       {"title-question", "BtnCancel"},
-                       {"menu", "BtnDownload"},
-                       {"download-question", "BtnCancel"},
-                       {"menu", "BtnModalClose"},
-                       {"home-sidebar", "BtnSidebarClose"},
-                       {"home", nullptr}};
-
-SceneObject* FindActive(SceneObject* root, std::string_view prefix) {
-    if (root == nullptr || !root->activeInHierarchy()) return nullptr;
-    if (root->name().rfind(prefix, 0) == 0) return root;
-    for (SceneObject* child : root->children())
-        if (SceneObject* hit = FindActive(child, prefix)) return hit;
-    return nullptr;
-}
+const std::vector<TouchWalk::Move> kMoves = {{"home", "BtnSidebarOpen"},
+                                             {"home-sidebar", "BtnMenu"},
+                                             {"menu", "BtnConfig"},
+                                             {"config-sound", "TabPush"},
+                                             {"config-push", "TabSystem"},
+                                             {"config-system", "BtnClose"},
+                                             {"menu", "BtnTitle"},
+                                             {"title-question", "BtnCancel"},
+                                             {"menu", "BtnDownload"},
+                                             {"download-question", "BtnCancel"},
+                                             {"menu", "BtnModalClose"},
+                                             {"home-sidebar", "BtnSidebarClose"},
+                                             {"home", nullptr}};
 
 bool Settled() {
     AppMonoManager* app = AppMgrs::app();
@@ -63,9 +50,14 @@ bool Settled() {
 }  // namespace
 
 MenusWalk::MenusWalk(Engine& engine, FrameOutput& output, Options options)
-    : engine_(engine), output_(output), options_(std::move(options)) {
-    if (!options_.screenshotDir.empty()) std::filesystem::create_directories(options_.screenshotDir);
-}
+    : walk_(engine, output, options.screenshotDir, options.stallSeconds,
+            TouchWalk::Script{"menus",
+                              "went through the sidebar and the main menu",
+                              "menus walk",
+                              kMoves,
+                              CurrentScreen,
+                              Settled,
+                              {}}) {}
 
 std::string MenusWalk::CurrentScreen() {
     PageMonoManager* page = AppMgrs::page();
@@ -93,78 +85,4 @@ std::string MenusWalk::CurrentScreen() {
     auto* sidebar = scene ? dynamic_cast<SidebarController*>(scene->sidebarCtrl()) : nullptr;
     if (sidebar == nullptr || !sidebar->object()->activeSelf()) return "";
     return sidebar->isOpen() ? "home-sidebar" : "home";
-}
-
-void MenusWalk::Finish(bool ok, std::string failure) {
-    finished_ = true;
-    succeeded_ = ok;
-    failure_ = std::move(failure);
-    if (ok) std::printf("walk: went through the sidebar and the main menu\n");
-    else std::printf("walk: menus walk failed: %s\n", failure_.c_str());
-    std::fflush(stdout);
-    engine_.RequestQuit();
-}
-
-void MenusWalk::Step() {
-    if (finished_) return;
-    const int64_t frame = engine_.time().frameCount();
-    const double now = engine_.time().realtimeSinceStartup();
-    if (screenSince_ == 0) screenSince_ = now;
-    if (fingerUpFrame_ >= 0 && frame >= fingerUpFrame_) {
-        Input::instance().FingerUp(0, {fingerX_, fingerY_});
-        fingerUpFrame_ = -1;
-    }
-    const std::string screen = CurrentScreen();
-    if (screen != screen_ && !screen.empty()) {
-        std::printf("walk: on %s\n", screen.c_str());
-        std::fflush(stdout);
-        screen_ = screen;
-        screenSince_ = now;
-        shotTaken_ = false;
-        settledFrames_ = 0;
-    }
-    if (now - screenSince_ > options_.stallSeconds) {
-        Finish(false, "no progress on '" + screen_ + "' for " +
-                          std::to_string(static_cast<int>(options_.stallSeconds)) + " s");
-        return;
-    }
-    settledFrames_ = screen == screen_ && Settled() ? settledFrames_ + 1 : 0;
-    if (shotPending_ || fingerUpFrame_ >= 0 || settledFrames_ < 20) return;
-    if (!shotTaken_) {
-        shotTaken_ = true;
-        if (!options_.screenshotDir.empty()) {
-            char name[80];
-            std::snprintf(name, sizeof name, "menus-%02d-%s.png", ++shotIndex_, screen_.c_str());
-            shotName_ = name;
-            shotPending_ = true;
-            output_.RequestFrame();
-        }
-        return;
-    }
-    const int count = static_cast<int>(std::size(kMoves));
-    if (step_ + 1 < count && tapped_ && screen_ == kMoves[step_ + 1].screen) {
-        ++step_;
-        tapped_ = false;
-    }
-    if (step_ >= count || screen_ != kMoves[step_].screen) return;
-    if (kMoves[step_].tap == nullptr) {
-        Finish(true, "");
-        return;
-    }
-    // A press the screen ignored (a button not released yet) is tried again.
-    if (tapped_ && frame - lastTapFrame_ < 60) return;
-    SceneMonoManager* scene = AppMgrs::scene();
-    SceneObject* target = FindActive(scene ? scene->object() : nullptr, kMoves[step_].tap);
-    if (StartupWalk::FingerDownOn(target, fingerX_, fingerY_)) fingerUpFrame_ = frame + 2;
-    lastTapFrame_ = frame;
-    tapped_ = true;
-}
-
-void MenusWalk::OnScreenDrawn(const PixelBuffer& frame) {
-    if (!shotPending_) return;
-    shotPending_ = false;
-    const std::string path = (std::filesystem::path(options_.screenshotDir) / shotName_).string();
-    WriteScreenshot(frame, path);
-    std::printf("walk: screenshot %s\n", path.c_str());
-    std::fflush(stdout);
 }

@@ -5,13 +5,9 @@
 // cancelled), the menu closed by its own button and the sidebar folded
 // again. One picture per screen when asked.
 
-#include <cstdint>
 #include <string>
 
-class Engine;
-class FrameOutput;
-class PixelBuffer;
-class SceneObject;
+#include "app/TouchWalk.h"
 
 class MenusWalk {
 public:
@@ -21,36 +17,17 @@ public:
     };
     MenusWalk(Engine& engine, FrameOutput& output, Options options);
 
-    void Step();
-    void OnScreenDrawn(const PixelBuffer& frame);
+    void Step() { walk_.Step(); }
+    void OnScreenDrawn(const PixelBuffer& frame) { walk_.OnScreenDrawn(frame); }
 
-    bool finished() const { return finished_; }
-    bool succeeded() const { return succeeded_; }
-    const std::string& failure() const { return failure_; }
+    bool finished() const { return walk_.finished(); }
+    bool succeeded() const { return walk_.succeeded(); }
+    const std::string& failure() const { return walk_.failure(); }
 
     // The screen on top ("home", "menu", "config-sound", ...), or "" while
     // switching.
     static std::string CurrentScreen();
 
 private:
-    void Finish(bool ok, std::string failure);
-
-    Engine& engine_;
-    FrameOutput& output_;
-    Options options_;
-    int step_ = 0;
-    bool tapped_ = false;
-    std::string screen_;
-    double screenSince_ = 0;
-    int64_t settledFrames_ = 0;
-    int64_t lastTapFrame_ = -1000;
-    int64_t fingerUpFrame_ = -1;
-    float fingerX_ = 0, fingerY_ = 0;
-    int shotIndex_ = 0;
-    bool shotPending_ = false;
-    bool shotTaken_ = false;
-    std::string shotName_;
-    bool finished_ = false;
-    bool succeeded_ = false;
-    std::string failure_;
+    TouchWalk walk_;
 };

@@ -19,6 +19,7 @@
 #include "app/MenusWalk.h"
 #include "app/ShopWalk.h"
 #include "app/StartupWalk.h"
+#include "app/StoryWalk.h"
 #include "base/AppSecrets.h"
 #include "engine/platform/AppFile.h"
 #include "engine/platform/AppPaths.h"
@@ -133,7 +134,7 @@ int Run(const CommandLine& cmd) {
             engine, output,
             StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
                                  cmd.walk != "shop" && cmd.walk != "cards" && cmd.walk != "menus" &&
-                                     cmd.walk != "chara" && cmd.walk != "quest-select",
+                                     cmd.walk != "chara" && cmd.walk != "quest-select" && cmd.walk != "story",
                                  cmd.walk == "home"});
         engine.AddPhaseHandler(FramePhase::Update, "startup-walk", [&walk] { walk->Step(); });
     }
@@ -172,6 +173,13 @@ int Run(const CommandLine& cmd) {
             if (walk->finished() && walk->reachedHome()) questWalk->Step();
         });
     }
+    std::unique_ptr<StoryWalk> storyWalk;  // goes on from home
+    if (cmd.walk == "story") {
+        storyWalk = std::make_unique<StoryWalk>(engine, output, StoryWalk::Options{cmd.screenshotDir});
+        engine.AddPhaseHandler(FramePhase::Update, "story-walk", [&walk, &storyWalk] {
+            if (walk->finished() && walk->reachedHome()) storyWalk->Step();
+        });
+    }
     DialogEcho dialogs;
     engine.AddPhaseHandler(FramePhase::LateUpdate, "dialog-echo", [&dialogs] { dialogs.Step(); });
 
@@ -195,8 +203,8 @@ int Run(const CommandLine& cmd) {
         }
         output.SetDrawEveryFrame(true);
         engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { PumpWindowEvents(engine); });
-        output.onScreenDrawn = [&window, &walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk,
-                                &questWalk](const PixelBuffer& frame) {
+        output.onScreenDrawn = [&window, &walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk, &questWalk,
+                                &storyWalk](const PixelBuffer& frame) {
             window.Present(frame);
             if (walk) walk->OnScreenDrawn(frame);
             if (shopWalk) shopWalk->OnScreenDrawn(frame);
@@ -204,16 +212,18 @@ int Run(const CommandLine& cmd) {
             if (menusWalk) menusWalk->OnScreenDrawn(frame);
             if (charaWalk) charaWalk->OnScreenDrawn(frame);
             if (questWalk) questWalk->OnScreenDrawn(frame);
+            if (storyWalk) storyWalk->OnScreenDrawn(frame);
         };
     } else if (walk) {
-        output.onScreenDrawn = [&walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk,
-                                &questWalk](const PixelBuffer& frame) {
+        output.onScreenDrawn = [&walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk, &questWalk,
+                                &storyWalk](const PixelBuffer& frame) {
             walk->OnScreenDrawn(frame);
             if (shopWalk) shopWalk->OnScreenDrawn(frame);
             if (cardWalk) cardWalk->OnScreenDrawn(frame);
             if (menusWalk) menusWalk->OnScreenDrawn(frame);
             if (charaWalk) charaWalk->OnScreenDrawn(frame);
             if (questWalk) questWalk->OnScreenDrawn(frame);
+            if (storyWalk) storyWalk->OnScreenDrawn(frame);
         };
     }
 
@@ -262,6 +272,8 @@ int Run(const CommandLine& cmd) {
     else if (questWalk && !questWalk->succeeded())
         failure =
             "the quest-select walk did not finish" + (questWalk->failure().empty() ? "" : ": " + questWalk->failure());
+    else if (storyWalk && !storyWalk->succeeded())
+        failure = "the story walk did not finish" + (storyWalk->failure().empty() ? "" : ": " + storyWalk->failure());
     if (!failure.empty()) {
         std::fflush(stdout);
         std::fprintf(stderr, "client: start-up failed: %s\n", failure.c_str());

@@ -30,18 +30,118 @@ void BalloonPerformerBase::InitializeSettings() {
     }
     for (const Handle<CanvasGroup>& c : canvas)
         if (CanvasGroup* g = c.Get()) g->SetAlpha(0);
-    if (kind == BalloonType::Exclamation)
-        if (Transform* m0 = Part(0)) m0->SetLocalScale({0.8f, 0.8f, 0.8f});
+    Transform* m0 = Part(0);
+    Transform* m1 = Part(1);
+    Transform* m2 = Part(2);
+    Transform* back = background.Get() ? background.Get()->transform() : nullptr;
+    switch (kind) {
+        case BalloonType::Exclamation:
+            if (m0) m0->SetLocalScale({0.8f, 0.8f, 0.8f});
+            break;
+        case BalloonType::Question:
+            if (m0) m0->SetLocalRotationZ(0);
+            if (back) back->SetLocalRotationZ(0);
+            break;
+        case BalloonType::Hint:
+            if (m0) {
+                m0->SetLocalScale({1, 1, 1});
+                m0->SetLocalPosition({0, 0, 0});
+            }
+            break;
+        case BalloonType::Sweat_01:
+            if (m0) m0->SetLocalPosition({0, 10, 0});
+            break;
+        case BalloonType::Sweat_02:
+            if (m1) m1->SetLocalPosition({0, 6, 0});
+            if (m2) {
+                m2->SetLocalPosition({8, -15, 0});
+                m2->SetLocalRotationZ(-20);
+            }
+            break;
+        case BalloonType::MusicNote:
+            if (m0) m0->SetLocalScale({1, 1, 1});
+            if (m1) {
+                m1->SetLocalPosition({0, 0, 0});
+                m1->SetLocalScale({1, 1, 1});
+                m1->SetLocalRotationZ(0);
+            }
+            break;
+        case BalloonType::joy:
+            if (m1) m1->SetLocalScale({1, 1, 1});
+            break;
+        case BalloonType::Angry:
+            if (m0) {
+                m0->SetLocalPosition({0, 0, 0});
+                m0->SetLocalScale({1, 1, 1});
+            }
+            break;
+        case BalloonType::ExclamationQuestion:
+            if (m0) m0->SetLocalScale({1.3f, 1.3f, 1.3f});
+            break;
+        default: break;
+    }
 }
 
 void BalloonPerformerBase::SetFlip(TypeOfDirectuon d) {
     if (d != TypeOfDirectuon::Left && d != TypeOfDirectuon::Right) throw std::out_of_range("directuon");
     directuon = d;
-    if (SceneObject* b = background.Get())
-        b->transform()->SetLocalScale({d == TypeOfDirectuon::Right ? 1.0f : -1.0f, 1, 1});
-    if (kind == BalloonType::Exclamation)
-        if (Transform* m0 = Part(0)) m0->SetLocalRotationZ(Side(0, 55));
+    const bool right = d == TypeOfDirectuon::Right;
+    if (SceneObject* b = background.Get()) b->transform()->SetLocalScale({right ? 1.0f : -1.0f, 1, 1});
+    Transform* m0 = Part(0);
+    Transform* m1 = Part(1);
+    Transform* back = background.Get() ? background.Get()->transform() : nullptr;
+    switch (kind) {
+        case BalloonType::Exclamation:
+            if (m0) m0->SetLocalRotationZ(Side(0, 55));
+            break;
+        case BalloonType::Question:
+            if (m0) {
+                m0->object()->rect()->SetPivot({right ? 0.0f : 1.0f, 0});
+                m0->SetLocalPosition({Side(-20, 20), -30, 0});
+            }
+            if (m1) m1->SetLocalRotationZ(Side(-10, 10));
+            if (back) back->SetLocalPosition({Side(-60, 60), -60, 0});
+            break;
+        case BalloonType::Hint:
+            if (m1) m1->SetLocalRotationZ(Side(-15, 15));
+            break;
+        case BalloonType::Sweat_02:
+        case BalloonType::joy:
+            if (m0) m0->SetLocalScale({right ? 1.0f : -1.0f, 1, 1});
+            break;
+        case BalloonType::Disappoint:
+            if (m0) m0->SetLocalPosition({Side(0, -4), 14, 0});
+            break;
+        case BalloonType::MusicNote:
+            if (m0) {
+                m0->SetLocalRotationZ(Side(0, 35));
+                m0->SetLocalPosition({Side(0, -3), 0, 0});
+            }
+            break;
+        case BalloonType::ExclamationQuestion:
+            if (m0) m0->SetLocalRotationZ(Side(0, 35));
+            break;
+        default: break;
+    }
 }
+
+namespace {
+
+// When LoopPlay starts, from the start of the appear.
+float LoopStart(BalloonType kind) {
+    switch (kind) {
+        case BalloonType::Exclamation: return 0.9f;
+        case BalloonType::Hint: return 1.1f;
+        case BalloonType::Sweat_01: return 1.85f;
+        case BalloonType::Sweat_02: return 2.1f;
+        case BalloonType::Disappoint: return 2.5f;
+        case BalloonType::Shy: return 1.1f;
+        case BalloonType::MusicNote: return 1.2f;
+        default: return 0.6f;
+    }
+}
+
+}  // namespace
 
 void BalloonPerformerBase::Play() {
     CanvasGroup* g = group.Get();
@@ -50,14 +150,23 @@ void BalloonPerformerBase::Play() {
     mainSequence = Tweens::CreateSequence();
     Handle<BalloonPerformerBase> self(this);
     mainSequence->Append(GoFade(g, fadeIn)).Join(GoScale(g->transform(), scaleUp));
-    // The symbol enters with the balloon: its fade at once, its own motion
-    // after a short delay.
-    if (CanvasGroup* c0 = Fade(0)) mainSequence->Join(GoFade(c0, DoFade{1, 0.1f, 0, ::Ease::InQuart}));
-    if (Transform* m0 = Part(0)) mainSequence->Join(GoScale(m0, DoScale{1.05f, 0.8f, 0.1f, ::Ease::OutElastic}));
-    mainSequence->OnComplete([self] {
+    Transform* m0 = Part(0);
+    Transform* back = background.Get() ? background.Get()->transform() : nullptr;
+    if (kind == BalloonType::Question) {
+        if (CanvasGroup* c0 = Fade(0)) mainSequence->Insert(0, GoFade(c0, DoFade{1, 0.2f, 0, ::Ease::InQuart}));
+        if (m0) mainSequence->Insert(0, GoLocalRotateZ(m0, DoRotate{Side(15, -15), 0.6f, 0, ::Ease::InQuad}));
+        if (back) mainSequence->Insert(0, GoLocalRotateZ(back, DoRotate{Side(5, -5), 0.6f, 0, ::Ease::InQuad}));
+    } else {
+        // The symbol enters with the balloon: its fade at once, its own
+        // motion after a short delay.
+        if (CanvasGroup* c0 = Fade(0)) mainSequence->Insert(0, GoFade(c0, DoFade{1, 0.1f, 0, ::Ease::InQuart}));
+        if (m0) mainSequence->Insert(0, GoScale(m0, DoScale{1.05f, 0.8f, 0.1f, ::Ease::OutElastic}));
+    }
+    // LoopPlay starts where the kind's appear ends.
+    mainSequence->InsertCallback(LoopStart(kind), [self] {
         if (auto* b = self.Get()) b->LoopPlay();
     });
-    // Every kind but these two starts its slow balloon loop with the appear.
+    // Every kind but these starts its slow balloon loop with the appear.
     if (kind != BalloonType::Exclamation && kind != BalloonType::Hint && kind != BalloonType::Question) BalloonLoop();
 }
 
@@ -65,9 +174,59 @@ void BalloonPerformerBase::BalloonLoop() {
     CanvasGroup* g = group.Get();
     if (g == nullptr) return;
     if (balloonSequence) balloonSequence->Kill();
+    Transform* t = g->transform();
     balloonSequence = Tweens::CreateSequence();
-    balloonSequence->Append(GoLocalMoveY(g->transform(), DoPosition{-5, 0.4f, 0, ::Ease::OutQuart}))
-        .Append(GoLocalMoveY(g->transform(), DoPosition{0, 0.8f, 0, ::Ease::OutQuart}));
+    Sequence& s = *balloonSequence;
+    auto y = [&](float to, float d, ::Ease e) { s.Append(GoLocalMoveY(t, DoPosition{to, d, 0, e})); };
+    switch (kind) {
+        case BalloonType::Exclamation:
+            y(-5, 0.4f, ::Ease::OutQuart);
+            y(0, 0.8f, ::Ease::OutQuart);
+            break;
+        case BalloonType::Hint:
+            y(5, 0.5f, ::Ease::OutQuart);
+            y(-3, 0.5f, ::Ease::InCubic);
+            break;
+        case BalloonType::Sweat_01:
+            y(-10, 1.5f, ::Ease::InQuart);
+            s.AppendInterval(0.25f);
+            y(-15, 0.4f, ::Ease::OutQuart);
+            y(0, 0.2f, ::Ease::InBack);
+            break;
+        case BalloonType::Sweat_02: {
+            auto x = [&](float to, float d) { s.Append(GoLocalMoveX(t, DoPosition{to, d, 0, ::Ease::OutQuad})); };
+            x(Side(5, -5), 0.7f);
+            s.AppendInterval(0.1f);
+            x(0, 0.1f);
+            x(Side(5, -5), 0.7f);
+            s.AppendInterval(0.4f);
+            x(0, 0.1f);
+            break;
+        }
+        case BalloonType::Disappoint:
+            y(-7, 1, ::Ease::InOutCubic);
+            s.AppendInterval(0.5f);
+            y(-10, 1, ::Ease::InOutCubic);
+            y(0, 0.1f, ::Ease::InSine);
+            break;
+        case BalloonType::Shy:
+            y(6, 1, ::Ease::InOutSine);
+            y(0, 1, ::Ease::InOutSine);
+            break;
+        case BalloonType::MusicNote:
+            y(10, 0.6f, ::Ease::OutCubic);
+            y(0, 0.6f, ::Ease::InCubic);
+            break;
+        case BalloonType::joy:
+            y(5, 0.3f, ::Ease::InOutQuad);
+            y(0, 0.3f, ::Ease::InOutQuad);
+            break;
+        case BalloonType::Angry: s.Append(Tweens::DoShakePosition(t, 0.3f, 3, 10, 90, false, true)); break;
+        case BalloonType::ExclamationQuestion:
+            s.Append(Tweens::DoShakePosition(t, 0.6f, 3, 10, 90, false, true));
+            break;
+        default: break;  // the question has no balloon loop
+    }
     balloonSequence->SetLoops(-1);
 }
 
@@ -75,6 +234,16 @@ void BalloonPerformerBase::LoopPlay() {
     if (kind == BalloonType::Exclamation || kind == BalloonType::Hint) BalloonLoop();
     Transform* m0 = Part(0);
     if (m0 == nullptr) return;
+    Transform* back = background.Get() ? background.Get()->transform() : nullptr;
+    if (kind == BalloonType::Question && back != nullptr) {
+        mainSequence = Tweens::CreateSequence();
+        mainSequence->Append(GoLocalRotateZ(m0, DoRotate{Side(-20, 20), 1, 0, ::Ease::OutBounce}))
+            .Join(GoLocalRotateZ(back, DoRotate{Side(-5, 5), 1, 0, ::Ease::OutQuart}))
+            .Append(GoLocalRotateZ(m0, DoRotate{Side(15, -15), 0.6f, 0, ::Ease::InQuad}))
+            .Join(GoLocalRotateZ(back, DoRotate{Side(5, -5), 0.6f, 0, ::Ease::InQuad}));
+        mainSequence->SetLoops(-1);
+        return;
+    }
     mainSequence = Tweens::CreateSequence();
     mainSequence->Append(GoScale(m0, DoScale{0.8f, 0.4f, 0, ::Ease::OutCubic}))
         .Append(GoScale(m0, DoScale{1.05f, 0.8f, 0, ::Ease::OutElastic}));
@@ -216,6 +385,13 @@ SceneObject* BuildBalloon(SceneObject* parent) {
         p->main.push_back(Handle<SceneObject>(symbol));
         p->canvas.push_back(Handle<CanvasGroup>(symbol->AddComponent<CanvasGroup>()));
         CardViewKit::Label("Glyph", symbol, 0, 0, 90, 80, kArt[k].glyph, 48, kArt[k].color);
+        // Two small accent marks: the parts some kinds move on their own.
+        for (int part = 1; part <= 2; ++part) {
+            SceneObject* mark = CardViewKit::Box("Main" + std::to_string(part), g, part == 1 ? 36 : -36, 30, 14, 14);
+            p->main.push_back(Handle<SceneObject>(mark));
+            p->canvas.push_back(Handle<CanvasGroup>(mark->AddComponent<CanvasGroup>()));
+            CardViewKit::Panel("Mark", mark, 0, 0, 10, 10, kArt[k].color);
+        }
         o->SetActive(false);
         holder->balloons.push_back(Handle<BalloonPerformerBase>(p));
     }

@@ -246,8 +246,15 @@ Routine AdventureViewer::BgSet(ArgArray args) {
     Handle<GameImageView> shown(bg);
     bg->LoadImageName(Arg(args, 1), [reported, shown](bool ok) {
         *reported = true;
-        if (GameImageView* v = shown.Get(); v && ok && v->targetTexture.Get())
+        if (GameImageView* v = shown.Get(); v && ok && v->targetTexture.Get()) {
+            // A background covers its layer whatever the file's size.
+            RectLayout* r = v->targetTexture.Get()->object()->rect();
+            r->SetAnchorMin({0, 0});
+            r->SetAnchorMax({1, 1});
+            r->SetSizeDelta({0, 0});
+            r->SetAnchoredPosition({0, 0});
             v->targetTexture.Get()->object()->SetActive(true);
+        }
     });
     auto done = [reported] { return *reported; };
     while (!done()) co_await NextFrame{};
@@ -512,7 +519,14 @@ Routine AdventureViewer::ImageSet(ArgArray args) {
     if (view == nullptr || !StoryNames::CheckName("story image", Arg(args, 1))) co_return;
     view->object()->SetActive(true);
     auto reported = std::make_shared<bool>(false);
-    view->LoadImageName(Arg(args, 1), [reported](bool) { *reported = true; });
+    Handle<GameImageView> shown(view);
+    const Vector2 box = view->object()->rect()->sizeDelta();
+    view->LoadImageName(Arg(args, 1), [reported, shown, box](bool ok) {
+        *reported = true;
+        // The picture fits the image view's box.
+        if (GameImageView* v = shown.Get(); v && ok && v->targetTexture.Get())
+            v->targetTexture.Get()->object()->rect()->SetSizeDelta(box);
+    });
     auto done = [reported] { return *reported; };
     while (!done()) co_await NextFrame{};
 }

@@ -534,7 +534,9 @@ void AdventureViewer::OnClickMessageSkip() {
     ModalMonoManager* modal = AppMgrs::modal();
     if (modal == nullptr) return;
     Handle<AdventureViewer> self(this);
-    const std::string message = "<color=white>" + initSettings.name + "\n\n" + initSettings.summary + "</color>";
+    // The shared dialog draws on a light window, so the title and summary
+    // keep the dialog's own text colour (white would not be read there).
+    const std::string message = initSettings.name + "\n\n" + initSettings.summary;
     auto done = std::make_shared<ModalBtnOption>(
         "スキップ", DEFINE_APP::SE_ID::DONE,
         [self](const std::shared_ptr<ModalDisplayOption>&) {

@@ -111,8 +111,8 @@ AdventureViewer* AdventureViewer::Build(SceneObject* parent) {
         image->object()->SetActive(false);
     }
 
-    SceneObject* ui = Layer("CanvasUi", root);
-    v->uiTweenGroup = Handle<CanvasGroup>(ui->AddComponent<CanvasGroup>());
+    // The full-screen tap area lies under the interface, so the menu and
+    // the window's own buttons take their taps first.
     SceneObject* screen = Fill("BtnScreen", root);
     Image* hit = screen->AddComponent<Image>();
     hit->SetColor(Color{0, 0, 0, 0});
@@ -120,8 +120,8 @@ AdventureViewer* AdventureViewer::Build(SceneObject* parent) {
     auto* screenButton = screen->AddComponent<ButtonComponent>();
     screenButton->isAutoTweenScale = false;
     v->btnScreen = Handle<ButtonComponent>(screenButton);
-    // The interface draws above the full-screen tap area.
-    ui->transform()->SetParent(root->transform(), false);
+    SceneObject* ui = Layer("CanvasUi", root);
+    v->uiTweenGroup = Handle<CanvasGroup>(ui->AddComponent<CanvasGroup>());
 
     SceneObject* window = Box("ObjAdventureUi", ui, 0, -262, 1120, 210);
     v->objAdventureUi = Handle<SceneObject>(window);

@@ -236,13 +236,19 @@ void StoryBgAnimationView::Init(const std::vector<std::string>& paths) {
     auto make = [&](const std::string& path) {
         SceneObject* o = Box("StoryBgImageView", parent, 0, 0, 1400, 750);
         o->AddComponent<CanvasGroup>();
-        GameImageView* view = Picture("Picture", o, 0, 0, 1400, 750);
-        (void)view;
-        auto* loader = o->AddComponent<GameImageView>();
-        loader->targetTexture = o->children().front()->GetComponent<GameImageView>()->targetTexture;
-        if (StoryNames::CheckName("story picture", path)) loader->LoadImageName(path);
-        ResetImage(loader);
-        dataViewList.emplace_back(loader);
+        auto* raw = o->AddComponent<RawImage>();
+        raw->SetRaycastTarget(false);
+        auto* view = o->AddComponent<GameImageView>();
+        view->targetTexture = Handle<RawImage>(raw);
+        view->isLoadingHide = false;
+        Handle<GameImageView> shown(view);
+        // The picture covers the view whatever the file's size.
+        if (StoryNames::CheckName("story picture", path))
+            view->LoadImageName(path, [shown](bool ok) {
+                if (GameImageView* v = shown.Get(); v && ok) v->object()->rect()->SetSizeDelta({1400, 750});
+            });
+        ResetImage(view);
+        dataViewList.emplace_back(view);
     };
     for (const std::string& p : paths) make(p);
     // One picture takes turns with a copy of itself.

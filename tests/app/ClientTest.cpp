@@ -273,6 +273,30 @@ TEST(ClientExecutable, WalksTheSidebarAndTheMainMenuByTouches) {
     std::filesystem::remove_all(dir);
 }
 
+// From home through the story menus to an episode, its side menu (auto,
+// the backlog, the settings and their cancel, the skip confirmation) and
+// back on the episode list, by touches against the stand-in.
+TEST(ClientExecutable, WalksAStoryEpisodeFromTheMenusByTouches) {
+    auto dir = TempDir("client-story");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult run = RunClient("--walk story --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                              (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("walk: read an episode and came back to its list"), std::string::npos) << run.output;
+    std::vector<std::string> screens;
+    for (const std::string& shot : Pictures(dir / "shots"))
+        if (shot.rfind("story-", 0) == 0) screens.push_back(shot.substr(9, shot.size() - 13));
+    size_t at = 0;
+    for (const char* want : {"story-menu", "story-chapters", "story-episodes", "story-viewer", "story-viewer-auto",
+                             "story-viewer-log", "story-config", "story-skip", "story-episodes"}) {
+        while (at < screens.size() && screens[at] != want) ++at;
+        EXPECT_LT(at, screens.size()) << want << " missing, run:\n" << run.output;
+        ++at;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // From home on: the first entry's news, the next character, the idle zoom
 // and back, the profile and its copy dialog, the home team and its
 // background choice, all by touches against the stand-in.

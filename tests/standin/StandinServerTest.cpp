@@ -277,7 +277,9 @@ TEST_F(StandinServerTest, ResourceListSizesAndMd5ValuesMatchTheServedFiles) {
         EXPECT_EQ(TextAt(row, "md5_value"), Md5Of(plain)) << name;
         EXPECT_EQ(IntAt(row, "file_size_encrypt"), static_cast<int64_t>(r->body.size())) << name;
         EXPECT_EQ(TextAt(row, "md5_value_encrypt"), Md5Of(r->body)) << name;
-        bool aes = name.rfind("image/", 0) == 0 || name.rfind("asset/android/", 0) == 0;
+        bool aes = false;
+        for (const char* dir : {"image/", "asset/android/", "music_json/", "music_clip/", "text/"})
+            aes = aes || name.rfind(dir, 0) == 0;
         if (aes) {
             EXPECT_EQ(Decrypt(r->body).substr(0, plain.size()), plain) << name;
         } else {

@@ -442,3 +442,52 @@ TEST_F(AdventureViewerTest, SettingsReadTheStoreAndCancelRestoresLiveVolumes) {
 }
 
 }  // namespace
+
+namespace {
+
+class BalloonKindsTest : public ::testing::Test {
+protected:
+    Engine engine;
+    TweenManager tweens{engine};
+    SceneObject* root = nullptr;
+    AdventureBalloonPerformer* holder = nullptr;
+    void SetUp() override {
+        AdventureBalloonPerformer::RegisterTemplate(engine.templates());
+        root = SceneObject::CreateRect("Root");
+        root->AddComponent<Canvas>();
+        holder = engine.templates()
+                     .Instantiate(AdventureBalloonPerformer::kTemplatePath, root)
+                     ->GetComponent<AdventureBalloonPerformer>();
+        ASSERT_NE(holder, nullptr);
+    }
+    void TearDown() override {
+        root->Destroy();
+        engine.StepFrames(1, 1.0 / 60);
+    }
+    BalloonPerformerBase* Kind(int k) { return holder->balloons[static_cast<size_t>(k)].Get(); }
+};
+
+TEST_F(BalloonKindsTest, QuestionFacesRightAndTilts) {
+    holder->Initialized(1, TypeOfDirectuon::Right);
+    BalloonPerformerBase* q = Kind(1);
+    Transform* m0 = q->main[0].Get()->transform();
+    EXPECT_EQ(q->main[0].Get()->rect()->pivot().x, 0.0f);
+    EXPECT_FLOAT_EQ(m0->localPosition().x, -20);
+    EXPECT_FLOAT_EQ(m0->localPosition().y, -30);
+    engine.StepFrames(36, 1.0 / 60);  // 0.6 s
+    EXPECT_NEAR(m0->localRotationZ(), 15, 0.5f);
+}
+
+TEST_F(BalloonKindsTest, LeftMirrorsTheBackingAndSomeSymbols) {
+    for (int k = 0; k < AdventureBalloonParam::kKinds; ++k) {
+        holder->Initialized(k, TypeOfDirectuon::Left);
+        BalloonPerformerBase* b = Kind(k);
+        EXPECT_EQ(b->background.Get()->transform()->localScale().x, -1) << k;
+        const bool mirrored = k == 4 || k == 8;  // Sweat_02 and joy
+        EXPECT_EQ(b->main[0].Get()->transform()->localScale().x < 0, mirrored) << k;
+        holder->StopFade(0);
+    }
+    EXPECT_THROW(Kind(0)->SetFlip(static_cast<TypeOfDirectuon>(5)), std::out_of_range);
+}
+
+}  // namespace

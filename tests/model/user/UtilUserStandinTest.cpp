@@ -102,7 +102,7 @@ TEST_F(UtilUserStandinTest, WholeAnswerMergesIntoEveryTable) {
     EXPECT_EQ(pack.quest().size(), 3u);
     EXPECT_EQ(pack.questTreasure().size(), 1u);
     EXPECT_EQ(pack.homeBg().size(), 1u);
-    EXPECT_EQ(pack.storyMain().size(), 1u);
+    EXPECT_EQ(pack.storyMain().size(), 3u);  // one episode of each read state
     EXPECT_TRUE(pack.room().item().empty());
 
     // The same answer again, now as a partial block: counts stay.

@@ -1,0 +1,127 @@
+#include "app/TouchWalk.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+#include "app/StartupWalk.h"
+#include "engine/core/SceneObject.h"
+#include "engine/frame/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/FrameOutput.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/core/AppMonoManager.h"
+#include "frame/core/SceneMonoManager.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "net/access/AccessMonoManager.h"
+
+TouchWalk::TouchWalk(Engine& engine, FrameOutput& output, std::string screenshotDir, double stallSeconds, Script script)
+    : engine_(engine),
+      output_(output),
+      screenshotDir_(std::move(screenshotDir)),
+      stallSeconds_(stallSeconds),
+      script_(std::move(script)) {
+    if (!screenshotDir_.empty()) std::filesystem::create_directories(screenshotDir_);
+    if (!script_.settled) script_.settled = Settled;
+}
+
+SceneObject* TouchWalk::FindActive(SceneObject* root, std::string_view prefix) {
+    if (root == nullptr || !root->activeInHierarchy()) return nullptr;
+    if (root->name().rfind(prefix, 0) == 0) return root;
+    for (SceneObject* child : root->children())
+        if (SceneObject* hit = FindActive(child, prefix)) return hit;
+    return nullptr;
+}
+
+SceneObject* TouchWalk::FindTarget(std::string_view prefix) {
+    SceneMonoManager* scene = AppMgrs::scene();
+    if (SceneObject* hit = FindActive(scene ? scene->object() : nullptr, prefix)) return hit;
+    ModalMonoManager* modals = AppMgrs::modal();
+    ModalController* top = modals ? modals->topModal() : nullptr;
+    return top ? FindActive(top->object(), prefix) : nullptr;
+}
+
+bool TouchWalk::Settled() {
+    AppMonoManager* app = AppMgrs::app();
+    if (app == nullptr || app->isSceneSwitching()) return false;
+    AccessMonoManager* queue = AppMgrs::access();
+    return !(queue && queue->isProcess()) && !app->IsProcess(false, true, true);
+}
+
+void TouchWalk::Finish(bool ok, std::string failure) {
+    finished_ = true;
+    succeeded_ = ok;
+    failure_ = std::move(failure);
+    if (ok) std::printf("walk: %s\n", script_.successLine.c_str());
+    else std::printf("walk: %s failed: %s\n", script_.name.c_str(), failure_.c_str());
+    std::fflush(stdout);
+    engine_.RequestQuit();
+}
+
+void TouchWalk::Step() {
+    if (finished_) return;
+    const int64_t frame = engine_.time().frameCount();
+    const double now = engine_.time().realtimeSinceStartup();
+    if (screenSince_ < 0) screenSince_ = now;
+    if (fingerUpFrame_ >= 0 && frame >= fingerUpFrame_) {
+        Input::instance().FingerUp(0, {fingerX_, fingerY_});
+        fingerUpFrame_ = -1;
+    }
+    if (!opened_) {
+        opened_ = true;
+        if (script_.open) {
+            script_.open();
+            return;
+        }
+    }
+    const std::string screen = script_.screen ? script_.screen() : "";
+    if (screen != screen_ && !screen.empty()) {
+        std::printf("walk: on %s\n", screen.c_str());
+        std::fflush(stdout);
+        screen_ = screen;
+        screenSince_ = now;
+        shotTaken_ = false;
+        settledFrames_ = 0;
+    }
+    if (now - screenSince_ > stallSeconds_) {
+        Finish(false, "no progress on '" + screen_ + "' for " + std::to_string(static_cast<int>(stallSeconds_)) + " s");
+        return;
+    }
+    settledFrames_ = screen == screen_ && script_.settled() ? settledFrames_ + 1 : 0;
+    if (shotPending_ || fingerUpFrame_ >= 0 || settledFrames_ < 20) return;
+    if (!shotTaken_) {
+        shotTaken_ = true;
+        if (!screenshotDir_.empty()) {
+            char index[8];
+            std::snprintf(index, sizeof index, "%02d", ++shotIndex_);
+            shotName_ = script_.shotPrefix + "-" + index + "-" + screen_ + ".png";
+            shotPending_ = true;
+            output_.RequestFrame();
+        }
+        return;
+    }
+    const std::vector<Move>& moves = script_.moves;
+    if (step_ + 1 < moves.size() && tapped_ && screen_ == moves[step_ + 1].screen) {
+        ++step_;
+        tapped_ = false;
+    }
+    if (step_ >= moves.size() || screen_ != moves[step_].screen) return;
+    if (moves[step_].tap == nullptr) {
+        Finish(true, "");
+        return;
+    }
+    // A press the screen ignored (a button not released yet) is tried again.
+    if (tapped_ && frame - lastTapFrame_ < 60) return;
+    if (StartupWalk::FingerDownOn(FindTarget(moves[step_].tap), fingerX_, fingerY_)) fingerUpFrame_ = frame + 2;
+    lastTapFrame_ = frame;
+    tapped_ = true;
+}
+
+void TouchWalk::OnScreenDrawn(const PixelBuffer& frame) {
+    if (!shotPending_) return;
+    shotPending_ = false;
+    const std::string path = (std::filesystem::path(screenshotDir_) / shotName_).string();
+    WriteScreenshot(frame, path);
+    std::printf("walk: screenshot %s\n", path.c_str());
+    std::fflush(stdout);
+}
