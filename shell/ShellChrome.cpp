@@ -8,7 +8,9 @@
 #include "shell/home/HomeTopPanel.h"
 #include "shell/home/HomeViews.h"
 #include "shell/profile/ProfilePanels.h"
+#include "shell/explain/ExplainModal.h"
 #include "shell/menu/MenuModal.h"
+#include "shell/notice/NoticeViews.h"
 #include "shell/settings/ConfigModal.h"
 #include "shell/sidebar/SidebarController.h"
 #include "net/badge/BadgeManager.h"
@@ -23,6 +25,8 @@ void Install() {
     RegisterSidebarTemplate();
     MenuModalController::RegisterTemplate();
     ConfigModalController::RegisterTemplate();
+    NoticeViews::Register();
+    ExplainModalController::RegisterTemplates();
     HomeViews::Register();
     RegisterProfileTemplates();
     UserRankUpModalViews::Register();
