@@ -9,6 +9,7 @@
 #include "shell/home/HomeViews.h"
 #include "shell/profile/ProfilePanels.h"
 #include "shell/explain/ExplainModal.h"
+#include "shell/help/HelpPanels.h"
 #include "shell/menu/MenuModal.h"
 #include "shell/notice/NoticeViews.h"
 #include "shell/settings/ConfigModal.h"
@@ -27,6 +28,7 @@ void Install() {
     ConfigModalController::RegisterTemplate();
     NoticeViews::Register();
     ExplainModalController::RegisterTemplates();
+    HelpViews::Register();
     HomeViews::Register();
     RegisterProfileTemplates();
     UserRankUpModalViews::Register();
