@@ -17,6 +17,7 @@
 #include "frame/modal/ModalWidgets.h"
 #include "frame/nav/PageMonoManager.h"
 #include "net/access/AccessMonoManager.h"
+#include "shell/help/HelpPanels.h"
 #include "shell/menu/MenuModal.h"
 #include "shell/settings/ConfigModal.h"
 #include "shell/sidebar/SidebarController.h"
@@ -35,6 +36,14 @@ const std::vector<TouchWalk::Move> kMoves = {{"home", "BtnSidebarOpen"},
                                              {"download-question", "BtnCancel"},
                                              {"menu", "BtnModalClose"},
                                              {"home-sidebar", "BtnSidebarClose"},
+                                             {"home", "BtnSidebarOpen"},
+                                             {"home-sidebar", "BtnMenu"},
+                                             {"menu", "BtnHelp"},
+                                             {"help-top", "HelpCategoryDataView"},
+                                             {"help-category", "HelpCategoryDataView"},
+                                             {"help-detail", "BtnClose"},
+                                             {"help-category", "BtnBack"},
+                                             {"help-top", "BtnBack"},
                                              {"home", nullptr}};
 
 bool Settled() {
@@ -61,11 +70,19 @@ MenusWalk::MenusWalk(Engine& engine, FrameOutput& output, Options options)
 
 std::string MenusWalk::CurrentScreen() {
     PageMonoManager* page = AppMgrs::page();
-    if (page == nullptr || page->currentPanelId() != DEFINE_APP::PANEL_ID::HOME_TOP) return "";
+    if (page == nullptr) return "";
     ModalMonoManager* modals = AppMgrs::modal();
     ModalController* top = modals ? modals->topModal() : nullptr;
+    if (top != nullptr && (top->baseStatus != BASE_STATUS::DID_APPEAR || top->isDoingAnimation())) return "";
+    switch (page->currentPanelId()) {
+        case DEFINE_APP::PANEL_ID::MENU_HELP_TOP: return top == nullptr ? "help-top" : "";
+        case DEFINE_APP::PANEL_ID::MENU_HELP_SUB:
+            if (top == nullptr) return "help-category";
+            return dynamic_cast<HelpDetailModalController*>(top) ? "help-detail" : "";
+        case DEFINE_APP::PANEL_ID::HOME_TOP: break;
+        default: return "";
+    }
     if (top != nullptr) {
-        if (top->baseStatus != BASE_STATUS::DID_APPEAR || top->isDoingAnimation()) return "";
         if (dynamic_cast<MenuModalController*>(top)) return "menu";
         if (auto* config = dynamic_cast<ConfigModalController*>(top)) {
             switch (config->nowTab) {

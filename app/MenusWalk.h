@@ -3,7 +3,8 @@
 // injected touches: the sidebar unfolded, the main menu, the settings on each
 // of its three tabs, the back-to-title and bulk-download questions (both
 // cancelled), the menu closed by its own button and the sidebar folded
-// again. One picture per screen when asked.
+// again; then the help from the menu: the categories, one category, an
+// entry, and back home. One picture per screen when asked.
 
 #include <string>
 

@@ -67,6 +67,7 @@
 #include "frame/core/AppMgrs.h"
 #include "frame/core/ITutorial.h"
 #include "shell/ShellChrome.h"
+#include "shell/explain/ShellNavigationHost.h"
 #include "shell/ShellServices.h"
 #include "shell/startup/StartupPages.h"
 #include "story/player/AdventureTopPanel.h"
@@ -254,6 +255,8 @@ void WireSubsystems() {
     frame.frontPanelLookup = FrontMasterTables::FindPanelRow;            // panels read their "m_front_panel" rows
     frame.frontTransitionLookup = FrontMasterTables::FindTransitionRow;  // banners and links by transition id
     frame.ownUserId = OwnUserId;
+    static ShellNavigationHost navigation;  // the frame's navigation plus the panel explanations
+    frame.navigation = &navigation;
     // a panel's status error: the request layer's close-only dialog, then the panel's error view
     frame.statusErrorDialog = [](const std::shared_ptr<ServerAccess>& access, std::function<void()> afterClose) {
         Access::ErrorModalTypeCancel(

@@ -8,7 +8,10 @@
 #include "shell/home/HomeTopPanel.h"
 #include "shell/home/HomeViews.h"
 #include "shell/profile/ProfilePanels.h"
+#include "shell/explain/ExplainModal.h"
+#include "shell/help/HelpPanels.h"
 #include "shell/menu/MenuModal.h"
+#include "shell/notice/NoticeViews.h"
 #include "shell/settings/ConfigModal.h"
 #include "shell/sidebar/SidebarController.h"
 #include "net/badge/BadgeManager.h"
@@ -23,6 +26,9 @@ void Install() {
     RegisterSidebarTemplate();
     MenuModalController::RegisterTemplate();
     ConfigModalController::RegisterTemplate();
+    NoticeViews::Register();
+    ExplainModalController::RegisterTemplates();
+    HelpViews::Register();
     HomeViews::Register();
     RegisterProfileTemplates();
     UserRankUpModalViews::Register();

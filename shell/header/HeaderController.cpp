@@ -31,12 +31,13 @@ bool IsHomePage() {
     return page != nullptr && page->currentPageId() == DEFINE_APP::PAGE_ID::HOME;
 }
 
-// The footer and the sidebar are hidden before the profile opens; the
-// sidebar has no controller yet, so only the footer is asked.
+// The footer and the sidebar are hidden before the profile opens.
 void HideFooter() {
     SceneMonoManager* scene = AppMgrs::scene();
     if (IFooterController* footer = scene != nullptr ? scene->footerCtrl() : nullptr)
         footer->SetFotterActive(false, {});
+    if (ISidebarController* sidebar = scene != nullptr ? scene->sidebarCtrl() : nullptr)
+        sidebar->SetSidebarActive(false, {});
 }
 
 constexpr float kShowSeconds = 0.25f;

@@ -421,7 +421,8 @@ void HomeTopPanelController::SetChrome(bool active) {
     if (IFooterController* f = Footer()) f->SetFotterActive(active, {});
     if (SceneMonoManager* scene = AppMgrs::scene())
         if (IHeaderController* h = scene->headerCtrl()) h->SetHeaderActive(active, {});
-    // The sidebar comes with the menus; there is none to hide yet.
+    if (SceneMonoManager* scene = AppMgrs::scene())
+        if (ISidebarController* s = scene->sidebarCtrl()) s->SetSidebarActive(active, {});
 }
 
 void HomeTopPanelController::OnZoomIn() {

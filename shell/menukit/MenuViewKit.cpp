@@ -16,7 +16,9 @@ SceneObject* ModalFrame(ModalController& ctrl, SceneObject* root, float width, f
     DrawnParts::Panel("TitleBar", window, 0, height / 2 - 36, width, 72, Color(0.3f, 0.27f, 0.45f, 1));
     ModalLabel* label =
         DrawnParts::Label("TxtTitle", window, 0, height / 2 - 36, width - 40, 64, 30, Color(1, 1, 1, 1));
-    label->SetText(title);
+    // Without a title of its own the modal shows the option's.
+    if (title.empty()) ctrl.txtTitle = label;
+    else label->SetText(title);
     if (closeButton)
         ctrl.BtnCompTable[BTN_TYPE::CANCEL] = {
             DrawnParts::Button("BtnClose", window, 0, -height / 2 - 46, 260, 64, Color(0.45f, 0.47f, 0.52f, 1))};

@@ -10,7 +10,8 @@ class SceneObject;
 
 namespace MenuViewKit {
 // Adds the animator, the curtain and the window to `root` (a modal canvas);
-// with `closeButton`, a close button under the window bound to CANCEL.
+// with `closeButton`, a close button under the window bound to CANCEL. An
+// empty title shows the option's "title".
 // Answers the window.
 SceneObject* ModalFrame(ModalController& ctrl, SceneObject* root, float width, float height, const std::string& title,
                         bool closeButton = true);

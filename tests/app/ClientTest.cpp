@@ -254,7 +254,8 @@ TEST(ClientExecutable, WalksTheCharaScreensByTouches) {
 
 // From home through the sidebar and the main menu by touches: the sidebar
 // unfolds, the menu opens, the settings show each tab over it, both
-// questions are asked and cancelled, and everything folds away again.
+// questions are asked and cancelled, everything folds away again, and the
+// help is read from the menu down to one entry and back home.
 TEST(ClientExecutable, WalksTheSidebarAndTheMainMenuByTouches) {
     auto dir = TempDir("client-menus");
     StandinProcess server(dir);
@@ -266,9 +267,12 @@ TEST(ClientExecutable, WalksTheSidebarAndTheMainMenuByTouches) {
     std::vector<std::string> screens;
     for (const std::string& shot : Pictures(dir / "shots"))
         if (shot.rfind("menus-", 0) == 0) screens.push_back(shot.substr(9, shot.size() - 13));
-    EXPECT_EQ(screens, (std::vector<std::string>{"home", "home-sidebar", "menu", "config-sound", "config-push",
-                                                 "config-system", "menu", "title-question", "menu", "download-question",
-                                                 "menu", "home-sidebar", "home"}))
+    EXPECT_EQ(screens,
+              (std::vector<std::string>{
+                  "home",          "home-sidebar",   "menu", "config-sound",      "config-push",   "config-system",
+                  "menu",          "title-question", "menu", "download-question", "menu",          "home-sidebar",
+                  "home",          "home-sidebar",   "menu", "help-top",          "help-category", "help-detail",
+                  "help-category", "help-top",       "home"}))
         << run.output;
     std::filesystem::remove_all(dir);
 }

@@ -5,7 +5,12 @@
 
 #include "data/kvs/AppKvsLocal.h"
 #include "data/kvs/AppKvsOption.h"
+#include "engine/core/SceneObject.h"
+#include "engine/template/TemplateRegistry.h"
+#include "engine/ui/Controls.h"
 #include "shell/settings/ConfigModal.h"
+#include "shell/settings/SoundVolumeSlider.h"
+#include "ui/basic/ButtonComponent.h"
 #include "tests/frame/core/FrameTestSupport.h"
 
 namespace {
@@ -58,6 +63,53 @@ TEST_F(SettingsTest, RowsOfferTheirChoiceTexts) {
               (std::vector<std::string>{"1日1回みる", "ON", "OFF"}));
     EXPECT_EQ(ConfigChoices::Texts(OPTION_TYPE::QUEST_SPEED), (std::vector<std::string>{"通常", "倍速", "3倍速"}));
     EXPECT_EQ(ConfigChoices::Texts(OPTION_TYPE::LOW_SPEC_MODE), (std::vector<std::string>{"ON", "OFF"}));
+}
+
+}  // namespace
+
+namespace {
+
+class ConfigModalTest : public frame_test::FrameTest {
+protected:
+    ConfigModalController* Open() {
+        ConfigModalController::RegisterTemplate();
+        SceneObject* o = engine_->templates().Instantiate(ConfigModalDisplayOption::kPrefabPath, nullptr);
+        auto* modal = o->GetComponent<ConfigModalController>();
+        modal->prefabDispOpt = ConfigModalDisplayOption::Make();
+        modal->ViewActionWillAppear();
+        return modal;
+    }
+};
+
+TEST_F(ConfigModalTest, TabsShowTheirPageAndResetPutsTheTabsDefaultsBack) {
+    AppKvsOption& o = AppKvsOption::instance();
+    o.setBgmVolume(0.9f);
+    o.setIsSeMute(true);
+    o.setIsNoticeStamina(false);
+    ConfigModalController* modal = Open();
+    EXPECT_EQ(modal->noticeStaminaToggle.Get()->selectedIndex(), 1);
+    EXPECT_EQ(modal->skillToggle.Get()->selectedIndex(), 1);
+    EXPECT_TRUE(modal->seSlider.Get()->isMute());
+
+    modal->OnDefault();  // the sound tab
+    EXPECT_FLOAT_EQ(o.bgmVolume(), 0.5f);
+    EXPECT_FALSE(o.isSeMute());
+    EXPECT_FALSE(modal->seSlider.Get()->isMute());
+
+    modal->OnClickTab(ConfigModalController::TAB::PUSH);
+    EXPECT_TRUE(modal->pushObj.Get()->activeSelf());
+    EXPECT_FALSE(modal->soundObj.Get()->activeSelf());
+    modal->OnDefault();
+    EXPECT_TRUE(o.isNoticeStamina());
+    EXPECT_EQ(modal->noticeStaminaToggle.Get()->selectedIndex(), 0);
+
+    modal->OnClickTab(ConfigModalController::TAB::SYSTEM);
+    EXPECT_FALSE(modal->btnDefault.Get()->object()->activeSelf());
+    // A choice is stored at once and only one toggle of the row stays on.
+    modal->questToggle.Get()->toggle[2].Get()->SetIsOn(true);
+    EXPECT_FLOAT_EQ(o.questSpeed(), 3);
+    EXPECT_EQ(modal->questToggle.Get()->selectedIndex(), 2);
+    EXPECT_FALSE(modal->questToggle.Get()->toggle[0].Get()->isOn());
 }
 
 }  // namespace
