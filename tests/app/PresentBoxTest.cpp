@@ -8,6 +8,8 @@
 #include <string>
 
 #include "events/present/PresentBox.h"
+#include "frame/nav/AppDisplayOptions.h"
+#include "frame/nav/PageMonoManager.h"
 #include "model/user/UserDataPack.h"
 #include "net/badge/BadgeManager.h"
 #include "shell/ShellServices.h"
@@ -21,6 +23,14 @@ protected:
     // Opened as the home screen's present button opens it: through the
     // shell's reward screens, which the wiring fills with the real box.
     PresentBoxModalController* OpenBox() {
+        // Over a quiet page: the start page beneath would take the box's
+        // touches as taps that hurry it on to the title.
+        AppMgrs::page()->Next(AppDisplayOptions::GetPageDisplayOption(DEFINE_APP::PAGE_ID::MISSION, std::nullopt),
+                              false);
+        EXPECT_TRUE(RunUntil([] {
+            return AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::MISSION_TOP &&
+                   !AppMgrs::page()->isNavigating() && !AppMgrs::access()->isAccessProcess();
+        }));
         ShellServices::Get().rewards->ShowPresentBox();
         PresentBoxModalController* box = Top<PresentBoxModalController>();
         EXPECT_NE(box, nullptr);

@@ -223,6 +223,9 @@ int StandinServer::Start() {
     stopping_ = false;
     http_ = std::make_unique<httplib::Server>();
     http_->set_keep_alive_timeout(2);
+    // Small answers on a kept-alive connection would otherwise wait for the
+    // peer's delayed acknowledgement (tens of milliseconds each).
+    http_->set_tcp_nodelay(true);
     http_->set_read_timeout(10);
     Routes();
     // The library's default also sets SO_REUSEPORT, which lets a second
