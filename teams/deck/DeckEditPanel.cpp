@@ -90,10 +90,7 @@ void DeckEditPanelController::ViewActionPrep() {
     queue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
 }
 
-void DeckEditPanelController::ShowTeams() {
-    BuildList();
-    StartWaits();
-}
+void DeckEditPanelController::ShowTeams() { BuildList(); }
 
 void DeckEditPanelController::BuildList() {
     const bool tutorial = ITutorialState::IsTutorialRunning();
@@ -152,6 +149,7 @@ void DeckEditPanelController::BuildList() {
         b->BtnInit([self] {
             if (auto* c = self.Get()) c->OnDeckNameChange();
         });
+    StartWaits();
     // The first centring reports on a later frame; until then the first
     // team centred is shown from here.
     if (m >= 1 && m <= static_cast<int32_t>(deckDataViewList.size()))
@@ -206,11 +204,18 @@ void DeckEditPanelController::StartConfirmWait() {
 
 void DeckEditPanelController::StartWaits() {
     StartConfirmWait();
+    // The lending wait holds the button on until the first edited frame.
+    if (ButtonComponent* b = btnChangeLending.Get()) b->SetEnabled(true);
     lendingWait_ = true;
 }
 
+void DeckEditPanelController::AfterAnswer(std::function<void()> then) { afterAnswer_.push_back(std::move(then)); }
+
 void DeckEditPanelController::OnUpdate() {
     PanelController::OnUpdate();
+    // Views set up again from an answer load their pictures from here, once
+    // the answer's request has left its line.
+    for (auto pending = std::move(afterAnswer_); auto& then : pending) then();
     if (!confirmWait_ && !lendingWait_) return;
     if (!IsEdited()) return;
     if (confirmWait_) {
@@ -276,15 +281,19 @@ void DeckEditPanelController::OnConfirm() {
         if (c == nullptr) return;
         AppKvsUser::instance().setMainDeckId(c->editDeckId);
         const bool tutorial = ITutorialState::IsTutorialRunning();
-        if (tutorial) c->SetUpViews(false, 0);
-        else c->SetUpViews(c->isEventEffect, c->eventId);
-        OneButton("チーム編成", kSavedMessage, [tutorial] {
-            if (tutorial) AppMgrs::tutorial().NextPage();
+        c->AfterAnswer([self, tutorial] {
+            DeckEditPanelController* p = self.Get();
+            if (p == nullptr) return;
+            if (tutorial) p->SetUpViews(false, 0);
+            else p->SetUpViews(p->isEventEffect, p->eventId);
+            OneButton("チーム編成", kSavedMessage, [tutorial] {
+                if (tutorial) AppMgrs::tutorial().NextPage();
+            });
+            p->StartWaits();
+            p->RefreshSetButtons();
+            UtilComponent::SetActive(p->objMainDeckIcon.Get(), true);
+            p->ShowTotal(p->CenteredView());
         });
-        c->StartWaits();
-        c->RefreshSetButtons();
-        UtilComponent::SetActive(c->objMainDeckIcon.Get(), true);
-        c->ShowTotal(c->CenteredView());
     });
 }
 
@@ -327,18 +336,10 @@ void DeckEditPanelController::OnDissolution() {
             const int32_t deckNo = c->editDeckId;
             DeckEditApi::Reset(deckNo,
                                [self, deckNo](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {
-                                   DeckEditPanelController* p = self.Get();
-                                   if (p == nullptr) return;
-                                   p->SetUpViews(p->isEventEffect, p->eventId);
-                                   p->StartWaits();
-                                   p->RefreshSetButtons();
-                                   const auto& leader = UserDataPack::instance().leaderCardPram();
-                                   const int32_t lendingNo = leader ? leader->leaderDeckNo() : 1;
-                                   if (deckNo == MainDeckId()) AppKvsUser::instance().setMainDeckId(lendingNo);
-                                   if (CenterOnChild* centre = p->centerOnChild.Get())
-                                       centre->CenterOn(lendingNo - 1, true);
-                                   p->ShowDots(lendingNo - 1);
-                                   if (DeckDataView* v = p->CenteredView()) p->OnChangedCenter(v->object());
+                                   if (DeckEditPanelController* p = self.Get())
+                                       p->AfterAnswer([self, deckNo] {
+                                           if (DeckEditPanelController* q = self.Get()) q->AfterDisband(deckNo);
+                                       });
                                },
                                {[self](const std::shared_ptr<Access>&) {
                                     if (auto* p = self.Get()) p->ApiErrorViewAppear();
@@ -350,6 +351,19 @@ void DeckEditPanelController::OnDissolution() {
         "キャンセル", DEFINE_APP::SE_ID::CANCEL, [](const std::shared_ptr<ModalDisplayOption>&) {}, true);
     modal->ShowTwoBtnModal("チーム解散", Format("【{0}】を解散します。\nよろしいですか？", name), done, cancel,
                            ModalMonoManager::ModalType::NORMAL);
+}
+
+void DeckEditPanelController::AfterDisband(int32_t deckNo) {
+    SetUpViews(isEventEffect, eventId);
+    StartWaits();
+    RefreshSetButtons();
+    const auto& leader = UserDataPack::instance().leaderCardPram();
+    const int32_t lendingNo = leader && leader->leaderDeckNo() >= 1 ? leader->leaderDeckNo() : 1;
+    if (deckNo == MainDeckId()) AppKvsUser::instance().setMainDeckId(lendingNo);
+    if (CenterOnChild* centre = centerOnChild.Get()) centre->CenterOn(lendingNo - 1, true);
+    ShowDots(lendingNo - 1);
+    if (lendingNo <= static_cast<int32_t>(deckDataViewList.size()))
+        if (DeckDataView* v = deckDataViewList[lendingNo - 1].Get()) OnChangedCenter(v->object());
 }
 
 void DeckEditPanelController::OnDeckNameChange() {
