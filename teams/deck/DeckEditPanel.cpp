@@ -380,8 +380,10 @@ void DeckEditPanelController::OnChangeLending() {
         DeckDataView* view = v.Get();
         if (view == nullptr) continue;
         view->OnChangeMessage(DeckDataView::DECK_EDIT_MODE::LENDING);
+        // A slot without a stored chara has nobody to lend (the server
+        // refuses it), so it offers no button.
         for (const auto& s : view->deckSlotViews)
-            if (DeckSlotDataView* slot = s.Get())
+            if (DeckSlotDataView* slot = s.Get(); slot && slot->slotInfo() && slot->slotInfo()->charaId() > 0)
                 slot->SetLendingBtn([self](DeckSlotDataView* chosen) {
                     if (auto* c = self.Get()) c->OnSelectLendingApiAccess(chosen);
                 });
@@ -548,6 +550,11 @@ void DeckEditPanelController::RegisterTemplate(TemplateRegistry& templates) {
         scroll->content = content->rect();
         auto* centre = view->AddComponent<CenterOnChild>();
         centre->scrollRect = scroll;
+        // Arrows page one team either way.
+        centre->leftButton =
+            FlatButton("BtnDeckPrev", root, -560, -20, 56, 120, "◀", Color{0.5f, 0.5f, 0.62f, 0.9f}, 26);
+        centre->rightButton =
+            FlatButton("BtnDeckNext", root, 560, -20, 56, 120, "▶", Color{0.5f, 0.5f, 0.62f, 0.9f}, 26);
         panel->deckParent = content;
         panel->centerOnChild = centre;
         // The centred team's name, total and main mark.
