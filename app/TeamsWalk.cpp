@@ -7,6 +7,7 @@
 #include "model/user/SupportUserParamData.h"
 #include "model/user/UserDataPack.h"
 #include "teams/deck/DeckAutoModals.h"
+#include "teams/deck/DeckEditCharaSelect.h"
 #include "teams/deck/DeckEditPanel.h"
 
 namespace TeamsWalk {
@@ -25,6 +26,7 @@ std::string CurrentScreen() {
         if (top->baseStatus != BASE_STATUS::DID_APPEAR) return "";
         if (dynamic_cast<DeckEditAutoDetailModalController*>(top)) return team + "-auto-detail";
         if (dynamic_cast<DeckEditAutoSetModalController*>(top)) return team + "-auto-set";
+        if (dynamic_cast<DeckEditCharaSelectModalController*>(top)) return team + "-chara-select";
         ModalLabel* message = top->txtMessage.Get();
         if (message && message->text() == DeckEditPanelController::kSavedMessage) return team + "-saved";
         return "";
@@ -49,6 +51,8 @@ CardWalk::Script Script() {
                              {"team-2-saved", "BtnCancel"},
                              {"team-2", "BtnChangeLending"},
                              {"team-2-lending", "BtnLending"},
+                             {"team-2-lent", "TapChara"},
+                             {"team-2-chara-select", "BtnClose"},
                              {"team-2-lent", nullptr}},
                             CurrentScreen,
                             "teams",

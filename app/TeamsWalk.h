@@ -2,7 +2,7 @@
 // A scripted walk through the team editor, from home, by injected touches:
 // the card top's team button, the second team centred by its arrow, the
 // automatic build with its detail (ranked by 体力) and free charas, the
-// save, and the chara lent to friends. It runs on the card walk's engine;
+// save, the chara lent to friends and a slot's chara choice. It runs on the card walk's engine;
 // one picture per screen when asked.
 
 #include <string>

@@ -11,6 +11,7 @@
 #include "teams/chara/GrowBoard.h"
 #include "teams/chara/ReleasedCharaNotice.h"
 #include "teams/deck/DeckAutoModals.h"
+#include "teams/deck/DeckEditCharaSelect.h"
 #include "teams/deck/DeckEditPanel.h"
 #include "teams/deck/DeckViews.h"
 
@@ -37,7 +38,10 @@ void Register(TemplateRegistry& templates) {
     ComponentTypes::Register<DeckEditPanelController>("DeckEditPanelController");
     ComponentTypes::Register<DeckEditAutoSetModalController>("DeckEditAutoSetModalController");
     ComponentTypes::Register<DeckEditAutoDetailModalController>("DeckEditAutoDetailModalController");
+    ComponentTypes::Register<DeckEditCharaDataView>("DeckEditCharaDataView");
+    ComponentTypes::Register<DeckEditCharaSelectModalController>("DeckEditCharaSelectModalController");
     DeckEditPanelController::RegisterTemplate(templates);
+    DeckEditCharaSelectModalController::RegisterTemplate(templates);
 }
 
 }  // namespace TeamsSubsystem

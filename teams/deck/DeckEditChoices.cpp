@@ -7,6 +7,7 @@
 #include "frame/modal/ModalMonoManager.h"
 #include "model/user/UserDataPack.h"
 #include "teams/DeckEditInfo.h"
+#include "teams/deck/DeckEditCharaSelect.h"
 
 namespace DeckEditChoices {
 
@@ -40,7 +41,14 @@ void OpenCardChoice(int32_t charaId, int32_t, std::shared_ptr<DeckEditInfo>, int
     if (SceneMonoManager* scene = AppMgrs::scene()) scene->ShowModal(option);
 }
 
-void OpenCharaChoice(int32_t, std::shared_ptr<DeckEditInfo>, std::function<void(int32_t)>) { NotBuilt("キャラ選択"); }
+void OpenCharaChoice(int32_t editSlotNo, std::shared_ptr<DeckEditInfo> deckEditInfo,
+                     std::function<void(int32_t)> onSelect) {
+    auto option = DeckEditCharaSelectModalDisplayOption::Make(editSlotNo, std::move(deckEditInfo), std::move(onSelect));
+    (*option->action)[BTN_TYPE::CANCEL] = std::make_shared<ModalBtnOption>(
+        "閉じる", DEFINE_APP::SE_ID::CANCEL, [](const std::shared_ptr<ModalDisplayOption>&) {}, true);
+    for (auto& [type, button] : *option->action) button->SetModalDisplayOption(option);
+    if (SceneMonoManager* scene = AppMgrs::scene()) scene->ShowModal(option);
+}
 
 void OpenCardDetail(int32_t) { NotBuilt("フォトメモ詳細"); }
 
