@@ -13,6 +13,7 @@
 #include "teams/deck/DeckAutoModals.h"
 #include "teams/deck/DeckEditCharaSelect.h"
 #include "teams/deck/DeckEditPanel.h"
+#include "teams/deck/DeckNameChange.h"
 #include "teams/deck/DeckViews.h"
 
 namespace TeamsSubsystem {
@@ -38,6 +39,7 @@ void Register(TemplateRegistry& templates) {
     ComponentTypes::Register<DeckEditPanelController>("DeckEditPanelController");
     ComponentTypes::Register<DeckEditAutoSetModalController>("DeckEditAutoSetModalController");
     ComponentTypes::Register<DeckEditAutoDetailModalController>("DeckEditAutoDetailModalController");
+    ComponentTypes::Register<DeckNameChangeModalController>("DeckNameChangeModalController");
     ComponentTypes::Register<DeckEditCharaDataView>("DeckEditCharaDataView");
     ComponentTypes::Register<DeckEditCharaSelectModalController>("DeckEditCharaSelectModalController");
     DeckEditPanelController::RegisterTemplate(templates);

@@ -27,6 +27,7 @@
 #include "net/access/ServerAccess.h"
 #include "teams/DeckEditApi.h"
 #include "teams/deck/DeckAutoModals.h"
+#include "teams/deck/DeckNameChange.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/list/CenterOnChild.h"
 
@@ -368,7 +369,27 @@ void DeckEditPanelController::AfterDisband(int32_t deckNo) {
 
 void DeckEditPanelController::OnDeckNameChange() {
     if (IsProcess(true, true, true)) return;
-    OneButton("お知らせ", "チーム名の変更はまだ作られていません。");
+    Handle<DeckEditPanelController> self(this);
+    auto option = DeckNameChangeModalDisplayOption::Make(deckName, [self](const std::string& name) {
+        DeckEditPanelController* c = self.Get();
+        if (c == nullptr) return;
+        c->deckName = name;
+        DeckEditApi::Rename(c->editDeckId, name,
+                            [self, name](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {
+                                if (DeckEditPanelController* p = self.Get())
+                                    p->AfterAnswer([self, name] {
+                                        DeckEditPanelController* q = self.Get();
+                                        if (q == nullptr) return;
+                                        OneButton("チーム名変更", kRenamedMessage);
+                                        if (Text* t = q->txtDeckName.Get()) t->SetText(name);
+                                    });
+                            },
+                            {[self](const std::shared_ptr<Access>&) {
+                                 if (auto* p = self.Get()) p->ApiErrorViewAppear();
+                             },
+                             nullptr});
+    });
+    if (SceneMonoManager* scene = AppMgrs::scene()) scene->ShowModal(option);
 }
 
 void DeckEditPanelController::OnChangeLending() {
@@ -530,6 +551,7 @@ const FieldTable& DeckEditPanelController::Fields() {
 void DeckEditPanelController::RegisterTemplate(TemplateRegistry& templates) {
     DeckDataView::RegisterTemplate(templates);
     DeckEditAutoSetModalController::RegisterTemplate(templates);
+    DeckNameChangeModalController::RegisterTemplate(templates);
     const std::string path = DEFINE_PREFAB::GetPanelPath(PANEL_ID::DECK_EDIT);
     if (templates.Contains(path)) return;
     templates.Register(path, [](SceneObject* parent) {

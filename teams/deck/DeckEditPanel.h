@@ -29,6 +29,7 @@ public:
     static constexpr const char* kSavedMessage = "チーム編成を保存しました。";
     static constexpr const char* kNoMainCard = "メインフォトメモがセットされていないスロットがあります。";
     static constexpr const char* kWrongCard = "パラメータが不正です。";
+    static constexpr const char* kRenamedMessage = "チーム名を変更しました。";
     static constexpr const char* kLeaveMessage = "編成中のチームがあります。\n保存せずに編成を終了しますか？";
 
     Handle<SceneObject> deckParent;

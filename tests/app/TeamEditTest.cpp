@@ -16,6 +16,8 @@
 #include "model/user/UserDeckData.h"
 #include "teams/deck/DeckAutoModals.h"
 #include "teams/deck/DeckEditPanel.h"
+#include "teams/deck/DeckNameChange.h"
+#include "engine/ui/TextControls.h"
 #include "tests/app/RewardsScreenFixture.h"
 #include "ui/list/CenterOnChild.h"
 
@@ -141,6 +143,28 @@ TEST_F(TeamEditTest, BuildsSavesAndLendsOverLoopback) {
     ASSERT_TRUE(leader);
     EXPECT_EQ(leader->leaderDeckNo(), 2);
     EXPECT_EQ(leader->leaderCharaId(), first->slotInfo()->charaId());
+
+    // Rename: twelve characters are cut to eight when editing ends; an empty
+    // name cannot be confirmed.
+    Touch(editor->btnDeckName.Get());
+    auto* rename = Top<DeckNameChangeModalController>();
+    ASSERT_NE(rename, nullptr);
+    InputField* field = rename->inputField.Get();
+    EXPECT_EQ(field->text(), "チーム2");
+    field->SetText("");
+    EXPECT_FALSE(rename->doneButton.Get()->isEnable());
+    field->SetText("あいうえおかきくけこさし");
+    field->onEndEdit.Invoke(field->text());
+    EXPECT_EQ(field->text(), "あいうえおかきく");
+    EXPECT_TRUE(rename->doneButton.Get()->isEnable());
+    Picture("team-rename.png");
+    rename->BtnCompTable.at(BTN_TYPE::DONE).front()->Tap();
+    auto* renamed = Top<CommonModalController>();
+    ASSERT_NE(renamed, nullptr);
+    ASSERT_TRUE(renamed->txtMessage.Get());
+    EXPECT_EQ(renamed->txtMessage->text(), DeckEditPanelController::kRenamedMessage);
+    EXPECT_EQ(Label(editor->txtDeckName), "あいうえおかきく");
+    EXPECT_EQ(Deck(2)->name(), "あいうえおかきく");
 }
 
 }  // namespace
