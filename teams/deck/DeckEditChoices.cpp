@@ -1,6 +1,8 @@
 #include "teams/deck/DeckEditChoices.h"
 
 #include "base/AppDebug.h"
+#include "engine/frame/Engine.h"
+#include "engine/template/TemplateRegistry.h"
 #include "cards/CardSelectModal.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/SceneMonoManager.h"
@@ -51,5 +53,14 @@ void OpenCharaChoice(int32_t editSlotNo, std::shared_ptr<DeckEditInfo> deckEditI
 }
 
 void OpenCardDetail(int32_t) { NotBuilt("フォトメモ詳細"); }
+
+void OpenModal(std::shared_ptr<ModalDisplayOption> option, const char* what) {
+    Engine* engine = Engine::current();
+    if (!option || engine == nullptr || !engine->templates().Contains(option->prefabPath())) {
+        NotBuilt(what);
+        return;
+    }
+    if (SceneMonoManager* scene = AppMgrs::scene()) scene->ShowModal(std::move(option));
+}
 
 }  // namespace DeckEditChoices

@@ -243,7 +243,7 @@ void DeckSlotDataView::OpenPowerDetail(const std::shared_ptr<DeckSlotInfo>& slot
     if (!slot || slot->charaId() < 1) return;
     auto option = CharaPowerDetailModalDisplayOption::Make(CharaPowerDetailModalDisplayOption::TAB_TYPE::TAB_POWER_INFO,
                                                            slot, enableEventEffectBadge, eventId);
-    if (SceneMonoManager* scene = AppMgrs::scene()) scene->ShowModal(option);
+    DeckEditChoices::OpenModal(option, "キャラ詳細");
 }
 
 void DeckSlotDataView::ApplyChara(int32_t charaId) {
