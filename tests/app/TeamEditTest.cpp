@@ -14,7 +14,10 @@
 #include "model/user/SupportUserParamData.h"
 #include "model/user/UserDataPack.h"
 #include "model/user/UserDeckData.h"
+#include "cards/CardDataView.h"
+#include "cards/CardSelectModal.h"
 #include "teams/deck/DeckAutoModals.h"
+#include "teams/deck/DeckEditCardChange.h"
 #include "teams/deck/DeckEditPanel.h"
 #include "teams/deck/DeckNameChange.h"
 #include "engine/ui/TextControls.h"
@@ -165,6 +168,36 @@ TEST_F(TeamEditTest, BuildsSavesAndLendsOverLoopback) {
     EXPECT_EQ(renamed->txtMessage->text(), DeckEditPanelController::kRenamedMessage);
     EXPECT_EQ(Label(editor->txtDeckName), "あいうえおかきく");
     EXPECT_EQ(Deck(2)->name(), "あいうえおかきく");
+    renamed->BtnCompTable.at(BTN_TYPE::CANCEL).front()->Tap();
+    ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == nullptr && Idle(); }));
+
+    // A sub card on an empty place answers at once; swapping it for another
+    // card asks through the change modal first.
+    DeckSlotDataView* slot = editor->deckDataViewList[1].Get()->deckSlotViews[0].Get();
+    std::vector<int32_t> others;
+    for (const auto& [id, card] : UserDataPack::instance().card())
+        if (id != slot->editSlot()->mainCardId()) others.push_back(id);
+    ASSERT_GE(others.size(), 2u);
+    auto chooseSub = [&](int32_t cardId) {
+        Touch(slot->subCardDataView.Get());
+        auto* choice = Top<CardSelectModalController>();
+        ASSERT_NE(choice, nullptr);
+        std::dynamic_pointer_cast<CardSelectModalDisplayOption>(choice->modalDispOpt())->onSelect(cardId);
+        choice->HideModal();
+    };
+    chooseSub(others[0]);
+    ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == nullptr; }));
+    EXPECT_EQ(slot->editSlot()->subCardId(), others[0]);
+    const int32_t before = slot->GetSlotPower();
+    chooseSub(others[1]);
+    auto* change = Top<DeckEditCardChangeModalController>();
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->beforeCardId, others[0]);
+    EXPECT_EQ(change->beforeSlotPower, before);
+    EXPECT_EQ(slot->editSlot()->subCardId(), others[0]);  // nothing changes before DONE
+    Picture("team-card-change.png");
+    change->BtnCompTable.at(BTN_TYPE::DONE).front()->Tap();
+    ASSERT_TRUE(RunUntil([&] { return slot->editSlot()->subCardId() == others[1]; }));
 }
 
 }  // namespace
