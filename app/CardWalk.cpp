@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "app/ClientRuntime.h"
 #include "app/StartupWalk.h"
 #include "cards/CardAlbumPanel.h"
 #include "cards/CardAwakeningPanel.h"
@@ -14,6 +15,7 @@
 #include "cards/CardFullScreenModal.h"
 #include "cards/CardTopPanels.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameOutput.h"
@@ -27,41 +29,48 @@
 
 namespace {
 
-struct Move {
-    const char* screen;  // what must be on top
-    const char* tap;     // the object tapped there (its name, or the start of it); null: the end
-};
+using Move = CardWalk::Move;
 
-const Move kMoves[] = {{"card-top", "BtnCardList"},
-                       {"card-list-all", "CardDataView"},
-                       {"card-detail", "BtnExpansion"},
-                       {"card-full-view", "BtnEnd"},
-                       {"card-detail", "BtnBack"},
-                       {"card-list-all", "BtnBack"},
-                       {"card-top", "BtnCardEnhanceAwakening"},
-                       {"card-list-enhance", "CardDataView"},
-                       {"card-enhance", "BtnAuto"},
-                       {"card-enhance-chosen", "BtnEnhanceExec"},
-                       {"card-enhance-confirm", "BtnDone"},
-                       {"card-enhance-result", "BtnClose"},
-                       {"card-list-enhance", "TabAwakening"},
-                       {"card-list-awakening", "CardDataView"},
-                       {"card-awakening", "BtnExec"},
-                       {"card-awakening-confirm", "BtnAwaken"},
-                       {"card-awakening-show", "Stage"},
-                       {"card-awakening-show-result", "Stage"},
-                       {"card-awakening-result", "BtnClose"},
-                       {"card-awakening", "BtnBack"},
-                       {"card-list-awakening", "BtnBack"},
-                       {"card-top", "BtnCardAlbum"},
-                       {"card-album", "BtnOwnOnly"},
-                       {"card-album-all", nullptr}};
+const std::vector<Move> kMoves = {{"card-top", "BtnCardList"},
+                                  {"card-list-all", "CardDataView"},
+                                  {"card-detail", "BtnExpansion"},
+                                  {"card-full-view", "BtnEnd"},
+                                  {"card-detail", "BtnBack"},
+                                  {"card-list-all", "BtnBack"},
+                                  {"card-top", "BtnCardEnhanceAwakening"},
+                                  {"card-list-enhance", "CardDataView"},
+                                  {"card-enhance", "BtnAuto"},
+                                  {"card-enhance-chosen", "BtnEnhanceExec"},
+                                  {"card-enhance-confirm", "BtnDone"},
+                                  {"card-enhance-result", "BtnClose"},
+                                  {"card-list-enhance", "TabAwakening"},
+                                  {"card-list-awakening", "CardDataView"},
+                                  {"card-awakening", "BtnExec"},
+                                  {"card-awakening-confirm", "BtnAwaken"},
+                                  {"card-awakening-show", "Stage"},
+                                  {"card-awakening-show-result", "Stage"},
+                                  {"card-awakening-result", "BtnClose"},
+                                  {"card-awakening", "BtnBack"},
+                                  {"card-list-awakening", "BtnBack"},
+                                  {"card-top", "BtnCardAlbum"},
+                                  {"card-album", "BtnOwnOnly"},
+                                  {"card-album-all", nullptr}};
 
-// The first active object whose name starts with `prefix` (list cells carry
-// a numbered suffix).
+// Whether the object's centre is on the screen (a list scrolled aside keeps
+// its cells active).
+bool OnScreen(SceneObject* o) {
+    if (o->rect() == nullptr) return true;
+    Vector3 corners[4];
+    o->rect()->GetWorldCorners(corners);
+    const float x = (corners[0].x + corners[2].x) / 2, y = (corners[0].y + corners[2].y) / 2;
+    return x >= 0 && x <= ClientRuntime::kScreenWidth && y >= 0 && y <= ClientRuntime::kScreenHeight;
+}
+
+// The first active object on the screen whose name starts with `prefix`
+// (list cells carry a numbered suffix).
 SceneObject* FindActive(SceneObject* root, std::string_view prefix) {
     if (root == nullptr || !root->activeInHierarchy()) return nullptr;
-    if (root->name().rfind(prefix, 0) == 0) return root;
+    if (root->name().rfind(prefix, 0) == 0 && OnScreen(root)) return root;
     for (SceneObject* child : root->children())
         if (SceneObject* hit = FindActive(child, prefix)) return hit;
     return nullptr;
@@ -77,7 +86,11 @@ bool Settled() {
 }  // namespace
 
 CardWalk::CardWalk(Engine& engine, FrameOutput& output, Options options)
-    : engine_(engine), output_(output), options_(std::move(options)) {
+    : CardWalk(engine, output, std::move(options),
+               Script{kMoves, CurrentScreen, "cards", "went through the card page"}) {}
+
+CardWalk::CardWalk(Engine& engine, FrameOutput& output, Options options, Script script)
+    : engine_(engine), output_(output), options_(std::move(options)), script_(std::move(script)) {
     if (!options_.screenshotDir.empty()) std::filesystem::create_directories(options_.screenshotDir);
 }
 
@@ -133,8 +146,8 @@ void CardWalk::Finish(bool ok, std::string failure) {
     finished_ = true;
     succeeded_ = ok;
     failure_ = std::move(failure);
-    if (ok) std::printf("walk: went through the card page\n");
-    else std::printf("walk: card walk failed: %s\n", failure_.c_str());
+    if (ok) std::printf("walk: %s\n", script_.doneText.c_str());
+    else std::printf("walk: %s walk failed: %s\n", script_.shotPrefix.c_str(), failure_.c_str());
     std::fflush(stdout);
     engine_.RequestQuit();
 }
@@ -155,7 +168,7 @@ void CardWalk::Step() {
         if (SceneMonoManager* scene = AppMgrs::scene()) scene->Next(std::make_shared<CardPageDisplayOption>(), true);
         return;
     }
-    const std::string screen = CurrentScreen();
+    const std::string screen = script_.screen ? script_.screen() : std::string();
     if (screen != screen_ && !screen.empty()) {
         std::printf("walk: on %s\n", screen.c_str());
         std::fflush(stdout);
@@ -175,27 +188,29 @@ void CardWalk::Step() {
         shotTaken_ = true;
         if (!options_.screenshotDir.empty()) {
             char name[80];
-            std::snprintf(name, sizeof name, "cards-%02d-%s.png", ++shotIndex_, screen_.c_str());
+            std::snprintf(name, sizeof name, "%s-%02d-%s.png", script_.shotPrefix.c_str(), ++shotIndex_,
+                          screen_.c_str());
             shotName_ = name;
             shotPending_ = true;
             output_.RequestFrame();
         }
         return;
     }
-    const int count = static_cast<int>(std::size(kMoves));
-    if (step_ + 1 < count && tapped_ && screen_ == kMoves[step_ + 1].screen) {
+    const auto& moves = script_.moves;
+    const int count = static_cast<int>(moves.size());
+    if (step_ + 1 < count && tapped_ && screen_ == moves[step_ + 1].screen) {
         ++step_;
         tapped_ = false;
     }
-    if (step_ >= count || screen_ != kMoves[step_].screen) return;
-    if (kMoves[step_].tap == nullptr) {
+    if (step_ >= count || screen_ != moves[step_].screen) return;
+    if (moves[step_].tap == nullptr) {
         Finish(true, "");
         return;
     }
     // A press the screen ignored (a button not released yet) is tried again.
     if (tapped_ && frame - lastTapFrame_ < 60) return;
     SceneMonoManager* scene = AppMgrs::scene();
-    SceneObject* target = FindActive(scene ? scene->object() : nullptr, kMoves[step_].tap);
+    SceneObject* target = FindActive(scene ? scene->object() : nullptr, moves[step_].tap);
     if (StartupWalk::FingerDownOn(target, fingerX_, fingerY_)) fingerUpFrame_ = frame + 2;
     lastTapFrame_ = frame;
     tapped_ = true;

@@ -6,7 +6,9 @@
 // with its owned-only switch. One picture per screen when asked.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 class Engine;
 class FrameOutput;
@@ -19,7 +21,21 @@ public:
         std::string screenshotDir;  // empty: no pictures
         double stallSeconds = 60;
     };
+    struct Move {
+        const char* screen;  // what must be on top
+        const char* tap;     // the object tapped there (its name, or the start of it); null: the end
+    };
+    // What a walk through the card page does: its moves, how it names the
+    // screen on top, its pictures' prefix and its last line.
+    struct Script {
+        std::vector<Move> moves;
+        std::function<std::string()> screen;
+        std::string shotPrefix;
+        std::string doneText;
+    };
     CardWalk(Engine& engine, FrameOutput& output, Options options);
+    // Another walk that starts on the card page (the team editor's).
+    CardWalk(Engine& engine, FrameOutput& output, Options options, Script script);
 
     void Step();
     void OnScreenDrawn(const PixelBuffer& frame);
@@ -38,6 +54,7 @@ private:
     Engine& engine_;
     FrameOutput& output_;
     Options options_;
+    Script script_;
     bool opened_ = false;
     int step_ = 0;
     bool tapped_ = false;

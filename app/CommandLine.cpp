@@ -30,6 +30,7 @@ const char* CommandLine::Usage() {
            "  --walk tutorial      the same, then through the tutorial to home once it is over\n"
            "  --walk shop          the start-up walk, then the shop from home: the birthday gate, a purchase and a restore\n"
            "  --walk cards         the start-up walk, then the card page from home: lists, a detail, an enhancement, the album\n"
+           "  --walk teams         the start-up walk, then the team editor from the card page: a build, a save, lending\n"
            "  --walk home          the start-up walk, then the home screen: news, next character, idle zoom, profile, team\n"
            "  --walk menus         the start-up walk, then the sidebar and the main menu: settings, questions, close\n"
            "  --walk chara         the start-up walk, then the chara screens: list, profile, gift, notices, grow board\n"
@@ -71,10 +72,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.walk = value("--walk");
             if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop" && c.walk != "cards" &&
                 c.walk != "home" && c.walk != "menus" && c.walk != "chara" && c.walk != "quest-select" &&
-                c.walk != "story")
+                c.walk != "story" && c.walk != "teams")
                 throw std::invalid_argument(
                     "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\", \"home\", \"menus\", \"chara\", "
-                    "\"quest-select\" and \"story\"");
+                    "\"quest-select\", \"story\" and \"teams\"");
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

@@ -16,6 +16,7 @@
 #include "app/CardWalk.h"
 #include "app/CharaWalk.h"
 #include "app/QuestSelectWalk.h"
+#include "app/TeamsWalk.h"
 #include "app/MenusWalk.h"
 #include "app/ShopWalk.h"
 #include "app/StartupWalk.h"
@@ -134,7 +135,8 @@ int Run(const CommandLine& cmd) {
             engine, output,
             StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
                                  cmd.walk != "shop" && cmd.walk != "cards" && cmd.walk != "menus" &&
-                                     cmd.walk != "chara" && cmd.walk != "quest-select" && cmd.walk != "story",
+                                     cmd.walk != "chara" && cmd.walk != "quest-select" && cmd.walk != "story" &&
+                                     cmd.walk != "teams",
                                  cmd.walk == "home"});
         engine.AddPhaseHandler(FramePhase::Update, "startup-walk", [&walk] { walk->Step(); });
     }
@@ -146,8 +148,11 @@ int Run(const CommandLine& cmd) {
         });
     }
     std::unique_ptr<CardWalk> cardWalk;  // goes on from home
-    if (cmd.walk == "cards") {
-        cardWalk = std::make_unique<CardWalk>(engine, output, CardWalk::Options{cmd.screenshotDir});
+    if (cmd.walk == "cards" || cmd.walk == "teams") {
+        cardWalk =
+            cmd.walk == "cards"
+                ? std::make_unique<CardWalk>(engine, output, CardWalk::Options{cmd.screenshotDir})
+                : std::make_unique<CardWalk>(engine, output, CardWalk::Options{cmd.screenshotDir}, TeamsWalk::Script());
         engine.AddPhaseHandler(FramePhase::Update, "card-walk", [&walk, &cardWalk] {
             if (walk->finished() && walk->reachedHome()) cardWalk->Step();
         });

@@ -155,8 +155,14 @@ void CardDataView::SetEventEffectBadge(int32_t eventId) {
         ShowPart(objEffectBadge, false);
         return;
     }
-    auto table = EventMasterTables::instance().eventEffectiveCard();
-    const auto* cards = table->Find(id);
+    // A world without the effective-card table marks no card.
+    decltype(EventMasterTables::instance().eventEffectiveCard()) table;
+    try {
+        table = EventMasterTables::instance().eventEffectiveCard();
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("m_event_effective_card could not be read; no card is marked", e);
+    }
+    const auto* cards = table ? table->Find(id) : nullptr;
     ShowPart(objEffectBadge, cards != nullptr && cards->ContainsKey(cardId_));
 }
 

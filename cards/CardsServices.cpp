@@ -9,7 +9,15 @@
 
 std::vector<ValidEventData> MasterOpenEventSource::openEventDict() {
     std::vector<ValidEventData> open;
-    auto events = EventMasterTables::instance().event();
+    // A world without m_event (or one that cannot be read) has no open event.
+    decltype(EventMasterTables::instance().event()) events;
+    try {
+        events = EventMasterTables::instance().event();
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("m_event could not be read; no event is open", e);
+        return open;
+    }
+    if (!events) return open;
     for (const auto& [id, row] : *events) {
         if (!row) continue;
         try {

@@ -11,7 +11,10 @@
 #include "teams/chara/GrowBoard.h"
 #include "teams/chara/ReleasedCharaNotice.h"
 #include "teams/deck/DeckAutoModals.h"
+#include "teams/deck/DeckEditCardChange.h"
+#include "teams/deck/DeckEditCharaSelect.h"
 #include "teams/deck/DeckEditPanel.h"
+#include "teams/deck/DeckNameChange.h"
 #include "teams/deck/DeckViews.h"
 
 namespace TeamsSubsystem {
@@ -37,7 +40,13 @@ void Register(TemplateRegistry& templates) {
     ComponentTypes::Register<DeckEditPanelController>("DeckEditPanelController");
     ComponentTypes::Register<DeckEditAutoSetModalController>("DeckEditAutoSetModalController");
     ComponentTypes::Register<DeckEditAutoDetailModalController>("DeckEditAutoDetailModalController");
+    ComponentTypes::Register<DeckNameChangeModalController>("DeckNameChangeModalController");
+    ComponentTypes::Register<DeckEditCardChangeModalController>("DeckEditCardChangeModalController");
+    DeckEditCardChangeModalController::RegisterTemplate(templates);
+    ComponentTypes::Register<DeckEditCharaDataView>("DeckEditCharaDataView");
+    ComponentTypes::Register<DeckEditCharaSelectModalController>("DeckEditCharaSelectModalController");
     DeckEditPanelController::RegisterTemplate(templates);
+    DeckEditCharaSelectModalController::RegisterTemplate(templates);
 }
 
 }  // namespace TeamsSubsystem

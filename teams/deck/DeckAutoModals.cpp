@@ -251,9 +251,9 @@ SceneObject* ModalRoot(const char* name, SceneObject* parent, float w, float h, 
     return root;
 }
 
-void Buttons(ModalController* ctrl, SceneObject* w, float y) {
-    PressModalButton* cancel = PressModalButton::Build("BtnCancel", w, -150, y, 240, 60, "", kOff);
-    PressModalButton* done = PressModalButton::Build("BtnDone", w, 150, y, 240, 60, "", kOn);
+void Buttons(ModalController* ctrl, SceneObject* w, float y, const std::string& prefix) {
+    PressModalButton* cancel = PressModalButton::Build(prefix + "Cancel", w, -150, y, 240, 60, "", kOff);
+    PressModalButton* done = PressModalButton::Build(prefix + "Done", w, 150, y, 240, 60, "", kOn);
     ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {cancel};
     ctrl->BtnCompTable[BTN_TYPE::DONE] = {done};
 }
@@ -268,7 +268,7 @@ SceneObject* BuildAutoSet(SceneObject* parent) {
     ctrl->txtToggleMark = Label("Mark", toggle->object(), -230, 0, 50, 60, "☑", 30, kInk);
     ctrl->txtToggle = Label("TxtToggle", toggle->object(), 20, 0, 440, 60, "", 24, kInk);
     ctrl->btnDetail = FlatButton("BtnDetail", w, 260, 160, 180, 52, "詳細設定", Color{0.38f, 0.55f, 0.86f, 1}, 20);
-    Buttons(ctrl, w, -150);
+    Buttons(ctrl, w, -150, "Btn");
     return root;
 }
 
@@ -285,7 +285,7 @@ SceneObject* BuildAutoDetail(SceneObject* parent) {
     row("並び順", 150, 5, ctrl->cardSortToggles);
     row("レアリティ", 50, 6, ctrl->rarityFilterToggles);
     row("属性", -50, 5, ctrl->attributeFilterToggles);
-    Buttons(ctrl, w, -230);
+    Buttons(ctrl, w, -230, "BtnDetail");
     return root;
 }
 

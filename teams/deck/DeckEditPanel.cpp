@@ -27,6 +27,7 @@
 #include "net/access/ServerAccess.h"
 #include "teams/DeckEditApi.h"
 #include "teams/deck/DeckAutoModals.h"
+#include "teams/deck/DeckNameChange.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/list/CenterOnChild.h"
 
@@ -90,10 +91,7 @@ void DeckEditPanelController::ViewActionPrep() {
     queue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
 }
 
-void DeckEditPanelController::ShowTeams() {
-    BuildList();
-    StartWaits();
-}
+void DeckEditPanelController::ShowTeams() { BuildList(); }
 
 void DeckEditPanelController::BuildList() {
     const bool tutorial = ITutorialState::IsTutorialRunning();
@@ -152,6 +150,7 @@ void DeckEditPanelController::BuildList() {
         b->BtnInit([self] {
             if (auto* c = self.Get()) c->OnDeckNameChange();
         });
+    StartWaits();
     // The first centring reports on a later frame; until then the first
     // team centred is shown from here.
     if (m >= 1 && m <= static_cast<int32_t>(deckDataViewList.size()))
@@ -206,11 +205,18 @@ void DeckEditPanelController::StartConfirmWait() {
 
 void DeckEditPanelController::StartWaits() {
     StartConfirmWait();
+    // The lending wait holds the button on until the first edited frame.
+    if (ButtonComponent* b = btnChangeLending.Get()) b->SetEnabled(true);
     lendingWait_ = true;
 }
 
+void DeckEditPanelController::AfterAnswer(std::function<void()> then) { afterAnswer_.push_back(std::move(then)); }
+
 void DeckEditPanelController::OnUpdate() {
     PanelController::OnUpdate();
+    // Views set up again from an answer load their pictures from here, once
+    // the answer's request has left its line.
+    for (auto pending = std::move(afterAnswer_); auto& then : pending) then();
     if (!confirmWait_ && !lendingWait_) return;
     if (!IsEdited()) return;
     if (confirmWait_) {
@@ -276,15 +282,19 @@ void DeckEditPanelController::OnConfirm() {
         if (c == nullptr) return;
         AppKvsUser::instance().setMainDeckId(c->editDeckId);
         const bool tutorial = ITutorialState::IsTutorialRunning();
-        if (tutorial) c->SetUpViews(false, 0);
-        else c->SetUpViews(c->isEventEffect, c->eventId);
-        OneButton("チーム編成", kSavedMessage, [tutorial] {
-            if (tutorial) AppMgrs::tutorial().NextPage();
+        c->AfterAnswer([self, tutorial] {
+            DeckEditPanelController* p = self.Get();
+            if (p == nullptr) return;
+            if (tutorial) p->SetUpViews(false, 0);
+            else p->SetUpViews(p->isEventEffect, p->eventId);
+            OneButton("チーム編成", kSavedMessage, [tutorial] {
+                if (tutorial) AppMgrs::tutorial().NextPage();
+            });
+            p->StartWaits();
+            p->RefreshSetButtons();
+            UtilComponent::SetActive(p->objMainDeckIcon.Get(), true);
+            p->ShowTotal(p->CenteredView());
         });
-        c->StartWaits();
-        c->RefreshSetButtons();
-        UtilComponent::SetActive(c->objMainDeckIcon.Get(), true);
-        c->ShowTotal(c->CenteredView());
     });
 }
 
@@ -327,18 +337,10 @@ void DeckEditPanelController::OnDissolution() {
             const int32_t deckNo = c->editDeckId;
             DeckEditApi::Reset(deckNo,
                                [self, deckNo](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {
-                                   DeckEditPanelController* p = self.Get();
-                                   if (p == nullptr) return;
-                                   p->SetUpViews(p->isEventEffect, p->eventId);
-                                   p->StartWaits();
-                                   p->RefreshSetButtons();
-                                   const auto& leader = UserDataPack::instance().leaderCardPram();
-                                   const int32_t lendingNo = leader ? leader->leaderDeckNo() : 1;
-                                   if (deckNo == MainDeckId()) AppKvsUser::instance().setMainDeckId(lendingNo);
-                                   if (CenterOnChild* centre = p->centerOnChild.Get())
-                                       centre->CenterOn(lendingNo - 1, true);
-                                   p->ShowDots(lendingNo - 1);
-                                   if (DeckDataView* v = p->CenteredView()) p->OnChangedCenter(v->object());
+                                   if (DeckEditPanelController* p = self.Get())
+                                       p->AfterAnswer([self, deckNo] {
+                                           if (DeckEditPanelController* q = self.Get()) q->AfterDisband(deckNo);
+                                       });
                                },
                                {[self](const std::shared_ptr<Access>&) {
                                     if (auto* p = self.Get()) p->ApiErrorViewAppear();
@@ -352,9 +354,42 @@ void DeckEditPanelController::OnDissolution() {
                            ModalMonoManager::ModalType::NORMAL);
 }
 
+void DeckEditPanelController::AfterDisband(int32_t deckNo) {
+    SetUpViews(isEventEffect, eventId);
+    StartWaits();
+    RefreshSetButtons();
+    const auto& leader = UserDataPack::instance().leaderCardPram();
+    const int32_t lendingNo = leader && leader->leaderDeckNo() >= 1 ? leader->leaderDeckNo() : 1;
+    if (deckNo == MainDeckId()) AppKvsUser::instance().setMainDeckId(lendingNo);
+    if (CenterOnChild* centre = centerOnChild.Get()) centre->CenterOn(lendingNo - 1, true);
+    ShowDots(lendingNo - 1);
+    if (lendingNo <= static_cast<int32_t>(deckDataViewList.size()))
+        if (DeckDataView* v = deckDataViewList[lendingNo - 1].Get()) OnChangedCenter(v->object());
+}
+
 void DeckEditPanelController::OnDeckNameChange() {
     if (IsProcess(true, true, true)) return;
-    OneButton("お知らせ", "チーム名の変更はまだ作られていません。");
+    Handle<DeckEditPanelController> self(this);
+    auto option = DeckNameChangeModalDisplayOption::Make(deckName, [self](const std::string& name) {
+        DeckEditPanelController* c = self.Get();
+        if (c == nullptr) return;
+        c->deckName = name;
+        DeckEditApi::Rename(c->editDeckId, name,
+                            [self, name](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {
+                                if (DeckEditPanelController* p = self.Get())
+                                    p->AfterAnswer([self, name] {
+                                        DeckEditPanelController* q = self.Get();
+                                        if (q == nullptr) return;
+                                        OneButton("チーム名変更", kRenamedMessage);
+                                        if (Text* t = q->txtDeckName.Get()) t->SetText(name);
+                                    });
+                            },
+                            {[self](const std::shared_ptr<Access>&) {
+                                 if (auto* p = self.Get()) p->ApiErrorViewAppear();
+                             },
+                             nullptr});
+    });
+    if (SceneMonoManager* scene = AppMgrs::scene()) scene->ShowModal(option);
 }
 
 void DeckEditPanelController::OnChangeLending() {
@@ -366,8 +401,10 @@ void DeckEditPanelController::OnChangeLending() {
         DeckDataView* view = v.Get();
         if (view == nullptr) continue;
         view->OnChangeMessage(DeckDataView::DECK_EDIT_MODE::LENDING);
+        // A slot without a stored chara has nobody to lend (the server
+        // refuses it), so it offers no button.
         for (const auto& s : view->deckSlotViews)
-            if (DeckSlotDataView* slot = s.Get())
+            if (DeckSlotDataView* slot = s.Get(); slot && slot->slotInfo() && slot->slotInfo()->charaId() > 0)
                 slot->SetLendingBtn([self](DeckSlotDataView* chosen) {
                     if (auto* c = self.Get()) c->OnSelectLendingApiAccess(chosen);
                 });
@@ -514,6 +551,7 @@ const FieldTable& DeckEditPanelController::Fields() {
 void DeckEditPanelController::RegisterTemplate(TemplateRegistry& templates) {
     DeckDataView::RegisterTemplate(templates);
     DeckEditAutoSetModalController::RegisterTemplate(templates);
+    DeckNameChangeModalController::RegisterTemplate(templates);
     const std::string path = DEFINE_PREFAB::GetPanelPath(PANEL_ID::DECK_EDIT);
     if (templates.Contains(path)) return;
     templates.Register(path, [](SceneObject* parent) {
@@ -534,6 +572,11 @@ void DeckEditPanelController::RegisterTemplate(TemplateRegistry& templates) {
         scroll->content = content->rect();
         auto* centre = view->AddComponent<CenterOnChild>();
         centre->scrollRect = scroll;
+        // Arrows page one team either way.
+        centre->leftButton =
+            FlatButton("BtnDeckPrev", root, -560, -20, 56, 120, "◀", Color{0.5f, 0.5f, 0.62f, 0.9f}, 26);
+        centre->rightButton =
+            FlatButton("BtnDeckNext", root, 560, -20, 56, 120, "▶", Color{0.5f, 0.5f, 0.62f, 0.9f}, 26);
         panel->deckParent = content;
         panel->centerOnChild = centre;
         // The centred team's name, total and main mark.

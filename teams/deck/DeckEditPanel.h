@@ -29,6 +29,7 @@ public:
     static constexpr const char* kSavedMessage = "チーム編成を保存しました。";
     static constexpr const char* kNoMainCard = "メインフォトメモがセットされていないスロットがあります。";
     static constexpr const char* kWrongCard = "パラメータが不正です。";
+    static constexpr const char* kRenamedMessage = "チーム名を変更しました。";
     static constexpr const char* kLeaveMessage = "編成中のチームがあります。\n保存せずに編成を終了しますか？";
 
     Handle<SceneObject> deckParent;
@@ -76,6 +77,10 @@ public:
     // Builds the team views and binds the buttons (once the lending record
     // is current), then starts the confirm and lending waits.
     void ShowTeams();
+    // What a disband's answer brings: fresh views, the main team moved to
+    // the lending team when it was the one disbanded, the lending team
+    // centred.
+    void AfterDisband(int32_t deckNo);
     // The automatic build over userCardAutoList with the panel's setting.
     void RunAutoBuild(bool keepCharas);
     // Whether any team's edit state differs from its stored team.
@@ -103,6 +108,9 @@ private:
     void EndLending();
     PageController* Page() const;
 
+    void AfterAnswer(std::function<void()> then);
+
+    std::vector<std::function<void()>> afterAnswer_;
     bool prepared_ = false;
     bool confirmWait_ = false;
     bool lendingWait_ = false;

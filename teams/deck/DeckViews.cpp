@@ -193,7 +193,7 @@ void DeckSlotDataView::OnTapChara() {
     if (!isEditMode || Busy() || !slotInfo_) return;
     Handle<DeckSlotDataView> self(this);
     DeckEditChoices::OpenCharaChoice(slotInfo_->slotNo(), deckEditInfo_, [self](int32_t id) {
-        if (auto* v = self.Get()) v->ApplyChara(id, true);
+        if (auto* v = self.Get()) v->ApplyChara(id);
     });
 }
 
@@ -243,20 +243,20 @@ void DeckSlotDataView::OpenPowerDetail(const std::shared_ptr<DeckSlotInfo>& slot
     if (!slot || slot->charaId() < 1) return;
     auto option = CharaPowerDetailModalDisplayOption::Make(CharaPowerDetailModalDisplayOption::TAB_TYPE::TAB_POWER_INFO,
                                                            slot, enableEventEffectBadge, eventId);
-    if (SceneMonoManager* scene = AppMgrs::scene()) scene->ShowModal(option);
+    DeckEditChoices::OpenModal(option, "キャラ詳細");
 }
 
-void DeckSlotDataView::ApplyChara(int32_t charaId, bool setJobs) {
+void DeckSlotDataView::ApplyChara(int32_t charaId) {
     auto* work = editSlot();
     if (work == nullptr) return;
     work->SetChara(charaId);
     ShowChara(work);
     ShowCard(mainCardDataView.Get(), work->mainCardId(), true);
     ShowCard(subCardDataView.Get(), work->subCardId(), false);
-    if (setJobs) {
-        if (CardDataView* v = mainCardDataView.Get()) v->SetJob(JOB::MAIN);
-        if (CardDataView* v = subCardDataView.Get()) v->SetJob(JOB::SUB);
-    }
+    // Drawing a card widget again clears its marks; the job marks stay as
+    // they were, for a chosen and an automatic chara alike.
+    if (CardDataView* v = mainCardDataView.Get()) v->SetJob(JOB::MAIN);
+    if (CardDataView* v = subCardDataView.Get()) v->SetJob(JOB::SUB);
     SetStatusText();
     if (getPowerCallBack_) getPowerCallBack_(deckEditInfo_->deckNo());
 }
@@ -281,7 +281,7 @@ void DeckSlotDataView::ApplySubCard(int32_t cardId) {
     if (getPowerCallBack_) getPowerCallBack_(deckEditInfo_->deckNo());
 }
 
-void DeckSlotDataView::OnAutoSetChara(int32_t charaId) { ApplyChara(charaId, false); }
+void DeckSlotDataView::OnAutoSetChara(int32_t charaId) { ApplyChara(charaId); }
 
 void DeckSlotDataView::OnAutoSetMainCard(int32_t cardId) {
     if (auto* work = editSlot(); work && work->charaId() > 0) ApplyMainCard(cardId);

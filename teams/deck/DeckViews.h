@@ -73,7 +73,7 @@ public:
     void OnAutoSetSubCard(int32_t cardId) override;
 
     // The choices of the choice modals.
-    void ApplyChara(int32_t charaId, bool setJobs);
+    void ApplyChara(int32_t charaId);
     void ApplyMainCard(int32_t cardId);
     void ApplySubCard(int32_t cardId);
 

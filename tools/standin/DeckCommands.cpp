@@ -85,6 +85,7 @@ StandinAnswer SaveDecks(StandinCommand& cmd) {
                 for (const char* f : {"chara_id", "main_card_id", "sub_card_id"})
                     row->set(SlotKey(n, f), AppValue(*Int(entry, SlotKey(n, f))));
         }
+        answer.updatedTables = {"user_deck"};
     });
     if (!known) return Refuse("unknown auth key");
     return answer;
@@ -113,6 +114,7 @@ void Install(StandinServer& server) {
             }
             for (int n = 1; n <= kSlots; ++n)
                 for (const char* f : {"chara_id", "main_card_id", "sub_card_id"}) row->set(SlotKey(n, f), AppValue(0));
+            answer.updatedTables = {"user_deck"};
         });
         return known ? answer : Refuse("unknown auth key");
     });
@@ -131,6 +133,7 @@ void Install(StandinServer& server) {
                 return;
             }
             row->set("name", AppValue(*name->text()));
+            answer.updatedTables = {"user_deck"};
         });
         return known ? answer : Refuse("unknown auth key");
     });
@@ -152,6 +155,7 @@ void Install(StandinServer& server) {
             AppMap* l = leader->front().map();
             l->set("leader_deck_no", AppValue(*deckNo));
             l->set("leader_chara_id", AppValue(*charaId));
+            answer.updatedTables = {"user_param_leader"};
         });
         return known ? answer : Refuse("unknown auth key");
     });

@@ -3,7 +3,7 @@
 // the tutorial's step command), disbanding, renaming and choosing the chara
 // lent to friends. They change the player's "user_deck" and
 // "user_param_leader" rows; the answer carries the tables the request asks
-// for, as every command's does.
+// for, as every command's does, and the rows of the tables it changed.
 
 class StandinServer;
 

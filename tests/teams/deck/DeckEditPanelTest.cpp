@@ -57,25 +57,44 @@ TEST_F(DeckEditPanelTest, FirstDisplayCentresTheMainTeamAndWritesItWhenMissing) 
 TEST_F(DeckEditPanelTest, ConfirmAndLendingFollowTheEditsFrameByFrame) {
     Show();
     DeckSlotDataView* slot = Slot(3, 1);
-    slot->ApplyChara(2, true);  // team 3 edited
+    slot->ApplyChara(2);  // team 3 edited
     EXPECT_FALSE(On(panel->btnConfirm));
     Step();
     EXPECT_TRUE(On(panel->btnConfirm));
     EXPECT_FALSE(On(panel->btnChangeLending));  // off at the first edited frame
-    slot->ApplyChara(0, true);                  // undone: the confirm wait starts again
+    slot->ApplyChara(0);                        // undone: the confirm wait starts again
     EXPECT_FALSE(On(panel->btnConfirm));
     Step(3);
     EXPECT_FALSE(On(panel->btnConfirm));
     EXPECT_FALSE(On(panel->btnChangeLending));  // not back before a centre change, save or disband
 
     // Another team still edited: the restarted wait enables it again.
-    Slot(2, 1)->ApplyChara(1, true);
+    Slot(2, 1)->ApplyChara(1);
     Step();
-    Slot(3, 1)->ApplyChara(2, true);
-    Slot(3, 1)->ApplyChara(0, true);
+    Slot(3, 1)->ApplyChara(2);
+    Slot(3, 1)->ApplyChara(0);
     EXPECT_FALSE(On(panel->btnConfirm));
     Step();
     EXPECT_TRUE(On(panel->btnConfirm));
+}
+
+TEST_F(DeckEditPanelTest, DisbandingTheMainTeamMovesTheMarkToTheLendingTeam) {
+    struct Case {
+        int32_t main, disbanded, wantMain;
+    };
+    for (const Case& c : {Case{3, 3, 1}, Case{2, 3, 2}}) {
+        SCOPED_TRACE(c.disbanded);
+        AppKvsUser::instance().setMainDeckId(c.main);
+        Show();
+        Slot(3, 1)->ApplyChara(2);  // an edit the answer replaces
+        panel->AfterDisband(c.disbanded);
+        EXPECT_EQ(AppKvsUser::instance().mainDeckId(), c.wantMain);
+        EXPECT_EQ(panel->editDeckId, 1);  // the lending team, centred
+        EXPECT_FALSE(panel->IsEdited());
+        EXPECT_TRUE(panel->objMainDeckIcon.Get()->activeSelf() == (c.wantMain == 1));
+        panel->object()->Destroy();
+        panel = Make<DeckEditPanelController>("Prefabs/Pages/Card/DeckEditPanel");
+    }
 }
 
 TEST_F(DeckEditPanelTest, SaveChecksTheEditedTeamsInSlotOrder) {
@@ -93,12 +112,12 @@ TEST_F(DeckEditPanelTest, SaveChecksTheEditedTeamsInSlotOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Slot(2, 3)->ApplyChara(c.chara, true);
+        Slot(2, 3)->ApplyChara(c.chara);
         if (c.main) Slot(2, 3)->ApplyMainCard(c.main);
         EXPECT_EQ(panel->SaveCheckMessage(), c.want);
     }
     // Only edited teams are checked: team 1 as stored passes.
-    Slot(2, 3)->ApplyChara(0, true);
+    Slot(2, 3)->ApplyChara(0);
     EXPECT_FALSE(panel->IsEdited());
     EXPECT_EQ(panel->SaveCheckMessage(), "");
 }
@@ -112,7 +131,7 @@ TEST_F(DeckEditPanelTest, SlotViewsShowWorkingSlotsAndTheLendingMark) {
     EXPECT_FALSE(lent->objFollower.Get()->activeSelf());
     EXPECT_EQ(lent->mainCardDataView.Get()->cardId(), 101);
     // The mark follows the stored slot, not the working copy.
-    lent->ApplyChara(2, true);
+    lent->ApplyChara(2);
     EXPECT_TRUE(lent->isLending);
     EXPECT_EQ(lent->mainCardDataView.Get()->cardId(), 0);
     EXPECT_EQ(TextOf(lent->txtTotal), FormatValue(lent->editSlot()->slotPower(), "#,0"));

@@ -1,0 +1,19 @@
+#pragma once
+// A scripted walk through the team editor, from home, by injected touches:
+// the card top's team button, the second team centred by its arrow, the
+// automatic build with its detail (ranked by 体力) and free charas, the
+// save, the chara lent to friends and a slot's chara choice. It runs on the card walk's engine;
+// one picture per screen when asked.
+
+#include <string>
+
+#include "app/CardWalk.h"
+
+namespace TeamsWalk {
+
+CardWalk::Script Script();
+// The screen on top ("team-2", "team-2-auto-set", "team-2-saved", ...), or
+// "" while switching.
+std::string CurrentScreen();
+
+}  // namespace TeamsWalk
