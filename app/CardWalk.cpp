@@ -27,35 +27,32 @@
 
 namespace {
 
-struct Move {
-    const char* screen;  // what must be on top
-    const char* tap;     // the object tapped there (its name, or the start of it); null: the end
-};
+using Move = CardWalk::Move;
 
-const Move kMoves[] = {{"card-top", "BtnCardList"},
-                       {"card-list-all", "CardDataView"},
-                       {"card-detail", "BtnExpansion"},
-                       {"card-full-view", "BtnEnd"},
-                       {"card-detail", "BtnBack"},
-                       {"card-list-all", "BtnBack"},
-                       {"card-top", "BtnCardEnhanceAwakening"},
-                       {"card-list-enhance", "CardDataView"},
-                       {"card-enhance", "BtnAuto"},
-                       {"card-enhance-chosen", "BtnEnhanceExec"},
-                       {"card-enhance-confirm", "BtnDone"},
-                       {"card-enhance-result", "BtnClose"},
-                       {"card-list-enhance", "TabAwakening"},
-                       {"card-list-awakening", "CardDataView"},
-                       {"card-awakening", "BtnExec"},
-                       {"card-awakening-confirm", "BtnAwaken"},
-                       {"card-awakening-show", "Stage"},
-                       {"card-awakening-show-result", "Stage"},
-                       {"card-awakening-result", "BtnClose"},
-                       {"card-awakening", "BtnBack"},
-                       {"card-list-awakening", "BtnBack"},
-                       {"card-top", "BtnCardAlbum"},
-                       {"card-album", "BtnOwnOnly"},
-                       {"card-album-all", nullptr}};
+const std::vector<Move> kMoves = {{"card-top", "BtnCardList"},
+                                  {"card-list-all", "CardDataView"},
+                                  {"card-detail", "BtnExpansion"},
+                                  {"card-full-view", "BtnEnd"},
+                                  {"card-detail", "BtnBack"},
+                                  {"card-list-all", "BtnBack"},
+                                  {"card-top", "BtnCardEnhanceAwakening"},
+                                  {"card-list-enhance", "CardDataView"},
+                                  {"card-enhance", "BtnAuto"},
+                                  {"card-enhance-chosen", "BtnEnhanceExec"},
+                                  {"card-enhance-confirm", "BtnDone"},
+                                  {"card-enhance-result", "BtnClose"},
+                                  {"card-list-enhance", "TabAwakening"},
+                                  {"card-list-awakening", "CardDataView"},
+                                  {"card-awakening", "BtnExec"},
+                                  {"card-awakening-confirm", "BtnAwaken"},
+                                  {"card-awakening-show", "Stage"},
+                                  {"card-awakening-show-result", "Stage"},
+                                  {"card-awakening-result", "BtnClose"},
+                                  {"card-awakening", "BtnBack"},
+                                  {"card-list-awakening", "BtnBack"},
+                                  {"card-top", "BtnCardAlbum"},
+                                  {"card-album", "BtnOwnOnly"},
+                                  {"card-album-all", nullptr}};
 
 // The first active object whose name starts with `prefix` (list cells carry
 // a numbered suffix).
@@ -77,7 +74,15 @@ bool Settled() {
 }  // namespace
 
 CardWalk::CardWalk(Engine& engine, FrameOutput& output, Options options)
-    : engine_(engine), output_(output), options_(std::move(options)) {
+    : CardWalk(engine, output, std::move(options), Script{"card", kMoves, CurrentScreen, [] {
+                                                              // The home footer is not built yet: the walk opens the card page itself.
+                                                              if (SceneMonoManager* scene = AppMgrs::scene())
+                                                                  scene->Next(std::make_shared<CardPageDisplayOption>(),
+                                                                              true);
+                                                          }}) {}
+
+CardWalk::CardWalk(Engine& engine, FrameOutput& output, Options options, Script script)
+    : engine_(engine), output_(output), options_(std::move(options)), script_(std::move(script)) {
     if (!options_.screenshotDir.empty()) std::filesystem::create_directories(options_.screenshotDir);
 }
 
@@ -133,8 +138,8 @@ void CardWalk::Finish(bool ok, std::string failure) {
     finished_ = true;
     succeeded_ = ok;
     failure_ = std::move(failure);
-    if (ok) std::printf("walk: went through the card page\n");
-    else std::printf("walk: card walk failed: %s\n", failure_.c_str());
+    if (ok) std::printf("walk: went through the %s page\n", script_.name.c_str());
+    else std::printf("walk: %s walk failed: %s\n", script_.name.c_str(), failure_.c_str());
     std::fflush(stdout);
     engine_.RequestQuit();
 }
@@ -148,14 +153,13 @@ void CardWalk::Step() {
         fingerUpFrame_ = -1;
     }
     if (!opened_) {
-        // The home footer is not built yet: the walk opens the card page itself.
         opened_ = true;
         screenSince_ = now;
-        std::printf("walk: opening the card page\n");
-        if (SceneMonoManager* scene = AppMgrs::scene()) scene->Next(std::make_shared<CardPageDisplayOption>(), true);
+        std::printf("walk: opening the %s page\n", script_.name.c_str());
+        if (script_.open) script_.open();
         return;
     }
-    const std::string screen = CurrentScreen();
+    const std::string screen = script_.screen ? script_.screen() : std::string();
     if (screen != screen_ && !screen.empty()) {
         std::printf("walk: on %s\n", screen.c_str());
         std::fflush(stdout);
@@ -175,27 +179,29 @@ void CardWalk::Step() {
         shotTaken_ = true;
         if (!options_.screenshotDir.empty()) {
             char name[80];
-            std::snprintf(name, sizeof name, "cards-%02d-%s.png", ++shotIndex_, screen_.c_str());
+            std::snprintf(name, sizeof name, "%s-%02d-%s.png", script_.name == "card" ? "cards" : script_.name.c_str(),
+                          ++shotIndex_, screen_.c_str());
             shotName_ = name;
             shotPending_ = true;
             output_.RequestFrame();
         }
         return;
     }
-    const int count = static_cast<int>(std::size(kMoves));
-    if (step_ + 1 < count && tapped_ && screen_ == kMoves[step_ + 1].screen) {
+    const std::vector<Move>& moves = script_.moves;
+    const int count = static_cast<int>(moves.size());
+    if (step_ + 1 < count && tapped_ && screen_ == moves[step_ + 1].screen) {
         ++step_;
         tapped_ = false;
     }
-    if (step_ >= count || screen_ != kMoves[step_].screen) return;
-    if (kMoves[step_].tap == nullptr) {
+    if (step_ >= count || screen_ != moves[step_].screen) return;
+    if (moves[step_].tap == nullptr) {
         Finish(true, "");
         return;
     }
     // A press the screen ignored (a button not released yet) is tried again.
     if (tapped_ && frame - lastTapFrame_ < 60) return;
     SceneMonoManager* scene = AppMgrs::scene();
-    SceneObject* target = FindActive(scene ? scene->object() : nullptr, kMoves[step_].tap);
+    SceneObject* target = FindActive(scene ? scene->object() : nullptr, moves[step_].tap);
     if (StartupWalk::FingerDownOn(target, fingerX_, fingerY_)) fingerUpFrame_ = frame + 2;
     lastTapFrame_ = frame;
     tapped_ = true;

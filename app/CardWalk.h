@@ -6,7 +6,9 @@
 // with its owned-only switch. One picture per screen when asked.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 class Engine;
 class FrameOutput;
@@ -19,7 +21,19 @@ public:
         std::string screenshotDir;  // empty: no pictures
         double stallSeconds = 60;
     };
+    struct Move {
+        const char* screen;  // what must be on top
+        const char* tap;     // the object tapped there (its name, or the start of it); null: the end
+    };
+    // What one walk of this kind taps through; the card page's by default.
+    struct Script {
+        std::string name;  // in log lines and picture names
+        std::vector<Move> moves;
+        std::function<std::string()> screen;  // the screen on top, "" while switching
+        std::function<void()> open;           // opens the first screen
+    };
     CardWalk(Engine& engine, FrameOutput& output, Options options);
+    CardWalk(Engine& engine, FrameOutput& output, Options options, Script script);
 
     void Step();
     void OnScreenDrawn(const PixelBuffer& frame);
@@ -38,6 +52,7 @@ private:
     Engine& engine_;
     FrameOutput& output_;
     Options options_;
+    Script script_;
     bool opened_ = false;
     int step_ = 0;
     bool tapped_ = false;

@@ -69,6 +69,7 @@
 #include "shell/ShellChrome.h"
 #include "shell/ShellServices.h"
 #include "shell/startup/StartupPages.h"
+#include "shell/versus/VersusPanels.h"
 #include "story/player/AdventureTopPanel.h"
 #include "story/player/UtilMainStory.h"
 #include "story/select/StorySelectPanels.h"
@@ -360,6 +361,7 @@ void WireSubsystems() {
     frame.loginBonusStart = LoginBonusManager::Start;          // the granted bonuses, one panel each
     ShellServices::Get().staminaRecovery = &QuestSelectSubsystem::StaminaRecovery();  // the header's stamina button
     ShellChrome::Install();                                            // header, footer, parameter widgets, home page
+    VersusViews::Register();                                           // the versus page's placeholder screens
     ShellServices::Get().rewards = &EventsSubsystem::RewardScreens();  // the present box and missions
 }
 

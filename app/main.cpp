@@ -19,6 +19,7 @@
 #include "app/MenusWalk.h"
 #include "app/ShopWalk.h"
 #include "app/StartupWalk.h"
+#include "app/VersusWalk.h"
 #include "base/AppSecrets.h"
 #include "engine/platform/AppFile.h"
 #include "engine/platform/AppPaths.h"
@@ -133,7 +134,7 @@ int Run(const CommandLine& cmd) {
             engine, output,
             StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
                                  cmd.walk != "shop" && cmd.walk != "cards" && cmd.walk != "menus" &&
-                                     cmd.walk != "chara" && cmd.walk != "quest-select",
+                                     cmd.walk != "chara" && cmd.walk != "quest-select" && cmd.walk != "versus",
                                  cmd.walk == "home"});
         engine.AddPhaseHandler(FramePhase::Update, "startup-walk", [&walk] { walk->Step(); });
     }
@@ -145,8 +146,11 @@ int Run(const CommandLine& cmd) {
         });
     }
     std::unique_ptr<CardWalk> cardWalk;  // goes on from home
-    if (cmd.walk == "cards") {
-        cardWalk = std::make_unique<CardWalk>(engine, output, CardWalk::Options{cmd.screenshotDir});
+    if (cmd.walk == "cards" || cmd.walk == "versus") {
+        cardWalk = cmd.walk == "versus"
+                       ? std::make_unique<CardWalk>(engine, output, CardWalk::Options{cmd.screenshotDir},
+                                                    VersusWalk::MakeScript())
+                       : std::make_unique<CardWalk>(engine, output, CardWalk::Options{cmd.screenshotDir});
         engine.AddPhaseHandler(FramePhase::Update, "card-walk", [&walk, &cardWalk] {
             if (walk->finished() && walk->reachedHome()) cardWalk->Step();
         });
@@ -254,7 +258,8 @@ int Run(const CommandLine& cmd) {
     else if (shopWalk && !shopWalk->succeeded())
         failure = "the shop walk did not finish" + (shopWalk->failure().empty() ? "" : ": " + shopWalk->failure());
     else if (cardWalk && !cardWalk->succeeded())
-        failure = "the card walk did not finish" + (cardWalk->failure().empty() ? "" : ": " + cardWalk->failure());
+        failure = "the " + cmd.walk + " walk did not finish" +
+                  (cardWalk->failure().empty() ? "" : ": " + cardWalk->failure());
     else if (menusWalk && !menusWalk->succeeded())
         failure = "the menus walk did not finish" + (menusWalk->failure().empty() ? "" : ": " + menusWalk->failure());
     else if (charaWalk && !charaWalk->succeeded())
