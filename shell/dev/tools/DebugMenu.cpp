@@ -13,6 +13,7 @@
 #include "base/text/DateTime.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "shell/startup/StartupViews.h"
 #include "ui/basic/ButtonComponent.h"
@@ -99,7 +100,13 @@ void DebugGui::Render(SceneObject* parent, Vector2 size) {
                 SV::Label("Label", parent, it.text, 14, it.color, pos, {w, h}, TextAnchor::MiddleLeft);
                 break;
             case Kind::Button: {
-                ButtonComponent* b = SV::Button("Button", parent, it.text, pos, {w, h}, Color(0.2f, 0.2f, 0.25f, 0.8f));
+                // A dark face with the caption in the item's colour, as a
+                // tinted immediate-mode button reads.
+                SceneObject* o = SV::Rect("Button", parent, pos, {w, h});
+                o->AddComponent<Image>()->SetColor(Color(0.22f, 0.22f, 0.27f, 0.9f));
+                auto* b = o->AddComponent<ButtonComponent>();
+                b->txtName =
+                    SV::Label("Caption", o, it.text, 14, it.color, {0, 0}, {w - 10, h}, TextAnchor::MiddleLeft);
                 b->BtnInit([this, i] { Press(i); });
                 break;
             }

@@ -21,7 +21,12 @@
 #include "shell/dev/DebugUtil.h"
 #include "shell/dev/tools/DebugCaptureScreenShot.h"
 #include "shell/dev/tools/DebugControls.h"
+#include "BuildPaths.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "shell/startup/StartupViews.h"
 #include "frame/options/ShellOptions.h"
 #include "shell/dev/tools/DebugMenu.h"
 #include "shell/dev/tools/DebugShells.h"
@@ -128,13 +133,25 @@ TEST(DebugMenuLog, APassIsDrawnWithTheEngineUi) {
     DebugGui gui;
     gui.Begin();
     page.DrawContents(gui, Rect{});
-    SceneObject* area = SceneObject::Create("Area");
+    DebugMenu::RaiseLog("a warning\nwith a second line", "trace", EngineLogType::Warning);
+    DebugMenu::RaiseLog("plain", "trace", EngineLogType::Log);
+    gui.Begin();
+    page.DrawContents(gui, Rect{});
+    UIScreen::SetSize(1200, 750);
+    SceneObject* screen = SceneObject::CreateRect("Screen");
+    StartupViews::MakeCanvas(screen, 0);
+    StartupViews::FillBoard("Back", screen, Color(0.1f, 0.1f, 0.12f, 1));
+    SceneObject* area = StartupViews::Rect("Area", screen, {0, 0}, {600, 400});
     gui.Render(area, {600, 400});
     gui.Render(area, {600, 400});  // a second draw replaces the first
     engine.StepFrames(1, 1.0 / 60);
+    PixelBuffer picture(1200, 750);
+    SceneRenderer::Render(engine, &picture);
+    std::filesystem::create_directories(std::string(APP_BINARY_DIR) + "/screenshots");
+    ImageCodec::WritePngFile(picture, std::string(APP_BINARY_DIR) + "/screenshots/debug-menu-log.png");
     std::vector<std::string> drawn;
     for (Text* t : area->GetComponentsInChildren<Text>()) drawn.push_back(t->text());
-    for (const char* want : {"クリア", "I: 0", "W: 0", "E: 1", "[Error]drawn entry"})
+    for (const char* want : {"クリア", "I: 1", "W: 1", "E: 1", "[Error]drawn entry", "[Warning]a warning"})
         EXPECT_EQ(std::count(drawn.begin(), drawn.end(), want), 1) << want;
 }
 
