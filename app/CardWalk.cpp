@@ -161,11 +161,12 @@ void CardWalk::Step() {
         fingerUpFrame_ = -1;
     }
     if (!opened_) {
-        // The home footer is not built yet: the walk opens the card page itself.
         opened_ = true;
         screenSince_ = now;
-        std::printf("walk: opening the card page\n");
-        if (SceneMonoManager* scene = AppMgrs::scene()) scene->Next(std::make_shared<CardPageDisplayOption>(), true);
+        std::printf("walk: opening the %s walk's first screen\n", script_.shotPrefix.c_str());
+        if (script_.open) script_.open();
+        else if (SceneMonoManager* scene = AppMgrs::scene())
+            scene->Next(std::make_shared<CardPageDisplayOption>(), true);
         return;
     }
     const std::string screen = script_.screen ? script_.screen() : std::string();

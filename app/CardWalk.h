@@ -30,8 +30,9 @@ public:
     struct Script {
         std::vector<Move> moves;
         std::function<std::string()> screen;
-        std::string shotPrefix;
-        std::string doneText;
+        std::string shotPrefix;      // of the pictures, and the walk's name in log lines
+        std::string doneText;        // the last line
+        std::function<void()> open;  // opens the first screen; empty: the card page
     };
     CardWalk(Engine& engine, FrameOutput& output, Options options);
     // Another walk that starts on the card page (the team editor's).

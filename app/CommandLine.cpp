@@ -36,6 +36,7 @@ const char* CommandLine::Usage() {
            "  --walk chara         the start-up walk, then the chara screens: list, profile, gift, notices, grow board\n"
            "  --walk quest-select  the start-up walk, then the quest area map: drag, a spot's list, stamina recovery\n"
            "  --walk story         the start-up walk, then a story episode from the menus: auto, log, settings, skip\n"
+           "  --walk versus        the start-up walk, then the versus page by its id: matching, battle, result, back\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 
@@ -72,10 +73,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.walk = value("--walk");
             if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop" && c.walk != "cards" &&
                 c.walk != "home" && c.walk != "menus" && c.walk != "chara" && c.walk != "quest-select" &&
-                c.walk != "story" && c.walk != "teams")
+                c.walk != "story" && c.walk != "teams" && c.walk != "versus")
                 throw std::invalid_argument(
                     "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\", \"home\", \"menus\", \"chara\", "
-                    "\"quest-select\", \"story\" and \"teams\"");
+                    "\"quest-select\", \"story\", \"teams\" and \"versus\"");
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

@@ -69,7 +69,13 @@
 #include "shell/ShellChrome.h"
 #include "shell/explain/ShellNavigationHost.h"
 #include "shell/ShellServices.h"
+#include "shell/dev/DebugUtil.h"
 #include "shell/startup/StartupPages.h"
+#include "shell/versus/VersusPanels.h"
+// Development builds link the developer tools (CMakeLists.txt links them under the same condition).
+#if !defined(NDEBUG) || defined(APP_DEVELOPMENT_BUILD)
+#include "shell/dev/tools/DebugTimeMachine.h"
+#endif
 #include "story/player/AdventureTopPanel.h"
 #include "story/player/UtilMainStory.h"
 #include "story/select/StorySelectPanels.h"
@@ -363,7 +369,12 @@ void WireSubsystems() {
     frame.loginBonusStart = LoginBonusManager::Start;          // the granted bonuses, one panel each
     ShellServices::Get().staminaRecovery = &QuestSelectSubsystem::StaminaRecovery();  // the header's stamina button
     ShellChrome::Install();                                            // header, footer, parameter widgets, home page
+    VersusViews::Register();                                           // the versus page's placeholder screens
     ShellServices::Get().rewards = &EventsSubsystem::RewardScreens();  // the present box and missions
+    frame.sceneStart = DebugLogic::OnSceneStart;                       // the scene root's debug hook (nothing here)
+#if !defined(NDEBUG) || defined(APP_DEVELOPMENT_BUILD)
+    DebugTimeMachineModalDisplayOption::RegisterTemplate();  // opened from debug views only
+#endif
 }
 
 }  // namespace Startup

@@ -21,6 +21,7 @@
 #include "app/ShopWalk.h"
 #include "app/StartupWalk.h"
 #include "app/StoryWalk.h"
+#include "app/VersusWalk.h"
 #include "base/AppSecrets.h"
 #include "engine/platform/AppFile.h"
 #include "engine/platform/AppPaths.h"
@@ -136,7 +137,7 @@ int Run(const CommandLine& cmd) {
             StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
                                  cmd.walk != "shop" && cmd.walk != "cards" && cmd.walk != "menus" &&
                                      cmd.walk != "chara" && cmd.walk != "quest-select" && cmd.walk != "story" &&
-                                     cmd.walk != "teams",
+                                     cmd.walk != "teams" && cmd.walk != "versus",
                                  cmd.walk == "home"});
         engine.AddPhaseHandler(FramePhase::Update, "startup-walk", [&walk] { walk->Step(); });
     }
@@ -148,11 +149,12 @@ int Run(const CommandLine& cmd) {
         });
     }
     std::unique_ptr<CardWalk> cardWalk;  // goes on from home
-    if (cmd.walk == "cards" || cmd.walk == "teams") {
-        cardWalk =
-            cmd.walk == "cards"
-                ? std::make_unique<CardWalk>(engine, output, CardWalk::Options{cmd.screenshotDir})
-                : std::make_unique<CardWalk>(engine, output, CardWalk::Options{cmd.screenshotDir}, TeamsWalk::Script());
+    if (cmd.walk == "cards" || cmd.walk == "teams" || cmd.walk == "versus") {
+        const CardWalk::Options options{cmd.screenshotDir};
+        if (cmd.walk == "cards") cardWalk = std::make_unique<CardWalk>(engine, output, options);
+        else if (cmd.walk == "teams")
+            cardWalk = std::make_unique<CardWalk>(engine, output, options, TeamsWalk::Script());
+        else cardWalk = std::make_unique<CardWalk>(engine, output, options, VersusWalk::MakeScript());
         engine.AddPhaseHandler(FramePhase::Update, "card-walk", [&walk, &cardWalk] {
             if (walk->finished() && walk->reachedHome()) cardWalk->Step();
         });
@@ -269,7 +271,8 @@ int Run(const CommandLine& cmd) {
     else if (shopWalk && !shopWalk->succeeded())
         failure = "the shop walk did not finish" + (shopWalk->failure().empty() ? "" : ": " + shopWalk->failure());
     else if (cardWalk && !cardWalk->succeeded())
-        failure = "the card walk did not finish" + (cardWalk->failure().empty() ? "" : ": " + cardWalk->failure());
+        failure = "the " + cmd.walk + " walk did not finish" +
+                  (cardWalk->failure().empty() ? "" : ": " + cardWalk->failure());
     else if (menusWalk && !menusWalk->succeeded())
         failure = "the menus walk did not finish" + (menusWalk->failure().empty() ? "" : ": " + menusWalk->failure());
     else if (charaWalk && !charaWalk->succeeded())

@@ -55,6 +55,10 @@ AppSecrets AppSecrets::LoadFile(const std::string& path) {
             haveSalt = true;
         } else if (name == "STORE_RECEIPT_TEST_KEY") {
             s.storeReceiptTestKey = value;
+        } else if (name == "ERROR_ALERT_URL") {
+            s.errorAlertUrl = value;
+        } else if (name == "ERROR_ALERT_TOKEN") {
+            s.errorAlertToken = value;
         } else {
             throw std::runtime_error("security settings: " + path + ":" + std::to_string(lineNo) +
                                      ": unknown setting " + name);

@@ -12,6 +12,11 @@ struct AppSecrets {
     // STORE_RECEIPT_TEST_KEY (optional): the key the desktop's local store signs
     // receipts with and the stand-in server checks them by.
     std::string storeReceiptTestKey;
+    // ERROR_ALERT_URL and ERROR_ALERT_TOKEN (optional): the team chat's
+    // message-posting address and the user token the error alert poster
+    // posts with. Without both the poster is off.
+    std::string errorAlertUrl;
+    std::string errorAlertToken;
 
     // Reads "NAME=value" lines ('#' starts a comment). Throws std::runtime_error
     // naming the file and the problem (missing file, malformed line, missing or

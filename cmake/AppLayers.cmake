@@ -53,6 +53,8 @@ endfunction()
 macro(app_add_layer layer)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${layer}/*.cpp ${CMAKE_SOURCE_DIR}/${layer}/*.c)
+  # The developer tools are a library of their own (app_add_dev_tools).
+  list(FILTER _srcs EXCLUDE REGEX "/shell/dev/tools/")
   app_layer_wanted(${layer} _wanted)
   if(_srcs AND _wanted)
     add_library(app_${layer} STATIC ${_srcs})
@@ -65,6 +67,20 @@ macro(app_add_layer layer)
     list(APPEND APP_BUILT_LIBS app_${layer})
   endif()
 endmacro()
+
+# shell/dev/tools: the developer menu, screen capture and developer tools.
+# Built beside the shell for its tests; only a development build (Debug, or
+# APP_DEVELOPMENT_BUILD) links them into the client, so a release client
+# holds none of them.
+function(app_add_dev_tools)
+  file(GLOB_RECURSE _dsrcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/dev/tools/*.cpp)
+  if(NOT _dsrcs OR NOT TARGET app_shell)
+    return()
+  endif()
+  add_library(app_shell_dev STATIC ${_dsrcs})
+  target_include_directories(app_shell_dev PRIVATE ${CMAKE_BINARY_DIR}/include-roots/shell)
+  target_link_libraries(app_shell_dev PUBLIC app_shell)
+endfunction()
 
 # tests/<layer>/**/*.cpp become one binary test_<layer>, run in parallel by ctest.
 # A layer's tests see that layer and those below it, the test helpers and the
@@ -85,6 +101,9 @@ function(app_add_tests)
         continue()
       endif()
       set(_libs app_client ${APP_BUILT_LIBS})
+      if(TARGET app_shell_dev)
+        list(APPEND _libs app_shell_dev)  # the developer tools against the wired client, in every build
+      endif()
       if(TARGET app_standin)
         list(APPEND _libs app_standin)  # the wired client against the stand-in server in-process
       endif()
@@ -93,6 +112,9 @@ function(app_add_tests)
         continue()
       endif()
       set(_libs ${APP_BUILT_LIBS})
+      if(layer STREQUAL "shell" AND TARGET app_shell_dev)
+        list(APPEND _libs app_shell_dev)  # the developer tools are tested in every build
+      endif()
       if(TARGET app_standin)
         list(APPEND _libs app_standin)
       endif()

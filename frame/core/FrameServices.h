@@ -169,6 +169,9 @@ struct FrameServices : LayerServices<FrameServices> {
     // The area a quest-area request opens, from its quest and area ids
     // (empty: the area id as given).
     std::function<int32_t(int32_t questId, int32_t areaId)> settleQuestArea;
+    // Called by the scene root at its start: the developer tools' hook
+    // (empty: nothing).
+    std::function<void()> sceneStart;
 
     void ResetResourcePack() const {
         if (resetResourcePack) resetResourcePack();

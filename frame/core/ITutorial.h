@@ -52,6 +52,9 @@ class ITutorialManager : public ITutorialState {
 public:
     // The world movie (or the opening movie) ended or was skipped on this
     // device; the manager keeps both across restarts.
+    // Forgets the tutorial's stored progress (a switch of server
+    // environment); the tutorial manager overrides it.
+    virtual void DeleteTutorialSaveData() {}
     virtual bool skipWorldMovie() { return skipWorldMovie_; }
     virtual void SetSkipWorldMovie(bool value) { skipWorldMovie_ = value; }
     virtual bool skipOpeningMovie() { return skipOpeningMovie_; }

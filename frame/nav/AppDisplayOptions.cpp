@@ -55,7 +55,7 @@ std::shared_ptr<PageDisplayOption> AppDisplayOptions::GetPageDisplayOption(PAGE_
         case PAGE_ID::HOME: return std::make_shared<HomePageDisplayOption>(param);
         case PAGE_ID::QUEST: return std::make_shared<QuestPageDisplayOption>(param);
         case PAGE_ID::CARD: return std::make_shared<CardPageDisplayOption>();
-        case PAGE_ID::PVP: return std::make_shared<PvpPageDisplayOption>();
+        case PAGE_ID::PVP: return std::make_shared<PvpPageDisplayOption>(param);
         case PAGE_ID::ROOM: return std::make_shared<RoomPageDisplayOption>(param);
         case PAGE_ID::STORY: return std::make_shared<StoryPageDisplayOption>();
         case PAGE_ID::GACHA: return std::make_shared<GachaPageDisplayOption>(param);

@@ -193,16 +193,21 @@ public:
 class PvpTopPanelDisplayOption : public PanelDisplayOption {
 public:
     PvpTopPanelDisplayOption() = default;
+    // Points are never read from a parameter tree.
     explicit PvpTopPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    explicit PvpTopPanelDisplayOption(int32_t point) : point(point) {}
+    int32_t point = 0;  // won in the mock battle before this page, greeted once
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::PVP_TOP; }
 };
 
 class PvpPageDisplayOption : public PageDisplayOption {
 public:
+    PvpPageDisplayOption() : panel(std::make_shared<PvpTopPanelDisplayOption>()) {}
+    explicit PvpPageDisplayOption(const AppDataPtr& param) : panel(std::make_shared<PvpTopPanelDisplayOption>(param)) {}
+    explicit PvpPageDisplayOption(int32_t point) : panel(std::make_shared<PvpTopPanelDisplayOption>(point)) {}
+    std::shared_ptr<PvpTopPanelDisplayOption> panel;
     DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::PVP; }
-    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override {
-        return std::make_shared<PvpTopPanelDisplayOption>();
-    }
+    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override { return panel; }
 };
 
 class FriendTopPanelDisplayOption : public PanelDisplayOption {

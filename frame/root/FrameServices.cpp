@@ -140,5 +140,6 @@ std::vector<ServiceSlotInfo> FrameServices::Slots() const {
             DescribeHook("frame.loginBonusRows", loginBonusRows, "the login bonus (events/loginbonus)"),
             DescribeHook("frame.loginBonusStart", loginBonusStart, "the login bonus (events/loginbonus)"),
             DescribeHook("frame.statusErrorDialog", statusErrorDialog, "the request error dialog (net/access)"),
-            DescribeHook("frame.settleQuestArea", settleQuestArea, "the quest selection (quest/select)")};
+            DescribeHook("frame.settleQuestArea", settleQuestArea, "the quest selection (quest/select)"),
+            DescribeHook("frame.sceneStart", sceneStart, "the developer tools (shell/dev)")};
 }

@@ -26,6 +26,7 @@ void SceneMonoManager::Init(std::shared_ptr<SceneDisplayOption> option) {
     // The engine keeps no cache of downloaded bundles; the memory hook does
     // what clearing it means here.
     AppMgrs::SetSceneMonoManager(this);
+    if (const auto& hook = FrameServices::Get().sceneStart) hook();
     if (Engine* engine = Engine::current()) engine->time().SetTargetFrameRate(60);
     AppDebug::Log("temp root: " + FrameServices::Get().file->tempRoot(), AppDebug::LogType::Develop);
     StartRoutine(StartSceneActionIE());

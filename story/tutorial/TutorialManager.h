@@ -86,6 +86,7 @@ public:
     bool TryNextPage();
     // Deletes the five preferences and saves.
     static void DeleteSaveData();
+    void DeleteTutorialSaveData() override { DeleteSaveData(); }
 
     // The request layer's tutorial hook: the step id of every request.
     IAccessTutorialHook& accessHook() { return hook_; }

@@ -301,6 +301,32 @@ TEST(ClientExecutable, WalksAStoryEpisodeFromTheMenusByTouches) {
     std::filesystem::remove_all(dir);
 }
 
+// The versus page by its id and through it by touches: top, matching and its
+// question (cancelled, then confirmed), the mock battle, the result, a fresh
+// top whose points dialog leads to the reward modal, and the reward list and
+// back to a top that greets no more; nothing of it asks the server.
+TEST(ClientExecutable, WalksTheVersusPageByTouches) {
+    auto dir = TempDir("client-versus");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult run = RunClient("--walk versus --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                              (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("walk: went through the versus page"), std::string::npos) << run.output;
+    std::vector<std::string> screens;
+    for (const std::string& shot : Pictures(dir / "shots"))
+        if (shot.rfind("versus-", 0) == 0) screens.push_back(shot.substr(10, shot.size() - 14));
+    size_t at = 0;
+    for (const char* want : {"pvp-top", "pvp-matching", "pvp-matching-confirm", "pvp-matching", "pvp-matching-confirm",
+                             "pvp-battle", "pvp-battle-dialog", "pvp-result", "pvp-result-dialog", "pvp-points-dialog",
+                             "pvp-reward-modal", "pvp-top", "pvp-reward-list", "pvp-top"}) {
+        while (at < screens.size() && screens[at] != want) ++at;
+        EXPECT_LT(at, screens.size()) << want << " missing, run:\n" << run.output;
+        ++at;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // From home on: the first entry's news, the next character, the idle zoom
 // and back, the profile and its copy dialog, the home team and its
 // background choice, all by touches against the stand-in.

@@ -10,6 +10,7 @@
 #include "tools/standin/ShopCommands.h"
 #include "tools/standin/HomeCommands.h"
 #include "tools/standin/LoginBonusCommands.h"
+#include "tools/standin/DebugCommands.h"
 
 #include <httplib.h>
 
@@ -115,6 +116,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinCharaCommands::Install(*this);
     StandinHomeCommands::Install(*this);
     StandinLoginBonusCommands::Install(*this);
+    StandinDebugCommands::Install(*this);
     InstallStartupCommands();
 }
 
@@ -206,6 +208,11 @@ std::string StandinServer::resourceBaseFormat() const { return origin() + "/cdn/
 void StandinServer::SetCommandHandler(const std::string& command, CommandHandler handler) {
     std::lock_guard lock(handlersMutex_);
     handlers_[command] = std::move(handler);
+}
+
+void StandinServer::SetPlayerClock(PlayerClock clock) {
+    std::lock_guard lock(handlersMutex_);
+    playerClock_ = std::move(clock);
 }
 
 std::string StandinServer::ServerDateTime() const {
@@ -389,10 +396,12 @@ void StandinServer::HandleApi(const httplib::Request& req, httplib::Response& re
 
     StandinAnswer answer;
     CommandHandler handler;
+    PlayerClock playerClock;
     {
         std::lock_guard lock(handlersMutex_);
         auto it = handlers_.find(command);
         if (it != handlers_.end()) handler = it->second;
+        playerClock = playerClock_;
     }
     try {
         if (handler) {
@@ -423,7 +432,7 @@ void StandinServer::HandleApi(const httplib::Request& req, httplib::Response& re
     c.set("resource_version", world_->resourceVersion());
     c.set("terms_version", world_->termsVersion());
     c.set("policy_version", world_->policyVersion());
-    c.set("server_date_time", ServerDateTime());
+    c.set("server_date_time", playerClock ? playerClock(cmd.authKey, ServerDateTime()) : ServerDateTime());
     const AppValue* wanted = Member(cmd.common, "user_table");
     world_->WithUser(cmd.authKey, [&](StandinUser& user) {
         AppValue userData = AppValue::NewMap();

@@ -111,6 +111,10 @@ public:
     // "auth/login" and "util/user"; commands without a handler answer the
     // canned action of fixtures/api/<command>.json, else status 400.
     void SetCommandHandler(const std::string& command, CommandHandler handler);
+    // The server time a player's answers carry, from the server's own
+    // ("yyyy-MM-dd HH:mm:ss"); without one every player has the server's.
+    using PlayerClock = std::function<std::string(const std::string& authKey, const std::string& serverTime)>;
+    void SetPlayerClock(PlayerClock clock);
 
     // The envelope check, exposed for tests: empty when the body is a
     // well-formed, correctly signed request for the command, else the reason.
@@ -141,6 +145,7 @@ private:
 
     std::mutex handlersMutex_;
     std::map<std::string, CommandHandler> handlers_;
+    PlayerClock playerClock_;
 
     std::mutex waitMutex_;
     std::condition_variable waitCv_;
