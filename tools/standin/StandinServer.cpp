@@ -10,6 +10,7 @@
 #include "tools/standin/ShopCommands.h"
 #include "tools/standin/HomeCommands.h"
 #include "tools/standin/LoginBonusCommands.h"
+#include "tools/standin/QuestRunCommands.h"
 
 #include <httplib.h>
 
@@ -115,6 +116,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinCharaCommands::Install(*this);
     StandinHomeCommands::Install(*this);
     StandinLoginBonusCommands::Install(*this);
+    StandinQuestRunCommands::Install(*this, options_.fixturesDir);
     InstallStartupCommands();
 }
 
