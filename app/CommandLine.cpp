@@ -33,6 +33,7 @@ const char* CommandLine::Usage() {
            "  --walk home          the start-up walk, then the home screen: news, next character, idle zoom, profile, team\n"
            "  --walk menus         the start-up walk, then the sidebar and the main menu: settings, questions, close\n"
            "  --walk chara         the start-up walk, then the chara screens: list, profile, gift, notices, grow board\n"
+           "  --walk quest         the start-up walk, then the quest board: auto play over the first zone's waves\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 
@@ -68,10 +69,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--walk") {
             c.walk = value("--walk");
             if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop" && c.walk != "cards" &&
-                c.walk != "home" && c.walk != "menus" && c.walk != "chara" && c.walk != "quest-select")
+                c.walk != "home" && c.walk != "menus" && c.walk != "chara" && c.walk != "quest-select" &&
+                c.walk != "quest")
                 throw std::invalid_argument(
                     "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\", \"home\", \"menus\", \"chara\" "
-                    "and \"quest-select\"");
+                    ", \"quest-select\" and \"quest\"");
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

@@ -16,6 +16,7 @@
 #include "app/CardWalk.h"
 #include "app/CharaWalk.h"
 #include "app/QuestSelectWalk.h"
+#include "app/QuestWalk.h"
 #include "app/MenusWalk.h"
 #include "app/ShopWalk.h"
 #include "app/StartupWalk.h"
@@ -133,7 +134,7 @@ int Run(const CommandLine& cmd) {
             engine, output,
             StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
                                  cmd.walk != "shop" && cmd.walk != "cards" && cmd.walk != "menus" &&
-                                     cmd.walk != "chara" && cmd.walk != "quest-select",
+                                     cmd.walk != "chara" && cmd.walk != "quest-select" && cmd.walk != "quest",
                                  cmd.walk == "home"});
         engine.AddPhaseHandler(FramePhase::Update, "startup-walk", [&walk] { walk->Step(); });
     }
@@ -172,6 +173,13 @@ int Run(const CommandLine& cmd) {
             if (walk->finished() && walk->reachedHome()) questWalk->Step();
         });
     }
+    std::unique_ptr<QuestWalk> boardWalk;  // goes on from home
+    if (cmd.walk == "quest") {
+        boardWalk = std::make_unique<QuestWalk>(engine, output, QuestWalk::Options{cmd.screenshotDir});
+        engine.AddPhaseHandler(FramePhase::Update, "quest-walk", [&walk, &boardWalk] {
+            if (walk->finished() && walk->reachedHome()) boardWalk->Step();
+        });
+    }
     DialogEcho dialogs;
     engine.AddPhaseHandler(FramePhase::LateUpdate, "dialog-echo", [&dialogs] { dialogs.Step(); });
 
@@ -204,6 +212,7 @@ int Run(const CommandLine& cmd) {
             if (menusWalk) menusWalk->OnScreenDrawn(frame);
             if (charaWalk) charaWalk->OnScreenDrawn(frame);
             if (questWalk) questWalk->OnScreenDrawn(frame);
+            if (boardWalk) boardWalk->OnScreenDrawn(frame);
         };
     } else if (walk) {
         output.onScreenDrawn = [&walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk,
@@ -214,6 +223,7 @@ int Run(const CommandLine& cmd) {
             if (menusWalk) menusWalk->OnScreenDrawn(frame);
             if (charaWalk) charaWalk->OnScreenDrawn(frame);
             if (questWalk) questWalk->OnScreenDrawn(frame);
+            if (boardWalk) boardWalk->OnScreenDrawn(frame);
         };
     }
 
@@ -259,6 +269,8 @@ int Run(const CommandLine& cmd) {
         failure = "the menus walk did not finish" + (menusWalk->failure().empty() ? "" : ": " + menusWalk->failure());
     else if (charaWalk && !charaWalk->succeeded())
         failure = "the chara walk did not finish" + (charaWalk->failure().empty() ? "" : ": " + charaWalk->failure());
+    else if (boardWalk && !boardWalk->succeeded())
+        failure = "the quest walk did not finish" + (boardWalk->failure().empty() ? "" : ": " + boardWalk->failure());
     else if (questWalk && !questWalk->succeeded())
         failure =
             "the quest-select walk did not finish" + (questWalk->failure().empty() ? "" : ": " + questWalk->failure());

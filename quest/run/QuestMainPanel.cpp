@@ -190,6 +190,7 @@ bool QuestMainPanelController::PrepareRun(const QuestMainPanelDisplayOption& opt
         Color c = curtain->color();
         c.a = 0;
         curtain->SetColor(c);
+        curtain->object()->SetActive(false);
     }
     // Wider screens see the board closer.
     const float aspect = static_cast<float>(UIScreen::width()) / std::max(1.0f, static_cast<float>(UIScreen::height()));
@@ -366,19 +367,23 @@ void QuestMainPanelController::CreateMassInfoData(const AppDataPtr& mapData) {
 }
 
 namespace {
-AppDataPtr MapDataOf(const AppDataPtr& data) {
-    if (!data) return nullptr;
-    AppDataPtr result = data->Item("result");
-    if (result && result->isMap()) {
-        AppDataPtr map = result->Item("map_data");
-        if (map) return map;
+// "map_data" under the answer's "action" > "result"; the tests hand the
+// action alone.
+AppDataPtr MapDataOf(AppDataPtr data) {
+    if (!data || !data->isMap()) return nullptr;
+    if (data->ContainsKey("action")) data = data->Item("action");
+    if (!data || !data->isMap()) return nullptr;
+    if (data->ContainsKey("result")) {
+        AppDataPtr result = data->Item("result");
+        if (result && result->isMap() && result->ContainsKey("map_data")) return result->Item("map_data");
     }
-    return data->Item("map_data");
+    return data->ContainsKey("map_data") ? data->Item("map_data") : nullptr;
 }
 }  // namespace
 
 void QuestMainPanelController::OnSuccessQuestStart(const AppDataPtr& data) {
     if (AppDataPtr map = MapDataOf(data)) CreateMassInfoData(map);
+    else AppDebug::LogWarning("[QuestMainPanel] the start answer deals no waves", AppDebug::LogType::Develop);
     AppKvsUser::instance().setMainDeckId(questContext->deckNo);
     QuestRunCalls::ClearToken("quest_start_api");
     BuildRows(false);
@@ -652,10 +657,14 @@ void QuestMainPanelController::ProgressCheck() {
         } else {
             ctx.SetQuestStateDirect(QUEST_STATE::ZONE_CHANGE);
         }
-    } else if (ctx.nowWave + 4 >= waves || ctx.GetMassInfoDataList(ctx.nowWave + 4) != nullptr) {
-        ctx.SetQuestStateDirect(QUEST_STATE::SELECT_WAIT);
     } else {
-        ctx.SetQuestStateDirect(QUEST_STATE::REQUEST_WAVE_INFO);
+        // Every wave the rows show and the one behind them must be dealt. A
+        // check of the fourth wave ahead alone misses the last wave of a zone
+        // one wave longer than the start deals, and the party would stop.
+        bool dealt = true;
+        for (int32_t w = ctx.nowWave; w <= std::min(ctx.nowWave + 4, waves - 1); ++w)
+            dealt = dealt && ctx.GetMassInfoDataList(w) != nullptr;
+        ctx.SetQuestStateDirect(dealt ? QUEST_STATE::SELECT_WAIT : QUEST_STATE::REQUEST_WAVE_INFO);
     }
     if (ctx.questState() == QUEST_STATE::SELECT_WAIT) CheckBossButton();
 }

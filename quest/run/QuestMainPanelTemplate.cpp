@@ -70,8 +70,9 @@ SceneObject* BuildQuestMain(SceneObject* parent) {
 
     SceneObject* bg = Fill("ImgBG", root);
     ctrl->imgBG = Plate(ObjectBuilder(bg), Rgb(28, 30, 48));
+    ctrl->imgBG->SetRaycastTarget(false);
     SceneObject* danger = Fill("ObjDangerBgMask", root);
-    Plate(ObjectBuilder(danger), Rgb(150, 20, 40, 90));
+    Plate(ObjectBuilder(danger), Rgb(150, 20, 40, 90))->SetRaycastTarget(false);
     danger->SetActive(false);
     ctrl->objDangerBgMask = danger;
 
@@ -90,18 +91,6 @@ SceneObject* BuildQuestMain(SceneObject* parent) {
     deck->parent = Rect("Units", party, {0, 0}, {1200, 150});
     ctrl->battleDeck = deck;
 
-    ctrl->txtQuestName =
-        Label(ObjectBuilder(root), "TxtQuestName", "", 26, {-380, 340}, {420, 44}, TextAnchor::MiddleLeft);
-    ctrl->objProgressParent = Rect("ObjProgressParent", root, {0, 330}, {560, 60});
-
-    ctrl->btnMenu = Button("BtnMenu", root, {520, 330}, {130, 60}, "メニュー", Rgb(70, 70, 90));
-    ButtonComponent* boss = Button("BtnBossBattle", root, {520, 150}, {130, 90}, "ボス戦", Rgb(170, 40, 60));
-    boss->object()->SetActive(false);
-    ctrl->btnBossBattle = boss;
-    ctrl->btnChangePlaySpeed =
-        Switch("BtnChangePlaySpeed", root, {520, -150}, "速度", {{"speed_1", "2"}, {"speed_2", "3"}, {"speed_3", "1"}});
-    ctrl->btnAutoPlay = Switch("BtnAutoPlay", root, {520, -70}, "オート", {{"auto_on", "off"}, {"auto_off", "on"}});
-
     if (auto* counter = Load<QuestTreasureCounter>(QuestTreasureCounter::TEMPLATE, root)) {
         counter->object()->rect()->SetAnchoredPosition({-480, 250});
         ctrl->questTreasureCounter = counter;
@@ -113,8 +102,23 @@ SceneObject* BuildQuestMain(SceneObject* parent) {
     if (auto* performer = Load<QuestPerformerBase>(QuestEffectTemplates::PERFORMER_PATH, root))
         ctrl->questPerformer = performer;
 
+    // The buttons above the effects, so an effect left on screen never takes their touches.
+    ctrl->txtQuestName =
+        Label(ObjectBuilder(root), "TxtQuestName", "", 26, {-380, 340}, {420, 44}, TextAnchor::MiddleLeft);
+    ctrl->objProgressParent = Rect("ObjProgressParent", root, {0, 300}, {560, 60});
+
+    ctrl->btnMenu = Button("BtnMenu", root, {520, 330}, {130, 60}, "メニュー", Rgb(70, 70, 90));
+    ButtonComponent* boss = Button("BtnBossBattle", root, {520, 150}, {130, 90}, "ボス戦", Rgb(170, 40, 60));
+    boss->object()->SetActive(false);
+    ctrl->btnBossBattle = boss;
+    ctrl->btnChangePlaySpeed =
+        Switch("BtnChangePlaySpeed", root, {520, -150}, "速度", {{"speed_1", "2"}, {"speed_2", "3"}, {"speed_3", "1"}});
+    ctrl->btnAutoPlay = Switch("BtnAutoPlay", root, {520, -70}, "オート", {{"auto_on", "off"}, {"auto_off", "on"}});
+
     SceneObject* curtain = Fill("ImgCurtain", root);
+    // Shown only while it fades; open, it would take the board's touches.
     ctrl->imgCurtain = Plate(ObjectBuilder(curtain), Rgb(0, 0, 0, 0));
+    curtain->SetActive(false);
     return root;
 }
 

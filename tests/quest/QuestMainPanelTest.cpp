@@ -110,16 +110,17 @@ TEST_F(QuestMainPanelTest, ProgressCheckDecidesByZoneEndKeyAndDealtWaves) {
     struct Case {
         const char* name;
         int32_t zone, wave;
-        bool dealWaveAhead;
         QUEST_STATE expected;
         bool key;
     } cases[] = {
-        {"inside the zone, nothing ahead to fetch", 0, 1, false, QUEST_STATE::SELECT_WAIT, false},
-        {"end of a zone that gives no key", 0, 4, false, QUEST_STATE::ZONE_CHANGE, false},
-        {"end of the last, danger zone", 1, 3, false, QUEST_STATE::BOSS_ENCOUNT, true},
+        {"inside the zone, every wave ahead dealt", 0, 1, QUEST_STATE::SELECT_WAIT, false},
+        {"inside a zone whose waves are not dealt", 1, 1, QUEST_STATE::REQUEST_WAVE_INFO, false},
+        {"end of a zone that gives no key", 0, 4, QUEST_STATE::ZONE_CHANGE, false},
+        {"end of the last, danger zone", 1, 3, QUEST_STATE::BOSS_ENCOUNT, true},
     };
     for (const Case& c : cases) {
         QuestMainPanelController* panel = StartRun();
+        host.Answer(kStartAnswer);
         QuestContext& ctx = *panel->questContext;
         ctx.ChangeZone(c.zone);
         ctx.nowWave = c.wave;
