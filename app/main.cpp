@@ -203,8 +203,8 @@ int Run(const CommandLine& cmd) {
         }
         output.SetDrawEveryFrame(true);
         engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { PumpWindowEvents(engine); });
-        output.onScreenDrawn = [&window, &walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk,
-                                &questWalk](const PixelBuffer& frame) {
+        output.onScreenDrawn = [&window, &walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk, &questWalk,
+                                &boardWalk](const PixelBuffer& frame) {
             window.Present(frame);
             if (walk) walk->OnScreenDrawn(frame);
             if (shopWalk) shopWalk->OnScreenDrawn(frame);
@@ -215,8 +215,8 @@ int Run(const CommandLine& cmd) {
             if (boardWalk) boardWalk->OnScreenDrawn(frame);
         };
     } else if (walk) {
-        output.onScreenDrawn = [&walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk,
-                                &questWalk](const PixelBuffer& frame) {
+        output.onScreenDrawn = [&walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk, &questWalk,
+                                &boardWalk](const PixelBuffer& frame) {
             walk->OnScreenDrawn(frame);
             if (shopWalk) shopWalk->OnScreenDrawn(frame);
             if (cardWalk) cardWalk->OnScreenDrawn(frame);
