@@ -37,6 +37,7 @@ const char* CommandLine::Usage() {
            "  --walk quest-select  the start-up walk, then the quest area map: drag, a spot's list, stamina recovery\n"
            "  --walk story         the start-up walk, then a story episode from the menus: auto, log, settings, skip\n"
            "  --walk versus        the start-up walk, then the versus page by its id: matching, battle, result, back\n"
+           "  --walk quest         the start-up walk, then the quest board: auto play over the first zone's waves\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 
@@ -73,10 +74,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.walk = value("--walk");
             if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop" && c.walk != "cards" &&
                 c.walk != "home" && c.walk != "menus" && c.walk != "chara" && c.walk != "quest-select" &&
-                c.walk != "story" && c.walk != "teams" && c.walk != "versus")
+                c.walk != "story" && c.walk != "teams" && c.walk != "versus" && c.walk != "quest")
                 throw std::invalid_argument(
                     "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\", \"home\", \"menus\", \"chara\", "
-                    "\"quest-select\", \"story\", \"teams\" and \"versus\"");
+                    "\"quest-select\", \"story\", \"teams\", \"versus\" and \"quest\"");
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

@@ -17,6 +17,7 @@
 #include "app/CharaWalk.h"
 #include "app/QuestSelectWalk.h"
 #include "app/TeamsWalk.h"
+#include "app/QuestWalk.h"
 #include "app/MenusWalk.h"
 #include "app/ShopWalk.h"
 #include "app/StartupWalk.h"
@@ -137,7 +138,7 @@ int Run(const CommandLine& cmd) {
             StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
                                  cmd.walk != "shop" && cmd.walk != "cards" && cmd.walk != "menus" &&
                                      cmd.walk != "chara" && cmd.walk != "quest-select" && cmd.walk != "story" &&
-                                     cmd.walk != "teams" && cmd.walk != "versus",
+                                     cmd.walk != "teams" && cmd.walk != "versus" && cmd.walk != "quest",
                                  cmd.walk == "home"});
         engine.AddPhaseHandler(FramePhase::Update, "startup-walk", [&walk] { walk->Step(); });
     }
@@ -187,6 +188,13 @@ int Run(const CommandLine& cmd) {
             if (walk->finished() && walk->reachedHome()) storyWalk->Step();
         });
     }
+    std::unique_ptr<QuestWalk> boardWalk;  // goes on from home
+    if (cmd.walk == "quest") {
+        boardWalk = std::make_unique<QuestWalk>(engine, output, QuestWalk::Options{cmd.screenshotDir});
+        engine.AddPhaseHandler(FramePhase::Update, "quest-walk", [&walk, &boardWalk] {
+            if (walk->finished() && walk->reachedHome()) boardWalk->Step();
+        });
+    }
     DialogEcho dialogs;
     engine.AddPhaseHandler(FramePhase::LateUpdate, "dialog-echo", [&dialogs] { dialogs.Step(); });
 
@@ -210,8 +218,8 @@ int Run(const CommandLine& cmd) {
         }
         output.SetDrawEveryFrame(true);
         engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { PumpWindowEvents(engine); });
-        output.onScreenDrawn = [&window, &walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk, &questWalk,
-                                &storyWalk](const PixelBuffer& frame) {
+        output.onScreenDrawn = [&window, &walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk, &questWalk, &storyWalk,
+                                &boardWalk](const PixelBuffer& frame) {
             window.Present(frame);
             if (walk) walk->OnScreenDrawn(frame);
             if (shopWalk) shopWalk->OnScreenDrawn(frame);
@@ -220,10 +228,11 @@ int Run(const CommandLine& cmd) {
             if (charaWalk) charaWalk->OnScreenDrawn(frame);
             if (questWalk) questWalk->OnScreenDrawn(frame);
             if (storyWalk) storyWalk->OnScreenDrawn(frame);
+            if (boardWalk) boardWalk->OnScreenDrawn(frame);
         };
     } else if (walk) {
-        output.onScreenDrawn = [&walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk, &questWalk,
-                                &storyWalk](const PixelBuffer& frame) {
+        output.onScreenDrawn = [&walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk, &questWalk, &storyWalk,
+                                &boardWalk](const PixelBuffer& frame) {
             walk->OnScreenDrawn(frame);
             if (shopWalk) shopWalk->OnScreenDrawn(frame);
             if (cardWalk) cardWalk->OnScreenDrawn(frame);
@@ -231,6 +240,7 @@ int Run(const CommandLine& cmd) {
             if (charaWalk) charaWalk->OnScreenDrawn(frame);
             if (questWalk) questWalk->OnScreenDrawn(frame);
             if (storyWalk) storyWalk->OnScreenDrawn(frame);
+            if (boardWalk) boardWalk->OnScreenDrawn(frame);
         };
     }
 
@@ -277,6 +287,8 @@ int Run(const CommandLine& cmd) {
         failure = "the menus walk did not finish" + (menusWalk->failure().empty() ? "" : ": " + menusWalk->failure());
     else if (charaWalk && !charaWalk->succeeded())
         failure = "the chara walk did not finish" + (charaWalk->failure().empty() ? "" : ": " + charaWalk->failure());
+    else if (boardWalk && !boardWalk->succeeded())
+        failure = "the quest walk did not finish" + (boardWalk->failure().empty() ? "" : ": " + boardWalk->failure());
     else if (questWalk && !questWalk->succeeded())
         failure =
             "the quest-select walk did not finish" + (questWalk->failure().empty() ? "" : ": " + questWalk->failure());

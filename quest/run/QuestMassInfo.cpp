@@ -35,12 +35,7 @@ using Performances::QuestEffectArgs;
 using Performances::SizeType;
 using Performances::TypeOfDirectuon;
 
-namespace {
-
-constexpr float kSerifSeconds = 1.5f;
-constexpr float kDeathDelay = 0.4f;
-constexpr const char* kBossMessage =
-    "ボスの居場所が分かったわ！\nでもまだ先があるみたい。\n先はとても危険そうだけど・・・どうする？";
+namespace quest_voice {
 
 // The effects take the master row of a voice line; a line without one plays
 // no voice (the effect still runs).
@@ -66,6 +61,18 @@ std::string FullName(int32_t charaId) {
         return std::string();
     }
 }
+
+}  // namespace quest_voice
+
+using quest_voice::FullName;
+using quest_voice::VoiceArg;
+
+namespace {
+
+constexpr float kSerifSeconds = 1.5f;
+constexpr float kDeathDelay = 0.4f;
+constexpr const char* kBossMessage =
+    "ボスの居場所が分かったわ！\nでもまだ先があるみたい。\n先はとても危険そうだけど・・・どうする？";
 
 void ShowSerif(BattleDeck& deck, int32_t slot, const VoiceRecordPtr& voice) {
     if (!voice) return;

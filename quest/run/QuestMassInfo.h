@@ -23,6 +23,15 @@
 #include "shell/performers/IQuestEffect.h"
 
 class QuestContext;
+class MstCharaVoiceData;
+struct VoiceRecord;
+
+namespace quest_voice {
+// The master row of a voice line for an effect; none when the line has no row.
+std::shared_ptr<MstCharaVoiceData> VoiceArg(const std::shared_ptr<const VoiceRecord>& voice);
+// The character's full name; empty when the master has no row.
+std::string FullName(int32_t charaId);
+}  // namespace quest_voice
 
 class QuestMassInfoBase {
 public:

@@ -1,5 +1,8 @@
 #include "quest/run/QuestRunTemplates.h"
 
+#include "engine/frame/Engine.h"
+#include "engine/template/TemplateRegistry.h"
+#include "quest/run/QuestMainPanel.h"
 #include "quest/run/QuestProgress.h"
 #include "quest/run/QuestStatusEffect.h"
 #include "quest/run/QuestTreasure.h"
@@ -15,6 +18,7 @@ void Register() {
     QuestTreasureCounter::RegisterTemplate();
     TreasureGetModalController::RegisterTemplate();
     QuestEffectTemplates::Register();
+    if (Engine* engine = Engine::current()) QuestMainPanelController::RegisterTemplate(engine->templates());
 }
 
 }  // namespace QuestRunTemplates

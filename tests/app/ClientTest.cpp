@@ -381,3 +381,18 @@ TEST(ClientCommandLine, ServerAddressLosesTrailingSlashes) {
 }
 
 }  // namespace
+
+// From home on: the board of a new run, auto play switched on by a touch,
+// the first zone's waves and the change into the danger zone.
+TEST(ClientExecutable, WalksTheQuestBoardThroughItsFirstZone) {
+    auto dir = TempDir("client-quest");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult run = RunClient("--walk quest --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                              (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("walk: went over the quest board"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("walk: board select zone 2 wave 1"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("did not take the touch"), std::string::npos) << run.output;
+    std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// A scripted walk over the quest board, from home: the board opens on a new
+// run of the sample quest, the auto-play switch is turned on by an injected
+// touch, and the party steps through the first zone's waves by itself until
+// the run meets its first battle (the battle screen is not part of the walk)
+// or leaves the first zone. One picture per board state when asked.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class Engine;
+class FrameOutput;
+class PixelBuffer;
+class QuestContext;
+
+class QuestWalk {
+public:
+    struct Options {
+        std::string screenshotDir;  // empty: no pictures
+        double stallSeconds = 60;
+        int32_t questId = 10101;
+    };
+    QuestWalk(Engine& engine, FrameOutput& output, Options options);
+    ~QuestWalk();
+
+    void Step();
+    void OnScreenDrawn(const PixelBuffer& frame);
+
+    bool finished() const { return finished_; }
+    bool succeeded() const { return succeeded_; }
+    const std::string& failure() const { return failure_; }
+
+private:
+    void Finish(bool ok, std::string failure);
+    void Shot(const std::string& name);
+
+    Engine& engine_;
+    FrameOutput& output_;
+    Options options_;
+    std::shared_ptr<QuestContext> context_;
+    bool opened_ = false;
+    bool autoTapped_ = false;
+    std::string lastKey_;
+    double since_ = 0;
+    int64_t settledFrames_ = 0;
+    int64_t fingerUpFrame_ = -1;
+    float fingerX_ = 0, fingerY_ = 0;
+    int shotIndex_ = 0;
+    bool shotPending_ = false;
+    std::string shotName_;
+    bool finished_ = false;
+    bool succeeded_ = false;
+    std::string failure_;
+};

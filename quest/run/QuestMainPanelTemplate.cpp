@@ -1,0 +1,131 @@
+// The board panel's view template, built in code: the quest's background
+// with its danger mask, the board under its perspective camera with the
+// four rows' parent, the party along the bottom, the buttons (menu, boss,
+// speed, auto), the progress gauge, the treasure counters and status
+// badges, the performer and the full-screen curtain on top.
+
+#include "battle/sim/BattleDeck.h"
+#include "data/define/DefinePrefab.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "quest/run/QuestMainPanel.h"
+#include "quest/run/QuestPerformerBase.h"
+#include "quest/run/QuestStatusEffect.h"
+#include "quest/run/QuestTreasure.h"
+#include "quest/run/QuestViewParts.h"
+#include "quest/run/effects/QuestEffectTemplates.h"
+#include "ui/basic/ButtonComponent.h"
+#include "ui/basic/SwitchingControls.h"
+
+namespace {
+
+using quest_parts::Label;
+using quest_parts::Plate;
+using quest_parts::Rgb;
+
+SceneObject* Rect(const char* name, SceneObject* parent, Vector2 at, Vector2 size) {
+    SceneObject* o = SceneObject::CreateRect(name, parent);
+    o->rect()->SetSizeDelta(size);
+    o->rect()->SetAnchoredPosition(at);
+    return o;
+}
+
+SceneObject* Fill(const char* name, SceneObject* parent) {
+    SceneObject* o = SceneObject::CreateRect(name, parent);
+    o->rect()->SetAnchorMin({0, 0});
+    o->rect()->SetAnchorMax({1, 1});
+    o->rect()->SetSizeDelta({0, 0});
+    return o;
+}
+
+ButtonComponent* Button(const char* name, SceneObject* parent, Vector2 at, Vector2 size, const std::string& caption,
+                        Color color, Text** label = nullptr) {
+    SceneObject* o = Rect(name, parent, at, size);
+    Plate(ObjectBuilder(o), color);
+    auto* button = o->AddComponent<ButtonComponent>();
+    Text* t = Label(ObjectBuilder(o), "Caption", caption, 24, {0, 0}, size);
+    if (label != nullptr) *label = t;
+    return button;
+}
+
+SwitchingButtonComponent* Switch(const char* name, SceneObject* parent, Vector2 at, const std::string& caption,
+                                 std::vector<SwitchingButtonComponent::SpriteInfo> faces) {
+    ButtonComponent* b = Button(name, parent, at, {150, 64}, caption, Rgb(60, 90, 150));
+    auto* s = b->object()->AddComponent<SwitchingButtonComponent>();
+    s->btnSwitch = b;
+    s->spriteInfos = std::move(faces);
+    return s;
+}
+
+template <class T>
+T* Load(const char* path, SceneObject* parent) {
+    Engine* engine = Engine::current();
+    return engine != nullptr ? engine->templates().Instantiate<T>(path, parent) : nullptr;
+}
+
+SceneObject* BuildQuestMain(SceneObject* parent) {
+    SceneObject* root = Fill("QuestMainPanel", parent);
+    auto* ctrl = root->AddComponent<QuestMainPanelController>();
+
+    SceneObject* bg = Fill("ImgBG", root);
+    ctrl->imgBG = Plate(ObjectBuilder(bg), Rgb(28, 30, 48));
+    ctrl->imgBG->SetRaycastTarget(false);
+    SceneObject* danger = Fill("ObjDangerBgMask", root);
+    Plate(ObjectBuilder(danger), Rgb(150, 20, 40, 90))->SetRaycastTarget(false);
+    danger->SetActive(false);
+    ctrl->objDangerBgMask = danger;
+
+    // The board: rows seen from behind the party through a perspective camera.
+    SceneObject* cameraObject = Rect("MapCamera", root, {0, 0}, {1200, 750});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetFieldOfView(60);
+    ctrl->trMapCamera = camera;
+    SceneObject* effectCamera = Rect("MassEffectCamera", root, {0, 0}, {1200, 750});
+    ctrl->massEffectCamera = effectCamera->AddComponent<Camera>();
+    ctrl->objWaveParent = Rect("ObjWaveParent", root, {0, 40}, {1000, 460});
+
+    // The party along the bottom.
+    SceneObject* party = Rect("BattleDeck", root, {0, -300}, {1200, 150});
+    auto* deck = party->AddComponent<BattleDeck>();
+    deck->parent = Rect("Units", party, {0, 0}, {1200, 150});
+    ctrl->battleDeck = deck;
+
+    if (auto* counter = Load<QuestTreasureCounter>(QuestTreasureCounter::TEMPLATE, root)) {
+        counter->object()->rect()->SetAnchoredPosition({-480, 250});
+        ctrl->questTreasureCounter = counter;
+    }
+    if (auto* effects = Load<QuestStatusEffectController>("Prefabs/Parts/Quest/QuestStatusEffectController", root)) {
+        effects->object()->rect()->SetAnchoredPosition({-480, 150});
+        ctrl->questStatusEffectController = effects;
+    }
+    if (auto* performer = Load<QuestPerformerBase>(QuestEffectTemplates::PERFORMER_PATH, root))
+        ctrl->questPerformer = performer;
+
+    // The buttons above the effects, so an effect left on screen never takes their touches.
+    ctrl->txtQuestName =
+        Label(ObjectBuilder(root), "TxtQuestName", "", 26, {-380, 340}, {420, 44}, TextAnchor::MiddleLeft);
+    ctrl->objProgressParent = Rect("ObjProgressParent", root, {0, 300}, {560, 60});
+
+    ctrl->btnMenu = Button("BtnMenu", root, {520, 330}, {130, 60}, "メニュー", Rgb(70, 70, 90));
+    ButtonComponent* boss = Button("BtnBossBattle", root, {520, 150}, {130, 90}, "ボス戦", Rgb(170, 40, 60));
+    boss->object()->SetActive(false);
+    ctrl->btnBossBattle = boss;
+    ctrl->btnChangePlaySpeed =
+        Switch("BtnChangePlaySpeed", root, {520, -150}, "速度", {{"speed_1", "2"}, {"speed_2", "3"}, {"speed_3", "1"}});
+    ctrl->btnAutoPlay = Switch("BtnAutoPlay", root, {520, -70}, "オート", {{"auto_on", "off"}, {"auto_off", "on"}});
+
+    SceneObject* curtain = Fill("ImgCurtain", root);
+    // Shown only while it fades; open, it would take the board's touches.
+    ctrl->imgCurtain = Plate(ObjectBuilder(curtain), Rgb(0, 0, 0, 0));
+    curtain->SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+void QuestMainPanelController::RegisterTemplate(TemplateRegistry& templates) {
+    ComponentTypes::Register<QuestMainPanelController>("QuestMainPanelController");
+    const std::string path = DEFINE_PREFAB::GetPanelPath(DEFINE_APP::PANEL_ID::QUEST_MAIN);
+    if (!templates.Contains(path)) templates.Register(path, BuildQuestMain);
+}

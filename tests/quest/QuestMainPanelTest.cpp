@@ -1,0 +1,248 @@
+// The board panel's state machine on the quest test world: the progress
+// decision, the choice frame's order, the start's day-change refusal, a
+// record that cannot be restored, and a run played through its states with
+// a performer the test ends.
+
+#include <gtest/gtest.h>
+
+#include "data/kvs/AppKvsBreak.h"
+#include "frame/options/QuestOptions.h"
+#include "quest/run/QuestMainPanel.h"
+#include "quest/run/QuestRunCalls.h"
+#include "quest/run/QuestWaveController.h"
+#include "tests/quest/QuestRunFakes.h"
+#include "tests/quest/QuestRunTestSupport.h"
+
+using DEFINE_APP::COMMON::GAME_BREAK_TYPE;
+using QUEST_STATE = QuestContext::QUEST_STATE;
+
+namespace {
+
+class FakeBoardHost : public QuestMainPanelController::IBoardHost {
+public:
+    void Send(const QuestRunCalls::Request& request, std::function<void(const AppDataPtr&)> onSuccess,
+              std::function<void()> /*onGiveUp*/, std::function<void(int32_t)> onStatusError) override {
+        log.push_back("send " + request.path);
+        success = std::move(onSuccess);
+        statusError = std::move(onStatusError);
+    }
+    void ShowMessage(const std::string&, const std::string& message, std::function<void()> onClose) override {
+        log.push_back("message " + message);
+        close = std::move(onClose);
+    }
+    void ShowQuestion(const std::string&, const std::string& message, std::function<void()> onYes,
+                      std::function<void()>) override {
+        log.push_back("question " + message);
+        yes = std::move(onYes);
+    }
+    void ShowToast(const std::string& text) override { log.push_back("toast " + text); }
+    void ShowExplain(int32_t id, std::function<void()> onClose) override {
+        log.push_back("explain " + std::to_string(id));
+        if (onClose) onClose();
+    }
+    void OpenMenu(QuestMainPanelController&) override { log.push_back("menu"); }
+    void GoBattle(std::shared_ptr<QuestContext>, bool isBoss) override { log.push_back(isBoss ? "boss" : "battle"); }
+    void GoQuestPage(int32_t questId) override { log.push_back("quest page " + std::to_string(questId)); }
+    void GoHome() override { log.push_back("home"); }
+    void Reboot() override { log.push_back("reboot"); }
+    bool isTutorial() override { return tutorial; }
+
+    // Answers the last request with a board tree (JSON of the "action").
+    void Answer(const std::string& actionJson) {
+        auto s = std::move(success);
+        success = nullptr;
+        if (s) s(AppDataPtr(TreeData::New(AppJson::Parse(actionJson))));
+    }
+    bool has(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+
+    std::vector<std::string> log;
+    std::function<void(const AppDataPtr&)> success;
+    std::function<void(int32_t)> statusError;
+    std::function<void()> close, yes;
+    bool tutorial = false;
+};
+
+// Every wave of zone 1 dealt with plain masses, waves 1 to 4.
+constexpr const char* kStartAnswer = R"({"result": {"map_data": {"1": {
+    "1": [[0, null], [0, null], [0, null], [0, null], [0, null]],
+    "2": [[0, null], [0, null], [0, null], [0, null], [0, null]],
+    "3": [[0, null], [0, null], [0, null], [0, null], [0, null]],
+    "4": [[0, null], [0, null], [0, null], [0, null], [0, null]]}}}})";
+
+class QuestMainPanelTest : public quest_test::QuestRunTest {
+protected:
+    void SetUp() override {
+        QuestRunTest::SetUp();
+        GivePlayerDeck();
+    }
+
+    QuestMainPanelController* MakePanel() {
+        SceneObject* o = SceneObject::CreateRect("Board", canvasObject);
+        auto* panel = o->AddComponent<QuestMainPanelController>();
+        panel->boardHost = &host;
+        panel->battleDeck = MakeParty();
+        panel->questPerformer = &performer;
+        panel->objWaveParent = SceneObject::CreateRect("Rows", o);
+        return panel;
+    }
+    // A new run of quest 100 prepared on the panel; the start is sent.
+    QuestMainPanelController* StartRun() {
+        QuestMainPanelController* panel = MakePanel();
+        auto context = std::make_shared<QuestContext>(100, 1, nullptr, -1);
+        context->continueUi = &continueUi;
+        QuestMainPanelDisplayOption option(context);
+        EXPECT_TRUE(panel->PrepareRun(option));
+        return panel;
+    }
+    void Frames(QuestMainPanelController* panel, int n, float dt = 1.0f / 60) {
+        for (int i = 0; i < n; ++i) {
+            panel->Step(dt);
+            engine.StepFrames(1, dt);
+        }
+    }
+
+    FakeBoardHost host;
+    quest_test::RecordingPerformer performer;
+    quest_test::RecordingContinueUi continueUi;
+};
+
+TEST_F(QuestMainPanelTest, ProgressCheckDecidesByZoneEndKeyAndDealtWaves) {
+    struct Case {
+        const char* name;
+        int32_t zone, wave;
+        QUEST_STATE expected;
+        bool key;
+    } cases[] = {
+        {"inside the zone, every wave ahead dealt", 0, 1, QUEST_STATE::SELECT_WAIT, false},
+        {"inside a zone whose waves are not dealt", 1, 1, QUEST_STATE::REQUEST_WAVE_INFO, false},
+        {"end of a zone that gives no key", 0, 4, QUEST_STATE::ZONE_CHANGE, false},
+        {"end of the last, danger zone", 1, 3, QUEST_STATE::BOSS_ENCOUNT, true},
+    };
+    for (const Case& c : cases) {
+        QuestMainPanelController* panel = StartRun();
+        host.Answer(kStartAnswer);
+        QuestContext& ctx = *panel->questContext;
+        ctx.ChangeZone(c.zone);
+        ctx.nowWave = c.wave;
+        AppKvsBreak::instance().SetGameTemporaryBreakData(
+            GAME_BREAK_TYPE::QUEST, AppDataPtr(TreeData::New(AppValue(std::string("x")))), "quest_select_mass");
+        ctx.SetQuestStateDirect(QUEST_STATE::PROGRESS_CHECK);
+        panel->Step(0);
+        EXPECT_EQ(ctx.questState(), c.expected) << c.name;
+        EXPECT_EQ(ctx.haveBossKey, c.key) << c.name;
+        EXPECT_FALSE(AppData::ToString(
+                         AppKvsBreak::instance().GetGameTemporaryBreakData(GAME_BREAK_TYPE::QUEST, "quest_select_mass"))
+                         .has_value())
+            << c.name;
+    }
+}
+
+TEST_F(QuestMainPanelTest, ALastZoneWithoutDangerOrKeyStillEndsInTheBoss) {
+    WriteTable("m_quest_map", R"({"list":[
+        {"id":1,"quest_id":100,"zone_index":1,"zone_type":1,"zone_id":10,"zone_bgm":"a","battle_bgm":"b"}]})");
+    QuestMainPanelController* panel = StartRun();
+    QuestContext& ctx = *panel->questContext;
+    ctx.nowWave = 4;
+    ctx.SetQuestStateDirect(QUEST_STATE::PROGRESS_CHECK);
+    panel->Step(0);
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::BOSS_ENCOUNT);
+}
+
+TEST_F(QuestMainPanelTest, ChoiceFrameRunsTheReservedActionFirstThenAutoPlayAfterItsWait) {
+    QuestMainPanelController* panel = StartRun();
+    host.Answer(kStartAnswer);
+    Run(1);  // the rows reach their places
+    QuestContext& ctx = *panel->questContext;
+    ctx.SetQuestStateDirect(QUEST_STATE::SELECT_WAIT);
+    ctx.ChangeAutoPlay(true);
+    ctx.ChangeSpeed(2);
+    int reserved = 0;
+    ctx.ReserveProcess([&] { ++reserved; });
+    panel->Step(0.5f);
+    EXPECT_EQ(reserved, 1);
+    EXPECT_FLOAT_EQ(panel->autoPlayWaitCounter, 0);  // nothing else in that frame
+    // 2.0 / speed 2: the choice comes once a little more than 1 s has passed.
+    for (int i = 0; i < 10; ++i) panel->Step(0.1f);
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::SELECT_WAIT);
+    panel->Step(0.1f);
+    panel->Step(0.1f);
+    EXPECT_NE(ctx.questState(), QUEST_STATE::SELECT_WAIT);
+    EXPECT_GE(ctx.selectPos, 0);
+}
+
+TEST_F(QuestMainPanelTest, AFrontRowWithoutAnEnterableMassOffersToRetire) {
+    QuestMainPanelController* panel = StartRun();
+    host.Answer(R"({"result": {"map_data": {"1": {
+        "1": [[1, null], [1, null], [1, null], [0, null], [0, null]]}}}})");
+    QuestContext& ctx = *panel->questContext;
+    ctx.SetQuestStateDirect(QUEST_STATE::SELECT_WAIT);
+    panel->Step(0.1f);
+    panel->Step(0.1f);
+    EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "question 進めるマスがありません。\nリタイアしますか？"), 1);
+    ASSERT_TRUE(host.yes);
+    host.yes();
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::RETIRE);
+    EXPECT_TRUE(ctx.isSelectRetire);
+}
+
+TEST_F(QuestMainPanelTest, DayChangedStartLeavesNoRecordAndReboots) {
+    StartRun();
+    EXPECT_TRUE(host.has("send quest/start"));
+    EXPECT_FALSE(QuestRunCalls::StoredToken("quest_start_api").empty());
+    host.statusError(2325);
+    EXPECT_TRUE(QuestRunCalls::StoredToken("quest_start_api").empty());
+    EXPECT_FALSE(AppKvsBreak::instance().GetGameTemporaryBreakData(GAME_BREAK_TYPE::QUEST, "quest_main"));
+    ASSERT_TRUE(host.close);
+    host.close();
+    EXPECT_TRUE(host.has("reboot"));
+}
+
+TEST_F(QuestMainPanelTest, ARecordThatCannotBeRestoredIsClearedThePlayerToldAndSentHome) {
+    QuestRunCalls::StoreToken("quest_start_api", std::string(64, 'a'));
+    QuestMainPanelController* panel = MakePanel();
+    QuestMainPanelDisplayOption option(
+        AppDataPtr(TreeData::New(AppJson::Parse(R"({"quest_data": {"quest_id": 100}})"))));
+    EXPECT_FALSE(panel->PrepareRun(option));
+    EXPECT_TRUE(QuestRunCalls::StoredToken("quest_start_api").empty());
+    ASSERT_TRUE(host.close);
+    host.close();
+    EXPECT_TRUE(host.has("home"));
+    EXPECT_FALSE(host.has("send quest/start"));
+}
+
+TEST_F(QuestMainPanelTest, ARunOpensMovesAWaveAndRetiresFromTheMenu) {
+    QuestMainPanelController* panel = StartRun();
+    host.Answer(kStartAnswer);
+    QuestContext& ctx = *panel->questContext;
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::OPENING);
+    EXPECT_TRUE(QuestRunCalls::StoredToken("quest_start_api").empty());
+    panel->Step(0);
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::WAIT);
+    panel->Step(0);  // WAIT: the opening runs once
+    EXPECT_EQ(performer.types(), std::vector<QuestEffectType>{QuestEffectType::QUEST_START});
+    performer.FinishAll();
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::SELECT_WAIT);
+
+    panel->SelectFrontMass(ctx.selectPos);
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::ALIVE_CHECK);  // a plain mass succeeds at once
+    panel->Step(0);
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::MASS_MOVE);
+    panel->Step(0);
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::WAIT);  // the rows move
+    Frames(panel, 60);
+    EXPECT_EQ(ctx.nowWave, 1);
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::SELECT_WAIT);
+
+    panel->OnSelectMenu();
+    EXPECT_FALSE(host.has("menu"));  // reserved until the next choice frame
+    panel->Step(0);
+    EXPECT_TRUE(host.has("menu"));
+    panel->OnMenuQuestRetire();
+    panel->Step(0);
+    EXPECT_EQ(continueUi.log.back(), "send quest/retire");
+    EXPECT_EQ(*continueUi.last().map()->find("reason_id")->int32(), 4);
+    continueUi.Answer();
+    EXPECT_TRUE(host.has("quest page 100"));
+}
+
+}  // namespace
