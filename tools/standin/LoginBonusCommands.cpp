@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "data/tree/AppJson.h"
 #include "tools/standin/PresentCommands.h"
 #include "tools/standin/StandinRows.h"
 #include "tools/standin/StandinServer.h"
@@ -16,21 +16,7 @@ namespace {
 constexpr const char* kStateKey = "standin_login_bonus";
 constexpr const char* kMessage = "ログインボーナスです";
 
-int64_t IntAt(const AppMap& m, const char* key) {
-    const AppValue* v = m.find(key);
-    if (v == nullptr) return 0;
-    if (const auto* i = v->int32()) return *i;
-    if (const auto* l = v->int64()) return *l;
-    return 0;
-}
-
-AppValue MasterRows(const SampleWorld& world, const char* table) {
-    std::optional<std::string> text = world.MasterText(table);
-    if (!text) return AppValue::NewList();
-    AppValue doc = AppJson::Parse(*text);
-    const AppValue* list = doc.map() ? doc.map()->find("list") : nullptr;
-    return list && list->list() ? *list : AppValue::NewList();
-}
+int64_t IntOf(const AppValue& row, const char* key) { return StandinRows::NumberField(row, key).value_or(0); }
 
 // The player's day of each bonus and the session that last moved it on.
 AppMap& State(StandinUser& user) {
@@ -43,21 +29,20 @@ AppMap& State(StandinUser& user) {
 
 void Install(StandinServer& server) {
     server.SetCommandHandler("loginbonus/check", [](StandinCommand& cmd) {
-        const AppValue bonuses = MasterRows(*cmd.world, "m_login_bonus");
-        const AppValue days = MasterRows(*cmd.world, "m_login_bonus_item");
-        const AppValue groups = MasterRows(*cmd.world, "m_item_group");
+        const std::vector<AppValue> bonuses = StandinRows::MasterList(*cmd.world, "m_login_bonus");
+        const std::vector<AppValue> days = StandinRows::MasterList(*cmd.world, "m_login_bonus_item");
+        const std::vector<AppValue> groups = StandinRows::MasterList(*cmd.world, "m_item_group");
         StandinAnswer answer;
         const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
             AppValue granted = AppValue::NewList();
             AppValue rewards = AppValue::NewList();
             AppMap& state = State(user);
-            for (const AppValue& b : *bonuses.list()) {
-                const AppMap* bonus = b.map();
-                if (bonus == nullptr) continue;
-                const int64_t id = IntAt(*bonus, "login_bonus_id");
+            for (const AppValue& bonus : bonuses) {
+                if (bonus.map() == nullptr) continue;
+                const int64_t id = IntOf(bonus, "login_bonus_id");
                 int64_t dayCount = 0;
-                for (const AppValue& d : *days.list())
-                    if (const AppMap* day = d.map(); day && IntAt(*day, "login_bonus_id") == id) ++dayCount;
+                for (const AppValue& day : days)
+                    if (IntOf(day, "login_bonus_id") == id) ++dayCount;
                 if (dayCount == 0) continue;
                 const std::string key = std::to_string(id);
                 AppValue* mine = state.find(key);
@@ -71,9 +56,9 @@ void Install(StandinServer& server) {
                 AppMap& m = *mine->map();
                 const AppValue* session = m.find("session");
                 if (session != nullptr && session->text() && *session->text() == cmd.authKey) continue;
-                int64_t no = IntAt(m, "no") + 1;
+                int64_t no = IntOf(*mine, "no") + 1;
                 if (no > dayCount) {
-                    if (IntAt(*bonus, "is_repeat") == 0) continue;
+                    if (IntOf(bonus, "is_repeat") == 0) continue;
                     no = 1;
                 }
                 m.set("no", AppValue(no));
@@ -82,16 +67,13 @@ void Install(StandinServer& server) {
                 entry.map()->set("login_bonus_id", AppValue(id));
                 entry.map()->set("login_bonus_no", AppValue(no));
                 granted.list()->push_back(std::move(entry));
-                for (const AppValue& d : *days.list()) {
-                    const AppMap* day = d.map();
-                    if (day == nullptr || IntAt(*day, "login_bonus_id") != id || IntAt(*day, "login_bonus_no") != no)
-                        continue;
-                    for (const AppValue& g : *groups.list()) {
-                        const AppMap* item = g.map();
-                        if (item == nullptr || IntAt(*item, "item_group_id") != IntAt(*day, "item_group_id")) continue;
+                for (const AppValue& day : days) {
+                    if (IntOf(day, "login_bonus_id") != id || IntOf(day, "login_bonus_no") != no) continue;
+                    for (const AppValue& item : groups) {
+                        if (IntOf(item, "item_group_id") != IntOf(day, "item_group_id")) continue;
                         AppValue reward = AppValue::NewMap();
                         for (const char* k : {"item_type", "item_id", "item_qty"})
-                            reward.map()->set(k, AppValue(IntAt(*item, k)));
+                            reward.map()->set(k, AppValue(IntOf(item, k)));
                         rewards.list()->push_back(std::move(reward));
                     }
                 }
