@@ -18,29 +18,16 @@ namespace StandinCardCommands {
 
 namespace {
 
-std::optional<int64_t> IntOf(const AppValue* v) {
-    if (!v) return std::nullopt;
-    if (const auto* i = v->int32()) return *i;
-    if (const auto* l = v->int64()) return *l;
-    if (const auto* d = v->float64()) return static_cast<int64_t>(*d);
-    if (const auto* t = v->text()) {
-        try {
-            size_t used = 0;
-            const int64_t n = std::stoll(*t, &used);
-            if (used == t->size()) return n;
-        } catch (const std::exception&) {}
-    }
-    return std::nullopt;
-}
+using StandinRows::MasterList;
+using StandinRows::Number;
+using StandinRows::NumberField;
+using StandinRows::Refuse;
+using StandinRows::Rows;
+using StandinRows::TextOf;
 
 std::optional<int64_t> ParseInt(const std::string& text) {
     const AppValue v(text);
-    return IntOf(&v);
-}
-
-std::optional<int64_t> Field(const AppValue& row, const std::string& key) {
-    const AppMap* m = row.map();
-    return IntOf(m ? m->find(key) : nullptr);
+    return Number(&v);
 }
 
 double FloatField(const AppValue& row, const std::string& key) {
@@ -49,42 +36,19 @@ double FloatField(const AppValue& row, const std::string& key) {
     if (!v) return 0;
     if (const auto* d = v->float64()) return *d;
     if (const auto* f = std::get_if<float>(&v->variant())) return *f;
-    return static_cast<double>(IntOf(v).value_or(0));
-}
-
-std::string TextField(const AppValue& row, const std::string& key) {
-    const AppMap* m = row.map();
-    const AppValue* v = m ? m->find(key) : nullptr;
-    return v && v->text() ? *v->text() : "";
-}
-
-using StandinRows::Refuse;
-using StandinRows::Rows;
-
-// The rows of a master table, parsed afresh (the tables may be replaced
-// while the server runs).
-std::vector<AppValue> MasterRows(SampleWorld& world, const std::string& table) {
-    std::vector<AppValue> rows;
-    std::optional<std::string> text = world.MasterText(table);
-    if (!text) return rows;
-    AppValue doc = AppJson::Parse(*text);
-    const AppMap* m = doc.map();
-    const AppValue* list = m ? m->find("list") : nullptr;
-    if (list && list->list())
-        for (const AppValue& row : *list->list()) rows.push_back(row);
-    return rows;
+    return static_cast<double>(Number(v).value_or(0));
 }
 
 const AppValue* Find(const std::vector<AppValue>& rows, const std::string& key, int64_t id) {
     for (const AppValue& row : rows)
-        if (Field(row, key) == id) return &row;
+        if (NumberField(row, key) == id) return &row;
     return nullptr;
 }
 
 AppMap* UserCard(StandinUser& user, int64_t cardId) {
     if (AppList* rows = Rows(user, "user_card"))
         for (AppValue& row : *rows)
-            if (Field(row, "card_id") == cardId) return row.map();
+            if (NumberField(row, "card_id") == cardId) return row.map();
     return nullptr;
 }
 
@@ -92,11 +56,12 @@ AppMap* UserCard(StandinUser& user, int64_t cardId) {
 AppMap* UserItem(StandinUser& user, int64_t itemId) {
     if (AppList* rows = Rows(user, "user_item"))
         for (AppValue& row : *rows)
-            if (Field(row, "item_id").value_or(Field(row, "item_consume_id").value_or(-1)) == itemId) return row.map();
+            if (NumberField(row, "item_id").value_or(NumberField(row, "item_consume_id").value_or(-1)) == itemId)
+                return row.map();
     return nullptr;
 }
 
-int64_t Get(const AppMap* m, const std::string& key) { return m ? IntOf(m->find(key)).value_or(0) : 0; }
+int64_t Get(const AppMap* m, const std::string& key) { return m ? Number(m->find(key)).value_or(0) : 0; }
 
 bool HasAttr(const std::string& specialIds, int64_t attr) {
     std::stringstream ids(specialIds);
@@ -116,15 +81,15 @@ Pattern Roll(const std::vector<AppValue>& rows) {
     const DateTime now = DateTime::Now();
     const AppValue* open = nullptr;
     for (const AppValue& row : rows) {
-        auto from = DateTime::TryParse(TextField(row, "open_date"));
-        auto to = DateTime::TryParse(TextField(row, "close_date"));
+        auto from = DateTime::TryParse(TextOf(row, "open_date"));
+        auto to = DateTime::TryParse(TextOf(row, "close_date"));
         if (!from || !to || now < *from || !(now < *to)) continue;
-        if (!open || (Field(row, "is_campaign") == 1 && Field(*open, "is_campaign") != 1)) open = &row;
+        if (!open || (NumberField(row, "is_campaign") == 1 && NumberField(*open, "is_campaign") != 1)) open = &row;
     }
     if (!open) return {};
-    const double weights[3] = {static_cast<double>(Field(*open, "normal_weight").value_or(0)),
-                               static_cast<double>(Field(*open, "big_weight").value_or(0)),
-                               static_cast<double>(Field(*open, "grand_weight").value_or(0))};
+    const double weights[3] = {static_cast<double>(NumberField(*open, "normal_weight").value_or(0)),
+                               static_cast<double>(NumberField(*open, "big_weight").value_or(0)),
+                               static_cast<double>(NumberField(*open, "grand_weight").value_or(0))};
     const double rates[3] = {FloatField(*open, "normal_rate"), FloatField(*open, "big_rate"),
                              FloatField(*open, "grand_rate")};
     const double total = weights[0] + weights[1] + weights[2];
@@ -140,21 +105,21 @@ Pattern Roll(const std::vector<AppValue>& rows) {
 
 StandinAnswer Enhance(StandinCommand& cmd) {
     const AppMap* action = cmd.action.map();
-    const std::optional<int64_t> cardId = IntOf(action ? action->find("card_id") : nullptr);
+    const std::optional<int64_t> cardId = Number(action ? action->find("card_id") : nullptr);
     const AppValue* itemIds = action ? action->find("item_ids") : nullptr;
     if (!cardId || !itemIds || !itemIds->map() || itemIds->map()->empty())
         return Refuse("card_id or item_ids is missing");
-    const std::vector<AppValue> cards = MasterRows(*cmd.world, "m_card");
-    const std::vector<AppValue> items = MasterRows(*cmd.world, "m_item_consume");
-    const std::vector<AppValue> curve = MasterRows(*cmd.world, "m_card_exp");
-    const std::vector<AppValue> configs = MasterRows(*cmd.world, "m_config");
+    const std::vector<AppValue> cards = MasterList(*cmd.world, "m_card");
+    const std::vector<AppValue> items = MasterList(*cmd.world, "m_item_consume");
+    const std::vector<AppValue> curve = MasterList(*cmd.world, "m_card_exp");
+    const std::vector<AppValue> configs = MasterList(*cmd.world, "m_config");
     const AppValue* mst = Find(cards, "card_id", *cardId);
     if (!mst) return Refuse("no such card");
     int64_t baseCoin = 0;
     for (const AppValue& row : configs)
-        if (TextField(row, "config_key") == "CARD_ENHANCE_BASE_GAME_COIN")
-            baseCoin = ParseInt(TextField(row, "config_value")).value_or(0);
-    const Pattern pattern = Roll(MasterRows(*cmd.world, "m_card_enhance"));
+        if (TextOf(row, "config_key") == "CARD_ENHANCE_BASE_GAME_COIN")
+            baseCoin = ParseInt(TextOf(row, "config_value")).value_or(0);
+    const Pattern pattern = Roll(MasterList(*cmd.world, "m_card_enhance"));
     StandinAnswer answer;
     const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
         AppMap* card = UserCard(user, *cardId);
@@ -167,17 +132,18 @@ StandinAnswer Enhance(StandinCommand& cmd) {
         int64_t gain = 0, count = 0;
         for (const auto& [key, value] : *itemIds->map()) {
             const std::optional<int64_t> id = ParseInt(key);
-            const std::optional<int64_t> n = IntOf(&value);
+            const std::optional<int64_t> n = Number(&value);
             const AppValue* item = id ? Find(items, "item_consume_id", *id) : nullptr;
             AppMap* held = id ? UserItem(user, *id) : nullptr;
-            if (!n || *n <= 0 || !item || Field(*item, "item_category") != 7 || !held || Get(held, "item_qty") < *n) {
+            if (!n || *n <= 0 || !item || NumberField(*item, "item_category") != 7 || !held ||
+                Get(held, "item_qty") < *n) {
                 answer = Refuse("item " + key + " cannot be used");
                 return;
             }
             use[*id] = *n;
             count += *n;
-            const bool special = HasAttr(TextField(*item, "special_ids"), Field(*mst, "attr").value_or(-1));
-            gain += *n * Field(*item, special ? "special_effect_value" : "effect_value").value_or(0);
+            const bool special = HasAttr(TextOf(*item, "special_ids"), NumberField(*mst, "attr").value_or(-1));
+            gain += *n * NumberField(*item, special ? "special_effect_value" : "effect_value").value_or(0);
         }
         const int64_t cost = count * Get(card, "lv") * baseCoin;
         AppMap* param = user.param.map();
@@ -185,12 +151,12 @@ StandinAnswer Enhance(StandinCommand& cmd) {
             answer = Refuse("not enough coins");
             return;
         }
-        const int64_t expId = Field(*mst, "exp_id").value_or(0);
+        const int64_t expId = NumberField(*mst, "exp_id").value_or(0);
         const int64_t maxLv = std::max<int64_t>(1, Get(card, "max_lv"));
         std::map<int64_t, int64_t> need;  // level -> cumulative experience
         for (const AppValue& row : curve)
-            if (Field(row, "exp_id") == expId)
-                need[Field(row, "card_lv").value_or(0)] = Field(row, "card_exp").value_or(0);
+            if (NumberField(row, "exp_id") == expId)
+                need[NumberField(row, "card_lv").value_or(0)] = NumberField(row, "card_exp").value_or(0);
         const int64_t added = static_cast<int64_t>(std::floor(static_cast<double>(gain) * pattern.rate));
         int64_t exp = Get(card, "exp") + added;
         if (need.count(maxLv)) exp = std::min(exp, need[maxLv]);
@@ -201,8 +167,8 @@ StandinAnswer Enhance(StandinCommand& cmd) {
         // Stats on the line from the minimum at level 1 to the maximum at the cap.
         const double t = maxLv > 1 ? static_cast<double>(lv - 1) / static_cast<double>(maxLv - 1) : 1;
         for (const char* stat : {"hp", "atk", "def", "spd"}) {
-            const int64_t lo = Field(*mst, std::string("min_") + stat).value_or(0);
-            const int64_t hi = Field(*mst, std::string("max_") + stat).value_or(lo);
+            const int64_t lo = NumberField(*mst, std::string("min_") + stat).value_or(0);
+            const int64_t hi = NumberField(*mst, std::string("max_") + stat).value_or(lo);
             card->set(stat, AppValue(static_cast<int64_t>(std::llround(lo + (hi - lo) * t))));
         }
         for (const auto& [id, n] : use) {
@@ -226,10 +192,10 @@ StandinAnswer Enhance(StandinCommand& cmd) {
 // unlocked ("card_illust" rows of m_card_evolve).
 StandinAnswer ChangeIllust(StandinCommand& cmd) {
     const AppMap* action = cmd.action.map();
-    const std::optional<int64_t> cardId = IntOf(action ? action->find("card_id") : nullptr);
-    const std::optional<int64_t> type = IntOf(action ? action->find("illust_type") : nullptr);
+    const std::optional<int64_t> cardId = Number(action ? action->find("card_id") : nullptr);
+    const std::optional<int64_t> type = Number(action ? action->find("illust_type") : nullptr);
     if (!cardId || !type) return Refuse("card_id or illust_type is missing");
-    const std::vector<AppValue> evolve = MasterRows(*cmd.world, "m_card_evolve");
+    const std::vector<AppValue> evolve = MasterList(*cmd.world, "m_card_evolve");
     StandinAnswer answer;
     const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
         AppMap* card = UserCard(user, *cardId);
@@ -239,9 +205,9 @@ StandinAnswer ChangeIllust(StandinCommand& cmd) {
         }
         bool unlocked = *type == 0;
         for (const AppValue& row : evolve)
-            if (Field(row, "card_id") == *cardId && TextField(row, "type") == "card_illust" &&
-                Field(row, "evolve_count").value_or(99) <= Get(card, "evolve_count") &&
-                Field(row, "target_id") == *type)
+            if (NumberField(row, "card_id") == *cardId && TextOf(row, "type") == "card_illust" &&
+                NumberField(row, "evolve_count").value_or(99) <= Get(card, "evolve_count") &&
+                NumberField(row, "target_id") == *type)
                 unlocked = true;
         if (!unlocked) {
             answer = Refuse("the illustration is not unlocked");
@@ -260,12 +226,12 @@ StandinAnswer ChangeIllust(StandinCommand& cmd) {
 // over-limit raises the level cap by 10.
 StandinAnswer Awaken(StandinCommand& cmd, bool overlimit) {
     const AppMap* action = cmd.action.map();
-    const std::optional<int64_t> cardId = IntOf(action ? action->find("card_id") : nullptr);
+    const std::optional<int64_t> cardId = Number(action ? action->find("card_id") : nullptr);
     if (!cardId) return Refuse("card_id is missing");
-    const std::vector<AppValue> cards = MasterRows(*cmd.world, "m_card");
-    const std::vector<AppValue> awakening = MasterRows(*cmd.world, "m_card_awakening");
-    const std::vector<AppValue> spend = MasterRows(*cmd.world, "m_item_group_spend");
-    const std::vector<AppValue> evolve = MasterRows(*cmd.world, "m_card_evolve");
+    const std::vector<AppValue> cards = MasterList(*cmd.world, "m_card");
+    const std::vector<AppValue> awakening = MasterList(*cmd.world, "m_card_awakening");
+    const std::vector<AppValue> spend = MasterList(*cmd.world, "m_item_group_spend");
+    const std::vector<AppValue> evolve = MasterList(*cmd.world, "m_card_evolve");
     const AppValue* mst = Find(cards, "card_id", *cardId);
     const AppValue* steps = Find(awakening, "card_id", *cardId);
     if (!mst || !steps) return Refuse("no such card");
@@ -278,28 +244,29 @@ StandinAnswer Awaken(StandinCommand& cmd, bool overlimit) {
             return;
         }
         const int64_t next = Get(card, countKey) + 1;
-        const int64_t max = Field(*mst, overlimit ? "max_overlimit_count" : "max_evolve_count").value_or(0);
+        const int64_t max = NumberField(*mst, overlimit ? "max_overlimit_count" : "max_evolve_count").value_or(0);
         if (next > max || next > 4) {
             answer = Refuse("the track has no step left");
             return;
         }
-        if (Get(card, "lv") < Field(*mst, "default_max_lv").value_or(0)) {
+        if (Get(card, "lv") < NumberField(*mst, "default_max_lv").value_or(0)) {
             answer = Refuse("the card's level is too low");
             return;
         }
-        const int64_t group = Field(*steps, (overlimit ? "overlimit" : "evolve") + std::to_string(next)).value_or(0);
+        const int64_t group =
+            NumberField(*steps, (overlimit ? "overlimit" : "evolve") + std::to_string(next)).value_or(0);
         AppMap* param = user.param.map();
         // Every entry is checked before anything changes.
         std::map<int64_t, int64_t> items;
         int64_t coins = 0;
         for (const AppValue& row : spend) {
-            if (Field(row, "item_group_spend_id") != group) continue;
-            const int64_t type = Field(row, "item_type").value_or(6);
-            const int64_t qty = Field(row, "item_qty").value_or(0);
+            if (NumberField(row, "item_group_spend_id") != group) continue;
+            const int64_t type = NumberField(row, "item_type").value_or(6);
+            const int64_t qty = NumberField(row, "item_qty").value_or(0);
             if (type == 4) {
                 coins += qty;
             } else if (type == 6) {
-                items[Field(row, "item_id").value_or(0)] += qty;
+                items[NumberField(row, "item_id").value_or(0)] += qty;
             } else {
                 answer = Refuse("the stand-in cannot spend item type " + std::to_string(type));
                 return;
@@ -324,9 +291,9 @@ StandinAnswer Awaken(StandinCommand& cmd, bool overlimit) {
             card->set("max_lv", AppValue(Get(card, "max_lv") + 10));
         } else {
             for (const AppValue& row : evolve)
-                if (Field(row, "card_id") == *cardId && Field(row, "evolve_count") == next &&
-                    TextField(row, "type") == "card_illust")
-                    card->set("illust_type", AppValue(Field(row, "target_id").value_or(0)));
+                if (NumberField(row, "card_id") == *cardId && NumberField(row, "evolve_count") == next &&
+                    TextOf(row, "type") == "card_illust")
+                    card->set("illust_type", AppValue(NumberField(row, "target_id").value_or(0)));
         }
         answer.updatedTables = {"user_card", "user_item"};
     });

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/tree/AppJson.h"
 #include "tools/standin/PresentCommands.h"
+#include "tools/standin/StandinRows.h"
 #include "tools/standin/StandinServer.h"
 
 namespace StandinMissionCommands {
@@ -23,22 +25,10 @@ struct Start {
 constexpr Start kStart[] = {{101, 1, 1}, {102, 1, 0}, {5, 1, 2},  {9, 2, 0},   {7, 3, 1},
                             {3, 0, 0},   {1, 4, 1},   {11, 3, 0}, {301, 0, 0}, {302, 1, 1}};
 
-int64_t IntAt(const AppMap& m, const char* key) {
-    const AppValue* v = m.find(key);
-    if (v == nullptr) return 0;
-    if (const auto* i = v->int32()) return *i;
-    if (const auto* l = v->int64()) return *l;
-    return 0;
-}
-
-std::optional<int64_t> IntParam(const AppValue& action, const char* key) {
-    const AppMap* m = action.map();
-    const AppValue* v = m ? m->find(key) : nullptr;
-    if (v == nullptr) return std::nullopt;
-    if (const auto* i = v->int32()) return *i;
-    if (const auto* l = v->int64()) return *l;
-    return std::nullopt;
-}
+using StandinRows::IntAt;
+using StandinRows::MasterList;
+using StandinRows::NumberField;
+using StandinRows::Refuse;
 
 AppValue& Missions(StandinUser& user) {
     AppMap* tables = user.tables.map();
@@ -58,17 +48,8 @@ AppValue& Missions(StandinUser& user) {
     return *list;
 }
 
-// A master table's rows, or none when the world lacks it.
-AppValue MasterRows(const SampleWorld& world, const char* table) {
-    std::optional<std::string> text = world.MasterText(table);
-    if (!text) return AppValue::NewList();
-    AppValue doc = AppJson::Parse(*text);
-    const AppValue* list = doc.map() ? doc.map()->find("list") : nullptr;
-    return list && list->list() ? *list : AppValue::NewList();
-}
-
-const AppMap* RowOf(const AppValue& rows, const char* key, int64_t id) {
-    for (const AppValue& r : *rows.list())
+const AppMap* RowOf(const std::vector<AppValue>& rows, const char* key, int64_t id) {
+    for (const AppValue& r : rows)
         if (const AppMap* m = r.map(); m && IntAt(*m, key) == id) return m;
     return nullptr;
 }
@@ -77,8 +58,8 @@ const AppMap* RowOf(const AppValue& rows, const char* key, int64_t id) {
 // rewards to the box; the reply lists the rewards.
 template <class Pick>
 StandinAnswer Receive(StandinCommand& cmd, Pick pick) {
-    const AppValue missions = MasterRows(*cmd.world, "m_mission");
-    const AppValue groups = MasterRows(*cmd.world, "m_item_group");
+    const std::vector<AppValue> missions = MasterList(*cmd.world, "m_mission");
+    const std::vector<AppValue> groups = MasterList(*cmd.world, "m_item_group");
     StandinAnswer answer;
     const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
         AppValue rewards = AppValue::NewList();
@@ -88,7 +69,7 @@ StandinAnswer Receive(StandinCommand& cmd, Pick pick) {
             const AppMap* row = RowOf(missions, "mission_id", IntAt(progress, "mission_id"));
             if (row == nullptr || !pick(*row)) continue;
             progress.set("status", AppValue(2));
-            for (const AppValue& g : *groups.list()) {
+            for (const AppValue& g : groups) {
                 const AppMap* entry = g.map();
                 if (entry == nullptr || IntAt(*entry, "item_group_id") != IntAt(*row, "reward_item_group_id")) continue;
                 AppValue item = AppValue::NewMap();
@@ -107,13 +88,6 @@ StandinAnswer Receive(StandinCommand& cmd, Pick pick) {
     return answer;
 }
 
-StandinAnswer Refuse(const std::string& message) {
-    StandinAnswer a;
-    a.status = 400;
-    a.message = message;
-    return a;
-}
-
 }  // namespace
 
 void Install(StandinServer& server) {
@@ -124,12 +98,12 @@ void Install(StandinServer& server) {
         return known ? answer : Refuse("unknown auth key");
     });
     server.SetCommandHandler("mission/receive", [](StandinCommand& cmd) {
-        const std::optional<int64_t> id = IntParam(cmd.action, "mission_id");
+        const std::optional<int64_t> id = NumberField(cmd.action, "mission_id");
         if (!id) return Refuse("mission_id is missing");
         return Receive(cmd, [&](const AppMap& row) { return IntAt(row, "mission_id") == *id; });
     });
     server.SetCommandHandler("mission/receive/all", [](StandinCommand& cmd) {
-        const std::optional<int64_t> type = IntParam(cmd.action, "mission_type");
+        const std::optional<int64_t> type = NumberField(cmd.action, "mission_type");
         if (!type) return Refuse("mission_type is missing");
         return Receive(cmd, [&](const AppMap& row) { return IntAt(row, "mission_type") == *type; });
     });

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "tools/standin/StandinRows.h"
 #include "tools/standin/StandinServer.h"
 
 namespace StandinPresentCommands {
@@ -17,16 +18,8 @@ constexpr const char* kBoxKey = "standin_present_box";
 constexpr int64_t kLogSeconds = 30 * 86400;
 constexpr int32_t kLogLimit = 100;
 
-std::optional<int64_t> Int(const AppValue& v) {
-    if (const auto* i = v.int32()) return *i;
-    if (const auto* l = v.int64()) return *l;
-    return std::nullopt;
-}
-
-int64_t IntAt(const AppMap& m, const char* key) {
-    const AppValue* v = m.find(key);
-    return v ? Int(*v).value_or(0) : 0;
-}
+using StandinRows::IntAt;
+using StandinRows::Refuse;
 
 AppValue Present(int32_t id, int32_t type, int32_t itemId, int32_t qty, const std::string& message,
                  const std::string& expiredAt) {
@@ -124,13 +117,6 @@ void Grant(StandinUser& user, const AppMap& present) {
     }
 }
 
-StandinAnswer Refuse(const std::string& message) {
-    StandinAnswer a;
-    a.status = 400;
-    a.message = message;
-    return a;
-}
-
 }  // namespace
 
 void AddPresents(StandinUser& user, const AppList& items, const std::string& message) {
@@ -164,7 +150,8 @@ void Install(StandinServer& server) {
         if (!ids || !ids->list()) return Refuse("ids is missing");
         std::set<int64_t> wanted;
         for (const AppValue& id : *ids->list()) {
-            if (auto n = Int(id)) wanted.insert(*n);
+            if (const auto* i = id.int32()) wanted.insert(*i);
+            else if (const auto* l = id.int64()) wanted.insert(*l);
             else return Refuse("ids holds a non-integer");
         }
         // The history shows the server's own text: "yyyy/MM/dd HH:mm".

@@ -15,26 +15,9 @@ namespace StandinQuestListCommands {
 
 namespace {
 
-int64_t IntAt(const AppMap& m, const char* key) {
-    const AppValue* v = m.find(key);
-    if (v == nullptr) return 0;
-    if (const auto* i = v->int32()) return *i;
-    if (const auto* l = v->int64()) return *l;
-    return 0;
-}
-
-std::string TextAt(const AppMap& m, const char* key) {
-    const AppValue* v = m.find(key);
-    return v != nullptr && v->text() ? *v->text() : std::string();
-}
-
-AppValue Rows(const SampleWorld& world, const char* table) {
-    std::optional<std::string> text = world.MasterText(table);
-    if (!text) return AppValue::NewList();
-    AppValue doc = AppJson::Parse(*text);
-    const AppValue* list = doc.map() ? doc.map()->find("list") : nullptr;
-    return list && list->list() ? *list : AppValue::NewList();
-}
+using StandinRows::IntAt;
+using StandinRows::MasterList;
+using StandinRows::TextAt;
 
 // Dates of the master compare as text once their separators agree.
 std::string Normal(std::string date) {
@@ -49,8 +32,8 @@ int64_t ParamInt(const AppValue& param, const char* key) {
 }
 
 int64_t ConfigInt(const SampleWorld& world, const char* key, int64_t fallback) {
-    const AppValue rows = Rows(world, "m_config");
-    for (const AppValue& row : *rows.list()) {
+    const std::vector<AppValue> rows = MasterList(world, "m_config");
+    for (const AppValue& row : rows) {
         const AppMap* m = row.map();
         if (m == nullptr || TextAt(*m, "config_key") != key) continue;
         try {
@@ -88,8 +71,8 @@ void Install(StandinServer& server) {
     server.SetCommandHandler("quest/list", [&server](StandinCommand& cmd) {
         StandinAnswer answer;
         AppValue free = AppValue::NewList();
-        const AppValue specials = Rows(*cmd.world, "m_quest_special");
-        for (const AppValue& row : *specials.list()) {
+        const std::vector<AppValue> specials = MasterList(*cmd.world, "m_quest_special");
+        for (const AppValue& row : specials) {
             const AppMap* m = row.map();
             if (m == nullptr) continue;
             AppValue entry = AppValue::NewMap();
@@ -99,8 +82,8 @@ void Install(StandinServer& server) {
         }
         const std::string now = Normal(server.ServerDateTime());
         AppValue open = AppValue::NewList();
-        const AppValue events = Rows(*cmd.world, "m_event");
-        for (const AppValue& row : *events.list()) {
+        const std::vector<AppValue> events = MasterList(*cmd.world, "m_event");
+        for (const AppValue& row : events) {
             const AppMap* m = row.map();
             if (m == nullptr) continue;
             if (Normal(TextAt(*m, "open_date")) > now || now > Normal(TextAt(*m, "close_date"))) continue;
@@ -156,8 +139,8 @@ void Install(StandinServer& server) {
         const int64_t count = params ? IntAt(*params, "count") : 0;
         if (itemId <= 0 || count <= 0) return StandinRows::Refuse("item_consume_id and count are needed");
         int64_t effect = -1;
-        const AppValue items = Rows(*cmd.world, "m_item_consume");
-        for (const AppValue& row : *items.list())
+        const std::vector<AppValue> items = MasterList(*cmd.world, "m_item_consume");
+        for (const AppValue& row : items)
             if (const AppMap* m = row.map();
                 m && IntAt(*m, "item_consume_id") == itemId && IntAt(*m, "item_category") == 3)
                 effect = IntAt(*m, "effect_value");

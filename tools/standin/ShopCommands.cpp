@@ -8,6 +8,7 @@
 #include "base/text/DateTime.h"
 #include "data/tree/AppJson.h"
 #include "engine/platform/StoreBilling.h"
+#include "tools/standin/StandinRows.h"
 #include "tools/standin/StandinServer.h"
 
 namespace StandinShopCommands {
@@ -18,21 +19,9 @@ constexpr int kCodeAlreadyFinished = 2410;
 constexpr int kCodeForged = 2411;
 constexpr int kCodeCannotBuy = 2412;
 
-std::optional<int64_t> Int(const AppValue* v) {
-    if (!v) return std::nullopt;
-    if (const auto* i = v->int32()) return *i;
-    if (const auto* l = v->int64()) return *l;
-    return std::nullopt;
-}
-std::optional<int64_t> IntAt(const AppValue& object, const char* key) {
-    const AppMap* m = object.map();
-    return Int(m ? m->find(key) : nullptr);
-}
-std::string TextAt(const AppValue& object, const char* key) {
-    const AppMap* m = object.map();
-    const AppValue* v = m ? m->find(key) : nullptr;
-    return v && v->text() ? *v->text() : std::string();
-}
+using StandinRows::NumberField;
+using StandinRows::Rows;
+using StandinRows::TextOf;
 
 // A refusal the client handles itself: the warning status with its code.
 StandinAnswer Refuse(int code, const std::string& message) {
@@ -43,25 +32,18 @@ StandinAnswer Refuse(int code, const std::string& message) {
     return a;
 }
 
-AppList* Rows(StandinUser& user, const char* table) {
-    AppMap* tables = user.tables.map();
-    if (!tables) return nullptr;
-    if (!tables->find(table)) tables->set(table, AppValue::NewList());
-    return tables->find(table)->list();
-}
-
 // The m_shop and m_shop_bonus rows as the world publishes them.
 struct Catalogue {
     AppValue shop = AppValue::NewList();
     AppValue bonus = AppValue::NewList();
     const AppValue* Shop(const std::string& productId) const {
         for (const AppValue& row : *shop.list())
-            if (TextAt(row, "product_id") == productId) return &row;
+            if (TextOf(row, "product_id") == productId) return &row;
         return nullptr;
     }
     const AppValue* Bonus(const std::string& productId) const {
         for (const AppValue& row : *bonus.list())
-            if (TextAt(row, "product_id") == productId) return &row;
+            if (TextOf(row, "product_id") == productId) return &row;
         return nullptr;
     }
 };
@@ -83,13 +65,13 @@ Catalogue Load(SampleWorld& world) {
 
 int64_t PurchaseCount(StandinUser& user, int64_t shopId) {
     for (const AppValue& row : *Rows(user, "user_purchase"))
-        if (IntAt(row, "shop_id") == shopId) return IntAt(row, "purchase_count").value_or(0);
+        if (NumberField(row, "shop_id") == shopId) return NumberField(row, "purchase_count").value_or(0);
     return 0;
 }
 
 std::string PassportExpiry(StandinUser& user, int64_t shopId) {
     for (const AppValue& row : *Rows(user, "user_passport"))
-        if (IntAt(row, "shop_id") == shopId) return TextAt(row, "expire_date");
+        if (NumberField(row, "shop_id") == shopId) return TextOf(row, "expire_date");
     return "";
 }
 
@@ -97,11 +79,11 @@ std::string PassportExpiry(StandinUser& user, int64_t shopId) {
 std::string CannotBuy(StandinUser& user, const Catalogue& c, const std::string& productId, DateTime now) {
     const AppValue* shop = c.Shop(productId);
     if (!shop) return "この商品は販売されていません。";
-    const int64_t shopId = IntAt(*shop, "shop_id").value_or(0);
-    const int64_t limit = IntAt(*shop, "purchase_limit").value_or(0);
+    const int64_t shopId = NumberField(*shop, "shop_id").value_or(0);
+    const int64_t limit = NumberField(*shop, "purchase_limit").value_or(0);
     if (limit > 0 && PurchaseCount(user, shopId) >= limit) return "購入上限に達しています。";
     const AppValue* bonus = c.Bonus(productId);
-    if (bonus && IntAt(*bonus, "bonus_type") == 2) {
+    if (bonus && NumberField(*bonus, "bonus_type") == 2) {
         std::optional<DateTime> until = DateTime::TryParse(PassportExpiry(user, shopId));
         if (until && *until > now) return "パスポートの有効期間中は購入できません。";
     }
@@ -127,7 +109,7 @@ void Install(StandinServer& server, std::string receiptKey) {
         AppValue products = AppValue::NewList();
         cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
             for (const AppValue& row : *c.shop.list()) {
-                const int64_t shopId = IntAt(row, "shop_id").value_or(0);
+                const int64_t shopId = NumberField(row, "shop_id").value_or(0);
                 AppValue entry = AppValue::NewMap();
                 entry.map()->set("shop_id", AppValue(shopId));
                 entry.map()->set("purchase_count", AppValue(PurchaseCount(user, shopId)));
@@ -142,7 +124,7 @@ void Install(StandinServer& server, std::string receiptKey) {
     });
 
     server.SetCommandHandler("shop/transaction/check", [srv](StandinCommand& cmd) {
-        const std::string productId = TextAt(cmd.action, "product_id");
+        const std::string productId = TextOf(cmd.action, "product_id");
         const Catalogue c = Load(*cmd.world);
         const DateTime now = DateTime::Parse(srv->ServerDateTime());
         std::string reason = "unknown auth key";
@@ -152,17 +134,17 @@ void Install(StandinServer& server, std::string receiptKey) {
     });
 
     server.SetCommandHandler("shop/transaction/finish", [srv, state](StandinCommand& cmd) {
-        const std::string productId = TextAt(cmd.action, "product_id");
-        const std::string orderId = TextAt(cmd.action, "order_id");
-        const std::string signedData = TextAt(cmd.action, "signed_data");
-        const std::string signature = TextAt(cmd.action, "signature");
+        const std::string productId = TextOf(cmd.action, "product_id");
+        const std::string orderId = TextOf(cmd.action, "order_id");
+        const std::string signedData = TextOf(cmd.action, "signed_data");
+        const std::string signature = TextOf(cmd.action, "signature");
         // The signed data must be the store's, and name what was sent.
         bool genuine = !productId.empty() && !orderId.empty() && !signedData.empty() && !state->key.empty() &&
                        LocalStoreBilling::Sign(state->key, signedData) == signature;
         if (genuine) {
             try {
                 AppValue data = AppJson::Parse(signedData);
-                genuine = TextAt(data, "productId") == productId && TextAt(data, "orderId") == orderId;
+                genuine = TextOf(data, "productId") == productId && TextOf(data, "orderId") == orderId;
             } catch (const std::exception&) {
                 genuine = false;
             }
@@ -177,16 +159,16 @@ void Install(StandinServer& server, std::string receiptKey) {
         const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
             AppMap* p = user.param.map();
             auto add = [&](const char* key, int64_t qty) {
-                p->set(key, AppValue(IntAt(user.param, key).value_or(0) + qty));
+                p->set(key, AppValue(NumberField(user.param, key).value_or(0) + qty));
             };
-            add("paid_coin", IntAt(*shop, "paid_qty").value_or(0));
-            add("bonus_paid_coin", IntAt(*shop, "free_qty").value_or(0));
-            const int64_t shopId = IntAt(*shop, "shop_id").value_or(0);
+            add("paid_coin", NumberField(*shop, "paid_qty").value_or(0));
+            add("bonus_paid_coin", NumberField(*shop, "free_qty").value_or(0));
+            const int64_t shopId = NumberField(*shop, "shop_id").value_or(0);
             AppList* purchases = Rows(user, "user_purchase");
             bool counted = false;
             for (AppValue& row : *purchases)
-                if (IntAt(row, "shop_id") == shopId) {
-                    row.map()->set("purchase_count", AppValue(IntAt(row, "purchase_count").value_or(0) + 1));
+                if (NumberField(row, "shop_id") == shopId) {
+                    row.map()->set("purchase_count", AppValue(NumberField(row, "purchase_count").value_or(0) + 1));
                     counted = true;
                 }
             if (!counted) {
@@ -196,14 +178,14 @@ void Install(StandinServer& server, std::string receiptKey) {
                 purchases->push_back(std::move(row));
             }
             const AppValue* bonus = c.Bonus(productId);
-            if (bonus && IntAt(*bonus, "bonus_type") == 2) {
-                const int64_t days = IntAt(*bonus, "bonus_period").value_or(0);
+            if (bonus && NumberField(*bonus, "bonus_type") == 2) {
+                const int64_t days = NumberField(*bonus, "bonus_period").value_or(0);
                 AppList* passports = Rows(user, "user_passport");
                 AppValue row = AppValue::NewMap();
                 row.map()->set("shop_id", AppValue(shopId));
                 row.map()->set("expire_date",
                                AppValue(now.AddDays(static_cast<double>(days)).ToString("yyyy-MM-dd HH:mm:ss")));
-                std::erase_if(*passports, [&](const AppValue& r) { return IntAt(r, "shop_id") == shopId; });
+                std::erase_if(*passports, [&](const AppValue& r) { return NumberField(r, "shop_id") == shopId; });
                 passports->push_back(std::move(row));
             }
         });
@@ -213,7 +195,7 @@ void Install(StandinServer& server, std::string receiptKey) {
     });
 
     server.SetCommandHandler("shop/birthday/update", [](StandinCommand& cmd) {
-        const std::string digits = TextAt(cmd.action, "birthday");
+        const std::string digits = TextOf(cmd.action, "birthday");
         int32_t year = 0, month = 0;
         const bool shaped = digits.size() == 6 && digits.find_first_not_of("0123456789") == std::string::npos;
         if (shaped) {
@@ -229,7 +211,7 @@ void Install(StandinServer& server, std::string receiptKey) {
         StandinAnswer answer;
         bool already = false;
         const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
-            if (IntAt(user.param, "birthday").value_or(0) != 0) {
+            if (NumberField(user.param, "birthday").value_or(0) != 0) {
                 already = true;
                 return;
             }

@@ -51,15 +51,23 @@ inline std::optional<int64_t> NumberField(const AppValue& row, const std::string
     return Number(m ? m->find(key) : nullptr);
 }
 
+// The same on a row already known to be a map; a missing or non-numeric
+// field reads 0.
+inline int64_t IntAt(const AppMap& m, const std::string& key) { return Number(m.find(key)).value_or(0); }
+
+inline std::string TextAt(const AppMap& m, const std::string& key) {
+    const AppValue* v = m.find(key);
+    return v && v->text() ? *v->text() : "";
+}
+
 inline std::string TextOf(const AppValue& row, const std::string& key) {
     const AppMap* m = row.map();
-    const AppValue* v = m ? m->find(key) : nullptr;
-    return v && v->text() ? *v->text() : "";
+    return m ? TextAt(*m, key) : "";
 }
 
 // The rows of a master table, parsed afresh (tables may be replaced while
 // the server runs); none for a missing table.
-inline std::vector<AppValue> MasterList(SampleWorld& world, const std::string& table) {
+inline std::vector<AppValue> MasterList(const SampleWorld& world, const std::string& table) {
     std::vector<AppValue> rows;
     std::optional<std::string> text = world.MasterText(table);
     if (!text) return rows;
