@@ -141,8 +141,13 @@ protected:
 
     std::filesystem::path FixturesCopy() const { return dir_.string() + "-fixtures"; }
 
+    // Steps frames until `pred` holds. The stand-in answers on its own
+    // thread, so on a loaded machine a frame budget alone can run out before
+    // a reply arrives: the wait also lasts at least 2 ms of wall time per
+    // allowed frame.
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
+        const auto floor = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * maxFrames);
+        for (int i = 0; i < maxFrames || std::chrono::steady_clock::now() < floor; ++i) {
             if (pred()) return true;
             runtime_->engine().Step(1.0 / 60);
             std::this_thread::sleep_for(std::chrono::microseconds(300));
