@@ -8,7 +8,8 @@
 
 namespace EventsApi {
 
-void Send(const std::string& command, AppValue params, OnSuccess onSuccess, std::function<void()> onGiveUp) {
+void Send(const std::string& command, AppValue params, OnSuccess onSuccess, std::function<void()> onGiveUp,
+          std::vector<std::string> userTables) {
     auto success = [onSuccess](const std::shared_ptr<ServerAccess>&, const AppDataPtr& answer) {
         if (onSuccess) onSuccess(Member(answer, "action"));
     };
@@ -16,6 +17,7 @@ void Send(const std::string& command, AppValue params, OnSuccess onSuccess, std:
         onGiveUp ? ApiAccess::Create(command, std::move(params), success,
                                      [onGiveUp](const std::shared_ptr<Access>&) { onGiveUp(); })
                  : ApiAccess::Create(command, std::move(params), success);
+    if (auto* server = dynamic_cast<ServerAccess*>(access.get())) server->userTableList = std::move(userTables);
     AccessMonoManager* queue = AccessMonoManager::Current();
     if (queue == nullptr) {
         AppDebug::LogError("no request queue for \"" + command + "\"", AppDebug::LogType::Develop);

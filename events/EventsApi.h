@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/tree/AppData.h"
 #include "data/tree/AppValue.h"
@@ -13,7 +14,10 @@ namespace EventsApi {
 
 using OnSuccess = std::function<void(const AppDataPtr& action)>;
 // A give-up runs onGiveUp when given (else the request layer's default).
-void Send(const std::string& command, AppValue params, OnSuccess onSuccess, std::function<void()> onGiveUp = nullptr);
+// `userTables` are the player's tables the command needs: the queue first
+// fetches those the client does not hold yet.
+void Send(const std::string& command, AppValue params, OnSuccess onSuccess, std::function<void()> onGiveUp = nullptr,
+          std::vector<std::string> userTables = {});
 // The value under a key of a reply's map; null when absent or not a map.
 AppDataPtr Member(const AppDataPtr& map, const char* key);
 

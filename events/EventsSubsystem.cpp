@@ -1,5 +1,6 @@
 #include "events/EventsSubsystem.h"
 
+#include "events/exchange/ExchangeShop.h"
 #include "events/items/ItemList.h"
 #include "events/loginbonus/LoginBonus.h"
 #include "events/mission/Mission.h"
@@ -14,6 +15,7 @@ void EventsSubsystem::Register(TemplateRegistry& templates) {
     ItemListTemplates::Register(templates);
     MissionTemplates::Register(templates);
     LoginBonusTemplates::Register(templates);
+    ExchangeShopTemplates::Register(templates);
 }
 
 std::shared_ptr<ModalDisplayOption> EventsSubsystem::ItemGroupDetailOption(int32_t itemGroupId) {

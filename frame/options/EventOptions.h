@@ -60,9 +60,10 @@ public:
     ExchangeShopPanelDisplayOption() = default;
     explicit ExchangeShopPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::EXCHANGE_SHOP; }
+    bool isCreate2DCamera() const override { return false; }
 
-    // No shop selected at the start.
-    int32_t shopId = -1;
+    // The shop to show first; -1 for the first listed.
+    int32_t selectShopId = -1;
 };
 
 // The item list of the menu; it takes no parameters.

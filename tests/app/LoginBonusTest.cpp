@@ -20,15 +20,8 @@ protected:
     // download set, as the preparation page does before it starts the check.
     void SetUp() override {
         RewardsScreenTest::SetUp();
-        bool fetched = false;
-        auto tables =
-            ResourceDownLoad::Create([&](const std::shared_ptr<ResourceDownLoad>&) { fetched = true; }, false);
-        for (const char* t : {"m_login_bonus", "m_login_bonus_item", "m_item_group", "m_chara", "m_chara_voice"})
-            tables->AddMaster(t);
-        AppMgrs::access()->AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(tables),
-                                           DEFINE_APP::ACCESS::LOADER_TYPE::None, false, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return fetched; }));
-        MasterDataPack::Reset();
+        ASSERT_TRUE(
+            FetchMasterTables({"m_login_bonus", "m_login_bonus_item", "m_item_group", "m_chara", "m_chara_voice"}));
     }
     // The panel of `id` once it has appeared.
     LoginBonusPanelController* Panel(DEFINE_APP::PANEL_ID id) {

@@ -20,6 +20,7 @@ constexpr int32_t kLogLimit = 100;
 
 using StandinRows::IntAt;
 using StandinRows::Refuse;
+using StandinRows::Rows;
 
 AppValue Present(int32_t id, int32_t type, int32_t itemId, int32_t qty, const std::string& message,
                  const std::string& expiredAt) {
@@ -73,26 +74,16 @@ AppValue ById(const AppList& presents) {
     return out;
 }
 
-AppList* Rows(StandinUser& user, const char* table) {
-    AppMap* tables = user.tables.map();
-    AppValue* rows = tables->find(table);
-    if (!rows) {
-        tables->set(table, AppValue::NewList());
-        rows = tables->find(table);
-    }
-    return rows->list();
-}
-
 void AddParam(StandinUser& user, const char* key, int64_t qty) {
     AppMap* param = user.param.map();
     if (param == nullptr) return;
     param->set(key, AppValue(static_cast<int64_t>(IntAt(*param, key) + qty)));
 }
 
-// Hands one present's content to the player.
-void Grant(StandinUser& user, const AppMap& present) {
-    const int64_t qty = IntAt(present, "item_qty");
-    switch (IntAt(present, "item_type")) {
+}  // namespace
+
+void Grant(StandinUser& user, int64_t type, int64_t id, int64_t qty) {
+    switch (type) {
         case 1: AddParam(user, "paid_coin", qty); break;
         case 2: AddParam(user, "free_paid_coin", qty); break;
         case 3: AddParam(user, "bonus_paid_coin", qty); break;
@@ -100,9 +91,10 @@ void Grant(StandinUser& user, const AppMap& present) {
         case 10: AddParam(user, "friend_pt", qty); break;
         case 6: {
             AppList* items = Rows(user, "user_item");
-            const int64_t id = IntAt(present, "item_id");
+            // The player's rows are keyed "item_id" or "item_consume_id".
             for (AppValue& row : *items) {
-                if (AppMap* m = row.map(); m && IntAt(*m, "item_consume_id") == id) {
+                AppMap* m = row.map();
+                if (m && (IntAt(*m, "item_consume_id") == id || IntAt(*m, "item_id") == id)) {
                     m->set("item_qty", AppValue(IntAt(*m, "item_qty") + qty));
                     return;
                 }
@@ -116,8 +108,6 @@ void Grant(StandinUser& user, const AppMap& present) {
         default: break;  // other kinds are listed, not tracked here
     }
 }
-
-}  // namespace
 
 void AddPresents(StandinUser& user, const AppList& items, const std::string& message) {
     AppMap& box = Box(user);
@@ -169,7 +159,7 @@ void Install(StandinServer& server) {
                     kept.push_back(std::move(p));
                     continue;
                 }
-                Grant(user, *p.map());
+                Grant(user, IntAt(*p.map(), "item_type"), IntAt(*p.map(), "item_id"), IntAt(*p.map(), "item_qty"));
                 p.map()->set("is_received", AppValue(1));
                 p.map()->set("received_at", AppValue(now));
                 received.list()->push_back(p);

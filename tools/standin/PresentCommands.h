@@ -6,6 +6,7 @@
 // to "user_item", currencies to the player's parameters) and moves the
 // presents to the history, newest first.
 
+#include <cstdint>
 #include <string>
 
 #include "data/tree/AppValue.h"
@@ -20,4 +21,8 @@ void Install(StandinServer& server);
 // Puts items (maps with "item_type", "item_id", "item_qty") into the
 // player's box as new presents without a deadline, under the next free ids.
 void AddPresents(StandinUser& user, const AppList& items, const std::string& message);
+// Hands `qty` of an item to the player: currencies to the parameters,
+// consumables to "user_item" (a negative quantity takes them away). Other
+// kinds are not tracked.
+void Grant(StandinUser& user, int64_t type, int64_t id, int64_t qty);
 }  // namespace StandinPresentCommands

@@ -9,6 +9,7 @@
 #include "tools/standin/RoomCommands.h"
 #include "tools/standin/ShopCommands.h"
 #include "tools/standin/HomeCommands.h"
+#include "tools/standin/ExchangeCommands.h"
 #include "tools/standin/LoginBonusCommands.h"
 #include "tools/standin/DebugCommands.h"
 #include "tools/standin/QuestRunCommands.h"
@@ -117,6 +118,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinCharaCommands::Install(*this);
     StandinHomeCommands::Install(*this);
     StandinLoginBonusCommands::Install(*this);
+    StandinExchangeCommands::Install(*this);
     StandinDebugCommands::Install(*this);
     StandinQuestRunCommands::Install(*this, options_.fixturesDir);
     InstallStartupCommands();

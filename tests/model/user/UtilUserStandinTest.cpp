@@ -93,8 +93,8 @@ TEST_F(UtilUserStandinTest, WholeAnswerMergesIntoEveryTable) {
     EXPECT_GT(deck->totalStatus(), 0);
     EXPECT_EQ(deck->slotInfoDic().at(1)->main(), pack.card().at(10011001));
     // two everyday items, two enhancement items, two stamina items, a skip
-    // ticket and three gifts
-    EXPECT_EQ(pack.userItemDic().size(), 10u);
+    // ticket, three gifts and the exchange shop's medal and engraving pen
+    EXPECT_EQ(pack.userItemDic().size(), 12u);
     ASSERT_TRUE(pack.favoriteDeck());
     EXPECT_EQ(pack.favoriteDeck()->useSlotList().size(), 2u);
     ASSERT_TRUE(pack.leaderCardPram());
