@@ -22,10 +22,12 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/skeleton/RigComponents.h"
 #include "engine/skeleton/RigPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "room/space/RoomBackground.h"
 #include "room/space/RoomContentEffect.h"
+#include "room/space/RoomFurnitureHistory.h"
 #include "room/space/RoomFurnitureRenderer.h"
 #include "room/space/RoomGridView.h"
 #include "room/space/RoomIndicator.h"
@@ -311,6 +313,176 @@ TEST_F(RoomDrawnRoomTest, TouchesPanSelectAndMove) {
     EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [](RoomGridCellView* v) {
         return v->object()->activeInHierarchy();
     })) << "the floor cells show while the piece is held";
+}
+
+}  // namespace
+
+namespace {
+
+// A partner in a furniture action with a fixed draw range.
+struct FakeLinkAction : IRoomFurnitureLinkAction {
+    bool partner = false;
+    int range = 3;
+    int from = -1;
+    bool hasPartner() const override { return partner; }
+    int partnerDrawOrderRange() const override { return range; }
+    void OnOverrideSetDrawOrder(int baseOrder) override { from = baseOrder; }
+};
+
+TEST_F(RoomDrawnRoomTest, PicturesFollowFacingWallAndRaise) {
+    // A mirrored piece at rotation 1 shows its right-front picture only.
+    auto* trophy = Item("90012");
+    auto* pictures = views_[trophy]->object()->GetComponent<RoomFurnitureFloorMainRenderer>();
+    trophy->SetRotation(1);
+    trophy->ChangeImage();
+    EXPECT_FALSE(pictures->mainRenderers[0]->object()->activeSelf());
+    EXPECT_TRUE(pictures->mainRenderers[1]->object()->activeSelf());
+
+    // Group parts are pictured by their sub item ids.
+    auto* group = Item("90005");
+    std::vector<std::string> partSprites;
+    for (auto* part : views_[group]->object()->GetComponentsInChildren<RoomFurnitureFloorMainRenderer>())
+        partSprites.push_back(part->mainRenderers[0]->sprite()->name());
+    EXPECT_EQ(partSprites, (std::vector<std::string>{"lf_2005_1", "lf_2005_2"}));
+
+    // A wall piece on the right wall shows picture 0; on the left, picture 1.
+    auto* clock = Item("90007");
+    auto* wallPictures = views_[clock]->object()->GetComponent<RoomFurnitureWallMainRenderer>();
+    EXPECT_TRUE(wallPictures->mainRenderers[0]->enabled());
+    EXPECT_FALSE(wallPictures->mainRenderers[1]->enabled());
+    auto* painting = Item("90006");
+    EXPECT_TRUE(views_[painting]->object()->GetComponent<RoomFurnitureWallMainRenderer>()->mainRenderers[1]->enabled());
+
+    // Held over the floor a piece is not raised; the table is raised by 20
+    // only while carrying it would stand above the floor.
+    auto* table = Item("90001");
+    const float restingY = table->localPosition.y;
+    table->OnMoveStart();
+    table->PlacementImage();
+    EXPECT_FLOAT_EQ(table->localPosition.y, restingY) << "on the floor: no raise";
+    auto* vase = Item("90002");
+    const float vaseY = vase->localPosition.y;
+    vase->PlacementImage();
+    EXPECT_FLOAT_EQ(vase->localPosition.y, vaseY) << "its rider stays with it";
+    // Held over a stack two units up, the same piece is drawn 20 higher.
+    table->cell.y = 2;
+    table->PlacementImage();
+    EXPECT_FLOAT_EQ(table->localPosition.y, restingY + 2 * room.context.gridUnit.height + 20);
+}
+
+TEST_F(RoomDrawnRoomTest, SkeletalOrdersAndSkins) {
+    auto* sofa = Item("90013");
+    auto* skeleton = views_[sofa]->object()->GetComponent<RoomFurnitureFloorSpineRenderer>();
+    ASSERT_NE(skeleton->spineContainer, nullptr);
+    ASSERT_TRUE(skeleton->spineContainer->isSkeletonRenderSeparated());
+    auto link = std::make_unique<FakeLinkAction>();
+    FakeLinkAction* action = link.get();
+    skeleton->SetLinkAction(std::move(link));
+    auto parts = [&] {
+        auto p = skeleton->spineContainer->skeletonRenderSeparator->partRenderers();
+        return std::make_pair(p[0]->sortingOrder(), p[1]->sortingOrder());
+    };
+    skeleton->OnSetDrawOrder(200);
+    EXPECT_EQ(parts(), std::make_pair(200, 201));
+    EXPECT_EQ(skeleton->drawOrderRange(), 2);
+    action->partner = true;
+    skeleton->OnSetDrawOrder(200);
+    EXPECT_EQ(action->from, 201);
+    EXPECT_EQ(parts(), std::make_pair(200, 205)) << "an acting partner of range 3: base + R + 2";
+    EXPECT_EQ(skeleton->drawOrderRange(), 5);
+
+    // Mirrored at rotation 1 with the "RF" skin the sample has; the
+    // collider of the facing shows.
+    sofa->SetRotation(1);
+    sofa->ChangeImage();
+    EXPECT_EQ(skeleton->skeletonAnimation->scaleX(), -1);
+    EXPECT_EQ(skeleton->skeletonAnimation->skinName(), "RF");
+    EXPECT_FALSE(skeleton->colliderList[0]->object()->activeSelf());
+    EXPECT_TRUE(skeleton->colliderList[1]->object()->activeSelf());
+    skeleton->SetSkin(2);  // no "RB" skin: the current one stays
+    EXPECT_EQ(skeleton->skeletonAnimation->skinName(), "RF");
+    // The skeleton stands on the footprint's lowest front corner.
+    const RoomGridFloor* front = room.floor.GetGrid(sofa->rect.bottom, sofa->rect.left);
+    EXPECT_NEAR(sofa->localPosition.y, front->GetBottom().y + sofa->cell.y * room.context.gridUnit.height, 0.01);
+}
+
+TEST_F(RoomDrawnRoomTest, CoveringsSwapThroughTheEntryMenu) {
+    // Storage coverings: a second wallpaper and a second sky, known to the
+    // player.
+    room_art::AddWallCovering(cache, "2009");
+    AppValue rows = AppJson::Parse(FixtureText("world/room.json"));
+    AppValue* list = rows.map()->find("user_table")->map()->find("user_room_item");
+    for (const char* id : {"91009", "91010"}) {
+        AppValue r = AppValue::NewMap();
+        for (auto [k, v] : std::initializer_list<std::pair<const char*, AppValue>>{
+                 {"id", id},
+                 {"room_id", -1},
+                 {"room_item_id", std::string(id) == "91009" ? "2009" : "2010"},
+                 {"x", 0},
+                 {"y", 0},
+                 {"z", 0},
+                 {"item_direction", 0},
+                 {"created_at", "2026-12-01 00:00:00"}})
+            r.map()->set(k, v);
+        list->list()->push_back(r);
+    }
+    Records(AppJson::Serialize(*list));
+    room.context.history().Clear();
+
+    // The shown covering again: nothing changes.
+    planeManager->SetWall(pack().room().item().at("90009"));
+    EXPECT_FALSE(planeManager->isTrial());
+
+    furniture_test::FakeEntryHandler storage(DEFINE_APP::ROOM::ENTRY_TYPE::STORAGE);
+    room.context.currentItemEntryHandler = &storage;
+    planeManager->Entry(pack().room().item().at("91009"));
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_EQ(Menu()->types(),
+              (std::vector<furniture_test::MENU>{furniture_test::MENU::CANCEL, furniture_test::MENU::CONFIRM}))
+        << "from the storage: two items";
+    EXPECT_EQ(Menu()->title, "ストライプの壁紙");
+    EXPECT_TRUE(planeManager->isEntry());
+    EXPECT_TRUE(Menu()->Press(furniture_test::MENU::CONFIRM));
+    EXPECT_FALSE(planeManager->isEntry());
+    EXPECT_EQ(planeManager->planeLWall()->object()->name(), "PlaneLWall_91009_2009");
+    EXPECT_EQ(room.context.history().historyIds(), (std::vector<std::string>{"90009", "91009"}));
+    EXPECT_EQ(room.context.currentItemEntryHandler, nullptr);
+
+    // The shop: three items; cancelling brings the old sky back and reopens
+    // the list.
+    furniture_test::FakeEntryHandler shop(DEFINE_APP::ROOM::ENTRY_TYPE::SHOP);
+    room.context.currentItemEntryHandler = &shop;
+    background->Entry(pack().room().item().at("91010"));
+    EXPECT_EQ(Menu()->types().size(), 3u);
+    EXPECT_EQ(background->object()->name(), "Background_91010_2010");
+    EXPECT_TRUE(Menu()->Press(furniture_test::MENU::CANCEL));
+    EXPECT_EQ(shop.reopened, 1);
+    EXPECT_EQ(background->object()->name(), "Background_90010_2010");
+    EXPECT_FALSE(background->isEntry());
+}
+
+TEST_F(RoomDrawnRoomTest, BackgroundTouchesMoveTheHeldPieceOrDeselect) {
+    auto* module = background->object()->GetComponent<RoomBackgroundInputModule>();
+    auto* table = Item("90001");
+    table->OnMoveStart();
+    const RoomGridBase* before = table->activeGrid();
+    PointerEventData e;
+    e.clickCount = 1;
+    e.delta = {5, 0};
+    e.position = ScreenOf(room.floor.GetGrid(6, 6)->GetCenter());
+    module->OnDrag(e);
+    module->OnPointerClick(e);
+    EXPECT_EQ(table->activeGrid(), before) << "a tap after a drag of the same touch does not move the piece";
+    module->OnPointerUp(e);
+    EXPECT_TRUE(table->isStateMove()) << "a release after a drag does not deselect";
+    Frames(2);
+    e.clickCount = 2;
+    module->OnPointerClick(e);
+    EXPECT_EQ(table->activeGrid(), before) << "a double tap does nothing";
+    e.clickCount = 1;
+    e.position = ScreenOf(room.floor.GetGrid(6, 6)->GetCenter());
+    module->OnPointerClick(e);
+    EXPECT_EQ(table->activeGrid(), room.floor.GetGrid(6, 6)) << "a tap moves the held piece there";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FurnitureFixture.h"
+#include "data/define/DefineApp.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
@@ -209,6 +210,36 @@ TEST(RoomPhysics2DRaycasterTest, HitsCarryTheirOwnPicturesOrderOrNothing) {
     out.clear();
     caster->Raycast(e, out);
     EXPECT_TRUE(out.empty()) << "single-tap mode looks at the first finger only";
+}
+
+}  // namespace
+
+namespace {
+
+struct FullScreenMenu : IRoomMenuModes {
+    bool full = true;
+    bool isClippingMode() const override { return false; }
+    bool isFullScreenMode() const override { return full; }
+    void SetFullScreenMode(bool f) override { full = f; }
+};
+
+TEST_F(RoomFurnitureInputTest, ATapBringsTheHiddenInterfaceBackAPanDoesNot) {
+    FullScreenMenu menu;
+    room.context.mainMenu = &menu;
+    SceneObject* view = SceneObject::Create("RoomViewOffset");
+    room.context.roomViewOffset = view->transform();
+    auto e = Event();
+    module->OnPointerDown(e);
+    module->OnDrag(e);
+    module->OnPointerUp(e);
+    Frames(2);
+    EXPECT_TRUE(menu.full) << "a pan keeps the full-screen view";
+    module->OnPointerDown(e);
+    module->OnPointerUp(e);
+    EXPECT_TRUE(menu.full) << "the clean-up waits a frame";
+    Frames(1);
+    EXPECT_FALSE(menu.full);
+    EXPECT_EQ(views.sounds.back(), DEFINE_APP::SE_CUE_NAME().at(DEFINE_APP::SE_ID::DONE));
 }
 
 }  // namespace
