@@ -10,12 +10,11 @@
 #include "model/user/UserRoomData.h"
 #include "room/space/RoomContentMenu.h"
 #include "room/space/RoomContext.h"
+#include "room/space/RoomCoveringEntry.h"
 #include "room/space/RoomFurnitureHistory.h"
 #include "room/space/RoomFurnitureManager.h"
 #include "room/space/RoomResourcesCache.h"
 #include "room/space/RoomUtility.h"
-
-using MENU = DEFINE_APP::ROOM::CONTENT_MENU_ITEM_TYPE;
 
 namespace {
 std::string BundleOf(const std::string& roomItemId) { return DEFINE_APP::ROOM::ASSET_BUNDLE::GetRoomItem(roomItemId); }
@@ -98,44 +97,15 @@ void RoomBackground::Entry(const std::shared_ptr<UserRoomItemData>& entryItem) {
     isEntry_ = true;
     SetBackground(entryItem);
     Trial({});
-    if (context_->mainMenu) context_->mainMenu->SetActive(false);
-    if (auto* f = context_->furniture) {
-        f->SetRayCastTarget(false);
-        f->SetLockRayCast(true);
-    }
+    RoomCoveringEntry::Begin(*context_);
     OpenEntryMenu();
 }
 
 void RoomBackground::OpenEntryMenu() {
-    std::vector<RoomContentMenuItem> items;
-    items.emplace_back(MENU::CANCEL, 10, [this] {
-        if (auto* h = context_->currentItemEntryHandler) h->Reopen();
-        EntryStorage();
-        return true;
-    });
-    items.emplace_back(MENU::CONFIRM, 30, [this] {
-        if (auto* h = context_->currentItemEntryHandler; h && itemData_) {
-            h->EntryConfirm([this](const std::string& id) { EntryConfirm(id); }, [this] { OpenEntryMenu(); },
-                            [this] { EntryStorage(); }, *itemData_);
-        }
-        return true;
-    });
-    if (auto* h = context_->currentItemEntryHandler; h && h->entryType() == DEFINE_APP::ROOM::ENTRY_TYPE::SHOP) {
-        items.emplace_back(MENU::STORAGE, 20, [this] {
-            if (auto* handler = context_->currentItemEntryHandler; handler && itemData_) {
-                handler->EntryStorage([this] { EntryStorage(); }, [this] { OpenEntryMenu(); },
-                                      [this] { EntryStorage(); }, *itemData_);
-            }
-            return true;
-        });
-    }
-    std::string title;
-    if (itemData_) {
-        try {
-            if (auto kind = itemData_->mstItem()) title = kind->name;
-        } catch (const std::exception&) {}
-    }
-    entryContentMenu_ = context_->OpenContentMenu(std::move(items), title, true);
+    entryContentMenu_ =
+        RoomCoveringEntry::OpenMenu(*context_, itemData_ ? RoomCoveringEntry::NameOf(*itemData_) : std::string(),
+                                    {[this] { return itemData_; }, [this](const std::string& id) { EntryConfirm(id); },
+                                     [this] { EntryStorage(); }, [this] { OpenEntryMenu(); }});
 }
 
 void RoomBackground::EntryConfirm(const std::string& userItemId) {
@@ -154,14 +124,7 @@ void RoomBackground::EntryStorage() {
 }
 
 void RoomBackground::EntryComplete() {
-    context_->currentItemEntryHandler = nullptr;
-    if (entryContentMenu_) entryContentMenu_->Close();
-    entryContentMenu_ = nullptr;
-    if (context_->mainMenu) context_->mainMenu->SetActive(true);
-    if (auto* f = context_->furniture) {
-        f->SetLockRayCast(false);
-        f->SetRayCastTarget(true);
-    }
+    RoomCoveringEntry::Complete(*context_, entryContentMenu_);
     isEntry_ = false;
 }
 

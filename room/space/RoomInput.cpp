@@ -84,6 +84,10 @@ void RoomFurnitureInputModule::Prepare(RoomContext* context, RoomFurnitureBase* 
     furniture_ = furniture;
 }
 
+RoomFurnitureBase* RoomFurnitureInputModule::target() const {
+    return furniture_ && furniture_->inputTarget() ? furniture_->inputTarget() : furniture_;
+}
+
 bool RoomFurnitureInputModule::isIgnored(const PointerEventData& e) const {
     if (!context_ || context_->isGesture || e.clickCount > 1) return true;
     return context_->avatarManager && context_->avatarManager->isAvatarSelectMode();
@@ -104,23 +108,24 @@ Routine RoomFurnitureInputModule::LongPress() {
     }
     if (inputState_ != INPUT_STATE::DOWN || context_->isGesture) co_return;
     inputState_ = INPUT_STATE::PRESS_LONG;
-    if (furniture_) furniture_->OnMoveStart();
+    if (RoomFurnitureBase* t = target()) t->OnMoveStart();
 }
 
 void RoomFurnitureInputModule::OnPointerClick(PointerEventData& e) {
     if (isIgnored(e)) return;
     if (inputState_ == INPUT_STATE::PRESS_LONG || inputState_ == INPUT_STATE::DRAG) return;
     inputState_ = INPUT_STATE::CLICK;
-    if (furniture_) furniture_->OnSelect();
+    if (RoomFurnitureBase* t = target()) t->OnSelect();
 }
 
 void RoomFurnitureInputModule::OnDrag(PointerEventData& e) {
     if (!context_ || context_->isGesture || e.clickCount > 1) return;
     const Vector2 pos = ScreenToRoom(e.position);
-    if (inputState_ != INPUT_STATE::DRAG && furniture_) furniture_->OnDragStart(pos);
+    RoomFurnitureBase* t = target();
+    if (inputState_ != INPUT_STATE::DRAG && t) t->OnDragStart(pos);
     inputState_ = INPUT_STATE::DRAG;
-    if (furniture_ && furniture_->isMoving()) {
-        furniture_->Alignment(pos, false);
+    if (t && t->isMoving()) {
+        t->Alignment(pos, false);
     } else {
         RoomDrag(e.delta);
     }
@@ -128,11 +133,11 @@ void RoomFurnitureInputModule::OnDrag(PointerEventData& e) {
 
 void RoomFurnitureInputModule::OnPointerUp(PointerEventData& e) {
     RoomInputModuleBase::OnPointerUp(e);
-    if (furniture_) furniture_->OnTouchEnd();
+    if (RoomFurnitureBase* t = target()) t->OnTouchEnd();
 }
 
 void RoomFurnitureInputModule::RoomDragBegin() {
-    if (context_ && context_->furniture) context_->furniture->SetRayCastTarget(false, furniture_);
+    if (context_ && context_->furniture) context_->furniture->SetRayCastTarget(false, target());
 }
 
 // Listeners.

@@ -65,6 +65,9 @@ public:
 
     INPUT_STATE inputState() const { return inputState_; }
     RoomFurnitureBase* furniture() const { return furniture_; }
+    // Where the touches go now: the piece's own listener (a piece riding on
+    // a carrier being moved sends them to the carrier).
+    RoomFurnitureBase* target() const;
 
 private:
     bool isIgnored(const PointerEventData& e) const;

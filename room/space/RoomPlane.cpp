@@ -21,6 +21,7 @@
 #include "room/space/RoomBackground.h"
 #include "room/space/RoomContentMenu.h"
 #include "room/space/RoomContext.h"
+#include "room/space/RoomCoveringEntry.h"
 #include "room/space/RoomFurnitureHistory.h"
 #include "room/space/RoomGrid.h"
 #include "room/space/RoomGridFloorManager.h"
@@ -28,27 +29,13 @@
 #include "room/space/RoomResourcesCache.h"
 #include "room/space/RoomUtility.h"
 
-using MENU = DEFINE_APP::ROOM::CONTENT_MENU_ITEM_TYPE;
+using RoomCoveringEntry::FindUserItem;
+using RoomCoveringEntry::NameOf;
 using HISTORY = DEFINE_APP::ROOM::HISTORY_TYPE;
 
 namespace {
 
 std::string BundleOf(const std::string& roomItemId) { return DEFINE_APP::ROOM::ASSET_BUNDLE::GetRoomItem(roomItemId); }
-
-std::string NameOf(const UserRoomItemData& item) {
-    try {
-        auto kind = item.mstItem();
-        return kind ? kind->name : std::string();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-std::shared_ptr<UserRoomItemData> FindUserItem(const std::string& id) {
-    auto& items = UserDataPack::instance().room().item();
-    auto it = items.find(id);
-    return it == items.end() ? nullptr : it->second;
-}
 
 }  // namespace
 
@@ -447,43 +434,17 @@ void RoomPlaneManager::Entry(const std::shared_ptr<UserRoomItemData>& entryItem)
         SetFloor(entryItem);
     }
     Trial({});
-    if (context_->mainMenu) context_->mainMenu->SetActive(false);
-    if (auto* f = context_->furniture) {
-        f->SetRayCastTarget(false);
-        f->SetLockRayCast(true);
-    }
+    RoomCoveringEntry::Begin(*context_);
     OpenEntryMenu();
 }
 
 void RoomPlaneManager::OpenEntryMenu() {
-    IRoomItemEntryHandler* handler = context_->currentItemEntryHandler;
-    std::vector<RoomContentMenuItem> items;
-    items.emplace_back(MENU::CANCEL, 10, [this] {
-        if (auto* h = context_->currentItemEntryHandler) h->Reopen();
-        EntryStorage();
-        return true;
-    });
-    items.emplace_back(MENU::CONFIRM, 30, [this] {
-        auto item = changedItem();
-        if (auto* h = context_->currentItemEntryHandler; h && item) {
-            h->EntryConfirm([this](const std::string& id) { EntryConfirm(id); }, [this] { OpenEntryMenu(); },
-                            [this] { EntryStorage(); }, *item);
-        }
-        return true;
-    });
-    if (handler && handler->entryType() == DEFINE_APP::ROOM::ENTRY_TYPE::SHOP) {
-        items.emplace_back(MENU::STORAGE, 20, [this] {
-            auto item = changedItem();
-            if (auto* h = context_->currentItemEntryHandler; h && item) {
-                h->EntryStorage([this] { EntryStorage(); }, [this] { OpenEntryMenu(); }, [this] { EntryStorage(); },
-                                *item);
-            }
-            return true;
-        });
-    }
     std::string title = planeFloor_->isChanged() && planeFloor_->itemData() ? NameOf(*planeFloor_->itemData()) : "";
     if (planeLWall_->isChanged() && planeLWall_->itemData()) title = NameOf(*planeLWall_->itemData());
-    contentMenu_ = context_->OpenContentMenu(std::move(items), title, true);
+    contentMenu_ = RoomCoveringEntry::OpenMenu(
+        *context_, title,
+        {[this] { return changedItem(); }, [this](const std::string& id) { EntryConfirm(id); },
+         [this] { EntryStorage(); }, [this] { OpenEntryMenu(); }});
 }
 
 void RoomPlaneManager::EntryConfirm(const std::string& userItemId) {
@@ -516,14 +477,7 @@ void RoomPlaneManager::EntryStorage() {
 }
 
 void RoomPlaneManager::EntryComplete() {
-    context_->currentItemEntryHandler = nullptr;
-    if (contentMenu_) contentMenu_->Close();
-    contentMenu_ = nullptr;
-    if (context_->mainMenu) context_->mainMenu->SetActive(true);
-    if (auto* f = context_->furniture) {
-        f->SetLockRayCast(false);
-        f->SetRayCastTarget(true);
-    }
+    RoomCoveringEntry::Complete(*context_, contentMenu_);
     isEntry_ = false;
 }
 
