@@ -39,17 +39,7 @@ void RoomBackground::Prepare(RoomContext* context) {
 }
 
 void RoomBackground::SetBackground(const std::shared_ptr<UserRoomItemData>& item) {
-    isTrial_ = false;
-    if (!item) return;
-    if (!itemData_ || !itemData_->id() || itemData_->id()->empty()) {
-        itemData_ = item;
-        isTrial_ = true;
-        return;
-    }
-    if (item->id() == itemData_->id()) return;
-    beforeItemData_ = itemData_;
-    itemData_ = item;
-    isTrial_ = true;
+    isTrial_ = RoomCoveringEntry::Replace(itemData_, beforeItemData_, item);
 }
 
 void RoomBackground::Trial(std::function<void()> onEnded) {

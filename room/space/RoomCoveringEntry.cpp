@@ -55,6 +55,19 @@ void Complete(RoomContext& context, IRoomContentMenu*& menu) {
     }
 }
 
+bool Replace(std::shared_ptr<UserRoomItemData>& shown, std::shared_ptr<UserRoomItemData>& before,
+             const std::shared_ptr<UserRoomItemData>& next) {
+    if (!next) return false;
+    if (!shown || !shown->id() || shown->id()->empty()) {
+        shown = next;
+        return true;
+    }
+    if (next->id() == shown->id()) return false;
+    before = shown;
+    shown = next;
+    return true;
+}
+
 std::string NameOf(const UserRoomItemData& item) {
     try {
         auto kind = item.mstItem();

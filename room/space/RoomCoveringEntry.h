@@ -30,6 +30,11 @@ void Begin(RoomContext& context);
 IRoomContentMenu* OpenMenu(RoomContext& context, const std::string& title, const Flow& flow);
 // Forgets the source, closes the menu and unlocks what Begin locked.
 void Complete(RoomContext& context, IRoomContentMenu*& menu);
+// Shows `next` in place of `shown`: taken outright when nothing (or a record
+// without an id) is shown, kept back in `before` when another record is
+// shown; the same record changes nothing. True when `shown` changed.
+bool Replace(std::shared_ptr<UserRoomItemData>& shown, std::shared_ptr<UserRoomItemData>& before,
+             const std::shared_ptr<UserRoomItemData>& next);
 // The master name of an item, empty when unknown.
 std::string NameOf(const UserRoomItemData& item);
 // The player's record of that id, or none.

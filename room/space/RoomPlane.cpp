@@ -192,17 +192,7 @@ void RoomPlaneWall::Prepare(RoomContext* context) {
 std::string RoomPlaneBase::itemId() const { return itemData_ ? itemData_->room_item_id() : std::string(); }
 
 void RoomPlaneBase::SetItemData(const std::shared_ptr<UserRoomItemData>& itemData) {
-    isChanged_ = false;
-    if (!itemData) return;
-    if (!itemData_ || !itemData_->id() || itemData_->id()->empty()) {
-        itemData_ = itemData;
-        isChanged_ = true;
-        return;
-    }
-    if (itemData->id() == itemData_->id()) return;
-    beforeItemData_ = itemData_;
-    itemData_ = itemData;
-    isChanged_ = true;
+    isChanged_ = RoomCoveringEntry::Replace(itemData_, beforeItemData_, itemData);
 }
 
 void RoomPlaneBase::RevertItemData() {
