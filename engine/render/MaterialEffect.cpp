@@ -170,6 +170,7 @@ struct Registry {
         effects["UI/Default"] = fallback;
         effects["Sprites/Default"] = fallback;
         effects[MaterialEffects::kRoomPlane] = fallback;
+        effects[MaterialEffects::kRoomBackground] = fallback;
         effects[MaterialEffects::kGrayScale] = std::make_shared<GrayScaleEffect>();
         effects[MaterialEffects::kTint] = std::make_shared<TintEffect>();
         effects[MaterialEffects::kColorGrading] = std::make_shared<ColorGradingEffect>();

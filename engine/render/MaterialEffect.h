@@ -48,6 +48,7 @@ inline constexpr const char* kGrayScale = "GrayScale";        // "_GrayScale_Fad
 inline constexpr const char* kTint = "Tint";                  // "_TintColorR/G/B" with "_ColorStrR/G"
 inline constexpr const char* kColorGrading = "ColorGrading";  // "saturation", "blendColor"
 inline constexpr const char* kRoomPlane = "Room/RoomPlane";
+inline constexpr const char* kRoomBackground = "Room/RoomBackground";  // plain: texel x vertex x _Color
 inline constexpr const char* kRoomPlaneFloor =
     "Room/RoomPlaneFloor";  // "_Pattern" (scaled, repeating) under "_Overlap"
 

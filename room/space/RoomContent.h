@@ -67,6 +67,10 @@ public:
     virtual void OnUpdateFloorGrid() {}
     virtual void OnUpdateWallGrid() {}
     virtual const std::vector<RoomActionPoint*>* actionPoints() const { return nullptr; }
+    // Whether the content's drawn object is shown (a content without one
+    // counts as shown).
+    bool isActiveInScene() const { return isActiveInScene_; }
+    void setActiveInScene(bool shown) { isActiveInScene_ = shown; }
 
     void SetActiveGrid(RoomGridBase* grid);
     void SaveCurrentState();
@@ -114,6 +118,7 @@ protected:
     int beforeCellY_ = 0;
     RoomGridBase* beforeGrid_ = nullptr;
     RoomGridBase* activeGrid_ = nullptr;
+    bool isActiveInScene_ = true;
 };
 
 class RoomContentDrawOrder {

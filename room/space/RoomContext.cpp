@@ -8,7 +8,12 @@
 #include "model/master/room/MstRoomData.h"
 #include "model/user/UserDataPack.h"
 #include "model/user/UserRoomData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Controls.h"
+#include "room/space/RoomCollider.h"
 #include "room/space/RoomContent.h"
+#include "room/space/RoomContentMenuView.h"
+#include "room/space/RoomResourcesCache.h"
 #include "room/space/RoomUtility.h"
 
 const Color& RoomContext::GridColor::GetProper(const RoomContentBase* content, bool isEmptyGrid) const {
@@ -106,4 +111,56 @@ void RoomContext::UpdateUserRoomItemInfo() {
             return nullptr;
         }
     });
+}
+
+RoomContentCreateCollider* RoomContext::createCollider() {
+    if (createCollider_ == nullptr && temporary != nullptr) {
+        SceneObject* holder = SceneObject::Create("RoomFurnitureCreateCollider", temporary->object());
+        createCollider_ = holder->AddComponent<RoomContentCreateCollider>();
+        createCollider_->Prepare();
+    }
+    return createCollider_;
+}
+
+IRoomContentMenu* RoomContext::OpenContentMenu(std::vector<RoomContentMenuItem> items, const std::string& menuTitle,
+                                               bool isMarquee) {
+    if (views) return views->OpenContentMenu(std::move(items), menuTitle, isMarquee);
+    if (!canvasStatic) return nullptr;
+    return RoomContentMenu::Create(canvasStatic->object(), std::move(items), menuTitle, isMarquee);
+}
+
+void RoomContext::Visit(const std::string& userId) {
+    if (views) views->Visit(userId);
+}
+
+void RoomContext::PopOkModal(const std::string& title, const std::string& message) {
+    if (views) views->PopOkModal(title, message);
+}
+
+void RoomContext::PopFullStorageModal(std::function<void()> onAction, std::function<void()> onCancel) {
+    if (!views) return;
+    IRoomViews* shown = views;
+    IRoomMenuModes* menu = mainMenu;
+    auto extend = [shown, onAction] {
+        shown->ShowStorageExtendModal();
+        RoomUtility::CallAction(onAction);
+    };
+    auto tidyUp = [menu, onAction] {
+        if (menu) menu->OpenStorage();
+        RoomUtility::CallAction(onAction);
+    };
+    views->ShowFullStorageModal(storageCount + 1, std::move(extend), std::move(tidyUp), std::move(onCancel));
+}
+
+void RoomContext::SetTouchBlock(bool isActive, std::function<void()> onTap) {
+    if (!btnTouchBlock) return;
+    btnTouchBlock->object()->SetActive(isActive);
+    btnTouchBlock->onClick.RemoveAllListeners();
+    if (onTap) btnTouchBlock->onClick.AddListener(std::move(onTap));
+}
+
+bool RoomContext::IsActiveTouchBlock() const { return btnTouchBlock && btnTouchBlock->object()->activeSelf(); }
+
+RoomResourcesCache& RoomContext::cache() const {
+    return resourcesCache ? *resourcesCache : RoomResourcesCache::instance();
 }

@@ -27,6 +27,14 @@ class RoomFurnitureHistory;
 class RoomFurnitureManager;
 class IRoomContentMenu;
 class RoomContentMenuItem;
+class Button;
+class RoomPlaneManager;
+class RoomIndicatorManager;
+class RoomBackground;
+class RoomContentChaser;
+class RoomCreateThumbnail;
+class RoomContentCreateCollider;
+class RoomResourcesCache;
 
 // Pixel geometry of one floor cell: the diamond's size, and the height of one
 // height unit (in hypotenuses and in pixels).
@@ -60,6 +68,20 @@ public:
     virtual void SetActive(bool /*isActive*/) {}
     // Redraws the cut-away view after furniture left the room.
     virtual void RefreshClipping() {}
+    // The interface hidden so that the whole room shows; a tap brings it back.
+    virtual bool isFullScreenMode() const { return false; }
+    virtual void SetFullScreenMode(bool /*isFullScreen*/) {}
+    // Opens the furniture storage (the tidy-up choice of the full-storage
+    // dialog).
+    virtual void OpenStorage() {}
+};
+
+// The room's characters as the room's input sees them.
+class IRoomAvatarModes {
+public:
+    virtual ~IRoomAvatarModes() = default;
+    // A character is being chosen: touches on furniture are ignored.
+    virtual bool isAvatarSelectMode() const = 0;
 };
 
 // A source of furniture being placed (the shop or the storage): it is told
@@ -88,7 +110,15 @@ public:
     virtual IRoomContentMenu* OpenContentMenu(std::vector<RoomContentMenuItem> items, const std::string& title,
                                               bool isMarquee) = 0;
     virtual void PopOkModal(const std::string& title, const std::string& message) = 0;
-    virtual void PopFullStorageModal() = 0;
+    // The storage-full dialog with the count to show and its three ways out:
+    // extend the storage, tidy it up, or cancel (its cancel button and a tap
+    // on the curtain both hide it first).
+    virtual void ShowFullStorageModal(int count, std::function<void()> onExtend, std::function<void()> onTidyUp,
+                                      std::function<void()> onCancel) = 0;
+    // The storage extension dialog of this room.
+    virtual void ShowStorageExtendModal() {}
+    // Opens another player's room page (with a fade).
+    virtual void Visit(const std::string& /*userId*/) {}
     // Two buttons (done, cancel); a tap on the curtain cancels.
     virtual void ShowTwoBtnModal(const std::string& title, const std::string& message, const std::string& doneText,
                                  const std::string& cancelText, std::function<void()> onDone,
@@ -177,6 +207,23 @@ public:
     // menus and indicators.
     Transform* roomViewOffset = nullptr;
     Transform* canvasStatic = nullptr;
+    // The rest of the view's references; each may be absent (a room built
+    // in a test, a part not built yet) and every user checks.
+    Transform* roomScreenScaler = nullptr;
+    Transform* canvasDynamic = nullptr;
+    Transform* canvasRegular = nullptr;
+    Transform* temporary = nullptr;
+    Button* btnTouchBlock = nullptr;
+    RoomPlaneManager* planeManager = nullptr;
+    RoomIndicatorManager* indicatorManager = nullptr;
+    RoomBackground* background = nullptr;
+    RoomContentChaser* contentChaser = nullptr;
+    RoomCreateThumbnail* thumbnail = nullptr;
+    IRoomAvatarModes* avatarManager = nullptr;
+    // The room bundle cache the drawn parts read; the process's own when
+    // none is set.
+    RoomResourcesCache* resourcesCache = nullptr;
+    RoomResourcesCache& cache() const;
 
     RoomGridFloorManager* gridFloorManager = nullptr;
     RoomGridWallManager* gridWallManager = nullptr;
@@ -196,6 +243,24 @@ public:
     RoomLottery& lottery();
     // The room view's unsaved layout edits; a new room starts with none.
     RoomFurnitureHistory& history();
+
+    // The collider builder, made under `temporary` on first use (none without
+    // it).
+    RoomContentCreateCollider* createCollider();
+
+    // The content menu over the room, on the static canvas.
+    IRoomContentMenu* OpenContentMenu(std::vector<RoomContentMenuItem> items, const std::string& menuTitle,
+                                      bool isMarquee);
+    void Visit(const std::string& userId);
+    // The own room is never opened from inside a room.
+    void OpenMyRoom(bool /*isExtendRoomSize*/) {}
+    void PopOkModal(const std::string& title, const std::string& message);
+    // Shows one more than the stored count; extending or tidying up calls
+    // onAction afterwards, cancelling calls onCancel. Both may be empty.
+    void PopFullStorageModal(std::function<void()> onAction = {}, std::function<void()> onCancel = {});
+    // The full-screen button that swallows touches.
+    void SetTouchBlock(bool isActive, std::function<void()> onTap = {});
+    bool IsActiveTouchBlock() const;
 
     // Whether the logged-in player owns the room; ids compare as strings and
     // two absent ids are equal.
@@ -224,4 +289,5 @@ private:
     std::unique_ptr<Pivot> pivot_;
     std::unique_ptr<RoomLottery> lottery_;
     std::unique_ptr<RoomFurnitureHistory> history_;
+    RoomContentCreateCollider* createCollider_ = nullptr;
 };

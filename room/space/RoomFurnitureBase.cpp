@@ -434,8 +434,8 @@ RoomFurnitureBase::MenuItems RoomFurnitureBase::AskParts(MenuItems items,
 
 void RoomFurnitureBase::OpenMenu(MenuItems items) {
     CloseMenu();
-    if (!context_ || !context_->views) return;
-    menu_ = context_->views->OpenContentMenu(std::move(items), contentName(), true);
+    if (!context_) return;
+    menu_ = context_->OpenContentMenu(std::move(items), contentName(), true);
     if (menu_ && context_->isClippingMode() && isStateSelect()) menu_->SetEnabledItem(MENU::ACTION, false);
     ForEachComponent([&](auto& c) { c.OnOpenMenu(menu_); });
 }
@@ -471,7 +471,7 @@ bool RoomFurnitureBase::OnSelectMenuStorage() {
     IRoomViews* views = context_->views;
     if (!m || !views) return false;
     if (context_->storageCount >= m->storageMax() && !kind_->is_unsaleable) {
-        views->PopFullStorageModal();
+        context_->PopFullStorageModal();
         return false;
     }
     std::vector<RoomFurnitureBase*> riders;
@@ -503,7 +503,7 @@ bool RoomFurnitureBase::OnSelectMenuMultipleStorage() {
         m->StartMultipleStorage();
         return true;
     }
-    if (context_->views) context_->views->PopFullStorageModal();
+    context_->PopFullStorageModal();
     return false;
 }
 

@@ -161,6 +161,7 @@ RoomFurnitureBase* RoomFurnitureManager::CreateItem(std::shared_ptr<UserRoomItem
     owned_.push_back(std::move(made));
     item->setTemplatePath(path);
     item->Prepare(context_, std::move(record), firstState);
+    if (onCreateView) onCreateView(*item);
     if (assetLoader) {
         assetLoader(*item, [this, item](const ContentInfo* info) {
             if (!info || item->isDestroyed()) return;
@@ -203,6 +204,7 @@ void RoomFurnitureManager::DestroyItem(RoomFurnitureBase* item) {
     std::erase(itemList_, item);
     std::erase(selectItemList_, item);
     if (selectItem_ == item) selectItem_ = nullptr;
+    if (onDestroyView && !item->isDestroyed()) onDestroyView(*item);
     item->MarkDestroyed();
     auto it = std::find_if(owned_.begin(), owned_.end(), [&](const auto& p) { return p.get() == item; });
     if (it != owned_.end()) {
@@ -339,8 +341,7 @@ void RoomFurnitureManager::StartMultipleStorage() {
         RoomContentMenuItem(MENU::STORAGE, 20, [this] { return OnMultipleStorageOk(); }),
         RoomContentMenuItem(MENU::SELECT, 30, [this] { return OnMultipleSelectAll(); }),
     };
-    contentMenu_ =
-        context_->views ? context_->views->OpenContentMenu(std::move(items), MULTIPLE_STORAGE_TITLE, false) : nullptr;
+    contentMenu_ = context_->OpenContentMenu(std::move(items), MULTIPLE_STORAGE_TITLE, false);
     UpdateMultipleStorageState();
 }
 

@@ -74,6 +74,10 @@ public:
     AssetLoader assetLoader;
     RoomResourcesCache* resourcesCache;
     IRoomCoverings* coverings = nullptr;
+    // The drawn room makes each piece's object once the piece is prepared
+    // and drops it when the piece leaves; a headless room leaves both empty.
+    std::function<void(RoomFurnitureBase&)> onCreateView;
+    std::function<void(RoomFurnitureBase&)> onDestroyView;
 
     // ---- building ----
     void CreatePlaneAndBackground(std::function<void()> onCreated);

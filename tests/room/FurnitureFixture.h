@@ -70,6 +70,10 @@ struct FakeViews : IRoomViews {
     std::vector<std::unique_ptr<FakeMenu>> menus;
     std::vector<std::pair<std::string, std::string>> okModals;
     int fullStorage = 0;
+    int fullStorageCount = 0;
+    std::function<void()> fullStorageExtend, fullStorageTidyUp, fullStorageCancel;
+    int storageExtends = 0;
+    std::vector<std::string> visited;
     struct TwoButtons {
         std::string title, message;
         std::function<void()> onDone, onCancel;
@@ -90,7 +94,16 @@ struct FakeViews : IRoomViews {
     void PopOkModal(const std::string& title, const std::string& message) override {
         okModals.emplace_back(title, message);
     }
-    void PopFullStorageModal() override { ++fullStorage; }
+    void ShowFullStorageModal(int count, std::function<void()> onExtend, std::function<void()> onTidyUp,
+                              std::function<void()> onCancel) override {
+        ++fullStorage;
+        fullStorageCount = count;
+        fullStorageExtend = std::move(onExtend);
+        fullStorageTidyUp = std::move(onTidyUp);
+        fullStorageCancel = std::move(onCancel);
+    }
+    void ShowStorageExtendModal() override { ++storageExtends; }
+    void Visit(const std::string& userId) override { visited.push_back(userId); }
     void ShowTwoBtnModal(const std::string& title, const std::string& message, const std::string&, const std::string&,
                          std::function<void()> onDone, std::function<void()> onCancel) override {
         twoButtons.push_back({title, message, std::move(onDone), std::move(onCancel)});

@@ -1,0 +1,153 @@
+#include "room/space/RoomCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/Physics.h"
+#include "engine/render/Renderers.h"
+#include "engine/render/Sprite.h"
+
+namespace OptimizePolygonCollider2D {
+namespace {
+
+float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+// The unsigned angle in degrees; a zero-length side is no turn.
+float AngleBetween(Vector2 a, Vector2 b) {
+    const float la = Length(a), lb = Length(b);
+    if (la <= 0 || lb <= 0) return 0;
+    const float c = std::clamp((a.x * b.x + a.y * b.y) / (la * lb), -1.0f, 1.0f);
+    return std::acos(c) * 180.0f / 3.14159265358979f;
+}
+
+// Unit vector of v; the old direction when v has no length.
+Vector2 UnitOr(Vector2 v, Vector2 fallback) {
+    const float l = Length(v);
+    return l > 0 ? Vector2{v.x / l, v.y / l} : fallback;
+}
+
+}  // namespace
+
+Path ReducePath(const Path& p) {
+    const size_t n = p.size();
+    if (n <= 3) return p;
+    // The first step of non-zero length gives the starting direction.
+    Vector2 d{0, 0};
+    for (size_t i = 0; i < n && Length(d) <= 0; ++i) d = UnitOr(p[i] - p[(i + 1) % n], d);
+    Path kept;
+    for (size_t i = 0; i < n; ++i) {
+        const Vector2 prev = p[(i + n - 1) % n];
+        const Vector2 next = p[(i + 1) % n];
+        const float a1 = AngleBetween(prev - p[i], d);
+        const float a2 = AngleBetween(p[i] - next, d);
+        if (a1 > angleThreshold || a2 > angleThreshold) {
+            kept.push_back(p[i]);
+            d = UnitOr(p[i] - next, d);
+        }
+    }
+    return kept;
+}
+
+int LargestPath(const std::vector<Path>& paths) {
+    int best = -1;
+    float bestArea = -1;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (paths[i].empty()) continue;
+        Vector2 lo = paths[i][0], hi = paths[i][0];
+        for (Vector2 q : paths[i]) {
+            lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+            hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+        }
+        const float area = (hi.x - lo.x) * (hi.y - lo.y);
+        if (area > bestArea) best = static_cast<int>(i), bestArea = area;
+    }
+    return best;
+}
+
+void Reduce(PolygonCollider2D& collider) {
+    std::vector<Path> paths;
+    for (int i = 0; i < collider.pathCount(); ++i) paths.push_back(ReducePath(collider.GetPath(i)));
+    for (size_t i = 0; i < paths.size(); ++i) collider.SetPath(static_cast<int>(i), paths[i]);
+    if (paths.size() < 2) return;
+    const int keep = LargestPath(paths);
+    if (keep < 0) return;
+    Path largest = paths[static_cast<size_t>(keep)];
+    collider.SetPathCount(1);
+    collider.SetPath(0, std::move(largest));
+}
+
+}  // namespace OptimizePolygonCollider2D
+
+void RoomContentCreateCollider::Prepare() {
+    auto* work = object()->GetOrAddComponent<SpriteRenderer>();
+    work->SetEnabled(false);
+    workRenderer_ = Handle<SpriteRenderer>(work);
+    cache_.clear();
+    tasks_.clear();
+    isRuntime_ = false;
+    isPrepared_ = true;
+    object()->SetActive(false);
+}
+
+void RoomContentCreateCollider::Generate(SpriteRenderer* targetRenderer, AssetRef<Sprite> silhouette,
+                                         OnCreated onCreated) {
+    if (targetRenderer == nullptr || !targetRenderer->sprite()) return;
+    tasks_.push_back({Handle<SpriteRenderer>(targetRenderer), std::move(silhouette), std::move(onCreated)});
+    Next();
+}
+
+void RoomContentCreateCollider::Next() {
+    if (!isPrepared_ || isRuntime_) return;
+    if (tasks_.empty()) {
+        isRuntime_ = false;
+        object()->SetActive(false);
+        return;
+    }
+    object()->SetActive(true);
+    Task task = std::move(tasks_.front());
+    tasks_.pop_front();
+    isRuntime_ = true;
+    StartRoutine(Create(std::move(task)));
+}
+
+void RoomContentCreateCollider::Trace(const std::string& name, const Sprite& sprite) {
+    // The outline is traced on the hidden work renderer, never on the shown
+    // picture, and only once per sprite name.
+    if (auto* work = workRenderer_.Get()) work->SetSprite(AssetRef<Sprite>(const_cast<Sprite*>(&sprite)));
+    auto* traced = object()->AddComponent<PolygonCollider2D>();
+    traced->SetFromSprite(sprite);
+    OptimizePolygonCollider2D::Reduce(*traced);
+    Paths paths;
+    for (int i = 0; i < traced->pathCount(); ++i) paths[i] = traced->GetPath(i);
+    cache_[name] = std::move(paths);
+    traced->Destroy();
+    if (auto* work = workRenderer_.Get()) work->SetSprite({});
+    ++traced_;
+}
+
+Routine RoomContentCreateCollider::Create(Task task) {
+    SpriteRenderer* target = task.targetRenderer.Get();
+    if (target && target->sprite()) {
+        const AssetRef<Sprite> shown = target->sprite();
+        const std::string name = shown->name();
+        if (!cache_.count(name)) Trace(name, task.silhouette.Get() ? *task.silhouette.Get() : *shown.Get());
+    }
+    co_await NextFrame{};
+    target = task.targetRenderer.Get();
+    if (target && target->sprite()) {
+        const AssetRef<Sprite> shown = target->sprite();
+        const Paths& paths = cache_[shown->name()];
+        // The picture is off while the collider is added, so nothing traces
+        // the visible renderer.
+        target->SetSprite({});
+        auto* collider = target->object()->GetOrAddComponent<PolygonCollider2D>();
+        collider->isTrigger = true;
+        target->SetSprite(shown);
+        collider->SetPathCount(static_cast<int>(paths.size()));
+        for (const auto& [index, points] : paths) collider->SetPath(index, points);
+        if (task.onCreated) task.onCreated(collider);
+    }
+    isRuntime_ = false;
+    Next();
+}
