@@ -11,6 +11,7 @@
 #include "tools/standin/HomeCommands.h"
 #include "tools/standin/LoginBonusCommands.h"
 #include "tools/standin/DebugCommands.h"
+#include "tools/standin/QuestBattleCommands.h"
 #include "tools/standin/QuestRunCommands.h"
 
 #include <httplib.h>
@@ -119,6 +120,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinLoginBonusCommands::Install(*this);
     StandinDebugCommands::Install(*this);
     StandinQuestRunCommands::Install(*this, options_.fixturesDir);
+    StandinQuestBattleCommands::Install(*this);
     InstallStartupCommands();
 }
 
