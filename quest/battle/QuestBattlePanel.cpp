@@ -33,6 +33,7 @@
 #include "net/access/ServerAccess.h"
 #include "net/download/ResourceDownLoad.h"
 #include "net/notice/NoticeManager.h"
+#include "net/resource/ResourceDataPack.h"
 #include "quest/battle/QuestBattleResult.h"
 #include "quest/run/QuestContext.h"
 #include "quest/run/QuestPerformerBase.h"
@@ -98,6 +99,17 @@ SceneObject* BuildPanel(SceneObject* parent) {
     panel->menuRoot = frame.menuRoot;
     panel->txtRound = frame.txtRound;
     return root;
+}
+
+// A named picture the resource list does not hold would fail the whole
+// pre-download (and hold the battle at its retry dialog): it is left out
+// and the view shows its placeholder.
+bool Listed(const std::string& imagePath) {
+    ResourceDataPack& pack = ResourceDataPack::instance();
+    if (!pack.isLoaded() || pack.GetResourceFileOne("image/" + imagePath) != nullptr) return true;
+    AppDebug::LogWarning("[QuestBattlePanel] " + imagePath + " is not in the resource list; not fetched",
+                         AppDebug::LogType::Develop);
+    return false;
 }
 
 template <class T>
@@ -194,7 +206,7 @@ void QuestBattlePanelController::SetPreDownload() {
     using IMAGE = DEFINE_APP::FILE::IMAGE_TYPE;
     using LOADER = DEFINE_APP::ACCESS::LOADER_TYPE;
     if (set) {
-        if (auto quest = questContext->mstQuest(); quest && !quest->image_path.empty())
+        if (auto quest = questContext->mstQuest(); quest && !quest->image_path.empty() && Listed(quest->image_path))
             set->AddImage(quest->image_path, LOADER::None);
         for (const auto& [key, unit] : context.playerDeck->slotInfoDic()) {
             const auto& slot = unit->slotInfo();
@@ -204,7 +216,8 @@ void QuestBattlePanelController::SetPreDownload() {
                 if (card) set->AddImage(IMAGE::CARD_M, card->card_id(), card->illust_type(), LOADER::None);
         }
         for (const auto& [key, unit] : context.enemyDeck->slotInfoDic())
-            if (unit && unit->mstQuestEnemy() && !unit->mstQuestEnemy()->image_path.empty())
+            if (unit && unit->mstQuestEnemy() && !unit->mstQuestEnemy()->image_path.empty() &&
+                Listed(unit->mstQuestEnemy()->image_path))
                 set->AddImage(unit->mstQuestEnemy()->image_path, LOADER::None);
     }
     for (const std::string& sheet : sheets) download->AddAcb(sheet, IPreDownload::BIND_TEMP, true);
