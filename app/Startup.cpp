@@ -48,6 +48,7 @@
 #include "net/image/ImageAccess.h"
 #include "net/image/RestoreComponentMonoManager.h"
 #include "net/notice/NoticeManager.h"
+#include "quest/battle/QuestBattleSubsystem.h"
 #include "quest/run/QuestRunTemplates.h"
 #include "quest/select/QuestSelectSubsystem.h"
 #include "story/tutorial/AnimeBattleTopPanelController.h"
@@ -302,6 +303,7 @@ void WireSubsystems() {
         StorySelectPanels::RegisterTemplates(engine->templates());           // the story menu and its lists
         ShopScreens::RegisterTemplates(engine->templates());  // the shop's list, detail, complete and birthday modals
         QuestSelectSubsystem::Register(engine->templates());  // the quest area map, its rows and modals
+        QuestBattleSubsystem::Register(engine->templates());  // the quest battle panel and the resume question
         // the tutorial's demo battle with the battle screen's views, and the
         // development battle where the build has it
         AnimeBattleTopPanelController::RegisterTemplate(engine->templates());
@@ -368,6 +370,7 @@ void WireSubsystems() {
     frame.loginBonusRows = LoginBonusRules::Rows;              // the date-line check's bonus periods
     frame.loginBonusStart = LoginBonusManager::Start;          // the granted bonuses, one panel each
     ShellServices::Get().staminaRecovery = &QuestSelectSubsystem::StaminaRecovery();  // the header's stamina button
+    ShellServices::Get().resume = &QuestBattleSubsystem::ResumeConfirmation();  // a suspended quest run offered again
     ShellChrome::Install();                                            // header, footer, parameter widgets, home page
     VersusViews::Register();                                           // the versus page's placeholder screens
     ShellServices::Get().rewards = &EventsSubsystem::RewardScreens();  // the present box and missions

@@ -66,7 +66,13 @@ class QuestResultPanelDisplayOption : public PanelDisplayOption {
 public:
     QuestResultPanelDisplayOption() = default;
     explicit QuestResultPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    // The run that was won and the answer of its quest report.
+    QuestResultPanelDisplayOption(std::shared_ptr<QuestContext> context, AppDataPtr result)
+        : questContext(std::move(context)), resultData(std::move(result)) {}
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::QUEST_RESULT; }
+
+    std::shared_ptr<QuestContext> questContext;
+    AppDataPtr resultData;
 };
 
 class QuestPageDisplayOption : public PageDisplayOption {

@@ -30,6 +30,13 @@ void AppendBattleParams(AppValue& params, const AppDataPtr& battleParams) {
     for (const AppDataItem& item : battleParams) Set(params, item.key.c_str(), TreeData::getValue(item.value));
 }
 
+int32_t BossState(const QuestContext& context) {
+    if (context.isDangerBossEncount()) return 2;
+    return context.isBossBattle ? 1 : 0;
+}
+
+}  // namespace
+
 std::optional<std::string> CommandPath(const QuestContext& context, std::string_view tail) {
     if (!context.isEvent()) return std::string(tail);
     std::optional<std::string> path = EventPath(static_cast<int32_t>(context.mstEvent->event_type), tail);
@@ -41,11 +48,6 @@ std::optional<std::string> CommandPath(const QuestContext& context, std::string_
     return path;
 }
 
-int32_t BossState(const QuestContext& context) {
-    if (context.isDangerBossEncount()) return 2;
-    return context.isBossBattle ? 1 : 0;
-}
-
 AppValue Route(const QuestContext& context) {
     AppValue route = AppValue::NewMap();
     for (const auto& [zone, waves] : context.selectPosLogs) {
@@ -55,8 +57,6 @@ AppValue Route(const QuestContext& context) {
     }
     return route;
 }
-
-}  // namespace
 
 std::string StoredToken(std::string_view key) {
     AppDataPtr node = Store().GetGameTemporaryBreakData(GAME_BREAK_TYPE::QUEST, std::string(key));

@@ -48,6 +48,11 @@ void ResetQuestBreakData();
 // "event/{0:D3}/" + tail for an event type of 0 to 999; none otherwise, so
 // a stray master value never forms another command.
 std::optional<std::string> EventPath(int32_t eventType, std::string_view tail);
+// `tail` for a plain run, its event form for an event run; none (logged)
+// when the event's type forms no path.
+std::optional<std::string> CommandPath(const QuestContext& context, std::string_view tail);
+// The run's route log: zone number -> wave number -> chosen mass.
+AppValue Route(const QuestContext& context);
 
 // The start: none when the run is an event run whose type cannot form a path.
 std::optional<Request> StartRequest(const QuestContext& context, const std::string& token, bool isTutorial);

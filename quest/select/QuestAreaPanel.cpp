@@ -29,6 +29,7 @@
 #include "net/notice/NoticeManager.h"
 #include "quest/select/QuestSelectKit.h"
 #include "quest/select/QuestSelectViews.h"
+#include "shell/ShellServices.h"
 #include "ui/basic/ButtonComponent.h"
 
 using namespace CardViewKit;
@@ -185,8 +186,7 @@ void QuestAreaPanelController::ViewActionWillAppear() {
     try {
         if (AppKvsBreak::instance().GetGameTemporaryBreakData(AppKvsBreak::GAME_BREAK_TYPE::QUEST,
                                                               std::string(Q::QUEST_MAIN_BREAK_DATA_KEY)))
-            AppDebug::Log("a suspended quest run is stored; its resume confirmation belongs to the quest run",
-                          AppDebug::LogType::Develop);
+            ShellServices::Get().resume->Show();  // the suspended run is offered again
     } catch (const std::exception& e) {
         AppDebug::LogDropped("the quest suspend record could not be read", e, AppDebug::LogType::Develop);
     }

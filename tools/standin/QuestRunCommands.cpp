@@ -21,8 +21,7 @@ namespace {
 
 using StandinRows::Refuse;
 
-// The run lives beside the player's tables under a name no client asks for.
-constexpr const char* kRunKey = "standin_quest_run";
+constexpr const char* kRunKey = RUN_KEY;
 
 std::optional<int64_t> Int(const AppValue* v) {
     if (v == nullptr) return std::nullopt;
@@ -212,6 +211,7 @@ StandinAnswer Start(StandinCommand& cmd, const Board& board) {
         run.map()->set("quest_id", AppValue(*questId));
         run.map()->set("event_id", AppValue(IntAt(cmd.action, "event_id").value_or(-1)));
         run.map()->set("continue_count", AppValue(0));
+        run.map()->set("deck_no", AppValue(IntAt(cmd.action, "deck_no").value_or(1)));
         answer.action = Result(MapData(board, quest, 1, 1, *waveEnd));
         Remember(*run.map(), token, answer.action);
         user.tables.map()->set(kRunKey, std::move(run));

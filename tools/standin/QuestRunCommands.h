@@ -19,5 +19,8 @@
 class StandinServer;
 
 namespace StandinQuestRunCommands {
+// Where a player's run lives beside the player's tables (a name no client
+// asks for); the battle commands read it too.
+inline constexpr const char* RUN_KEY = "standin_quest_run";
 void Install(StandinServer& server, const std::string& fixturesDir);
 }  // namespace StandinQuestRunCommands

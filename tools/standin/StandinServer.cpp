@@ -12,6 +12,7 @@
 #include "tools/standin/ExchangeCommands.h"
 #include "tools/standin/LoginBonusCommands.h"
 #include "tools/standin/DebugCommands.h"
+#include "tools/standin/QuestBattleCommands.h"
 #include "tools/standin/QuestRunCommands.h"
 
 #include <httplib.h>
@@ -121,6 +122,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinExchangeCommands::Install(*this);
     StandinDebugCommands::Install(*this);
     StandinQuestRunCommands::Install(*this, options_.fixturesDir);
+    StandinQuestBattleCommands::Install(*this);
     InstallStartupCommands();
 }
 

@@ -1,0 +1,69 @@
+// The run's menu: the quest's name, one mission row per mission the quest
+// has (with its achieved mark), and the retire confirmation that runs the
+// retire action once or leaves the run alone.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "quest/battle/QuestMenuModal.h"
+#include "quest/run/QuestRunOptions.h"
+#include "quest/select/QuestSelectViews.h"
+#include "tests/quest/QuestRunTestSupport.h"
+
+namespace quest_test {
+namespace {
+
+class QuestMenuModalTest : public QuestRunTest {
+protected:
+    QuestMenuModalController* Open(std::shared_ptr<QuestContext> run, std::function<void()> onRetire) {
+        QuestMenuModalController::RegisterTemplate(engine.templates());
+        option = QuestMenuModalDisplayOption::Make(
+            run.get(), [this] { ++settings; }, std::move(onRetire));
+        auto* menu = engine.templates().Instantiate<QuestMenuModalController>(QuestMenuModalDisplayOption::kPrefabPath,
+                                                                              canvasObject);
+        menu->prefabDispOpt = option;
+        menu->ViewPrep();
+        menu->ViewWillAppear();
+        return menu;
+    }
+    std::shared_ptr<QuestMenuModalDisplayOption> option;
+    int settings = 0;
+};
+
+TEST_F(QuestMenuModalTest, OnlyTheQuestsMissionsShowWithTheirMarksAndTheRetireAsksFirst) {
+    // Only the clear and the reward missions (reward count 5); the player
+    // achieved the reward one.
+    WriteTable("m_quest", R"({"list":[{"quest_id":100,"name":"影の探索","mission_clear_item_group_id":3,
+        "mission_reward_item_group_id":4,"mission_reward_count":5,"mission_alive_item_group_id":0}]})");
+    std::vector<std::string> need;
+    UserDataPack::instance().ApplyCommon(user_test::Json(R"({"user_table_data":{"user_quest":[
+        {"quest_id":100,"mission_clear":0,"mission_reward":1,"mission_alive":0,"is_danger_clear":0}]}})"),
+                                         {}, need);
+    auto run = std::make_shared<QuestContext>(100, 1, nullptr, -1);
+    run->InitializeContext(nullptr, nullptr, nullptr, nullptr);
+    int retired = 0;
+    QuestMenuModalController* menu = Open(run, [&] { ++retired; });
+
+    EXPECT_EQ(menu->txtHeaderTitle.Get()->text(), "影の探索");
+    EXPECT_EQ(menu->txtMissionTitle.Get()->text(), "探索目標");
+    using T = DEFINE_APP::QUEST::QUEST_MISSION_TYPE;
+    auto row = [&](T t) { return menu->questMissionInfoDataViews[static_cast<size_t>(t)].Get(); };
+    EXPECT_TRUE(row(T::CLEAR)->object()->activeSelf());
+    EXPECT_FALSE(row(T::CLEAR)->objClear.Get()->activeSelf());
+    EXPECT_TRUE(row(T::REWARD)->object()->activeSelf());
+    EXPECT_NE(row(T::REWARD)->txtMission.Get()->text().find("5個以上"), std::string::npos);
+    EXPECT_TRUE(row(T::REWARD)->objClear.Get()->activeSelf());
+    EXPECT_FALSE(row(T::ALIVE)->object()->activeSelf());
+
+    std::function<void()> confirm;
+    menu->showGiveUpConfirm = [&](std::function<void()> onDone) { confirm = std::move(onDone); };
+    menu->OnGiveUp();
+    EXPECT_EQ(retired, 0);  // nothing until the confirmation's "リタイア"
+    confirm();
+    EXPECT_EQ(retired, 1);
+    menu->OnConfig();
+    EXPECT_EQ(settings, 1);
+}
+
+}  // namespace
+}  // namespace quest_test

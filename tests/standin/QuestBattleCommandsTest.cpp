@@ -1,0 +1,129 @@
+// Quest battles against the stand-in: the battle report's trust and
+// treasure, its resent token, the quest report that ends the run, the
+// resume check and the refusals.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/standin/StandinTestSupport.h"
+
+using namespace standin_test;
+
+namespace {
+
+class QuestBattleCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StandinServer::Options o;
+        o.fixturesDir = Fixtures();
+        o.secrets = secrets_;
+        o.encrypted = false;
+        o.fixedTime = "2026-12-26 12:00:00";
+        server_ = std::make_unique<StandinServer>(o);
+        http_ = std::make_unique<Http>(server_->Start());
+        Envelope login = Request("auth/login", Obj({{"uuid", "quest-battle"}, {"new_uuid_flg", 1}}));
+        key_ = TextAt(*At(Send(login, ""), "action"), "auth_key");
+    }
+    Envelope Request(const std::string& command, AppValue params) {
+        Envelope e;
+        e.command = command;
+        e.salt = secrets_.signatureSalt;
+        e.params = std::move(params);
+        return e;
+    }
+    AppValue Send(const Envelope& e, const std::string& key) {
+        auto r = http_->Call(e, key);
+        EXPECT_TRUE(r);
+        return r ? AppJson::Parse(r->body) : AppValue();
+    }
+    AppValue Call(const std::string& command, AppValue params) {
+        return Send(Request(command, std::move(params)), key_);
+    }
+    static int64_t Status(const AppValue& answer) { return IntAt(*At(answer, "common"), "status"); }
+    static const AppValue& Result(const AppValue& answer) { return *At(*At(answer, "action"), "result"); }
+    void StartRun() {
+        AppValue a = Call("quest/start", Obj({{"quest_id", 10101},
+                                              {"wave_end", 4},
+                                              {"deck_no", 1},
+                                              {"support_user_id", "0"},
+                                              {"support_val", 0},
+                                              {"quest_token", std::string(64, 'a')}}));
+        ASSERT_EQ(Status(a), 200);
+    }
+    static AppValue BattleParams(const std::string& token) {
+        return Obj({{"quest_id", 10101},
+                    {"zone_index", 1},
+                    {"wave", 2},
+                    {"mass", 1},
+                    {"turn_count", 3},
+                    {"my_damage_sum", 400},
+                    {"enemy_damage_sum", 50},
+                    {"my_hp_sum", 900},
+                    {"enemy_hp_sum", 800},
+                    {"support_val", 0},
+                    {"battle_clear", 1},
+                    {"quest_token", token}});
+    }
+    static AppValue ResultParams(int alive) {
+        AppValue route = AppValue::NewMap();
+        route.map()->set("1", Obj({{"1", 2}}));
+        return Obj({{"quest_id", 10101},
+                    {"route", route},
+                    {"alive", alive},
+                    {"turn_count", 3},
+                    {"my_damage_sum", 400},
+                    {"enemy_damage_sum", 50},
+                    {"my_hp_sum", 900},
+                    {"enemy_hp_sum", 800},
+                    {"support_val", 0},
+                    {"battle_clear", 1}});
+    }
+
+    AppSecrets secrets_ = DevSecrets();
+    std::unique_ptr<StandinServer> server_;
+    std::unique_ptr<Http> http_;
+    std::string key_;
+};
+
+TEST_F(QuestBattleCommandsTest, AWonBattleRaisesTheDecksTrustGrantsTheTreasureOnceAndAnswersAResendAsBefore) {
+    StartRun();
+    const std::string token(64, 'b');
+    AppValue first = Call("quest/battle", BattleParams(token));
+    ASSERT_EQ(Status(first), 200);
+    const AppValue& trust = *At(Result(first), "chara_trust");
+    ASSERT_NE(At(trust, "1001"), nullptr);
+    EXPECT_EQ(IntAt(*At(trust, "1001"), "after_trust_exp") - IntAt(*At(trust, "1001"), "before_trust_exp"), 60);
+    EXPECT_NE(At(trust, "1003"), nullptr);
+    EXPECT_EQ(IntAt(Result(first), "treasure"), 1);  // quest 10101's treasure
+
+    AppValue again = Call("quest/battle", BattleParams(token));
+    EXPECT_EQ(AppJson::Serialize(*At(again, "action")), AppJson::Serialize(*At(first, "action")));
+    AppValue next = Call("quest/battle", BattleParams(std::string(64, 'c')));
+    EXPECT_EQ(IntAt(Result(next), "treasure"), 0);
+    // Two battles reach the second rank of 1001 (100 exp).
+    EXPECT_EQ(IntAt(*At(*At(Result(next), "chara_trust"), "1001"), "rankup_flg"), 1);
+
+    EXPECT_EQ(Status(Call("quest/battle", BattleParams("short"))), 400);
+    // The tutorial's battle carries no token.
+    AppValue tutorial = BattleParams("");
+    tutorial.map()->erase("quest_token");
+    EXPECT_EQ(Status(Call("tutorial/quest/battle", tutorial)), 200);
+    EXPECT_EQ(Status(Call("event/003/quest/battle", BattleParams(std::string(64, 'd')))), 200);
+}
+
+TEST_F(QuestBattleCommandsTest, TheQuestReportEndsTheRunAndTheCheckThenRefusesTheRestart) {
+    EXPECT_EQ(Status(Call("quest/result", ResultParams(1))), 400);  // no run
+    StartRun();
+    EXPECT_EQ(IntAt(*At(Call("quest/start/check", Obj({{"quest_id", 10101}})), "action"), "restart"), 1);
+    EXPECT_EQ(IntAt(*At(Call("quest/start/check", Obj({{"quest_id", 10102}})), "action"), "restart"), 0);
+    EXPECT_EQ(Status(Call("quest/result", ResultParams(2))), 400);
+    AppValue done = Call("quest/result", ResultParams(1));
+    ASSERT_EQ(Status(done), 200);
+    EXPECT_NE(At(Result(done), "chara_trust"), nullptr);
+    EXPECT_EQ(IntAt(*At(Call("quest/start/check", Obj({{"quest_id", 10101}})), "action"), "restart"), 0);
+    EXPECT_EQ(Status(Call("quest/battle", BattleParams(std::string(64, 'e')))), 400);
+}
+
+}  // namespace
