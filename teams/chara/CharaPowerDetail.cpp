@@ -580,7 +580,7 @@ void CharaPowerDetailModalController::RegisterTemplate(TemplateRegistry& templat
             SceneObject* strip = Box(name, w, 250, 318, 520, 52);
             const float start = 260.0f - 170.0f * static_cast<float>(captions.size());
             for (size_t i = 0; i < captions.size(); ++i)
-                out.emplace_back(FlatButton(std::string("Tab") + std::to_string(i), strip,
+                out.emplace_back(FlatButton(std::string(name) + std::to_string(i), strip,
                                             start + 85.0f + 170.0f * static_cast<float>(i), 0, 160, 48, captions[i],
                                             Color{0.55f, 0.52f, 0.62f, 1}, 20));
             return strip;
