@@ -212,7 +212,8 @@ void CardWalk::Step() {
     if (tapped_ && frame - lastTapFrame_ < 60) return;
     SceneMonoManager* scene = AppMgrs::scene();
     SceneObject* target = FindActive(scene ? scene->object() : nullptr, moves[step_].tap);
-    if (StartupWalk::FingerDownOn(target, fingerX_, fingerY_)) fingerUpFrame_ = frame + 2;
+    // A long press stays down past the long-tap time (one second).
+    if (StartupWalk::FingerDownOn(target, fingerX_, fingerY_)) fingerUpFrame_ = frame + (moves[step_].hold ? 90 : 2);
     lastTapFrame_ = frame;
     tapped_ = true;
 }

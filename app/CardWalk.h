@@ -24,6 +24,7 @@ public:
     struct Move {
         const char* screen;  // what must be on top
         const char* tap;     // the object tapped there (its name, or the start of it); null: the end
+        bool hold = false;   // a long press instead of a tap
     };
     // What a walk through the card page does: its moves, how it names the
     // screen on top, its pictures' prefix and its last line.

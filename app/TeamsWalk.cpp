@@ -1,12 +1,15 @@
 #include "app/TeamsWalk.h"
 
+#include "cards/CardDetailPanel.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/modal/ModalWidgets.h"
 #include "frame/nav/PageMonoManager.h"
 #include "model/user/SupportUserParamData.h"
 #include "model/user/UserDataPack.h"
+#include "teams/chara/CharaPowerDetail.h"
 #include "teams/deck/DeckAutoModals.h"
+#include "teams/deck/DeckEditCardSelect.h"
 #include "teams/deck/DeckEditCharaSelect.h"
 #include "teams/deck/DeckEditPanel.h"
 
@@ -27,6 +30,12 @@ std::string CurrentScreen() {
         if (dynamic_cast<DeckEditAutoDetailModalController*>(top)) return team + "-auto-detail";
         if (dynamic_cast<DeckEditAutoSetModalController*>(top)) return team + "-auto-set";
         if (dynamic_cast<DeckEditCharaSelectModalController*>(top)) return team + "-chara-select";
+        if (dynamic_cast<DeckEditCardSelectModalController*>(top)) return team + "-card-choice";
+        if (dynamic_cast<CardDetailModalController*>(top)) return team + "-card-detail";
+        if (auto* power = dynamic_cast<CharaPowerDetailModalController*>(top))
+            return team + (power->nowTab == CharaPowerDetailModalDisplayOption::TAB_STATE::TAB_SKILL_INFO
+                               ? "-power-detail-skills"
+                               : "-power-detail");
         ModalLabel* message = top->txtMessage.Get();
         if (message && message->text() == DeckEditPanelController::kSavedMessage) return team + "-saved";
         return "";
@@ -51,6 +60,13 @@ CardWalk::Script Script() {
                              {"team-2-saved", "BtnCancel"},
                              {"team-2", "BtnChangeLending"},
                              {"team-2-lending", "BtnLending"},
+                             {"team-2-lent", "TapChara", true},
+                             {"team-2-power-detail", "TwoTab1"},
+                             {"team-2-power-detail-skills", "BtnClose"},
+                             {"team-2-lent", "MainCard", true},
+                             {"team-2-card-detail", "BtnClose"},
+                             {"team-2-lent", "SubCard"},
+                             {"team-2-card-choice", "BtnClose"},
                              {"team-2-lent", "TapChara"},
                              {"team-2-chara-select", "BtnClose"},
                              {"team-2-lent", nullptr}},

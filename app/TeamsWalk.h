@@ -2,8 +2,10 @@
 // A scripted walk through the team editor, from home, by injected touches:
 // the card top's team button, the second team centred by its arrow, the
 // automatic build with its detail (ranked by 体力) and free charas, the
-// save, the chara lent to friends and a slot's chara choice. It runs on the card walk's engine;
-// one picture per screen when asked.
+// save, the chara lent to friends, a slot's power detail on both tabs and
+// its main card's detail (long presses), the slot's card list and its chara
+// choice. It runs on the card walk's engine; one picture per screen when
+// asked.
 
 #include <string>
 

@@ -300,13 +300,13 @@ SpriteAtlasUV* Mark(const std::string& name, SceneObject* parent, float x, float
     return uv;
 }
 
-template <class View>
-SceneObject* BuildIcon(SceneObject* parent, const char* name) {
+SceneObject* BuildIconWith(SceneObject* parent, const char* name,
+                           const std::function<CardDataView*(SceneObject*)>& addView) {
     CardArt::EnsureIconAtlas();
     SceneObject* root = Box(name, parent, 0, 0, 120, 120);
     Image* frame = root->AddComponent<Image>();
     frame->SetColor(kInk);
-    auto* view = root->AddComponent<View>();
+    CardDataView* view = addView(root);
     view->imageView = Picture("Image", root, 0, 0, 112, 112);
     view->objEvolveBadge = Badge("EvolveBadge", root, 30, 47, 56, 20, "開花可", kAccent, 13);
     view->objEffectBadge = Badge("EffectBadge", root, -34, 47, 48, 20, "特効", Color{0.95f, 0.6f, 0.1f, 1}, 14);
@@ -327,6 +327,11 @@ SceneObject* BuildIcon(SceneObject* parent, const char* name) {
     return root;
 }
 
+template <class View>
+SceneObject* BuildIcon(SceneObject* parent, const char* name) {
+    return BuildIconWith(parent, name, [](SceneObject* root) { return root->AddComponent<View>(); });
+}
+
 SceneObject* BuildMedium(SceneObject* parent) {
     SceneObject* root = Box("CardDataViewM", parent, 0, 0, 300, 400);
     root->AddComponent<Image>()->SetColor(kInk);
@@ -343,6 +348,11 @@ SceneObject* BuildMedium(SceneObject* parent) {
 
 CardDataView* CardDataView::BuildTemplate(SceneObject* parent) {
     return BuildIcon<CardDataView>(parent, "CardDataView")->GetComponent<CardDataView>();
+}
+
+CardDataView* CardDataView::BuildTemplate(SceneObject* parent, const char* name,
+                                          const std::function<CardDataView*(SceneObject* root)>& addView) {
+    return BuildIconWith(parent, name, addView)->GetComponent<CardDataView>();
 }
 
 void CardDataView::RegisterTemplate(TemplateRegistry& templates) {

@@ -12,6 +12,7 @@
 // Init the marks are prepared but hidden; screens switch them on.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -86,6 +87,10 @@ public:
     static void RegisterTemplate(TemplateRegistry& templates);
     // The template's tree, for templates that place an icon themselves.
     static CardDataView* BuildTemplate(SceneObject* parent);
+    // The same tree with the view that `addView` puts on its root (a derived
+    // cell's own component).
+    static CardDataView* BuildTemplate(SceneObject* parent, const char* name,
+                                       const std::function<CardDataView*(SceneObject* root)>& addView);
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(CardDataView)
 

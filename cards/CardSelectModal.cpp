@@ -133,11 +133,17 @@ using namespace CardViewKit;
 
 SceneObject* BuildModal(SceneObject* parent) {
     SceneObject* root = SceneObject::CreateRect("CardSelectModal", parent);
+    CardSelectModalController::BuildInto(root, root->AddComponent<CardSelectModalController>());
+    return root;
+}
+
+}  // namespace
+
+void CardSelectModalController::BuildInto(SceneObject* root, CardSelectModalController* ctrl) {
     ModalCanvas(root);
     root->rect()->SetAnchorMin({0, 0});
     root->rect()->SetAnchorMax({1, 1});
     root->rect()->SetSizeDelta({0, 0});
-    auto* ctrl = root->AddComponent<CardSelectModalController>();
     PressModalButton* curtain = PressModalButton::Build("Curtain", root, 0, 0, 1200, 750, "", Color{0, 0, 0, 0.55f});
     curtain->button.Get()->isAutoTweenScale = false;
     Image* window = Panel("Window", root, 0, 0, 1000, 680, kPaper, true);
@@ -175,10 +181,7 @@ SceneObject* BuildModal(SceneObject* parent) {
         PressModalButton::Build("BtnClose", w, 0, -300, 240, 56, "閉じる", Color{0.45f, 0.45f, 0.52f, 1});
     ctrl->BtnCompTable[BTN_TYPE::CURTAIN] = {curtain};
     ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {close};
-    return root;
 }
-
-}  // namespace
 
 void CardSelectModalController::RegisterTemplate(TemplateRegistry& templates) {
     CardDataView::RegisterTemplate(templates);

@@ -19,6 +19,7 @@ class BaseDataView;
 class ButtonComponent;
 class CardDataView;
 class DataViewListComponent;
+class SceneObject;
 class Text;
 class UserCardData;
 
@@ -72,6 +73,9 @@ public:
     virtual void OnClickSortOrder();
 
     static void RegisterTemplate(TemplateRegistry& templates);
+    // The modal's tree under `root`, wired into `ctrl` (a component of root;
+    // a derived modal adds its own controller first).
+    static void BuildInto(SceneObject* root, CardSelectModalController* ctrl);
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(CardSelectModalController)
 

@@ -1,9 +1,9 @@
 #pragma once
-// The request to open a character's power detail modal: the first tab, the
-// slot (a team slot, a supporter's, or none), and whether the event's
-// effect badges show for which event. The least form the quest run needs
-// to open it from a party slot; the modal itself, the supporter form and
-// the friend actions belong to the characters' screens.
+// The request to open a fighting unit's power detail: the tab it opens on,
+// and either a team slot (two tabs: power and skills) or another player
+// (a profile tab in front, with the favourite cards and, from a friend
+// list, the friend actions), plus whether the cards show the event's
+// effect badge for which event.
 
 #include <cstdint>
 #include <memory>
@@ -11,20 +11,31 @@
 #include "frame/modal/ModalDisplayOption.h"
 
 class DeckSlotInfo;
+class SupportUserParamData;
+struct FriendDataViewParamList;
 
 class CharaPowerDetailModalDisplayOption : public ModalDisplayOption {
 public:
     static constexpr const char* kPrefabPath = "Prefabs/Modal/Chara/CharaPowerDetailModal";
-    enum class TAB_TYPE : int32_t { TAB_POWER_INFO = 0, TAB_SKILL_INFO = 1, TAB_PLAYER_INFO = 2 };
+    enum class TAB_STATE : int32_t { TAB_PLAYER_INFO = 0, TAB_POWER_INFO = 1, TAB_SKILL_INFO = 2, TAB_MAX = 3 };
 
-    static std::shared_ptr<CharaPowerDetailModalDisplayOption> Make(TAB_TYPE firstTab,
+    // Another player; the slot shown is the player's lent slot. paramList
+    // (may be null) offers the friend actions of the list it came from.
+    static std::shared_ptr<CharaPowerDetailModalDisplayOption> Make(TAB_STATE firstView,
+                                                                    std::shared_ptr<SupportUserParamData> data,
+                                                                    std::shared_ptr<FriendDataViewParamList> paramList,
+                                                                    bool enableEventEffectBadge, int32_t eventId);
+    // One team slot.
+    static std::shared_ptr<CharaPowerDetailModalDisplayOption> Make(TAB_STATE firstView,
                                                                     std::shared_ptr<DeckSlotInfo> slotInfo,
-                                                                    bool isEventEffect, int32_t eventId);
+                                                                    bool enableEventEffectBadge, int32_t eventId);
 
-    TAB_TYPE firstTab = TAB_TYPE::TAB_POWER_INFO;
+    TAB_STATE firstView = TAB_STATE::TAB_POWER_INFO;
+    std::shared_ptr<FriendDataViewParamList> paramList;
+    std::shared_ptr<SupportUserParamData> supportUserParamData;
     std::shared_ptr<DeckSlotInfo> deckSlotInfo;
-    bool isEventEffect = false;
-    int32_t eventId = -1;
+    bool enableEventEffectBadge = false;
+    int32_t eventId = 0;
 
 protected:
     CharaPowerDetailModalDisplayOption() : ModalDisplayOption(kPrefabPath) {}

@@ -6,12 +6,14 @@
 #include "teams/CharaTrustMeterDataView.h"
 #include "teams/TrustUpPerformers.h"
 #include "teams/chara/CharaGift.h"
+#include "teams/chara/CharaPowerDetail.h"
 #include "teams/chara/CharaTopPanel.h"
 #include "teams/chara/CharaTrustRankUp.h"
 #include "teams/chara/GrowBoard.h"
 #include "teams/chara/ReleasedCharaNotice.h"
 #include "teams/deck/DeckAutoModals.h"
 #include "teams/deck/DeckEditCardChange.h"
+#include "teams/deck/DeckEditCardSelect.h"
 #include "teams/deck/DeckEditCharaSelect.h"
 #include "teams/deck/DeckEditPanel.h"
 #include "teams/deck/DeckNameChange.h"
@@ -35,6 +37,7 @@ void Register(TemplateRegistry& templates) {
     CharaTrustRewardListModalController::RegisterTemplate(templates);
     CharaGrowBoardPanelController::RegisterTemplate(templates);
     ReleasedCharaNoticeModalController::RegisterTemplate(templates);
+    CharaPowerDetailModalController::RegisterTemplate(templates);
     ComponentTypes::Register<DeckSlotDataView>("DeckSlotDataView");
     ComponentTypes::Register<DeckDataView>("DeckDataView");
     ComponentTypes::Register<DeckEditPanelController>("DeckEditPanelController");
@@ -43,6 +46,9 @@ void Register(TemplateRegistry& templates) {
     ComponentTypes::Register<DeckNameChangeModalController>("DeckNameChangeModalController");
     ComponentTypes::Register<DeckEditCardChangeModalController>("DeckEditCardChangeModalController");
     DeckEditCardChangeModalController::RegisterTemplate(templates);
+    ComponentTypes::Register<DeckEditCardDataView>("DeckEditCardDataView");
+    ComponentTypes::Register<DeckEditCardSelectModalController>("DeckEditCardSelectModalController");
+    DeckEditCardSelectModalController::RegisterTemplate(templates);
     ComponentTypes::Register<DeckEditCharaDataView>("DeckEditCharaDataView");
     ComponentTypes::Register<DeckEditCharaSelectModalController>("DeckEditCharaSelectModalController");
     DeckEditPanelController::RegisterTemplate(templates);

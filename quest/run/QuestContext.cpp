@@ -104,7 +104,7 @@ void QuestContext::BindDeck(BattleDeck* deck, bool openDetailAtOnce) {
         std::shared_ptr<DeckSlotInfo> slot = unit ? std::dynamic_pointer_cast<DeckSlotInfo>(unit->slotInfo()) : nullptr;
         auto open = [this, slot, isEventEffect, event] {
             ShowModal(CharaPowerDetailModalDisplayOption::Make(
-                CharaPowerDetailModalDisplayOption::TAB_TYPE::TAB_POWER_INFO, slot, isEventEffect, event));
+                CharaPowerDetailModalDisplayOption::TAB_STATE::TAB_POWER_INFO, slot, isEventEffect, event));
         };
         // A resumed run has no reserved action to wait for: the tap opens
         // the detail at once, but only while the board waits for a choice.

@@ -18,8 +18,7 @@ void OpenCardChoice(int32_t charaId, int32_t editSlotNo, std::shared_ptr<DeckEdi
 void OpenCharaChoice(int32_t editSlotNo, std::shared_ptr<DeckEditInfo> deckEditInfo,
                      std::function<void(int32_t)> onSelect);
 void OpenCardDetail(int32_t cardId);
-// Shows the modal, or, while its screen has no template yet, a dialog
-// naming `what` as not built.
-void OpenModal(std::shared_ptr<ModalDisplayOption> option, const char* what);
+// Shows the modal over the scene.
+void OpenModal(std::shared_ptr<ModalDisplayOption> option);
 
 }  // namespace DeckEditChoices

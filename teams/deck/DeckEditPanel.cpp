@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/ITutorial.h"
+#include "model/master/front/MstFrontExplainData.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/core/UtilComponent.h"
 #include "frame/modal/ModalMonoManager.h"
@@ -345,7 +346,9 @@ void DeckEditPanelController::OnDissolution() {
                                {[self](const std::shared_ptr<Access>&) {
                                     if (auto* p = self.Get()) p->ApiErrorViewAppear();
                                 },
-                                nullptr});
+                                [self](const std::shared_ptr<ServerAccess>& access, const AppDataPtr& answer) {
+                                    if (auto* p = self.Get()) p->ApiErrorStatusViewAppear(access, answer);
+                                }});
         },
         true);
     auto cancel = std::make_shared<ModalBtnOption>(
@@ -387,7 +390,9 @@ void DeckEditPanelController::OnDeckNameChange() {
                             {[self](const std::shared_ptr<Access>&) {
                                  if (auto* p = self.Get()) p->ApiErrorViewAppear();
                              },
-                             nullptr});
+                             [self](const std::shared_ptr<ServerAccess>& access, const AppDataPtr& answer) {
+                                 if (auto* p = self.Get()) p->ApiErrorStatusViewAppear(access, answer);
+                             }});
     });
     if (SceneMonoManager* scene = AppMgrs::scene()) scene->ShowModal(option);
 }
@@ -447,7 +452,10 @@ void DeckEditPanelController::OnSelectLendingApiAccess(DeckSlotDataView* dataVie
                                 failed();
                                 if (auto* c = self.Get()) c->ApiErrorViewAppear();
                             },
-                            [failed](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { failed(); }});
+                            [self, failed](const std::shared_ptr<ServerAccess>& access, const AppDataPtr& answer) {
+                                failed();
+                                if (auto* c = self.Get()) c->ApiErrorStatusViewAppear(access, answer);
+                            }});
 }
 
 void DeckEditPanelController::OnAutoEdit() {
@@ -521,7 +529,37 @@ void DeckEditPanelController::onSetAutoDeck(DeckAutoLogic::CardList cards, const
     RefreshSetButtons();
 }
 
-void DeckEditPanelController::CallTutorialAction(const MstFrontTutorialActionData& action) { (void)action; }
+void DeckEditPanelController::CallTutorialAction(const MstFrontTutorialActionData& action) {
+    if (action.command != kTutorialMaskCommand) return;
+    const AppDataPtr& params = action.parameterData();
+    const std::string target = params ? params->GetString("target", "").value_or("") : "";
+    const bool isAutoEdit = target == kTutorialAutoEditTarget;
+    ButtonComponent* original = isAutoEdit                         ? btnAutoEdit.Get()
+                                : target == kTutorialConfirmTarget ? btnConfirm.Get()
+                                                                   : nullptr;
+    if (original == nullptr) return;
+    ITutorialManager& tutorial = AppMgrs::tutorial();
+    // The copy sits above the tutorial's curtain; the panel's own button is
+    // hidden until the copy is pressed.
+    Button* copy = tutorial.TutorialCopyButton(original->object());
+    original->object()->SetActive(false);
+    if (copy == nullptr) return;
+    Handle<SceneObject> copyHandle(copy->object());
+    Handle<ButtonComponent> button(original);
+    Handle<DeckEditPanelController> self(this);
+    copy->onClick.AddListener([self, copyHandle, button, isAutoEdit] {
+        DeckEditPanelController* c = self.Get();
+        if (c == nullptr) return;
+        if (isAutoEdit && c->IsProcess(false, true, true)) return;
+        if (SceneObject* o = copyHandle.Get()) o->SetActive(false);
+        if (ButtonComponent* b = button.Get()) {
+            b->object()->SetActive(true);
+            b->Done();
+        }
+        AppMgrs::tutorial().ReturnMaskAll();
+    });
+    tutorial.AddMaskObject(copy->object(), true);
+}
 
 void DeckEditPanelController::ViewActionWillDisappear() {
     userDeckAutoSetting.Reset();

@@ -31,6 +31,11 @@ public:
     static constexpr const char* kWrongCard = "パラメータが不正です。";
     static constexpr const char* kRenamedMessage = "チーム名を変更しました。";
     static constexpr const char* kLeaveMessage = "編成中のチームがあります。\n保存せずに編成を終了しますか？";
+    // The tutorial's command that lifts one of the panel's buttons above
+    // its curtain, and the two buttons it names.
+    static constexpr const char* kTutorialMaskCommand = "mask";
+    static constexpr const char* kTutorialAutoEditTarget = "deck_auto_edit";
+    static constexpr const char* kTutorialConfirmTarget = "deck_confirm";
 
     Handle<SceneObject> deckParent;
     Handle<CenterOnChild> centerOnChild;

@@ -241,9 +241,9 @@ void DeckSlotDataView::OpenCardDetail(int32_t cardId) {
 
 void DeckSlotDataView::OpenPowerDetail(const std::shared_ptr<DeckSlotInfo>& slot) {
     if (!slot || slot->charaId() < 1) return;
-    auto option = CharaPowerDetailModalDisplayOption::Make(CharaPowerDetailModalDisplayOption::TAB_TYPE::TAB_POWER_INFO,
-                                                           slot, enableEventEffectBadge, eventId);
-    DeckEditChoices::OpenModal(option, "キャラ詳細");
+    auto option = CharaPowerDetailModalDisplayOption::Make(
+        CharaPowerDetailModalDisplayOption::TAB_STATE::TAB_POWER_INFO, slot, enableEventEffectBadge, eventId);
+    DeckEditChoices::OpenModal(option);
 }
 
 void DeckSlotDataView::ApplyChara(int32_t charaId) {

@@ -252,6 +252,32 @@ TEST(ClientExecutable, WalksTheCharaScreensByTouches) {
     std::filesystem::remove_all(dir);
 }
 
+// From home through the team editor by touches: the automatic build, the
+// save and the lending choice, then a slot's power detail on both tabs and
+// its main card's detail by long presses, the slot's card list and its chara
+// choice.
+TEST(ClientExecutable, WalksTheTeamEditorByTouches) {
+    auto dir = TempDir("client-teams");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult run = RunClient("--walk teams --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                              (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("walk: went through the team editor"), std::string::npos) << run.output;
+    std::vector<std::string> screens;
+    for (const std::string& shot : Pictures(dir / "shots"))
+        if (shot.rfind("teams-", 0) == 0) screens.push_back(shot.substr(9, shot.size() - 13));
+    size_t at = 0;
+    for (const char* want :
+         {"card-top", "team-2-auto-set", "team-2-saved", "team-2-lent", "team-2-power-detail",
+          "team-2-power-detail-skills", "team-2-card-detail", "team-2-card-choice", "team-2-chara-select"}) {
+        while (at < screens.size() && screens[at] != want) ++at;
+        EXPECT_LT(at, screens.size()) << want << " missing, run:\n" << run.output;
+        ++at;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // From home through the sidebar and the main menu by touches: the sidebar
 // unfolds, the menu opens, the settings show each tab over it, both
 // questions are asked and cancelled, everything folds away again, and the

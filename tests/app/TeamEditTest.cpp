@@ -15,7 +15,12 @@
 #include "model/user/UserDataPack.h"
 #include "model/user/UserDeckData.h"
 #include "cards/CardDataView.h"
+#include "cards/CardDetailPanel.h"
 #include "cards/CardSelectModal.h"
+#include "teams/chara/CharaPowerDetail.h"
+#include "teams/deck/DeckEditCardSelect.h"
+#include "ui/basic/PressAreas.h"
+#include "ui/list/DataViewListComponent.h"
 #include "teams/deck/DeckAutoModals.h"
 #include "teams/deck/DeckEditCardChange.h"
 #include "teams/deck/DeckEditPanel.h"
@@ -82,6 +87,18 @@ protected:
         return !AppMgrs::access()->isAccessProcess() && !AppMgrs::page()->IsProcess(false, true, true);
     }
     static bool On(const Handle<ButtonComponent>& b) { return b.Get() && b.Get()->GetEnabled(); }
+    // A finger held on the object's centre past the long-tap time.
+    void Hold(Component* target) {
+        Frames(20);
+        ASSERT_NE(target, nullptr);
+        Vector3 corners[4];
+        target->object()->rect()->GetWorldCorners(corners);
+        const Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        Input::instance().FingerDown(0, at);
+        Frames(90);
+        Input::instance().FingerUp(0, at);
+        Frames(2);
+    }
     static std::shared_ptr<UserDeckData> Deck(int32_t no) { return UserDataPack::instance().deck().at(no); }
 };
 
@@ -172,32 +189,68 @@ TEST_F(TeamEditTest, BuildsSavesAndLendsOverLoopback) {
     ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == nullptr && Idle(); }));
 
     // A sub card on an empty place answers at once; swapping it for another
-    // card asks through the change modal first.
+    // card asks through the change modal first, above the still open list.
     DeckSlotDataView* slot = editor->deckDataViewList[1].Get()->deckSlotViews[0].Get();
-    std::vector<int32_t> others;
-    for (const auto& [id, card] : UserDataPack::instance().card())
-        if (id != slot->editSlot()->mainCardId()) others.push_back(id);
-    ASSERT_GE(others.size(), 2u);
-    auto chooseSub = [&](int32_t cardId) {
+    auto openSubChoice = [&]() -> DeckEditCardSelectModalController* {
         Touch(slot->subCardDataView.Get());
-        auto* choice = Top<CardSelectModalController>();
-        ASSERT_NE(choice, nullptr);
-        std::dynamic_pointer_cast<CardSelectModalDisplayOption>(choice->modalDispOpt())->onSelect(cardId);
-        choice->HideModal();
+        return Top<DeckEditCardSelectModalController>();
     };
-    chooseSub(others[0]);
+    // The first shown cell holding neither of the slot's cards.
+    auto freeCell = [&](DeckEditCardSelectModalController* choice) -> DeckEditCardDataView* {
+        for (SceneObject* o : choice->listComponent.Get()->object()->children())
+            if (auto* cell = o->GetComponent<DeckEditCardDataView>();
+                cell && o->activeInHierarchy() && cell->userCardData &&
+                cell->userCardData->card_id() != slot->editSlot()->mainCardId() &&
+                cell->userCardData->card_id() != slot->editSlot()->subCardId())
+                return cell;
+        return nullptr;
+    };
+    auto* choice = openSubChoice();
+    ASSERT_NE(choice, nullptr);
+    Picture("team-card-choice.png");
+    DeckEditCardDataView* cell = freeCell(choice);
+    ASSERT_NE(cell, nullptr);
+    const int32_t firstSub = cell->userCardData->card_id();
+    Touch(cell);
     ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == nullptr; }));
-    EXPECT_EQ(slot->editSlot()->subCardId(), others[0]);
+    EXPECT_EQ(slot->editSlot()->subCardId(), firstSub);
     const int32_t before = slot->GetSlotPower();
-    chooseSub(others[1]);
+    choice = openSubChoice();
+    ASSERT_NE(choice, nullptr);
+    cell = freeCell(choice);
+    ASSERT_NE(cell, nullptr);
+    const int32_t secondSub = cell->userCardData->card_id();
+    Touch(cell);
     auto* change = Top<DeckEditCardChangeModalController>();
     ASSERT_NE(change, nullptr);
-    EXPECT_EQ(change->beforeCardId, others[0]);
+    EXPECT_EQ(change->beforeCardId, firstSub);
     EXPECT_EQ(change->beforeSlotPower, before);
-    EXPECT_EQ(slot->editSlot()->subCardId(), others[0]);  // nothing changes before DONE
+    EXPECT_EQ(slot->editSlot()->subCardId(), firstSub);  // nothing changes before DONE
+    EXPECT_TRUE(choice->object()->activeInHierarchy());  // the list stays below
     Picture("team-card-change.png");
     change->BtnCompTable.at(BTN_TYPE::DONE).front()->Tap();
-    ASSERT_TRUE(RunUntil([&] { return slot->editSlot()->subCardId() == others[1]; }));
+    ASSERT_TRUE(RunUntil([&] { return slot->editSlot()->subCardId() == secondSub; }));
+    ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == nullptr && Idle(); }));
+
+    // Long taps: on the chara, the slot's power detail; on a card, its
+    // detail.
+    Hold(slot->longTapChara.Get());
+    auto* power = Top<CharaPowerDetailModalController>();
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(power->nowTab, CharaPowerDetailModalDisplayOption::TAB_STATE::TAB_POWER_INFO);
+    EXPECT_EQ(power->charaPowerDataView.Get()->deckSlotInfo->subCardId(), secondSub);
+    Picture("team-power-detail.png");
+    Touch(power->twoTabButtons[1].Get());
+    EXPECT_EQ(power->nowTab, CharaPowerDetailModalDisplayOption::TAB_STATE::TAB_SKILL_INFO);
+    Picture("team-power-detail-skills.png");
+    power->BtnCompTable.at(BTN_TYPE::CANCEL).front()->Tap();
+    ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == nullptr && Idle(); }));
+    Hold(slot->subCardDataView.Get());
+    auto* detail = Top<CardDetailModalController>();
+    ASSERT_NE(detail, nullptr);
+    Picture("team-card-detail.png");
+    detail->BtnCompTable.at(BTN_TYPE::CANCEL).front()->Tap();
+    ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == nullptr && Idle(); }));
 }
 
 }  // namespace

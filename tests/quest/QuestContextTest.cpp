@@ -202,10 +202,10 @@ TEST_F(QuestContextTest, ThePartyAnswersTapsFollowsTheSpeedAndSpeaks) {
     ASSERT_EQ(shown.size(), 1u);
     auto option = std::dynamic_pointer_cast<CharaPowerDetailModalDisplayOption>(shown[0]);
     ASSERT_NE(option, nullptr);
-    EXPECT_EQ(option->firstTab, CharaPowerDetailModalDisplayOption::TAB_TYPE::TAB_POWER_INFO);
+    EXPECT_EQ(option->firstView, CharaPowerDetailModalDisplayOption::TAB_STATE::TAB_POWER_INFO);
     ASSERT_NE(option->deckSlotInfo, nullptr);
     EXPECT_EQ(option->deckSlotInfo->charaId(), 10);
-    EXPECT_TRUE(option->isEventEffect);
+    EXPECT_TRUE(option->enableEventEffectBadge);
     EXPECT_EQ(option->eventId, 7);
 
     // The two characters' lines and cue sheets, then the music's.

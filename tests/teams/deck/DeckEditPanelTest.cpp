@@ -9,7 +9,11 @@
 
 #include "cards/CardDataView.h"
 #include "data/kvs/AppKvsLocal.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/core/ITutorial.h"
+#include "model/master/front/MstFrontExplainData.h"
 #include "model/user/UserDeckData.h"
 #include "tests/cards/CardViewFixture.h"
 #include "ui/basic/ButtonComponent.h"
@@ -182,6 +186,54 @@ TEST_F(DeckEditPanelTest, AutomaticBuildFillsTheCentredTeamThroughItsSlots) {
     // Every change went through the slot views: the total follows.
     EXPECT_EQ(TextOf(panel->txtTotalStatus), FormatValue(Team(1)->GetTotalDeckPower(), "#,0"));
     EXPECT_TRUE(panel->IsEdited());
+}
+
+// Lifts buttons by copying them next to their source, as the tutorial does.
+class MaskTutorial : public ITutorialManager {
+public:
+    std::vector<std::string> calls;
+    bool isTutorial() override { return true; }
+    void ApiTutorialBlank(std::function<void()>, AppValue) override {}
+    void NextPage() override {}
+    void ShowTutorialExplain(int32_t, std::function<void()>) override {}
+    Button* TutorialCopyButton(SceneObject* source) override {
+        calls.push_back("copy " + source->name());
+        return SceneObject::CreateRect("Copy", source->parent())->AddComponent<Button>();
+    }
+    void AddMaskObject(SceneObject* target, bool arrow) override {
+        calls.push_back("lift " + target->name() + (arrow ? " with arrow" : ""));
+    }
+    void ReturnMaskAll() override { calls.push_back("return"); }
+};
+
+TEST_F(DeckEditPanelTest, TutorialMaskCopiesTheNamedButtonAndPressesItThroughTheCopy) {
+    Show();
+    MaskTutorial tutorial;
+    AppMgrs::SetTutorial(&tutorial);
+    auto row = [](const char* parameter, const char* command = "mask") {
+        return MstFrontTutorialActionData(
+            user_test::Json(std::string(R"({"command":")") + command + R"(","parameter":")" + parameter + R"("})"));
+    };
+    // Other targets and commands leave the panel alone.
+    panel->CallTutorialAction(row("target=deck_name"));
+    panel->CallTutorialAction(row("target=deck_confirm", "arrow"));
+    EXPECT_TRUE(tutorial.calls.empty());
+
+    int32_t autoEdits = 0;
+    panel->btnAutoEdit.Get()->BtnInit([&autoEdits] { ++autoEdits; });
+    panel->CallTutorialAction(row("target=deck_auto_edit"));
+    EXPECT_EQ(tutorial.calls, (std::vector<std::string>{"copy BtnAutoEdit", "lift Copy with arrow"}));
+    EXPECT_FALSE(panel->btnAutoEdit.Get()->object()->activeSelf());
+    Button* copy = nullptr;
+    for (SceneObject* child : panel->btnAutoEdit.Get()->object()->parent()->children())
+        if (child->name() == "Copy") copy = child->GetComponent<Button>();
+    ASSERT_NE(copy, nullptr);
+    copy->Press();
+    EXPECT_EQ(autoEdits, 1);
+    EXPECT_TRUE(panel->btnAutoEdit.Get()->object()->activeSelf());
+    EXPECT_FALSE(copy->object()->activeSelf());
+    EXPECT_EQ(tutorial.calls.back(), "return");
+    AppMgrs::SetTutorial(nullptr);
 }
 
 }  // namespace
