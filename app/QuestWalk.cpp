@@ -17,6 +17,9 @@
 #include "net/access/AccessMonoManager.h"
 #include "quest/run/QuestContext.h"
 #include "quest/run/QuestMainPanel.h"
+#include "quest/run/QuestWaveController.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/basic/SwitchingControls.h"
 
@@ -75,6 +78,31 @@ void QuestWalk::Shot(const std::string& name) {
     output_.RequestFrame();
 }
 
+bool QuestWalk::TapMass(QuestMainPanelController& board) {
+    const QuestContext* run = board.questContext.get();
+    Camera* camera = board.trMapCamera.Get();
+    const QuestWaveController* front = run != nullptr ? run->waveControllers[0].Get() : nullptr;
+    if (camera == nullptr || front == nullptr || !camera->targetTexture()) return false;
+    // A mass that turns over when chosen makes the better picture.
+    const QuestMassDataView* pick = nullptr;
+    for (const Handle<QuestMassDataView>& h : front->massDataViews) {
+        const QuestMassDataView* m = h.Get();
+        if (m == nullptr || !m->isSelectEnable.Value()) continue;
+        const int32_t kind = static_cast<int32_t>(m->gimmickType());
+        if (kind >= 30 && kind <= 33) continue;  // a battle: the walk does not fight
+        if (pick == nullptr || (m->IsMassChange() && !pick->IsMassChange())) pick = m;
+    }
+    if (pick == nullptr) return false;
+    const Vector3 at = camera->WorldToScreenPoint(pick->transform()->position(), camera->targetTexture()->width(),
+                                                  camera->targetTexture()->height());
+    fingerX_ = at.x;
+    fingerY_ = at.y;
+    Input::instance().FingerDown(0, {fingerX_, fingerY_});
+    std::printf("walk: tap mass %d of the front row at (%.0f, %.0f)\n", pick->wavePos, fingerX_, fingerY_);
+    std::fflush(stdout);
+    return true;
+}
+
 void QuestWalk::Step() {
     if (finished_) return;
     const int64_t frame = engine_.time().frameCount();
@@ -98,6 +126,11 @@ void QuestWalk::Step() {
     }
     QuestMainPanelController* board = Board();
     const QuestContext* run = board != nullptr ? board->questContext.get() : nullptr;
+    if (liftShotFrame_ >= 0 && frame >= liftShotFrame_ && !shotPending_) {
+        liftShotFrame_ = -1;
+        Shot("mass-chosen");
+        return;
+    }
     const std::string name = run != nullptr ? StateName(run->questState()) : "";
     const std::string key =
         run != nullptr ? name + std::to_string(run->nowZoneIndex) + "-" + std::to_string(run->nowWave) : "";
@@ -113,6 +146,10 @@ void QuestWalk::Step() {
         since_ = now;
         return;
     }
+    if (settledFrames_ == 40 && massTapped_ && !autoTapped_ && run->questState() == QUEST_STATE::SELECT_WAIT) {
+        Finish(false, "the board did not take the touch on a mass");
+        return;
+    }
     if (settledFrames_ == 40 && autoTapped_ && run->questState() == QUEST_STATE::SELECT_WAIT && !run->isAutoPlay) {
         std::printf("walk: the auto switch did not take the touch; pressing it through its action\n");
         if (SwitchingButtonComponent* autoPlay = board->btnAutoPlay.Get()) autoPlay->NextIndex();
@@ -122,6 +159,16 @@ void QuestWalk::Step() {
     std::printf("walk: board %s zone %d wave %d\n", name.c_str(), run->nowZoneIndex + 1, run->nowWave + 1);
     std::fflush(stdout);
     Shot("z" + std::to_string(run->nowZoneIndex + 1) + "-w" + std::to_string(run->nowWave + 1) + "-" + name);
+    if (run->questState() == QUEST_STATE::SELECT_WAIT && !massTapped_) {
+        massTapped_ = true;
+        if (TapMass(*board)) {
+            fingerUpFrame_ = frame + 2;
+            // Mid-way through the lift.
+            liftShotFrame_ = frame + 24;
+            return;
+        }
+        std::printf("walk: no mass in reach to tap; going on with auto play\n");
+    }
     if (run->questState() == QUEST_STATE::SELECT_WAIT && !autoTapped_) {
         autoTapped_ = true;
         // The touch is injected first; a board that did not take it (the

@@ -1,7 +1,9 @@
 #pragma once
 // A scripted walk over the quest board, from home: the board opens on a new
-// run of the sample quest, the auto-play switch is turned on by an injected
-// touch, and the party steps through the first zone's waves by itself until
+// run of the sample quest, the player chooses a mass of the front row by an
+// injected touch through the board's camera (a picture while it is lifted),
+// then the auto-play switch is turned on by a touch, and the party steps
+// through the first zone's waves by itself until
 // the run meets its first battle (the battle screen is not part of the walk)
 // or leaves the first zone. One picture per board state when asked.
 
@@ -13,6 +15,7 @@ class Engine;
 class FrameOutput;
 class PixelBuffer;
 class QuestContext;
+class QuestMainPanelController;
 
 class QuestWalk {
 public:
@@ -34,6 +37,9 @@ public:
 private:
     void Finish(bool ok, std::string failure);
     void Shot(const std::string& name);
+    // A touch on a front-row mass the party may step on (not a battle):
+    // false when none is in reach.
+    bool TapMass(QuestMainPanelController& board);
 
     Engine& engine_;
     FrameOutput& output_;
@@ -41,6 +47,8 @@ private:
     std::shared_ptr<QuestContext> context_;
     bool opened_ = false;
     bool autoTapped_ = false;
+    bool massTapped_ = false;
+    int64_t liftShotFrame_ = -1;
     std::string lastKey_;
     double since_ = 0;
     int64_t settledFrames_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/skeleton/RigComponents.h"
 #include "engine/sound/AudioClip.h"
@@ -49,6 +50,7 @@ void RegisterEngineComponentTypes() {
     ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
     ComponentTypes::Register<MeshFilter>("MeshFilter");
     ComponentTypes::Register<MeshRenderer>("MeshRenderer");
+    ComponentTypes::Register<SortingGroup>("SortingGroup");
     ComponentTypes::Register<TrailRenderer>("TrailRenderer");
     ComponentTypes::Register<Camera>("Camera");
     ComponentTypes::Register<ParticleSystem>("ParticleSystem");

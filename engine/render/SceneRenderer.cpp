@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <unordered_map>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
 
 namespace {
 
@@ -23,26 +27,64 @@ void CollectCameras(SceneObject* o, std::vector<Camera*>& out) {
     for (SceneObject* c : o->children()) CollectCameras(c, out);
 }
 
-std::vector<Renderer*> AllRenderers(Engine& engine) {
-    std::vector<Renderer*> out;
-    for (SceneObject* root : engine.roots()) CollectRenderers(root, out);
-    return out;
+// Where a sorting group puts its items among the others: the group's own
+// layer, order and the depth of its origin in the view.
+struct GroupKey {
+    const SortingGroup* group = nullptr;
+    int layer = 0;
+    int order = 0;
+    float depth = 0;
+};
+
+// The key for the items a renderer has just emitted, if it has a group.
+void TagGroup(const Renderer& r, const RenderView& view, const std::vector<DrawItem>& items, size_t first,
+              std::vector<GroupKey>& keys) {
+    keys.resize(items.size());
+    if (first >= items.size()) return;
+    const SortingGroup* g = SortingGroup::Of(r);
+    if (g == nullptr) return;
+    Vector3 p;
+    GroupKey key{g, SortingLayers::ValueOf(g->sortingLayerName()), g->sortingOrder(),
+                 view.project(g->transform()->position(), p) ? p.z : items[first].depth};
+    for (size_t i = first; i < items.size(); ++i) keys[i] = key;
 }
 
-}  // namespace
-
-namespace SceneRenderer {
-
-void DrawItems(std::vector<DrawItem>& items, PixelBuffer& target) {
+// Sorts by layer, order, farther first, then the order found; a group sorts
+// as one item by its key (ties by its first item's place) and its items by
+// their own keys inside it.
+void SortAndDraw(std::vector<DrawItem>& items, const std::vector<GroupKey>& groups, PixelBuffer& target) {
     for (size_t i = 0; i < items.size(); ++i) items[i].sequence = i;
-    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.sequence < b.sequence;
+    struct Key {
+        int layer, order;
+        float depth;
+        uint64_t sequence;
+        bool operator<(const Key& o) const {
+            if (layer != o.layer) return layer < o.layer;
+            if (order != o.order) return order < o.order;
+            if (depth != o.depth) return depth > o.depth;
+            return sequence < o.sequence;
+        }
+    };
+    std::unordered_map<const SortingGroup*, uint64_t> first;
+    for (size_t i = 0; i < groups.size() && i < items.size(); ++i)
+        if (groups[i].group != nullptr) first.try_emplace(groups[i].group, i);
+    std::vector<Key> outer(items.size()), inner(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& d = items[i];
+        inner[i] = {d.sortingLayer, d.sortingOrder, d.depth, d.sequence};
+        const GroupKey* g = i < groups.size() && groups[i].group != nullptr ? &groups[i] : nullptr;
+        outer[i] = g != nullptr ? Key{g->layer, g->order, g->depth, first.at(g->group)} : inner[i];
+    }
+    std::vector<size_t> order(items.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (outer[a] < outer[b]) return true;
+        if (outer[b] < outer[a]) return false;
+        return inner[a] < inner[b];
     });
     Rasterizer raster(target);
-    for (const DrawItem& item : items) {
+    for (size_t index : order) {
+        const DrawItem& item = items[index];
         DrawState state;
         state.texture = item.texture.Get();
         state.material = item.material.Get();
@@ -55,6 +97,18 @@ void DrawItems(std::vector<DrawItem>& items, PixelBuffer& target) {
         raster.DrawTriangles(item.vertices, item.indices, state);
     }
 }
+
+std::vector<Renderer*> AllRenderers(Engine& engine) {
+    std::vector<Renderer*> out;
+    for (SceneObject* root : engine.roots()) CollectRenderers(root, out);
+    return out;
+}
+
+}  // namespace
+
+namespace SceneRenderer {
+
+void DrawItems(std::vector<DrawItem>& items, PixelBuffer& target) { SortAndDraw(items, {}, target); }
 
 void BlitThroughMaterial(PixelBuffer& target, RectInt region, const Material& material) {
     region = region.Intersect({0, 0, target.width, target.height});
@@ -93,16 +147,19 @@ void RenderCamera(Engine& engine, const Camera& camera, PixelBuffer& target) {
         return out.z >= nearZ && out.z <= farZ && std::isfinite(out.x) && std::isfinite(out.y);
     };
     std::vector<DrawItem> items;
+    std::vector<GroupKey> groups;
     uint32_t mask = camera.cullingMask();
     for (Renderer* r : AllRenderers(engine)) {
         if (r->isScreenOverlay()) continue;
         int layer = r->object()->layer();
         if (layer < 0 || layer > 31 || !(mask & (1u << layer))) continue;
+        const size_t first = items.size();
         r->Emit(view, items);
+        TagGroup(*r, view, items, first, groups);
     }
     // Nothing outside the viewport.
     for (DrawItem& item : items) item.clip = item.clip ? item.clip->Intersect(vp) : vp;
-    DrawItems(items, target);
+    SortAndDraw(items, groups, target);
 }
 
 void Render(Engine& engine, PixelBuffer* screen) {
@@ -134,10 +191,17 @@ void Render(Engine& engine, PixelBuffer* screen) {
         return true;
     };
     std::vector<DrawItem> items;
-    for (Renderer* r : AllRenderers(engine))
-        if (r->isScreenOverlay()) r->Emit(overlay, items);
-    for (DrawItem& item : items) item.depth = 0;  // overlays go by order and hierarchy only
-    DrawItems(items, *screen);
+    std::vector<GroupKey> groups;
+    for (Renderer* r : AllRenderers(engine)) {
+        if (!r->isScreenOverlay()) continue;
+        const size_t first = items.size();
+        r->Emit(overlay, items);
+        TagGroup(*r, overlay, items, first, groups);
+    }
+    // Overlays go by order and hierarchy only.
+    for (DrawItem& item : items) item.depth = 0;
+    for (GroupKey& g : groups) g.depth = 0;
+    SortAndDraw(items, groups, *screen);
 }
 
 }  // namespace SceneRenderer

@@ -570,31 +570,21 @@ void QuestMainPanelController::OfferRetireForStuckBoard() {
 }
 
 void QuestMainPanelController::SelectFrontMass(int32_t index) {
+    // The mass view plays the choice: it saves the run, animates and plays
+    // its gimmick, and the row's callback brings the run to AfterMassAction.
     QuestContext& ctx = *questContext;
-    if (!ctx.ChangeState(QUEST_STATE::MASS_ACTION)) return;
+    QuestWaveController* front = ctx.waveControllers[0].Get();
+    QuestMassDataView* mass =
+        front != nullptr && index >= 0 && index < static_cast<int32_t>(front->massDataViews.size())
+            ? front->massDataViews[static_cast<size_t>(index)].Get()
+            : nullptr;
+    if (mass == nullptr) {
+        AppDebug::LogError("[QuestMainPanel] no mass view at " + std::to_string(index) + " of the front row",
+                           AppDebug::LogType::Develop);
+        return;
+    }
     stuckOffered_ = false;
-    ctx.SetSelectPos(index);
-    SaveRun();
-    const QuestContext::MassInfoList* wave = ctx.GetMassInfoDataList(ctx.nowWave);
-    QuestMassInfoData data = wave != nullptr && index >= 0 && index < static_cast<int32_t>(wave->size())
-                                 ? (*wave)[static_cast<size_t>(index)]
-                                 : QuestMassInfoData{};
-    std::shared_ptr<QuestMassInfoBase> gimmick = QuestMassInfoBase::CreateMassInfo(&ctx, data.gimmickType);
-    if (!gimmick) gimmick = std::make_shared<QuestMassInfoBase>(&ctx);
-    gimmick->SetMassInfoData(data);
-    Handle<QuestMainPanelController> self(this);
-    // The gimmick object lives until one of its callbacks has run.
-    auto keep = std::make_shared<std::shared_ptr<QuestMassInfoBase>>(gimmick);
-    gimmick->SelectMassAction(
-        [self, keep] {
-            keep->reset();
-            if (QuestMainPanelController* p = self.Get()) p->AfterMassAction();
-        },
-        [self, keep] {
-            keep->reset();
-            if (QuestMainPanelController* p = self.Get())
-                p->questContext->SetQuestStateDirect(QUEST_STATE::SELECT_WAIT);
-        });
+    mass->OnSelectMass();
 }
 
 void QuestMainPanelController::AfterMassAction() {

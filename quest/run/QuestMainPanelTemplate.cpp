@@ -8,8 +8,12 @@
 #include "data/define/DefinePrefab.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "quest/run/QuestMainPanel.h"
+#include "quest/run/QuestMassDataView.h"
 #include "quest/run/QuestPerformerBase.h"
 #include "quest/run/QuestStatusEffect.h"
 #include "quest/run/QuestTreasure.h"
@@ -23,6 +27,10 @@ namespace {
 using quest_parts::Label;
 using quest_parts::Plate;
 using quest_parts::Rgb;
+
+// The camera stands behind and above the party and looks down on the rows.
+constexpr Vector3 kCameraAt{0, 5.0f, -6.5f};
+constexpr float kCameraPitch = 30.0f;
 
 SceneObject* Rect(const char* name, SceneObject* parent, Vector2 at, Vector2 size) {
     SceneObject* o = SceneObject::CreateRect(name, parent);
@@ -76,14 +84,40 @@ SceneObject* BuildQuestMain(SceneObject* parent) {
     danger->SetActive(false);
     ctrl->objDangerBgMask = danger;
 
-    // The board: rows seen from behind the party through a perspective camera.
-    SceneObject* cameraObject = Rect("MapCamera", root, {0, 0}, {1200, 750});
+    // The board: rows of masses seen from behind the party through a
+    // perspective camera, drawn into a picture the panel shows over its
+    // background. The picture has the screen's size, so the camera picks the
+    // mass under the pointer where the player sees it.
+    SceneObject* board = SceneObject::Create("Board", root);
+    SceneObject* cameraObject = SceneObject::Create("MapCamera", board);
+    cameraObject->transform()->SetLocalPosition(kCameraAt);
+    cameraObject->transform()->SetLocalEulerAngles({kCameraPitch, 0, 0});
     auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographic(false);
     camera->SetFieldOfView(60);
+    camera->SetCullingMask(1u << quest_board::LAYER);
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color{0, 0, 0, 0});
+    camera->SetTargetTexture(RenderTexture::Create(UIScreen::width(), UIScreen::height()));
+    auto* picker = cameraObject->AddComponent<PhysicsRaycaster>();
+    picker->eventMask = 1u << quest_board::LAYER;
     ctrl->trMapCamera = camera;
-    SceneObject* effectCamera = Rect("MassEffectCamera", root, {0, 0}, {1200, 750});
+    // Kept for effects drawn over the masses; nothing draws on its own yet,
+    // so it neither clears nor draws.
+    SceneObject* effectCamera = SceneObject::Create("MassEffectCamera", board);
+    effectCamera->transform()->SetLocalPosition(kCameraAt);
+    effectCamera->transform()->SetLocalEulerAngles({kCameraPitch, 0, 0});
     ctrl->massEffectCamera = effectCamera->AddComponent<Camera>();
-    ctrl->objWaveParent = Rect("ObjWaveParent", root, {0, 40}, {1000, 460});
+    ctrl->massEffectCamera->SetOrthographic(false);
+    ctrl->massEffectCamera->SetCullingMask(0);
+    ctrl->massEffectCamera->SetClearFlags(CameraClearFlags::Nothing);
+    SceneObject* rows = SceneObject::Create("ObjWaveParent", board);
+    ctrl->objWaveParent = rows;
+    board->SetLayerRecursively(quest_board::LAYER);
+    SceneObject* map = Fill("ImgMap", root);
+    auto* picture = map->AddComponent<RawImage>();
+    picture->SetTexture(camera->targetTexture());
+    picture->SetRaycastTarget(false);
 
     // The party along the bottom.
     SceneObject* party = Rect("BattleDeck", root, {0, -300}, {1200, 150});

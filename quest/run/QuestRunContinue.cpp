@@ -14,6 +14,7 @@
 #include "net/access/AccessMonoManager.h"
 #include "net/access/ServerAccess.h"
 #include "quest/run/QuestContext.h"
+#include "quest/run/QuestContinueModal.h"
 #include "quest/run/QuestRunCalls.h"
 
 using DEFINE_APP::QUEST::CONTINUE_API_BREAK_DATA_KEY;
@@ -37,18 +38,6 @@ class SceneContinueUi final : public QuestContext::IContinueUi {
 public:
     void ShowOffer(QuestContext& context, const std::string& doneText, std::function<void()> onDone,
                    std::function<void()> onCancel) override {
-        ModalMonoManager* modals = AppMgrs::modal();
-        if (modals == nullptr) {
-            AppDebug::LogError("[QuestContinue] no modal stack for the continue offer", AppDebug::LogType::Develop);
-            return;
-        }
-        const std::shared_ptr<MstQuestData> quest = context.mstQuest();
-        const int64_t price = quest ? quest->continue_coin : 0;
-        const int64_t have = context.PaidCurrency();
-        std::string message = "有償ジュエルを" + std::to_string(price) +
-                              "個使用して\nコンティニューしますか？\n\n所持数 " + std::to_string(have) + " → " +
-                              std::to_string(have >= price ? have - price : have);
-        if (have < price) message += "\n有償ジュエルが足りません。";
         auto done = std::make_shared<ModalBtnOption>(
             doneText, DEFINE_APP::SE_ID::DONE,
             [onDone](const std::shared_ptr<ModalDisplayOption>&) {
@@ -61,7 +50,7 @@ public:
                 if (onCancel) onCancel();
             },
             true);
-        modals->ShowTwoBtnModal("コンティニュー", message, done, cancel, ModalDisplayOption::MODAL_TYPE::NORMAL, false);
+        context.ShowModal(QuestContinueModalDisplayOption::Make(&context, done, cancel));
     }
 
     void ShowRetireConfirm(std::function<void()> onRetire, std::function<void()> onBack) override {

@@ -2,6 +2,7 @@
 
 #include "engine/frame/Engine.h"
 #include "engine/template/TemplateRegistry.h"
+#include "quest/run/QuestContinueModal.h"
 #include "quest/run/QuestMainPanel.h"
 #include "quest/run/QuestProgress.h"
 #include "quest/run/QuestStatusEffect.h"
@@ -18,7 +19,10 @@ void Register() {
     QuestTreasureCounter::RegisterTemplate();
     TreasureGetModalController::RegisterTemplate();
     QuestEffectTemplates::Register();
-    if (Engine* engine = Engine::current()) QuestMainPanelController::RegisterTemplate(engine->templates());
+    if (Engine* engine = Engine::current()) {
+        QuestMainPanelController::RegisterTemplate(engine->templates());
+        QuestContinueModalController::RegisterTemplate(engine->templates());
+    }
 }
 
 }  // namespace QuestRunTemplates

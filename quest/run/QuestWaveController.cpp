@@ -16,15 +16,6 @@
 
 namespace Q = DEFINE_APP::QUEST;
 
-void QuestMassDataView::InitializeMass(QuestContext* context, int32_t pos, const QuestMassInfoData& data,
-                                       SelectCallback callback, SceneObject* camera) {
-    questContext = context;
-    massPos = pos;
-    massInfoData = data;
-    selectCallback = std::move(callback);
-    trCamera = Handle<SceneObject>(camera);
-}
-
 void QuestWaveController::ShowFog(FOG_TYPE fogType) {
     if (SceneObject* o = objZoneEndEffect.Get()) o->SetActive(fogType == FOG_TYPE::NORMAL_ZONE_END);
     if (SceneObject* o = objDangerZoneEndEffect.Get()) o->SetActive(fogType == FOG_TYPE::DANGER_ZONE_END);
@@ -220,12 +211,6 @@ std::optional<int32_t> AutoPlayLottery(const QuestContext& context) {
 
 namespace {
 
-SceneObject* BuildMassView(SceneObject* parent) {
-    SceneObject* root = SceneObject::Create("QuestMassDataView", parent);
-    root->AddComponent<QuestMassDataView>();
-    return root;
-}
-
 SceneObject* BuildWave(SceneObject* parent) {
     SceneObject* root = SceneObject::Create("QuestWaveController", parent);
     auto* row = root->AddComponent<QuestWaveController>();
@@ -235,12 +220,13 @@ SceneObject* BuildWave(SceneObject* parent) {
     danger->SetActive(false);
     row->objZoneEndEffect = Handle<SceneObject>(normal);
     row->objDangerZoneEndEffect = Handle<SceneObject>(danger);
+    root->SetLayerRecursively(quest_board::LAYER);
     return root;
 }
 
 }  // namespace
 
 void QuestWaveController::RegisterTemplates() {
-    quest_parts::RegisterOnce(QuestMassDataView::TEMPLATE, BuildMassView);
+    QuestMassDataView::RegisterTemplate();
     quest_parts::RegisterOnce(TEMPLATE, BuildWave);
 }

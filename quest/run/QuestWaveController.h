@@ -6,9 +6,8 @@
 // (within place + 1 of the party) and only the front row's masses within one
 // place of the party can be chosen (never a mass that cannot be entered).
 //
-// The mass view here is the part of it the rows drive: its opacity,
-// whether it can be chosen, its mask and its two types. Its drawing and its
-// reaction to a touch belong to the board.
+// The rows drive the mass views' opacity, whether they can be chosen and
+// their mask; the views draw themselves (QuestMassDataView.h).
 
 #include <array>
 #include <cstdint>
@@ -20,36 +19,10 @@
 #include "engine/reactive/Observable.h"
 #include "frame/core/PrefabBehaviour.h"
 #include "quest/run/QuestContext.h"
+#include "quest/run/QuestMassDataView.h"
 #include "quest/run/QuestMassInfoData.h"
 
 class SceneObject;
-
-class QuestMassDataView : public PrefabBehaviour {
-public:
-    using MASS_TYPE = DEFINE_APP::QUEST::MASS_TYPE;
-    using MASK_TYPE = DEFINE_APP::QUEST::MASK_TYPE;
-    using SelectCallback = std::function<void(QuestMassDataView*)>;
-    static constexpr const char* TEMPLATE = "Prefabs/Parts/Quest/QuestMassDataView";
-
-    ReactiveProperty<float> massAlpha{0.0f};
-    ReactiveProperty<bool> isSelectEnable{false};
-    ReactiveProperty<MASK_TYPE> maskType{MASK_TYPE::NONE};
-
-    void InitializeMass(QuestContext* context, int32_t pos, const QuestMassInfoData& data, SelectCallback callback,
-                        SceneObject* trCamera);
-    void SetMassInfoData(const QuestMassInfoData& data) { massInfoData = data; }
-    // Selectable only when asked and the mass can be entered.
-    void SetEnableTouch(bool enable) { isSelectEnable.SetValue(enable && gimmickType() != MASS_TYPE::NO_INVASION); }
-
-    MASS_TYPE gimmickType() const { return massInfoData.gimmickType; }
-    MASS_TYPE visualType() const { return massInfoData.visualType; }
-
-    QuestContext* questContext = nullptr;
-    int32_t massPos = -1;
-    QuestMassInfoData massInfoData;
-    SelectCallback selectCallback;
-    Handle<SceneObject> trCamera;
-};
 
 class QuestWaveController : public PrefabBehaviour {
 public:

@@ -223,13 +223,12 @@ TEST_F(QuestMainPanelTest, ARunOpensMovesAWaveAndRetiresFromTheMenu) {
     performer.FinishAll();
     EXPECT_EQ(ctx.questState(), QUEST_STATE::SELECT_WAIT);
 
+    engine.StepFrames(40, 1.0 / 60);  // the rows come to their places
     panel->SelectFrontMass(ctx.selectPos);
-    EXPECT_EQ(ctx.questState(), QUEST_STATE::ALIVE_CHECK);  // a plain mass succeeds at once
-    panel->Step(0);
-    EXPECT_EQ(ctx.questState(), QUEST_STATE::MASS_MOVE);
-    panel->Step(0);
-    EXPECT_EQ(ctx.questState(), QUEST_STATE::WAIT);  // the rows move
-    Frames(panel, 60);
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::MASS_ACTION);
+    // The mass lifts and turns over for 1.5 s (it looks like a wall but is
+    // plain), its gimmick succeeds at once, and the rows move one wave on.
+    Frames(panel, 140);
     EXPECT_EQ(ctx.nowWave, 1);
     EXPECT_EQ(ctx.questState(), QUEST_STATE::SELECT_WAIT);
 
