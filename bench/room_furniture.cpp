@@ -217,7 +217,7 @@ struct Views : IRoomViews {
         return &menu;
     }
     void PopOkModal(const std::string&, const std::string&) override {}
-    void PopFullStorageModal() override {}
+    void ShowFullStorageModal(int, std::function<void()>, std::function<void()>, std::function<void()>) override {}
     void ShowTwoBtnModal(const std::string&, const std::string&, const std::string&, const std::string&,
                          std::function<void()>, std::function<void()>) override {}
     void ShowItemInformation(const UserRoomItemData*, const MstRoomItemData&) override {}
