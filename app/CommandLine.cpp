@@ -38,6 +38,7 @@ const char* CommandLine::Usage() {
            "  --walk story         the start-up walk, then a story episode from the menus: auto, log, settings, skip\n"
            "  --walk versus        the start-up walk, then the versus page by its id: matching, battle, result, back\n"
            "  --walk quest         the start-up walk, then the quest board: auto play over the first zone's waves\n"
+           "  --walk rewards       the start-up walk, then the present box, missions, an exchange and the item list\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 
@@ -74,10 +75,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.walk = value("--walk");
             if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop" && c.walk != "cards" &&
                 c.walk != "home" && c.walk != "menus" && c.walk != "chara" && c.walk != "quest-select" &&
-                c.walk != "story" && c.walk != "teams" && c.walk != "versus" && c.walk != "quest")
+                c.walk != "story" && c.walk != "teams" && c.walk != "versus" && c.walk != "quest" &&
+                c.walk != "rewards")
                 throw std::invalid_argument(
                     "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\", \"home\", \"menus\", \"chara\", "
-                    "\"quest-select\", \"story\", \"teams\", \"versus\" and \"quest\"");
+                    "\"quest-select\", \"story\", \"teams\", \"versus\", \"quest\" and \"rewards\"");
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

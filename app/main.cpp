@@ -13,16 +13,8 @@
 #include "app/ClientRuntime.h"
 #include "app/CommandLine.h"
 #include "app/Startup.h"
-#include "app/CardWalk.h"
-#include "app/CharaWalk.h"
-#include "app/QuestSelectWalk.h"
-#include "app/TeamsWalk.h"
-#include "app/QuestWalk.h"
-#include "app/MenusWalk.h"
-#include "app/ShopWalk.h"
+#include "app/HomeWalks.h"
 #include "app/StartupWalk.h"
-#include "app/StoryWalk.h"
-#include "app/VersusWalk.h"
 #include "base/AppSecrets.h"
 #include "engine/platform/AppFile.h"
 #include "engine/platform/AppPaths.h"
@@ -131,70 +123,19 @@ int Run(const CommandLine& cmd) {
         DEFINE_APP::ACCESS::ConfigureProduction(cmd.serverUrl + "/api", cmd.serverUrl + "/cdn/{0}/{1}/");
     AppMonoManager::Boot(AppMonoManager::BootOptions{});
 
+    std::optional<HomeWalk> homeWalk;  // goes on from home
     std::unique_ptr<StartupWalk> walk;
     if (!cmd.walk.empty()) {
-        walk = std::make_unique<StartupWalk>(
-            engine, output,
-            StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
-                                 cmd.walk != "shop" && cmd.walk != "cards" && cmd.walk != "menus" &&
-                                     cmd.walk != "chara" && cmd.walk != "quest-select" && cmd.walk != "story" &&
-                                     cmd.walk != "teams" && cmd.walk != "versus" && cmd.walk != "quest",
-                                 cmd.walk == "home"});
+        homeWalk = HomeWalks::Make(cmd.walk, engine, output, HomeWalks::Settings{cmd.screenshotDir, cmd.serverUrl});
+        walk = std::make_unique<StartupWalk>(engine, output,
+                                             StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
+                                                                  !homeWalk.has_value(), cmd.walk == "home"});
         engine.AddPhaseHandler(FramePhase::Update, "startup-walk", [&walk] { walk->Step(); });
     }
-    std::unique_ptr<ShopWalk> shopWalk;  // goes on from home
-    if (cmd.walk == "shop") {
-        shopWalk = std::make_unique<ShopWalk>(engine, output, ShopWalk::Options{cmd.screenshotDir, cmd.serverUrl});
-        engine.AddPhaseHandler(FramePhase::Update, "shop-walk", [&walk, &shopWalk] {
-            if (walk->finished() && walk->reachedHome()) shopWalk->Step();
+    if (homeWalk)
+        engine.AddPhaseHandler(FramePhase::Update, "home-walk", [&walk, &homeWalk] {
+            if (walk->finished() && walk->reachedHome()) homeWalk->step();
         });
-    }
-    std::unique_ptr<CardWalk> cardWalk;  // goes on from home
-    if (cmd.walk == "cards" || cmd.walk == "teams" || cmd.walk == "versus") {
-        const CardWalk::Options options{cmd.screenshotDir};
-        if (cmd.walk == "cards") cardWalk = std::make_unique<CardWalk>(engine, output, options);
-        else if (cmd.walk == "teams")
-            cardWalk = std::make_unique<CardWalk>(engine, output, options, TeamsWalk::Script());
-        else cardWalk = std::make_unique<CardWalk>(engine, output, options, VersusWalk::MakeScript());
-        engine.AddPhaseHandler(FramePhase::Update, "card-walk", [&walk, &cardWalk] {
-            if (walk->finished() && walk->reachedHome()) cardWalk->Step();
-        });
-    }
-    std::unique_ptr<MenusWalk> menusWalk;  // goes on from home
-    if (cmd.walk == "menus") {
-        menusWalk = std::make_unique<MenusWalk>(engine, output, MenusWalk::Options{cmd.screenshotDir});
-        engine.AddPhaseHandler(FramePhase::Update, "menus-walk", [&walk, &menusWalk] {
-            if (walk->finished() && walk->reachedHome()) menusWalk->Step();
-        });
-    }
-    std::unique_ptr<ScriptedWalk> charaWalk;  // goes on from home
-    if (cmd.walk == "chara") {
-        charaWalk = std::make_unique<ScriptedWalk>(CharaWalk::Make(engine, output, cmd.screenshotDir));
-        engine.AddPhaseHandler(FramePhase::Update, "chara-walk", [&walk, &charaWalk] {
-            if (walk->finished() && walk->reachedHome()) charaWalk->Step();
-        });
-    }
-    std::unique_ptr<QuestSelectWalk> questWalk;  // goes on from home
-    if (cmd.walk == "quest-select") {
-        questWalk = std::make_unique<QuestSelectWalk>(engine, output, QuestSelectWalk::Options{cmd.screenshotDir});
-        engine.AddPhaseHandler(FramePhase::Update, "quest-select-walk", [&walk, &questWalk] {
-            if (walk->finished() && walk->reachedHome()) questWalk->Step();
-        });
-    }
-    std::unique_ptr<StoryWalk> storyWalk;  // goes on from home
-    if (cmd.walk == "story") {
-        storyWalk = std::make_unique<StoryWalk>(engine, output, StoryWalk::Options{cmd.screenshotDir});
-        engine.AddPhaseHandler(FramePhase::Update, "story-walk", [&walk, &storyWalk] {
-            if (walk->finished() && walk->reachedHome()) storyWalk->Step();
-        });
-    }
-    std::unique_ptr<QuestWalk> boardWalk;  // goes on from home
-    if (cmd.walk == "quest") {
-        boardWalk = std::make_unique<QuestWalk>(engine, output, QuestWalk::Options{cmd.screenshotDir});
-        engine.AddPhaseHandler(FramePhase::Update, "quest-walk", [&walk, &boardWalk] {
-            if (walk->finished() && walk->reachedHome()) boardWalk->Step();
-        });
-    }
     DialogEcho dialogs;
     engine.AddPhaseHandler(FramePhase::LateUpdate, "dialog-echo", [&dialogs] { dialogs.Step(); });
 
@@ -218,29 +159,15 @@ int Run(const CommandLine& cmd) {
         }
         output.SetDrawEveryFrame(true);
         engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { PumpWindowEvents(engine); });
-        output.onScreenDrawn = [&window, &walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk, &questWalk, &storyWalk,
-                                &boardWalk](const PixelBuffer& frame) {
+        output.onScreenDrawn = [&window, &walk, &homeWalk](const PixelBuffer& frame) {
             window.Present(frame);
             if (walk) walk->OnScreenDrawn(frame);
-            if (shopWalk) shopWalk->OnScreenDrawn(frame);
-            if (cardWalk) cardWalk->OnScreenDrawn(frame);
-            if (menusWalk) menusWalk->OnScreenDrawn(frame);
-            if (charaWalk) charaWalk->OnScreenDrawn(frame);
-            if (questWalk) questWalk->OnScreenDrawn(frame);
-            if (storyWalk) storyWalk->OnScreenDrawn(frame);
-            if (boardWalk) boardWalk->OnScreenDrawn(frame);
+            if (homeWalk) homeWalk->onScreenDrawn(frame);
         };
     } else if (walk) {
-        output.onScreenDrawn = [&walk, &shopWalk, &cardWalk, &menusWalk, &charaWalk, &questWalk, &storyWalk,
-                                &boardWalk](const PixelBuffer& frame) {
+        output.onScreenDrawn = [&walk, &homeWalk](const PixelBuffer& frame) {
             walk->OnScreenDrawn(frame);
-            if (shopWalk) shopWalk->OnScreenDrawn(frame);
-            if (cardWalk) cardWalk->OnScreenDrawn(frame);
-            if (menusWalk) menusWalk->OnScreenDrawn(frame);
-            if (charaWalk) charaWalk->OnScreenDrawn(frame);
-            if (questWalk) questWalk->OnScreenDrawn(frame);
-            if (storyWalk) storyWalk->OnScreenDrawn(frame);
-            if (boardWalk) boardWalk->OnScreenDrawn(frame);
+            if (homeWalk) homeWalk->onScreenDrawn(frame);
         };
     }
 
@@ -278,22 +205,10 @@ int Run(const CommandLine& cmd) {
     else if (AppMgrs::scene() == nullptr) failure = "no scene was built";
     else if (walk && !walk->reachedHome())
         failure = "the start-up walk did not reach home" + (walk->failure().empty() ? "" : ": " + walk->failure());
-    else if (shopWalk && !shopWalk->succeeded())
-        failure = "the shop walk did not finish" + (shopWalk->failure().empty() ? "" : ": " + shopWalk->failure());
-    else if (cardWalk && !cardWalk->succeeded())
-        failure = "the " + cmd.walk + " walk did not finish" +
-                  (cardWalk->failure().empty() ? "" : ": " + cardWalk->failure());
-    else if (menusWalk && !menusWalk->succeeded())
-        failure = "the menus walk did not finish" + (menusWalk->failure().empty() ? "" : ": " + menusWalk->failure());
-    else if (charaWalk && !charaWalk->succeeded())
-        failure = "the chara walk did not finish" + (charaWalk->failure().empty() ? "" : ": " + charaWalk->failure());
-    else if (boardWalk && !boardWalk->succeeded())
-        failure = "the quest walk did not finish" + (boardWalk->failure().empty() ? "" : ": " + boardWalk->failure());
-    else if (questWalk && !questWalk->succeeded())
-        failure =
-            "the quest-select walk did not finish" + (questWalk->failure().empty() ? "" : ": " + questWalk->failure());
-    else if (storyWalk && !storyWalk->succeeded())
-        failure = "the story walk did not finish" + (storyWalk->failure().empty() ? "" : ": " + storyWalk->failure());
+    else if (homeWalk && !homeWalk->succeeded()) {
+        const std::string why = homeWalk->failure();
+        failure = "the " + cmd.walk + " walk did not finish" + (why.empty() ? "" : ": " + why);
+    }
     if (!failure.empty()) {
         std::fflush(stdout);
         std::fprintf(stderr, "client: start-up failed: %s\n", failure.c_str());

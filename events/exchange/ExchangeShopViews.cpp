@@ -74,12 +74,12 @@ SceneObject* BuildPanel(SceneObject* parent) {
     SceneObject* root = Fill("ExchangeShopPanel", parent);
     auto* ctrl = root->AddComponent<ExchangeShopPanelController>();
     Panel("Background", root, 0, 0, 1200, 750, Color{0.84f, 0.86f, 0.92f, 1});
-    Label("Title", root, -450, 325, 260, 56, "交換所", 34, kInk, TextAnchor::MiddleLeft);
-    SceneObject* banners = Panel("BannerBoard", root, 0, 250, 1160, 110, kBoard)->object();
-    ctrl->listComponent = RowList(banners, 0, 0, 1150, 104, {230, 100}, nullptr, 5);
+    // Clear of the sidebar's button on the left.
+    SceneObject* banners = Panel("BannerBoard", root, 60, 225, 1040, 110, kBoard)->object();
+    ctrl->listComponent = RowList(banners, 0, 0, 1030, 104, {230, 100}, nullptr, 4);
     ctrl->txtNoShop = Label("TxtNoShop", root, 0, 0, 700, 60, "開催中の交換所はありません", 26, kMuted);
 
-    SceneObject* paneRoot = Box("ExchangeShopView", root, 0, -75, 1160, 530);
+    SceneObject* paneRoot = Box("ExchangeShopView", root, 0, -105, 1160, 530);
     auto* pane = paneRoot->AddComponent<ExchangeShopView>();
     Panel("PaneBoard", paneRoot, 0, 0, 1160, 530, kWindow);
     pane->txtShopTitle = Label("TxtShopTitle", paneRoot, -300, 235, 520, 44, "", 28, kInk, TextAnchor::MiddleLeft);

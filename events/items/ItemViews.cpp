@@ -34,7 +34,6 @@ SceneObject* BuildItemListPanel(SceneObject* parent) {
     SceneObject* root = Fill("ItemListPanel", parent);
     auto* ctrl = root->AddComponent<ItemListPanelController>();
     Panel("Background", root, 0, 0, 1200, 750, Color{0.85f, 0.82f, 0.9f, 1});
-    Label("Title", root, -430, 320, 300, 60, "アイテム", 34, kInk, TextAnchor::MiddleLeft);
     const char* tabs[ItemTabs::kCount] = {"スタミナ", "強化", "進化", "信頼度", "その他"};
     for (int i = 0; i < ItemTabs::kCount; ++i) {
         const float x = -440 + 150.0f * static_cast<float>(i);

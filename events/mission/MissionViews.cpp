@@ -41,7 +41,6 @@ SceneObject* BuildMissionPanel(SceneObject* parent) {
     SceneObject* root = Fill("MissionTopPanel", parent);
     auto* ctrl = root->AddComponent<MissionTopPanelController>();
     Panel("Background", root, 0, 0, 1200, 750, Color{0.82f, 0.88f, 0.94f, 1});
-    Label("Title", root, -430, 320, 300, 60, "ミッション", 34, kInk, TextAnchor::MiddleLeft);
     const char* beginner[] = {"ビギナー", "デイリー", "メイン", "イベント"};
     const char* normal[] = {"デイリー", "メイン", "イベント"};
     SceneObject* beginnerSet = Box("BeginnerTabs", root, 0, 250, 1100, 60);

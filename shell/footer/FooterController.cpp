@@ -65,6 +65,8 @@ void FooterController::SetFotterActive(bool isActive, std::function<void()> call
     auto hidden = [self, callback] {
         FooterController* f = self.Get();
         if (f == nullptr) return;
+        // A header can keep the front layer up: the bar must not stay behind.
+        if (SceneObject* bar = f->objBar.Get()) bar->SetActive(false);
         if (SceneMonoManager* s = AppMgrs::scene(); s != nullptr && s->footerObject.Get() == f->object()) {
             s->footerObject = nullptr;
             s->CheckFrontActive(false);
@@ -76,6 +78,7 @@ void FooterController::SetFotterActive(bool isActive, std::function<void()> call
         if (p != nullptr) p->EndAnimation();
         return;
     }
+    if (SceneObject* bar = objBar.Get()) bar->SetActive(true);
     if (p != nullptr) p->InitializeSettings();
     if (isFirst_) {
         ProcessIncrement();

@@ -33,6 +33,8 @@ public:
     };
 
     Handle<Performances::FooterPerformer> performer;
+    // The bar under the buttons: it goes with them.
+    Handle<SceneObject> objBar;
     FooterButtonInfo btnInfoQuest, btnInfoStory, btnInfoGacha, btnInfoShop, btnInfoCard, btnInfoRoom;
     bool canOpenShop = true;
 

@@ -71,7 +71,7 @@ SceneObject* BuildFooter(SceneObject* parent) {
     SceneObject* root = Fill("FooterController", parent);
     MakeCanvas(root, kFooterOrder);
     auto* ctrl = root->AddComponent<FooterController>();
-    Board("Bar", root, {0, kBarY}, {kWidth, 84}, Rgb(28, 30, 48, 220));
+    ctrl->objBar = Board("Bar", root, {0, kBarY}, {kWidth, 84}, Rgb(28, 30, 48, 220))->object();
     auto* performer = root->AddComponent<Performances::FooterPerformer>();
     using P = DEFINE_APP::PAGE_ID;
     const Icon icons[] = {

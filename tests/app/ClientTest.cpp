@@ -303,6 +303,28 @@ TEST(ClientExecutable, WalksTheSidebarAndTheMainMenuByTouches) {
     std::filesystem::remove_all(dir);
 }
 
+// From home through the rewards screens by touches: the present box, one
+// exchange in the exchange shop with its confirmation and result, two tabs
+// of the item list, and the mission page's rewards.
+TEST(ClientExecutable, WalksTheRewardsScreensByTouches) {
+    auto dir = TempDir("client-rewards");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult run = RunClient("--walk rewards --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                              (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("walk: went through the rewards screens"), std::string::npos) << run.output;
+    std::vector<std::string> screens;
+    for (const std::string& shot : Pictures(dir / "shots"))
+        if (shot.rfind("rewards-", 0) == 0) screens.push_back(shot.substr(11, shot.size() - 15));
+    EXPECT_EQ(screens,
+              (std::vector<std::string>{"home", "present", "home", "home-sidebar", "exchange", "exchange-confirm",
+                                        "exchange-result", "exchange", "home", "home-sidebar", "menu", "item-list-0",
+                                        "item-list-4", "home", "missions", "missions-received"}))
+        << run.output;
+    std::filesystem::remove_all(dir);
+}
+
 // From home through the story menus to an episode, its side menu (auto,
 // the backlog, the settings and their cancel, the skip confirmation) and
 // back on the episode list, by touches against the stand-in.

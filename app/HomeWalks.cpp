@@ -1,0 +1,36 @@
+#include "app/HomeWalks.h"
+
+#include "app/CardWalk.h"
+#include "app/CharaWalk.h"
+#include "app/MenusWalk.h"
+#include "app/QuestSelectWalk.h"
+#include "app/QuestWalk.h"
+#include "app/RewardsWalk.h"
+#include "app/ShopWalk.h"
+#include "app/StoryWalk.h"
+#include "app/TeamsWalk.h"
+#include "app/VersusWalk.h"
+
+namespace HomeWalks {
+
+std::optional<HomeWalk> Make(const std::string& name, Engine& engine, FrameOutput& output, const Settings& s) {
+    const std::string& dir = s.screenshotDir;
+    if (name == "shop")
+        return HomeWalk::Of(std::make_unique<ShopWalk>(engine, output, ShopWalk::Options{dir, s.serverUrl}));
+    if (name == "cards") return HomeWalk::Of(std::make_unique<CardWalk>(engine, output, CardWalk::Options{dir}));
+    if (name == "teams")
+        return HomeWalk::Of(std::make_unique<CardWalk>(engine, output, CardWalk::Options{dir}, TeamsWalk::Script()));
+    if (name == "versus")
+        return HomeWalk::Of(
+            std::make_unique<CardWalk>(engine, output, CardWalk::Options{dir}, VersusWalk::MakeScript()));
+    if (name == "menus") return HomeWalk::Of(std::make_unique<MenusWalk>(engine, output, MenusWalk::Options{dir}));
+    if (name == "chara") return HomeWalk::Of(std::make_unique<ScriptedWalk>(CharaWalk::Make(engine, output, dir)));
+    if (name == "quest-select")
+        return HomeWalk::Of(std::make_unique<QuestSelectWalk>(engine, output, QuestSelectWalk::Options{dir}));
+    if (name == "story") return HomeWalk::Of(std::make_unique<StoryWalk>(engine, output, StoryWalk::Options{dir}));
+    if (name == "quest") return HomeWalk::Of(std::make_unique<QuestWalk>(engine, output, QuestWalk::Options{dir}));
+    if (name == "rewards") return HomeWalk::Of(RewardsWalk::Make(engine, output, dir));
+    return std::nullopt;
+}
+
+}  // namespace HomeWalks
