@@ -29,17 +29,22 @@ void CardSelectModalController::ViewActionInstantiate() {
 }
 
 void CardSelectModalController::CreateCardList() {
+    CardSortFilterLogic::CardList cards;
+    for (const auto& [id, card] : UserDataPack::instance().card()) cards.push_back(card);
+    SetUpList(CardDataView::kPrefabPath, std::move(cards));
+}
+
+void CardSelectModalController::SetUpList(const char* cellPrefab, CardSortFilterLogic::CardList cards) {
     Handle<CardSelectModalController> self(this);
     if (DataViewListComponent* list = listComponent.Get()) {
-        list->InitSetting(CardDataView::kPrefabPath, [self](BaseDataView* view, const std::any& data) {
+        list->InitSetting(cellPrefab, [self](BaseDataView* view, const std::any& data) {
             CardSelectModalController* c = self.Get();
             auto* icon = dynamic_cast<CardDataView*>(view);
             const auto* record = std::any_cast<std::shared_ptr<UserCardData>>(&data);
             if (c != nullptr && icon != nullptr && record != nullptr) c->OnShowCardDataView(icon, *record);
         });
     }
-    cardList.clear();
-    for (const auto& [id, card] : UserDataPack::instance().card()) cardList.push_back(card);
+    cardList = std::move(cards);
     sortFilterLogic = std::make_shared<CardSortFilterLogic>(savePlace);
     ShowLabels();
     if (Text* t = txtAlert.Get()) t->SetText(kEmptyNotice);

@@ -82,6 +82,9 @@ public:
 protected:
     // The place the state is stored under (and rebuilt from on CANCEL).
     CardSortFilterLogic::SAVE_PLACE savePlace = CardSortFilterLogic::SAVE_PLACE::DEFAULT;
+    // The grid of `cards` in cells of the template, the stored state of
+    // savePlace (run and stored at once) and the two sort buttons.
+    void SetUpList(const char* cellPrefab, CardSortFilterLogic::CardList cards);
     // The grid shows viewCardList; the notice shows exactly when it is empty.
     void ShowList();
     void ShowLabels();

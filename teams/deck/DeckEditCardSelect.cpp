@@ -130,36 +130,15 @@ void DeckEditCardDataView::RegisterTemplate(TemplateRegistry& templates) {
 
 void DeckEditCardSelectModalController::CreateCardList() {
     auto option = GetOption<DeckEditCardSelectDisplayOption>();
-    Handle<DeckEditCardSelectModalController> self(this);
-    if (DataViewListComponent* list = listComponent.Get()) {
-        list->InitSetting(DeckEditCardDataView::kPrefabPath, [self](BaseDataView* view, const std::any& data) {
-            DeckEditCardSelectModalController* c = self.Get();
-            auto* icon = dynamic_cast<CardDataView*>(view);
-            const auto* record = std::any_cast<std::shared_ptr<UserCardData>>(&data);
-            if (c != nullptr && icon != nullptr && record != nullptr) c->OnShowCardDataView(icon, *record);
-        });
-    }
-    cardList.clear();
     eventId = option ? option->eventId : 0;
     isEventEffect = option && option->enableEventEffectBadge;
     isEditMainCard = option && option->charaId >= 1;
+    CardSortFilterLogic::CardList cards;
     for (const auto& [id, card] : UserDataPack::instance().card())
-        if (card && (!isEditMainCard || card->chara_id() == option->charaId)) cardList.push_back(card);
+        if (card && (!isEditMainCard || card->chara_id() == option->charaId)) cards.push_back(card);
     // The team editor keeps a sort and filter of its own.
     savePlace = CardSortFilterLogic::SAVE_PLACE::DECK_EDIT;
-    sortFilterLogic = std::make_shared<CardSortFilterLogic>(savePlace);
-    ShowLabels();
-    if (Text* t = txtAlert.Get()) t->SetText(kEmptyNotice);
-    if (ButtonComponent* b = btnSortAndFilter.Get())
-        b->BtnInit([self] {
-            if (auto* c = self.Get()) c->OnClickSort();
-        });
-    if (ButtonComponent* b = btnOrder.Get())
-        b->BtnInit([self] {
-            if (auto* c = self.Get()) c->OnClickSortOrder();
-        });
-    viewCardList = sortFilterLogic->SortFilterExec(cardList, true);
-    ShowList();
+    SetUpList(DeckEditCardDataView::kPrefabPath, std::move(cards));
 }
 
 void DeckEditCardSelectModalController::OnShowCardDataView(CardDataView* icon,

@@ -28,21 +28,7 @@ class CharaFlowTest : public wired_test::RewardsScreenTest {
 protected:
     void SetUp() override {
         RewardsScreenTest::SetUp();
-        // The login fetches only the first tables; the rest come with the
-        // download step, which this client skips: fetch them as it would.
-        bool fetched = false;
-        FileManager::instance().UpdateTables([&fetched](std::optional<AppError>) { fetched = true; },
-                                             DEFINE_APP::ACCESS::LOADER_TYPE::None, std::nullopt);
-        ASSERT_TRUE(RunUntil([&] { return fetched; }));
-        MasterDataPack::Reset();
-        // And the player's tables, as the title screen's user request brings them.
-        bool answered = false;
-        auto user = ApiAccess::Create(
-            "util/user", AppValue::NewMap(),
-            [&answered](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { answered = true; });
-        user->SetUserTableData("user_chara,user_card,user_item,user_deck,user_growboard_sheet");
-        AppMgrs::access()->AccessSet(user, DEFINE_APP::ACCESS::LOADER_TYPE::None, false);
-        ASSERT_TRUE(RunUntil([&] { return answered && !AppMgrs::access()->isAccessProcess(); }));
+        FetchGameData("user_chara,user_card,user_item,user_deck,user_growboard_sheet");
     }
     template <class P>
     P* Panel(DEFINE_APP::PANEL_ID id) {

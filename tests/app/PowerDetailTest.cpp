@@ -6,10 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "cards/CardDataView.h"
-#include "data/master/MasterDataPack.h"
-#include "net/access/AccessMonoManager.h"
-#include "net/access/ServerAccess.h"
-#include "net/file/FileManager.h"
 #include "data/tree/AppData.h"
 #include "data/tree/AppJson.h"
 #include "model/user/SupportUserParamData.h"
@@ -23,20 +19,7 @@ class PowerDetailTest : public wired_test::RewardsScreenTest {
 protected:
     void SetUp() override {
         RewardsScreenTest::SetUp();
-        // The tables past the first ones and the player's own, as the
-        // download step and the title screen bring them.
-        bool fetched = false;
-        FileManager::instance().UpdateTables([&fetched](std::optional<AppError>) { fetched = true; },
-                                             DEFINE_APP::ACCESS::LOADER_TYPE::None, std::nullopt);
-        ASSERT_TRUE(RunUntil([&] { return fetched; }));
-        MasterDataPack::Reset();
-        bool answered = false;
-        auto user = ApiAccess::Create(
-            "util/user", AppValue::NewMap(),
-            [&answered](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { answered = true; });
-        user->SetUserTableData("user_chara,user_card");
-        AppMgrs::access()->AccessSet(user, DEFINE_APP::ACCESS::LOADER_TYPE::None, false);
-        ASSERT_TRUE(RunUntil([&] { return answered && !AppMgrs::access()->isAccessProcess(); }));
+        FetchGameData("user_chara,user_card");
         // Two of the player's own cards stand in for the other player's.
         for (const auto& [id, card] : UserDataPack::instance().card()) {
             cards.push_back(card);

@@ -7,10 +7,14 @@
 #include <string>
 
 #include "BuildPaths.h"
+#include "data/master/MasterDataPack.h"
 #include "engine/input/Input.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Text.h"
+#include "net/access/AccessMonoManager.h"
+#include "net/access/ServerAccess.h"
+#include "net/file/FileManager.h"
 #include "tests/app/WiredClientFixture.h"
 #include "ui/basic/ButtonComponent.h"
 
@@ -50,6 +54,23 @@ protected:
         const std::string dir = std::string(APP_BINARY_DIR) + "/screenshots";
         std::filesystem::create_directories(dir);
         ImageCodec::WritePngFile(screen, dir + "/" + name);
+    }
+    // The login fetches only the first tables; the rest come with the
+    // download step, which this client skips: fetch them as it would, and
+    // the player's tables as the title screen's user request brings them.
+    void FetchGameData(const std::string& userTables) {
+        bool fetched = false;
+        FileManager::instance().UpdateTables([&fetched](std::optional<AppError>) { fetched = true; },
+                                             DEFINE_APP::ACCESS::LOADER_TYPE::None, std::nullopt);
+        ASSERT_TRUE(RunUntil([&] { return fetched; }));
+        MasterDataPack::Reset();
+        bool answered = false;
+        auto user = ApiAccess::Create(
+            "util/user", AppValue::NewMap(),
+            [&answered](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { answered = true; });
+        user->SetUserTableData(userTables);
+        AppMgrs::access()->AccessSet(user, DEFINE_APP::ACCESS::LOADER_TYPE::None, false);
+        ASSERT_TRUE(RunUntil([&] { return answered && !AppMgrs::access()->isAccessProcess(); }));
     }
     static bool Shown(const Handle<SceneObject>& o) { return o.Get() && o.Get()->activeInHierarchy(); }
     static bool Shown(const Handle<ButtonComponent>& b) { return b.Get() && b.Get()->object()->activeInHierarchy(); }

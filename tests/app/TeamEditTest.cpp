@@ -253,4 +253,31 @@ TEST_F(TeamEditTest, BuildsSavesAndLendsOverLoopback) {
     ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == nullptr && Idle(); }));
 }
 
+TEST_F(TeamEditTest, ARefusedDisbandShowsTheServersMessageThenThePanelsErrorState) {
+    DeckEditPanelController* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(On(editor->btnDissolution));  // team 1 has set slots
+    StandinFault refuse;
+    refuse.status = 500;
+    refuse.code = "1201";
+    refuse.message = "このチームは解散できません。";
+    server_->faults().Set("deck/edit/reset", refuse);
+    Touch(editor->btnDissolution.Get());
+    auto* ask = Top<ModalController>();
+    ASSERT_NE(ask, nullptr);
+    ask->BtnCompTable.at(BTN_TYPE::DONE).front()->Tap();
+    ModalController* dialog = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        dialog = AppMgrs::modal()->topModal();
+        return dialog && dialog->txtMessage.Get() &&
+               dialog->txtMessage->text().find(*refuse.message) != std::string::npos;
+    }));
+    EXPECT_NE(editor->baseStatus, BASE_STATUS::ERROR);  // not before the dialog is closed
+    Picture("team-disband-refused.png");
+    dialog->BtnCompTable.at(BTN_TYPE::CANCEL).front()->Tap();
+    EXPECT_TRUE(RunUntil([&] { return editor->baseStatus == BASE_STATUS::ERROR; }));
+    EXPECT_EQ(Deck(1)->slotInfoDic().at(1)->charaId() > 0, true);  // nothing was disbanded
+    server_->faults().Clear("deck/edit/reset");
+}
+
 }  // namespace
