@@ -12,14 +12,20 @@
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/SceneMonoManager.h"
+#include "frame/modal/ModalController.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "frame/modal/ModalWidgets.h"
 #include "frame/nav/PageMonoManager.h"
 #include "frame/options/QuestOptions.h"
 #include "net/access/AccessMonoManager.h"
+#include "quest/battle/QuestBattlePanel.h"
+#include "quest/battle/QuestBattleResult.h"
 #include "quest/run/QuestContext.h"
 #include "quest/run/QuestMainPanel.h"
 #include "quest/run/QuestWaveController.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "quest/run/QuestRunOptions.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/basic/SwitchingControls.h"
 
@@ -31,6 +37,12 @@ QuestMainPanelController* Board() {
     PageMonoManager* page = AppMgrs::page();
     if (page == nullptr || page->currentPanelId() != DEFINE_APP::PANEL_ID::QUEST_MAIN) return nullptr;
     return dynamic_cast<QuestMainPanelController*>(page->currentPanelCtrl());
+}
+
+QuestBattlePanelController* Battle() {
+    PageMonoManager* page = AppMgrs::page();
+    if (page == nullptr || page->currentPanelId() != DEFINE_APP::PANEL_ID::QUEST_BATTLE) return nullptr;
+    return dynamic_cast<QuestBattlePanelController*>(page->currentPanelCtrl());
 }
 
 bool Settled() {
@@ -124,6 +136,17 @@ void QuestWalk::Step() {
                 true);
         return;
     }
+    if (battleStep_ == 0 && Battle() != nullptr) {
+        // An enemy mass on the board opened the battle itself.
+        battleStep_ = 1;
+        battleFrames_ = 0;
+        since_ = now;
+        std::printf("walk: the party met a battle on the board\n");
+        std::fflush(stdout);
+    }
+    if (battleStep_ > 0 && battleStep_ < 3) {
+        if (StepBattle(frame, now)) return;
+    }
     QuestMainPanelController* board = Board();
     const QuestContext* run = board != nullptr ? board->questContext.get() : nullptr;
     if (liftShotFrame_ >= 0 && frame >= liftShotFrame_ && !shotPending_) {
@@ -178,7 +201,77 @@ void QuestWalk::Step() {
             fingerUpFrame_ = frame + 2;
         return;
     }
-    if (run->questState() != QUEST_STATE::SELECT_WAIT || run->nowZoneIndex > 0) Finish(true, "");
+    if (run->questState() != QUEST_STATE::SELECT_WAIT || run->nowZoneIndex > 0) {
+        if (battleStep_ == 3) {
+            Finish(true, "");
+            return;
+        }
+        // The battle step: the party meets the sample's first enemy as an
+        // enemy mass would send it, and the board waits for the outcome.
+        battleStep_ = 1;
+        battleFrames_ = 0;
+        since_ = now;
+        std::printf("walk: a battle against enemy 1\n");
+        std::fflush(stdout);
+        QuestContext* live = board->questContext.get();
+        live->SetQuestStateDirect(QUEST_STATE::ENEMY_ENCOUNT);
+        if (SceneMonoManager* scene = AppMgrs::scene())
+            scene->Next(std::make_shared<QuestBattlePanelDisplayOption>(live, std::vector<int32_t>{1}, false));
+    }
+}
+
+bool QuestWalk::StepBattle(int64_t frame, double now) {
+    QuestBattlePanelController* battle = Battle();
+    if (now - since_ > options_.stallSeconds) {
+        Finish(false, "the battle stayed at step " + std::to_string(battleStep_) + " for " +
+                          std::to_string(static_cast<int>(options_.stallSeconds)) + " s");
+        return true;
+    }
+    if (shotPending_ || fingerUpFrame_ >= 0) return true;
+    if (battle == nullptr) {
+        if (battleStep_ == 2 && Board() != nullptr && Settled()) {
+            battleStep_ = 3;
+            lastKey_.clear();
+            std::printf("walk: back on the board after the battle\n");
+            std::fflush(stdout);
+            Shot("after-battle");
+            return false;
+        }
+        return true;
+    }
+    ++battleFrames_;
+    if (battleStep_ == 2) {
+        // The treasure the battle granted: its modal is closed by a touch.
+        ModalController* top = AppMgrs::modal() != nullptr ? AppMgrs::modal()->topModal() : nullptr;
+        if (top != nullptr && top->baseStatus == BASE_STATUS::DID_APPEAR && !top->isDoingAnimation() &&
+            top->BtnCompTable.count(BTN_TYPE::CANCEL) != 0 && !top->BtnCompTable.at(BTN_TYPE::CANCEL).empty()) {
+            if (++modalFrames_ == 30) Shot("battle-treasure");
+            if (modalFrames_ == 40 && top->BtnCompTable.at(BTN_TYPE::CANCEL).front().Get() != nullptr &&
+                StartupWalk::FingerDownOn(top->BtnCompTable.at(BTN_TYPE::CANCEL).front().Get()->object(), fingerX_,
+                                          fingerY_))
+                fingerUpFrame_ = frame + 2;
+            if (modalFrames_ == 120) {
+                std::printf("walk: the treasure modal's close button missed the touch; closed through its action\n");
+                std::fflush(stdout);
+                if (ModalButton* close = top->BtnCompTable.at(BTN_TYPE::CANCEL).front().Get()) close->Tap();
+            }
+            return true;
+        }
+        modalFrames_ = 0;
+    }
+    if (battleFrames_ == 90) Shot("battle-start");
+    if (battleFrames_ == 300) Shot("battle-fight");
+    QuestBattleResult* overlay = battle->battleResult.Get();
+    ButtonComponent* screen = overlay != nullptr ? overlay->btnScreen.Get() : nullptr;
+    if (battleStep_ == 1 && screen != nullptr && screen->GetEnabled()) {
+        std::printf("walk: battle won, the trust overlay is tapped\n");
+        std::fflush(stdout);
+        Shot("battle-trust");
+        battleStep_ = 2;
+        since_ = now;
+        if (StartupWalk::FingerDownOn(screen->object(), fingerX_, fingerY_)) fingerUpFrame_ = frame + 2;
+    }
+    return true;
 }
 
 void QuestWalk::OnScreenDrawn(const PixelBuffer& frame) {

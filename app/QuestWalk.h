@@ -3,9 +3,11 @@
 // run of the sample quest, the player chooses a mass of the front row by an
 // injected touch through the board's camera (a picture while it is lifted),
 // then the auto-play switch is turned on by a touch, and the party steps
-// through the first zone's waves by itself until
-// the run meets its first battle (the battle screen is not part of the walk)
-// or leaves the first zone. One picture per board state when asked.
+// through the first zone's waves by itself until it leaves the first zone.
+// Then the party meets an enemy as an enemy mass would open it: the battle
+// plays, the trust overlay is tapped away by an injected touch and the run
+// is back on the board. One picture per board state and per battle moment
+// when asked.
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +42,8 @@ private:
     // A touch on a front-row mass the party may step on (not a battle):
     // false when none is in reach.
     bool TapMass(QuestMainPanelController& board);
+    // The battle step; false once it has ended (back on the board).
+    bool StepBattle(int64_t frame, double now);
 
     Engine& engine_;
     FrameOutput& output_;
@@ -49,6 +53,10 @@ private:
     bool autoTapped_ = false;
     bool massTapped_ = false;
     int64_t liftShotFrame_ = -1;
+    // 0 not yet, 1 opened, 2 the overlay tapped, 3 back on the board.
+    int battleStep_ = 0;
+    int64_t battleFrames_ = 0;
+    int64_t modalFrames_ = 0;
     std::string lastKey_;
     double since_ = 0;
     int64_t settledFrames_ = 0;

@@ -442,6 +442,8 @@ TEST(ClientExecutable, WalksTheQuestBoardThroughItsFirstZone) {
     EXPECT_NE(run.output.find("walk: went over the quest board"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("walk: board select zone 2 wave 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("walk: tap mass"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("walk: battle won, the trust overlay is tapped"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("walk: back on the board after the battle"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("did not take the touch"), std::string::npos) << run.output;
     std::filesystem::remove_all(dir);
 }
