@@ -35,17 +35,9 @@ protected:
         RewardsScreenTest::SetUp();
         // The quest tables and the player's party, as the preparation page
         // would have loaded them.
-        bool fetched = false;
-        auto tables =
-            ResourceDownLoad::Create([&](const std::shared_ptr<ResourceDownLoad>&) { fetched = true; }, false);
-        for (const char* t :
-             {"m_quest", "m_quest_area", "m_quest_spot", "m_quest_map", "m_quest_zone", "m_quest_treasure",
-              "m_quest_enemy", "m_event", "m_event_quest", "m_chara", "m_card", "m_card_series", "m_chara_voice"})
-            tables->AddMaster(t);
-        AppMgrs::access()->AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(tables),
-                                           DEFINE_APP::ACCESS::LOADER_TYPE::None, false, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return fetched; }));
-        MasterDataPack::Reset();
+        ASSERT_TRUE(FetchMasters({"m_quest", "m_quest_area", "m_quest_spot", "m_quest_map", "m_quest_zone",
+                                  "m_quest_treasure", "m_quest_enemy", "m_event", "m_event_quest", "m_chara", "m_card",
+                                  "m_card_series", "m_chara_voice"}));
         bool answered = false;
         auto call =
             ApiAccess::Create("quest/list", AppValue(),
