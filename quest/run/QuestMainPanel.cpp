@@ -500,7 +500,9 @@ void QuestMainPanelController::FadeCurtain(float to, float seconds, std::functio
             col.a = a;
             c->SetColor(col);
         }
-    })->OnComplete([then] {
+    })->OnComplete([handle, to, then] {
+        // An open curtain would still take every touch of the board.
+        if (Image* c = handle.Get(); c != nullptr && to <= 0.0f) c->object()->SetActive(false);
         if (then) then();
     });
 }

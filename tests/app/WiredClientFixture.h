@@ -40,6 +40,7 @@
 #include "data/master/MasterDataPack.h"
 #include "net/download/ResourceDownLoad.h"
 #include "net/download/ResourceDownLoad.h"
+#include "data/master/MasterDataPack.h"
 #include "model/user/UserDataPack.h"
 #include <atomic>
 #include "net/access/AccessMonoManager.h"
@@ -167,6 +168,20 @@ protected:
         auto set = ResourceDownLoad::Create([&](const std::shared_ptr<ResourceDownLoad>&) { fetched = true; }, false);
         for (const char* t : tables) set->AddMaster(t);
         AppMgrs::access()->AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(set),
+                                           DEFINE_APP::ACCESS::LOADER_TYPE::None, false, nullptr);
+        if (!RunUntil([&] { return fetched; })) return false;
+        MasterDataPack::Reset();
+        return true;
+    }
+
+    // Master tables beyond the first-need set, fetched through a download
+    // set as the preparation page does, then read afresh.
+    bool FetchMasters(std::initializer_list<const char*> names) {
+        bool fetched = false;
+        auto tables =
+            ResourceDownLoad::Create([&](const std::shared_ptr<ResourceDownLoad>&) { fetched = true; }, false);
+        for (const char* t : names) tables->AddMaster(t);
+        AppMgrs::access()->AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(tables),
                                            DEFINE_APP::ACCESS::LOADER_TYPE::None, false, nullptr);
         if (!RunUntil([&] { return fetched; })) return false;
         MasterDataPack::Reset();
