@@ -43,7 +43,7 @@ protected:
     // before the home screen: fetched here through a download set too.
     void SetUp() override {
         RewardsScreenTest::SetUp();
-        ASSERT_TRUE(FetchMasterTables(
+        ASSERT_TRUE(FetchMasters(
             {"m_exchange", "m_exchange_shop", "m_item_group", "m_item_group_info", "m_item_consume", "m_card"}));
     }
     // A modal title without its first-letter decoration.

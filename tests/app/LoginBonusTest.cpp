@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         RewardsScreenTest::SetUp();
         ASSERT_TRUE(
-            FetchMasterTables({"m_login_bonus", "m_login_bonus_item", "m_item_group", "m_chara", "m_chara_voice"}));
+            FetchMasters({"m_login_bonus", "m_login_bonus_item", "m_item_group", "m_chara", "m_chara_voice"}));
     }
     // The panel of `id` once it has appeared.
     LoginBonusPanelController* Panel(DEFINE_APP::PANEL_ID id) {

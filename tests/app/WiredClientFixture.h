@@ -161,20 +161,6 @@ protected:
         for (int i = 0; i < n; ++i) runtime_->engine().Step(1.0 / 60);
     }
     // Master tables beyond the first-need set, fetched through a download
-    // set as the preparation page does; the pack is reset so that the next
-    // read finds them.
-    bool FetchMasterTables(std::initializer_list<const char*> tables) {
-        bool fetched = false;
-        auto set = ResourceDownLoad::Create([&](const std::shared_ptr<ResourceDownLoad>&) { fetched = true; }, false);
-        for (const char* t : tables) set->AddMaster(t);
-        AppMgrs::access()->AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(set),
-                                           DEFINE_APP::ACCESS::LOADER_TYPE::None, false, nullptr);
-        if (!RunUntil([&] { return fetched; })) return false;
-        MasterDataPack::Reset();
-        return true;
-    }
-
-    // Master tables beyond the first-need set, fetched through a download
     // set as the preparation page does, then read afresh.
     bool FetchMasters(std::initializer_list<const char*> names) {
         bool fetched = false;
