@@ -20,8 +20,7 @@ protected:
     // download set, as the preparation page does before it starts the check.
     void SetUp() override {
         RewardsScreenTest::SetUp();
-        ASSERT_TRUE(
-            FetchMasters({"m_login_bonus", "m_login_bonus_item", "m_item_group", "m_chara", "m_chara_voice"}));
+        ASSERT_TRUE(FetchMasters({"m_login_bonus", "m_login_bonus_item", "m_item_group", "m_chara", "m_chara_voice"}));
     }
     // The panel of `id` once it has appeared.
     LoginBonusPanelController* Panel(DEFINE_APP::PANEL_ID id) {
