@@ -1,7 +1,9 @@
 #include "frame/options/QuestOptions.h"
 
 #include "data/tree/ScalarText.h"
+#include "frame/core/AppMgrs.h"
 #include "frame/core/FrameServices.h"
+#include "frame/core/ITutorial.h"
 #include "frame/options/OptionTree.h"
 
 QuestAreaSelectPanelDisplayOption::QuestAreaSelectPanelDisplayOption(const AppDataPtr& param)
@@ -22,7 +24,10 @@ void QuestAreaSelectPanelDisplayOption::SettleArea() {
 }
 
 QuestDeckSelectPanelDisplayOption::QuestDeckSelectPanelDisplayOption(const AppDataPtr& param)
-    : PanelDisplayOption(param), questId(OptionTree::Int(param, "quest_id", -1)) {}
+    : PanelDisplayOption(param), questId(OptionTree::Int(param, "quest_id", -1)) {
+    if (questId != -1 && AppMgrs::tutorial().isTutorial())
+        supportUserParamData = AppMgrs::tutorial().supportUserParamData();
+}
 
 QuestMainPanelDisplayOption::QuestMainPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {
     if (OptionTree::Has(param, "quest_data")) {

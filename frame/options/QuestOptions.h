@@ -11,6 +11,7 @@
 #include "frame/nav/DisplayOption.h"
 
 class QuestContext;
+class SupportUserParamData;
 
 class QuestAreaSelectPanelDisplayOption : public PanelDisplayOption {
 public:
@@ -30,14 +31,38 @@ private:
     void SettleArea();
 };
 
+class QuestSupportSelectPanelDisplayOption : public PanelDisplayOption {
+public:
+    QuestSupportSelectPanelDisplayOption() = default;
+    // From a parameter tree the three values stay 0.
+    explicit QuestSupportSelectPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
+    QuestSupportSelectPanelDisplayOption(int32_t questId, int32_t extraSpotFreeCount, int32_t eventId)
+        : questId(questId), extraSpotFreeCount(extraSpotFreeCount), eventId(eventId) {}
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::QUEST_SUPPORT_SELECT; }
+
+    int32_t questId = 0;
+    int32_t extraSpotFreeCount = 0;  // free plays left today on a special spot
+    int32_t eventId = 0;             // -1: the spot belongs to no open event
+};
+
 class QuestDeckSelectPanelDisplayOption : public PanelDisplayOption {
 public:
     QuestDeckSelectPanelDisplayOption() = default;
-    // "quest_id" (-1 when absent).
+    // "quest_id" (-1 when absent); during the tutorial, with a quest, the
+    // supporter the tutorial stored.
     explicit QuestDeckSelectPanelDisplayOption(const AppDataPtr& param);
+    QuestDeckSelectPanelDisplayOption(int32_t questId, std::shared_ptr<SupportUserParamData> support,
+                                      int32_t extraSpotFreeCount, int32_t eventId)
+        : questId(questId),
+          supportUserParamData(std::move(support)),
+          extraSpotFreeCount(extraSpotFreeCount),
+          eventId(eventId) {}
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::QUEST_DECK_SELECT; }
 
     int32_t questId = -1;
+    std::shared_ptr<SupportUserParamData> supportUserParamData;  // none: no supporter
+    int32_t extraSpotFreeCount = 0;
+    int32_t eventId = 0;
 };
 
 class QuestMainPanelDisplayOption : public PanelDisplayOption {
@@ -65,14 +90,22 @@ public:
 class QuestResultPanelDisplayOption : public PanelDisplayOption {
 public:
     QuestResultPanelDisplayOption() = default;
+    // From a parameter tree nothing is set.
     explicit QuestResultPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {}
     // The run that was won and the answer of its quest report.
-    QuestResultPanelDisplayOption(std::shared_ptr<QuestContext> context, AppDataPtr result)
-        : questContext(std::move(context)), resultData(std::move(result)) {}
+    QuestResultPanelDisplayOption(std::shared_ptr<QuestContext> context, AppDataPtr response)
+        : QuestResultPanelDisplayOption(std::move(context), std::move(response), false) {}
+    // The finished run with its reply; a skip brings a fresh run model of
+    // the quest (the quest layer makes it).
+    QuestResultPanelDisplayOption(std::shared_ptr<QuestContext> context, AppDataPtr response, bool isSkip)
+        : questContext(std::move(context)), resultResponse(std::move(response)), isSkip(isSkip) {}
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::QUEST_RESULT; }
+    bool isHighFrameRate() const override { return true; }
+    bool isAutoSubTutorial() const override { return false; }
 
     std::shared_ptr<QuestContext> questContext;
-    AppDataPtr resultData;
+    AppDataPtr resultResponse;  // the whole reply
+    bool isSkip = false;
 };
 
 class QuestPageDisplayOption : public PageDisplayOption {

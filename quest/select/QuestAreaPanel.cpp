@@ -23,6 +23,7 @@
 #include "frame/options/QuestOptions.h"
 #include "model/master/MasterTables.h"
 #include "model/master/event/MstEventData.h"
+#include "model/master/front/MstFrontData.h"
 #include "net/access/AccessMonoManager.h"
 #include "net/access/ServerAccess.h"
 #include "net/image/GameImageView.h"
@@ -30,6 +31,7 @@
 #include "quest/select/QuestSelectKit.h"
 #include "quest/select/QuestSelectViews.h"
 #include "shell/ShellServices.h"
+#include "shell/banner/BannerDataListView.h"
 #include "ui/basic/ButtonComponent.h"
 
 using namespace CardViewKit;
@@ -90,13 +92,21 @@ void QuestAreaPanelController::OnQuestListReply(const AppDataPtr& action) {
 // ---- lifecycle ----
 
 void QuestAreaPanelController::ViewActionPrep() {
+    auto banners = [](QuestAreaPanelController* p) {
+        if (BannerDataListView* list = p->bannerDataListView.Get())
+            list->Init(MstBannerData::DISPLAY_PLACE_ID::QUEST_AREA, {});
+    };
     if (InTutorial()) {
+        banners(this);
         PanelController::ViewActionPrep();
         return;
     }
     Handle<QuestAreaPanelController> self(this);
-    AccessQuestList([self] {
-        if (QuestAreaPanelController* p = self.Get()) p->PanelController::ViewActionPrep();
+    AccessQuestList([self, banners] {
+        QuestAreaPanelController* p = self.Get();
+        if (p == nullptr) return;
+        banners(p);
+        p->PanelController::ViewActionPrep();
     });
 }
 
@@ -122,16 +132,10 @@ void QuestAreaPanelController::ViewActionInstantiate() {
         if (QuestStageDetailDataView* d = p->stageDetail.Get())
             d->Init(
                 [me] {
-                    QuestAreaPanelController* c = me.Get();
-                    if (c == nullptr || c->isNewClear) return;
-                    if (c->OnQuestStart) c->OnQuestStart(c->selectQuestId, c->consumeStamina);
-                    else AppDebug::Log("quest start is not built yet: quest " + std::to_string(c->selectQuestId));
+                    if (QuestAreaPanelController* c = me.Get()) c->OnQuestStart();
                 },
                 [me] {
-                    QuestAreaPanelController* c = me.Get();
-                    if (c == nullptr || c->isNewClear) return;
-                    if (c->OnQuestSkip) c->OnQuestSkip(c->selectQuestId, c->consumeStamina);
-                    else AppDebug::Log("quest skip is not built yet: quest " + std::to_string(c->selectQuestId));
+                    if (QuestAreaPanelController* c = me.Get()) c->OnQuestSkip();
                 });
         SetActive(p->objQuestSelect, false);
         p->UpdateSwitchBadge();
@@ -641,6 +645,13 @@ SceneObject* BuildAreaPanel(SceneObject* parent) {
     ctrl->objAreaBanner = banner;
     Panel("Back", banner, 0, 0, 300, 60, Color{0.05f, 0.08f, 0.15f, 0.8f});
     ctrl->txtAreaName = Label("TxtAreaName", banner, 0, 0, 300, 50, "", 28, Color::white());
+    // The area's banners hang under its name and hide with it.
+    SceneObject* bannerList = Box("BannerDataListView", banner, 0, -110, 300, 100);
+    auto* bannerView = bannerList->AddComponent<BannerDataListView>();
+    bannerView->parentBanner = Box("Banners", bannerList, 0, 0, 300, 100);
+    bannerView->rcMaskViewPort = bannerView->parentBanner.Get()->rect();
+    bannerView->pageInterval = 5;
+    ctrl->bannerDataListView = bannerView;
     ctrl->btnSwitch = FlatButton("BtnSwitch", root, 470, 220, 200, 70, "エリア切替", Color{0.55f, 0.3f, 0.75f, 1}, 24);
     ctrl->objSwitchCampaign = Badge("ObjSwitchCampaign", ctrl->btnSwitch.Get()->object(), 0, 50, 140, 28,
                                     "キャンペーン中", Color{0.95f, 0.3f, 0.35f, 1}, 14);

@@ -17,6 +17,7 @@
 #include "frame/nav/PanelController.h"
 #include "quest/select/QuestSelectRules.h"
 
+class BannerDataListView;
 class ButtonComponent;
 class GameImageView;
 class Image;
@@ -59,6 +60,7 @@ public:
     Handle<Text> txtChapterLeft;
     Handle<SceneObject> objAreaBanner;
     Handle<Text> txtAreaName;
+    Handle<BannerDataListView> bannerDataListView;
 
     // ---- state ----
     Vector2 margin{};
@@ -82,10 +84,14 @@ public:
     std::deque<Handle<QuestSelectDataView>> questEffectList;
     std::vector<std::string> questSpotNameList;
 
-    // Start and skip of the highlighted quest; the quest start issue fills
-    // them. Until then they log.
-    std::function<void(int32_t questId, int32_t consumeStamina)> OnQuestStart;
-    std::function<void(int32_t questId, int32_t consumeStamina)> OnQuestSkip;
+    // Start and skip of the highlighted quest (QuestStart.cpp): the checks,
+    // then the supporter selection, or the ticket modal and the skip request.
+    void OnQuestStart();
+    void OnQuestSkip();
+    void OnAccessQuestSkipApi();
+    void OnSuccessQuestSkip(const AppDataPtr& answer);
+    // The checks start and skip share; false when one stopped the action.
+    bool PassStartChecks();
 
     int32_t extraSpotFreeCount() const;
     bool isExtraArea() const;
@@ -97,6 +103,9 @@ public:
     void OnQuestSelect(QuestSelectDataView* row);
     void SetHideQuestSelectObj();
     void OnBack() override;
+    // The tutorial's "mask" rows: "quest_map_spot" (every pin),
+    // "quest_list" (every row) and "quest_next" (the pane's start button).
+    void CallTutorialAction(const MstFrontTutorialActionData& action) override;
     // The reply of "quest/list" (public for tests).
     void OnQuestListReply(const AppDataPtr& action);
 

@@ -1,6 +1,8 @@
 #include "quest/select/QuestSelectKit.h"
 
 #include "frame/clock/AppDateTime.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/core/SceneMonoManager.h"
 #include "model/master/MasterTables.h"
 #include "model/master/event/MstEventData.h"
 #include "model/user/UserDataPack.h"
@@ -39,6 +41,22 @@ std::string AttributeName(DEFINE_APP::COMMON::ATTRIBUTE attr) {
     const auto& names = DEFINE_APP::COMMON::ATTRIBUTE_NAME();
     auto it = names.find(attr);
     return it == names.end() ? std::string() : it->second;
+}
+
+void SetModalButton(const std::shared_ptr<ModalDisplayOption>& option, BTN_TYPE type, const std::string& caption,
+                    DEFINE_APP::SE_ID se, std::function<void()> action, bool hide) {
+    auto button = std::make_shared<ModalBtnOption>(
+        caption, se,
+        [action](const std::shared_ptr<ModalDisplayOption>&) {
+            if (action) action();
+        },
+        hide);
+    button->SetModalDisplayOption(option);
+    (*option->action)[type] = button;
+}
+
+void ShowModal(const std::shared_ptr<ModalDisplayOption>& option) {
+    if (SceneMonoManager* scene = AppMgrs::scene()) scene->ShowModal(option);
 }
 
 }  // namespace QuestSelectKit

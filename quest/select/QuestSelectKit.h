@@ -4,11 +4,13 @@
 // player's holdings.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "base/text/DateTime.h"
 #include "data/define/DefineAppGame.h"
 #include "engine/core/Handle.h"
+#include "frame/modal/ModalDisplayOption.h"
 
 class GameImageView;
 
@@ -23,5 +25,11 @@ bool IsExtraEventQuest(int32_t questId);
 // The items of a consume category the player holds, all ids together.
 int32_t HeldOfCategory(DEFINE_APP::ITEM_CONSUME_CATEGORY category);
 std::string AttributeName(DEFINE_APP::COMMON::ATTRIBUTE attr);
+// A button of a modal option: its caption and sound; the action runs after
+// the modal has closed when `hide` is set.
+void SetModalButton(const std::shared_ptr<ModalDisplayOption>& option, BTN_TYPE type, const std::string& caption,
+                    DEFINE_APP::SE_ID se, std::function<void()> action, bool hide);
+// Shows a modal on the scene's stack.
+void ShowModal(const std::shared_ptr<ModalDisplayOption>& option);
 
 }  // namespace QuestSelectKit

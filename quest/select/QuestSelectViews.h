@@ -18,6 +18,7 @@
 #include "ui/list/BaseDataView.h"
 
 class ButtonComponent;
+class MstFrontTutorialActionData;
 class CanvasGroup;
 class GameImageView;
 class Image;
@@ -151,6 +152,8 @@ public:
     int32_t selectQuestId = 0;
 
     void Init(std::function<void()> onStart, std::function<void()> onSkip);
+    // The tutorial lifts a copy of the start button ("quest_next").
+    void CallTutorialAction(const MstFrontTutorialActionData& action);
     void SetDisplay(const MstQuestData& quest, int32_t freeCount, int32_t consumeStamina);
     void OnAppearItemList();
 

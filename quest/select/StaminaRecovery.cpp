@@ -34,23 +34,8 @@ namespace {
 
 constexpr int32_t kCodeRecoveryRefused = 1125;
 
-// A button of the option: its caption and sound; the action runs after the
-// modal has closed when `hide` is set.
-void SetButton(const std::shared_ptr<ModalDisplayOption>& option, BTN_TYPE type, const std::string& caption,
-               DEFINE_APP::SE_ID se, std::function<void()> action, bool hide) {
-    auto button = std::make_shared<ModalBtnOption>(
-        caption, se,
-        [action](const std::shared_ptr<ModalDisplayOption>&) {
-            if (action) action();
-        },
-        hide);
-    button->SetModalDisplayOption(option);
-    (*option->action)[type] = button;
-}
-
-void ShowModal(const std::shared_ptr<ModalDisplayOption>& option) {
-    if (SceneMonoManager* scene = AppMgrs::scene()) scene->ShowModal(option);
-}
+using QuestSelectKit::SetModalButton;
+using QuestSelectKit::ShowModal;
 
 UserParamData& Param() { return UserDataPack::instance().param(); }
 
@@ -61,10 +46,10 @@ UserParamData& Param() { return UserDataPack::instance().param(); }
 std::shared_ptr<ShortageStaminaModalDisplayOption> ShortageStaminaModalDisplayOption::Make() {
     auto o = std::shared_ptr<ShortageStaminaModalDisplayOption>(new ShortageStaminaModalDisplayOption());
     o->Setup(nullptr, nullptr);
-    SetButton(
+    SetModalButton(
         o, BTN_TYPE::DONE, "回復", DEFINE_APP::SE_ID::DONE,
         [] { ShowModal(StaminaRecoverySelectModalDisplayOption::Make()); }, true);
-    SetButton(o, BTN_TYPE::CANCEL, "キャンセル", DEFINE_APP::SE_ID::CANCEL, nullptr, true);
+    SetModalButton(o, BTN_TYPE::CANCEL, "キャンセル", DEFINE_APP::SE_ID::CANCEL, nullptr, true);
     return o;
 }
 
@@ -72,7 +57,7 @@ std::shared_ptr<StaminaRecoverySelectModalDisplayOption> StaminaRecoverySelectMo
     auto o = std::shared_ptr<StaminaRecoverySelectModalDisplayOption>(new StaminaRecoverySelectModalDisplayOption());
     o->Setup(nullptr, nullptr);
     o->action->clear();
-    SetButton(o, BTN_TYPE::CANCEL, "閉じる", DEFINE_APP::SE_ID::CANCEL, nullptr, true);
+    SetModalButton(o, BTN_TYPE::CANCEL, "閉じる", DEFINE_APP::SE_ID::CANCEL, nullptr, true);
     return o;
 }
 
@@ -86,7 +71,7 @@ std::shared_ptr<StaminaRecoveryConfirmationModalDisplayOption> StaminaRecoveryCo
     o->itemDescription = std::move(description);
     o->successCallback = std::move(onSuccess);
     o->action->clear();
-    SetButton(o, BTN_TYPE::CANCEL, "キャンセル", DEFINE_APP::SE_ID::CANCEL, nullptr, true);
+    SetModalButton(o, BTN_TYPE::CANCEL, "キャンセル", DEFINE_APP::SE_ID::CANCEL, nullptr, true);
     return o;
 }
 

@@ -21,78 +21,11 @@
 #include "model/user/UserHoldings.h"
 #include "shell/ShellServices.h"
 #include "tools/standin/FaultBoard.h"
-#include "tests/app/RewardsScreenFixture.h"
+#include "tests/app/QuestMapFixture.h"
 
 namespace {
 
-class QuestSelectTest : public wired_test::RewardsScreenTest {
-protected:
-    QuestAreaPanelController* OpenMap(int32_t questId = -1, bool isNewClear = false) {
-        // The game data's download plans are not built yet: fetch the quest
-        // tables through a download set, as the preparation page would.
-        bool fetched = false;
-        auto tables =
-            ResourceDownLoad::Create([&](const std::shared_ptr<ResourceDownLoad>&) { fetched = true; }, false);
-        for (const char* t : {"m_quest", "m_quest_area", "m_quest_spot", "m_quest_campaign", "m_quest_map",
-                              "m_quest_skip", "m_quest_reward", "m_quest_treasure", "m_quest_special", "m_quest_enemy",
-                              "m_event", "m_event_quest", "m_item_consume", "m_item_group"})
-            tables->AddMaster(t);
-        AppMgrs::access()->AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(tables),
-                                           DEFINE_APP::ACCESS::LOADER_TYPE::None, false, nullptr);
-        EXPECT_TRUE(RunUntil([&] { return fetched; }));
-        MasterDataPack::Reset();
-        // The player's quest records and items, as the preparation page loads them.
-        bool answered = false;
-        auto call =
-            ApiAccess::Create("quest/list", AppValue(),
-                              [&](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { answered = true; });
-        call->SetUserTableData("user_quest,user_quest_treasure,user_item");
-        AppMgrs::access()->AccessSet(call, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
-        EXPECT_TRUE(RunUntil([&] { return answered; }));
-        if (onRecords) onRecords();
-        auto page = std::make_shared<QuestPageDisplayOption>();
-        page->_firstPnlDispOpt = std::make_shared<QuestAreaSelectPanelDisplayOption>(questId, -1, isNewClear);
-        AppMgrs::scene()->Next(page, true);
-        QuestAreaPanelController* map = nullptr;
-        EXPECT_TRUE(RunUntil([&] {
-            PageMonoManager* p = AppMgrs::page();
-            map = p ? p->GetCurrentPanelCtrl<QuestAreaPanelController>() : nullptr;
-            return map != nullptr && map->baseStatus == BASE_STATUS::DID_APPEAR &&
-                   !AppMgrs::access()->isAccessProcess();
-        }));
-        Frames(20);
-        return map;
-    }
-    static std::vector<int32_t> PinSpots(QuestAreaPanelController* map) {
-        std::vector<int32_t> ids;
-        for (const auto& h : map->areaQuestSpotList)
-            if (QuestSpot* s = h.Get()) ids.push_back(s->mstQuestSpotData->spot_id);
-        return ids;
-    }
-    static QuestSpot* Pin(QuestAreaPanelController* map, int32_t spotId) {
-        for (const auto& h : map->areaQuestSpotList)
-            if (QuestSpot* s = h.Get(); s && s->mstQuestSpotData->spot_id == spotId) return s;
-        return nullptr;
-    }
-    static std::vector<int32_t> RowQuests(QuestAreaPanelController* map) {
-        std::vector<int32_t> ids;
-        for (const auto& h : map->questSelectDataViewList)
-            if (QuestSelectDataView* r = h.Get()) ids.push_back(r->mstQuestData->quest_id);
-        return ids;
-    }
-    void Slide() { Frames(50); }
-    // Runs once the player's records are in, before the map opens.
-    std::function<void()> onRecords;
-    // The modal's close button, until the modal has left the stack.
-    void Close(ModalController* modal) {
-        ASSERT_NE(modal, nullptr);
-        ASSERT_FALSE(modal->BtnCompTable[BTN_TYPE::CANCEL].empty());
-        Handle<ModalController> pressed(modal);
-        modal->BtnCompTable[BTN_TYPE::CANCEL][0]->Tap();
-        EXPECT_TRUE(RunUntil([&] { return !pressed.IsAlive() || AppMgrs::modal()->topModal() != pressed.Get(); }));
-        Frames(10);
-    }
-};
+class QuestSelectTest : public wired_test::QuestMapTest {};
 
 TEST_F(QuestSelectTest, MapPinsListAndChapters) {
     QuestAreaPanelController* map = OpenMap();

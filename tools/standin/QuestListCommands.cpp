@@ -45,6 +45,13 @@ int64_t ConfigInt(const SampleWorld& world, const char* key, int64_t fallback) {
     return fallback;
 }
 
+void SetStamina(AppValue& param, int64_t stamina, const std::string& now) {
+    param.map()->set("stamina", AppValue(stamina));
+    param.map()->set("stamina_updated_at", AppValue(now));
+}
+
+}  // namespace
+
 // The stamina the player has now: the stored value grows by one every cure
 // interval since it was stored, up to the maximum (a stored value above the
 // maximum stays).
@@ -59,13 +66,6 @@ int64_t CurrentStamina(const AppValue& param, const std::string& now, int64_t cu
     const int64_t seconds = (*current - *at).Ticks() / TimeSpan::TicksPerSecond;
     return std::min(max, stored + seconds / cureSeconds);
 }
-
-void SetStamina(AppValue& param, int64_t stamina, const std::string& now) {
-    param.map()->set("stamina", AppValue(stamina));
-    param.map()->set("stamina_updated_at", AppValue(now));
-}
-
-}  // namespace
 
 void Install(StandinServer& server) {
     server.SetCommandHandler("quest/list", [&server](StandinCommand& cmd) {

@@ -8,8 +8,15 @@
 // the player has now, past the maximum if need be; a 1125 refusal is made
 // through the fault board.
 
+#include <cstdint>
+#include <string>
+
+class AppValue;
 class StandinServer;
 
 namespace StandinQuestListCommands {
 void Install(StandinServer& server);
+// The stamina a player's parameters hold at `now`: the stored value grows
+// by one every `cureSeconds` since it was stored, up to the maximum.
+int64_t CurrentStamina(const AppValue& param, const std::string& now, int64_t cureSeconds);
 }  // namespace StandinQuestListCommands

@@ -4,6 +4,7 @@
 #include "tools/standin/DeckCommands.h"
 #include "tools/standin/MissionCommands.h"
 #include "tools/standin/QuestListCommands.h"
+#include "tools/standin/QuestStartCommands.h"
 #include "tools/standin/PresentCommands.h"
 #include "tools/standin/StoryCommands.h"
 #include "tools/standin/RoomCommands.h"
@@ -115,6 +116,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinShopCommands::Install(*this, secrets_.storeReceiptTestKey);
     StandinMissionCommands::Install(*this);
     StandinQuestListCommands::Install(*this);
+    StandinQuestStartCommands::Install(*this);
     StandinCardCommands::Install(*this);
     StandinCharaCommands::Install(*this);
     StandinHomeCommands::Install(*this);
