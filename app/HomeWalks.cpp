@@ -4,6 +4,7 @@
 #include "app/CharaWalk.h"
 #include "app/MenusWalk.h"
 #include "app/QuestSelectWalk.h"
+#include "app/QuestStartWalk.h"
 #include "app/QuestWalk.h"
 #include "app/RewardsWalk.h"
 #include "app/ShopWalk.h"
@@ -29,6 +30,8 @@ std::optional<HomeWalk> Make(const std::string& name, Engine& engine, FrameOutpu
         return HomeWalk::Of(std::make_unique<QuestSelectWalk>(engine, output, QuestSelectWalk::Options{dir}));
     if (name == "story") return HomeWalk::Of(std::make_unique<StoryWalk>(engine, output, StoryWalk::Options{dir}));
     if (name == "quest") return HomeWalk::Of(std::make_unique<QuestWalk>(engine, output, QuestWalk::Options{dir}));
+    if (name == "quest-start")
+        return HomeWalk::Of(std::make_unique<QuestStartWalk>(engine, output, QuestStartWalk::Options{dir}));
     if (name == "rewards") return HomeWalk::Of(RewardsWalk::Make(engine, output, dir));
     return std::nullopt;
 }
