@@ -187,8 +187,10 @@ void QuestSupportSelectPanelController::OnSelect(const std::shared_ptr<SupportUs
 void QuestSupportSelectPanelController::OnLongTap(const std::shared_ptr<SupportUserParamData>& support) {
     if (Busy() || !support || ITutorialState::IsTutorialRunning()) return;
     const bool badge = eventId >= 1;
-    QuestSelectKit::ShowModal(CharaPowerDetailModalDisplayOption::Make(
-        CharaPowerDetailModalDisplayOption::TAB_TYPE::TAB_POWER_INFO, support->slotInfo(), badge, badge ? eventId : 0));
+    // The candidate's lent slot: the detail opens at once, on its power.
+    QuestSelectKit::ShowModal(
+        CharaPowerDetailModalDisplayOption::Make(CharaPowerDetailModalDisplayOption::TAB_STATE::TAB_POWER_INFO,
+                                                 support->slotInfo(), badge, badge ? eventId : 0));
 }
 
 // ---- the tutorial variant ----

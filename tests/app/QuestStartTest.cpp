@@ -22,6 +22,7 @@
 #include "quest/select/QuestSupportSelectPanel.h"
 #include "quest/select/QuestTicketConsume.h"
 #include "quest/select/StaminaRecovery.h"
+#include "teams/CharaPowerDetailModalDisplayOption.h"
 #include "teams/deck/DeckViews.h"
 #include "tools/standin/FaultBoard.h"
 #include "tests/app/QuestMapFixture.h"
@@ -101,6 +102,19 @@ TEST_F(QuestStartTest, StartGoesThroughSupporterAndTeamToTheBoard) {
     for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(logins[i], ago.at(names[i])) << names[i];
     EXPECT_NE(Label(support->friendPointMessage).find("フレンドポイントを"), std::string::npos);
     Picture("quest-start-supporter.png");
+
+    // A long press shows the candidate's power detail, without event badges.
+    support->OnLongTap(support->rows[1].Get()->supportUserData);
+    auto* detail = Top<ModalController>();
+    ASSERT_NE(detail, nullptr);
+    auto detailOption = std::dynamic_pointer_cast<CharaPowerDetailModalDisplayOption>(detail->modalDispOpt());
+    ASSERT_TRUE(detailOption) << (detail->modalDispOpt() ? detail->modalDispOpt()->prefabPath() : std::string("none"))
+                              << " " << (detail->txtMessage.Get() ? detail->txtMessage.Get()->text() : "");
+    EXPECT_EQ(detailOption->deckSlotInfo, support->rows[1].Get()->supportUserData->slotInfo());
+    EXPECT_EQ(detailOption->firstView, CharaPowerDetailModalDisplayOption::TAB_STATE::TAB_POWER_INFO);
+    EXPECT_FALSE(detailOption->enableEventEffectBadge);
+    AppMgrs::modal()->HideModalAll([] {});
+    ASSERT_TRUE(RunUntil([] { return AppMgrs::modal()->topModal() == nullptr; }));
 
     // A tap on the first row: the team selection with that supporter.
     const std::shared_ptr<SupportUserParamData> chosen = support->rows[0].Get()->supportUserData;
