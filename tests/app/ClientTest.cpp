@@ -447,3 +447,19 @@ TEST(ClientExecutable, WalksTheQuestBoardThroughItsFirstZone) {
     EXPECT_EQ(run.output.find("did not take the touch"), std::string::npos) << run.output;
     std::filesystem::remove_all(dir);
 }
+
+// From home on: a cleared quest skipped through the ticket modal to its
+// result and back to the map, then started through the supporter and the
+// team selection onto the board.
+TEST(ClientExecutable, WalksAQuestSkipToItsResultAndAStartOntoTheBoard) {
+    auto dir = TempDir("client-quest-start");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult run = RunClient("--walk quest-start --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                              (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("walk: skipped a quest to its result and started it onto the board"), std::string::npos)
+        << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "shots" / "quest-start-03-quest-result-wait.png")) << run.output;
+    std::filesystem::remove_all(dir);
+}
