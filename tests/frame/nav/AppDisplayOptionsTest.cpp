@@ -172,19 +172,29 @@ TEST(ParamPageDisplayOption, UnknownIdsInDataFailClearly) {
     EXPECT_ANY_THROW(ParamPageDisplayOption::GetPageOptByParam(Json(R"({"page": {"id": "home"}})")));
 }
 
-TEST(EventPageDisplayOption, FirstPanelOnlyForAKnownEvent) {
-    EventType01Data::SetLookup([](int32_t id) -> std::shared_ptr<EventType01Data> {
-        if (id != 31) return nullptr;
-        auto data = std::make_shared<EventType01Data>();
-        data->eventId = id;
-        return data;
-    });
-    auto known = AppDisplayOptions::GetPageDisplayOption(PAGE_ID::EVENT, std::string("event_id=31"));
-    ASSERT_NE(known->firstPnlDispOpt(), nullptr);
-    EXPECT_EQ(known->firstPnlDispOpt()->panelId(), PANEL_ID::EVENT_01_TOP);
-    auto unknown = AppDisplayOptions::GetPageDisplayOption(PAGE_ID::EVENT, std::string("event_id=32"));
-    EXPECT_EQ(unknown->firstPnlDispOpt(), nullptr);
-    EventType01Data::SetLookup({});
+TEST(EventPageDisplayOption, BuiltByTheEventsLayersEntryOrRefused) {
+    ScopedServices<FrameServices> scoped;
+    // Without the events layer there is no event page.
+    EXPECT_THROW(AppDisplayOptions::GetPageDisplayOption(PAGE_ID::EVENT, std::string("event_id=31")),
+                 std::invalid_argument);
+    EXPECT_THROW(AppDisplayOptions::GetPanelDisplayOption(PANEL_ID::EVENT_01_RANKING, std::string()),
+                 std::invalid_argument);
+    int32_t seenId = 0;
+    scoped->eventPageOption = [&](const AppDataPtr& param) -> std::shared_ptr<PageDisplayOption> {
+        seenId = OptionTree::Int(param, "event_id", -1);
+        return nullptr;
+    };
+    std::vector<PANEL_ID> panels;
+    scoped->eventPanelOption = [&](PANEL_ID id) -> std::shared_ptr<PanelDisplayOption> {
+        panels.push_back(id);
+        return nullptr;
+    };
+    AppDisplayOptions::GetPageDisplayOption(PAGE_ID::EVENT, std::string("event_id=31"));
+    EXPECT_EQ(seenId, 31);
+    for (PANEL_ID id : {PANEL_ID::EVENT_01_TOP, PANEL_ID::EVENT_01_RANKING, PANEL_ID::EVENT_01_REWARD})
+        AppDisplayOptions::GetPanelDisplayOption(id, std::string());
+    EXPECT_EQ(panels,
+              (std::vector<PANEL_ID>{PANEL_ID::EVENT_01_TOP, PANEL_ID::EVENT_01_RANKING, PANEL_ID::EVENT_01_REWARD}));
 }
 
 // ---- presentation of panels ----
