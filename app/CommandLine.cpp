@@ -39,6 +39,7 @@ const char* CommandLine::Usage() {
            "  --walk versus        the start-up walk, then the versus page by its id: matching, battle, result, back\n"
            "  --walk quest         the start-up walk, then the quest board: auto play over the first zone's waves\n"
            "  --walk rewards       the start-up walk, then the present box, missions, an exchange and the item list\n"
+           "  --walk event         the start-up walk, then the event page by its navigation data: top, ranking, rewards, back\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 
@@ -76,10 +77,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop" && c.walk != "cards" &&
                 c.walk != "home" && c.walk != "menus" && c.walk != "chara" && c.walk != "quest-select" &&
                 c.walk != "story" && c.walk != "teams" && c.walk != "versus" && c.walk != "quest" &&
-                c.walk != "rewards")
+                c.walk != "rewards" && c.walk != "event")
                 throw std::invalid_argument(
                     "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\", \"home\", \"menus\", \"chara\", "
-                    "\"quest-select\", \"story\", \"teams\", \"versus\", \"quest\" and \"rewards\"");
+                    "\"quest-select\", \"story\", \"teams\", \"versus\", \"quest\", \"rewards\" and \"event\"");
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

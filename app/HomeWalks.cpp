@@ -10,6 +10,7 @@
 #include "app/StoryWalk.h"
 #include "app/TeamsWalk.h"
 #include "app/VersusWalk.h"
+#include "app/EventWalk.h"
 
 namespace HomeWalks {
 
@@ -30,6 +31,8 @@ std::optional<HomeWalk> Make(const std::string& name, Engine& engine, FrameOutpu
     if (name == "story") return HomeWalk::Of(std::make_unique<StoryWalk>(engine, output, StoryWalk::Options{dir}));
     if (name == "quest") return HomeWalk::Of(std::make_unique<QuestWalk>(engine, output, QuestWalk::Options{dir}));
     if (name == "rewards") return HomeWalk::Of(RewardsWalk::Make(engine, output, dir));
+    if (name == "event")
+        return HomeWalk::Of(std::make_unique<CardWalk>(engine, output, CardWalk::Options{dir}, EventWalk::MakeScript()));
     return std::nullopt;
 }
 

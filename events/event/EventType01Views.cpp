@@ -130,9 +130,10 @@ SceneObject* BuildTopPanel(SceneObject* parent) {
     Label("CoinLabel", managerObj, 295, -130, 170, 40, "イベントコイン", 18, kMuted);
     m->txtCoinNum = Label("TxtCoinNum", managerObj, 430, -130, 160, 40, "", 26, kInk, TextAnchor::MiddleRight);
     m->extraObject = Badge("ExtraObject", managerObj, 330, 235, 220, 34, "EXTRA 開放中", kAccent, 18);
-    m->eventEndBanner = Badge("EventEndBanner", managerObj, 0, 300, 520, 56, "このイベントは終了しました", kPlain, 26);
+    m->eventEndBanner =
+        Badge("EventEndBanner", managerObj, -265, -270, 560, 56, "このイベントは終了しました", kPlain, 26);
     m->btnWinner = PushButton("BtnWinner", managerObj, 330, -215, 380, 64, "当選者ページへ", kGold);
-    m->btnSubTutorial = PushButton("BtnSubTutorial", managerObj, 545, 300, 64, 64, "?", kMuted, 30);
+    m->btnSubTutorial = PushButton("BtnSubTutorial", managerObj, 560, 262, 64, 64, "?", kMuted, 30);
     m->txtOpenCloseData = Label("TxtOpenCloseData", managerObj, -265, -200, 620, 36, "", 20, Color::white());
 
     PanelFrame(ctrl, root, content);
@@ -175,22 +176,23 @@ SceneObject* BuildRankingPanel(SceneObject* parent) {
     SceneObject* content = Fill("Content", root);
     // The focus character and a line of theirs.
     ctrl->charaStandDataView = CharaStandDataView::BuildTemplate(Box("Stand", content, -400, -40, 340, 520), 340, 520);
-    Panel("NamePlate", content, -400, 260, 320, 56, kArea);
-    ctrl->charaName = Label("CharaName", content, -400, 260, 300, 50, "", 28, kInk);
-    Panel("SerifPlate", content, -400, -300, 360, 90, kArea);
-    ctrl->charaSerif = Label("CharaSerif", content, -400, -300, 340, 84, "", 20, kInk);
+    Panel("NamePlate", content, -400, 240, 320, 56, kArea);
+    ctrl->charaName = Label("CharaName", content, -400, 240, 300, 50, "", 28, kInk);
+    Panel("SerifPlate", content, -400, -250, 360, 90, kArea);
+    ctrl->charaSerif = Label("CharaSerif", content, -400, -250, 340, 84, "", 20, kInk);
 
     SceneObject* managerObj = Fill("RankingInfoManager", content);
     auto* m = managerObj->AddComponent<RankingInfoManager>();
     ctrl->rankingManager = m;
-    EventInfoParts* mine = Area("MyRanking", managerObj, 180, 245, 620, 130, "ランキング", Kind::RANKING_AREA_TITLE,
+    EventInfoParts* mine = Area("MyRanking", managerObj, 180, 205, 620, 130, "ランキング", Kind::RANKING_AREA_TITLE,
                                 Kind::RANKING_AREA_BG);
     m->eventInfoPartsList.push_back(mine);
-    m->pointRankText = Label("PointRankText", mine->object(), -60, -14, 240, 50, "", 34, kInk, TextAnchor::MiddleRight);
+    m->pointRankText =
+        Label("PointRankText", mine->object(), -120, -14, 200, 50, "", 34, kInk, TextAnchor::MiddleRight);
     m->totalPointText =
-        Label("TotalPointText", mine->object(), 200, -14, 260, 50, "", 30, kInk, TextAnchor::MiddleRight);
+        Label("TotalPointText", mine->object(), 80, -14, 180, 50, "", 30, kInk, TextAnchor::MiddleRight);
 
-    SceneObject* tabRow = Box("RankingTabs", managerObj, 180, 170, 700, 56);
+    SceneObject* tabRow = Box("RankingTabs", managerObj, 180, 105, 700, 56);
     for (int32_t i = 0; i < DEFINE_APP::Event::EventType01::Ranking::RANKING_TAB_NUM; ++i) {
         ButtonComponent* tab = PushButton("Tab" + std::to_string(i), tabRow, -262.0f + 175.0f * static_cast<float>(i),
                                           0, 165, 52, "", Color::white(), 20);
@@ -199,10 +201,10 @@ SceneObject* BuildRankingPanel(SceneObject* parent) {
         m->tabButtons.push_back(tab);
     }
 
-    Panel("ListPlate", managerObj, 180, -110, 700, 480, Color{1, 1, 1, 0.35f});
-    m->dataViewList = RowList(managerObj, 180, -110, 680, 460, {640, 96}, nullptr);
-    m->txtNoDataView = Label("TxtNoDataView", managerObj, 180, -110, 640, 60, "", 26, Color::white());
-    m->btnRewardList = PushButton("BtnRewardList", managerObj, 450, 310, 180, 56, "報酬一覧", kGo);
+    Panel("ListPlate", managerObj, 180, -140, 700, 400, Color{1, 1, 1, 0.35f});
+    m->dataViewList = RowList(managerObj, 180, -140, 680, 390, {640, 96}, nullptr);
+    m->txtNoDataView = Label("TxtNoDataView", managerObj, 180, -140, 640, 60, "", 26, Color::white());
+    m->btnRewardList = PushButton("BtnRewardList", mine->object(), 220, -14, 150, 56, "報酬一覧", kGo);
     PanelFrame(ctrl, root, content);
     return root;
 }
@@ -246,30 +248,30 @@ SceneObject* BuildRewardPanel(SceneObject* parent) {
     Panel("Background", root, 0, 0, 1200, 750, kStage);
     SceneObject* content = Fill("Content", root);
     ctrl->txtPageTitle =
-        Label("TxtPageTitle", content, -330, 300, 400, 56, "", 32, Color::white(), TextAnchor::MiddleLeft);
+        Label("TxtPageTitle", content, -330, 245, 400, 56, "", 32, Color::white(), TextAnchor::MiddleLeft);
     ctrl->btnRankingReward =
-        PushButton("BtnRankingReward", content, 150, 300, 220, 56, "ランキング報酬", kTabColor, 20);
-    ctrl->btnPointReward = PushButton("BtnPointReward", content, 390, 300, 220, 56, "ポイント達成報酬", kTabColor, 20);
+        PushButton("BtnRankingReward", content, 150, 245, 220, 56, "ランキング報酬", kTabColor, 20);
+    ctrl->btnPointReward = PushButton("BtnPointReward", content, 390, 245, 220, 56, "ポイント達成報酬", kTabColor, 20);
 
     SceneObject* rankingObj = Fill("RewardRankingInfoManager", content);
     auto* ranking = rankingObj->AddComponent<RewardRankingInfoManager>();
     ctrl->rankingInfoManager = ranking;
-    Panel("RankPlate", rankingObj, 0, 215, 800, 80, kArea);
-    ranking->txtNowRankingExplain = Label("TxtNowRankingExplain", rankingObj, -300, 215, 160, 40, "", 20, kMuted);
+    Panel("RankPlate", rankingObj, 0, 165, 800, 80, kArea);
+    ranking->txtNowRankingExplain = Label("TxtNowRankingExplain", rankingObj, -300, 165, 160, 40, "", 20, kMuted);
     ranking->txtNowRanking =
-        Label("TxtNowRanking", rankingObj, -110, 215, 200, 60, "", 34, kInk, TextAnchor::MiddleRight);
-    ranking->txtNextRankingExplain = Label("TxtNextRankingExplain", rankingObj, 100, 215, 160, 40, "", 20, kMuted);
+        Label("TxtNowRanking", rankingObj, -110, 165, 200, 60, "", 34, kInk, TextAnchor::MiddleRight);
+    ranking->txtNextRankingExplain = Label("TxtNextRankingExplain", rankingObj, 100, 165, 160, 40, "", 20, kMuted);
     ranking->txtNextRewardRankingDiff =
-        Label("TxtNextRewardRankingDiff", rankingObj, 290, 215, 200, 60, "", 34, kInk, TextAnchor::MiddleRight);
-    ranking->dataViewList = RowList(rankingObj, 0, -90, 800, 500, {760, 120}, nullptr);
+        Label("TxtNextRewardRankingDiff", rankingObj, 290, 165, 200, 60, "", 34, kInk, TextAnchor::MiddleRight);
+    ranking->dataViewList = RowList(rankingObj, 0, -130, 800, 420, {760, 120}, nullptr);
 
     SceneObject* pointObj = Fill("RewardPointInfoManager", content);
     auto* point = pointObj->AddComponent<RewardPointInfoManager>();
     ctrl->pointInfoManager = point;
-    Panel("PointPlate", pointObj, 0, 215, 800, 80, kArea);
-    Label("TotalLabel", pointObj, -250, 215, 200, 40, "累計ポイント", 20, kMuted);
-    point->txtTotalPoint = Label("TxtTotalPoint", pointObj, 150, 215, 360, 60, "", 34, kInk, TextAnchor::MiddleRight);
-    point->dataViewList = RowList(pointObj, 0, -90, 800, 500, {760, 96}, nullptr);
+    Panel("PointPlate", pointObj, 0, 165, 800, 80, kArea);
+    Label("TotalLabel", pointObj, -250, 165, 200, 40, "累計ポイント", 20, kMuted);
+    point->txtTotalPoint = Label("TxtTotalPoint", pointObj, 150, 165, 360, 60, "", 34, kInk, TextAnchor::MiddleRight);
+    point->dataViewList = RowList(pointObj, 0, -130, 800, 420, {760, 96}, nullptr);
     PanelFrame(ctrl, root, content);
     return root;
 }
