@@ -464,7 +464,7 @@ void TopPanelManager::InitButtonUI(const EventType01Data& record) {
     ChangeButtonStatus(record, btnEventReward, true, false, toEventPanel(DEFINE_APP::PANEL_ID::EVENT_01_REWARD));
     ChangeButtonStatus(record, btnExchange, false, true, toHomePanel([] {
                            auto shop = std::make_shared<ExchangeShopPanelDisplayOption>();
-                           shop->shopId = -1;
+                           shop->selectShopId = -1;
                            return shop;
                        }));
     ChangeButtonStatus(record, btnMissionList, false, true,

@@ -53,11 +53,10 @@ TEST(AppDisplayOptions, IdsOutsideTheTablesFailNamingTheId) {
 }
 
 TEST(AppDisplayOptions, EveryPageOfTheTableBuildsAnOptionOfItsId) {
-    for (PAGE_ID id :
-         {PAGE_ID::TITLE,     PAGE_ID::MOVIE_PLAY, PAGE_ID::PREPARE, PAGE_ID::ANIME_BATTLE, PAGE_ID::FAVORITE,
-          PAGE_ID::NAME_EDIT, PAGE_ID::HOME,       PAGE_ID::QUEST,   PAGE_ID::CARD,         PAGE_ID::PVP,
-          PAGE_ID::ROOM,      PAGE_ID::STORY,      PAGE_ID::GACHA,   PAGE_ID::CHARA,        PAGE_ID::ADVENTURE,
-          PAGE_ID::FRIEND,    PAGE_ID::TRANSFER,   PAGE_ID::MISSION, PAGE_ID::EVENT,        PAGE_ID::QUEST_DUMMY}) {
+    for (PAGE_ID id : {PAGE_ID::TITLE, PAGE_ID::MOVIE_PLAY, PAGE_ID::PREPARE, PAGE_ID::ANIME_BATTLE, PAGE_ID::FAVORITE,
+                       PAGE_ID::NAME_EDIT, PAGE_ID::HOME, PAGE_ID::QUEST, PAGE_ID::CARD, PAGE_ID::PVP, PAGE_ID::ROOM,
+                       PAGE_ID::STORY, PAGE_ID::GACHA, PAGE_ID::CHARA, PAGE_ID::ADVENTURE, PAGE_ID::FRIEND,
+                       PAGE_ID::TRANSFER, PAGE_ID::MISSION, PAGE_ID::QUEST_DUMMY}) {
         std::shared_ptr<PageDisplayOption> option = AppDisplayOptions::GetPageDisplayOption(id, std::nullopt);
         ASSERT_NE(option, nullptr) << static_cast<int>(id);
         EXPECT_EQ(option->pageId(), id);
@@ -71,12 +70,10 @@ TEST(AppDisplayOptions, PanelsOfTheTableIncludingThoseThatShowAnotherId) {
         PANEL_ID shown;
     };
     const Case cases[] = {
-        {PANEL_ID::SPLASH_TOP, PANEL_ID::SPLASH_TOP},        {PANEL_ID::HOME_TOP, PANEL_ID::HOME_TOP},
-        {PANEL_ID::QUEST_AREA, PANEL_ID::QUEST_AREA},        {PANEL_ID::TRANSFER_TOP, PANEL_ID::TRANSFER_TOP},
-        {PANEL_ID::QUEST_DUMMY, PANEL_ID::QUEST_DUMMY},      {PANEL_ID::MENU_HELP_TOP, PANEL_ID::MENU_HELP_TOP},
-        {PANEL_ID::EVENT_01_TOP, PANEL_ID::EVENT_01_TOP},    {PANEL_ID::EVENT_01_RANKING, PANEL_ID::EVENT_01_TOP},
-        {PANEL_ID::EVENT_01_REWARD, PANEL_ID::EVENT_01_TOP},
-    };
+        {PANEL_ID::SPLASH_TOP, PANEL_ID::SPLASH_TOP},   {PANEL_ID::HOME_TOP, PANEL_ID::HOME_TOP},
+        {PANEL_ID::QUEST_AREA, PANEL_ID::QUEST_AREA},   {PANEL_ID::TRANSFER_TOP, PANEL_ID::TRANSFER_TOP},
+        {PANEL_ID::QUEST_DUMMY, PANEL_ID::QUEST_DUMMY}, {PANEL_ID::MENU_HELP_TOP, PANEL_ID::MENU_HELP_TOP},
+    };  // the event page's panels come from the events layer (below)
     for (const Case& c : cases) {
         std::shared_ptr<PanelDisplayOption> option = AppDisplayOptions::GetPanelDisplayOption(c.asked, std::nullopt);
         ASSERT_NE(option, nullptr) << DEFINE_APP::PanelKeyName(c.asked);
