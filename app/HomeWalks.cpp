@@ -32,7 +32,8 @@ std::optional<HomeWalk> Make(const std::string& name, Engine& engine, FrameOutpu
     if (name == "quest") return HomeWalk::Of(std::make_unique<QuestWalk>(engine, output, QuestWalk::Options{dir}));
     if (name == "rewards") return HomeWalk::Of(RewardsWalk::Make(engine, output, dir));
     if (name == "event")
-        return HomeWalk::Of(std::make_unique<CardWalk>(engine, output, CardWalk::Options{dir}, EventWalk::MakeScript()));
+        return HomeWalk::Of(
+            std::make_unique<CardWalk>(engine, output, CardWalk::Options{dir}, EventWalk::MakeScript()));
     return std::nullopt;
 }
 

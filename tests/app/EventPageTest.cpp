@@ -16,7 +16,6 @@
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/nav/AppDisplayOptions.h"
 #include "frame/nav/PageMonoManager.h"
-#include "net/download/ResourceDownLoad.h"
 #include "tests/app/RewardsScreenFixture.h"
 #include "ui/list/DataViewListComponent.h"
 #include "cards/CardViewKit.h"
@@ -29,16 +28,9 @@ class EventPageTest : public wired_test::RewardsScreenTest {
 protected:
     void SetUp() override {
         RewardsScreenTest::SetUp();
-        bool fetched = false;
-        auto tables =
-            ResourceDownLoad::Create([&](const std::shared_ptr<ResourceDownLoad>&) { fetched = true; }, false);
-        for (const char* t : {"m_event", "m_event_quest", "m_event_accumulation_reward", "m_event_ranking_reward",
-                              "m_event_chara_voice", "m_story_event", "m_item_group", "m_item_group_info", "m_chara"})
-            tables->AddMaster(t);
-        AppMgrs::access()->AccessKeeperSet(std::static_pointer_cast<AccessKeeper>(tables),
-                                           DEFINE_APP::ACCESS::LOADER_TYPE::None, false, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return fetched; }));
-        MasterDataPack::Reset();
+        ASSERT_TRUE(
+            FetchMasters({"m_event", "m_event_quest", "m_event_accumulation_reward", "m_event_ranking_reward",
+                          "m_event_chara_voice", "m_story_event", "m_item_group", "m_item_group_info", "m_chara"}));
         IUrlOpener::SetCurrent(std::make_unique<LocalUrlOpener>());
     }
     void TearDown() override {
