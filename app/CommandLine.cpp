@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,7 @@ const char* CommandLine::Usage() {
            "  --walk quest         the start-up walk, then the quest board: auto play over the first zone's waves\n"
            "  --walk rewards       the start-up walk, then the present box, missions, an exchange and the item list\n"
            "  --walk quest-start   the start-up walk, then a quest's skip to its result and its start onto the board\n"
+           "  --walk event         the start-up walk, then the event page by its navigation data: top, ranking, rewards, back\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 
@@ -74,13 +77,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             while (!c.serverUrl.empty() && c.serverUrl.back() == '/') c.serverUrl.pop_back();
         } else if (a == "--walk") {
             c.walk = value("--walk");
-            if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop" && c.walk != "cards" &&
-                c.walk != "home" && c.walk != "menus" && c.walk != "chara" && c.walk != "quest-select" &&
-                c.walk != "story" && c.walk != "teams" && c.walk != "versus" && c.walk != "quest" &&
-                c.walk != "rewards" && c.walk != "quest-start")
-                throw std::invalid_argument(
-                    "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\", \"home\", \"menus\", \"chara\", "
-                    "\"quest-select\", \"story\", \"teams\", \"versus\", \"quest\", \"rewards\" and \"quest-start\"");
+            static const std::vector<std::string> kWalks = {
+                "startup", "tutorial", "shop",   "cards", "home",    "menus",       "chara", "quest-select",
+                "story",   "teams",    "versus", "quest", "rewards", "quest-start", "event"};
+            if (std::find(kWalks.begin(), kWalks.end(), c.walk) == kWalks.end()) {
+                std::string known;
+                for (size_t i = 0; i < kWalks.size(); ++i)
+                    known += (i == 0 ? "" : i + 1 == kWalks.size() ? " and " : ", ") + ("\"" + kWalks[i] + "\"");
+                throw std::invalid_argument("--walk knows only " + known);
+            }
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

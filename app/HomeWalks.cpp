@@ -11,6 +11,7 @@
 #include "app/StoryWalk.h"
 #include "app/TeamsWalk.h"
 #include "app/VersusWalk.h"
+#include "app/EventWalk.h"
 
 namespace HomeWalks {
 
@@ -33,6 +34,9 @@ std::optional<HomeWalk> Make(const std::string& name, Engine& engine, FrameOutpu
     if (name == "quest-start")
         return HomeWalk::Of(std::make_unique<QuestStartWalk>(engine, output, QuestStartWalk::Options{dir}));
     if (name == "rewards") return HomeWalk::Of(RewardsWalk::Make(engine, output, dir));
+    if (name == "event")
+        return HomeWalk::Of(
+            std::make_unique<CardWalk>(engine, output, CardWalk::Options{dir}, EventWalk::MakeScript()));
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "cards/CardsServices.h"
 #include "cards/CharaStandViews.h"
 #include "events/EventsSubsystem.h"
+#include "events/event/GameEvent.h"
 #include "events/loginbonus/LoginBonus.h"
 #include "teams/TeamsSubsystem.h"
 
@@ -374,7 +375,11 @@ void WireSubsystems() {
     ShellChrome::Install();                                            // header, footer, parameter widgets, home page
     VersusViews::Register();                                           // the versus page's placeholder screens
     ShellServices::Get().rewards = &EventsSubsystem::RewardScreens();  // the present box and missions
-    frame.sceneStart = DebugLogic::OnSceneStart;                       // the scene root's debug hook (nothing here)
+    // the events listed now (card badges, story rows) and the event page
+    CardsServices::Get().openEvents = &GameEventManager::Shared();  // AppMgrs::eventCommon()
+    frame.eventPageOption = EventsSubsystem::EventPageOption;
+    frame.eventPanelOption = EventsSubsystem::EventPanelOption;
+    frame.sceneStart = DebugLogic::OnSceneStart;  // the scene root's debug hook (nothing here)
 #if !defined(NDEBUG) || defined(APP_DEVELOPMENT_BUILD)
     DebugTimeMachineModalDisplayOption::RegisterTemplate();  // opened from debug views only
 #endif

@@ -14,8 +14,7 @@
 
 class MstEvent;
 
-// One event that is open now (its open date has passed, its close date has
-// not).
+// One event listed now (from its open time to its close time).
 struct ValidEventData {
     int32_t eventId = 0;
     bool isEffectiveEnable = false;  // now is before the event's finish date
@@ -30,14 +29,12 @@ public:
     virtual std::vector<ValidEventData> openEventDict() = 0;
 };
 
-// The least form of the event manager's open-event table, computed from
-// m_event alone until the events layer provides its own. A row whose dates
-// do not parse is left out, with a log line.
-class MasterOpenEventSource final : public IOpenEventSource, public IStandin {
+// Lists no event: the card and story screens without the events layer.
+class NoOpenEvents final : public IOpenEventSource, public IStandin {
 public:
-    std::vector<ValidEventData> openEventDict() override;
-    std::string_view standinReplacedBy() const override { return "events (GameEventManager.openEventDict)"; }
-    static MasterOpenEventSource& Instance();
+    std::vector<ValidEventData> openEventDict() override { return {}; }
+    std::string_view standinReplacedBy() const override { return "events (GameEventManager)"; }
+    static NoOpenEvents& Instance();
 };
 
 struct CardsServices : LayerServices<CardsServices> {

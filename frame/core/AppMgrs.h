@@ -40,6 +40,7 @@ class AssetBundleManager;
 class NoticeManager;
 class BadgeManager;
 class AppStackManager;
+class GameEventManager;
 
 class AppMgrs {
 public:
@@ -73,6 +74,10 @@ public:
     static NoticeManager& notice();
     static BadgeManager& badge();
     static AppStackManager& stack();
+
+    // The events listed now (defined by the events layer; every call
+    // rebuilds the list from the event table and the clock).
+    static GameEventManager& eventCommon();
 
     // The tutorial's operations (never null: a stand-in until one is installed).
     static ITutorialManager& tutorial();

@@ -17,6 +17,7 @@
 #include "frame/clock/GameDateTimeCheck.h"
 #include "data/define/DefineApp.h"
 
+class AppData;
 class ContentsBehaviour;
 class IAppMemory;
 class INavigationHost;
@@ -25,6 +26,7 @@ class ITutorialState;
 class IVoiceSource;
 class MstFrontPanelData;
 class PageDisplayOption;
+class PanelDisplayOption;
 class ServerAccess;
 
 // The local file store (its initialisation routine and state).
@@ -169,6 +171,11 @@ struct FrameServices : LayerServices<FrameServices> {
     // The area a quest-area request opens, from its quest and area ids
     // (empty: the area id as given).
     std::function<int32_t(int32_t questId, int32_t areaId)> settleQuestArea;
+    // The event page from its navigation data ("event_id"), and the event
+    // panels 5001 to 5003 (empty: there is no event page; the request is
+    // refused as an unknown id).
+    std::function<std::shared_ptr<PageDisplayOption>(const std::shared_ptr<AppData>& param)> eventPageOption;
+    std::function<std::shared_ptr<PanelDisplayOption>(DEFINE_APP::PANEL_ID panelId)> eventPanelOption;
     // Called by the scene root at its start: the developer tools' hook
     // (empty: nothing).
     std::function<void()> sceneStart;

@@ -4,6 +4,7 @@
 
 #include "base/util/EnumTable.h"
 #include "data/util/UtilAppData.h"
+#include "frame/core/FrameServices.h"
 #include "frame/options/CardOptions.h"
 #include "frame/options/EventOptions.h"
 #include "frame/options/GachaRoomOptions.h"
@@ -64,7 +65,9 @@ std::shared_ptr<PageDisplayOption> AppDisplayOptions::GetPageDisplayOption(PAGE_
         case PAGE_ID::FRIEND: return std::make_shared<FriendPageDisplayOption>();
         case PAGE_ID::TRANSFER: return std::make_shared<TransferTopPageDisplayOption>();
         case PAGE_ID::MISSION: return std::make_shared<MissionTopPageDisplayOption>();
-        case PAGE_ID::EVENT: return std::make_shared<EventPageDisplayOption<EventType01Data>>(param);
+        case PAGE_ID::EVENT:
+            if (const auto& make = FrameServices::Get().eventPageOption) return make(param);
+            break;
         case PAGE_ID::QUEST_DUMMY: return std::make_shared<QuestDummyPageDisplayOption>(param);
         default: break;
     }
@@ -116,7 +119,9 @@ std::shared_ptr<PanelDisplayOption> AppDisplayOptions::GetPanelDisplayOption(PAN
         case PANEL_ID::TRANSFER_TOP: return std::make_shared<TransferTopPanelDisplayOption>(true);
         case PANEL_ID::EVENT_01_TOP:
         case PANEL_ID::EVENT_01_RANKING:
-        case PANEL_ID::EVENT_01_REWARD: return std::make_shared<EventPanelDisplayOption<EventType01Data>>();
+        case PANEL_ID::EVENT_01_REWARD:
+            if (const auto& make = FrameServices::Get().eventPanelOption) return make(panelId);
+            break;
         case PANEL_ID::QUEST_DUMMY: return std::make_shared<QuestDummyPanelDisplayOption>(param);
         default: break;
     }

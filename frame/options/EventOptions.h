@@ -1,59 +1,14 @@
 #pragma once
-// Page and panel options of the events, the exchange shop and the missions.
-// An event page is generic over the event's data type; type 01 is the one
-// the factory builds.
+// Page and panel options of the exchange shop, the item list and the
+// missions. The event page and its panels carry the event's master row,
+// which the frame cannot name: the events layer builds them
+// (FrameServices::eventPageOption, eventPanelOption).
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
-#include "base/AppDebug.h"
 #include "frame/nav/DisplayOption.h"
 #include "frame/options/OptionTree.h"
-
-// The data of a type-01 event, built from its row of the event master. The
-// events layer registers the lookup; without one no event exists.
-class EventType01Data {
-public:
-    int32_t eventId = -1;
-    AppDataPtr row;
-
-    using Lookup = std::function<std::shared_ptr<EventType01Data>(int32_t eventId)>;
-    static void SetLookup(Lookup lookup);
-    static std::shared_ptr<EventType01Data> Find(int32_t eventId);
-};
-
-template <class TDataType>
-class EventPanelDisplayOption;
-
-template <>
-class EventPanelDisplayOption<EventType01Data> : public PanelDisplayOption {
-public:
-    EventPanelDisplayOption() = default;
-    explicit EventPanelDisplayOption(std::shared_ptr<EventType01Data> data) : eventData(std::move(data)) {}
-    // Every type-01 event panel shows the event's top panel.
-    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::EVENT_01_TOP; }
-
-    std::shared_ptr<EventType01Data> eventData;
-};
-
-template <class TDataType>
-class EventPageDisplayOption : public PageDisplayOption {
-public:
-    // "event_id": when the event master holds it, the event's data and a
-    // first panel for it; otherwise no first panel.
-    explicit EventPageDisplayOption(const AppDataPtr& param) {
-        int32_t id = OptionTree::Int(param, "event_id", -1);
-        eventData = TDataType::Find(id);
-        if (eventData) _firstPnlDispOpt = std::make_shared<EventPanelDisplayOption<TDataType>>(eventData);
-        else AppDebug::Log("eventIDがありません", AppDebug::LogType::Develop);
-    }
-    DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::EVENT; }
-    std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override { return _firstPnlDispOpt; }
-
-    std::shared_ptr<TDataType> eventData;
-    std::shared_ptr<PanelDisplayOption> _firstPnlDispOpt;
-};
 
 class ExchangeShopPanelDisplayOption : public PanelDisplayOption {
 public:

@@ -141,5 +141,7 @@ std::vector<ServiceSlotInfo> FrameServices::Slots() const {
             DescribeHook("frame.loginBonusStart", loginBonusStart, "the login bonus (events/loginbonus)"),
             DescribeHook("frame.statusErrorDialog", statusErrorDialog, "the request error dialog (net/access)"),
             DescribeHook("frame.settleQuestArea", settleQuestArea, "the quest selection (quest/select)"),
+            DescribeHook("frame.eventPageOption", eventPageOption, "the event page (events/event)"),
+            DescribeHook("frame.eventPanelOption", eventPanelOption, "the event page (events/event)"),
             DescribeHook("frame.sceneStart", sceneStart, "the developer tools (shell/dev)")};
 }

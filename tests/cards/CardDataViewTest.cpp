@@ -143,22 +143,6 @@ TEST_F(CardDataViewTest, EventEffectBadgeFollowsTheOpenEvents) {
     EXPECT_FALSE(Active(icon->objEffectBadge));
 }
 
-TEST_F(CardDataViewTest, OpenEventsFromTheMasterTable) {
-    // Now is 2026-12-01. Event 30 is open but its effect finished; event 20
-    // is live; event 10 has closed; event 50 opens later.
-    WriteTable("m_event", R"({"list":[
-        {"event_id":10,"open_date":"2026-10-01 00:00:00","finish_date":"2026-10-20 00:00:00","close_date":"2026-10-31 00:00:00"},
-        {"event_id":30,"open_date":"2026-11-01 00:00:00","finish_date":"2026-11-20 00:00:00","close_date":"2026-12-10 00:00:00"},
-        {"event_id":20,"open_date":"2026-11-25 00:00:00","finish_date":"2026-12-20 00:00:00","close_date":"2026-12-31 00:00:00"},
-        {"event_id":50,"open_date":"2027-01-01 00:00:00","finish_date":"2027-01-20 00:00:00","close_date":"2027-01-31 00:00:00"}]})");
-    const auto open = MasterOpenEventSource::Instance().openEventDict();
-    ASSERT_EQ(open.size(), 2u);
-    EXPECT_EQ(open[0].eventId, 30);
-    EXPECT_FALSE(open[0].isEffectiveEnable);
-    EXPECT_EQ(open[1].eventId, 20);
-    EXPECT_TRUE(open[1].isEffectiveEnable);
-}
-
 TEST_F(CardDataViewTest, MediumPictureShowsTheSignatureOnlyWithASerialCode) {
     auto* m = Make<CardDataViewM>(CardDataViewM::kPrefabPath);
     ASSERT_NE(m, nullptr);

@@ -8,6 +8,7 @@
 
 #include "data/tree/AppJson.h"
 #include "tools/standin/QuestRunCommands.h"
+#include "tools/standin/EventCommands.h"
 #include "tools/standin/StandinRows.h"
 #include "tools/standin/StandinServer.h"
 
@@ -177,7 +178,13 @@ StandinAnswer Result(StandinCommand& cmd) {
         answer.updatedTables = {"user_chara", "user_quest"};
     });
     if (!known) return Refuse("unknown auth key");
-    return error ? Refuse(*error) : answer;
+    if (error) return Refuse(*error);
+    // An event quest's result carries the event's part (points, coins).
+    AppValue event = StandinEventCommands::QuestResultEventBlock(*cmd.world, cmd.authKey, *questId);
+    AppValue* result = answer.action.map()->find("result");
+    if (result != nullptr && result->map() != nullptr && event.map() != nullptr && event.map()->size() > 0)
+        result->map()->set("event", std::move(event));
+    return answer;
 }
 
 StandinAnswer Check(StandinCommand& cmd) {

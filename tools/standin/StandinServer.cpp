@@ -14,6 +14,7 @@
 #include "tools/standin/LoginBonusCommands.h"
 #include "tools/standin/DebugCommands.h"
 #include "tools/standin/QuestBattleCommands.h"
+#include "tools/standin/EventCommands.h"
 #include "tools/standin/QuestRunCommands.h"
 
 #include <httplib.h>
@@ -123,6 +124,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinLoginBonusCommands::Install(*this);
     StandinExchangeCommands::Install(*this);
     StandinDebugCommands::Install(*this);
+    StandinEventCommands::Install(*this);
     StandinQuestRunCommands::Install(*this, options_.fixturesDir);
     StandinQuestBattleCommands::Install(*this);
     InstallStartupCommands();

@@ -53,11 +53,10 @@ TEST(AppDisplayOptions, IdsOutsideTheTablesFailNamingTheId) {
 }
 
 TEST(AppDisplayOptions, EveryPageOfTheTableBuildsAnOptionOfItsId) {
-    for (PAGE_ID id :
-         {PAGE_ID::TITLE,     PAGE_ID::MOVIE_PLAY, PAGE_ID::PREPARE, PAGE_ID::ANIME_BATTLE, PAGE_ID::FAVORITE,
-          PAGE_ID::NAME_EDIT, PAGE_ID::HOME,       PAGE_ID::QUEST,   PAGE_ID::CARD,         PAGE_ID::PVP,
-          PAGE_ID::ROOM,      PAGE_ID::STORY,      PAGE_ID::GACHA,   PAGE_ID::CHARA,        PAGE_ID::ADVENTURE,
-          PAGE_ID::FRIEND,    PAGE_ID::TRANSFER,   PAGE_ID::MISSION, PAGE_ID::EVENT,        PAGE_ID::QUEST_DUMMY}) {
+    for (PAGE_ID id : {PAGE_ID::TITLE, PAGE_ID::MOVIE_PLAY, PAGE_ID::PREPARE, PAGE_ID::ANIME_BATTLE, PAGE_ID::FAVORITE,
+                       PAGE_ID::NAME_EDIT, PAGE_ID::HOME, PAGE_ID::QUEST, PAGE_ID::CARD, PAGE_ID::PVP, PAGE_ID::ROOM,
+                       PAGE_ID::STORY, PAGE_ID::GACHA, PAGE_ID::CHARA, PAGE_ID::ADVENTURE, PAGE_ID::FRIEND,
+                       PAGE_ID::TRANSFER, PAGE_ID::MISSION, PAGE_ID::QUEST_DUMMY}) {
         std::shared_ptr<PageDisplayOption> option = AppDisplayOptions::GetPageDisplayOption(id, std::nullopt);
         ASSERT_NE(option, nullptr) << static_cast<int>(id);
         EXPECT_EQ(option->pageId(), id);
@@ -71,12 +70,10 @@ TEST(AppDisplayOptions, PanelsOfTheTableIncludingThoseThatShowAnotherId) {
         PANEL_ID shown;
     };
     const Case cases[] = {
-        {PANEL_ID::SPLASH_TOP, PANEL_ID::SPLASH_TOP},        {PANEL_ID::HOME_TOP, PANEL_ID::HOME_TOP},
-        {PANEL_ID::QUEST_AREA, PANEL_ID::QUEST_AREA},        {PANEL_ID::TRANSFER_TOP, PANEL_ID::TRANSFER_TOP},
-        {PANEL_ID::QUEST_DUMMY, PANEL_ID::QUEST_DUMMY},      {PANEL_ID::MENU_HELP_TOP, PANEL_ID::MENU_HELP_TOP},
-        {PANEL_ID::EVENT_01_TOP, PANEL_ID::EVENT_01_TOP},    {PANEL_ID::EVENT_01_RANKING, PANEL_ID::EVENT_01_TOP},
-        {PANEL_ID::EVENT_01_REWARD, PANEL_ID::EVENT_01_TOP},
-    };
+        {PANEL_ID::SPLASH_TOP, PANEL_ID::SPLASH_TOP},   {PANEL_ID::HOME_TOP, PANEL_ID::HOME_TOP},
+        {PANEL_ID::QUEST_AREA, PANEL_ID::QUEST_AREA},   {PANEL_ID::TRANSFER_TOP, PANEL_ID::TRANSFER_TOP},
+        {PANEL_ID::QUEST_DUMMY, PANEL_ID::QUEST_DUMMY}, {PANEL_ID::MENU_HELP_TOP, PANEL_ID::MENU_HELP_TOP},
+    };  // the event page's panels come from the events layer (below)
     for (const Case& c : cases) {
         std::shared_ptr<PanelDisplayOption> option = AppDisplayOptions::GetPanelDisplayOption(c.asked, std::nullopt);
         ASSERT_NE(option, nullptr) << DEFINE_APP::PanelKeyName(c.asked);
@@ -172,19 +169,29 @@ TEST(ParamPageDisplayOption, UnknownIdsInDataFailClearly) {
     EXPECT_ANY_THROW(ParamPageDisplayOption::GetPageOptByParam(Json(R"({"page": {"id": "home"}})")));
 }
 
-TEST(EventPageDisplayOption, FirstPanelOnlyForAKnownEvent) {
-    EventType01Data::SetLookup([](int32_t id) -> std::shared_ptr<EventType01Data> {
-        if (id != 31) return nullptr;
-        auto data = std::make_shared<EventType01Data>();
-        data->eventId = id;
-        return data;
-    });
-    auto known = AppDisplayOptions::GetPageDisplayOption(PAGE_ID::EVENT, std::string("event_id=31"));
-    ASSERT_NE(known->firstPnlDispOpt(), nullptr);
-    EXPECT_EQ(known->firstPnlDispOpt()->panelId(), PANEL_ID::EVENT_01_TOP);
-    auto unknown = AppDisplayOptions::GetPageDisplayOption(PAGE_ID::EVENT, std::string("event_id=32"));
-    EXPECT_EQ(unknown->firstPnlDispOpt(), nullptr);
-    EventType01Data::SetLookup({});
+TEST(EventPageDisplayOption, BuiltByTheEventsLayersEntryOrRefused) {
+    ScopedServices<FrameServices> scoped;
+    // Without the events layer there is no event page.
+    EXPECT_THROW(AppDisplayOptions::GetPageDisplayOption(PAGE_ID::EVENT, std::string("event_id=31")),
+                 std::invalid_argument);
+    EXPECT_THROW(AppDisplayOptions::GetPanelDisplayOption(PANEL_ID::EVENT_01_RANKING, std::string()),
+                 std::invalid_argument);
+    int32_t seenId = 0;
+    scoped->eventPageOption = [&](const AppDataPtr& param) -> std::shared_ptr<PageDisplayOption> {
+        seenId = OptionTree::Int(param, "event_id", -1);
+        return nullptr;
+    };
+    std::vector<PANEL_ID> panels;
+    scoped->eventPanelOption = [&](PANEL_ID id) -> std::shared_ptr<PanelDisplayOption> {
+        panels.push_back(id);
+        return nullptr;
+    };
+    AppDisplayOptions::GetPageDisplayOption(PAGE_ID::EVENT, std::string("event_id=31"));
+    EXPECT_EQ(seenId, 31);
+    for (PANEL_ID id : {PANEL_ID::EVENT_01_TOP, PANEL_ID::EVENT_01_RANKING, PANEL_ID::EVENT_01_REWARD})
+        AppDisplayOptions::GetPanelDisplayOption(id, std::string());
+    EXPECT_EQ(panels,
+              (std::vector<PANEL_ID>{PANEL_ID::EVENT_01_TOP, PANEL_ID::EVENT_01_RANKING, PANEL_ID::EVENT_01_REWARD}));
 }
 
 // ---- presentation of panels ----

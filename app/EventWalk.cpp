@@ -1,0 +1,61 @@
+#include "app/EventWalk.h"
+
+#include "data/tree/AppData.h"
+#include "events/event/EventType01Panels.h"
+#include "frame/core/AppMgrs.h"
+#include "frame/core/SceneMonoManager.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "frame/nav/AppDisplayOptions.h"
+#include "frame/nav/PageMonoManager.h"
+
+namespace EventWalk {
+
+std::string CurrentScreen() {
+    PageMonoManager* page = AppMgrs::page();
+    if (page == nullptr || page->isNavigating()) return "";
+    ModalMonoManager* modals = AppMgrs::modal();
+    if (modals != nullptr && modals->topModal() != nullptr) return "";
+    using P = DEFINE_APP::PANEL_ID;
+    switch (page->currentPanelId()) {
+        case P::EVENT_01_TOP: return "event-top";
+        case P::EVENT_01_RANKING: {
+            auto* ranking = page->GetCurrentPanelCtrl<RankingPanelController>();
+            RankingInfoManager* m = ranking ? ranking->rankingManager.Get() : nullptr;
+            return m != nullptr && m->tabIndex == 1 ? "event-ranking-border" : "event-ranking";
+        }
+        case P::EVENT_01_REWARD: {
+            auto* reward = page->GetCurrentPanelCtrl<RewardPanelController>();
+            if (reward == nullptr) return "";
+            return reward->GetTabStatus() == RewardPanelController::TAB_STATUS::POINT ? "event-reward-point"
+                                                                                      : "event-reward-ranking";
+        }
+        default: return "";
+    }
+}
+
+CardWalk::Script MakeScript() {
+    return CardWalk::Script{{{"event-top", "BtnEventRanking"},
+                             {"event-ranking", "Tab1"},  // the reward borders
+                             {"event-ranking-border", "BtnRewardList"},
+                             {"event-reward-ranking", "BtnPointReward"},
+                             {"event-reward-point", "BtnBack"},  // the header's: back to the ranking
+                             {"event-ranking", "BtnBack"},
+                             {"event-top", nullptr}},
+                            CurrentScreen,
+                            "event",
+                            "went through the event page",
+                            [] {
+                                // As a banner's or a transition's navigation data names it.
+                                // {"page": {"id": 5000, "param": "event_id=1"}}
+                                AppValue page = AppValue::NewMap();
+                                page.map()->set("id", AppValue(static_cast<int32_t>(DEFINE_APP::PAGE_ID::EVENT)));
+                                page.map()->set("param", AppValue(std::string("event_id=1")));
+                                AppValue root = AppValue::NewMap();
+                                root.map()->set("page", std::move(page));
+                                const AppDataPtr nav = std::make_shared<TreeData>(std::move(root));
+                                if (SceneMonoManager* scene = AppMgrs::scene())
+                                    scene->Next(ParamPageDisplayOption::GetPageOptByParam(nav), true);
+                            }};
+}
+
+}  // namespace EventWalk

@@ -1,0 +1,16 @@
+#pragma once
+// The event walk: from home, the event page opened by navigation data (page
+// 5000 with "event_id=1", as a banner or a transition opens it), then the
+// event top, the ranking and one of its tabs, the rewards with both tabs,
+// and back through the header to the ranking and the top, by injected
+// touches.
+
+#include <string>
+
+#include "app/CardWalk.h"
+
+namespace EventWalk {
+CardWalk::Script MakeScript();
+// The event screen on top ("event-top", "event-reward-point", ...), or "".
+std::string CurrentScreen();
+}  // namespace EventWalk
