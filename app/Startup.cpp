@@ -70,6 +70,7 @@
 #include "shell/ShellChrome.h"
 #include "shell/explain/ShellNavigationHost.h"
 #include "shell/ShellServices.h"
+#include "shell/news/InfoModal.h"
 #include "shell/dev/DebugUtil.h"
 #include "shell/startup/StartupPages.h"
 #include "shell/versus/VersusPanels.h"
@@ -374,6 +375,7 @@ void WireSubsystems() {
     ShellChrome::Install();                                            // header, footer, parameter widgets, home page
     VersusViews::Register();                                           // the versus page's placeholder screens
     ShellServices::Get().rewards = &EventsSubsystem::RewardScreens();  // the present box and missions
+    ShellServices::Get().news = &InfoNews::Instance();                 // the news modal
     frame.sceneStart = DebugLogic::OnSceneStart;                       // the scene root's debug hook (nothing here)
 #if !defined(NDEBUG) || defined(APP_DEVELOPMENT_BUILD)
     DebugTimeMachineModalDisplayOption::RegisterTemplate();  // opened from debug views only

@@ -15,6 +15,9 @@
 #include "tools/standin/DebugCommands.h"
 #include "tools/standin/QuestBattleCommands.h"
 #include "tools/standin/QuestRunCommands.h"
+#include "tools/standin/NewsCommands.h"
+#include "tools/standin/FriendCommands.h"
+#include "tools/standin/TransferCommands.h"
 
 #include <httplib.h>
 
@@ -125,6 +128,9 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinDebugCommands::Install(*this);
     StandinQuestRunCommands::Install(*this, options_.fixturesDir);
     StandinQuestBattleCommands::Install(*this);
+    StandinNewsCommands::Install(*this, options_.fixturesDir);
+    StandinFriendCommands::Install(*this);
+    StandinTransferCommands::Install(*this);
     InstallStartupCommands();
 }
 
