@@ -410,18 +410,28 @@ void TransferIdConfirmPanelController::ViewActionWillAppear() {
     PanelController::ViewActionWillAppear();
 }
 
-void TransferIdConfirmPanelController::ViewActionWillDisappear() {
+void TransferIdConfirmPanelController::ForgetPassword() {
     // The password lives no longer than the panel that shows it.
     if (auto o = GetOption<TransferIdConfirmPanelDisplayOption>()) {
         std::fill(o->password.begin(), o->password.end(), '\0');
         o->password.clear();
     }
     SetText(txtPass, "");
+}
+
+void TransferIdConfirmPanelController::ViewActionWillDisappear() {
+    ForgetPassword();
     PanelController::ViewActionWillDisappear();
+}
+
+void TransferIdConfirmPanelController::OnDestroyed() {
+    ForgetPassword();
+    PanelController::OnDestroyed();
 }
 
 void TransferIdConfirmPanelController::OnClickBtnConfirm() {
     if (IsProcess(false, true, true)) return;
+    ForgetPassword();
     if (SceneMonoManager* scene = AppMgrs::scene()) scene->BackPanel(DEFINE_APP::PANEL_ID::TRANSFER_TOP);
 }
 

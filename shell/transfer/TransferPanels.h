@@ -174,6 +174,12 @@ public:
     void ViewActionWillDisappear() override;
     void OnClickBtnConfirm();
     void OnBack() override;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    void ForgetPassword();
 };
 
 namespace TransferViews {

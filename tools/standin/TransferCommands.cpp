@@ -60,6 +60,12 @@ bool Valid(const std::string& text) {
            std::regex_search(text, digit);
 }
 
+// Every take-over command names the calling device; a body naming another
+// device is refused.
+bool FromDevice(const StandinCommand& cmd, const StandinUser& user) {
+    return StandinRows::TextOf(cmd.action, "uuid") == user.uuid;
+}
+
 std::string UserIdOf(const StandinUser& user) { return StandinRows::TextOf(user.param, "user_id"); }
 
 AppValue Result(std::initializer_list<std::pair<const char*, AppValue>> pairs) {
@@ -82,6 +88,10 @@ void Install(StandinServer& server) {
     server.SetCommandHandler("portal/manage/top", [registry](StandinCommand& cmd) {
         std::optional<StandinAnswer> answer;
         cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
+            if (!FromDevice(cmd, user)) {
+                answer = StandinRows::Refuse("the uuid is not the caller's device");
+                return;
+            }
             std::lock_guard lock(registry->mutex);
             auto id = registry->idOfUser.find(UserIdOf(user));
             if (id == registry->idOfUser.end()) {
@@ -103,6 +113,10 @@ void Install(StandinServer& server) {
         if (!Valid(id) || !Valid(password)) return StandinRows::Refuse("the id or the password breaks the input rules");
         std::optional<StandinAnswer> answer;
         cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
+            if (!FromDevice(cmd, user)) {
+                answer = StandinRows::Refuse("the uuid is not the caller's device");
+                return;
+            }
             std::lock_guard lock(registry->mutex);
             if (registry->byId.count(id)) {
                 answer = StandinRows::Refuse("この引き継ぎIDは使用されています。");
@@ -130,6 +144,10 @@ void Install(StandinServer& server) {
             return StandinRows::Refuse("the password breaks the input rules or differs from its confirmation");
         std::optional<StandinAnswer> answer;
         cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
+            if (!FromDevice(cmd, user)) {
+                answer = StandinRows::Refuse("the uuid is not the caller's device");
+                return;
+            }
             std::lock_guard lock(registry->mutex);
             // Only the caller's own transfer id, whatever the request names.
             auto id = registry->idOfUser.find(UserIdOf(user));
@@ -170,11 +188,15 @@ void Install(StandinServer& server) {
             return WithResult(Result({{"status", AppValue(-2)},
                                       {"message", AppValue(std::string("引き継ぎ元のデータが見つかりません。"))}}));
         const std::string gameId = StandinRows::TextOf(param, "my_game_id");
+        bool sameDevice = false;
         const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
+            sameDevice = FromDevice(cmd, user);
+            if (!sameDevice) return;
             user.param = param;
             user.tables = tables;
         });
         if (!known) return StandinRows::Refuse("unknown auth key");
+        if (!sameDevice) return StandinRows::Refuse("the uuid is not the caller's device");
         return WithResult(Result({{"status", AppValue(1)}, {"my_game_id", AppValue(gameId)}}));
     });
 }

@@ -6,7 +6,8 @@
 // the account's parameters and tables onto the calling device's player, so
 // the device logs in as that account after its reboot; a wrong pair answers
 // status -2 with a message. A password change applies only to the caller's
-// own transfer id.
+// own transfer id, and a body whose "uuid" is not the calling device's is
+// refused.
 
 class StandinServer;
 
