@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "data/kvs/AppKvsLocal.h"
-#include "data/master/MasterDataPack.h"
 #include "engine/ui/TextControls.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/modal/ModalMonoManager.h"
@@ -19,7 +18,6 @@
 #include "model/master/event/MstEventData.h"
 #include "model/user/SupportUserParamData.h"
 #include "model/user/UserDataPack.h"
-#include "net/download/ResourceDownLoad.h"
 #include "shell/friend/FriendPanels.h"
 #include "tests/app/RewardsScreenFixture.h"
 #include "tools/standin/FriendCommands.h"
@@ -30,7 +28,7 @@ class FriendTest : public wired_test::RewardsScreenTest {
 protected:
     void SetUp() override {
         RewardsScreenTest::SetUp();
-        FetchGameData("user_deck");
+        ASSERT_TRUE(FetchMasters({"m_user_rank", "m_chara", "m_card"}));
     }
 
     template <class C>

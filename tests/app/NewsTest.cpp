@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "data/kvs/AppKvsLocal.h"
-#include "data/master/MasterDataPack.h"
 #include "frame/nav/AppDisplayOptions.h"
 #include "frame/nav/PageMonoManager.h"
 #include "net/badge/BadgeManager.h"
-#include "net/download/ResourceDownLoad.h"
 #include "net/image/GameImageView.h"
 #include "shell/ShellServices.h"
 #include "shell/banner/BannerDataListView.h"
@@ -25,7 +23,7 @@ class NewsTest : public wired_test::RewardsScreenTest {
 protected:
     void SetUp() override {
         RewardsScreenTest::SetUp();
-        FetchGameData("user_deck");
+        ASSERT_TRUE(FetchMasters({"m_info_category", "m_front_transition"}));
         // Over a quiet page: the start page beneath would take the modal's
         // touches as taps that hurry it on to the title.
         AppMgrs::page()->Next(AppDisplayOptions::GetPageDisplayOption(DEFINE_APP::PAGE_ID::MISSION, std::nullopt),
