@@ -31,22 +31,10 @@ protected:
         ASSERT_TRUE(FetchMasters({"m_user_rank", "m_chara", "m_card"}));
     }
 
-    template <class C>
-    C* Panel(DEFINE_APP::PANEL_ID id) {
-        C* found = nullptr;
-        RunUntil([&] {
-            PageMonoManager* page = AppMgrs::page();
-            found = page != nullptr ? page->GetCurrentPanelCtrl<C>() : nullptr;
-            return found != nullptr && page->currentPanelId() == id && !page->isNavigating() &&
-                   found->baseStatus == BASE_STATUS::DID_APPEAR && !AppMgrs::access()->isAccessProcess();
-        });
-        return found;
-    }
-
     FriendListPanelController* List(FRIEND_PANEL_TYPE type) {
         AppMgrs::scene()->Next(
             std::static_pointer_cast<PanelDisplayOption>(std::make_shared<FriendListPanelDisplayOption>(type)));
-        FriendListPanelController* list = Panel<FriendListPanelController>(DEFINE_APP::PANEL_ID::FRIEND_LIST);
+        FriendListPanelController* list = ShownPanel<FriendListPanelController>(DEFINE_APP::PANEL_ID::FRIEND_LIST);
         if (list != nullptr) RunUntil([&] { return list->listed; });
         Frames(10);
         return list;
@@ -57,23 +45,11 @@ protected:
         for (FriendDataView* row : list.rows()) out.push_back(row->friendParamList.supportUserParamData->userId());
         return out;
     }
-
-    // Presses a button of the dialog on top (DONE or CANCEL).
-    void Answer(BTN_TYPE type) {
-        ModalController* dialog = Top<ModalController>();
-        ASSERT_NE(dialog, nullptr);
-        Touch(dialog->BtnCompTable[type].front().Get());
-        RunUntil([&] { return AppMgrs::modal()->topModal() != dialog; });
-    }
-    static std::string TopMessage() {
-        ModalController* top = AppMgrs::modal()->topModal();
-        return top && top->txtMessage.Get() ? top->txtMessage.Get()->text() : "";
-    }
 };
 
 TEST_F(FriendTest, TopApproveApplyAndItsRefusal) {
     AppMgrs::scene()->Next(std::make_shared<FriendPageDisplayOption>(), false);
-    FriendTopPanelController* top = Panel<FriendTopPanelController>(DEFINE_APP::PANEL_ID::FRIEND_TOP);
+    FriendTopPanelController* top = ShownPanel<FriendTopPanelController>(DEFINE_APP::PANEL_ID::FRIEND_TOP);
     ASSERT_NE(top, nullptr);
     Picture("friend-top.png");
 
@@ -150,7 +126,7 @@ TEST_F(FriendTest, TopApproveApplyAndItsRefusal) {
 
 TEST_F(FriendTest, TheSortKeyAndOrderAreKept) {
     AppMgrs::scene()->Next(std::make_shared<FriendPageDisplayOption>(), false);
-    ASSERT_NE(Panel<FriendTopPanelController>(DEFINE_APP::PANEL_ID::FRIEND_TOP), nullptr);
+    ASSERT_NE(ShownPanel<FriendTopPanelController>(DEFINE_APP::PANEL_ID::FRIEND_TOP), nullptr);
     FriendListPanelController* list = List(FRIEND_PANEL_TYPE::SEARCH);
     ASSERT_NE(list, nullptr);
     Touch(list->sortButtonComponent.Get());

@@ -20,40 +20,18 @@ namespace {
 
 class TransferTest : public wired_test::RewardsScreenTest {
 protected:
-    template <class C>
-    C* Panel(DEFINE_APP::PANEL_ID id) {
-        C* found = nullptr;
-        RunUntil([&] {
-            PageMonoManager* page = AppMgrs::page();
-            found = page != nullptr ? page->GetCurrentPanelCtrl<C>() : nullptr;
-            return found != nullptr && page->currentPanelId() == id && !page->isNavigating() &&
-                   found->baseStatus == BASE_STATUS::DID_APPEAR && !AppMgrs::access()->isAccessProcess();
-        });
-        Frames(5);
-        return found;
-    }
     static void Type(const Handle<InputField>& field, const std::string& text) { field.Get()->SetText(text); }
-    static std::string TopMessage() {
-        ModalController* top = AppMgrs::modal()->topModal();
-        return top && top->txtMessage.Get() ? top->txtMessage.Get()->text() : "";
-    }
-    void Answer(BTN_TYPE type) {
-        ModalController* dialog = Top<ModalController>();
-        ASSERT_NE(dialog, nullptr);
-        Touch(dialog->BtnCompTable[type].front().Get());
-        RunUntil([&] { return AppMgrs::modal()->topModal() != dialog; });
-    }
 };
 
 TEST_F(TransferTest, IssueAnIdThenConnectWithAWrongAndTheRightPassword) {
     AppMgrs::scene()->Next(std::make_shared<TransferTopPageDisplayOption>(), false);
-    auto* top = Panel<TransferTopPanelController>(DEFINE_APP::PANEL_ID::TRANSFER_TOP);
+    auto* top = ShownPanel<TransferTopPanelController>(DEFINE_APP::PANEL_ID::TRANSFER_TOP);
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(Shown(top->preObj));
     EXPECT_FALSE(Shown(top->createObj));
 
     Touch(top->btnCreateAccount.Get());
-    auto* create = Panel<TransferIdCreatePanelController>(DEFINE_APP::PANEL_ID::TRANSFER_ID_CREATE);
+    auto* create = ShownPanel<TransferIdCreatePanelController>(DEFINE_APP::PANEL_ID::TRANSFER_ID_CREATE);
     ASSERT_NE(create, nullptr);
     TransferInputComponent* input = create->inputComponent.Get();
     Type(input->inputId, "Player0001");
@@ -64,7 +42,7 @@ TEST_F(TransferTest, IssueAnIdThenConnectWithAWrongAndTheRightPassword) {
     EXPECT_TRUE(input->btnExecution.Get()->GetEnabled());
     Touch(input->btnExecution.Get());
 
-    auto* confirm = Panel<TransferIdConfirmPanelController>(DEFINE_APP::PANEL_ID::TRANSFER_ID_CONFIRM);
+    auto* confirm = ShownPanel<TransferIdConfirmPanelController>(DEFINE_APP::PANEL_ID::TRANSFER_ID_CONFIRM);
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(Label(confirm->txtId), "Player0001");
     EXPECT_EQ(Label(confirm->txtPass), "Secret12");
@@ -73,7 +51,7 @@ TEST_F(TransferTest, IssueAnIdThenConnectWithAWrongAndTheRightPassword) {
     Picture("transfer-confirm.png");
     Touch(confirm->btnConfirm.Get());
 
-    top = Panel<TransferTopPanelController>(DEFINE_APP::PANEL_ID::TRANSFER_TOP);
+    top = ShownPanel<TransferTopPanelController>(DEFINE_APP::PANEL_ID::TRANSFER_TOP);
     ASSERT_NE(top, nullptr);
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->password.empty()) << "the password outlives its panel";
@@ -83,7 +61,7 @@ TEST_F(TransferTest, IssueAnIdThenConnectWithAWrongAndTheRightPassword) {
     Picture("transfer-top-issued.png");
 
     Touch(top->btnOtherAccount.Get());
-    auto* connect = Panel<TransferConnectPanelController>(DEFINE_APP::PANEL_ID::TRANSFER_CONNECT);
+    auto* connect = ShownPanel<TransferConnectPanelController>(DEFINE_APP::PANEL_ID::TRANSFER_CONNECT);
     ASSERT_NE(connect, nullptr);
     input = connect->inputComponent.Get();
     Type(input->inputId, "Player0001");

@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -80,89 +81,74 @@ StandinAnswer WithResult(AppValue result) {
     return a;
 }
 
+// Runs fn on the calling player with the registry held, once the body names
+// the calling device; the refusals otherwise.
+StandinAnswer OnCaller(StandinCommand& cmd, Registry& registry,
+                       const std::function<StandinAnswer(StandinUser&, Registry&)>& fn) {
+    std::optional<StandinAnswer> answer;
+    const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
+        if (!FromDevice(cmd, user)) {
+            answer = StandinRows::Refuse("the uuid is not the caller's device");
+            return;
+        }
+        std::lock_guard lock(registry.mutex);
+        answer = fn(user, registry);
+    });
+    return known && answer ? *answer : StandinRows::Refuse("unknown auth key");
+}
+
 }  // namespace
 
 void Install(StandinServer& server) {
     auto registry = std::make_shared<Registry>();
 
     server.SetCommandHandler("portal/manage/top", [registry](StandinCommand& cmd) {
-        std::optional<StandinAnswer> answer;
-        cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
-            if (!FromDevice(cmd, user)) {
-                answer = StandinRows::Refuse("the uuid is not the caller's device");
-                return;
-            }
-            std::lock_guard lock(registry->mutex);
-            auto id = registry->idOfUser.find(UserIdOf(user));
-            if (id == registry->idOfUser.end()) {
-                answer = WithResult(Result({{"status", AppValue(-1)}}));
-                return;
-            }
-            Account& account = registry->byId[id->second];
+        return OnCaller(cmd, *registry, [&cmd](StandinUser& user, Registry& r) {
+            auto id = r.idOfUser.find(UserIdOf(user));
+            if (id == r.idOfUser.end()) return WithResult(Result({{"status", AppValue(-1)}}));
+            Account& account = r.byId[id->second];
             account.ownerAuthKey = cmd.authKey;
-            answer = WithResult(Result({{"status", AppValue(1)},
-                                        {"portal_id", AppValue(id->second)},
-                                        {"password_count", AppValue(account.passwordCount)}}));
+            return WithResult(Result({{"status", AppValue(1)},
+                                      {"portal_id", AppValue(id->second)},
+                                      {"password_count", AppValue(account.passwordCount)}}));
         });
-        return answer ? *answer : StandinRows::Refuse("unknown auth key");
     });
 
     server.SetCommandHandler("portal/manage/create", [registry](StandinCommand& cmd) {
         const std::string id = StandinRows::TextOf(cmd.action, "id");
         const std::string password = StandinRows::TextOf(cmd.action, "password");
         if (!Valid(id) || !Valid(password)) return StandinRows::Refuse("the id or the password breaks the input rules");
-        std::optional<StandinAnswer> answer;
-        cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
-            if (!FromDevice(cmd, user)) {
-                answer = StandinRows::Refuse("the uuid is not the caller's device");
-                return;
-            }
-            std::lock_guard lock(registry->mutex);
-            if (registry->byId.count(id)) {
-                answer = StandinRows::Refuse("この引き継ぎIDは使用されています。");
-                return;
-            }
+        return OnCaller(cmd, *registry, [&](StandinUser& user, Registry& r) {
+            if (r.byId.count(id)) return StandinRows::Refuse("この引き継ぎIDは使用されています。");
             const std::string userId = UserIdOf(user);
-            if (auto old = registry->idOfUser.find(userId); old != registry->idOfUser.end())
-                registry->byId.erase(old->second);
+            if (auto old = r.idOfUser.find(userId); old != r.idOfUser.end()) r.byId.erase(old->second);
             Account a;
             a.salt = UtilSecurity::CreateToken(16);
             a.digest = Digest(password, a.salt);
             a.passwordCount = static_cast<int32_t>(password.size());
             a.ownerUserId = userId;
             a.ownerAuthKey = cmd.authKey;
-            registry->byId[id] = std::move(a);
-            registry->idOfUser[userId] = id;
-            answer = StandinAnswer{};
+            r.byId[id] = std::move(a);
+            r.idOfUser[userId] = id;
+            return StandinAnswer{};
         });
-        return answer ? *answer : StandinRows::Refuse("unknown auth key");
     });
 
     server.SetCommandHandler("portal/manage/change_password", [registry](StandinCommand& cmd) {
         const std::string password = StandinRows::TextOf(cmd.action, "password");
         if (!Valid(password) || password != StandinRows::TextOf(cmd.action, "re_password"))
             return StandinRows::Refuse("the password breaks the input rules or differs from its confirmation");
-        std::optional<StandinAnswer> answer;
-        cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
-            if (!FromDevice(cmd, user)) {
-                answer = StandinRows::Refuse("the uuid is not the caller's device");
-                return;
-            }
-            std::lock_guard lock(registry->mutex);
+        return OnCaller(cmd, *registry, [&](StandinUser& user, Registry& r) {
             // Only the caller's own transfer id, whatever the request names.
-            auto id = registry->idOfUser.find(UserIdOf(user));
-            if (id == registry->idOfUser.end()) {
-                answer = StandinRows::Refuse("引き継ぎIDが発行されていません。");
-                return;
-            }
-            Account& a = registry->byId[id->second];
+            auto id = r.idOfUser.find(UserIdOf(user));
+            if (id == r.idOfUser.end()) return StandinRows::Refuse("引き継ぎIDが発行されていません。");
+            Account& a = r.byId[id->second];
             a.salt = UtilSecurity::CreateToken(16);
             a.digest = Digest(password, a.salt);
             a.passwordCount = static_cast<int32_t>(password.size());
             a.ownerAuthKey = cmd.authKey;
-            answer = StandinAnswer{};
+            return StandinAnswer{};
         });
-        return answer ? *answer : StandinRows::Refuse("unknown auth key");
     });
 
     server.SetCommandHandler("portal/manage/connect", [registry](StandinCommand& cmd) {
