@@ -17,8 +17,10 @@
 #include "frame/modal/ModalWidgets.h"
 #include "frame/nav/PageMonoManager.h"
 #include "net/access/AccessMonoManager.h"
+#include "shell/friend/FriendPanels.h"
 #include "shell/help/HelpPanels.h"
 #include "shell/menu/MenuModal.h"
+#include "shell/news/InfoModal.h"
 #include "shell/settings/ConfigModal.h"
 #include "shell/sidebar/SidebarController.h"
 
@@ -44,6 +46,32 @@ const std::vector<TouchWalk::Move> kMoves = {{"home", "BtnSidebarOpen"},
                                              {"help-detail", "BtnClose"},
                                              {"help-category", "BtnBack"},
                                              {"help-top", "BtnBack"},
+                                             {"home", "BtnInfo"},
+                                             {"news", "TabDefect"},
+                                             {"news-defects", "InfoCategoryDataView"},
+                                             {"news-detail", "BtnDetailBack"},
+                                             {"news-defects", "TabNormal"},
+                                             {"news", "InfoCategoryDataView"},
+                                             {"news-detail", "BtnCancel"},
+                                             {"home", "BtnSidebarOpen"},
+                                             {"home-sidebar", "BtnMenu"},
+                                             {"menu", "BtnFriend"},
+                                             {"friend-top", "BtnFriendRequest"},
+                                             {"friend-apply", "BtnApproveTab"},
+                                             {"friend-approve", "BtnBack"},
+                                             {"friend-top", "BtnFriendSearch"},
+                                             {"friend-search", "BtnBack"},
+                                             {"friend-top", "BtnFriendList"},
+                                             {"friend-list", "BtnBack"},
+                                             {"friend-top", "BtnBack"},
+                                             {"home", "BtnSidebarOpen"},
+                                             {"home-sidebar", "BtnMenu"},
+                                             {"menu", "BtnTakeOver"},
+                                             {"transfer-top", "BtnCreateAccount"},
+                                             {"transfer-create", "BtnBack"},
+                                             {"transfer-top", "BtnOtherAccount"},
+                                             {"transfer-connect", "BtnBack"},
+                                             {"transfer-top", "BtnBack"},
                                              {"home", nullptr}};
 
 bool Settled() {
@@ -79,11 +107,32 @@ std::string MenusWalk::CurrentScreen() {
         case DEFINE_APP::PANEL_ID::MENU_HELP_SUB:
             if (top == nullptr) return "help-category";
             return dynamic_cast<HelpDetailModalController*>(top) ? "help-detail" : "";
+        case DEFINE_APP::PANEL_ID::FRIEND_TOP: return top == nullptr ? "friend-top" : "";
+        case DEFINE_APP::PANEL_ID::FRIEND_LIST: {
+            auto* list = page->GetCurrentPanelCtrl<FriendListPanelController>();
+            if (top != nullptr || list == nullptr || !list->listed) return "";
+            switch (list->panelType) {
+                case FRIEND_PANEL_TYPE::APPLY: return "friend-apply";
+                case FRIEND_PANEL_TYPE::APPROVE: return "friend-approve";
+                case FRIEND_PANEL_TYPE::SEARCH: return "friend-search";
+                case FRIEND_PANEL_TYPE::LIST: return "friend-list";
+            }
+            return "";
+        }
+        case DEFINE_APP::PANEL_ID::TRANSFER_TOP: return top == nullptr ? "transfer-top" : "";
+        case DEFINE_APP::PANEL_ID::TRANSFER_ID_CREATE: return top == nullptr ? "transfer-create" : "";
+        case DEFINE_APP::PANEL_ID::TRANSFER_CONNECT: return top == nullptr ? "transfer-connect" : "";
         case DEFINE_APP::PANEL_ID::HOME_TOP: break;
         default: return "";
     }
     if (top != nullptr) {
         if (dynamic_cast<MenuModalController*>(top)) return "menu";
+        if (auto* news = dynamic_cast<InfoModalController*>(top)) {
+            // Named once the list has come, so each picture shows it filled.
+            if (!news->loaded) return "";
+            if (news->detailObj.Get() != nullptr && news->detailObj.Get()->activeSelf()) return "news-detail";
+            return news->shownTab == InfoModalController::INFO_TAB::DEFECT ? "news-defects" : "news";
+        }
         if (auto* config = dynamic_cast<ConfigModalController*>(top)) {
             switch (config->nowTab) {
                 case ConfigModalController::TAB::SOUND: return "config-sound";

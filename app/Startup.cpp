@@ -71,6 +71,7 @@
 #include "shell/ShellChrome.h"
 #include "shell/explain/ShellNavigationHost.h"
 #include "shell/ShellServices.h"
+#include "shell/news/InfoModal.h"
 #include "shell/dev/DebugUtil.h"
 #include "shell/startup/StartupPages.h"
 #include "shell/versus/VersusPanels.h"
@@ -375,6 +376,7 @@ void WireSubsystems() {
     ShellChrome::Install();                                            // header, footer, parameter widgets, home page
     VersusViews::Register();                                           // the versus page's placeholder screens
     ShellServices::Get().rewards = &EventsSubsystem::RewardScreens();  // the present box and missions
+    ShellServices::Get().news = &InfoNews::Instance();                 // the news modal
     // the events listed now (card badges, story rows) and the event page
     CardsServices::Get().openEvents = &GameEventManager::Shared();  // AppMgrs::eventCommon()
     frame.eventPageOption = EventsSubsystem::EventPageOption;

@@ -9,11 +9,14 @@
 #include "shell/home/HomeViews.h"
 #include "shell/profile/ProfilePanels.h"
 #include "shell/explain/ExplainModal.h"
+#include "shell/friend/FriendPanels.h"
 #include "shell/help/HelpPanels.h"
 #include "shell/menu/MenuModal.h"
+#include "shell/news/InfoModal.h"
 #include "shell/notice/NoticeViews.h"
 #include "shell/settings/ConfigModal.h"
 #include "shell/sidebar/SidebarController.h"
+#include "shell/transfer/TransferPanels.h"
 #include "net/badge/BadgeManager.h"
 #include "shell/param/UserParamDataView.h"
 #include "shell/param/UserRankUpModal.h"
@@ -29,6 +32,9 @@ void Install() {
     NoticeViews::Register();
     ExplainModalController::RegisterTemplates();
     HelpViews::Register();
+    InfoViews::Register();
+    FriendViews::Register();
+    TransferViews::Register();
     HomeViews::Register();
     RegisterProfileTemplates();
     UserRankUpModalViews::Register();

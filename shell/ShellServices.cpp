@@ -3,7 +3,9 @@
 #include "base/AppDebug.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/SceneMonoManager.h"
+#include "frame/modal/DrawnParts.h"
 #include "frame/modal/ModalMonoManager.h"
+#include "model/user/SupportUserParamData.h"
 #include "frame/options/ShellOptions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -101,12 +103,60 @@ public:
     void ShowMissionTop() override { SayNotBuilt("ミッション"); }
 };
 
-// The news modal comes with the menus; until then a dialog says so and its
-// close goes on as the news modal's would.
+// The wiring puts the real news modal here; without it (tests of single
+// screens) a dialog says so and its close goes on as the news modal's would.
 class StandInNews final : public INewsModal, public IStandin {
 public:
-    std::string_view standinReplacedBy() const override { return "the news modal (the shell's menus)"; }
+    std::string_view standinReplacedBy() const override { return "the news modal (InfoNews, wired at start-up)"; }
     void Show(std::function<void()> onClose) override { SayNotBuilt("お知らせ", std::move(onClose)); }
+};
+
+// Until the characters' screens bring the player detail, a dialog names the
+// player and says the detail is missing, and still offers the one action the
+// list allows, so the friend screens stay usable.
+class StandInPlayerDetail final : public IPlayerDetail, public IStandin {
+public:
+    std::string_view standinReplacedBy() const override { return "the player-detail modal (teams)"; }
+    void Show(const FriendDataViewParamList& param) override {
+        ModalMonoManager* modal = AppMgrs::modal();
+        const auto& player = param.supportUserParamData;
+        if (modal == nullptr || !player) return;
+        const std::string title = player->userName();
+        const std::string message = "プレイヤー詳細はまだ作られていません。";
+        FriendDataViewParamList::Action action;
+        std::string label;
+        const auto status = static_cast<FRIEND_STATUS>(player->FriendStatus());
+        switch (param.panelType) {
+            case FRIEND_PANEL_TYPE::APPLY:
+            case FRIEND_PANEL_TYPE::SEARCH:
+                if (status == FRIEND_STATUS::APPLY) action = param.onCancel, label = "申請取り消し";
+                if (status == FRIEND_STATUS::OTHERS) action = param.onApply, label = "申請する";
+                break;
+            case FRIEND_PANEL_TYPE::APPROVE: action = param.onApprove, label = "承認"; break;
+            case FRIEND_PANEL_TYPE::LIST: break;
+        }
+        if (!action) {
+            modal->ShowOneBtnModal(title, message, std::function<void()>());
+            return;
+        }
+        auto done = std::make_shared<ModalBtnOption>(
+            label, DEFINE_APP::SE_ID::DONE,
+            [action, player](const std::shared_ptr<ModalDisplayOption>&) { action(player, {}); }, true);
+        auto close =
+            std::make_shared<ModalBtnOption>("閉じる", DEFINE_APP::SE_ID::CANCEL, ModalBtnOption::ModalAction(), true);
+        modal->ShowTwoBtnModal(title, message, done, close);
+    }
+};
+
+// Until the quest's supporter row is shared, the player's name and level.
+class StandInSupporterRow final : public ISupporterRow, public IStandin {
+public:
+    std::string_view standinReplacedBy() const override { return "the supporter row (quest selection)"; }
+    void Show(SceneObject* parent, const std::shared_ptr<SupportUserParamData>& supporter) override {
+        if (parent == nullptr || !supporter) return;
+        ModalLabel* label = DrawnParts::Label("SupporterName", parent, 0, 0, 600, 60, 26, Color(0.2f, 0.16f, 0.27f, 1));
+        label->SetText(supporter->userName() + "  LV " + std::to_string(supporter->rank()));
+    }
 };
 
 }  // namespace
@@ -126,6 +176,10 @@ void ShellServices::FillDefaults(ShellServices& s) {
     s.staminaRecovery = &stamina;
     s.rewards = &rewards;
     s.news = &news;
+    static StandInPlayerDetail playerDetail;
+    static StandInSupporterRow supporterRow;
+    s.playerDetail = &playerDetail;
+    s.supporterRow = &supporterRow;
 }
 
 std::vector<ServiceSlotInfo> ShellServices::Slots() const {
@@ -135,5 +189,7 @@ std::vector<ServiceSlotInfo> ShellServices::Slots() const {
             DescribeSlot("shell.cards", cards),
             DescribeSlot("shell.staminaRecovery", staminaRecovery),
             DescribeSlot("shell.rewards", rewards),
-            DescribeSlot("shell.news", news)};
+            DescribeSlot("shell.news", news),
+            DescribeSlot("shell.playerDetail", playerDetail),
+            DescribeSlot("shell.supporterRow", supporterRow)};
 }

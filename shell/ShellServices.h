@@ -3,18 +3,23 @@
 // suspended quest run (quest), the standing picture of a character (teams),
 // the room's resource caches (room), the card widget and card modals
 // (cards), the stamina recovery choice (quest selection), the present box
-// and missions (rewards) and the news modal (the shell's menus). Filled only
+// and missions (rewards), the news modal (the shell's menus), and the
+// player-detail modal and supporter row the friend screens show (teams,
+// quest). Filled only
 // by the start-up wiring; until those parts exist a stand-in answers and
 // says so.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/LayerServices.h"
+#include "shell/friend/FriendDataViewParamList.h"
 
 class SceneObject;
+class SupportUserParamData;
 
 // Offers to continue a suspended quest run or to give it up.
 class IResumeConfirmation {
@@ -77,6 +82,23 @@ public:
     virtual void Show(std::function<void()> onClose) = 0;
 };
 
+// Another player's detail, offering the friend actions of the list it was
+// opened from (none for a friend; apply or withdraw for a sent request or a
+// suggestion by its status; approve and reject for a received request).
+class IPlayerDetail {
+public:
+    virtual ~IPlayerDetail() = default;
+    virtual void Show(const FriendDataViewParamList& param) = 0;
+};
+
+// A supporter's row as the quest's supporter list draws it, put under
+// `parent` (the friend request modal).
+class ISupporterRow {
+public:
+    virtual ~ISupporterRow() = default;
+    virtual void Show(SceneObject* parent, const std::shared_ptr<SupportUserParamData>& supporter) = 0;
+};
+
 struct ShellServices : LayerServices<ShellServices> {
     IResumeConfirmation* resume = nullptr;
     IStandingPicture* standing = nullptr;
@@ -85,6 +107,8 @@ struct ShellServices : LayerServices<ShellServices> {
     IStaminaRecovery* staminaRecovery = nullptr;
     IRewardScreens* rewards = nullptr;
     INewsModal* news = nullptr;
+    IPlayerDetail* playerDetail = nullptr;
+    ISupporterRow* supporterRow = nullptr;
 
     static void FillDefaults(ShellServices& s);
     std::vector<ServiceSlotInfo> Slots() const;

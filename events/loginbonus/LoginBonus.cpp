@@ -57,7 +57,7 @@ void ShowPart(const Handle<SceneObject>& o, bool shown) {
 
 // ---- the granted bonus ----------------------------------------------------
 
-std::optional<UserLoginBonusData> UserLoginBonusData::From(const AppDataPtr& entry) {
+std::optional<LoginBonusGrant> LoginBonusGrant::From(const AppDataPtr& entry) {
     const std::optional<int32_t> id = IntMember(entry, "login_bonus_id");
     if (!id) {
         LogDevelop("a login bonus entry without \"login_bonus_id\" is skipped");
@@ -73,7 +73,7 @@ std::optional<UserLoginBonusData> UserLoginBonusData::From(const AppDataPtr& ent
         LogDevelop("login bonus " + std::to_string(*id) + " is not in m_login_bonus: skipped");
         return std::nullopt;
     }
-    UserLoginBonusData data;
+    LoginBonusGrant data;
     data.mstLoginBonusData = mst;
     if (const std::optional<int32_t> no = IntMember(entry, "login_bonus_no")) {
         for (const auto& day : mst->itemDatas())
@@ -88,8 +88,8 @@ std::optional<UserLoginBonusData> UserLoginBonusData::From(const AppDataPtr& ent
     return data;
 }
 
-void LoginBonusRules::SortForShow(std::vector<UserLoginBonusData>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const UserLoginBonusData& a, const UserLoginBonusData& b) {
+void LoginBonusRules::SortForShow(std::vector<LoginBonusGrant>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const LoginBonusGrant& a, const LoginBonusGrant& b) {
         return a.mstLoginBonusData->priority < b.mstLoginBonusData->priority;
     });
 }
@@ -128,7 +128,7 @@ void LoginBonusManager::OnCheckReply(const AppDataPtr& action) {
     AppDataPtr list = EventsApi::Member(action, "login_bonus_data");
     if (!list || !list->isArray()) return;
     for (const AppDataItem& entry : list)
-        if (std::optional<UserLoginBonusData> data = UserLoginBonusData::From(entry.value))
+        if (std::optional<LoginBonusGrant> data = LoginBonusGrant::From(entry.value))
             loginBonusDataList.push_back(std::move(*data));
 }
 
@@ -154,7 +154,7 @@ void LoginBonusManager::ShowLoginBonus() {
         if (std::function<void()> done = std::move(finished_)) done();
         return;
     }
-    UserLoginBonusData next = std::move(loginBonusDataList.front());
+    LoginBonusGrant next = std::move(loginBonusDataList.front());
     loginBonusDataList.erase(loginBonusDataList.begin());
     auto self = shared_from_this();
     auto option = std::make_shared<LoginBonusDisplayOption>(std::move(next), [self] { self->ShowLoginBonus(); });

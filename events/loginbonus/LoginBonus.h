@@ -32,27 +32,29 @@ class TemplateRegistry;
 class Text;
 struct VoiceRecord;
 
-// One granted bonus, from one entry of "login_bonus_data".
-struct UserLoginBonusData {
+// One granted bonus, from one entry of "login_bonus_data". Unlike the
+// model's UserLoginBonusData (which throws), an entry naming an unknown
+// bonus gives none, so the others still show.
+struct LoginBonusGrant {
     std::shared_ptr<MstLoginBonusData> mstLoginBonusData;
     // Today's day; none when the entry names no day the bonus has.
     std::shared_ptr<MstLoginBonusItemData> currentLoginBonusItemData;
     DEFINE_APP::PANEL_ID panelId = DEFINE_APP::PANEL_ID::LOGIN_BONUS_NORMAL;
 
     // None (and a log line) for an entry without a known "login_bonus_id".
-    static std::optional<UserLoginBonusData> From(const AppDataPtr& entry);
+    static std::optional<LoginBonusGrant> From(const AppDataPtr& entry);
 };
 
 namespace LoginBonusRules {
 // The bonuses in show order: priority ascending, equal ones as received.
-void SortForShow(std::vector<UserLoginBonusData>& list);
+void SortForShow(std::vector<LoginBonusGrant>& list);
 // What the date-line check compares: each bonus's period and daily check time.
 std::vector<IGameDateTimeContext::LoginBonusRow> Rows();
 }  // namespace LoginBonusRules
 
 class LoginBonusManager : public std::enable_shared_from_this<LoginBonusManager> {
 public:
-    std::vector<UserLoginBonusData> loginBonusDataList;
+    std::vector<LoginBonusGrant> loginBonusDataList;
     bool isNext() const { return !loginBonusDataList.empty(); }
 
     // Sends "loginbonus/check", shows every granted bonus, then runs `finished`.
@@ -73,10 +75,10 @@ private:
 
 class LoginBonusDisplayOption : public PanelDisplayOption {
 public:
-    LoginBonusDisplayOption(UserLoginBonusData data, std::function<void()> onClosed)
+    LoginBonusDisplayOption(LoginBonusGrant data, std::function<void()> onClosed)
         : userData(std::move(data)), closed(std::move(onClosed)), targetPanelId(userData.panelId) {}
 
-    UserLoginBonusData userData;
+    LoginBonusGrant userData;
     std::function<void()> closed;
     DEFINE_APP::PANEL_ID targetPanelId = DEFINE_APP::PANEL_ID::LOGIN_BONUS_NORMAL;
 
@@ -128,7 +130,7 @@ public:
     Handle<Text> txtVoice, txtCharaName;
     Handle<SceneObject> objVoiceBalloon;  // shown with a character voice only
 
-    UserLoginBonusData userData;
+    LoginBonusGrant userData;
     std::shared_ptr<LoginBonusDisplayOption> displayOption;
     std::function<void()> closed;
     Handle<LoginBonusItemDataView> targetDataView;

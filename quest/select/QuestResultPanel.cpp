@@ -17,7 +17,6 @@
 #include "frame/modal/DrawnModal.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/modal/ModalWidgets.h"
-#include "frame/options/FriendRequestOptions.h"
 #include "frame/options/QuestOptions.h"
 #include "model/master/event/MstEventData.h"
 #include "model/master/front/MstFrontExplainData.h"
@@ -30,6 +29,7 @@
 #include "quest/run/QuestContext.h"
 #include "quest/select/QuestResultViews.h"
 #include "quest/select/QuestSelectKit.h"
+#include "shell/friend/FriendPanels.h"
 #include "ui/basic/ButtonComponent.h"
 
 using namespace CardViewKit;
@@ -348,7 +348,7 @@ void QuestResultPanelController::FriendRequest() {
         return;
     }
     Handle<QuestResultPanelController> self(this);
-    auto option = FriendRequestModalDisplayOption::Make(supportUser);
+    auto option = FriendRequestModalDisplayOption::Make(supportUser, std::make_shared<ModalBtnMap>());
     QuestSelectKit::SetModalButton(
         option, BTN_TYPE::DONE, "申請する", DEFINE_APP::SE_ID::DONE,
         [self] {
@@ -408,31 +408,6 @@ void QuestResultPanelController::CallTutorialAction(const MstFrontTutorialAction
 
 namespace {
 
-// The friend request in its least drawn form: the supporter's name, rank
-// and leader power, with the caller's two buttons.
-class SupporterFriendRequestModalController : public ModalController {
-protected:
-    void ViewActionWillAppear() override {
-        auto option = GetOption<FriendRequestModalDisplayOption>();
-        if (ModalLabel* t = txtTitle.Get()) t->SetText("フレンド申請");
-        std::string text = "このプレイヤーにフレンド申請しますか？";
-        if (option && option->supportUser) {
-            const SupportUserParamData& s = *option->supportUser;
-            text = s.userName() + "（Lv." + std::to_string(s.rank()) + "）\n総合力 " +
-                   FormatValue(s.slotInfo() ? s.slotInfo()->slotPower() : 0, "#,0") + "\n\n" + text;
-        }
-        if (ModalLabel* t = txtMessage.Get()) t->SetText(text);
-        ModalController::ViewActionWillAppear();
-    }
-};
-
-SceneObject* BuildFriendRequest(SceneObject* parent) {
-    SceneObject* root = DrawnModal::Root("FriendRequestModal", parent);
-    auto* ctrl = root->AddComponent<SupporterFriendRequestModalController>();
-    DrawnModal::Fill(*ctrl, root, true);
-    return root;
-}
-
 // A section's title on its bar (the bar hides with the title).
 Text* SectionTitle(const char* name, SceneObject* parent, float x, float y) {
     Image* bar = Panel(std::string(name) + "Bar", parent, x, y, 300, 34, Color{0.3f, 0.32f, 0.5f, 1});
@@ -469,7 +444,6 @@ SceneObject* BuildPanel(SceneObject* parent) {
 
 void QuestResultPanelController::RegisterTemplate(TemplateRegistry& templates) {
     QuestResultTemplates::Register(templates);
-    RegisterOnce(templates, FriendRequestModalDisplayOption::kPrefabPath, BuildFriendRequest);
     const std::string path = DEFINE_PREFAB::GetPanelPath(DEFINE_APP::PANEL_ID::QUEST_RESULT);
     if (!templates.Contains(path)) templates.Register(path, BuildPanel);
 }

@@ -293,12 +293,53 @@ TEST(ClientExecutable, WalksTheSidebarAndTheMainMenuByTouches) {
     std::vector<std::string> screens;
     for (const std::string& shot : Pictures(dir / "shots"))
         if (shot.rfind("menus-", 0) == 0) screens.push_back(shot.substr(9, shot.size() - 13));
-    EXPECT_EQ(screens,
-              (std::vector<std::string>{
-                  "home",          "home-sidebar",   "menu", "config-sound",      "config-push",   "config-system",
-                  "menu",          "title-question", "menu", "download-question", "menu",          "home-sidebar",
-                  "home",          "home-sidebar",   "menu", "help-top",          "help-category", "help-detail",
-                  "help-category", "help-top",       "home"}))
+    EXPECT_EQ(screens, (std::vector<std::string>{"home",
+                                                 "home-sidebar",
+                                                 "menu",
+                                                 "config-sound",
+                                                 "config-push",
+                                                 "config-system",
+                                                 "menu",
+                                                 "title-question",
+                                                 "menu",
+                                                 "download-question",
+                                                 "menu",
+                                                 "home-sidebar",
+                                                 "home",
+                                                 "home-sidebar",
+                                                 "menu",
+                                                 "help-top",
+                                                 "help-category",
+                                                 "help-detail",
+                                                 "help-category",
+                                                 "help-top",
+                                                 "home",
+                                                 "news",
+                                                 "news-defects",
+                                                 "news-detail",
+                                                 "news-defects",
+                                                 "news",
+                                                 "news-detail",
+                                                 "home",
+                                                 "home-sidebar",
+                                                 "menu",
+                                                 "friend-top",
+                                                 "friend-apply",
+                                                 "friend-approve",
+                                                 "friend-top",
+                                                 "friend-search",
+                                                 "friend-top",
+                                                 "friend-list",
+                                                 "friend-top",
+                                                 "home",
+                                                 "home-sidebar",
+                                                 "menu",
+                                                 "transfer-top",
+                                                 "transfer-create",
+                                                 "transfer-top",
+                                                 "transfer-connect",
+                                                 "transfer-top",
+                                                 "home"}))
         << run.output;
     std::filesystem::remove_all(dir);
 }
@@ -390,7 +431,6 @@ TEST(ClientExecutable, WalksTheHomeScreenAndItsPanelsByTouches) {
                                         "05-home-news.png", "06-home.png", "07-home-next.png", "08-home-zoom.png",
                                         "09-home-back.png", "10-profile.png", "11-profile-copy.png", "12-team.png",
                                         "13-team-background.png", "14-team-back.png"}));
-    EXPECT_NE(r.output.find("お知らせはまだ作られていません。"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("以下のIDをコピーしました。"), std::string::npos) << r.output;
     std::filesystem::remove_all(dir);
 }

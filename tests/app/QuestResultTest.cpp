@@ -11,7 +11,7 @@
 
 #include "frame/core/FrameServices.h"
 #include "frame/modal/ModalWidgets.h"
-#include "frame/options/FriendRequestOptions.h"
+#include "shell/friend/FriendPanels.h"
 #include "model/user/SupportUserParamData.h"
 #include "quest/run/QuestContext.h"
 #include "quest/select/QuestResultPanel.h"

@@ -15,6 +15,8 @@
 #include "net/access/AccessMonoManager.h"
 #include "net/access/ServerAccess.h"
 #include "net/file/FileManager.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "frame/nav/PageMonoManager.h"
 #include "tests/app/WiredClientFixture.h"
 #include "ui/basic/ButtonComponent.h"
 
@@ -71,6 +73,31 @@ protected:
         user->SetUserTableData(userTables);
         AppMgrs::access()->AccessSet(user, DEFINE_APP::ACCESS::LOADER_TYPE::None, false);
         ASSERT_TRUE(RunUntil([&] { return answered && !AppMgrs::access()->isAccessProcess(); }));
+    }
+    // The current panel once it is a C of `id` that has appeared with no
+    // request running.
+    template <class C>
+    C* ShownPanel(DEFINE_APP::PANEL_ID id) {
+        C* found = nullptr;
+        RunUntil([&] {
+            PageMonoManager* page = AppMgrs::page();
+            found = page != nullptr ? page->GetCurrentPanelCtrl<C>() : nullptr;
+            return found != nullptr && page->currentPanelId() == id && !page->isNavigating() &&
+                   found->baseStatus == BASE_STATUS::DID_APPEAR && !AppMgrs::access()->isAccessProcess();
+        });
+        return found;
+    }
+    // The message of the dialog on top ("" when none).
+    static std::string TopMessage() {
+        ModalController* top = AppMgrs::modal()->topModal();
+        return top && top->txtMessage.Get() ? top->txtMessage.Get()->text() : "";
+    }
+    // Presses a button of the dialog on top and waits for it to go.
+    void Answer(BTN_TYPE type) {
+        ModalController* dialog = Top<ModalController>();
+        ASSERT_NE(dialog, nullptr);
+        Touch(dialog->BtnCompTable[type].front().Get());
+        RunUntil([&] { return AppMgrs::modal()->topModal() != dialog; });
     }
     static bool Shown(const Handle<SceneObject>& o) { return o.Get() && o.Get()->activeInHierarchy(); }
     static bool Shown(const Handle<ButtonComponent>& b) { return b.Get() && b.Get()->object()->activeInHierarchy(); }

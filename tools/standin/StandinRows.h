@@ -30,6 +30,16 @@ inline StandinAnswer Refuse(const std::string& message) {
     return a;
 }
 
+// A refusal the client handles itself: the warning status with the code the
+// screens tell apart, and the message they show.
+inline StandinAnswer RefuseWithCode(int code, const std::string& message) {
+    StandinAnswer a;
+    a.status = 500;
+    a.code = std::to_string(code);
+    a.message = message;
+    return a;
+}
+
 // A whole number of a value (integer, float or decimal text); none otherwise.
 inline std::optional<int64_t> Number(const AppValue* v) {
     if (!v) return std::nullopt;

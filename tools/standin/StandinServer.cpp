@@ -16,6 +16,9 @@
 #include "tools/standin/QuestBattleCommands.h"
 #include "tools/standin/EventCommands.h"
 #include "tools/standin/QuestRunCommands.h"
+#include "tools/standin/NewsCommands.h"
+#include "tools/standin/FriendCommands.h"
+#include "tools/standin/TransferCommands.h"
 
 #include <httplib.h>
 
@@ -127,6 +130,9 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinEventCommands::Install(*this);
     StandinQuestRunCommands::Install(*this, options_.fixturesDir);
     StandinQuestBattleCommands::Install(*this);
+    StandinNewsCommands::Install(*this, options_.fixturesDir);
+    StandinFriendCommands::Install(*this);
+    StandinTransferCommands::Install(*this);
     InstallStartupCommands();
 }
 

@@ -1,0 +1,149 @@
+// The friend page end to end against the stand-in's sample players: the top,
+// the received requests approved by touches through the confirmation and
+// the done dialog, a request sent from the suggestions, its refusal when
+// sent twice, and the search by an unknown id.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/kvs/AppKvsLocal.h"
+#include "engine/ui/TextControls.h"
+#include "frame/core/SceneMonoManager.h"
+#include "frame/modal/ModalMonoManager.h"
+#include "frame/nav/PageMonoManager.h"
+#include "frame/options/ShellOptions.h"
+#include "model/master/event/MstEventData.h"
+#include "model/user/SupportUserParamData.h"
+#include "model/user/UserDataPack.h"
+#include "shell/friend/FriendPanels.h"
+#include "tests/app/RewardsScreenFixture.h"
+#include "tools/standin/FriendCommands.h"
+
+namespace {
+
+class FriendTest : public wired_test::RewardsScreenTest {
+protected:
+    void SetUp() override {
+        RewardsScreenTest::SetUp();
+        ASSERT_TRUE(FetchMasters({"m_user_rank", "m_chara", "m_card"}));
+    }
+
+    FriendListPanelController* List(FRIEND_PANEL_TYPE type) {
+        AppMgrs::scene()->Next(
+            std::static_pointer_cast<PanelDisplayOption>(std::make_shared<FriendListPanelDisplayOption>(type)));
+        FriendListPanelController* list = ShownPanel<FriendListPanelController>(DEFINE_APP::PANEL_ID::FRIEND_LIST);
+        if (list != nullptr) RunUntil([&] { return list->listed; });
+        Frames(10);
+        return list;
+    }
+
+    static std::vector<std::string> Names(const FriendListPanelController& list) {
+        std::vector<std::string> out;
+        for (FriendDataView* row : list.rows()) out.push_back(row->friendParamList.supportUserParamData->userId());
+        return out;
+    }
+};
+
+TEST_F(FriendTest, TopApproveApplyAndItsRefusal) {
+    AppMgrs::scene()->Next(std::make_shared<FriendPageDisplayOption>(), false);
+    FriendTopPanelController* top = ShownPanel<FriendTopPanelController>(DEFINE_APP::PANEL_ID::FRIEND_TOP);
+    ASSERT_NE(top, nullptr);
+    Picture("friend-top.png");
+
+    // A new player: the default sort is power, ascending; an empty friend
+    // list counts against the rank's limit.
+    FriendListPanelController* list = List(FRIEND_PANEL_TYPE::LIST);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->sortType, DEFINE_APP::FRIEND_SORT::POWER);
+    const int32_t limit =
+        (*EventMasterTables::instance().userRank()->Find(UserDataPack::instance().param().rank()))->friend_max;
+    EXPECT_EQ(Label(list->friendCountTxt), "フレンド数 0/" + std::to_string(limit));
+    EXPECT_TRUE(Shown(list->nonMessageTxt.Get()->object()));
+    EXPECT_FALSE(Shown(list->btnSearch));
+
+    // The received requests: approve the first through both dialogs.
+    list = List(FRIEND_PANEL_TYPE::APPROVE);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(Shown(list->applyButtons));
+    ASSERT_EQ(list->rows().size(), 2u);
+    FriendDataView* row = list->rows().front();
+    EXPECT_TRUE(Shown(row->btnApprove) && Shown(row->btnReject));
+    EXPECT_FALSE(Shown(row->btnRelease) || Shown(row->btnApply) || Shown(row->btnApplyCancel));
+    Picture("friend-approve.png");
+    const std::string approved = row->friendParamList.supportUserParamData->userId();
+    Touch(row->btnApprove.Get());
+    EXPECT_NE(TopMessage().find("承認しますか"), std::string::npos) << TopMessage();
+    Answer(BTN_TYPE::DONE);
+    ASSERT_TRUE(RunUntil([] { return TopMessage() == "フレンド申請を承認しました。"; }));
+    Answer(BTN_TYPE::CANCEL);
+    ASSERT_TRUE(RunUntil([&] { return list->listed && list->rows().size() == 1; }));
+
+    list = List(FRIEND_PANEL_TYPE::LIST);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Names(*list), std::vector<std::string>{approved});
+    EXPECT_TRUE(Shown(list->rows().front()->btnRelease));
+
+    // A suggestion: apply, and the row then offers the withdrawal.
+    list = List(FRIEND_PANEL_TYPE::SEARCH);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(Shown(list->btnSearch));
+    ASSERT_FALSE(list->rows().empty());
+    row = list->rows().front();
+    const FriendPlayer player = row->friendParamList.supportUserParamData;
+    Touch(row->btnApply.Get());
+    Answer(BTN_TYPE::DONE);
+    ASSERT_TRUE(RunUntil([] { return TopMessage() == "フレンド申請しました。"; }));
+    Answer(BTN_TYPE::CANCEL);
+    ASSERT_TRUE(RunUntil([&] { return list->listed; }));
+    Frames(10);
+    for (FriendDataView* r : list->rows())
+        if (r->friendParamList.supportUserParamData->userId() == player->userId()) {
+            EXPECT_TRUE(Shown(r->btnApplyCancel));
+            EXPECT_FALSE(Shown(r->btnApply));
+        }
+    Picture("friend-search.png");
+
+    // Sent twice: the server's refusal is shown and the list stays usable.
+    list->OnTapApply(player, {});
+    Answer(BTN_TYPE::DONE);
+    ASSERT_TRUE(RunUntil([] { return TopMessage().rfind("すでに申請済みです。", 0) == 0; })) << TopMessage();
+    Answer(BTN_TYPE::CANCEL);
+    Frames(30);
+    EXPECT_EQ(AppMgrs::page()->GetCurrentPanelCtrl<FriendListPanelController>(), list);
+    EXPECT_EQ(list->baseStatus, BASE_STATUS::DID_APPEAR);
+
+    // An id nobody has: a dialog says so.
+    Touch(list->btnSearch.Get());
+    auto* search = Top<FriendIdSearchModalController>();
+    ASSERT_NE(search, nullptr);
+    search->inputField.Get()->SetText("999999999");
+    Answer(BTN_TYPE::DONE);
+    ASSERT_TRUE(RunUntil([] { return TopMessage() == "該当するプレイヤーが見つかりませんでした。"; })) << TopMessage();
+}
+
+TEST_F(FriendTest, TheSortKeyAndOrderAreKept) {
+    AppMgrs::scene()->Next(std::make_shared<FriendPageDisplayOption>(), false);
+    ASSERT_NE(ShownPanel<FriendTopPanelController>(DEFINE_APP::PANEL_ID::FRIEND_TOP), nullptr);
+    FriendListPanelController* list = List(FRIEND_PANEL_TYPE::SEARCH);
+    ASSERT_NE(list, nullptr);
+    Touch(list->sortButtonComponent.Get());
+    Touch(list->orderButtonComponent.Get());
+    EXPECT_EQ(Label(list->sortTxt), "レベル");
+    EXPECT_EQ(Label(list->orderTxt), "▼ 降順");
+    std::vector<int32_t> ranks;
+    for (FriendDataView* row : list->rows()) ranks.push_back(row->friendParamList.supportUserParamData->rank());
+    EXPECT_TRUE(std::is_sorted(ranks.rbegin(), ranks.rend()));
+    EXPECT_EQ(AppKvsUser::instance().friendSortType(), static_cast<int32_t>(DEFINE_APP::FRIEND_SORT::RANK));
+    EXPECT_EQ(AppKvsUser::instance().friendOrderType(), static_cast<int32_t>(DEFINE_APP::COMMON::SORT_ORDER::DESCEND));
+
+    // Another list reads the kept choice.
+    list = List(FRIEND_PANEL_TYPE::APPROVE);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->sortType, DEFINE_APP::FRIEND_SORT::RANK);
+    EXPECT_EQ(Label(list->sortTxt), "レベル");
+}
+
+}  // namespace
