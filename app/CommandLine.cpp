@@ -40,6 +40,7 @@ const char* CommandLine::Usage() {
            "  --walk quest         the start-up walk, then the quest board: auto play over the first zone's waves\n"
            "  --walk rewards       the start-up walk, then the present box, missions, an exchange and the item list\n"
            "  --walk quest-start   the start-up walk, then a quest's skip to its result and its start onto the board\n"
+           "  --walk gacha         the start-up walk, then the gacha list: a seeded ten-card draw, then one by ticket\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
 }
 
@@ -77,10 +78,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (c.walk != "startup" && c.walk != "tutorial" && c.walk != "shop" && c.walk != "cards" &&
                 c.walk != "home" && c.walk != "menus" && c.walk != "chara" && c.walk != "quest-select" &&
                 c.walk != "story" && c.walk != "teams" && c.walk != "versus" && c.walk != "quest" &&
-                c.walk != "rewards" && c.walk != "quest-start")
+                c.walk != "rewards" && c.walk != "quest-start" && c.walk != "gacha")
                 throw std::invalid_argument(
                     "--walk knows only \"startup\", \"tutorial\", \"shop\", \"cards\", \"home\", \"menus\", \"chara\", "
-                    "\"quest-select\", \"story\", \"teams\", \"versus\", \"quest\", \"rewards\" and \"quest-start\"");
+                    "\"quest-select\", \"story\", \"teams\", \"versus\", \"quest\", \"rewards\", \"quest-start\" "
+                    "and \"gacha\"");
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

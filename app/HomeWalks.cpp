@@ -2,6 +2,7 @@
 
 #include "app/CardWalk.h"
 #include "app/CharaWalk.h"
+#include "app/GachaWalk.h"
 #include "app/MenusWalk.h"
 #include "app/QuestSelectWalk.h"
 #include "app/QuestStartWalk.h"
@@ -33,6 +34,7 @@ std::optional<HomeWalk> Make(const std::string& name, Engine& engine, FrameOutpu
     if (name == "quest-start")
         return HomeWalk::Of(std::make_unique<QuestStartWalk>(engine, output, QuestStartWalk::Options{dir}));
     if (name == "rewards") return HomeWalk::Of(RewardsWalk::Make(engine, output, dir));
+    if (name == "gacha") return HomeWalk::Of(std::make_unique<GachaWalk>(engine, output, GachaWalk::Options{dir}));
     return std::nullopt;
 }
 

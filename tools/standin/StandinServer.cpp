@@ -15,6 +15,7 @@
 #include "tools/standin/DebugCommands.h"
 #include "tools/standin/QuestBattleCommands.h"
 #include "tools/standin/QuestRunCommands.h"
+#include "tools/standin/GachaCommands.h"
 
 #include <httplib.h>
 
@@ -125,6 +126,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinDebugCommands::Install(*this);
     StandinQuestRunCommands::Install(*this, options_.fixturesDir);
     StandinQuestBattleCommands::Install(*this);
+    StandinGachaCommands::Install(*this, options_.fixturesDir);
     InstallStartupCommands();
 }
 
