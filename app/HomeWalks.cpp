@@ -2,6 +2,7 @@
 
 #include "app/CardWalk.h"
 #include "app/CharaWalk.h"
+#include "app/GachaWalk.h"
 #include "app/MenusWalk.h"
 #include "app/QuestSelectWalk.h"
 #include "app/QuestStartWalk.h"
@@ -37,6 +38,7 @@ std::optional<HomeWalk> Make(const std::string& name, Engine& engine, FrameOutpu
     if (name == "event")
         return HomeWalk::Of(
             std::make_unique<CardWalk>(engine, output, CardWalk::Options{dir}, EventWalk::MakeScript()));
+    if (name == "gacha") return HomeWalk::Of(std::make_unique<GachaWalk>(engine, output, GachaWalk::Options{dir}));
     return std::nullopt;
 }
 

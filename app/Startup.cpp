@@ -23,6 +23,7 @@
 #include "engine/platform/StoreBilling.h"
 #include "base/AppSecrets.h"
 #include "gacha/GachaServices.h"
+#include "gacha/draw/GachaDrawSubsystem.h"
 #include "gacha/shop/PurchaseManager.h"
 #include "gacha/shop/ShopScreens.h"
 #include "data/tree/AppJson.h"
@@ -306,6 +307,7 @@ void WireSubsystems() {
         ShopScreens::RegisterTemplates(engine->templates());  // the shop's list, detail, complete and birthday modals
         QuestSelectSubsystem::Register(engine->templates());  // the quest area map, its rows and modals
         QuestBattleSubsystem::Register(engine->templates());  // the quest battle panel and the resume question
+        GachaDrawSubsystem::Register(engine->templates());    // the gacha list, confirm, rates, draw and shows
         // the tutorial's demo battle with the battle screen's views, and the
         // development battle where the build has it
         AnimeBattleTopPanelController::RegisterTemplate(engine->templates());

@@ -11,6 +11,7 @@
 namespace {
 int g_screenWidth = 1200;
 int g_screenHeight = 750;
+std::optional<RectF> g_safeArea;
 
 float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 }  // namespace
@@ -20,7 +21,12 @@ int UIScreen::height() { return g_screenHeight; }
 void UIScreen::SetSize(int width, int height) {
     g_screenWidth = std::max(1, width);
     g_screenHeight = std::max(1, height);
+    g_safeArea.reset();
 }
+RectF UIScreen::safeArea() {
+    return g_safeArea.value_or(RectF{0, 0, static_cast<float>(g_screenWidth), static_cast<float>(g_screenHeight)});
+}
+void UIScreen::SetSafeArea(RectF area) { g_safeArea = area; }
 
 // ---- Canvas ----
 

@@ -36,6 +36,11 @@ namespace UIScreen {
 int width();
 int height();
 void SetSize(int width, int height);
+// The part of the screen clear of notches and rounded corners, in pixels
+// from the bottom left; the whole screen unless a device sets one. A new
+// screen size resets it.
+RectF safeArea();
+void SetSafeArea(RectF area);
 }  // namespace UIScreen
 
 class Canvas : public Renderer {

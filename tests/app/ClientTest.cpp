@@ -390,6 +390,30 @@ TEST(ClientExecutable, WalksAStoryEpisodeFromTheMenusByTouches) {
     std::filesystem::remove_all(dir);
 }
 
+// The gachas from home by touches: a seeded ten-card draw through the
+// confirm modal and the card show, back on the list, then one by ticket.
+TEST(ClientExecutable, WalksAGachaDrawOfTenAndOfOneByTouches) {
+    auto dir = TempDir("client-gacha");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult run = RunClient("--walk gacha --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                              (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("walk: drew ten cards and one, and came back to the gacha list"), std::string::npos)
+        << run.output;
+    std::vector<std::string> screens;
+    for (const std::string& shot : Pictures(dir / "shots"))
+        if (shot.rfind("gacha-", 0) == 0) screens.push_back(shot.substr(9, shot.size() - 13));
+    size_t at = 0;
+    for (const char* want : {"gacha-top-1", "gacha-confirm", "gacha-touch", "gacha-detail-0-in", "gacha-result",
+                             "gacha-top-1", "gacha-touch", "gacha-result", "gacha-top-1"}) {
+        while (at < screens.size() && screens[at] != want) ++at;
+        EXPECT_LT(at, screens.size()) << want << " missing, run:\n" << run.output;
+        ++at;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // The versus page by its id and through it by touches: top, matching and its
 // question (cancelled, then confirmed), the mock battle, the result, a fresh
 // top whose points dialog leads to the reward modal, and the reward list and

@@ -19,6 +19,7 @@
 #include "tools/standin/NewsCommands.h"
 #include "tools/standin/FriendCommands.h"
 #include "tools/standin/TransferCommands.h"
+#include "tools/standin/GachaCommands.h"
 
 #include <httplib.h>
 
@@ -133,6 +134,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinNewsCommands::Install(*this, options_.fixturesDir);
     StandinFriendCommands::Install(*this);
     StandinTransferCommands::Install(*this);
+    StandinGachaCommands::Install(*this, options_.fixturesDir);
     InstallStartupCommands();
 }
 

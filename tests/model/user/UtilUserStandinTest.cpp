@@ -93,8 +93,9 @@ TEST_F(UtilUserStandinTest, WholeAnswerMergesIntoEveryTable) {
     EXPECT_GT(deck->totalStatus(), 0);
     EXPECT_EQ(deck->slotInfoDic().at(1)->main(), pack.card().at(10011001));
     // two everyday items, two enhancement items, two stamina items, a skip
-    // ticket, three gifts and the exchange shop's medal and engraving pen
-    EXPECT_EQ(pack.userItemDic().size(), 12u);
+    // ticket, three gifts, the exchange shop's medal and engraving pen, and a
+    // gacha ticket
+    EXPECT_EQ(pack.userItemDic().size(), 13u);
     ASSERT_TRUE(pack.favoriteDeck());
     EXPECT_EQ(pack.favoriteDeck()->useSlotList().size(), 2u);
     ASSERT_TRUE(pack.leaderCardPram());

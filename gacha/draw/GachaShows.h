@@ -1,0 +1,308 @@
+#pragma once
+// The draw shows and their widgets. The card show plays a staged scene in
+// front of the player: polaroids fall onto a sea, the player touches, a
+// shutter closes and opens, a stone falls (slower the higher the level) and
+// lands, a ring of polaroids rises showing teaser rarities that the show
+// then promotes, a white zoom, one detail screen per card, the result list,
+// the draw's notices and the end button. The expectation level of the
+// model picks colours, sounds and slow motion, so every hint stays at or
+// below the best card. The scene is drawn flat: the camera crane, the ring
+// and the stone are positions on a screen canvas. The item show only fades
+// into the result list and out again.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/reactive/Observable.h"
+#include "engine/tween/Tween.h"
+#include "gacha/draw/GachaModel.h"
+#include "ui/performer/PerformerBase.h"
+
+class Button;
+class ButtonComponent;
+class CanvasGroup;
+class Image;
+class RawImage;
+class RectLayout;
+class SceneObject;
+class TemplateRegistry;
+class Text;
+
+namespace Performances {
+
+// The shutter's panels slide in from the corners and out again.
+class GachaUIShutter : public Component {
+public:
+    float interval = 0.25f;
+    std::vector<Handle<RectLayout>> shutterImages;
+    Subject<Unit> onComplete;
+
+    void InitializeAnimation();
+    // Closes, holds `interval`, then emits.
+    Observable<Unit> ShutterIn();
+    Observable<Unit> Run() { return ShutterIn(); }
+    // Emits as it starts opening.
+    Observable<Unit> ShutterOut();
+
+protected:
+    void OnCreated() override { InitializeAnimation(); }
+
+private:
+    TweenPtr running_;
+};
+
+// One polaroid of the ring.
+class GachaRevolveCard : public Component {
+public:
+    Handle<SceneObject> changeParticle;
+    Handle<Image> face;  // the card's face, tinted by the rarity it shows
+    Handle<Text> txtRarity;
+    int32_t shownRarity = 0;
+    void Run();
+    void Stop();
+};
+
+class RoundTable : public Component {
+public:
+    bool includeBackTex = false;
+    int32_t amount = 0;
+    Handle<SceneObject> cloneRoot;
+    std::string orginalPrefab;  // the template of one ring card
+    std::vector<Handle<GachaRevolveCard>> generatedPrefabs;
+    float distance = 230;
+    std::array<Color, 4> cardTextures{};  // faces by rarity position
+    GachaModel* model = nullptr;
+
+    // The ring position of card i of `amount` (x right, z toward the
+    // viewer), `distance` from the centre; the centre for fewer than two.
+    static Vector3 RingPosition(int32_t i, int32_t amount, float distance);
+    void ArrangeOnRoundTable();
+    void ArrangeOnRoundTable(int32_t amount, const std::array<Color, 4>& textures, GachaModel* model);
+    void DestroyOnRoundTable();
+    void SetTexture(int32_t index, int32_t rarity);
+    // Promotes the teasers by `step` (1 or 2) from the first teaser.
+    void RarityPromotion(int32_t step);
+};
+
+// The detail screen of one drawn card.
+class GachaUIDetail : public PerformerBase {
+public:
+    Handle<CanvasGroup> cardGroup, standCharaImage, frameLeftGroup, frameRightGroup, nameGroup, faderWhite;
+    Handle<SceneObject> standCharaGroup;
+    Handle<Text> cardNameText, serialText;
+    Handle<SceneObject> newObject;
+    std::vector<Handle<CanvasGroup>> rarityStars;
+    std::vector<Handle<Image>> rarityStarImages;
+    std::array<Color, 5> starTextures{};               // the star of rarities 1 to 4 (index rarity − 1)
+    std::array<Color, 5> starTexturesUr{};             // each position's star at rarity 5
+    std::vector<Handle<SceneObject>> duplicatedStars;  // the star effects, cloned once
+    Handle<SceneObject> starEffect;
+    std::vector<Handle<SceneObject>> rarityLeftFrames, rarityRightFrames;
+    std::vector<Handle<CanvasGroup>> serialObjects;
+    std::vector<Handle<SceneObject>> attributeObjects;
+    Handle<RawImage> cardRawImage, standCharaRawImage, standCharaShadowRawImage;
+    Handle<ButtonComponent> skipButton;
+    Handle<SceneObject> uIShiny;
+    float autoTouchInterval = 1;
+
+    bool autoPlay = false;
+    int32_t rarity = 1;
+    bool isEndSequence = false;
+
+    Observable<Unit> Initialize(bool autoPlay, bool isNew, const std::string& cardName, int32_t rarity,
+                                const std::string& serial, TypeOfAttribute attribute,
+                                const AssetRef<Texture2D>& cardTexture, const AssetRef<Texture2D>& standingTexture);
+    void Skip();
+    void End();
+    // The entrance is over (or skipped): the next click leaves.
+    bool skipReadyForEnd() const { return clickHandler_ == 2; }
+
+private:
+    void InitializeAnimation();
+    void FinalizeAnimation();
+    void RunDetail();
+    void EnableSkip();
+    void EnableTouch();
+    void CompleteDetail();
+    int32_t clickHandler_ = 0;  // 0 none, 1 skip, 2 end
+    TweenPtr sequence_;
+};
+
+// One slot of the result list.
+class GachaUIThumbnail : public Component {
+public:
+    Handle<RawImage> thumbnailRawImage, itemRawImage;
+    Handle<SceneObject> newObject, signIcon, costumeIcon, uIShiny;
+    Handle<Text> itemCountText;
+    Handle<CanvasGroup> itemGroup;  // the pulsing overlay of a duplicate
+    bool isNew = false;
+    TweenPtr pulse;
+
+    void Initialize(const AssetRef<Texture2D>& thumbnail, int32_t itemCount, bool isNew, bool isSign, bool isCostume,
+                    const AssetRef<Texture2D>& itemTexture, bool enableShiny, RectF thumbnailUv, RectF itemUv,
+                    bool isNormal);
+    void Run();
+};
+
+class GachaUIResultList : public PerformerBase {
+public:
+    bool isNormalGacha = false;
+    Handle<CanvasGroup> group, faderWhite, buttonGroup;
+    std::vector<Handle<GachaUIThumbnail>> gachaUiThumbnails;
+    std::vector<Handle<CanvasGroup>> gachaUiGroup;
+    int32_t amount = 0;
+    std::vector<int32_t> rarities;
+    bool minNew = false;
+
+    // Entries beyond the slots are left out (logged).
+    Observable<Unit> Initialize(int32_t amount, const ResultLists& lists, const std::vector<int32_t>* rarities);
+
+private:
+    void RunList();
+};
+
+// The card show.
+class GachaPerformer : public PerformerBase {
+public:
+    enum class Speed : int32_t { Slow = 0, FastForward = 1, FastReverse = 2, Fastest = 3 };
+
+    // ---- scene parts ----
+    Handle<SceneObject> seaSurface, polaroidRain, stone, horizontalSky, explosion, sunFlare, ripple, particlePhantom;
+    Handle<SceneObject> revolvePolaroids, crane;
+    Handle<CanvasGroup> fader, faderWhite, touchScreenGroup;
+    Handle<ButtonComponent> skipButton, allSkipButton, endButton;
+    Handle<GachaUIShutter> shutter;
+    Handle<GachaUIDetail> uiDetail;
+    Handle<GachaUIResultList> uiResultList;
+    Handle<RoundTable> roundTable;
+    std::vector<Handle<SceneObject>> lowExpectationObjects, mediumExpectationObjects, highExpectationObjects;
+    Handle<SceneObject> highExpectationFirstObject;
+    std::vector<Handle<SceneObject>> lowQualityObjects, mediumQualityObjects, highQualityObjects;
+    std::vector<Handle<Image>> flyingCards;
+    std::array<Color, 4> cardTextures{};
+    Handle<Image> explosionTint;
+
+    // ---- timings ----
+    float autoTouchInterval = 0.8f, autoEndInterval = 4, startInterval = 0.2f, skyInterval = 0.4f;
+    float slowTimeScaleLow = 0.5f, slowTimeScaleMedium = 0.3f, slowTimeScaleHigh = 0.1f;
+    float delaySetTweenTime = 0.25f, delayReleaseTweenTime = 0.35f, delayLanding = 0.45f;
+
+    // ---- state ----
+    std::shared_ptr<GachaModel> model;
+    std::function<void(std::function<void()>)> onShowList;
+    bool autoPlay = false;
+    TypeOfExpectation expectation = TypeOfExpectation::None;
+    bool isFadeOutStart = false;
+    CompositeDisposable detailDisposables;
+    Speed rippleSpeed = Speed::Slow;
+    float stoneSpin = 360;  // degrees per second
+    // The stage names in the order they ran (for tests and the walk).
+    std::vector<std::string> stages;
+
+    Observable<Unit> Initialize(std::shared_ptr<GachaModel> model,
+                                std::function<void(std::function<void()>)> onShowList, bool autoPlay);
+    // Time scale of the landing for a level; std::out_of_range outside 2..5.
+    float SlowMotionFor(TypeOfExpectation level) const;
+    void SetRippleSpeed(Speed speed);
+    void ExpectationDifferenceShutter();
+
+    void AllSkipForDetail();
+    void AllSkipForResultList();
+
+protected:
+    void OnUpdate() override;
+    void OnDestroyed() override;
+    // The tints are shared by every show: they go back to their authored
+    // cyan when the application quits.
+    void OnQuitting() override;
+
+private:
+    void Stage(const char* name) { stages.emplace_back(name); }
+    void SetRoundTable();
+    void ExpectationDifferenceFlying();
+    void QualityDifference();
+    void InitializeAnimation();
+    void FinalizeAnimation();
+    void Run();
+    void FlyingPolaroid();
+    void LandingPolaroid();
+    void Touch();
+    void ShutterAnimation();
+    void FlyingStone();
+    void StoneScaleSequence();
+    void StoneSequence();
+    void GetSlowMotion();
+    void ReleaseSlowMotion();
+    void LandingStone();
+    void CraneMove();
+    void RevolvingPolaroids();
+    void UpGradeExpectation(Sequence& s);
+    void UpGradeMediumExpectation(Sequence& s);
+    void UpGradeHighExpectation(Sequence& s);
+    void Detail(int32_t index);
+    void ResultList();
+    void CompleteGachaPerformer();
+    void FadeOut();
+    void SetExplosionColor(Color color, float seconds);
+    void EnabledAllSkipForDetail();
+    void EnabledAllSkipForResultList();
+
+    bool flying_ = false;
+    bool stoneSpinning_ = false;
+    bool firstDetail_ = true;
+    bool allSkipUsed_ = false;
+    int32_t allSkipMode_ = 0;  // 0 off, 1 to the details, 2 to the result list
+    std::vector<TweenPtr> own_;
+};
+
+// The item show.
+class NormalGachaPerformer : public PerformerBase {
+public:
+    Handle<CanvasGroup> fader;
+    Handle<GachaUIResultList> uiResultList;
+    Handle<ButtonComponent> endButton;
+    std::shared_ptr<NormalGachaModel> model;
+    bool isFadeOutStart = false;
+    bool autoPlay = false;
+    float autoEndInterval = 4;
+
+    Observable<Unit> Initialize(std::shared_ptr<NormalGachaModel> model, bool autoPlay);
+
+private:
+    void ResultList();
+    void CompletePerformer();
+    void FadeOut();
+};
+
+#if !defined(NDEBUG) || defined(APP_DEVELOPMENT_BUILD)
+// Plays the item show on its own from records set on it, outside the
+// gacha screens (development builds).
+class NormalGachaTestPresenter : public Component {
+public:
+    std::vector<NormalGachaDetailTable> gachaDetailTable;
+    Handle<NormalGachaPerformer> performer;
+    bool autoPlay = true;
+
+protected:
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+
+private:
+    Disposable subscription_;
+};
+#endif
+
+namespace GachaShowTemplates {
+inline constexpr const char* kCardShow = "Prefabs/Parts/Gacha/GachaPerformer";
+inline constexpr const char* kItemShow = "Prefabs/Parts/Gacha/NormalGachaPerformer";
+inline constexpr const char* kRevolveCard = "Prefabs/Parts/Gacha/GachaRevolveCard";
+void Register(TemplateRegistry& templates);
+}  // namespace GachaShowTemplates
+
+}  // namespace Performances
