@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "BuildPaths.h"
@@ -237,6 +239,29 @@ protected:
         return path;
     }
 
+    // Compares the last picture with the stored one of the same name
+    // (tests/room/golden/); ROOM_GOLDEN_UPDATE=1 stores it instead. Small
+    // differences of a colour step or two are allowed.
+    void ExpectGolden(const std::string& name) {
+        const std::string path = std::string(APP_SOURCE_DIR) + "/tests/room/golden/" + name;
+        if (const char* update = std::getenv("ROOM_GOLDEN_UPDATE"); update && std::string(update) == "1") {
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            ImageCodec::WritePngFile(last, path);
+            return;
+        }
+        const auto bytes = AppFile::ReadAllBytes(path);
+        const PixelBuffer golden = ImageCodec::Decode(bytes);
+        ASSERT_EQ(golden.width, last.width);
+        ASSERT_EQ(golden.height, last.height);
+        int far = 0;
+        for (size_t i = 0; i < golden.pixels.size(); ++i) {
+            const Color32 a = golden.pixels[i], b = last.pixels[i];
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            if (d > 24) ++far;
+        }
+        EXPECT_LT(far, static_cast<int>(golden.pixels.size() / 500)) << name << ": " << far << " pixels differ";
+    }
+
     Engine engine;
     ParticleSystemManager particles{engine};
     RigSystem rigs{engine};
@@ -309,6 +334,7 @@ TEST_F(RoomDrawnRoomTest, TouchesPanSelectAndMove) {
     Frames(3);
     EXPECT_TRUE(manager.ngIcon().isShown()) << "the table cannot stay over the sofa";
     Write("fixture_room_moving.png");
+    ExpectGolden("fixture_room_moving.png");
     const auto& cells = grids->floorCells();
     EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [](RoomGridCellView* v) {
         return v->object()->activeInHierarchy();
