@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "BuildPaths.h"
@@ -102,10 +104,10 @@ protected:
         for (const K& k : {K{"2001", 100, 2, 1, 2, 1}, K{"2002", 100, 1, 1, 1, 1}, K{"2003", 100, 3, 0, 2, 1},
                            K{"2004", 103, 1, 3, 3, 1}, K{"2006", 101, 2, 2, 1, 0}, K{"2007", 101, 1, 1, 1, 0},
                            K{"2011", 100, 1, 1, 1, 1}})
-            room_art::AddFurniture(cache, {k.id, k.type, {k.x, k.y, k.z}, k.rotation});
+            room_art::AddFurniture(cache, {k.id, k.type, {k.x, k.y, k.z}, k.rotation, {}});
         // The sofa set's parts are pictured by their sub item ids.
         room_art::AddFurniture(
-            cache, {"2005", 102, {3, 1, 1}, 1, {{"2005_1", 100, {2, 1, 1}, 1}, {"2005_2", 100, {1, 1, 1}, 1}}});
+            cache, {"2005", 102, {3, 1, 1}, 1, {{"2005_1", 100, {2, 1, 1}, 1, {}}, {"2005_2", 100, {1, 1, 1}, 1, {}}}});
         room_art::AddFloorCovering(cache, "2008");
         room_art::AddWallCovering(cache, "2009");
         room_art::AddBackground(cache, "2010");
@@ -237,6 +239,29 @@ protected:
         return path;
     }
 
+    // Compares the last picture with the stored one of the same name
+    // (tests/room/golden/); ROOM_GOLDEN_UPDATE=1 stores it instead. Small
+    // differences of a colour step or two are allowed.
+    void ExpectGolden(const std::string& name) {
+        const std::string path = std::string(APP_SOURCE_DIR) + "/tests/room/golden/" + name;
+        if (const char* update = std::getenv("ROOM_GOLDEN_UPDATE"); update && std::string(update) == "1") {
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            ImageCodec::WritePngFile(last, path);
+            return;
+        }
+        const auto bytes = AppFile::ReadAllBytes(path);
+        const PixelBuffer golden = ImageCodec::Decode(bytes);
+        ASSERT_EQ(golden.width, last.width);
+        ASSERT_EQ(golden.height, last.height);
+        int far = 0;
+        for (size_t i = 0; i < golden.pixels.size(); ++i) {
+            const Color32 a = golden.pixels[i], b = last.pixels[i];
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            if (d > 24) ++far;
+        }
+        EXPECT_LT(far, static_cast<int>(golden.pixels.size() / 500)) << name << ": " << far << " pixels differ";
+    }
+
     Engine engine;
     ParticleSystemManager particles{engine};
     RigSystem rigs{engine};
@@ -309,6 +334,7 @@ TEST_F(RoomDrawnRoomTest, TouchesPanSelectAndMove) {
     Frames(3);
     EXPECT_TRUE(manager.ngIcon().isShown()) << "the table cannot stay over the sofa";
     Write("fixture_room_moving.png");
+    ExpectGolden("fixture_room_moving.png");
     const auto& cells = grids->floorCells();
     EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [](RoomGridCellView* v) {
         return v->object()->activeInHierarchy();
