@@ -30,6 +30,7 @@
 #include "model/battle/MstQuestEnemyData.h"
 #include "model/user/DeckSlotInfo.h"
 #include "model/user/UserCardData.h"
+#include "net/access/DefineAppAccess.h"
 #include "net/access/NetServices.h"
 #include "net/image/ImageAccess.h"
 #include "engine/tween/Sequence.h"
@@ -52,6 +53,10 @@ using SOURCE = BattleUtility::SOURCE_TYPE;
 class UnitViewTest : public mst_test::MstTableTest {
 protected:
     void SetUp() override {
+        // The views' picture requests read the server settings, which install
+        // the product's resource switches once per process; install them
+        // first so the plain test tables set below stay in force.
+        DEFINE_APP::ACCESS::InstallResourceSwitches();
         MstTableTest::SetUp();
         UseFixtures({"m_card", "m_card_skill", "m_chara", "m_card_exp", "m_card_series", "m_chara_trust_rank"});
         frameServices->audio = &audio;
@@ -148,7 +153,12 @@ protected:
     AnimatorSystem animators{engine};
     ObservableScheduler scheduler{engine};
     ScopedServices<FrameServices> frameServices;
-    ScopedServices<NetServices> netServices;
+    // Only the picture queue is swapped: the master tables read through the
+    // other net slots as the process set them.
+    struct ImageQueueScope {
+        decltype(NetServices::Get().imageQueue) saved = NetServices::Get().imageQueue;
+        ~ImageQueueScope() { NetServices::Get().imageQueue = std::move(saved); }
+    } imageQueueScope;
     std::vector<std::shared_ptr<ImageAccess>> images;
     // The queued picture request for `file`, taken off the queue (null if none).
     std::shared_ptr<ImageAccess> TakeImage(const std::string& file) {
