@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/StartupWalk.h"
+#include "battle/view/BattlePerformers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
 #include "engine/input/Input.h"
@@ -261,6 +262,13 @@ bool QuestWalk::StepBattle(int64_t frame, double now) {
     }
     if (battleFrames_ == 90) Shot("battle-start");
     if (battleFrames_ == 300) Shot("battle-fight");
+    // The first skill cut-in, once its standing picture has slid in.
+    if (cutInFrames_ >= 0 && battle->object()->GetComponentInChildren<Performances::BattleSkillCutinPerformer>()) {
+        if (++cutInFrames_ == 30) {
+            cutInFrames_ = -1;
+            Shot("battle-cut-in");
+        }
+    }
     QuestBattleResult* overlay = battle->battleResult.Get();
     ButtonComponent* screen = overlay != nullptr ? overlay->btnScreen.Get() : nullptr;
     if (battleStep_ == 1 && screen != nullptr && screen->GetEnabled()) {

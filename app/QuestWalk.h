@@ -56,6 +56,7 @@ private:
     // 0 not yet, 1 opened, 2 the overlay tapped, 3 back on the board.
     int battleStep_ = 0;
     int64_t battleFrames_ = 0;
+    int64_t cutInFrames_ = 0;  // -1 once the cut-in was shot
     int64_t modalFrames_ = 0;
     std::string lastKey_;
     double since_ = 0;

@@ -4,6 +4,7 @@
 
 #include "battle/sim/BattleDeckSlotInfo.h"
 #include "battle/view/BattleHpGaugeComponent.h"
+#include "battle/view/BattleIconArt.h"
 #include "battle/view/BattlePerformers.h"
 #include "battle/view/BattleResultCharaTrustComponent.h"
 #include "battle/view/BattleStatusEffectComponent.h"
@@ -29,6 +30,11 @@
 #include "model/user/DeckSlotInfo.h"
 #include "model/user/UserCardData.h"
 #include "net/image/GameImageView.h"
+#include "net/atlas/SpriteAtlas.h"
+#include "net/image/ImageAccess.h"
+#include "net/access/AccessMonoManager.h"
+#include "net/access/NetServices.h"
+#include "base/AppDebug.h"
 
 namespace {
 TweenPtr Eased(TweenPtr t, Ease e) {
@@ -135,6 +141,17 @@ void BattleViewShakes::BlackoutTarget(Image* image) {
 
 int32_t BattleDeckPlayerDataView::MaxHp() const { return MaxHpOf(deckSlotInfo()); }
 
+namespace {
+
+void ShowAttributeIcon(SpriteAtlasUV* uv, const std::shared_ptr<BattleDeckSlotInfo>& unit) {
+    if (uv == nullptr || !unit) return;
+    const auto& icons = DEFINE_APP::COMMON::ATTRIBUTE_ICON();
+    const auto it = icons.find(unit->attribute());
+    BattleIconArt::Show(uv, it != icons.end() ? it->second : std::string());
+}
+
+}  // namespace
+
 void BattleDeckPlayerDataView::Init(std::shared_ptr<BattleDeckSlotInfo> info,
                                     std::optional<BattleDeckSlotDataViewOption> option) {
     BattleDeckSlotDataViewBase::Init(std::move(info), option);
@@ -147,9 +164,39 @@ void BattleDeckPlayerDataView::Init(std::shared_ptr<BattleDeckSlotInfo> info,
         if (hpGauge != nullptr) hpGauge->Init(unit->currentHp(), MaxHp());
     }
     if (nameLabel != nullptr) nameLabel->SetText(filled ? unit->contentName() : std::string());
+    ShowAttributeIcon(attributeIconUv, unit);
     for (SceneObject* o : activations) UtilComponent::SetActive(o, filled);
     if (objGrayOut != nullptr) UtilComponent::SetActive(objGrayOut, CurrentHpOf(unit) < 1);
     if (root != nullptr && root->rect() != nullptr) baseAnchoredPosition_ = root->rect()->anchoredPosition();
+    cutInTexture = {};
+    ++standRequest_;
+    const auto& chara = unit && unit->slotInfo() ? unit->slotInfo()->chara() : nullptr;
+    if (chara) RequestStandPicture(chara->image_card_id());
+}
+
+// The cut-in's standing picture downloads in the background; a cut-in that
+// starts before it arrives (or after it gave up) plays without it. Only the
+// latest Init's answer is kept.
+void BattleDeckPlayerDataView::RequestStandPicture(int32_t imageCardId) {
+    const std::string file =
+        GameImageView::GetImageFileName(DEFINE_APP::FILE::IMAGE_TYPE::CARD_STAND_NORMAL, imageCardId);
+    Handle<BattleDeckPlayerDataView> self(this);
+    const uint64_t request = standRequest_;
+    auto access = ImageAccess::Create(
+        file,
+        [self, request](const std::shared_ptr<ImageAccess>&, const AssetRef<Texture2D>& texture) {
+            BattleDeckPlayerDataView* v = self.Get();
+            if (v != nullptr && v->standRequest_ == request) v->cutInTexture.stand = texture;
+        },
+        [file](const std::shared_ptr<Access>&) {
+            AppDebug::LogWarning(
+                "[BattleDeckPlayerDataView] no standing picture " + file + "; the cut-in plays without it",
+                AppDebug::LogType::Develop);
+        });
+    if (const auto& queue = NetServices::Get().imageQueue) queue(access);
+    else if (AccessMonoManager* accessQueue = AccessMonoManager::Current())
+        accessQueue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
+    else AppDebug::LogError("[BattleDeckPlayerDataView] no request queue for " + file, AppDebug::LogType::Develop);
 }
 
 void BattleDeckPlayerDataView::SetAnimationSpeed(float speed) {
@@ -383,6 +430,7 @@ void BattleDeckQuestEnemyDataView::Init(std::shared_ptr<BattleDeckSlotInfo> info
         imageView->LoadImageName(unit->mstQuestEnemy()->image_path);
     if (hpGauge != nullptr) hpGauge->Init(CurrentHpOf(unit), MaxHp());
     if (txtName != nullptr && unit) txtName->SetText(unit->contentName());
+    ShowAttributeIcon(attributeIconUv, unit);
     if (scaler != nullptr) baseScale_ = scaler->transform()->localScale();
     // The defeat greys and burns this picture only: its material is a copy.
     materialInstance_ = {};

@@ -27,6 +27,7 @@ class CanvasGroup;
 class Image;
 class RawImage;
 class Text;
+class SpriteAtlasUV;
 class Transform;
 class UserCardData;
 
@@ -57,6 +58,7 @@ public:
     std::vector<SceneObject*> activations;
     GameImageView* imageView = nullptr;  // the character's deck icon
     Text* nameLabel = nullptr;           // the character's name over the icon
+    SpriteAtlasUV* attributeIconUv = nullptr;
 
     void Init(std::shared_ptr<BattleDeckSlotInfo> info, std::optional<BattleDeckSlotDataViewOption> option) override;
     void SetAnimationSpeed(float speed) override;
@@ -90,8 +92,8 @@ public:
     void OnQuestResult(const CharaTrustResponseData& resultData, std::function<void()> onComplete);
 
     BattleResultCharaTrustComponent* resultCharaTrust = nullptr;
-    // The character's standing picture for the cut-in; empty until a
-    // download fills it.
+    // The character's standing picture for the cut-in; empty until its
+    // download, asked for by Init, arrives.
     struct CutInTexture {
         AssetRef<Texture2D> stand;
     } cutInTexture;
@@ -100,11 +102,13 @@ public:
 
 private:
     int32_t MaxHp() const;
+    void RequestStandPicture(int32_t imageCardId);
     std::shared_ptr<UserCardData> SkillCard(int32_t skillIndex) const;
     Vector2 baseAnchoredPosition_{};
     TweenPtr moveTween_;
     SequencePtr receiveDamageEffectSequence_;
     BattleViewShakes shakes_;
+    uint64_t standRequest_ = 0;
 };
 
 class BattleDeckQuestEnemyDataView : public BattleDeckSlotDataViewBase {
@@ -120,6 +124,7 @@ public:
     GameImageView* imageView = nullptr;
     Image* targetTexture = nullptr;  // what the defeat greys and burns
     Text* txtName = nullptr;
+    SpriteAtlasUV* attributeIconUv = nullptr;
 
     void Init(std::shared_ptr<BattleDeckSlotInfo> info, std::optional<BattleDeckSlotDataViewOption> option) override;
     void SetAnimationSpeed(float speed) override;

@@ -4,6 +4,7 @@
 
 #include "battle/sim/BattleDeckSlotInfo.h"
 #include "battle/sim/BattleUtility.h"
+#include "battle/view/BattleIconArt.h"
 #include "battle/view/BattlePerformers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
@@ -51,8 +52,7 @@ void BattleStatusEffectComponent::Prepare() {
          {std::pair{Flag::ATK_DOWN, T::ATK_DOWN}, {Flag::DEF_DOWN, T::DEF_DOWN}, {Flag::SPD_DOWN, T::SPD_DOWN}})
         if (flags & bit) downIconNameList_.push_back(names.at(type));
     for (auto* list : {&upIconUvList, &downIconUvList})
-        for (SpriteAtlasUV* uv : *list)
-            if (uv != nullptr) uv->setSpriteName("");
+        for (SpriteAtlasUV* uv : *list) BattleIconArt::Show(uv, "");
     SetIcon();
     // The glow starts a frame later, once the icons it stands behind show.
     glowPending_ = true;
@@ -62,8 +62,7 @@ void BattleStatusEffectComponent::SetIcon() {
     auto step = [](const std::vector<std::string>& names, int32_t& index, std::vector<SpriteAtlasUV*>& uvs) {
         if (names.empty()) return;
         index = index + 1 >= static_cast<int32_t>(names.size()) ? 0 : index + 1;
-        for (SpriteAtlasUV* uv : uvs)
-            if (uv != nullptr) uv->setSpriteName(names[static_cast<size_t>(index)]);
+        for (SpriteAtlasUV* uv : uvs) BattleIconArt::Show(uv, names[static_cast<size_t>(index)]);
     };
     step(upIconNameList_, upIconIndex_, upIconUvList);
     step(downIconNameList_, downIconIndex_, downIconUvList);

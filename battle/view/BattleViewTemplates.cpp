@@ -11,6 +11,9 @@
 #include "battle/view/BattlePerformers.h"
 #include "battle/view/BattleResultCharaTrustComponent.h"
 #include "battle/view/BattleHpGaugeComponent.h"
+#include "battle/view/BattleIconArt.h"
+#include "battle/view/BattleStatusEffectComponent.h"
+#include "net/atlas/SpriteAtlas.h"
 #include "battle/view/BattleScreenEffect.h"
 #include "battle/view/BattleValueTextEffect.h"
 #include "cards/CardDataView.h"
@@ -75,7 +78,37 @@ BattleHpGaugeComponent* HpGauge(SceneObject* parent, float width, float y) {
     return gauge;
 }
 
+template <class Glow>
+SceneObject* GlowPerformer(SceneObject* parent, const char* name);
+
+// An icon of the stand-in battle atlas; its image stays off until a sprite
+// is chosen, so an empty icon draws nothing.
+SpriteAtlasUV* AtlasIcon(SceneObject* parent, const char* name, float x, float y, float size) {
+    auto icon = ObjectBuilder::Rect(name, parent).Size(size, size).At(x, y);
+    auto* image = icon.object()->AddComponent<Image>();
+    image->SetRaycastTarget(false);
+    image->SetEnabled(false);
+    auto* uv = icon.object()->AddComponent<SpriteAtlasUV>();
+    uv->atlasPathName = BattleIconArt::kAtlasName;
+    return uv;
+}
+
+// The buff row over the debuff row, the buff glow behind the first.
+BattleStatusEffectComponent* StatusIcons(SceneObject* parent, float x, float y) {
+    auto rows = ObjectBuilder::Rect("StatusEffect", parent).Size(30, 64).At(x, y);
+    SceneObject* glow = GlowPerformer<Performances::BattleSupportBuffIconPerformer>(rows, "BuffIcon");
+    glow->rect()->SetSizeDelta({40, 40});
+    glow->rect()->SetAnchoredPosition({0, 16});
+    glow->SetActive(false);
+    auto* icons = rows.object()->AddComponent<BattleStatusEffectComponent>();
+    icons->buffIconPerformer = glow->GetComponent<Performances::BattleSupportBuffIconPerformer>();
+    icons->upIconUvList = {AtlasIcon(rows, "UpIcon", 0, 16, 28)};
+    icons->downIconUvList = {AtlasIcon(rows, "DownIcon", 0, -16, 28)};
+    return icons;
+}
+
 SceneObject* PlayerView(SceneObject* parent) {
+    BattleIconArt::EnsureAtlas();
     auto view = ObjectBuilder::Rect("BattleDeckPlayerDataView", parent).Size(180, 210);
     auto* v = view.object()->AddComponent<BattleDeckPlayerDataView>();
     auto root = view.Child("Root").Size(180, 210);
@@ -84,6 +117,8 @@ SceneObject* PlayerView(SceneObject* parent) {
     auto icon = root.Child("Icon").Size(150, 120).At(0, 25);
     Fill(icon, Color{0.55f, 0.62f, 0.85f, 1});
     Text* name = Label(icon.Child("txtName").Stretch(), 20, Color::white());
+    v->attributeIconUv = AtlasIcon(icon, "AttributeIcon", -60, 45, 26);
+    v->statusEffect = StatusIcons(icon, 60, 22);
     v->activations = {icon.object()};
     v->hpGauge = HpGauge(root, 150, -65);
     SceneObject* damage = root.Child("imgIconDamage").Size(150, 120).At(0, 25);
@@ -127,6 +162,7 @@ SceneObject* PlayerView(SceneObject* parent) {
 }
 
 SceneObject* EnemyView(SceneObject* parent) {
+    BattleIconArt::EnsureAtlas();
     auto view = ObjectBuilder::Rect("BattleDeckQuestEnemyDataView", parent).Size(260, 300);
     auto* v = view.object()->AddComponent<BattleDeckQuestEnemyDataView>();
     v->canvasGroup = view.object()->AddComponent<CanvasGroup>();
@@ -139,6 +175,7 @@ SceneObject* EnemyView(SceneObject* parent) {
     v->targetTexture->SetColor(Color{0.62f, 0.36f, 0.5f, 1});
     v->targetTexture->SetTintColor(Color::white());
     v->txtName = Label(root.Child("txtName").Size(260, 40).At(0, -160), 22, Color::white());
+    v->attributeIconUv = AtlasIcon(root, "AttributeIcon", -131, -118, 26);
     v->hpGauge = HpGauge(root, 220, -118);
     v->valueTextEffectParent = root.Child("ValueText").Size(260, 60).At(0, 40);
     return view;

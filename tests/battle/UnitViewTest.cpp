@@ -30,6 +30,9 @@
 #include "model/battle/MstQuestEnemyData.h"
 #include "model/user/DeckSlotInfo.h"
 #include "model/user/UserCardData.h"
+#include "net/access/DefineAppAccess.h"
+#include "net/access/NetServices.h"
+#include "net/image/ImageAccess.h"
 #include "engine/tween/Sequence.h"
 #include "ui/color/ParticleManager.h"
 #include "ui/effect/UiDissolve.h"
@@ -50,9 +53,15 @@ using SOURCE = BattleUtility::SOURCE_TYPE;
 class UnitViewTest : public mst_test::MstTableTest {
 protected:
     void SetUp() override {
+        // The views' picture requests read the server settings, which install
+        // the product's resource switches once per process; install them
+        // first so the plain test tables set below stay in force.
+        DEFINE_APP::ACCESS::InstallResourceSwitches();
         MstTableTest::SetUp();
         UseFixtures({"m_card", "m_card_skill", "m_chara", "m_card_exp", "m_card_series", "m_chara_trust_rank"});
         frameServices->audio = &audio;
+        // Picture downloads wait here until a test answers them.
+        NetServices::Get().imageQueue = [this](const std::shared_ptr<ImageAccess>& a) { images.push_back(a); };
         UIScreen::SetSize(1200, 750);
         canvasObject = SceneObject::CreateRect("Canvas");
         canvasObject->AddComponent<Canvas>();
@@ -144,6 +153,21 @@ protected:
     AnimatorSystem animators{engine};
     ObservableScheduler scheduler{engine};
     ScopedServices<FrameServices> frameServices;
+    // Only the picture queue is swapped: the master tables read through the
+    // other net slots as the process set them.
+    struct ImageQueueScope {
+        decltype(NetServices::Get().imageQueue) saved = NetServices::Get().imageQueue;
+        ~ImageQueueScope() { NetServices::Get().imageQueue = std::move(saved); }
+    } imageQueueScope;
+    std::vector<std::shared_ptr<ImageAccess>> images;
+    // The queued picture request for `file`, taken off the queue (null if none).
+    std::shared_ptr<ImageAccess> TakeImage(const std::string& file) {
+        auto it = std::find_if(images.begin(), images.end(), [&](const auto& a) { return a->fileName == file; });
+        if (it == images.end()) return nullptr;
+        auto a = *it;
+        images.erase(it);
+        return a;
+    }
     std::vector<std::string> log;
     RecordingAudio audio{&log};
     SceneObject* canvasObject = nullptr;
@@ -427,11 +451,27 @@ TEST_F(UnitViewTest, TheGaugeCountsDownAndRecoloursByRatio) {
 
 TEST_F(UnitViewTest, PicturesOfBothViewsMidHit) {
     auto hero = Fighter("ひかり", 1200, 300);
+    hero->UpAtk(10);
+    hero->UpDef(-10);
     auto* player = Player(hero, {-300, -220});
-    Player(Fighter("しずく", 1000), {-100, -220});
+    player->OnSetDisplay(true);
+    auto* plain = Player(Fighter("しずく", 1000), {-100, -220});
+    plain->OnSetDisplay(true);
     Player(Fighter("こまち", 1000, 0), {100, -220})->OnSetDisplay(true);
     auto foe = Fighter("闇のスライム", 5000, 1800);
     auto* enemy = Enemy(foe, {0, 120});
+    // The template's icon rows and attribute icons draw from the stand-in
+    // atlas; a unit without stat changes shows no icons.
+    auto drawn = [](SpriteAtlasUV* uv) { return uv->sprite() && uv->image()->enabled(); };
+    ASSERT_NE(player->statusEffect, nullptr);
+    EXPECT_TRUE(drawn(player->statusEffect->upIconUvList[0]));
+    EXPECT_EQ(*player->statusEffect->downIconUvList[0]->spriteName(), "debuff_defense");
+    EXPECT_TRUE(drawn(player->statusEffect->downIconUvList[0]));
+    EXPECT_FALSE(drawn(plain->statusEffect->upIconUvList[0]));
+    EXPECT_FALSE(drawn(plain->statusEffect->downIconUvList[0]));
+    EXPECT_TRUE(drawn(player->attributeIconUv));
+    EXPECT_EQ(*enemy->attributeIconUv->spriteName(), "common_property_red");
+    EXPECT_TRUE(drawn(enemy->attributeIconUv));
     player->OnForward();
     Run(0.3f);
     player->OnDamage(SOURCE::BATTLE, 1234);
@@ -776,11 +816,28 @@ TEST_F(UnitViewTest, TheCutInPlaysItsAnimationAndGoesASecondAfterItsSignal) {
     auto card = std::make_shared<UserCardData>(10011001, 12, 0, 0, 0, 0, std::nullopt);
     std::shared_ptr<DeckSlotInfo> record = std::make_shared<DeckSlotInfo>(1, 1, chara, card, nullptr, false);
     auto* view = Player(std::make_shared<BattleDeckSlotInfo>(record));
+    // Init asks for the standing picture once; the answer of an earlier Init
+    // is ignored, and a give-up leaves the cut-in without a picture.
+    const std::string standFile = "image/card/card_10011001_stand_1.png";
+    auto stale = TakeImage(standFile);
+    ASSERT_NE(stale, nullptr);
+    EXPECT_EQ(TakeImage(standFile), nullptr);
+    view->Init(view->deckSlotInfo(), std::nullopt);
+    auto gaveUp = TakeImage(standFile);
+    ASSERT_NE(gaveUp, nullptr);
+    stale->accessSuccess(stale, Texture2D::Create(2, 2));
+    EXPECT_FALSE(view->cutInTexture.stand);
+    gaveUp->giveupCallback(gaveUp);
+    EXPECT_FALSE(view->cutInTexture.stand);
+    view->Init(view->deckSlotInfo(), std::nullopt);
+    auto request = TakeImage(standFile);
+    ASSERT_NE(request, nullptr);
     // The standing picture as the stand-in server serves it.
-    const auto bytes =
-        AppFile::ReadAllBytes(std::string(APP_SOURCE_DIR) + "/fixtures/resources/image/card/card_10011001_stand_1.png");
-    view->cutInTexture.stand = Texture2D::Create(2, 2);
-    ASSERT_TRUE(view->cutInTexture.stand.Get()->LoadImage(bytes));
+    const auto bytes = AppFile::ReadAllBytes(std::string(APP_SOURCE_DIR) + "/fixtures/resources/" + standFile);
+    AssetRef<Texture2D> stand = Texture2D::Create(2, 2);
+    ASSERT_TRUE(stand.Get()->LoadImage(bytes));
+    request->accessSuccess(request, stand);
+    EXPECT_EQ(view->cutInTexture.stand.Get(), stand.Get());
     EXPECT_FALSE(view->OnBeforeActiveSkill(0, true).has_value());
     for (float speed : {1.0f, 2.0f}) {
         view->SetAnimationSpeed(speed);
