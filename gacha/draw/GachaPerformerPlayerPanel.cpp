@@ -270,7 +270,8 @@ void GachaPerformerPlayerPanelController::ViewActionWillAppear() {
         try {
             lowSpec = AppKvsOption::instance().isLowSpecMode();
         } catch (const std::exception& e) {
-            AppDebug::LogDropped("the low-spec option could not be read", e, AppDebug::LogType::Develop);
+            AppDebug::LogDropped("the reduced-quality setting could not be read; the show plays at full quality", e,
+                                 AppDebug::LogType::Develop);
         }
         cardModel = std::make_shared<Performances::GachaModel>(
             std::move(records), lowSpec ? Performances::TypeOfQuality::Low : Performances::TypeOfQuality::High);
