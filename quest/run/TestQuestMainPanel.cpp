@@ -11,6 +11,7 @@
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Text.h"
 #include "quest/run/QuestPerformerBase.h"
+#include "quest/run/QuestProgress.h"
 #include "quest/run/QuestRunCalls.h"
 #include "quest/run/QuestStatusEffect.h"
 #include "quest/run/QuestTreasure.h"
@@ -167,6 +168,7 @@ void TestQuestMainPanelController::RestartZone() {
     AppDebug::Log("[TestQuestMain] no boss battle here: zone " + std::to_string(ctx.nowZoneIndex + 1) + " starts again",
                   AppDebug::LogType::Develop);
     ctx.nowWave = 0;
+    if (QuestProgressBase* progress = ctx.questProgress.Get()) progress->UpdateProgress();
     for (int32_t p = 0; p < 4; ++p) {
         QuestWaveController* row = ctx.waveControllers[static_cast<size_t>(p)].Get();
         if (row == nullptr) continue;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +14,8 @@
 #include "data/define/DefinePrefab.h"
 #include "data/kvs/AppKvsBreak.h"
 #include "data/tree/AppJson.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/SceneRenderer.h"
 #include "quest/run/QuestWaveController.h"
 #include "quest/run/TestQuestMainPanel.h"
 #include "tests/quest/QuestRunFakes.h"
@@ -87,6 +90,13 @@ protected:
             if (until && until()) return;
         }
     }
+    // The board as drawn, written when APP_TEST_SHOTS names a directory.
+    void Shoot(const std::string& name) {
+        PixelBuffer screen(1200, 750, {0, 0, 0, 255});
+        SceneRenderer::Render(engine, &screen);
+        if (const char* dir = std::getenv("APP_TEST_SHOTS"))
+            ImageCodec::WritePngFile(screen, std::string(dir) + "/" + name);
+    }
     bool Visited(QUEST_STATE s) const { return std::find(states.begin(), states.end(), s) != states.end(); }
 
     RecordingHost host;
@@ -120,6 +130,7 @@ TEST_F(TestQuestMainPanelTest, TheBuiltInBoardIsWalkedToTheBossAndStartsAgainWit
     };
     Play(panel, 300, enemyMassSelectable);
     ASSERT_TRUE(enemyMassSelectable());
+    Shoot("dev_board_start.png");
     panel->SelectFrontMass(1);
     Play(panel, 600, [&] { return ctx.nowWave == 1 && ctx.questState() == QUEST_STATE::SELECT_WAIT; });
     EXPECT_EQ(ctx.nowWave, 1);
@@ -135,6 +146,7 @@ TEST_F(TestQuestMainPanelTest, TheBuiltInBoardIsWalkedToTheBossAndStartsAgainWit
     EXPECT_EQ(ctx.nowWave, 0);
     ctx.ChangeAutoPlay(false);
     Play(panel, 60);  // the rows settle in their places
+    Shoot("dev_board_restarted.png");
     const auto types = performer.types();
     EXPECT_NE(std::find(types.begin(), types.end(), QuestEffectType::BOSS_ENCOUNTER), types.end());
     for (int32_t p = 0; p < 4; ++p) {
