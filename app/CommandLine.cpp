@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "frame/nav/AppDisplayOptions.h"
+
 namespace {
 
 int64_t ParseCount(const std::string& flag, const std::string& text) {
@@ -44,7 +46,8 @@ const char* CommandLine::Usage() {
            "  --walk quest-start   the start-up walk, then a quest's skip to its result and its start onto the board\n"
            "  --walk event         the start-up walk, then the event page by its navigation data: top, ranking, rewards, back\n"
            "  --walk gacha         the start-up walk, then the gacha list: a seeded ten-card draw, then one by ticket\n"
-           "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n";
+           "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n"
+           "  --dev-quest-harness  development builds: the start-up walk, then the development board of quest 1101\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -87,6 +90,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                     known += (i == 0 ? "" : i + 1 == kWalks.size() ? " and " : ", ") + ("\"" + kWalks[i] + "\"");
                 throw std::invalid_argument("--walk knows only " + known);
             }
+        } else if (a == "--dev-quest-harness") {
+            // The development board is registered only where the development battle is.
+            if (!AppDisplayOptions::isTestBattleAvailable)
+                throw std::invalid_argument("--dev-quest-harness exists only in development builds");
+            c.walk = "quest-harness";
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

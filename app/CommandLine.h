@@ -14,7 +14,8 @@ struct CommandLine {
     std::string serverUrl;       // empty: the build's own server setting
     std::string screenshotPath;  // empty: none
     std::string securityFile;    // empty: APP_SECURITY_FILE or the development file
-    std::string walk;            // "startup", "tutorial", "shop" or "home": walk by injected touches; empty: none
+    std::string walk;            // "startup", "tutorial", "shop", "home", ...: walk by injected touches; empty: none
+                                 // ("quest-harness" only through --dev-quest-harness)
     std::string screenshotDir;   // empty: none; with --walk, one picture per screen
     int64_t frames = -1;         // -1: run until quit (or the default headless run)
 

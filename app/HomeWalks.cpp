@@ -4,6 +4,7 @@
 #include "app/CharaWalk.h"
 #include "app/GachaWalk.h"
 #include "app/MenusWalk.h"
+#include "app/QuestHarnessWalk.h"
 #include "app/QuestSelectWalk.h"
 #include "app/QuestStartWalk.h"
 #include "app/QuestWalk.h"
@@ -39,6 +40,7 @@ std::optional<HomeWalk> Make(const std::string& name, Engine& engine, FrameOutpu
         return HomeWalk::Of(
             std::make_unique<CardWalk>(engine, output, CardWalk::Options{dir}, EventWalk::MakeScript()));
     if (name == "gacha") return HomeWalk::Of(std::make_unique<GachaWalk>(engine, output, GachaWalk::Options{dir}));
+    if (name == "quest-harness") return HomeWalk::Of(QuestHarnessWalk::Make(engine, output, dir));
     return std::nullopt;
 }
 

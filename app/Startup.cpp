@@ -52,6 +52,7 @@
 #include "net/notice/NoticeManager.h"
 #include "quest/battle/QuestBattleSubsystem.h"
 #include "quest/run/QuestRunTemplates.h"
+#include "quest/run/TestQuestMainPanel.h"
 #include "quest/select/QuestSelectSubsystem.h"
 #include "story/tutorial/AnimeBattleTopPanelController.h"
 #include "frame/nav/AppDisplayOptions.h"
@@ -311,8 +312,10 @@ void WireSubsystems() {
         // the tutorial's demo battle with the battle screen's views, and the
         // development battle where the build has it
         AnimeBattleTopPanelController::RegisterTemplate(engine->templates());
-        if constexpr (AppDisplayOptions::isTestBattleAvailable)
+        if constexpr (AppDisplayOptions::isTestBattleAvailable) {
             TestBattlePanelController::RegisterTemplate(engine->templates());
+            TestQuestMainPanelController::RegisterTemplate(engine->templates());  // the development board
+        }
     }
     // the voices' pick among several lines draws from the one random source
     AppVoiceManager::SetRandom(AppRandom::AsRange());

@@ -170,7 +170,7 @@ std::optional<std::string> Check(const AppDataPtr& record) {
 }  // namespace
 
 void QuestContext::CreateQuestBreakData() const {
-    if (ITutorialState::IsTutorialRunning()) return;
+    if (ITutorialState::IsTutorialRunning() || isLocalRun) return;
     TreeDataPtr record = TreeData::Map();
 
     TreeDataPtr quest = TreeData::Map();

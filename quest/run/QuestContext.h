@@ -153,6 +153,9 @@ public:
     Handle<QuestStatusEffectController> questStatusEffectController;
     bool isRestored = false;
     bool isSelectRetire = false;
+    // A run the server never started (the development board): it writes no
+    // suspend record, and its enemy masses count as won without a battle.
+    bool isLocalRun = false;
 
     // ---- the suspend record ("quest_main" of the quest break document) ----
 

@@ -529,6 +529,11 @@ void QuestMainPanelController::SelectWait(float deltaSeconds) {
     QuestContext& ctx = *questContext;
     if (IsProcess(true, true, true)) return;
     if (ctx.ExecutionReservedProcess()) return;
+    SelectByAutoPlay(deltaSeconds);
+}
+
+void QuestMainPanelController::SelectByAutoPlay(float deltaSeconds) {
+    QuestContext& ctx = *questContext;
     const bool confused = ctx.IsStatusEffect(STATUS_EFFECT::CONFUSION);
     if (!HasEnterableMass(ctx)) {
         OfferRetireForStuckBoard();
@@ -636,7 +641,8 @@ void QuestMainPanelController::MovingWave() {
 void QuestMainPanelController::ProgressCheck() {
     QuestContext& ctx = *questContext;
     SaveRun();
-    BattleBreakDataManager(GAME_BREAK_TYPE::QUEST).Save(BattleBreakDataManager::BREAK_STEP::NONE);
+    // A run the server never started has no battle record of its own.
+    if (!ctx.isLocalRun) BattleBreakDataManager(GAME_BREAK_TYPE::QUEST).Save(BattleBreakDataManager::BREAK_STEP::NONE);
     AppKvsBreak::instance().SetGameTemporaryBreakData(GAME_BREAK_TYPE::QUEST, nullptr, "quest_select_mass");
     const int32_t waves = ctx.GetWaveLength(ctx.nowZoneIndex);
     if (ctx.nowWave >= waves) {

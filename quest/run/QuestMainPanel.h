@@ -103,7 +103,7 @@ public:
     // request; false when there is nothing to play (the player is sent home).
     bool PrepareRun(const QuestMainPanelDisplayOption& option);
     // One frame of the run.
-    void Step(float deltaSeconds);
+    virtual void Step(float deltaSeconds);
     void OnUpdate() override;
 
     // ---- the state handlers ----
@@ -151,6 +151,10 @@ public:
     void OfferRetireForStuckBoard();
 
     static void RegisterTemplate(TemplateRegistry& templates);
+    // The board's view under `parent`, its controller made by `addController`
+    // on the root (a kind of the board shares the layout).
+    static SceneObject* BuildView(SceneObject* parent,
+                                  const std::function<QuestMainPanelController*(SceneObject*)>& addController);
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(QuestMainPanelController)
 
@@ -159,14 +163,18 @@ protected:
     void ViewActionInstantiate() override;
     void ViewActionWillAppear() override;
 
-private:
+    // SELECT_WAIT once nothing is busy and no reserved action ran: auto play
+    // and confusion choose a mass.
+    void SelectByAutoPlay(float deltaSeconds);
     void BuildRows(bool restored);
-    void OnTutorialMessageCheck(std::function<void()> next);
     void RunEffect(QuestEffectType type, const Performances::QuestEffectArgs& args, std::function<void()> then);
     void FadeCurtain(float to, float seconds, std::function<void()> then);
+    void InitButtons();
+
+private:
+    void OnTutorialMessageCheck(std::function<void()> next);
     void ShowBossChoice(std::function<void()> onBoss, std::function<void()> onAhead);
     void ApplyDangerLook();
-    void InitButtons();
     void SaveRun() const;
     bool stuckOffered_ = false;
 };

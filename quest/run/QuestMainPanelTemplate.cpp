@@ -72,9 +72,10 @@ T* Load(const char* path, SceneObject* parent) {
     return engine != nullptr ? engine->templates().Instantiate<T>(path, parent) : nullptr;
 }
 
-SceneObject* BuildQuestMain(SceneObject* parent) {
+SceneObject* BuildQuestMain(SceneObject* parent,
+                            const std::function<QuestMainPanelController*(SceneObject*)>& addController) {
     SceneObject* root = Fill("QuestMainPanel", parent);
-    auto* ctrl = root->AddComponent<QuestMainPanelController>();
+    QuestMainPanelController* ctrl = addController(root);
 
     SceneObject* bg = Fill("ImgBG", root);
     ctrl->imgBG = Plate(ObjectBuilder(bg), Rgb(28, 30, 48));
@@ -158,8 +159,16 @@ SceneObject* BuildQuestMain(SceneObject* parent) {
 
 }  // namespace
 
+SceneObject* QuestMainPanelController::BuildView(
+    SceneObject* parent, const std::function<QuestMainPanelController*(SceneObject*)>& addController) {
+    return BuildQuestMain(parent, addController);
+}
+
 void QuestMainPanelController::RegisterTemplate(TemplateRegistry& templates) {
     ComponentTypes::Register<QuestMainPanelController>("QuestMainPanelController");
     const std::string path = DEFINE_PREFAB::GetPanelPath(DEFINE_APP::PANEL_ID::QUEST_MAIN);
-    if (!templates.Contains(path)) templates.Register(path, BuildQuestMain);
+    if (!templates.Contains(path))
+        templates.Register(path, [](SceneObject* parent) {
+            return BuildView(parent, [](SceneObject* root) { return root->AddComponent<QuestMainPanelController>(); });
+        });
 }

@@ -442,6 +442,13 @@ void QuestMassInfoEnemy::SelectMassAction(Callback success, Callback /*failure*/
         if (success) success();
         return;
     }
+    if (questContext->isLocalRun) {
+        // No party and no started run to fight for: the board goes on.
+        AppDebug::Log("[QuestMassInfo] a local run fights no battle; the enemy mass counts as won",
+                      AppDebug::LogType::Develop);
+        if (success) success();
+        return;
+    }
     questContext->questSound.PlayVoiceByAlive("enemy_mass");
     questContext->ChangeState(QuestContext::QUEST_STATE::ENEMY_ENCOUNT);
     QuestContext* context = questContext;

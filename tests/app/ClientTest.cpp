@@ -492,6 +492,33 @@ TEST(ClientCommandLine, ServerAddressLosesTrailingSlashes) {
     EXPECT_FALSE(c.headless);
 }
 
+// The development board from the command line: a development client walks
+// to it and takes its pictures; any other client refuses the option.
+TEST(ClientExecutable, OpensTheDevelopmentBoardOnlyInADevelopmentBuild) {
+    auto dir = TempDir("client-quest-harness");
+    constexpr bool development =
+#if !defined(NDEBUG) || defined(APP_DEVELOPMENT_BUILD)
+        true;
+#else
+        false;
+#endif
+    if (!development) {
+        RunResult run = RunClient("--dev-quest-harness --data-dir " + (dir / "data").string());
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find("exists only in development builds"), std::string::npos) << run.output;
+        std::filesystem::remove_all(dir);
+        return;
+    }
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult run = RunClient("--dev-quest-harness --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                              (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("walk: went over the development board"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "shots")) << run.output;
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 
 // From home on: the board of a new run, auto play switched on by a touch,

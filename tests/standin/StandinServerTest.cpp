@@ -206,9 +206,17 @@ TEST_F(StandinServerTest, LoginWithoutUuidIsRefusedAndCreatesNobody) {
 TEST_F(StandinServerTest, EveryMasterTableDecryptsToItsPlainSource) {
     int checked = 0;
     for (const auto& entry : fs::directory_iterator(Fixtures() + "/master")) {
+        if (!entry.is_regular_file()) continue;  // a table's further rows (<table>.d), checked below
         std::string table = entry.path().stem().string();
         if (table == "admin_table_management") continue;  // generated from the authored rows
         std::string source = ReadFile(entry.path());
+        if (fs::path extra = fs::path(Fixtures()) / "master" / (table + ".d"); fs::is_directory(extra)) {
+            size_t rows = At(AppJson::Parse(source), "list")->list()->size();
+            for (const auto& part : fs::directory_iterator(extra))
+                rows += At(AppJson::Parse(ReadFile(part.path())), "list")->list()->size();
+            source = server_->world().MasterText(table).value_or("");
+            EXPECT_EQ(At(AppJson::Parse(source), "list")->list()->size(), rows) << table << " lacks its further rows";
+        }
         auto r = http_->Get("/cdn/master/1/json/" + table + ".json");
         ASSERT_TRUE(r && r->status == 200) << table;
         EXPECT_EQ(r->body.size() % 16, 0u) << table;
@@ -302,7 +310,10 @@ TEST_F(StandinServerTest, ResourceListSizesAndMd5ValuesMatchTheServedFiles) {
         fs::path source = fs::path(Fixtures()) / "master" / (table + ".json");
         if (TextAt(row, "cache_create_date").empty()) sawUnbuilt = true;
         if (!fs::exists(source)) continue;
-        EXPECT_EQ(IntAt(row, "file_size"), static_cast<int64_t>(fs::file_size(source))) << table;
+        // A table with further rows (<table>.d) is served as the merged text.
+        EXPECT_EQ(IntAt(row, "file_size"),
+                  static_cast<int64_t>(server_->world().MasterText(table).value_or(std::string()).size()))
+            << table;
         auto t = http_->Get("/cdn/master/1/json/" + table + ".json");
         ASSERT_TRUE(t && t->status == 200);
         EXPECT_EQ(IntAt(row, "file_size_encrypt"), static_cast<int64_t>(t->body.size())) << table;

@@ -182,6 +182,22 @@ void SampleWorld::LoadMasters() {
         const AppValue* rows = Member(doc, "list");
         if (!rows || !rows->list())
             throw std::runtime_error("stand-in fixtures: " + entry.path().string() + " has no \"list\" array");
+        // Rows kept apart from the table's file (one file per subject) are
+        // appended in file-name order.
+        if (fs::path extra = dir / (table + ".d"); fs::is_directory(extra)) {
+            std::vector<fs::path> parts;
+            for (const auto& part : fs::directory_iterator(extra))
+                if (part.is_regular_file() && part.path().extension() == ".json") parts.push_back(part.path());
+            std::sort(parts.begin(), parts.end());
+            for (const fs::path& part : parts) {
+                AppValue more = ParseFixture(part);
+                const AppValue* added = Member(more, "list");
+                if (!added || !added->list())
+                    throw std::runtime_error("stand-in fixtures: " + part.string() + " has no \"list\" array");
+                rows->list()->insert(rows->list()->end(), added->list()->begin(), added->list()->end());
+            }
+            if (!parts.empty()) text = AppJson::Serialize(doc);
+        }
         if (std::none_of(registry_.begin(), registry_.end(),
                          [&](const RegistryRow& r) { return r.tableName == table; }))
             throw std::runtime_error("stand-in fixtures: " + table + " has no row in " + registryPath.string());
