@@ -88,7 +88,8 @@ void TouchWalk::Step() {
         return;
     }
     settledFrames_ = screen == screen_ && script_.settled() ? settledFrames_ + 1 : 0;
-    if (shotPending_ || fingerUpFrame_ >= 0 || settledFrames_ < 20) return;
+    // Nothing is pictured before the walk knows which screen it is on.
+    if (shotPending_ || fingerUpFrame_ >= 0 || settledFrames_ < 20 || screen_.empty()) return;
     if (!shotTaken_) {
         shotTaken_ = true;
         if (!screenshotDir_.empty()) {
