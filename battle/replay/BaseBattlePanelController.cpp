@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include "battle/replay/BattleCharaVoiceManager.h"
+#include "battle/replay/BattleSkillCutInNotice.h"
 #include "battle/sim/BattleDeck.h"
 #include "battle/view/BattleDeckSlotDataViewBase.h"
 #include "battle/view/BattleEffect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reactive/ObservableScheduler.h"
+#include "engine/ui/Text.h"
 
 void BaseBattlePanelController::ViewActionPrep() {
     BuildSkillRunners();
@@ -68,6 +70,53 @@ void BaseBattlePanelController::OnRoundIncrement(int32_t) { Next(); }
 void BaseBattlePanelController::OnResult(const BattleCommandResultData&) {
     context.isPlaying = false;
     Next();
+}
+
+void BaseBattlePanelController::BeginPassiveSkillNotices() {
+    if (auto* notices = context.skillCutInNotice) {
+        notices->Prepare(&context);
+        notices->BeginPassiveSkill();
+    }
+}
+
+void BaseBattlePanelController::PlayWhenStartEffectEnds() {
+    auto subscription = std::make_shared<Disposable>();
+    Handle<BaseBattlePanelController> self(this);
+    *subscription = ObservableScheduler::UpdateAsObservable(this).Subscribe([self, subscription](const Unit&) {
+        auto* p = self.Get();
+        if (!p || !p->isCompleteStartEffect) return;
+        if (*subscription) (*subscription)->Dispose();
+        p->context.isPlaying = true;
+        p->Next();
+    });
+}
+
+void BaseBattlePanelController::EndPassiveSkillNotices() {
+    if (auto* notices = context.skillCutInNotice) notices->EndPassiveSkill();
+    Next();
+}
+
+void BaseBattlePanelController::ExecuteActionWithNotices(const BattleCommandActionData& action) {
+    const bool isPlayer = action.deck_id == static_cast<int32_t>(context.deckTypes()[0]);
+    if (action.isSkill() && context.skillCutInNotice) {
+        const BattleSkillInfo* skill = ActionSkillOf(battleDeckDic, action);
+        if (skill && action.isPassiveSkill() && isPlayer)
+            context.skillCutInNotice->SetPassiveSkill(skill->skillName, true);
+        if (skill && action.isActiveSkill()) context.skillCutInNotice->SetActiveSkill(skill->skillName, isPlayer);
+    }
+    Handle<BaseBattlePanelController> self(this);
+    ExecuteAction(action, [self] {
+        if (auto* p = self.Get()) p->Next();
+    });
+}
+
+void BaseBattlePanelController::ShowNextRound(int32_t roundCount) {
+    SetRound(roundCount);
+    After(context.GetDuration(0.5f), [this] { Next(); });
+}
+
+void BaseBattlePanelController::SetRound(int32_t round) {
+    if (txtRound) txtRound->SetText(RoundText(round, context.maxRound()));
 }
 
 std::string BaseBattlePanelController::RoundText(int32_t round, int32_t maxRound) {

@@ -27,6 +27,10 @@ public:
     BattleContext context;
     BattleDeckDic battleDeckDic;
     std::map<SKILL, std::unique_ptr<BattleSkillBaseRunner>> skillRunnerDic;
+    // The round plate (may be absent) and whether the start effect is over,
+    // for the screens that show them.
+    Text* txtRound = nullptr;
+    bool isCompleteStartEffect = false;
 
     // The runner table, then the panel base's preparation. Derived panels
     // prepare first and call this last.
@@ -59,6 +63,23 @@ public:
     void After(float seconds, std::function<void()> action, bool unscaled = false);
 
 protected:
+    // The playback of a battle screen with skill-name notices, a round plate
+    // and a start effect, for the handlers of the panels that show them.
+    // The notices readied, the passive skills' notice begun.
+    void BeginPassiveSkillNotices();
+    // Waits frame by frame for the start effect, then plays and asks for
+    // the first command.
+    void PlayWhenStartEffectEnds();
+    // The passive skills' notice ended, then the next command.
+    void EndPassiveSkillNotices();
+    // The skill's name on the notices (a passive one only for the player),
+    // then the action; the next command when it is over.
+    void ExecuteActionWithNotices(const BattleCommandActionData& action);
+    // The new round on the plate; the next command GetDuration(0.5) later.
+    void ShowNextRound(int32_t roundCount);
+    // "{0}/{1}ターン" of the context's round limit on the plate.
+    void SetRound(int32_t round);
+
     void ExecuteAttack(const BattleCommandActionData& action, std::function<void()> onComplete);
     void ExecuteActionSkill(const BattleCommandActionData& action, std::function<void()> onComplete);
 };

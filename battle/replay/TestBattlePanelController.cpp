@@ -173,10 +173,6 @@ void TestBattlePanelController::ViewActionInstantiate() {
     BaseBattlePanelController::ViewActionInstantiate();
 }
 
-void TestBattlePanelController::SetRound(int32_t round) {
-    if (txtRound) txtRound->SetText(RoundText(round, context.maxRound()));
-}
-
 void TestBattlePanelController::OpenMenu() {
     if (!context.isPlaying) return;
     BattleCommandRunner* runner = context.commandRunner();
@@ -199,45 +195,15 @@ void TestBattlePanelController::OpenMenu() {
 }
 
 void TestBattlePanelController::OnBattleStart() {
-    if (auto* notices = context.skillCutInNotice) {
-        notices->Prepare(&context);
-        notices->BeginPassiveSkill();
-    }
-    // Waits, frame by frame, for the start effect.
-    auto subscription = std::make_shared<Disposable>();
-    Handle<TestBattlePanelController> self(this);
-    *subscription = ObservableScheduler::UpdateAsObservable(this).Subscribe([self, subscription](const Unit&) {
-        auto* p = self.Get();
-        if (!p || !p->isCompleteStartEffect) return;
-        if (*subscription) (*subscription)->Dispose();
-        p->context.isPlaying = true;
-        p->Next();
-    });
+    BeginPassiveSkillNotices();
+    PlayWhenStartEffectEnds();
 }
 
-void TestBattlePanelController::OnPassiveSkillComplete() {
-    if (auto* notices = context.skillCutInNotice) notices->EndPassiveSkill();
-    Next();
-}
+void TestBattlePanelController::OnPassiveSkillComplete() { EndPassiveSkillNotices(); }
 
-void TestBattlePanelController::OnAction(const BattleCommandActionData& action) {
-    const bool isPlayer = action.deck_id == static_cast<int32_t>(context.deckTypes()[0]);
-    if (action.isSkill() && context.skillCutInNotice) {
-        const BattleSkillInfo* skill = ActionSkillOf(battleDeckDic, action);
-        if (skill && action.isPassiveSkill() && isPlayer)
-            context.skillCutInNotice->SetPassiveSkill(skill->skillName, true);
-        if (skill && action.isActiveSkill()) context.skillCutInNotice->SetActiveSkill(skill->skillName, isPlayer);
-    }
-    Handle<TestBattlePanelController> self(this);
-    ExecuteAction(action, [self] {
-        if (auto* p = self.Get()) p->Next();
-    });
-}
+void TestBattlePanelController::OnAction(const BattleCommandActionData& action) { ExecuteActionWithNotices(action); }
 
-void TestBattlePanelController::OnRoundIncrement(int32_t roundCount) {
-    SetRound(roundCount);
-    After(context.GetDuration(0.5f), [this] { Next(); });
-}
+void TestBattlePanelController::OnRoundIncrement(int32_t roundCount) { ShowNextRound(roundCount); }
 
 void TestBattlePanelController::OnResult(const BattleCommandResultData& result) {
     SetRound(result.round_count);

@@ -54,13 +54,11 @@ public:
     // Set on the view template.
     SceneObject* screenRoot = nullptr;
     SceneObject* menuRoot = nullptr;
-    Text* txtRound = nullptr;
     BattleSideMenu* sideMenu = nullptr;
 
     std::shared_ptr<TestBattlePanelDisplayOption> displayOption;
     Handle<Performances::BattleWinPerformer> winPerformer;
     Handle<Performances::BattleLosePerformer> losePerformer;
-    bool isCompleteStartEffect = false;
 
     // (m − 1) × 100 in single precision, cut toward zero: 0.8 gives −19.
     static int32_t UpPercent(float multiplier);
@@ -82,7 +80,6 @@ private:
     bool BuildDecks();
     void PlaceParty();
     void AddDownloads(const std::vector<std::string>& voiceSheets);
-    void SetRound(int32_t round);
     void Win();
     void Lose(bool askContinue);
     void GoHome();

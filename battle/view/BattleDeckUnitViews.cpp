@@ -127,7 +127,7 @@ void BattleViewShakes::OverrideAttackShakeTarget(Transform* target, float durati
     Shake(target, duration, strength, vibrato, false);
 }
 
-void BattleViewShakes::BlackoutTarget(Image* image) {
+void BattleViewShakes::BlackoutTarget(Graphic* image) {
     if (image == nullptr) return;
     if (blackoutSequence_) blackoutSequence_->Kill(false);
     auto seq = Tweens::CreateSequence();
@@ -142,6 +142,20 @@ void BattleViewShakes::BlackoutTarget(Image* image) {
 int32_t BattleDeckPlayerDataView::MaxHp() const { return MaxHpOf(deckSlotInfo()); }
 
 namespace {
+
+// Shows the downloaded picture once it has arrived; without a file, or when
+// the download fails, the picture stays empty rather than a blank plate.
+void LoadPicture(GameImageView* view, const std::string& file) {
+    if (view == nullptr) return;
+    if (file.empty()) {
+        UtilComponent::SetActive(view->targetObject(), false);
+        return;
+    }
+    Handle<GameImageView> self(view);
+    view->LoadImageName(file, [self](bool loaded) {
+        if (GameImageView* v = self.Get()) UtilComponent::SetActive(v->targetObject(), loaded);
+    });
+}
 
 void ShowAttributeIcon(SpriteAtlasUV* uv, const std::shared_ptr<BattleDeckSlotInfo>& unit) {
     if (uv == nullptr || !unit) return;
@@ -159,13 +173,24 @@ void BattleDeckPlayerDataView::Init(std::shared_ptr<BattleDeckSlotInfo> info,
     const bool filled = unit && !unit->isEmpty();
     if (filled) {
         const auto& chara = unit->slotInfo() ? unit->slotInfo()->chara() : nullptr;
-        if (imageView != nullptr && chara)
-            imageView->LoadImage(DEFINE_APP::FILE::IMAGE_TYPE::CARD_DECK_ICON, chara->image_card_id());
+        LoadPicture(imageView, chara ? GameImageView::GetImageFileName(DEFINE_APP::FILE::IMAGE_TYPE::CARD_DECK_ICON,
+                                                                       chara->image_card_id())
+                                     : std::string());
         if (hpGauge != nullptr) hpGauge->Init(unit->currentHp(), MaxHp());
     }
     if (nameLabel != nullptr) nameLabel->SetText(filled ? unit->contentName() : std::string());
     ShowAttributeIcon(attributeIconUv, unit);
     for (SceneObject* o : activations) UtilComponent::SetActive(o, filled);
+    const auto& slot = unit ? unit->slotInfo() : nullptr;
+    const bool follower = slot && slot->isFollower(), set = slot && slot->isSet();
+    if (bgUv != nullptr) {
+        UtilComponent::SetActive(bgUv->object(), !follower);
+        BattleIconArt::Show(bgUv, set ? "deck_icon" : "deck_icon_empty");
+    }
+    if (bgFollowerUv != nullptr) {
+        UtilComponent::SetActive(bgFollowerUv->object(), follower);
+        BattleIconArt::Show(bgFollowerUv, set ? "deck_friend_icon_bg" : "deck_friend_empty");
+    }
     if (objGrayOut != nullptr) UtilComponent::SetActive(objGrayOut, CurrentHpOf(unit) < 1);
     if (root != nullptr && root->rect() != nullptr) baseAnchoredPosition_ = root->rect()->anchoredPosition();
     cutInTexture = {};
@@ -426,12 +451,13 @@ void BattleDeckQuestEnemyDataView::Init(std::shared_ptr<BattleDeckSlotInfo> info
     }
     if (option && imageRoot != nullptr && imageRoot->rect() != nullptr)
         imageRoot->rect()->SetAnchoredPosition(option->enemyImageOffset);
-    if (imageView != nullptr && unit && unit->mstQuestEnemy())
-        imageView->LoadImageName(unit->mstQuestEnemy()->image_path);
+    LoadPicture(imageView, unit && unit->mstQuestEnemy() ? unit->mstQuestEnemy()->image_path : std::string());
     if (hpGauge != nullptr) hpGauge->Init(CurrentHpOf(unit), MaxHp());
     if (txtName != nullptr && unit) txtName->SetText(unit->contentName());
     ShowAttributeIcon(attributeIconUv, unit);
     if (scaler != nullptr) baseScale_ = scaler->transform()->localScale();
+    if (imageView != nullptr && imageView->targetTexture.Get() != nullptr)
+        targetTexture = imageView->targetTexture.Get();
     // The defeat greys and burns this picture only: its material is a copy.
     materialInstance_ = {};
     if (targetTexture != nullptr && targetTexture->material()) {

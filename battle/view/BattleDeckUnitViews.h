@@ -24,6 +24,7 @@ class BattleResultCharaTrustComponent;
 class CharaTrustResponseData;
 class GameImageView;
 class CanvasGroup;
+class Graphic;
 class Image;
 class RawImage;
 class Text;
@@ -38,7 +39,7 @@ public:
     void AttackShakeTarget(Transform* target, float scale);
     void DamageShakeTarget(Transform* target, float scale);
     void OverrideAttackShakeTarget(Transform* target, float duration, float strength, int32_t vibrato);
-    void BlackoutTarget(Image* image);
+    void BlackoutTarget(Graphic* image);
 
 private:
     void Shake(Transform* target, float duration, float strength, int32_t vibrato, bool snapping);
@@ -59,6 +60,9 @@ public:
     GameImageView* imageView = nullptr;  // the character's deck icon
     Text* nameLabel = nullptr;           // the character's name over the icon
     SpriteAtlasUV* attributeIconUv = nullptr;
+    // The frame behind the icon: a team slot's, or the supporter's.
+    SpriteAtlasUV* bgUv = nullptr;
+    SpriteAtlasUV* bgFollowerUv = nullptr;
 
     void Init(std::shared_ptr<BattleDeckSlotInfo> info, std::optional<BattleDeckSlotDataViewOption> option) override;
     void SetAnimationSpeed(float speed) override;
@@ -122,7 +126,9 @@ public:
     BattleHpGaugeComponent* hpGauge = nullptr;
     SceneObject* imageRoot = nullptr;  // the picture's own rectangle, moved by the position's offset
     GameImageView* imageView = nullptr;
-    Image* targetTexture = nullptr;  // what the defeat greys and burns
+    // What the defeat greys and burns: the image view's picture once Init
+    // has run.
+    Graphic* targetTexture = nullptr;
     Text* txtName = nullptr;
     SpriteAtlasUV* attributeIconUv = nullptr;
 

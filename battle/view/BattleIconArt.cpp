@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "net/atlas/SpriteAtlas.h"
+#include "net/atlas/SpriteCellTable.h"
 
 namespace BattleIconArt {
 
@@ -32,6 +33,15 @@ Color32 StatusPixel(int x, int y, Color32 plate, bool up) {
     if (head || shaft) return {255, 255, 255, 255};
     if (std::abs(cx) > 13.5f || std::abs(cy) > 13.5f) return {24, 24, 32, 255};  // rim
     return plate;
+}
+
+void RegisterAtlas(const char* name, std::vector<AssetRef<Sprite>> sprites) {
+    SceneObject* holder = SceneObject::Create(name);
+    holder->SetKeepAcrossScenes(true);
+    auto* atlas = holder->AddComponent<SpriteAtlas>();
+    atlas->packingTag = name;
+    atlas->sprites = std::move(sprites);
+    SpriteAtlas::spriteAtlas()[name] = Handle<SpriteAtlas>(atlas);
 }
 
 Color32 AttributePixel(int x, int y, Color32 fill) {
@@ -75,22 +85,26 @@ void EnsureAtlas() {
         cell(DEFINE_APP::COMMON::ATTRIBUTE_ICON().at(attribute), [c](int x, int y) { return AttributePixel(x, y, c); });
     }
     sheet.Get()->Apply();
-    SceneObject* holder = SceneObject::Create(kAtlasName);
-    holder->SetKeepAcrossScenes(true);
-    auto* atlas = holder->AddComponent<SpriteAtlas>();
-    atlas->packingTag = kAtlasName;
+    std::vector<AssetRef<Sprite>> sprites;
     for (size_t i = 0; i < names.size(); ++i) {
         const auto x = static_cast<float>((i % kColumns) * kCell), y = static_cast<float>((i / kColumns) * kCell);
-        atlas->sprites.push_back(
-            Sprite::Create(sheet, RectF{x, y, kCell, kCell}, Vector2{0.5f, 0.5f}, 100.0f, names[i]));
+        sprites.push_back(Sprite::Create(sheet, RectF{x, y, kCell, kCell}, Vector2{0.5f, 0.5f}, 100.0f, names[i]));
     }
-    SpriteAtlas::spriteAtlas()[kAtlasName] = Handle<SpriteAtlas>(atlas);
+    RegisterAtlas(kAtlasName, std::move(sprites));
+}
+
+void EnsureFrameAtlas() {
+    if (SpriteAtlas::GetSpriteAtlas(kFrameAtlasName) != nullptr) return;
+    AssetRef<SpriteAtlasAsset> cells =
+        SpriteCellTable::LoadBuiltin("battle", "battle_deck_atlas", 100.0f, "[BattleArt]");
+    RegisterAtlas(kFrameAtlasName, cells ? cells->sprites() : std::vector<AssetRef<Sprite>>{});
 }
 
 void Show(SpriteAtlasUV* uv, const std::string& spriteName) {
     if (uv == nullptr) return;
     uv->setSpriteName(spriteName);
-    if (Image* image = uv->image()) image->SetEnabled(!spriteName.empty());
+    // A name the atlas lacks draws nothing either, rather than a white plate.
+    if (Image* image = uv->image()) image->SetEnabled(!spriteName.empty() && uv->sprite());
 }
 
 }  // namespace BattleIconArt

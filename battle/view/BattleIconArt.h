@@ -11,13 +11,21 @@ class SpriteAtlasUV;
 namespace BattleIconArt {
 
 inline constexpr const char* kAtlasName = "StandInBattleIconAtlas";
+// The frames behind a party unit's icon ("deck_icon", "deck_icon_empty",
+// "deck_friend_icon_bg", "deck_friend_empty"), read from the built-in
+// art/battle/battle_deck_atlas (written by scripts/make-battle-art).
+inline constexpr const char* kFrameAtlasName = "StandInBattleDeckAtlas";
 
 // Registers the atlas under kAtlasName once (again after the registry was
 // cleared).
 void EnsureAtlas();
+// Registers the frame atlas under kFrameAtlasName once; when its files are
+// missing (logged) the frames stay empty and draw nothing.
+void EnsureFrameAtlas();
 
-// Shows the named sprite on the icon; with an empty name the icon's image
-// is switched off, so it draws nothing rather than a blank plate.
+// Shows the named sprite on the icon; with an empty name (or one the atlas
+// lacks) the icon's image is switched off, so it draws nothing rather than a
+// blank plate.
 void Show(SpriteAtlasUV* uv, const std::string& spriteName);
 
 }  // namespace BattleIconArt

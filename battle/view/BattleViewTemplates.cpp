@@ -14,6 +14,8 @@
 #include "battle/view/BattleIconArt.h"
 #include "battle/view/BattleStatusEffectComponent.h"
 #include "net/atlas/SpriteAtlas.h"
+#include "net/image/GameImageView.h"
+#include "engine/render/MaterialEffect.h"
 #include "battle/view/BattleScreenEffect.h"
 #include "battle/view/BattleValueTextEffect.h"
 #include "cards/CardDataView.h"
@@ -83,13 +85,14 @@ SceneObject* GlowPerformer(SceneObject* parent, const char* name);
 
 // An icon of the stand-in battle atlas; its image stays off until a sprite
 // is chosen, so an empty icon draws nothing.
-SpriteAtlasUV* AtlasIcon(SceneObject* parent, const char* name, float x, float y, float size) {
-    auto icon = ObjectBuilder::Rect(name, parent).Size(size, size).At(x, y);
+SpriteAtlasUV* AtlasIcon(SceneObject* parent, const char* name, float x, float y, float size,
+                         const char* atlas = BattleIconArt::kAtlasName, Vector2 box = {}) {
+    auto icon = ObjectBuilder::Rect(name, parent).Size(box.x > 0 ? box.x : size, box.y > 0 ? box.y : size).At(x, y);
     auto* image = icon.object()->AddComponent<Image>();
     image->SetRaycastTarget(false);
     image->SetEnabled(false);
     auto* uv = icon.object()->AddComponent<SpriteAtlasUV>();
-    uv->atlasPathName = BattleIconArt::kAtlasName;
+    uv->atlasPathName = atlas;
     return uv;
 }
 
@@ -109,14 +112,26 @@ BattleStatusEffectComponent* StatusIcons(SceneObject* parent, float x, float y) 
 
 SceneObject* PlayerView(SceneObject* parent) {
     BattleIconArt::EnsureAtlas();
+    BattleIconArt::EnsureFrameAtlas();
     auto view = ObjectBuilder::Rect("BattleDeckPlayerDataView", parent).Size(180, 210);
     auto* v = view.object()->AddComponent<BattleDeckPlayerDataView>();
     auto root = view.Child("Root").Size(180, 210);
     v->root = root;
     Fill(root.Child("bg").Stretch(), kFrame);
+    // The slot's frame stays when the icon hides for an empty slot.
+    v->bgUv = AtlasIcon(root, "bgUv", 0, 25, 0, BattleIconArt::kFrameAtlasName, {160, 130});
+    v->bgFollowerUv = AtlasIcon(root, "bgFollowerUv", 0, 25, 0, BattleIconArt::kFrameAtlasName, {160, 130});
     auto icon = root.Child("Icon").Size(150, 120).At(0, 25);
-    Fill(icon, Color{0.55f, 0.62f, 0.85f, 1});
-    Text* name = Label(icon.Child("txtName").Stretch(), 20, Color::white());
+    // The character's deck icon (64 pixels square, shown at 108), hidden
+    // until its download arrives.
+    auto face = icon.Child("imageView").Size(64, 64).At(0, 6).Scale({1.7f, 1.7f, 1});
+    auto* faceImage = face.object()->AddComponent<RawImage>();
+    faceImage->SetRaycastTarget(false);
+    v->imageView = face.object()->AddComponent<GameImageView>();
+    v->imageView->targetTexture = Handle<RawImage>(faceImage);
+    auto nameStrip = icon.Child("NamePlate").Size(150, 32).At(0, -44);
+    Fill(nameStrip, Color{0, 0, 0, 0.55f});
+    Text* name = Label(nameStrip.Child("txtName").Stretch(), 18, Color::white());
     v->attributeIconUv = AtlasIcon(icon, "AttributeIcon", -60, 45, 26);
     v->statusEffect = StatusIcons(icon, 60, 22);
     v->activations = {icon.object()};
@@ -165,18 +180,27 @@ SceneObject* EnemyView(SceneObject* parent) {
     BattleIconArt::EnsureAtlas();
     auto view = ObjectBuilder::Rect("BattleDeckQuestEnemyDataView", parent).Size(260, 300);
     auto* v = view.object()->AddComponent<BattleDeckQuestEnemyDataView>();
-    v->canvasGroup = view.object()->AddComponent<CanvasGroup>();
     auto root = view.Child("Root").Size(260, 300);
     auto scaler = root.Child("Scaler").Size(260, 300);
     v->scaler = scaler;
+    // The enemy's picture, hidden until its download arrives; its material
+    // is the one the defeat greys and burns.
     auto picture = scaler.Child("Image").Size(220, 220).At(0, 20);
     v->imageRoot = picture;
-    v->targetTexture = Fill(picture, Color::white());
-    v->targetTexture->SetColor(Color{0.62f, 0.36f, 0.5f, 1});
-    v->targetTexture->SetTintColor(Color::white());
-    v->txtName = Label(root.Child("txtName").Size(260, 40).At(0, -160), 22, Color::white());
-    v->attributeIconUv = AtlasIcon(root, "AttributeIcon", -131, -118, 26);
-    v->hpGauge = HpGauge(root, 220, -118);
+    auto* raw = picture.object()->AddComponent<RawImage>();
+    raw->SetRaycastTarget(false);
+    raw->SetMaterialByName(MaterialEffects::kGrayScaleBurn);
+    v->imageView = picture.object()->AddComponent<GameImageView>();
+    v->imageView->targetTexture = Handle<RawImage>(raw);
+    v->targetTexture = raw;
+    // Name, gauge and attribute fade out at the defeat, before the picture
+    // greys and burns.
+    auto status = root.Child("Status").Size(260, 300);
+    v->canvasGroup = status.object()->AddComponent<CanvasGroup>();
+    v->txtName = Label(status.Child("txtName").Size(260, 40).At(0, -160), 22, Color::white());
+    v->txtName->object()->AddComponent<Outline>()->SetEffectColor(Color{0, 0, 0, 1});
+    v->attributeIconUv = AtlasIcon(status, "AttributeIcon", -131, -118, 26);
+    v->hpGauge = HpGauge(status, 220, -118);
     v->valueTextEffectParent = root.Child("ValueText").Size(260, 60).At(0, 40);
     return view;
 }

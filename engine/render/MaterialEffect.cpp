@@ -46,6 +46,75 @@ public:
     }
 };
 
+// Greys the picture by "_GrayScale_Fade_1" (0 colour .. 1 grey) and burns it
+// away by "_Burn_Value_1" (0 intact .. 1 gone): each pixel has a fixed
+// threshold from a smooth noise over the texture coordinate, pixels below
+// the burn value are cut out and a band just above it glows like embers, so
+// the picture crumbles in patches rather than fading evenly.
+class GrayScaleBurnEffect : public MaterialEffect {
+public:
+    std::vector<std::string> properties() const override {
+        return {"_MainTex", "_Color", "_GrayScale_Fade_1", "_Burn_Value_1"};
+    }
+    // Lattice cells across the picture, and the ember band's width (of 256).
+    static constexpr int kCells = 6;
+    static constexpr int kBand = 28;
+    class Shader : public EffectShader {
+    public:
+        Shader(Color32 tint, int fade, int burn) : tint_(tint), fade_(fade), burn_(burn) {}
+        Color32 Shade(Color32 texel, Color32 vertex, int64_t u, int64_t v) const override {
+            Color32 c = Modulate(Modulate(texel, vertex), tint_);
+            int l = Luma(c);
+            auto grey = [&](int ch) { return ch + (((l - ch) * fade_) >> 8); };
+            int r = grey(c.r), g = grey(c.g), b = grey(c.b);
+            if (burn_ <= 0) return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), c.a};
+            const int n = Threshold(u, v);
+            if (n < burn_) return {0, 0, 0, 0};
+            if (n < burn_ + kBand) {
+                // 256 at the burning edge, towards 0 at the band's far side.
+                const int heat = ((burn_ + kBand - n) << 8) / kBand;
+                auto ember = [&](int ch, int hot) { return ch + (((hot - ch) * heat) >> 8); };
+                r = ember(r, 255);
+                g = ember(g, 120 + ((heat * 80) >> 8));
+                b = ember(b, 24);
+            }
+            return {ClampByte(r), ClampByte(g), ClampByte(b), c.a};
+        }
+
+    private:
+        static int Lattice(int64_t x, int64_t y) {
+            uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+            h = (h ^ (h >> 13)) * 1274126177u;
+            return static_cast<int>((h ^ (h >> 16)) & 0xff);
+        }
+        // Value noise in 0..255: the lattice values of the cell's corners,
+        // mixed by the position inside the cell with a smooth step.
+        static int Threshold(int64_t u, int64_t v) {
+            const int64_t su = u * kCells, sv = v * kCells;
+            const int64_t cx = su >> kUvBits, cy = sv >> kUvBits;
+            auto smooth = [](int64_t f) {  // f in 0..255
+                return static_cast<int>((f * f * (765 - 2 * f)) / (255 * 255));
+            };
+            const int fx = smooth((su >> (kUvBits - 8)) & 0xff), fy = smooth((sv >> (kUvBits - 8)) & 0xff);
+            auto lerp = [](int a, int b, int t) { return a + (((b - a) * t) >> 8); };
+            const int top = lerp(Lattice(cx, cy), Lattice(cx + 1, cy), fx);
+            const int bottom = lerp(Lattice(cx, cy + 1), Lattice(cx + 1, cy + 1), fx);
+            return lerp(top, bottom, fy);
+        }
+
+        Color32 tint_;
+        int fade_;
+        int burn_;
+    };
+    std::unique_ptr<EffectShader> Prepare(const Material& m) const override {
+        // A burn of 1 must cut out every pixel, the band included.
+        const int burn =
+            m.GetFloat("_Burn_Value_1") >= 1.0f ? 256 + kBand : ToFixed8(m.GetFloat("_Burn_Value_1"), 0, 1);
+        return std::make_unique<Shader>(m.GetColor("_Color").ToColor32(),
+                                        ToFixed8(m.GetFloat("_GrayScale_Fade_1"), 0, 1), burn);
+    }
+};
+
 // Remaps the texture's red, green and blue channels each to a colour with a
 // strength: red to _TintColorR x _ColorStrR, green to _TintColorG x
 // _ColorStrG, blue to _TintColorB. The defaults leave the picture unchanged.
@@ -172,6 +241,7 @@ struct Registry {
         effects[MaterialEffects::kRoomPlane] = fallback;
         effects[MaterialEffects::kRoomBackground] = fallback;
         effects[MaterialEffects::kGrayScale] = std::make_shared<GrayScaleEffect>();
+        effects[MaterialEffects::kGrayScaleBurn] = std::make_shared<GrayScaleBurnEffect>();
         effects[MaterialEffects::kTint] = std::make_shared<TintEffect>();
         effects[MaterialEffects::kColorGrading] = std::make_shared<ColorGradingEffect>();
         effects[MaterialEffects::kRoomPlaneFloor] = std::make_shared<RoomPlaneFloorEffect>();

@@ -44,7 +44,10 @@ void Register(const std::string& name, std::shared_ptr<const MaterialEffect> eff
 
 // Built-in names.
 inline constexpr const char* kDefault = "Default";
-inline constexpr const char* kGrayScale = "GrayScale";        // "_GrayScale_Fade_1": 0 colour .. 1 grey
+inline constexpr const char* kGrayScale = "GrayScale";  // "_GrayScale_Fade_1": 0 colour .. 1 grey
+// "_GrayScale_Fade_1" as GrayScale (default 0 here), then "_Burn_Value_1":
+// 0 intact .. 1 burnt away in patches with a glowing edge.
+inline constexpr const char* kGrayScaleBurn = "UI/GrayScaleBurn";
 inline constexpr const char* kTint = "Tint";                  // "_TintColorR/G/B" with "_ColorStrR/G"
 inline constexpr const char* kColorGrading = "ColorGrading";  // "saturation", "blendColor"
 inline constexpr const char* kRoomPlane = "Room/RoomPlane";

@@ -250,10 +250,6 @@ void QuestBattlePanelController::Unplayable() {
     questContext->QuestRetire([this] { LeaveForQuestPage(); }, nullptr);
 }
 
-void QuestBattlePanelController::SetRound(int32_t round) {
-    if (txtRound) txtRound->SetText(RoundText(round, context.maxRound()));
-}
-
 void QuestBattlePanelController::PlayVoice(const std::string& action) {
     if (context.charaVoice) context.charaVoice->Play(action);
 }
@@ -261,45 +257,16 @@ void QuestBattlePanelController::PlayVoice(const std::string& action) {
 // ---- playback ----
 
 void QuestBattlePanelController::OnBattleStart() {
-    if (auto* notices = context.skillCutInNotice) {
-        notices->Prepare(&context);
-        notices->BeginPassiveSkill();
-    }
+    BeginPassiveSkillNotices();
     PlayVoice(setup.startVoice);
-    auto subscription = std::make_shared<Disposable>();
-    Handle<QuestBattlePanelController> self(this);
-    *subscription = ObservableScheduler::UpdateAsObservable(this).Subscribe([self, subscription](const Unit&) {
-        auto* p = self.Get();
-        if (!p || !p->isCompleteStartEffect) return;
-        if (*subscription) (*subscription)->Dispose();
-        p->context.isPlaying = true;
-        p->Next();
-    });
+    PlayWhenStartEffectEnds();
 }
 
-void QuestBattlePanelController::OnPassiveSkillComplete() {
-    if (auto* notices = context.skillCutInNotice) notices->EndPassiveSkill();
-    Next();
-}
+void QuestBattlePanelController::OnPassiveSkillComplete() { EndPassiveSkillNotices(); }
 
-void QuestBattlePanelController::OnAction(const BattleCommandActionData& action) {
-    const bool isPlayer = action.deck_id == static_cast<int32_t>(context.deckTypes()[0]);
-    if (action.isSkill() && context.skillCutInNotice) {
-        const BattleSkillInfo* skill = ActionSkillOf(battleDeckDic, action);
-        if (skill && action.isPassiveSkill() && isPlayer)
-            context.skillCutInNotice->SetPassiveSkill(skill->skillName, true);
-        if (skill && action.isActiveSkill()) context.skillCutInNotice->SetActiveSkill(skill->skillName, isPlayer);
-    }
-    Handle<QuestBattlePanelController> self(this);
-    ExecuteAction(action, [self] {
-        if (auto* p = self.Get()) p->Next();
-    });
-}
+void QuestBattlePanelController::OnAction(const BattleCommandActionData& action) { ExecuteActionWithNotices(action); }
 
-void QuestBattlePanelController::OnRoundIncrement(int32_t roundCount) {
-    SetRound(roundCount);
-    After(context.GetDuration(0.5f), [this] { Next(); });
-}
+void QuestBattlePanelController::OnRoundIncrement(int32_t roundCount) { ShowNextRound(roundCount); }
 
 void QuestBattlePanelController::OnResult(const BattleCommandResultData& result) {
     SetRound(result.round_count);

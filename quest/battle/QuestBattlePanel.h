@@ -72,7 +72,6 @@ public:
     // ---- the view template's parts ----
     SceneObject* screenRoot = nullptr;
     SceneObject* menuRoot = nullptr;
-    Text* txtRound = nullptr;
     BattleSideMenu* sideMenu = nullptr;
     Handle<QuestPerformerBase> questPerformer;
 
@@ -83,7 +82,6 @@ public:
     Handle<Performances::BattleWinPerformer> winPerformer;
     Handle<Performances::BattleLosePerformer> losePerformer;
     Handle<QuestBattleResult> battleResult;
-    bool isCompleteStartEffect = false;
 
     bool isBoss() const;
     BREAK_STEP restoreStep() const;
@@ -120,7 +118,6 @@ private:
     bool BuildDecks();
     void PlayBattleStartEffect();
     void SetPreDownload();
-    void SetRound(int32_t round);
     void PlayVoice(const std::string& action);
     void PlayWinEffect(std::function<void()> then);
     void PlayLoseEffect(std::function<void()> then);

@@ -15,6 +15,7 @@
 #include "engine/render/Renderers.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/tween/Tweens.h"
+#include "net/atlas/SpriteCellTable.h"
 #include "quest/run/QuestContext.h"
 #include "quest/run/QuestMassInfo.h"
 #include "quest/run/QuestStatusEffect.h"
@@ -71,31 +72,7 @@ TweenPtr FadeTo(SpriteRenderer* r, float to, float duration) {
 namespace quest_board {
 
 AssetRef<SpriteAtlasAsset> ReadAtlas(const AssetRef<Texture2D>& texture, const std::string& table) {
-    std::vector<AssetRef<Sprite>> sprites;
-    if (!texture) return MakeAsset<SpriteAtlasAsset>("quest_mass_atlas", sprites);
-    const int width = texture->width(), height = texture->height();
-    std::istringstream lines(table);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream in(line);
-        std::string name;
-        int x = 0, y = 0, w = 0, h = 0;
-        std::string rest;
-        if (!(in >> name >> x >> y >> w >> h) || (in >> rest) || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width ||
-            y + h > height) {
-            AppDebug::LogWarning("[QuestMassAtlas] cell table line " + std::to_string(number) + " skipped: " + line,
-                                 AppDebug::LogType::Develop);
-            continue;
-        }
-        // The table counts rows from the top, the texture from the bottom.
-        const RectF rect{static_cast<float>(x), static_cast<float>(height - y - h), static_cast<float>(w),
-                         static_cast<float>(h)};
-        sprites.push_back(Sprite::Create(texture, rect, {0.5f, 0.5f}, kPixelsPerUnit, name));
-    }
-    return MakeAsset<SpriteAtlasAsset>("quest_mass_atlas", sprites);
+    return SpriteCellTable::Read(texture, table, "quest_mass_atlas", kPixelsPerUnit, "[QuestMassAtlas]");
 }
 
 AssetRef<SpriteAtlasAsset> MassAtlas() {
@@ -103,21 +80,7 @@ AssetRef<SpriteAtlasAsset> MassAtlas() {
     static bool tried = false;
     if (atlas.IsAlive() || tried) return atlas;
     tried = true;
-    const std::filesystem::path dir = std::filesystem::path(AppPaths::builtinDataPath()) / "art" / "quest";
-    std::ifstream png(dir / "quest_mass_atlas.png", std::ios::binary);
-    std::ifstream cells(dir / "quest_mass_atlas.txt");
-    if (!png || !cells) {
-        AppDebug::LogWarning("[QuestMassAtlas] mass atlas missing under " + dir.string(), AppDebug::LogType::Develop);
-        return atlas;
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
-    std::string table((std::istreambuf_iterator<char>(cells)), std::istreambuf_iterator<char>());
-    try {
-        atlas = ReadAtlas(Texture2D::FromImage(bytes, "quest_mass_atlas"), table);
-    } catch (const std::exception& e) {
-        AppDebug::LogWarning(std::string("[QuestMassAtlas] mass atlas unreadable: ") + e.what(),
-                             AppDebug::LogType::Develop);
-    }
+    atlas = SpriteCellTable::LoadBuiltin("quest", "quest_mass_atlas", kPixelsPerUnit, "[QuestMassAtlas]");
     return atlas;
 }
 

@@ -20,6 +20,7 @@
 #include "BuildPaths.h"
 #include "app/ClientRuntime.h"
 #include "app/Startup.h"
+#include "base/util/AppRandom.h"
 #include "cards/CardsServices.h"
 #include "teams/TeamsServices.h"
 #include "engine/frame/Clock.h"
@@ -36,6 +37,7 @@
 #include "frame/modal/ModalWidgets.h"
 #include "frame/nav/PageMonoManager.h"
 #include "frame/sound/AppAudioManager.h"
+#include "frame/sound/AppVoiceManager.h"
 #include "frame/sound/AppCriAtomSourse.h"
 #include "frame/core/SceneDisplayOption.h"
 #include "net/download/ResourceDownLoad.h"
@@ -376,6 +378,27 @@ TEST_F(WiredClientTest, ThePlayerIdTransitionsAndWorkerAreTheRealParts) {
     worker([] { throw std::runtime_error("unreadable"); }, [&] { failedDone = true; });
     EXPECT_TRUE(RunUntil([&] { return done && failedDone; }));
     EXPECT_TRUE(ranElsewhere);
+}
+
+TEST_F(WiredClientTest, VoicePicksDrawFromTheGamesOneRandomSource) {
+    // Seeded, the game's source repeats: the voice picks follow its draws.
+    std::vector<VoiceRecordPtr> lines;
+    for (const char* id : {"a", "b", "c", "d"}) {
+        auto v = std::make_shared<VoiceRecord>();
+        v->chara_voice_id = id;
+        lines.push_back(v);
+    }
+    AppRandom::InitState(41);
+    std::vector<int32_t> expected;
+    for (int i = 0; i < 12; ++i) expected.push_back(AppRandom::Range(0, 4));
+    AppRandom::InitState(41);
+    std::vector<int32_t> picked;
+    for (int i = 0; i < 12; ++i) {
+        VoiceRecordPtr v = AppVoiceManager::Random(&lines, nullptr);
+        ASSERT_NE(v, nullptr);
+        picked.push_back(v->chara_voice_id[0] - 'a');
+    }
+    EXPECT_EQ(picked, expected);
 }
 
 }  // namespace

@@ -27,11 +27,14 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reactive/ObservableScheduler.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/platform/AppFile.h"
+#include "engine/render/MaterialEffect.h"
 #include "model/battle/MstQuestEnemyData.h"
 #include "model/user/DeckSlotInfo.h"
 #include "model/user/UserCardData.h"
 #include "net/access/DefineAppAccess.h"
 #include "net/access/NetServices.h"
+#include "net/image/GameImageView.h"
 #include "net/image/ImageAccess.h"
 #include "engine/tween/Sequence.h"
 #include "ui/color/ParticleManager.h"
@@ -122,12 +125,36 @@ protected:
     }
 
     static std::shared_ptr<BattleDeckSlotInfo> QuestEnemy(const std::string& name, int32_t hp,
-                                                          DEFINE_APP::ENEMY_WEAPON_EFFECT weapon) {
+                                                          DEFINE_APP::ENEMY_WEAPON_EFFECT weapon,
+                                                          const std::string& imagePath = "") {
         auto row = std::make_shared<MstQuestEnemyData>();
         row->name = name;
         row->hp = hp;
         row->weapon_effect = weapon;
+        row->image_path = imagePath;
         return std::make_shared<BattleDeckSlotInfo>(row);
+    }
+    // A team slot of the sample characters (none: an empty slot).
+    static std::shared_ptr<BattleDeckSlotInfo> TeamUnit(int32_t charaId, int32_t cardId, bool follower = false) {
+        std::shared_ptr<UserCharaData> chara;
+        std::shared_ptr<UserCardData> card;
+        if (charaId != 0) {
+            chara = std::make_shared<UserCharaData>(charaId, cardId, 1, 0, 0, 0, 0, 0, 0, "");
+            card = std::make_shared<UserCardData>(cardId, 12, 0, 0, 0, 0, std::nullopt);
+        }
+        return std::make_shared<BattleDeckSlotInfo>(
+            std::make_shared<DeckSlotInfo>(1, 1, chara, card, nullptr, follower));
+    }
+    // Answers the queued request for `file` with the picture the stand-in
+    // server serves; false when nothing asked for it.
+    bool Serve(const std::string& file) {
+        auto request = TakeImage(file);
+        if (request == nullptr) return false;
+        const auto bytes = AppFile::ReadAllBytes(std::string(APP_SOURCE_DIR) + "/fixtures/resources/" + file);
+        AssetRef<Texture2D> picture = Texture2D::Create(2, 2);
+        if (!picture.Get()->LoadImage(bytes)) return false;
+        request->accessSuccess(request, picture);
+        return true;
     }
 
     // Steps frames until the condition holds; the seconds that took (-1 when
@@ -414,6 +441,131 @@ TEST_F(UnitViewTest, AnEnemyFadesGreysAndBurnsAwayAtItsDefeat) {
     }
 }
 
+TEST_F(UnitViewTest, ADefeatGreysThenBurnsOnlyTheFallenEnemysOwnPicture) {
+    const std::string file = "image/enemy/enemy_001.png";
+    auto fallen = QuestEnemy("ノイズ", 500, DEFINE_APP::ENEMY_WEAPON_EFFECT::SLASH, "enemy/enemy_001.png");
+    auto* left = Enemy(fallen, {-250, 120});
+    auto* right =
+        Enemy(QuestEnemy("ノイズ", 500, DEFINE_APP::ENEMY_WEAPON_EFFECT::SLASH, "enemy/enemy_001.png"), {250, 120});
+    ASSERT_TRUE(Serve(file));
+    ASSERT_TRUE(Serve(file));
+    ASSERT_NE(left->materialInstance(), nullptr);
+    EXPECT_NE(left->materialInstance(), right->materialInstance());
+    EXPECT_EQ(left->materialInstance()->effectName(), MaterialEffects::kGrayScaleBurn);
+
+    // The two pictures' squares on the screen (rows counted from the top;
+    // the buffer's run bottom-up), and what is in them.
+    constexpr int kCentreY = 257;
+    auto at = [](const PixelBuffer& screen, int x, int y) { return screen.at(x, screen.height - 1 - y); };
+    struct Census {
+        int clear = 0, grey = 0, colour = 0, ember = 0;
+    };
+    auto census = [&](const PixelBuffer& screen, int centreX) {
+        Census c;
+        const Color32 backdrop = at(screen, 600, 20);
+        for (int y = kCentreY - 100; y < kCentreY + 100; ++y)
+            for (int x = centreX - 100; x < centreX + 100; ++x) {
+                const Color32 p = at(screen, x, y);
+                const int spread = std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b});
+                if (p.r == backdrop.r && p.g == backdrop.g && p.b == backdrop.b) ++c.clear;
+                else if (p.r >= p.g && p.r > p.b + 60) ++c.ember;  // warm: the glowing edge
+                else if (spread < 12) ++c.grey;
+                else ++c.colour;
+            }
+        return c;
+    };
+    auto render = [&](const std::string& name) {
+        PixelBuffer screen(1200, 750, {0, 0, 0, 255});
+        SceneRenderer::Render(engine, &screen);
+        const auto dir = std::filesystem::path(APP_BINARY_DIR) / "screens" / "battle";
+        std::filesystem::create_directories(dir);
+        ImageCodec::WritePngFile(screen, (dir / (name + ".png")).string());
+        return screen;
+    };
+    const PixelBuffer before = render("enemy_defeat_before");
+    const Census standing = census(before, 350), intact = census(before, 850);
+    EXPECT_GT(standing.colour, 10000);
+    EXPECT_EQ(standing.colour, intact.colour);
+
+    fallen->SetCurrentHp(0);
+    left->OnDamage(SOURCE::BATTLE, 500);
+    Run(0.5f + 0.5f + 0.5f);  // the wait, the fade, half the grey
+    const PixelBuffer midGrey = render("enemy_defeat_mid_grey");
+    const Census halfGrey = census(midGrey, 350);
+    EXPECT_EQ(census(midGrey, 850).colour, intact.colour);  // the other enemy keeps its colours
+    EXPECT_EQ(halfGrey.clear, intact.clear);                // nothing burnt yet
+    // Half way the colours are muted, not gone: a pixel's spread shrinks by
+    // the grey written so far.
+    const float fade = left->materialInstance()->GetFloat(BattleDeckQuestEnemyDataView::GRAY_SCALE_PROPERTY);
+    EXPECT_GT(fade, 0.3f);
+    EXPECT_LT(fade, 0.9f);
+    const Color32 bodyBefore = at(before, 350, kCentreY + 30), bodyHalf = at(midGrey, 350, kCentreY + 30);
+    const int spreadBefore =
+        std::max({bodyBefore.r, bodyBefore.g, bodyBefore.b}) - std::min({bodyBefore.r, bodyBefore.g, bodyBefore.b});
+    const int spreadHalf =
+        std::max({bodyHalf.r, bodyHalf.g, bodyHalf.b}) - std::min({bodyHalf.r, bodyHalf.g, bodyHalf.b});
+    EXPECT_GT(spreadBefore, 60);
+    EXPECT_NEAR(spreadHalf, spreadBefore * (1 - fade), 3);
+
+    Run(0.5f + 0.3f);  // the rest of the grey, then the burn about half way (its ease is fast early)
+    const float burnt = left->materialInstance()->GetFloat(BattleDeckQuestEnemyDataView::BURN_PROPERTY);
+    EXPECT_GT(burnt, 0.35f);
+    EXPECT_LT(burnt, 0.65f);
+    const PixelBuffer midBurn = render("enemy_defeat_mid_burn");
+    const Census halfBurnt = census(midBurn, 350);
+    EXPECT_GT(halfBurnt.clear, intact.clear + 3000);  // patches burnt through to the backdrop
+    EXPECT_GT(halfBurnt.grey, 3000);                  // the rest grey
+    EXPECT_GT(halfBurnt.ember, 100);                  // with glowing edges between
+    EXPECT_LT(halfBurnt.colour, halfBurnt.grey / 4);
+    EXPECT_EQ(census(midBurn, 850).colour, intact.colour);
+
+    Run(0.7f + 2.0f / 60);
+    const Census gone = census(render("enemy_defeat_burnt"), 350);
+    EXPECT_EQ(gone.clear, 200 * 200);
+}
+
+TEST_F(UnitViewTest, SlotFramesFollowTheSlotAndAFailedPictureStaysEmpty) {
+    struct Case {
+        int32_t chara, card;
+        bool follower;
+        const char* frame;  // on bgUv, or on bgFollowerUv for the supporter
+        const char* icon;   // the deck icon asked for, none for an empty slot
+    } cases[] = {
+        {1001, 10011001, false, "deck_icon", "image/card/card_10011001_deck_icon.png"},
+        {0, 0, false, "deck_icon_empty", nullptr},
+        {1002, 10011002, true, "deck_friend_icon_bg", "image/card/card_10011002_deck_icon.png"},
+        {0, 0, true, "deck_friend_empty", nullptr},
+    };
+    for (const Case& c : cases) {
+        images.clear();
+        auto* view = Player(TeamUnit(c.chara, c.card, c.follower));
+        SpriteAtlasUV* shown = c.follower ? view->bgFollowerUv : view->bgUv;
+        SpriteAtlasUV* hidden = c.follower ? view->bgUv : view->bgFollowerUv;
+        EXPECT_TRUE(shown->object()->activeSelf()) << c.frame;
+        EXPECT_FALSE(hidden->object()->activeSelf()) << c.frame;
+        EXPECT_EQ(*shown->spriteName(), c.frame);
+        EXPECT_TRUE(shown->sprite() && shown->image()->enabled()) << c.frame;
+        EXPECT_EQ(view->activations[0]->activeSelf(), c.icon != nullptr) << c.frame;
+        if (c.icon == nullptr) {
+            EXPECT_TRUE(std::none_of(images.begin(), images.end(),
+                                     [](const auto& a) { return a->fileName.find("deck_icon") != std::string::npos; }));
+            continue;
+        }
+        SceneObject* face = view->imageView->targetObject();
+        EXPECT_FALSE(face->activeSelf()) << "hidden while it downloads";
+        EXPECT_TRUE(Serve(c.icon));
+        EXPECT_TRUE(face->activeSelf());
+        EXPECT_TRUE(view->imageView->targetTexture.Get()->texture());
+    }
+    // A picture that cannot be had leaves its place empty, not a blank plate.
+    auto* enemy =
+        Enemy(QuestEnemy("ノイズ", 500, DEFINE_APP::ENEMY_WEAPON_EFFECT::SLASH, "enemy/enemy_009.png"), {0, 120});
+    auto missing = TakeImage("image/enemy/enemy_009.png");
+    ASSERT_NE(missing, nullptr);
+    missing->giveupCallback(missing);
+    EXPECT_FALSE(enemy->imageView->targetObject()->activeSelf());
+}
+
 TEST_F(UnitViewTest, TheGaugeCountsDownAndRecoloursByRatio) {
     auto unit = Fighter("ひかり", 1000);
     auto* player = Player(unit);
@@ -450,16 +602,30 @@ TEST_F(UnitViewTest, TheGaugeCountsDownAndRecoloursByRatio) {
 }
 
 TEST_F(UnitViewTest, PicturesOfBothViewsMidHit) {
-    auto hero = Fighter("ひかり", 1200, 300);
+    auto hero = TeamUnit(1001, 10011001);
+    hero->SetCurrentHp(hero->hp() / 4);
     hero->UpAtk(10);
     hero->UpDef(-10);
     auto* player = Player(hero, {-300, -220});
     player->OnSetDisplay(true);
-    auto* plain = Player(Fighter("しずく", 1000), {-100, -220});
+    auto* plain = Player(TeamUnit(1002, 10011002), {-100, -220});
     plain->OnSetDisplay(true);
-    Player(Fighter("こまち", 1000, 0), {100, -220})->OnSetDisplay(true);
-    auto foe = Fighter("闇のスライム", 5000, 1800);
+    auto fallen = TeamUnit(1003, 10011003);
+    fallen->SetCurrentHp(0);
+    Player(fallen, {100, -220})->OnSetDisplay(true);
+    Player(TeamUnit(0, 0, true), {300, -220});
+    auto king = std::make_shared<MstQuestEnemyData>();
+    king->name = "ノイズキング";
+    king->hp = 5000;
+    king->attr = DEFINE_APP::COMMON::ATTRIBUTE::RED;
+    king->image_path = "enemy/enemy_002.png";
+    auto foe = std::make_shared<BattleDeckSlotInfo>(king);
+    foe->SetCurrentHp(1800);
     auto* enemy = Enemy(foe, {0, 120});
+    EXPECT_EQ(plain->nameLabel->text(), "月城 しずく");
+    for (const char* file : {"image/card/card_10011001_deck_icon.png", "image/card/card_10011002_deck_icon.png",
+                             "image/card/card_10011003_deck_icon.png", "image/enemy/enemy_002.png"})
+        EXPECT_TRUE(Serve(file)) << file;
     // The template's icon rows and attribute icons draw from the stand-in
     // atlas; a unit without stat changes shows no icons.
     auto drawn = [](SpriteAtlasUV* uv) { return uv->sprite() && uv->image()->enabled(); };
