@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/AppDebug.h"
+#include "data/define/DefineAppFile.h"
 #include "data/define/DefinePrefab.h"
 #include "engine/core/SceneObject.h"
 #include "engine/template/TemplateRegistry.h"
@@ -29,6 +30,7 @@
 #include "room/space/RoomBackground.h"
 #include "room/space/RoomContent.h"
 #include "room/space/RoomContext.h"
+#include "room/space/RoomFurnitureAssetLoader.h"
 #include "room/space/RoomFurnitureManager.h"
 #include "room/space/RoomFurnitureRenderer.h"
 #include "room/space/RoomGridFloorManager.h"
@@ -46,6 +48,7 @@ constexpr int kRoomLayer = static_cast<int>(DEFINE_APP::LAYERS::ROOM);
 constexpr int kAvatarLayer = static_cast<int>(DEFINE_APP::LAYERS::AVATAR);
 // A room whose record names no size: the first size of the room master.
 constexpr RoomSize kFallbackSize{8, 6, 8};
+constexpr float kReferenceHeight = 750;
 }  // namespace
 
 RoomPanelController::RoomPanelController()
@@ -108,6 +111,7 @@ void RoomPanelController::ViewActionInstantiate() {
 }
 
 void RoomPanelController::ViewActionWillAppear() {
+    if (SceneObject* world = roomWorld.Get()) world->SetActive(true);
     if (displayed) {
         PanelController::ViewActionWillAppear();
         return;
@@ -116,6 +120,8 @@ void RoomPanelController::ViewActionWillAppear() {
 }
 
 void RoomPanelController::ViewActionWillDisappear() {
+    // Another panel of the page draws alone.
+    if (SceneObject* world = roomWorld.Get()) world->SetActive(false);
     flow_->WillDisappear();
     PanelController::ViewActionWillDisappear();
 }
@@ -127,6 +133,11 @@ void RoomPanelController::OnPauseChanged(bool paused) {
 }
 
 void RoomPanelController::OnDestroyed() {
+    // Loads still on their way would build pieces into a room that is gone.
+    RoomResourcesPreload::Destroy();
+    furniture_->onCreateView = nullptr;
+    furniture_->assetLoader = nullptr;
+    if (SceneObject* world = roomWorld.Get()) world->Destroy();
     if (hasLateHandler_)
         if (Engine* engine = Engine::current()) engine->RemovePhaseHandler(lateHandler_);
     hasLateHandler_ = false;
@@ -172,6 +183,14 @@ void RoomPanelController::AddPreDownloadCueSheets(const std::vector<std::string>
     if (!option) return;
     constexpr int32_t kBindTemp = 2;  // unbound when the page is left
     for (const auto& sheet : sheets) option->preDownload()->AddAcb(sheet, kBindTemp, true);
+}
+
+bool RoomPanelController::isListedBundle(const std::string& path) const {
+    ResourceDataPack& list = ResourceDataPack::instance();
+    // Without a loaded list nothing can be told apart: everything is asked.
+    if (list.fileAllList() == nullptr) return true;
+    const std::string dir(DEFINE_APP::FILE::GetResourceDir(DEFINE_APP::FILE::RESOURCE_TYPE::UNITY_ASSET));
+    return list.GetResourceFileOne(dir + path) != nullptr;
 }
 
 void RoomPanelController::Preload(const std::vector<std::string>& paths, std::function<void()> onEnded) {
@@ -221,6 +240,12 @@ void RoomPanelController::PrepareRoomParts() {
     }
     furniture_->Prepare(&c);
     Handle<RoomPanelController> self(this);
+    // Each piece's bundle comes through the room preloader, a frame later.
+    furniture_->assetLoader = [self](RoomFurnitureBase& item, std::function<void(const ContentInfo*)> done) {
+        RoomPanelController* p = self.Get();
+        if (p == nullptr) return;
+        RoomFurnitureAssetLoader().Execute(p->context_.get(), p, item.kind().room_item_id, std::move(done));
+    };
     furniture_->onCreateView = [self](RoomFurnitureBase& item) {
         RoomPanelController* p = self.Get();
         if (p == nullptr || p->furnitureRoot.Get() == nullptr) return;
@@ -309,9 +334,13 @@ void RoomPanelController::UpdatePointingDevice() {
 
 void RoomPanelController::CopyScreenScale() {
     RoomContext& c = *context_;
-    if (c.canvasStatic == nullptr || c.roomScreenScaler == nullptr) return;
-    const Vector3 s = c.canvasStatic->localScale();
-    if (s.x > 0 && s.y > 0) c.roomScreenScaler->SetLocalScale(s);
+    if (c.roomScreenScaler == nullptr) return;
+    // The static canvas lies inside the page's canvas, so nothing scales
+    // it: the scale it stands for is the room camera's view height over the
+    // canvas's 750 reference units.
+    const Camera* camera = roomCamera.Get();
+    const float s = camera != nullptr ? 2 * camera->orthographicSize() / kReferenceHeight : 1 / kReferenceHeight;
+    c.roomScreenScaler->SetLocalScale({s, s, s});
 }
 
 bool RoomPanelController::isMenuOpen() const {
@@ -347,8 +376,12 @@ SceneObject* BuildRoomPanel(SceneObject* parent) {
     auto* ctrl = root->AddComponent<RoomPanelController>();
     RoomContext& c = *ctrl->context_;
 
+    // The room's camera and geometry stand at the world's origin, where the
+    // room's view and pan arithmetic places them; the panel owns them.
+    SceneObject* world = SceneObject::Create("RoomWorld");
+    ctrl->roomWorld = world;
     // The room's camera: 750 room units tall, under the menus.
-    SceneObject* cam = SceneObject::Create("RoomCamera", root);
+    SceneObject* cam = SceneObject::Create("RoomCamera", world);
     cam->transform()->SetLocalPosition({0, 0, -10});
     Camera* camera = cam->AddComponent<Camera>();
     camera->SetOrthographicSize(0.5f);
@@ -357,7 +390,7 @@ SceneObject* BuildRoomPanel(SceneObject* parent) {
     cam->AddComponent<RoomPhysics2DRaycaster>();
     ctrl->roomCamera = camera;
 
-    SceneObject* scaler = SceneObject::Create("RoomScreenScaler", root);
+    SceneObject* scaler = SceneObject::Create("RoomScreenScaler", world);
     scaler->transform()->SetLocalScale({1.0f / 750, 1.0f / 750, 1.0f / 750});
     c.roomScreenScaler = scaler->transform();
     SceneObject* view = SceneObject::Create("RoomViewOffset", scaler);
@@ -366,6 +399,7 @@ SceneObject* BuildRoomPanel(SceneObject* parent) {
     SceneObject* back = SceneObject::Create("Background", view);
     back->SetLayer(kRoomLayer);
     auto* background = back->AddComponent<RoomBackground>();
+    background->spriteRenderer()->SetSortingOrder(-20);  // behind the planes
     auto* backBox = back->AddComponent<BoxCollider2D>();
     backBox->size = {600, 375};
     ctrl->bgInputModule = back->AddComponent<RoomBackgroundInputModule>();
@@ -382,8 +416,8 @@ SceneObject* BuildRoomPanel(SceneObject* parent) {
     auto* offset = view->AddComponent<RoomOffsetBehavior>();
     offset->normalBorder = {-560, 560, 330, -330};
     ctrl->offsetBehavior = offset;
-    ctrl->contentChaser = SceneObject::Create("RoomContentChaser", root)->AddComponent<RoomContentChaser>();
-    ctrl->thumbnail = SceneObject::Create("RoomThumbnail", root)->AddComponent<RoomCreateThumbnail>();
+    ctrl->contentChaser = SceneObject::Create("RoomContentChaser", world)->AddComponent<RoomContentChaser>();
+    ctrl->thumbnail = SceneObject::Create("RoomThumbnail", world)->AddComponent<RoomCreateThumbnail>();
 
     // The menus and indicators: a canvas in the room camera's space.
     SceneObject* canvas = SceneObject::CreateRect("CanvasStatic", root);
@@ -397,8 +431,18 @@ SceneObject* BuildRoomPanel(SceneObject* parent) {
     c.canvasStatic = canvas->transform();
     SceneObject* indicators = SceneObject::CreateRect("RoomIndicatorManager", canvas);
     ctrl->indicatorManager = indicators->AddComponent<RoomIndicatorManager>();
+    // The main menu sits with the app's chrome, over the room's own canvas.
+    SceneObject* menuCanvas = SceneObject::CreateRect("CanvasMenu", root);
+    auto* menuUi = menuCanvas->AddComponent<Canvas>();
+    menuUi->SetOverrideSorting(true);
+    menuUi->SetSortingOrder(100);
+    auto* menuScaler = menuCanvas->AddComponent<CanvasScaler>();
+    menuScaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    menuScaler->referenceResolution = {1200, 750};
+    menuScaler->matchWidthOrHeight = 1;
+    menuCanvas->AddComponent<GraphicRaycaster>();
     if (Engine* engine = Engine::current())
-        ctrl->mainMenu = engine->templates().Instantiate<RoomMainMenu>(RoomMainMenu::kPrefabPath, canvas);
+        ctrl->mainMenu = engine->templates().Instantiate<RoomMainMenu>(RoomMainMenu::kPrefabPath, menuCanvas);
     return root;
 }
 

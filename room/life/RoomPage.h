@@ -45,6 +45,8 @@ public:
     // ---- template parts ----
     Handle<RoomBackgroundInputModule> bgInputModule;
     Handle<RoomOffsetBehavior> offsetBehavior;
+    // The room's camera and geometry, a scene root of their own.
+    Handle<SceneObject> roomWorld;
     Handle<Camera> roomCamera;
     Handle<RoomBackground> background;
     Handle<RoomPlaneManager> planeManager;
@@ -83,6 +85,7 @@ public:
     const std::vector<std::shared_ptr<ResourceFileData>>* resourceFiles() override;
     void AddPreDownloadBundle(const std::string& name) override;
     void AddPreDownloadCueSheets(const std::vector<std::string>& sheets) override;
+    bool isListedBundle(const std::string& path) const override;
     void Preload(const std::vector<std::string>& paths, std::function<void()> onEnded) override;
     bool isPreloading() const override;
     void DestroyPreloader() override;
@@ -105,7 +108,7 @@ public:
     void BaseInstantiate() override { PanelController::ViewActionInstantiate(); }
     void BaseWillAppear() override { PanelController::ViewActionWillAppear(); }
     bool isPanelBusy() const override { return processCount > 0; }
-    bool isProcess() const override { return IsProcess(true, true, true); }
+    bool isAppBusy() const override { return IsProcess(true, true, true); }
     void GoHome() override;
     bool isCurrentPageRoom() const override;
 

@@ -95,10 +95,21 @@ void RoomPageFlow::Downloads() {
     host_.BasePrep();
 }
 
+std::vector<std::string> RoomPageFlow::Listed(std::vector<std::string> paths) const {
+    std::vector<std::string> out;
+    for (auto& p : paths) {
+        // A bundle the content server lacks would hold the room up for
+        // good; the room opens without it.
+        if (host_.isListedBundle(p)) out.push_back(std::move(p));
+        else AppDebug::LogWarning("room: " + p + " is not on the content server; left out of the preload");
+    }
+    return out;
+}
+
 void RoomPageFlow::Instantiate() {
     cache_.SetOwner(context_.isOwner());
-    host_.Preload(DeckAvatarPaths(), [this] {
-        host_.Preload(SafePaths(cache_.GetNeedAssetBundlePaths(), "room bundle"), [this] { Build(); });
+    host_.Preload(Listed(DeckAvatarPaths()), [this] {
+        host_.Preload(Listed(SafePaths(cache_.GetNeedAssetBundlePaths(), "room bundle")), [this] { Build(); });
     });
 }
 
@@ -181,7 +192,7 @@ void RoomPageFlow::OnResume() {
 }
 
 void RoomPageFlow::OnZoom(float rate) {
-    if (host_.isProcess() || host_.isOffsetLocked()) return;
+    if (host_.isAppBusy() || host_.isOffsetLocked()) return;
     context_.isGesture = true;
     const float lo = context_.displayScale.roomMin - DEFINE_APP::ROOM::MIN_ROOM_SCALE_MARGIN;
     const float hi = context_.displayScale.roomMax + DEFINE_APP::ROOM::MAX_ROOM_SCALE_MARGIN;

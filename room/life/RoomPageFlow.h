@@ -30,6 +30,9 @@ public:
     virtual const std::vector<std::shared_ptr<ResourceFileData>>* resourceFiles() = 0;
     virtual void AddPreDownloadBundle(const std::string& name) = 0;
     virtual void AddPreDownloadCueSheets(const std::vector<std::string>& sheets) = 0;
+    // Whether the content server lists the bundle (a path with the bundle
+    // suffix); the preload leaves out what it does not list.
+    virtual bool isListedBundle(const std::string& path) const = 0;
     // One pass of the room preloader with the loading indicator.
     virtual void Preload(const std::vector<std::string>& paths, std::function<void()> onEnded) = 0;
     // Whether the room preloader has a task running.
@@ -63,7 +66,7 @@ public:
     // The panel's busy counter is above 0.
     virtual bool isPanelBusy() const = 0;
     // A modal, the page manager or the request queue is at work.
-    virtual bool isProcess() const = 0;
+    virtual bool isAppBusy() const = 0;
     virtual void GoHome() = 0;
     // Whether the page the page manager shows now is the room page.
     virtual bool isCurrentPageRoom() const = 0;
@@ -109,6 +112,7 @@ public:
 private:
     void Downloads();
     void Build();
+    std::vector<std::string> Listed(std::vector<std::string> paths) const;
 
     RoomContext& context_;
     RoomResourcesCache& cache_;

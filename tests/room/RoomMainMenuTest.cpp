@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "model/user/UserDataPack.h"
 #include "room/space/RoomFurnitureHistory.h"
+#include "room/space/RoomResourcesCache.h"
 #include "tests/model/user/UserTestSupport.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/basic/SwitchingControls.h"
@@ -79,6 +80,11 @@ protected:
             sent.push_back(api);
             pending = std::move(done);
         };
+    }
+    void TearDown() override {
+        // The character editing's preload waits on a queue no test answers.
+        RoomResourcesPreload::Destroy();
+        UserTest::TearDown();
     }
     void Prepare(const std::string& owner) {
         context.ownerUserId = owner;

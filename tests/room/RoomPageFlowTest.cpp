@@ -37,6 +37,7 @@ struct RecordingHost : IRoomPageHost {
     std::vector<std::pair<Strings, std::function<void()>>> preloads;
     std::vector<std::shared_ptr<ResourceFileData>> files;
     Strings bundles, sheets;
+    std::string unlisted;
     bool preloading = false, busy = false, process = false, locked = false, menuOpen = false, roomPage = false;
 
     void SendRoomRequest(const std::string& api, const Strings& tables, std::function<void()> onSuccess) override {
@@ -54,6 +55,7 @@ struct RecordingHost : IRoomPageHost {
         log.push_back("preload");
         preloads.emplace_back(paths, std::move(onEnded));
     }
+    bool isListedBundle(const std::string& path) const override { return path != unlisted; }
     bool isPreloading() const override { return preloading; }
     void DestroyPreloader() override { log.push_back("destroy preloader"); }
     void PrepareThumbnail() override { log.push_back("thumbnail"); }
@@ -78,7 +80,7 @@ struct RecordingHost : IRoomPageHost {
     void BaseInstantiate() override { log.push_back("base instantiate"); }
     void BaseWillAppear() override { log.push_back("base will appear"); }
     bool isPanelBusy() const override { return busy; }
-    bool isProcess() const override { return process; }
+    bool isAppBusy() const override { return process; }
     void GoHome() override { log.push_back("home"); }
     bool isCurrentPageRoom() const override { return roomPage; }
 
@@ -165,11 +167,12 @@ TEST_F(RoomPageFlowTest, StartUpRunsInOrderAndDownloadsOnlyTheRoomsBundles) {
     EXPECT_EQ(host.log.back(), "base prep");
 
     host.log.clear();
+    host.unlisted = "avatar/301.bundle";
     flow.Instantiate();
     EXPECT_TRUE(cache.isOwner());
     ASSERT_EQ(host.preloads.size(), 1u);
-    EXPECT_EQ(host.preloads[0].first, (Strings{"avatar/301.bundle", "avatar/101.bundle"}))
-        << "the main room's deck in order, held characters only";
+    EXPECT_EQ(host.preloads[0].first, (Strings{"avatar/101.bundle"}))
+        << "the main room's deck (3, 7, 1) in order, held characters only, bundles the server lists only";
     host.EndPreload();
     ASSERT_EQ(host.preloads.size(), 1u) << "the second pass starts when the first has ended";
     EXPECT_EQ(host.preloads[0].first, (Strings{"animation/effect/effect.bundle"}));
