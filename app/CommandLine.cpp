@@ -45,6 +45,7 @@ const char* CommandLine::Usage() {
            "  --walk rewards       the start-up walk, then the present box, missions, an exchange and the item list\n"
            "  --walk quest-start   the start-up walk, then a quest's skip to its result and its start onto the board\n"
            "  --walk event         the start-up walk, then the event page by its navigation data: top, ranking, rewards, back\n"
+           "  --walk room          the start-up walk, then the room from the footer: its menu, the hidden interface, back\n"
            "  --walk gacha         the start-up walk, then the gacha list: a seeded ten-card draw, then one by ticket\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n"
            "  --dev-quest-harness  development builds: the start-up walk, then the development board of quest 1101\n";
@@ -82,8 +83,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--walk") {
             c.walk = value("--walk");
             static const std::vector<std::string> kWalks = {
-                "startup", "tutorial", "shop",   "cards", "home",    "menus",       "chara", "quest-select",
-                "story",   "teams",    "versus", "quest", "rewards", "quest-start", "event", "gacha"};
+                "startup", "tutorial", "shop",  "cards",   "home",        "menus", "chara", "quest-select", "story",
+                "teams",   "versus",   "quest", "rewards", "quest-start", "event", "gacha", "room"};
             if (std::find(kWalks.begin(), kWalks.end(), c.walk) == kWalks.end()) {
                 std::string known;
                 for (size_t i = 0; i < kWalks.size(); ++i)

@@ -9,6 +9,7 @@
 #include "app/QuestStartWalk.h"
 #include "app/QuestWalk.h"
 #include "app/RewardsWalk.h"
+#include "app/RoomWalk.h"
 #include "app/ShopWalk.h"
 #include "app/StoryWalk.h"
 #include "app/TeamsWalk.h"
@@ -36,6 +37,7 @@ std::optional<HomeWalk> Make(const std::string& name, Engine& engine, FrameOutpu
     if (name == "quest-start")
         return HomeWalk::Of(std::make_unique<QuestStartWalk>(engine, output, QuestStartWalk::Options{dir}));
     if (name == "rewards") return HomeWalk::Of(RewardsWalk::Make(engine, output, dir));
+    if (name == "room") return HomeWalk::Of(RoomWalk::Make(engine, output, dir));
     if (name == "event")
         return HomeWalk::Of(
             std::make_unique<CardWalk>(engine, output, CardWalk::Options{dir}, EventWalk::MakeScript()));

@@ -88,6 +88,7 @@
 #include "story/tutorial/TutorialManager.h"
 #include "story/tutorial/TutorialViewer.h"
 #include "story/tutorial/TutorialWorld.h"
+#include "room/life/RoomPageSubsystem.h"
 #include "room/space/RoomResourcesCache.h"
 #include "model/user/FrameFaces.h"
 #include "shell/services/OutsideServices.h"
@@ -309,6 +310,7 @@ void WireSubsystems() {
         QuestSelectSubsystem::Register(engine->templates());  // the quest area map, its rows and modals
         QuestBattleSubsystem::Register(engine->templates());  // the quest battle panel and the resume question
         GachaDrawSubsystem::Register(engine->templates());    // the gacha list, confirm, rates, draw and shows
+        RoomPageSubsystem::Register(engine->templates());     // the room page and its main menu
         // the tutorial's demo battle with the battle screen's views, and the
         // development battle where the build has it
         AnimeBattleTopPanelController::RegisterTemplate(engine->templates());

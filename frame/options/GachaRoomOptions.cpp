@@ -12,13 +12,17 @@ std::function<std::string()>& OwnUserIdSlot() { return FrameServices::Get().ownU
 GachaTopPanelDisplayOption::GachaTopPanelDisplayOption(const AppDataPtr& param)
     : PanelDisplayOption(param), gachaId(OptionTree::Int(param, "gacha_id", 0)) {}
 
-RoomPanelDisplayOption::RoomPanelDisplayOption(const AppDataPtr& param) : PanelDisplayOption(param) {
-    userId = OptionTree::String(param, "user_id").value_or("");
+RoomPanelDisplayOption::RoomPanelDisplayOption(const AppDataPtr& param)
+    : RoomPanelDisplayOption(OptionTree::String(param, "user_id").value_or("")) {}
+
+RoomPanelDisplayOption::RoomPanelDisplayOption(const std::string& id) : userId(id) {
     if (userId.empty()) {
         if (const auto& own = OwnUserIdSlot()) userId = own();
     }
 }
 
 RoomPageDisplayOption::RoomPageDisplayOption(const AppDataPtr& param)
-    : userId(OptionTree::String(param, "user_id").value_or("")),
-      _firstPnlDispOpt(std::make_shared<RoomPanelDisplayOption>(param)) {}
+    : RoomPageDisplayOption(OptionTree::String(param, "user_id").value_or("")) {}
+
+RoomPageDisplayOption::RoomPageDisplayOption(const std::string& id)
+    : userId(id), _firstPnlDispOpt(std::make_shared<RoomPanelDisplayOption>(id)) {}

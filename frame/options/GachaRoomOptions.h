@@ -31,18 +31,26 @@ public:
 
 class RoomPanelDisplayOption : public PanelDisplayOption {
 public:
-    RoomPanelDisplayOption() : RoomPanelDisplayOption(nullptr) {}
+    RoomPanelDisplayOption() : RoomPanelDisplayOption(AppDataPtr()) {}
     // "user_id": whose room; absent or empty: the player's own.
     explicit RoomPanelDisplayOption(const AppDataPtr& param);
+    explicit RoomPanelDisplayOption(const std::string& userId);
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::ROOM; }
+    // The room runs smoothly and draws through its own camera; the sidebar
+    // starts closed so that the room shows whole.
+    bool isHighFrameRate() const override { return true; }
+    bool isCreate2DCamera() const override { return false; }
+    sidebarTypeEnum sidebarType() const override { return sidebarTypeEnum::CLOSE; }
 
     std::string userId;
 };
 
 class RoomPageDisplayOption : public PageDisplayOption {
 public:
-    RoomPageDisplayOption() : RoomPageDisplayOption(nullptr) {}
+    RoomPageDisplayOption() : RoomPageDisplayOption(AppDataPtr()) {}
     explicit RoomPageDisplayOption(const AppDataPtr& param);
+    // The owner's id exactly as given (empty: the player's own room).
+    explicit RoomPageDisplayOption(const std::string& userId);
     DEFINE_APP::PAGE_ID pageId() const override { return DEFINE_APP::PAGE_ID::ROOM; }
     std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override { return _firstPnlDispOpt; }
 

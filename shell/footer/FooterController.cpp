@@ -194,9 +194,7 @@ void FooterController::OnBtnCard() {
 
 void FooterController::OnBtnRoom() {
     if (isProcess()) return;
-    auto page = std::make_shared<RoomPageDisplayOption>();
-    page->userId = UserDataPack::instance().param().userId();
-    NextPage(page);
+    NextPage(std::make_shared<RoomPageDisplayOption>(UserDataPack::instance().param().userId()));
 }
 
 void FooterController::OnDestroyed() {

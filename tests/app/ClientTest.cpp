@@ -418,6 +418,21 @@ TEST(ClientExecutable, WalksAGachaDrawOfTenAndOfOneByTouches) {
 // question (cancelled, then confirmed), the mock battle, the result, a fresh
 // top whose points dialog leads to the reward modal, and the reward list and
 // back to a top that greets no more; nothing of it asks the server.
+TEST(ClientExecutable, WalksTheRoomFromTheFooterByTouches) {
+    auto dir = TempDir("client-room");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult run = RunClient("--walk room --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                              (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("walk: went through the room"), std::string::npos) << run.output;
+    std::vector<std::string> screens;
+    for (const std::string& shot : Pictures(dir / "shots"))
+        if (shot.rfind("room-", 0) == 0) screens.push_back(shot.substr(8, shot.size() - 12));
+    EXPECT_EQ(screens, (std::vector<std::string>{"home", "room", "room-menu", "room", "home"})) << run.output;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(ClientExecutable, WalksTheVersusPageByTouches) {
     auto dir = TempDir("client-versus");
     StandinProcess server(dir);

@@ -152,6 +152,7 @@ std::string BundleOf(const AppMap& row) {
         pivot.list()->push_back(AppValue(0.5));
         pivot.list()->push_back(AppValue(0.0));
         sprite.map()->set("pivot", pivot);
+        sprite.map()->set("pixelsPerUnit", 1);  // room space is in pixels
         sprite.map()->set("outline", outline);
         assets.list()->push_back(sprite);
         textures.list()->push_back(AppValue(name + "_texture"));

@@ -8,6 +8,7 @@
 
 #include "data/tree/AppJson.h"
 #include "tools/standin/RoomBundles.h"
+#include "tools/standin/RoomSceneryBundles.h"
 
 namespace fs = std::filesystem;
 
@@ -230,8 +231,9 @@ void SampleWorld::LoadResources() {
     }
     // The room item bundles are drawn from the room master, never stored.
     if (auto room = masters_.find("m_room_item"); room != masters_.end())
-        for (auto& [name, bytes] : StandinRoomBundles::Make(room->second.text))
-            resources_[name] = Resource{30, true, bytes, Encrypt(bytes)};
+        for (const auto& make : {StandinRoomBundles::Make, StandinRoomScenery::Make})
+            for (auto& [name, bytes] : make(room->second.text))
+                resources_[name] = Resource{30, true, bytes, Encrypt(bytes)};
     fs::path extra = fs::path(options_.fixturesDir) / "world" / "resource_rows.json";
     if (fs::exists(extra)) {
         AppValue doc = ParseFixture(extra);

@@ -116,6 +116,17 @@ TEST(OptionReads, RoomOfAnotherPlayerOrOfThePlayer) {
     auto first = std::dynamic_pointer_cast<RoomPanelDisplayOption>(page->firstPnlDispOpt());
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->userId, "u7");
+    // From a user id: the page keeps it as given, the panel fills in the
+    // player's own for an empty one.
+    RoomPageDisplayOption own{std::string()};
+    EXPECT_EQ(own.userId, "");
+    auto ownPanel = std::dynamic_pointer_cast<RoomPanelDisplayOption>(own.firstPnlDispOpt());
+    EXPECT_EQ(ownPanel->userId, "me");
+    EXPECT_EQ(std::dynamic_pointer_cast<RoomPanelDisplayOption>(RoomPageDisplayOption("u9").firstPnlDispOpt())->userId,
+              "u9");
+    EXPECT_TRUE(ownPanel->isHighFrameRate());
+    EXPECT_FALSE(ownPanel->isCreate2DCamera());
+    EXPECT_EQ(ownPanel->sidebarType(), PanelDisplayOption::sidebarTypeEnum::CLOSE);
     FrameServices::Get().ownUserId = nullptr;
 }
 

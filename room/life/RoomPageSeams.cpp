@@ -1,0 +1,32 @@
+#include "room/life/RoomPageSeams.h"
+
+#include "base/AppDebug.h"
+
+namespace {
+void NotThere(const std::string& what) {
+    AppDebug::Log("room: " + what + " is not connected yet; nothing opens", AppDebug::LogType::Develop);
+}
+}  // namespace
+
+void RoomPageAvatarsNotConnected::StartSelectMode(const std::string&, bool, std::function<void(int32_t)>,
+                                                  std::function<void()>) {
+    NotThere("character select mode");
+}
+
+void RoomMenuEntriesNotConnected::OpenShop(RoomContext&) { NotThere("the furniture shop"); }
+void RoomMenuEntriesNotConnected::OpenStorage(RoomContext&) { NotThere("the furniture storage"); }
+void RoomMenuEntriesNotConnected::OpenCharaSelect(RoomContext&, int32_t, std::function<void()>) {
+    NotThere("the room character select");
+}
+void RoomMenuEntriesNotConnected::OpenCostumeChange(RoomContext&, int32_t, std::function<void(int32_t)>) {
+    NotThere("the room costume change");
+}
+void RoomMenuEntriesNotConnected::OpenGift(int32_t, std::function<void()>) { NotThere("the character gift"); }
+void RoomMenuEntriesNotConnected::BeginClipping(RoomContext&) { NotThere("the cut-away view"); }
+void RoomMenuEntriesNotConnected::Share(const AssetRef<Texture2D>&, const std::string&, std::function<void()> onDone) {
+    NotThere("the share sheet");
+    if (onDone) onDone();
+}
+
+std::unique_ptr<IRoomPageAvatars> MakeRoomPageAvatars() { return std::make_unique<RoomPageAvatarsNotConnected>(); }
+std::unique_ptr<IRoomMenuEntries> MakeRoomMenuEntries() { return std::make_unique<RoomMenuEntriesNotConnected>(); }

@@ -1,0 +1,17 @@
+#include "room/life/RoomPageSubsystem.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "room/life/RoomMainMenu.h"
+#include "room/life/RoomPage.h"
+#include "room/space/RoomContentEffect.h"
+
+namespace RoomPageSubsystem {
+
+void Register(TemplateRegistry& templates) {
+    RegisterRoomSpaceTypes();
+    ComponentTypes::Register<RoomPanelController>("RoomPanelController");
+    ComponentTypes::Register<RoomMainMenu>("RoomMainMenu");
+    RoomPanelController::RegisterTemplate(templates);
+}
+
+}  // namespace RoomPageSubsystem

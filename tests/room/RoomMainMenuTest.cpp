@@ -1,0 +1,220 @@
+// The room's main menu drawn from its template: owner-only entries, presses
+// while it slides, the storage's save first, full-screen mode, costume
+// changes, gifts and the share message.
+
+#include "room/life/RoomMainMenu.h"
+
+#include <gtest/gtest.h>
+
+#include "BuildPaths.h"
+#include "engine/platform/AppFile.h"
+
+#include "RoomPageFakes.h"
+#include "engine/core/SceneObject.h"
+#include "engine/frame/Engine.h"
+#include "engine/template/TemplateRegistry.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "model/user/UserDataPack.h"
+#include "room/space/RoomFurnitureHistory.h"
+#include "room/space/RoomResourcesCache.h"
+#include "tests/model/user/UserTestSupport.h"
+#include "ui/basic/ButtonComponent.h"
+#include "ui/basic/SwitchingControls.h"
+
+namespace {
+
+using room_page_test::FakeAvatars;
+
+struct FakeEntries : IRoomMenuEntries {
+    std::vector<std::string> log;
+    std::function<void()> charaSelected;
+    std::function<void(int32_t)> costumeChanged;
+    std::function<void()> giftDone;
+    void OpenShop(RoomContext&) override { log.push_back("shop"); }
+    void OpenStorage(RoomContext&) override { log.push_back("storage"); }
+    void OpenCharaSelect(RoomContext&, int32_t roomId, std::function<void()> onSelected) override {
+        log.push_back("chara select " + std::to_string(roomId));
+        charaSelected = std::move(onSelected);
+    }
+    void OpenCostumeChange(RoomContext&, int32_t roomId, std::function<void(int32_t)> onChange) override {
+        log.push_back("costume " + std::to_string(roomId));
+        costumeChanged = std::move(onChange);
+    }
+    void OpenGift(int32_t charaId, std::function<void()> onSuccess) override {
+        log.push_back("gift " + std::to_string(charaId));
+        giftDone = std::move(onSuccess);
+    }
+    void BeginClipping(RoomContext&) override { log.push_back("clip on"); }
+    void EndClipping() override { log.push_back("clip off"); }
+    void RefreshClipping() override { log.push_back("clip refresh"); }
+    void Share(const AssetRef<Texture2D>&, const std::string& message, std::function<void()> onDone) override {
+        log.push_back("share " + message);
+        onDone();
+    }
+};
+
+class RoomMainMenuTest : public user_test::UserTest {
+protected:
+    void SetUp() override {
+        UserTest::SetUp();
+        UIScreen::SetSize(1200, 750);
+        UserDataPack& pack = UserDataPack::instance();
+        pack.param().setUserId("u1");
+        pack.room().SetUserRoomStatusData(user_test::Json(R"([{"main_room_id":1}])"), true);
+        pack.room().SetUserRoomDeckData(user_test::Json(R"([{"room_id":1,"slot_no1":3,"slot_no2":7}])"), true);
+        pack.SetUserCharaData(user_test::Json(R"([{"chara_id":3,"chara_costume_id":301}])"), true);
+        // One placed piece whose edits the history can remember.
+        WriteTable("m_room_item", AppFile::ReadAllText(APP_SOURCE_DIR "/fixtures/master/m_room_item.json"));
+        UserDataPack::instance().room().SetUserRoomItemData(
+            user_test::Json(R"([{"id":"90001","room_id":1,"room_item_id":"2001","x":1,"y":0,"z":1}])"), true);
+        RoomMainMenu::RegisterTemplate(engine.templates());
+        SceneObject* canvas = SceneObject::CreateRect("CanvasStatic");
+        canvas->AddComponent<Canvas>();
+        menu = engine.templates().Instantiate<RoomMainMenu>(RoomMainMenu::kPrefabPath, canvas);
+        ASSERT_NE(menu, nullptr);
+        menu->entries = &entries;
+        menu->avatars = &avatars;
+        menu->setChrome = [this](bool shown) { chrome.push_back(shown); };
+        menu->sendRoomRequest = [this](const std::string& api, std::function<void()> done) {
+            sent.push_back(api);
+            pending = std::move(done);
+        };
+    }
+    void TearDown() override {
+        // The character editing's preload waits on a queue no test answers.
+        RoomResourcesPreload::Destroy();
+        UserTest::TearDown();
+    }
+    void Prepare(const std::string& owner) {
+        context.ownerUserId = owner;
+        menu->Prepare(&context);
+    }
+    void Step(float seconds) { engine.StepFrames(static_cast<int>(seconds * 60) + 2, 1.0 / 60); }
+    static bool Shown(const Handle<SlideButtonComponent>& b) { return b->object()->activeSelf(); }
+    static void Press(const Handle<SlideButtonComponent>& b) { b->Btn->Done(); }
+
+    Engine engine;
+    TweenManager tweens{engine};
+    RoomContext context;
+    RoomMainMenu* menu = nullptr;
+    FakeEntries entries;
+    FakeAvatars avatars;
+    std::vector<bool> chrome;
+    std::vector<std::string> sent;
+    std::function<void()> pending;
+};
+
+TEST_F(RoomMainMenuTest, OwnersSeeTheirEntriesVisitorsDoNot) {
+    for (const char* owner : {"u1", "u2"}) {
+        SCOPED_TRACE(owner);
+        Prepare(owner);
+        const bool own = std::string(owner) == "u1";
+        EXPECT_TRUE(menu->btnOpen->object()->activeSelf());
+        EXPECT_TRUE(Shown(menu->btnHideUi));
+        menu->btnOpen->Done();
+        EXPECT_TRUE(menu->btnClose->object()->activeSelf());
+        Step(menu->tweenDuration);
+        EXPECT_TRUE(menu->isOpen());
+        for (auto* b : {&menu->btnShop, &menu->btnCharaEdit, &menu->btnGiveGifts, &menu->btnStorage, &menu->btnShare})
+            EXPECT_EQ(Shown(*b), own) << (*b)->object()->name();
+        // Hidden while another part needs the screen, and back.
+        menu->SetActive(false);
+        EXPECT_FALSE(Shown(menu->btnShop));
+        EXPECT_FALSE(menu->btnClose->object()->activeSelf());
+        EXPECT_FALSE(Shown(menu->btnHideUi));
+        menu->SetActive(true);
+        EXPECT_EQ(Shown(menu->btnShop), own);
+        EXPECT_EQ(chrome, (std::vector<bool>{false, true}));
+        chrome.clear();
+        menu->Close();
+        Step(menu->tweenDuration);
+        EXPECT_FALSE(menu->isOpen());
+        EXPECT_FALSE(menu->isProcess());
+    }
+}
+
+TEST_F(RoomMainMenuTest, PressesWhileSlidingAreIgnored) {
+    Prepare("u1");
+    menu->btnOpen->Done();
+    Step(0.3f);
+    Press(menu->btnShop);
+    menu->btnClose->Done();
+    EXPECT_TRUE(entries.log.empty());
+    Step(menu->tweenDuration);
+    EXPECT_TRUE(menu->isOpen()) << "the close press during the slide did nothing";
+    Press(menu->btnShop);
+    EXPECT_EQ(entries.log, (std::vector<std::string>{"shop"}));
+    EXPECT_TRUE(menu->isProcess()) << "the menu folds after the entry";
+    Step(menu->tweenDuration);
+    EXPECT_FALSE(menu->isOpen());
+}
+
+TEST_F(RoomMainMenuTest, TheStorageOpensAfterAChangedLayoutIsSaved) {
+    Prepare("u1");
+    menu->OpenStorage();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(entries.log, (std::vector<std::string>{"storage"}));
+    entries.log.clear();
+    context.history().Add("90001", DEFINE_APP::ROOM::HISTORY_TYPE::STORAGE);
+    menu->OpenStorage();
+    EXPECT_EQ(sent, (std::vector<std::string>{"room/status/update_room"}));
+    EXPECT_TRUE(entries.log.empty()) << "not before the save succeeded";
+    pending();
+    EXPECT_EQ(entries.log, (std::vector<std::string>{"storage"}));
+}
+
+TEST_F(RoomMainMenuTest, FullScreenHidesTheInterfaceUntilItIsLeft) {
+    Prepare("u1");
+    menu->btnHideUi->Btn->Done();
+    EXPECT_TRUE(menu->isFullScreenMode());
+    EXPECT_EQ(chrome, (std::vector<bool>{false}));
+    EXPECT_TRUE(menu->isProcess());
+    Step(0.5f);
+    EXPECT_FALSE(menu->object()->activeSelf());
+    EXPECT_FALSE(menu->isProcess());
+    menu->SetFullScreenMode(true);
+    EXPECT_EQ(chrome.size(), 1u) << "the same mode again does nothing";
+    menu->SetFullScreenMode(false);
+    EXPECT_TRUE(menu->object()->activeSelf()) << "shown at once, then faded in";
+    EXPECT_EQ(chrome, (std::vector<bool>{false, true}));
+    Step(0.5f);
+    EXPECT_FALSE(menu->isProcess());
+}
+
+TEST_F(RoomMainMenuTest, CharacterEditingPreloadsTheDeckAndChangesOnlyNewCostumes) {
+    Prepare("u1");
+    menu->OnCharaEditButton();
+    EXPECT_EQ(entries.log, (std::vector<std::string>{"chara select 1"}));
+    entries.charaSelected();
+    EXPECT_EQ(entries.log.back(), "costume 1") << "the costume modal opens at once";
+
+    avatars.costumes = {{3, 301}};
+    entries.costumeChanged(3);
+    entries.costumeChanged(7);  // no avatar for a character not held
+    EXPECT_TRUE(std::none_of(avatars.log.begin(), avatars.log.end(), [](const std::string& l) {
+        return l.rfind("costume", 0) == 0;
+    })) << "the same costume leaves the avatar untouched";
+    UserDataPack::instance().SetUserCharaData(user_test::Json(R"([{"chara_id":3,"chara_costume_id":302}])"), false);
+    entries.costumeChanged(3);
+    EXPECT_EQ(avatars.log.back(), "costume 3 302");
+}
+
+TEST_F(RoomMainMenuTest, GiftsRunInSelectModeAndShareCarriesNameAndId) {
+    Prepare("u1");
+    menu->OnGiveGiftsButton();
+    EXPECT_EQ(avatars.selectDetail, "キャラをタップすると\nおくりものを贈ることができます");
+    EXPECT_FALSE(avatars.endOnSelect);
+    EXPECT_FALSE(avatars.onCancel);
+    avatars.onSelect(3);
+    EXPECT_EQ(entries.log, (std::vector<std::string>{"gift 3"}));
+    entries.giftDone();
+    EXPECT_EQ(avatars.log.back(), "pose 3 SHY");
+
+    EXPECT_EQ(RoomMainMenu::ShareMessage("ゆう", "123456789"), "ゆう\u3000ID：123456789");
+    // Without a room camera nothing is shared and the menu is free again.
+    menu->OnShare();
+    EXPECT_FALSE(menu->isProcess());
+}
+
+}  // namespace
