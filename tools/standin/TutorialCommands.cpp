@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
-#include "data/tree/AppJson.h"
 #include "tools/standin/DeckCommands.h"
 #include "tools/standin/GachaCommands.h"
 #include "tools/standin/StandinRows.h"
@@ -21,17 +18,10 @@ struct Steps {
     int64_t gachaTop = -1;     // the step the tutorial draws at; -1: none
 };
 
-Steps ReadSteps(const std::string& fixturesDir) {
+// Read at each call: the tables may be replaced while the server runs.
+Steps ReadSteps(const SampleWorld& world) {
     Steps steps;
-    std::ifstream in(fixturesDir + "/master/m_tutorial_step.json", std::ios::binary);
-    if (!in) return steps;
-    std::stringstream text;
-    text << in.rdbuf();
-    const AppValue table = AppJson::Parse(text.str());
-    const AppMap* root = table.map();
-    const AppValue* list = root ? root->find("list") : nullptr;
-    if (list == nullptr || !list->list()) return steps;
-    for (const AppValue& row : *list->list()) {
+    for (const AppValue& row : StandinRows::MasterList(world, "m_tutorial_step")) {
         const int64_t id = StandinRows::NumberField(row, "tutorial_step_id").value_or(0);
         steps.ids.push_back(id);
         if (StandinRows::TextOf(row, "tutorial_step_key") == "TUTORIAL_STEP_GACHA_TOP") steps.gachaTop = id;
@@ -45,9 +35,9 @@ bool Has(const AppValue& action, const char* key) { return action.map() && actio
 }  // namespace
 
 void Install(StandinServer& server, const std::string& fixturesDir) {
-    const Steps steps = ReadSteps(fixturesDir);
     StandinServer* srv = &server;
-    server.SetCommandHandler("tutorial/step/update", [srv, steps, fixturesDir](StandinCommand& cmd) {
+    server.SetCommandHandler("tutorial/step/update", [srv, fixturesDir](StandinCommand& cmd) {
+        const Steps steps = ReadSteps(*cmd.world);
         int64_t current = 0;
         cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
             current = StandinRows::NumberField(user.param, "tutorial_step").value_or(0);
