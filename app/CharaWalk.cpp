@@ -1,23 +1,14 @@
 #include "app/CharaWalk.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <utility>
 
-#include "app/StartupWalk.h"
 #include "cards/CardViewKit.h"
-#include "engine/core/SceneObject.h"
-#include "engine/frame/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/render/FrameOutput.h"
 #include "engine/ui/Text.h"
 #include "frame/core/AppMgrs.h"
-#include "frame/core/AppMonoManager.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/nav/PageMonoManager.h"
 #include "frame/options/CardOptions.h"
-#include "net/access/AccessMonoManager.h"
 #include "teams/CharaProfilePanel.h"
 #include "teams/chara/CharaGift.h"
 #include "teams/chara/CharaTopPanel.h"
@@ -28,28 +19,13 @@
 
 namespace {
 
-SceneObject* FindActive(SceneObject* root, std::string_view prefix) {
-    if (root == nullptr || !root->activeInHierarchy()) return nullptr;
-    if (root->name().rfind(prefix, 0) == 0) return root;
-    for (SceneObject* child : root->children())
-        if (SceneObject* hit = FindActive(child, prefix)) return hit;
-    return nullptr;
-}
-
-bool Settled() {
-    AppMonoManager* app = AppMgrs::app();
-    if (app == nullptr || app->isSceneSwitching()) return false;
-    AccessMonoManager* queue = AppMgrs::access();
-    return !(queue && queue->isProcess()) && !app->IsProcess(false, true, true);
-}
-
 template <class M>
 bool Open(ModalController* top) {
     return dynamic_cast<M*>(top) != nullptr && top->baseStatus == BASE_STATUS::DID_APPEAR && !top->isDoingAnimation();
 }
 
 // clang-format off
-const std::vector<ScriptedWalk::Move> kMoves = {
+const std::vector<TouchWalk::Move> kMoves = {
     {"chara-top", "BtnOpenedSort"},
     {"chara-top-released", "BtnOpenedSort"},
     {"chara-top", "BtnSort"},
@@ -79,100 +55,6 @@ const std::vector<ScriptedWalk::Move> kMoves = {
 // clang-format on
 
 }  // namespace
-
-// ---- the walker ------------------------------------------------------------
-
-ScriptedWalk::ScriptedWalk(Engine& engine, FrameOutput& output, Options options, std::vector<Move> moves,
-                           std::function<std::string()> currentScreen, std::function<void()> open)
-    : engine_(engine),
-      output_(output),
-      options_(std::move(options)),
-      moves_(std::move(moves)),
-      currentScreen_(std::move(currentScreen)),
-      open_(std::move(open)) {
-    if (!options_.screenshotDir.empty()) std::filesystem::create_directories(options_.screenshotDir);
-}
-
-void ScriptedWalk::Finish(bool ok, std::string failure) {
-    finished_ = true;
-    succeeded_ = ok;
-    failure_ = std::move(failure);
-    if (ok) std::printf("walk: went through the %s screens\n", options_.name.c_str());
-    else std::printf("walk: %s walk failed: %s\n", options_.name.c_str(), failure_.c_str());
-    std::fflush(stdout);
-    engine_.RequestQuit();
-}
-
-void ScriptedWalk::Step() {
-    if (finished_) return;
-    const int64_t frame = engine_.time().frameCount();
-    const double now = engine_.time().realtimeSinceStartup();
-    if (fingerUpFrame_ >= 0 && frame >= fingerUpFrame_) {
-        Input::instance().FingerUp(0, {fingerX_, fingerY_});
-        fingerUpFrame_ = -1;
-    }
-    if (!opened_) {
-        opened_ = true;
-        screenSince_ = now;
-        std::printf("walk: opening the %s screens\n", options_.name.c_str());
-        if (open_) open_();
-        return;
-    }
-    const std::string screen = currentScreen_ ? currentScreen_() : "";
-    if (screen != screen_ && !screen.empty()) {
-        std::printf("walk: on %s\n", screen.c_str());
-        std::fflush(stdout);
-        screen_ = screen;
-        screenSince_ = now;
-        shotTaken_ = false;
-        settledFrames_ = 0;
-    }
-    if (now - screenSince_ > options_.stallSeconds) {
-        Finish(false, "no progress on '" + screen_ + "' for " +
-                          std::to_string(static_cast<int>(options_.stallSeconds)) + " s");
-        return;
-    }
-    settledFrames_ = screen == screen_ && Settled() ? settledFrames_ + 1 : 0;
-    if (shotPending_ || fingerUpFrame_ >= 0 || settledFrames_ < 20) return;
-    if (!shotTaken_) {
-        shotTaken_ = true;
-        if (!options_.screenshotDir.empty()) {
-            char name[96];
-            std::snprintf(name, sizeof name, "%s-%02d-%s.png", options_.name.c_str(), ++shotIndex_, screen_.c_str());
-            shotName_ = name;
-            shotPending_ = true;
-            output_.RequestFrame();
-        }
-        return;
-    }
-    if (step_ + 1 < moves_.size() && tapped_ && screen_ == moves_[step_ + 1].screen) {
-        ++step_;
-        tapped_ = false;
-    }
-    if (step_ >= moves_.size() || screen_ != moves_[step_].screen) return;
-    if (moves_[step_].tap == nullptr) {
-        Finish(true, "");
-        return;
-    }
-    // A press the screen ignored (a button not released yet) is tried again.
-    if (tapped_ && frame - lastTapFrame_ < 60) return;
-    SceneMonoManager* scene = AppMgrs::scene();
-    SceneObject* target = FindActive(scene ? scene->object() : nullptr, moves_[step_].tap);
-    if (StartupWalk::FingerDownOn(target, fingerX_, fingerY_)) fingerUpFrame_ = frame + 2;
-    lastTapFrame_ = frame;
-    tapped_ = true;
-}
-
-void ScriptedWalk::OnScreenDrawn(const PixelBuffer& frame) {
-    if (!shotPending_) return;
-    shotPending_ = false;
-    const std::string path = (std::filesystem::path(options_.screenshotDir) / shotName_).string();
-    WriteScreenshot(frame, path);
-    std::printf("walk: screenshot %s\n", path.c_str());
-    std::fflush(stdout);
-}
-
-// ---- the chara walk --------------------------------------------------------
 
 namespace CharaWalk {
 
@@ -221,11 +103,15 @@ std::string CurrentScreen() {
     }
 }
 
-ScriptedWalk Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
-    return ScriptedWalk(engine, output, ScriptedWalk::Options{"chara", screenshotDir}, kMoves, CurrentScreen, [] {
-        // The chara page has no door on the home screen yet: the walk opens it.
-        if (SceneMonoManager* scene = AppMgrs::scene()) scene->Next(std::make_shared<CharaPageDisplayOption>(), true);
-    });
+std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
+    return std::make_unique<TouchWalk>(
+        engine, output, screenshotDir, 60,
+        TouchWalk::Script{"chara", "went through the chara screens", "chara walk", kMoves, CurrentScreen, {}, [] {
+                              std::printf("walk: opening the chara screens\n");
+                              // The chara page has no door on the home screen yet: the walk opens it.
+                              if (SceneMonoManager* scene = AppMgrs::scene())
+                                  scene->Next(std::make_shared<CharaPageDisplayOption>(), true);
+                          }});
 }
 
 }  // namespace CharaWalk

@@ -33,29 +33,33 @@ std::string CurrentScreen() {
     }
 }
 
-CardWalk::Script MakeScript() {
-    return CardWalk::Script{{{"event-top", "BtnEventRanking"},
-                             {"event-ranking", "Tab1"},  // the reward borders
-                             {"event-ranking-border", "BtnRewardList"},
-                             {"event-reward-ranking", "BtnPointReward"},
-                             {"event-reward-point", "BtnBack"},  // the header's: back to the ranking
-                             {"event-ranking", "BtnBack"},
-                             {"event-top", nullptr}},
-                            CurrentScreen,
-                            "event",
-                            "went through the event page",
-                            [] {
-                                // As a banner's or a transition's navigation data names it.
-                                // {"page": {"id": 5000, "param": "event_id=1"}}
-                                AppValue page = AppValue::NewMap();
-                                page.map()->set("id", AppValue(static_cast<int32_t>(DEFINE_APP::PAGE_ID::EVENT)));
-                                page.map()->set("param", AppValue(std::string("event_id=1")));
-                                AppValue root = AppValue::NewMap();
-                                root.map()->set("page", std::move(page));
-                                const AppDataPtr nav = std::make_shared<TreeData>(std::move(root));
-                                if (SceneMonoManager* scene = AppMgrs::scene())
-                                    scene->Next(ParamPageDisplayOption::GetPageOptByParam(nav), true);
-                            }};
+std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
+    return CardWalk::MakeOverLists(
+        engine, output, screenshotDir,
+        TouchWalk::Script{"event",
+                          "went through the event page",
+                          "event walk",
+                          {{"event-top", "BtnEventRanking"},
+                           {"event-ranking", "Tab1"},  // the reward borders
+                           {"event-ranking-border", "BtnRewardList"},
+                           {"event-reward-ranking", "BtnPointReward"},
+                           {"event-reward-point", "BtnBack"},  // the header's: back to the ranking
+                           {"event-ranking", "BtnBack"},
+                           {"event-top", nullptr}},
+                          CurrentScreen,
+                          {},
+                          [] {
+                              // As a banner's or a transition's navigation data names it.
+                              // {"page": {"id": 5000, "param": "event_id=1"}}
+                              AppValue page = AppValue::NewMap();
+                              page.map()->set("id", AppValue(static_cast<int32_t>(DEFINE_APP::PAGE_ID::EVENT)));
+                              page.map()->set("param", AppValue(std::string("event_id=1")));
+                              AppValue root = AppValue::NewMap();
+                              root.map()->set("page", std::move(page));
+                              const AppDataPtr nav = std::make_shared<TreeData>(std::move(root));
+                              if (SceneMonoManager* scene = AppMgrs::scene())
+                                  scene->Next(ParamPageDisplayOption::GetPageOptByParam(nav), true);
+                          }});
 }
 
 }  // namespace EventWalk

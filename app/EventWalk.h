@@ -5,12 +5,13 @@
 // and back through the header to the ranking and the top, by injected
 // touches.
 
+#include <memory>
 #include <string>
 
 #include "app/CardWalk.h"
 
 namespace EventWalk {
-CardWalk::Script MakeScript();
+std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir);
 // The event screen on top ("event-top", "event-reward-point", ...), or "".
 std::string CurrentScreen();
 }  // namespace EventWalk

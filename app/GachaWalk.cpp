@@ -50,17 +50,9 @@ std::string ShowScreen(GachaPerformerPlayerPanelController* panel) {
 
 }  // namespace
 
-GachaWalk::GachaWalk(Engine& engine, FrameOutput& output, Options options)
-    : walk_(engine, output, options.screenshotDir, options.stallSeconds,
-            TouchWalk::Script{"gacha",
-                              "drew ten cards and one, and came back to the gacha list",
-                              "gacha walk",
-                              kMoves,
-                              CurrentScreen,
-                              {},
-                              {}}) {}
+namespace GachaWalk {
 
-std::string GachaWalk::CurrentScreen() {
+std::string CurrentScreen() {
     PageMonoManager* page = AppMgrs::page();
     if (page == nullptr) return "";
     ModalMonoManager* modals = AppMgrs::modal();
@@ -89,3 +81,16 @@ std::string GachaWalk::CurrentScreen() {
         default: return "";
     }
 }
+
+std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
+    return std::make_unique<TouchWalk>(engine, output, screenshotDir, 60,
+                                       TouchWalk::Script{"gacha",
+                                                         "drew ten cards and one, and came back to the gacha list",
+                                                         "gacha walk",
+                                                         kMoves,
+                                                         CurrentScreen,
+                                                         {},
+                                                         {}});
+}
+
+}  // namespace GachaWalk

@@ -6,29 +6,14 @@
 // a ticket draws once the same way. The stand-in's draws are seeded, so the
 // cards repeat from run to run. One picture per screen when asked.
 
+#include <memory>
 #include <string>
 
 #include "app/TouchWalk.h"
 
-class GachaWalk {
-public:
-    struct Options {
-        std::string screenshotDir;  // empty: no pictures
-        double stallSeconds = 60;
-    };
-    GachaWalk(Engine& engine, FrameOutput& output, Options options);
-
-    void Step() { walk_.Step(); }
-    void OnScreenDrawn(const PixelBuffer& frame) { walk_.OnScreenDrawn(frame); }
-
-    bool finished() const { return walk_.finished(); }
-    bool succeeded() const { return walk_.succeeded(); }
-    const std::string& failure() const { return walk_.failure(); }
-
-    // "home", "gacha-top", "gacha-confirm", "gacha-touch", "gacha-detail-N-in",
-    // "gacha-detail-N-shown", "gacha-result", or "" while switching.
-    static std::string CurrentScreen();
-
-private:
-    TouchWalk walk_;
-};
+namespace GachaWalk {
+std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir);
+// "home", "gacha-top-N", "gacha-confirm", "gacha-touch", "gacha-detail-N-in",
+// "gacha-detail-N-shown", "gacha-result", or "" while switching.
+std::string CurrentScreen();
+}  // namespace GachaWalk

@@ -2,6 +2,7 @@
 
 #include "app/CardWalk.h"
 #include "app/CharaWalk.h"
+#include "app/EventWalk.h"
 #include "app/GachaWalk.h"
 #include "app/MenusWalk.h"
 #include "app/QuestHarnessWalk.h"
@@ -14,7 +15,6 @@
 #include "app/StoryWalk.h"
 #include "app/TeamsWalk.h"
 #include "app/VersusWalk.h"
-#include "app/EventWalk.h"
 
 namespace HomeWalks {
 
@@ -22,26 +22,20 @@ std::optional<HomeWalk> Make(const std::string& name, Engine& engine, FrameOutpu
     const std::string& dir = s.screenshotDir;
     if (name == "shop")
         return HomeWalk::Of(std::make_unique<ShopWalk>(engine, output, ShopWalk::Options{dir, s.serverUrl}));
-    if (name == "cards") return HomeWalk::Of(std::make_unique<CardWalk>(engine, output, CardWalk::Options{dir}));
-    if (name == "teams")
-        return HomeWalk::Of(std::make_unique<CardWalk>(engine, output, CardWalk::Options{dir}, TeamsWalk::Script()));
-    if (name == "versus")
-        return HomeWalk::Of(
-            std::make_unique<CardWalk>(engine, output, CardWalk::Options{dir}, VersusWalk::MakeScript()));
-    if (name == "menus") return HomeWalk::Of(std::make_unique<MenusWalk>(engine, output, MenusWalk::Options{dir}));
-    if (name == "chara") return HomeWalk::Of(std::make_unique<ScriptedWalk>(CharaWalk::Make(engine, output, dir)));
+    if (name == "cards") return HomeWalk::Of(CardWalk::Make(engine, output, dir));
+    if (name == "teams") return HomeWalk::Of(TeamsWalk::Make(engine, output, dir));
+    if (name == "versus") return HomeWalk::Of(VersusWalk::Make(engine, output, dir));
+    if (name == "menus") return HomeWalk::Of(MenusWalk::Make(engine, output, dir));
+    if (name == "chara") return HomeWalk::Of(CharaWalk::Make(engine, output, dir));
     if (name == "quest-select")
         return HomeWalk::Of(std::make_unique<QuestSelectWalk>(engine, output, QuestSelectWalk::Options{dir}));
-    if (name == "story") return HomeWalk::Of(std::make_unique<StoryWalk>(engine, output, StoryWalk::Options{dir}));
-    if (name == "quest") return HomeWalk::Of(std::make_unique<QuestWalk>(engine, output, QuestWalk::Options{dir}));
-    if (name == "quest-start")
-        return HomeWalk::Of(std::make_unique<QuestStartWalk>(engine, output, QuestStartWalk::Options{dir}));
+    if (name == "story") return HomeWalk::Of(StoryWalk::Make(engine, output, dir));
+    if (name == "quest") return HomeWalk::Of(QuestWalk::Make(engine, output, dir));
+    if (name == "quest-start") return HomeWalk::Of(QuestStartWalk::Make(engine, output, dir));
     if (name == "rewards") return HomeWalk::Of(RewardsWalk::Make(engine, output, dir));
     if (name == "room") return HomeWalk::Of(RoomWalk::Make(engine, output, dir));
-    if (name == "event")
-        return HomeWalk::Of(
-            std::make_unique<CardWalk>(engine, output, CardWalk::Options{dir}, EventWalk::MakeScript()));
-    if (name == "gacha") return HomeWalk::Of(std::make_unique<GachaWalk>(engine, output, GachaWalk::Options{dir}));
+    if (name == "event") return HomeWalk::Of(EventWalk::Make(engine, output, dir));
+    if (name == "gacha") return HomeWalk::Of(GachaWalk::Make(engine, output, dir));
     if (name == "quest-harness") return HomeWalk::Of(QuestHarnessWalk::Make(engine, output, dir));
     return std::nullopt;
 }

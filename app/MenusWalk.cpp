@@ -1,15 +1,6 @@
 #include "app/MenusWalk.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <iterator>
-#include <utility>
-
-#include "app/StartupWalk.h"
 #include "engine/core/SceneObject.h"
-#include "engine/frame/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/render/FrameOutput.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/SceneMonoManager.h"
@@ -86,17 +77,9 @@ bool Settled() {
 
 }  // namespace
 
-MenusWalk::MenusWalk(Engine& engine, FrameOutput& output, Options options)
-    : walk_(engine, output, options.screenshotDir, options.stallSeconds,
-            TouchWalk::Script{"menus",
-                              "went through the sidebar and the main menu",
-                              "menus walk",
-                              kMoves,
-                              CurrentScreen,
-                              Settled,
-                              {}}) {}
+namespace MenusWalk {
 
-std::string MenusWalk::CurrentScreen() {
+std::string CurrentScreen() {
     PageMonoManager* page = AppMgrs::page();
     if (page == nullptr) return "";
     ModalMonoManager* modals = AppMgrs::modal();
@@ -152,3 +135,12 @@ std::string MenusWalk::CurrentScreen() {
     if (sidebar == nullptr || !sidebar->object()->activeSelf()) return "";
     return sidebar->isOpen() ? "home-sidebar" : "home";
 }
+
+std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
+    return std::make_unique<TouchWalk>(
+        engine, output, screenshotDir, 60,
+        TouchWalk::Script{
+            "menus", "went through the sidebar and the main menu", "menus walk", kMoves, CurrentScreen, Settled, {}});
+}
+
+}  // namespace MenusWalk

@@ -4,31 +4,17 @@
 // of its three tabs, the back-to-title and bulk-download questions (both
 // cancelled), the menu closed by its own button and the sidebar folded
 // again; then the help from the menu: the categories, one category, an
-// entry, and back home. One picture per screen when asked.
+// entry, and back home; the news, the friend screens and the account
+// transfer screens. One picture per screen when asked.
 
+#include <memory>
 #include <string>
 
 #include "app/TouchWalk.h"
 
-class MenusWalk {
-public:
-    struct Options {
-        std::string screenshotDir;  // empty: no pictures
-        double stallSeconds = 60;
-    };
-    MenusWalk(Engine& engine, FrameOutput& output, Options options);
-
-    void Step() { walk_.Step(); }
-    void OnScreenDrawn(const PixelBuffer& frame) { walk_.OnScreenDrawn(frame); }
-
-    bool finished() const { return walk_.finished(); }
-    bool succeeded() const { return walk_.succeeded(); }
-    const std::string& failure() const { return walk_.failure(); }
-
-    // The screen on top ("home", "menu", "config-sound", ...), or "" while
-    // switching.
-    static std::string CurrentScreen();
-
-private:
-    TouchWalk walk_;
-};
+namespace MenusWalk {
+std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir);
+// The screen on top ("home", "menu", "config-sound", ...), or "" while
+// switching.
+std::string CurrentScreen();
+}  // namespace MenusWalk

@@ -37,25 +37,9 @@ std::string MapScreen(PageMonoManager* page, ModalController* top) {
 
 }  // namespace
 
-QuestStartWalk::QuestStartWalk(Engine& engine, FrameOutput& output, Options options)
-    : walk_(engine, output, options.screenshotDir, options.stallSeconds,
-            TouchWalk::Script{"quest-start",
-                              "skipped a quest to its result and started it onto the board",
-                              "quest-start walk",
-                              kMoves,
-                              CurrentScreen,
-                              {},
-                              [] {
-                                  std::printf("walk: opening the quest page on quest %d\n", kQuestId);
-                                  if (SceneMonoManager* scene = AppMgrs::scene()) {
-                                      auto page = std::make_shared<QuestPageDisplayOption>();
-                                      page->_firstPnlDispOpt =
-                                          std::make_shared<QuestAreaSelectPanelDisplayOption>(kQuestId, -1, false);
-                                      scene->Next(page, true);
-                                  }
-                              }}) {}
+namespace QuestStartWalk {
 
-std::string QuestStartWalk::CurrentScreen() {
+std::string CurrentScreen() {
     PageMonoManager* page = AppMgrs::page();
     if (page == nullptr) return "";
     ModalMonoManager* modals = AppMgrs::modal();
@@ -80,3 +64,25 @@ std::string QuestStartWalk::CurrentScreen() {
         default: return "";
     }
 }
+
+std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
+    return std::make_unique<TouchWalk>(
+        engine, output, screenshotDir, 60,
+        TouchWalk::Script{"quest-start",
+                          "skipped a quest to its result and started it onto the board",
+                          "quest-start walk",
+                          kMoves,
+                          CurrentScreen,
+                          {},
+                          [] {
+                              std::printf("walk: opening the quest page on quest %d\n", kQuestId);
+                              if (SceneMonoManager* scene = AppMgrs::scene()) {
+                                  auto page = std::make_shared<QuestPageDisplayOption>();
+                                  page->_firstPnlDispOpt =
+                                      std::make_shared<QuestAreaSelectPanelDisplayOption>(kQuestId, -1, false);
+                                  scene->Next(page, true);
+                              }
+                          }});
+}
+
+}  // namespace QuestStartWalk

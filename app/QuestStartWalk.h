@@ -5,30 +5,16 @@
 // through the supporter and the team selection onto the quest board. One
 // picture per screen when asked.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/TouchWalk.h"
 
-class QuestStartWalk {
-public:
-    static constexpr int32_t kQuestId = 10102;  // cleared, with a skip row
-    struct Options {
-        std::string screenshotDir;  // empty: no pictures
-        double stallSeconds = 60;
-    };
-    QuestStartWalk(Engine& engine, FrameOutput& output, Options options);
-
-    void Step() { walk_.Step(); }
-    void OnScreenDrawn(const PixelBuffer& frame) { walk_.OnScreenDrawn(frame); }
-
-    bool finished() const { return walk_.finished(); }
-    bool succeeded() const { return walk_.succeeded(); }
-    const std::string& failure() const { return walk_.failure(); }
-
-    // "quest-list", "quest-ticket", "quest-result-wait", "quest-supporter",
-    // "quest-team", "quest-board", or "" while switching or playing.
-    static std::string CurrentScreen();
-
-private:
-    TouchWalk walk_;
-};
+namespace QuestStartWalk {
+inline constexpr int32_t kQuestId = 10102;  // cleared, with a skip row
+std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir);
+// "quest-list", "quest-ticket", "quest-result-wait", "quest-supporter",
+// "quest-team", "quest-board", or "" while switching or playing.
+std::string CurrentScreen();
+}  // namespace QuestStartWalk

@@ -1,15 +1,12 @@
 #include "app/QuestWalk.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <memory>
 #include <utility>
 
-#include "app/StartupWalk.h"
 #include "battle/view/BattlePerformers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/render/FrameOutput.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/SceneMonoManager.h"
@@ -63,35 +60,50 @@ const char* StateName(QUEST_STATE s) {
     }
 }
 
-}  // namespace
+// The board walk's own progress: board states and battle moments rather than
+// a chain of screens, over the driver's touches and pictures.
+class BoardWalk {
+public:
+    BoardWalk(Engine& engine, int32_t questId) : engine_(engine), questId_(questId) {}
 
-QuestWalk::QuestWalk(Engine& engine, FrameOutput& output, Options options)
-    : engine_(engine), output_(output), options_(std::move(options)) {
-    if (!options_.screenshotDir.empty()) std::filesystem::create_directories(options_.screenshotDir);
+    void Open();
+    void Drive(TouchWalk& walk);
+
+private:
+    // A touch on a front-row mass the party may step on (not a battle):
+    // false when none is in reach.
+    bool TapMass(TouchWalk& walk, QuestMainPanelController& board);
+    // The battle step; false once it has ended (back on the board).
+    bool StepBattle(TouchWalk& walk, double now);
+
+    Engine& engine_;
+    int32_t questId_;
+    std::shared_ptr<QuestContext> context_;
+    bool autoTapped_ = false;
+    bool massTapped_ = false;
+    int64_t liftShotFrame_ = -1;
+    // 0 not yet, 1 opened, 2 the overlay tapped, 3 back on the board.
+    int battleStep_ = 0;
+    int64_t battleFrames_ = 0;
+    int64_t cutInFrames_ = 0;  // -1 once the cut-in was shot
+    int64_t modalFrames_ = 0;
+    std::string lastKey_;
+    double since_ = 0;
+    int64_t settledFrames_ = 0;
+};
+
+void BoardWalk::Open() {
+    // The quest selection is not part of the walk: it opens the board on a
+    // new run itself, as the selection would.
+    since_ = engine_.time().realtimeSinceStartup();
+    std::printf("walk: opening the quest board\n");
+    context_ = std::make_shared<QuestContext>(questId_, 1, nullptr, -1);
+    if (SceneMonoManager* scene = AppMgrs::scene())
+        scene->Next(std::make_shared<QuestPageDisplayOption>(std::make_shared<QuestMainPanelDisplayOption>(context_)),
+                    true);
 }
 
-QuestWalk::~QuestWalk() = default;
-
-void QuestWalk::Finish(bool ok, std::string failure) {
-    finished_ = true;
-    succeeded_ = ok;
-    failure_ = std::move(failure);
-    if (ok) std::printf("walk: went over the quest board\n");
-    else std::printf("walk: quest walk failed: %s\n", failure_.c_str());
-    std::fflush(stdout);
-    engine_.RequestQuit();
-}
-
-void QuestWalk::Shot(const std::string& name) {
-    if (options_.screenshotDir.empty()) return;
-    char file[96];
-    std::snprintf(file, sizeof file, "quest-%02d-%s.png", ++shotIndex_, name.c_str());
-    shotName_ = file;
-    shotPending_ = true;
-    output_.RequestFrame();
-}
-
-bool QuestWalk::TapMass(QuestMainPanelController& board) {
+bool BoardWalk::TapMass(TouchWalk& walk, QuestMainPanelController& board) {
     const QuestContext* run = board.questContext.get();
     Camera* camera = board.trMapCamera.Get();
     const QuestWaveController* front = run != nullptr ? run->waveControllers[0].Get() : nullptr;
@@ -108,35 +120,15 @@ bool QuestWalk::TapMass(QuestMainPanelController& board) {
     if (pick == nullptr) return false;
     const Vector3 at = camera->WorldToScreenPoint(pick->transform()->position(), camera->targetTexture()->width(),
                                                   camera->targetTexture()->height());
-    fingerX_ = at.x;
-    fingerY_ = at.y;
-    Input::instance().FingerDown(0, {fingerX_, fingerY_});
-    std::printf("walk: tap mass %d of the front row at (%.0f, %.0f)\n", pick->wavePos, fingerX_, fingerY_);
+    walk.PressAt(at.x, at.y);
+    std::printf("walk: tap mass %d of the front row at (%.0f, %.0f)\n", pick->wavePos, at.x, at.y);
     std::fflush(stdout);
     return true;
 }
 
-void QuestWalk::Step() {
-    if (finished_) return;
+void BoardWalk::Drive(TouchWalk& walk) {
     const int64_t frame = engine_.time().frameCount();
     const double now = engine_.time().realtimeSinceStartup();
-    if (fingerUpFrame_ >= 0 && frame >= fingerUpFrame_) {
-        Input::instance().FingerUp(0, {fingerX_, fingerY_});
-        fingerUpFrame_ = -1;
-    }
-    if (!opened_) {
-        // The quest selection is not part of the walk: it opens the board
-        // on a new run itself, as the selection would.
-        opened_ = true;
-        since_ = now;
-        std::printf("walk: opening the quest board\n");
-        context_ = std::make_shared<QuestContext>(options_.questId, 1, nullptr, -1);
-        if (SceneMonoManager* scene = AppMgrs::scene())
-            scene->Next(
-                std::make_shared<QuestPageDisplayOption>(std::make_shared<QuestMainPanelDisplayOption>(context_)),
-                true);
-        return;
-    }
     if (battleStep_ == 0 && Battle() != nullptr) {
         // An enemy mass on the board opened the battle itself.
         battleStep_ = 1;
@@ -146,24 +138,24 @@ void QuestWalk::Step() {
         std::fflush(stdout);
     }
     if (battleStep_ > 0 && battleStep_ < 3) {
-        if (StepBattle(frame, now)) return;
+        if (StepBattle(walk, now)) return;
     }
     QuestMainPanelController* board = Board();
     const QuestContext* run = board != nullptr ? board->questContext.get() : nullptr;
-    if (liftShotFrame_ >= 0 && frame >= liftShotFrame_ && !shotPending_) {
+    if (liftShotFrame_ >= 0 && frame >= liftShotFrame_ && !walk.shotPending()) {
         liftShotFrame_ = -1;
-        Shot("mass-chosen");
+        walk.Shot("mass-chosen");
         return;
     }
     const std::string name = run != nullptr ? StateName(run->questState()) : "";
     const std::string key =
         run != nullptr ? name + std::to_string(run->nowZoneIndex) + "-" + std::to_string(run->nowWave) : "";
-    if (now - since_ > options_.stallSeconds) {
-        Finish(false, "the board stayed at '" + lastKey_ + "' for " +
-                          std::to_string(static_cast<int>(options_.stallSeconds)) + " s");
+    if (now - since_ > walk.stallSeconds()) {
+        walk.Finish(false, "the board stayed at '" + lastKey_ + "' for " +
+                               std::to_string(static_cast<int>(walk.stallSeconds())) + " s");
         return;
     }
-    if (name.empty() || shotPending_ || fingerUpFrame_ >= 0) return;
+    if (name.empty() || walk.shotPending() || walk.fingerDown()) return;
     settledFrames_ = key == lastKey_ && Settled() ? settledFrames_ + 1 : 0;
     if (key != lastKey_) {
         lastKey_ = key;
@@ -171,7 +163,7 @@ void QuestWalk::Step() {
         return;
     }
     if (settledFrames_ == 40 && massTapped_ && !autoTapped_ && run->questState() == QUEST_STATE::SELECT_WAIT) {
-        Finish(false, "the board did not take the touch on a mass");
+        walk.Finish(false, "the board did not take the touch on a mass");
         return;
     }
     if (settledFrames_ == 40 && autoTapped_ && run->questState() == QUEST_STATE::SELECT_WAIT && !run->isAutoPlay) {
@@ -182,11 +174,10 @@ void QuestWalk::Step() {
     if (settledFrames_ != 10) return;
     std::printf("walk: board %s zone %d wave %d\n", name.c_str(), run->nowZoneIndex + 1, run->nowWave + 1);
     std::fflush(stdout);
-    Shot("z" + std::to_string(run->nowZoneIndex + 1) + "-w" + std::to_string(run->nowWave + 1) + "-" + name);
+    walk.Shot("z" + std::to_string(run->nowZoneIndex + 1) + "-w" + std::to_string(run->nowWave + 1) + "-" + name);
     if (run->questState() == QUEST_STATE::SELECT_WAIT && !massTapped_) {
         massTapped_ = true;
-        if (TapMass(*board)) {
-            fingerUpFrame_ = frame + 2;
+        if (TapMass(walk, *board)) {
             // Mid-way through the lift.
             liftShotFrame_ = frame + 24;
             return;
@@ -198,13 +189,12 @@ void QuestWalk::Step() {
         // The touch is injected first; a board that did not take it (the
         // walk reports it) is switched by the button's own action.
         SwitchingButtonComponent* autoPlay = board->btnAutoPlay.Get();
-        if (autoPlay != nullptr && StartupWalk::FingerDownOn(autoPlay->object(), fingerX_, fingerY_))
-            fingerUpFrame_ = frame + 2;
+        if (autoPlay != nullptr) walk.Press(autoPlay->object());
         return;
     }
     if (run->questState() != QUEST_STATE::SELECT_WAIT || run->nowZoneIndex > 0) {
         if (battleStep_ == 3) {
-            Finish(true, "");
+            walk.Finish(true, "");
             return;
         }
         // The battle step: the party meets the sample's first enemy as an
@@ -221,21 +211,21 @@ void QuestWalk::Step() {
     }
 }
 
-bool QuestWalk::StepBattle(int64_t frame, double now) {
+bool BoardWalk::StepBattle(TouchWalk& walk, double now) {
     QuestBattlePanelController* battle = Battle();
-    if (now - since_ > options_.stallSeconds) {
-        Finish(false, "the battle stayed at step " + std::to_string(battleStep_) + " for " +
-                          std::to_string(static_cast<int>(options_.stallSeconds)) + " s");
+    if (now - since_ > walk.stallSeconds()) {
+        walk.Finish(false, "the battle stayed at step " + std::to_string(battleStep_) + " for " +
+                               std::to_string(static_cast<int>(walk.stallSeconds())) + " s");
         return true;
     }
-    if (shotPending_ || fingerUpFrame_ >= 0) return true;
+    if (walk.shotPending() || walk.fingerDown()) return true;
     if (battle == nullptr) {
         if (battleStep_ == 2 && Board() != nullptr && Settled()) {
             battleStep_ = 3;
             lastKey_.clear();
             std::printf("walk: back on the board after the battle\n");
             std::fflush(stdout);
-            Shot("after-battle");
+            walk.Shot("after-battle");
             return false;
         }
         return true;
@@ -246,27 +236,25 @@ bool QuestWalk::StepBattle(int64_t frame, double now) {
         ModalController* top = AppMgrs::modal() != nullptr ? AppMgrs::modal()->topModal() : nullptr;
         if (top != nullptr && top->baseStatus == BASE_STATUS::DID_APPEAR && !top->isDoingAnimation() &&
             top->BtnCompTable.count(BTN_TYPE::CANCEL) != 0 && !top->BtnCompTable.at(BTN_TYPE::CANCEL).empty()) {
-            if (++modalFrames_ == 30) Shot("battle-treasure");
-            if (modalFrames_ == 40 && top->BtnCompTable.at(BTN_TYPE::CANCEL).front().Get() != nullptr &&
-                StartupWalk::FingerDownOn(top->BtnCompTable.at(BTN_TYPE::CANCEL).front().Get()->object(), fingerX_,
-                                          fingerY_))
-                fingerUpFrame_ = frame + 2;
+            ModalButton* close = top->BtnCompTable.at(BTN_TYPE::CANCEL).front().Get();
+            if (++modalFrames_ == 30) walk.Shot("battle-treasure");
+            if (modalFrames_ == 40 && close != nullptr) walk.Press(close->object());
             if (modalFrames_ == 120) {
                 std::printf("walk: the treasure modal's close button missed the touch; closed through its action\n");
                 std::fflush(stdout);
-                if (ModalButton* close = top->BtnCompTable.at(BTN_TYPE::CANCEL).front().Get()) close->Tap();
+                if (close != nullptr) close->Tap();
             }
             return true;
         }
         modalFrames_ = 0;
     }
-    if (battleFrames_ == 90) Shot("battle-start");
-    if (battleFrames_ == 300) Shot("battle-fight");
+    if (battleFrames_ == 90) walk.Shot("battle-start");
+    if (battleFrames_ == 300) walk.Shot("battle-fight");
     // The first skill cut-in, once its standing picture has slid in.
     if (cutInFrames_ >= 0 && battle->object()->GetComponentInChildren<Performances::BattleSkillCutinPerformer>()) {
         if (++cutInFrames_ == 30) {
             cutInFrames_ = -1;
-            Shot("battle-cut-in");
+            walk.Shot("battle-cut-in");
         }
     }
     QuestBattleResult* overlay = battle->battleResult.Get();
@@ -274,19 +262,25 @@ bool QuestWalk::StepBattle(int64_t frame, double now) {
     if (battleStep_ == 1 && screen != nullptr && screen->GetEnabled()) {
         std::printf("walk: battle won, the trust overlay is tapped\n");
         std::fflush(stdout);
-        Shot("battle-trust");
+        walk.Shot("battle-trust");
         battleStep_ = 2;
         since_ = now;
-        if (StartupWalk::FingerDownOn(screen->object(), fingerX_, fingerY_)) fingerUpFrame_ = frame + 2;
+        walk.Press(screen->object());
     }
     return true;
 }
 
-void QuestWalk::OnScreenDrawn(const PixelBuffer& frame) {
-    if (!shotPending_) return;
-    shotPending_ = false;
-    const std::string path = (std::filesystem::path(options_.screenshotDir) / shotName_).string();
-    WriteScreenshot(frame, path);
-    std::printf("walk: screenshot %s\n", path.c_str());
-    std::fflush(stdout);
+}  // namespace
+
+namespace QuestWalk {
+
+std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir,
+                                int32_t questId) {
+    auto board = std::make_shared<BoardWalk>(engine, questId);
+    TouchWalk::Script script{"quest", "went over the quest board", "quest walk"};
+    script.open = [board] { board->Open(); };
+    script.drive = [board](TouchWalk& walk) { board->Drive(walk); };
+    return std::make_unique<TouchWalk>(engine, output, screenshotDir, 60, std::move(script));
 }
+
+}  // namespace QuestWalk

@@ -42,16 +42,9 @@ std::string ViewerScreen(PageMonoManager* page, ModalController* top) {
 
 }  // namespace
 
-StoryWalk::StoryWalk(Engine& engine, FrameOutput& output, Options options)
-    : walk_(engine, output, options.screenshotDir, options.stallSeconds,
-            TouchWalk::Script{
-                "story", "read an episode and came back to its list", "story walk", kMoves, CurrentScreen, {}, [] {
-                    std::printf("walk: opening the story page\n");
-                    if (SceneMonoManager* scene = AppMgrs::scene())
-                        scene->Next(std::make_shared<StoryPageDisplayOption>(), true);
-                }}) {}
+namespace StoryWalk {
 
-std::string StoryWalk::CurrentScreen() {
+std::string CurrentScreen() {
     PageMonoManager* page = AppMgrs::page();
     if (page == nullptr) return "";
     ModalMonoManager* modals = AppMgrs::modal();
@@ -65,3 +58,16 @@ std::string StoryWalk::CurrentScreen() {
         default: return "";
     }
 }
+
+std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
+    return std::make_unique<TouchWalk>(
+        engine, output, screenshotDir, 60,
+        TouchWalk::Script{
+            "story", "read an episode and came back to its list", "story walk", kMoves, CurrentScreen, {}, [] {
+                std::printf("walk: opening the story page\n");
+                if (SceneMonoManager* scene = AppMgrs::scene())
+                    scene->Next(std::make_shared<StoryPageDisplayOption>(), true);
+            }});
+}
+
+}  // namespace StoryWalk

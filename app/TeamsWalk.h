@@ -4,16 +4,17 @@
 // automatic build with its detail (ranked by 体力) and free charas, the
 // save, the chara lent to friends, a slot's power detail on both tabs and
 // its main card's detail (long presses), the slot's card list and its chara
-// choice. It runs on the card walk's engine; one picture per screen when
+// choice. One picture per screen when
 // asked.
 
+#include <memory>
 #include <string>
 
 #include "app/CardWalk.h"
 
 namespace TeamsWalk {
 
-CardWalk::Script Script();
+std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir);
 // The screen on top ("team-2", "team-2-auto-set", "team-2-saved", ...), or
 // "" while switching.
 std::string CurrentScreen();

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/ClientRuntime.h"
 #include "app/StartupWalk.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameOutput.h"
@@ -15,6 +17,26 @@
 #include "frame/modal/ModalMonoManager.h"
 #include "net/access/AccessMonoManager.h"
 
+namespace {
+
+bool OnScreen(SceneObject* o) {
+    if (o->rect() == nullptr) return true;
+    Vector3 corners[4];
+    o->rect()->GetWorldCorners(corners);
+    const float x = (corners[0].x + corners[2].x) / 2, y = (corners[0].y + corners[2].y) / 2;
+    return x >= 0 && x <= ClientRuntime::kScreenWidth && y >= 0 && y <= ClientRuntime::kScreenHeight;
+}
+
+SceneObject* FindUnderSceneOrModal(std::string_view prefix, bool onScreenOnly) {
+    SceneMonoManager* scene = AppMgrs::scene();
+    if (SceneObject* hit = TouchWalk::FindActive(scene ? scene->object() : nullptr, prefix, onScreenOnly)) return hit;
+    ModalMonoManager* modals = AppMgrs::modal();
+    ModalController* top = modals ? modals->topModal() : nullptr;
+    return top ? TouchWalk::FindActive(top->object(), prefix, onScreenOnly) : nullptr;
+}
+
+}  // namespace
+
 TouchWalk::TouchWalk(Engine& engine, FrameOutput& output, std::string screenshotDir, double stallSeconds, Script script)
     : engine_(engine),
       output_(output),
@@ -23,23 +45,20 @@ TouchWalk::TouchWalk(Engine& engine, FrameOutput& output, std::string screenshot
       script_(std::move(script)) {
     if (!screenshotDir_.empty()) std::filesystem::create_directories(screenshotDir_);
     if (!script_.settled) script_.settled = Settled;
+    if (!script_.find) script_.find = FindTarget;
 }
 
-SceneObject* TouchWalk::FindActive(SceneObject* root, std::string_view prefix) {
+SceneObject* TouchWalk::FindActive(SceneObject* root, std::string_view prefix, bool onScreenOnly) {
     if (root == nullptr || !root->activeInHierarchy()) return nullptr;
-    if (root->name().rfind(prefix, 0) == 0) return root;
+    if (root->name().rfind(prefix, 0) == 0 && (!onScreenOnly || OnScreen(root))) return root;
     for (SceneObject* child : root->children())
-        if (SceneObject* hit = FindActive(child, prefix)) return hit;
+        if (SceneObject* hit = FindActive(child, prefix, onScreenOnly)) return hit;
     return nullptr;
 }
 
-SceneObject* TouchWalk::FindTarget(std::string_view prefix) {
-    SceneMonoManager* scene = AppMgrs::scene();
-    if (SceneObject* hit = FindActive(scene ? scene->object() : nullptr, prefix)) return hit;
-    ModalMonoManager* modals = AppMgrs::modal();
-    ModalController* top = modals ? modals->topModal() : nullptr;
-    return top ? FindActive(top->object(), prefix) : nullptr;
-}
+SceneObject* TouchWalk::FindTarget(std::string_view prefix) { return FindUnderSceneOrModal(prefix, false); }
+
+SceneObject* TouchWalk::FindOnScreen(std::string_view prefix) { return FindUnderSceneOrModal(prefix, true); }
 
 bool TouchWalk::Settled() {
     AppMonoManager* app = AppMgrs::app();
@@ -49,6 +68,7 @@ bool TouchWalk::Settled() {
 }
 
 void TouchWalk::Finish(bool ok, std::string failure) {
+    if (finished_) return;
     finished_ = true;
     succeeded_ = ok;
     failure_ = std::move(failure);
@@ -56,6 +76,28 @@ void TouchWalk::Finish(bool ok, std::string failure) {
     else std::printf("walk: %s failed: %s\n", script_.name.c_str(), failure_.c_str());
     std::fflush(stdout);
     engine_.RequestQuit();
+}
+
+bool TouchWalk::Press(SceneObject* target, int holdFrames) {
+    if (!StartupWalk::FingerDownOn(target, fingerX_, fingerY_)) return false;
+    fingerUpFrame_ = engine_.time().frameCount() + holdFrames;
+    return true;
+}
+
+void TouchWalk::PressAt(float x, float y, int holdFrames) {
+    fingerX_ = x;
+    fingerY_ = y;
+    Input::instance().FingerDown(0, {fingerX_, fingerY_});
+    fingerUpFrame_ = engine_.time().frameCount() + holdFrames;
+}
+
+void TouchWalk::Shot(const std::string& screen) {
+    if (screenshotDir_.empty()) return;
+    char index[8];
+    std::snprintf(index, sizeof index, "%02d", ++shotIndex_);
+    shotName_ = script_.shotPrefix + "-" + index + "-" + screen + ".png";
+    shotPending_ = true;
+    output_.RequestFrame();
 }
 
 void TouchWalk::Step() {
@@ -74,6 +116,11 @@ void TouchWalk::Step() {
             return;
         }
     }
+    if (script_.drive) script_.drive(*this);
+    else StepMoves(frame, now);
+}
+
+void TouchWalk::StepMoves(int64_t frame, double now) {
     const std::string screen = script_.screen ? script_.screen() : "";
     if (screen != screen_ && !screen.empty()) {
         std::printf("walk: on %s\n", screen.c_str());
@@ -92,13 +139,7 @@ void TouchWalk::Step() {
     if (shotPending_ || fingerUpFrame_ >= 0 || settledFrames_ < 20 || screen_.empty()) return;
     if (!shotTaken_) {
         shotTaken_ = true;
-        if (!screenshotDir_.empty()) {
-            char index[8];
-            std::snprintf(index, sizeof index, "%02d", ++shotIndex_);
-            shotName_ = script_.shotPrefix + "-" + index + "-" + screen_ + ".png";
-            shotPending_ = true;
-            output_.RequestFrame();
-        }
+        Shot(screen_);
         return;
     }
     const std::vector<Move>& moves = script_.moves;
@@ -113,7 +154,7 @@ void TouchWalk::Step() {
     }
     // A press the screen ignored (a button not released yet) is tried again.
     if (tapped_ && frame - lastTapFrame_ < 60) return;
-    if (StartupWalk::FingerDownOn(FindTarget(moves[step_].tap), fingerX_, fingerY_)) fingerUpFrame_ = frame + 2;
+    Press(script_.find(moves[step_].tap), moves[step_].hold ? 90 : 2);
     lastTapFrame_ = frame;
     tapped_ = true;
 }

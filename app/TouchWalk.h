@@ -4,6 +4,10 @@
 // names on that screen (a finger down, and up two frames later; a press the
 // screen ignored is tried again a second later), steps on when the next
 // move's screen shows, and gives up when a screen makes no progress.
+//
+// A walk whose progress is not a chain of screens (the quest board plays by
+// itself between touches) gives its own `drive` instead of moves and uses
+// the driver's touches, pictures and end through Press, Shot and Finish.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +25,7 @@ public:
     struct Move {
         const char* screen;  // what must be on top
         const char* tap;     // the object tapped there (its name, or the start of it); null: the end
+        bool hold = false;   // a long press (past the one-second long-tap time) instead of a tap
     };
     struct Script {
         std::string shotPrefix;   // pictures are "<prefix>-NN-<screen>.png"
@@ -30,6 +35,11 @@ public:
         std::function<std::string()> screen;  // the screen on top, or "" while switching
         std::function<bool()> settled;        // nothing moves any more (default: Settled)
         std::function<void()> open;           // run at the first step, when given
+        // How a move's object is found by its name (default: FindTarget).
+        std::function<SceneObject*(std::string_view)> find;
+        // In place of the moves: run every frame after the first, once a
+        // finger to lift has been lifted.
+        std::function<void(TouchWalk&)> drive;
     };
     TouchWalk(Engine& engine, FrameOutput& output, std::string screenshotDir, double stallSeconds, Script script);
 
@@ -40,15 +50,32 @@ public:
     bool succeeded() const { return succeeded_; }
     const std::string& failure() const { return failure_; }
 
+    // For a walk's own drive: a finger down on the object's centre, lifted
+    // `holdFrames` later (false when there is nothing to touch), or at a
+    // point of the screen; the picture of the next drawn frame, named after
+    // `screen`; the end of the walk.
+    bool Press(SceneObject* target, int holdFrames = 2);
+    void PressAt(float x, float y, int holdFrames = 2);
+    void Shot(const std::string& screen);
+    void Finish(bool ok, std::string failure);
+    // A finger is down or a picture is awaited.
+    bool fingerDown() const { return fingerUpFrame_ >= 0; }
+    bool shotPending() const { return shotPending_; }
+    double stallSeconds() const { return stallSeconds_; }
+    Engine& engine() { return engine_; }
+
     // The first active object whose name starts with `prefix` (list cells
     // carry a numbered suffix), under the scene and then the top modal.
     static SceneObject* FindTarget(std::string_view prefix);
-    static SceneObject* FindActive(SceneObject* root, std::string_view prefix);
+    // The same among the objects whose centre is on the screen (a list
+    // scrolled aside keeps its cells active).
+    static SceneObject* FindOnScreen(std::string_view prefix);
+    static SceneObject* FindActive(SceneObject* root, std::string_view prefix, bool onScreenOnly = false);
     // No scene switch, request or navigation is under way.
     static bool Settled();
 
 private:
-    void Finish(bool ok, std::string failure);
+    void StepMoves(int64_t frame, double now);
 
     Engine& engine_;
     FrameOutput& output_;

@@ -28,31 +28,35 @@ std::string CurrentScreen() {
     }
 }
 
-CardWalk::Script MakeScript() {
-    return CardWalk::Script{{{"pvp-top", "BtnMatching"},
-                             {"pvp-matching", "BtnNextPanel"},
-                             {"pvp-matching-confirm", "BtnCancel"},  // stays on matching
-                             {"pvp-matching", "BtnNextPanel"},
-                             {"pvp-matching-confirm", "BtnDone"},
-                             {"pvp-battle", "BtnNextPanel"},
-                             {"pvp-battle-dialog", "BtnCancel"},
-                             {"pvp-result", "BtnNextPanel"},
-                             {"pvp-result-dialog", "BtnCancel"},
-                             {"pvp-points-dialog", "BtnCancel"},
-                             {"pvp-reward-modal", "BtnCancel"},
-                             {"pvp-top", "BtnReward"},
-                             {"pvp-reward-list", "BtnBack"},  // the header's: back to the same top, no greeting
-                             {"pvp-top", nullptr}},
-                            CurrentScreen,
-                            "versus",
-                            "went through the versus page",
-                            [] {
-                                // By its id, as a link or the developer start scene would.
-                                if (SceneMonoManager* scene = AppMgrs::scene())
-                                    scene->Next(AppDisplayOptions::GetPageDisplayOption(DEFINE_APP::PAGE_ID::PVP,
-                                                                                        std::optional<std::string>()),
-                                                true);
-                            }};
+std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
+    return CardWalk::MakeOverLists(
+        engine, output, screenshotDir,
+        TouchWalk::Script{"versus",
+                          "went through the versus page",
+                          "versus walk",
+                          {{"pvp-top", "BtnMatching"},
+                           {"pvp-matching", "BtnNextPanel"},
+                           {"pvp-matching-confirm", "BtnCancel"},  // stays on matching
+                           {"pvp-matching", "BtnNextPanel"},
+                           {"pvp-matching-confirm", "BtnDone"},
+                           {"pvp-battle", "BtnNextPanel"},
+                           {"pvp-battle-dialog", "BtnCancel"},
+                           {"pvp-result", "BtnNextPanel"},
+                           {"pvp-result-dialog", "BtnCancel"},
+                           {"pvp-points-dialog", "BtnCancel"},
+                           {"pvp-reward-modal", "BtnCancel"},
+                           {"pvp-top", "BtnReward"},
+                           {"pvp-reward-list", "BtnBack"},  // the header's: back to the same top, no greeting
+                           {"pvp-top", nullptr}},
+                          CurrentScreen,
+                          {},
+                          [] {
+                              // By its id, as a link or the developer start scene would.
+                              if (SceneMonoManager* scene = AppMgrs::scene())
+                                  scene->Next(AppDisplayOptions::GetPageDisplayOption(DEFINE_APP::PAGE_ID::PVP,
+                                                                                      std::optional<std::string>()),
+                                              true);
+                          }});
 }
 
 }  // namespace VersusWalk

@@ -5,12 +5,13 @@
 // the reward list and back to that top, which greets no more, by injected
 // touches.
 
+#include <memory>
 #include <string>
 
 #include "app/CardWalk.h"
 
 namespace VersusWalk {
-CardWalk::Script MakeScript();
+std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir);
 // The versus screen on top ("pvp-top", "pvp-matching-confirm", ...), or "".
 std::string CurrentScreen();
 }  // namespace VersusWalk

@@ -532,8 +532,7 @@ void CardAwakeningPerformerPlayerPanelController::ViewActionInstantiate() {
                               AppDebug::LogType::Develop);
                 done({});
             });
-        if (const auto& queue = NetServices::Get().imageQueue) queue(access);
-        else done({});
+        if (!ImageAccess::Queue(access)) done({});
     }
 }
 

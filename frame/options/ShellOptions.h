@@ -223,11 +223,33 @@ public:
     }
 };
 
+// The transfer panels' options (the top's is below): each shows the back
+// button and the simple header, or no header when opened from the title.
+class TransferPanelOption : public PanelDisplayOption {
+public:
+    explicit TransferPanelOption(bool isHeaderDisplay) : isHeaderDisplay(isHeaderDisplay) {}
+    bool isHeaderDisplay = true;
+    headerTypeEnum headerType() const override {
+        return isHeaderDisplay ? headerTypeEnum::SIMPLE : headerTypeEnum::NONE;
+    }
+    bool isDisplayBackButton() const override { return true; }
+};
+
+class TransferConnectPanelDisplayOption : public TransferPanelOption {
+public:
+    using TransferPanelOption::TransferPanelOption;
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::TRANSFER_CONNECT; }
+};
+
 class TransferTopPanelDisplayOption : public PanelDisplayOption {
 public:
     explicit TransferTopPanelDisplayOption(bool isHeader) : isHeader(isHeader) {}
     bool isHeader = true;
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::TRANSFER_TOP; }
+    // As every transfer panel: the simple header unless opened from the
+    // title, and always a way back.
+    headerTypeEnum headerType() const override { return isHeader ? headerTypeEnum::SIMPLE : headerTypeEnum::NONE; }
+    bool isDisplayBackButton() const override { return true; }
 };
 
 class TransferTopPageDisplayOption : public PageDisplayOption {

@@ -38,11 +38,7 @@ void LoadPicture(const std::string& file, std::function<void(const AssetRef<Text
                           AppDebug::LogType::Develop);
             finish({});
         });
-    if (const auto& queue = NetServices::Get().imageQueue) {
-        queue(access);
-    } else if (AccessMonoManager* requests = AccessMonoManager::Current()) {
-        requests->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
-    } else {
+    if (!ImageAccess::Queue(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal)) {
         AppDebug::LogError("no request queue for the draw's picture " + file, AppDebug::LogType::Develop);
         finish({});
     }

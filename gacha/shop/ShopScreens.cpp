@@ -217,9 +217,7 @@ void ShopItemDataView::Init(int32_t shopId, const ShopListInfo& entry, std::func
             [](const std::shared_ptr<Access>&) {});  // the row keeps its plain plate
         // Pictures go where every view's pictures go (the queue, unless a
         // picture queue of its own is set), without a loader.
-        if (auto& queue = NetServices::Get().imageQueue) queue(access);
-        else if (AccessMonoManager* q = AccessMonoManager::Current())
-            q->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::None, false);
+        ImageAccess::Queue(access);
     }
 
     auto remaining = [](const std::string& date) {

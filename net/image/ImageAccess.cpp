@@ -2,6 +2,8 @@
 
 #include "data/security/UtilFile.h"
 #include "frame/cache/Cache.h"
+#include "net/access/AccessMonoManager.h"
+#include "net/access/NetServices.h"
 
 ImageAccess::ImageAccess(const std::string& name, ImageCallback success, Callback giveup, bool texture2DCash)
     : ResourceAccess(DEFINE_APP::FILE::RESOURCE_TYPE::IMAGE, name, {}, std::move(giveup), false, false),
@@ -11,6 +13,17 @@ ImageAccess::ImageAccess(const std::string& name, ImageCallback success, Callbac
 std::shared_ptr<ImageAccess> ImageAccess::Create(const std::string& fileName, ImageCallback success, Callback giveup,
                                                  bool isTexture2DCash) {
     return Access::Make<ImageAccess>(fileName, std::move(success), std::move(giveup), isTexture2DCash);
+}
+
+bool ImageAccess::Queue(const std::shared_ptr<ImageAccess>& access, DEFINE_APP::ACCESS::LOADER_TYPE loader) {
+    if (const auto& queue = NetServices::Get().imageQueue) {
+        queue(access);
+        return true;
+    }
+    AccessMonoManager* requests = AccessMonoManager::Current();
+    if (requests == nullptr) return false;
+    requests->AccessSet(access, loader, false);
+    return true;
 }
 
 bool ImageAccess::CheckPreLoadData() {

@@ -17,6 +17,11 @@ public:
 
     static std::shared_ptr<ImageAccess> Create(const std::string& fileName, ImageCallback success, Callback giveup = {},
                                                bool isTexture2DCash = false);
+    // Queues the access where pictures go: the services' picture queue when
+    // one is set, else the current request queue on `loader`, not forced.
+    // False when there is neither (nothing is queued).
+    static bool Queue(const std::shared_ptr<ImageAccess>& access,
+                      DEFINE_APP::ACCESS::LOADER_TYPE loader = DEFINE_APP::ACCESS::LOADER_TYPE::None);
 
     ImageCallback accessSuccess;
     bool isTexture2DCash = false;

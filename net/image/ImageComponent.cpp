@@ -12,7 +12,6 @@
 #include "net/sound/CriSoundBinding.h"
 
 namespace {
-auto& Queue() { return NetServices::Get().imageQueue; }
 auto& Archive() { return NetServices::Get().imageArchiveReader; }
 }  // namespace
 
@@ -121,11 +120,7 @@ void ImageComponent::LoadImage(const std::string& name, bool isCriFile, LoadCall
         },
         isTexture2DCash);
     imgAccess = access;
-    if (Queue()) {
-        Queue()(access);
-    } else if (AccessMonoManager* queue = AccessMonoManager::Current()) {
-        queue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::None, false);
-    } else {
+    if (!ImageAccess::Queue(access)) {
         AppDebug::LogError("ImageComponent: no request queue for " + name, AppDebug::LogType::Develop);
         LoadError();
     }

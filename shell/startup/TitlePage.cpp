@@ -190,10 +190,14 @@ void TitleTopPanelController::OnTitleMenuButton() {
 }
 
 void TitleTopPanelController::OnTakeOverButton() {
-    // The account take-over screens come with the transfer issue.
-    AppDebug::Log(
-        UserPrefs::gameId().empty() ? "take-over connect screen not built yet" : "take-over top screen not built yet",
-        AppDebug::LogType::Develop);
+    SceneMonoManager* scene = AppMgrs::scene();
+    if (scene == nullptr) return;
+    // A device without an account can only take one over; one with an
+    // account starts on the top screen, which also issues a transfer id.
+    std::shared_ptr<PanelDisplayOption> next;
+    if (UserPrefs::gameId().empty()) next = std::make_shared<TransferConnectPanelDisplayOption>(false);
+    else next = std::make_shared<TransferTopPanelDisplayOption>(false);
+    scene->Next(next);
 }
 
 void TitleTopPanelController::ForceRebootModal() {

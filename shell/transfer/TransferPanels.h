@@ -35,18 +35,9 @@ std::string SetErrorMessage(const std::string& text);
 std::string Masked(int32_t count);
 }  // namespace TransferRules
 
-// The options of panels 2301 to 2304 (2300's is the frame's
-// TransferTopPanelDisplayOption); the header is the simple one when shown.
-class TransferPanelOption : public PanelDisplayOption {
-public:
-    explicit TransferPanelOption(bool isHeaderDisplay) : isHeaderDisplay(isHeaderDisplay) {}
-    bool isHeaderDisplay = true;
-    headerTypeEnum headerType() const override {
-        return isHeaderDisplay ? headerTypeEnum::SIMPLE : headerTypeEnum::NONE;
-    }
-    bool isDisplayBackButton() const override { return true; }
-};
-
+// The options of panels 2301, 2302 and 2304 (those of 2300 and 2303 are
+// the frame's, with their base TransferPanelOption); the header is the
+// simple one when shown.
 class TransferIdCreatePanelDisplayOption : public TransferPanelOption {
 public:
     using TransferPanelOption::TransferPanelOption;
@@ -67,12 +58,6 @@ public:
     std::string password;
     bool isChangePassword = false;
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::TRANSFER_ID_CONFIRM; }
-};
-
-class TransferConnectPanelDisplayOption : public TransferPanelOption {
-public:
-    using TransferPanelOption::TransferPanelOption;
-    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::TRANSFER_CONNECT; }
 };
 
 class TransferChangePasswordPanelDisplayOption : public TransferPanelOption {

@@ -410,9 +410,7 @@ void AnimeBattleTopPanelController::LoadImages() {
                 AppDebug::LogWarning("[AnimeBattleTopPanel] no standing picture " + file, AppDebug::LogType::Develop);
             },
             true);
-        if (auto& queue = NetServices::Get().imageQueue) queue(access);
-        else if (AccessMonoManager* accessQueue = AccessMonoManager::Current())
-            accessQueue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
+        ImageAccess::Queue(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal);
     };
     request(AnimeBattleResource::CHAR_CUTIN_01_STAND_URL(), true);
     request(AnimeBattleResource::CHAR_CUTIN_02_STAND_URL(), false);

@@ -19,6 +19,8 @@
 #include "model/user/SupportUserParamData.h"
 #include "model/user/UserDataPack.h"
 #include "shell/friend/FriendPanels.h"
+#include "cards/CardDataView.h"
+#include "teams/chara/CharaPowerDetail.h"
 #include "tests/app/RewardsScreenFixture.h"
 #include "tools/standin/FriendCommands.h"
 
@@ -122,6 +124,32 @@ TEST_F(FriendTest, TopApproveApplyAndItsRefusal) {
     search->inputField.Get()->SetText("999999999");
     Answer(BTN_TYPE::DONE);
     ASSERT_TRUE(RunUntil([] { return TopMessage() == "該当するプレイヤーが見つかりませんでした。"; })) << TopMessage();
+}
+
+// A suggested player's detail asks the stand-in for the favourite cards:
+// one place per member, the empty member an empty place.
+TEST_F(FriendTest, APlayersDetailReadsTheFavouritesFromTheStandin) {
+    AppMgrs::scene()->Next(std::make_shared<FriendPageDisplayOption>(), false);
+    ASSERT_NE(ShownPanel<FriendTopPanelController>(DEFINE_APP::PANEL_ID::FRIEND_TOP), nullptr);
+    FriendListPanelController* list = List(FRIEND_PANEL_TYPE::SEARCH);
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->rows().empty());
+    const FriendPlayer player = list->rows().front()->friendParamList.supportUserParamData;
+    ASSERT_TRUE(player->favoriteCardData().empty());
+    AppMgrs::scene()->ShowModal(CharaPowerDetailModalDisplayOption::Make(
+        CharaPowerDetailModalDisplayOption::TAB_STATE::TAB_PLAYER_INFO, player, nullptr, false, 0));
+    auto* modal = Top<CharaPowerDetailModalController>();
+    ASSERT_NE(modal, nullptr);
+    const auto& favourites = player->favoriteCardData();
+    ASSERT_EQ(favourites.size(), 3u);
+    ASSERT_NE(favourites[0], nullptr);
+    ASSERT_NE(favourites[1], nullptr);
+    EXPECT_EQ(favourites[2], nullptr);
+    EXPECT_NE(favourites[0]->card_id(), favourites[1]->card_id());
+    CharaPowerDataView* view = modal->charaPowerDataView.Get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->favoriteCardDataView[0].Get()->cardDataView.Get()->cardId(), favourites[0]->card_id());
+    Picture("friend-player-detail.png");
 }
 
 TEST_F(FriendTest, TheSortKeyAndOrderAreKept) {

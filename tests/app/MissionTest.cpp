@@ -198,17 +198,21 @@ TEST_F(MissionTest, TheItemListShowsTheHeldItemsFromThePanelFactory) {
         return list != nullptr && !AppMgrs::page()->isNavigating();
     }));
     Frames(10);
-    // A note (category 1, under OTHER) and a stamina drink (category 3).
+    // A lesson note (an enhancement item, under POWERUP) and a stamina
+    // drink (category 3); nothing under OTHER.
     EXPECT_EQ(list->nowTab, ITEM_TAB_TYPE::STAMINA);
     ASSERT_EQ(list->shownItems().size(), 1u);
     EXPECT_EQ(list->selectItemId, 2);
-    Touch(list->tabButtons[static_cast<size_t>(ITEM_TAB_TYPE::OTHER)].Get());
-    EXPECT_EQ(list->nowTab, ITEM_TAB_TYPE::OTHER);
+    Touch(list->tabButtons[static_cast<size_t>(ITEM_TAB_TYPE::POWERUP)].Get());
+    EXPECT_EQ(list->nowTab, ITEM_TAB_TYPE::POWERUP);
     ASSERT_EQ(list->shownItems().size(), 1u);
     EXPECT_EQ(list->selectItemId, 1);
     EXPECT_EQ(Label(list->itemDetailDataView.Get()->countText), "20");
     EXPECT_FALSE(list->noItemLabel.Get()->object()->activeInHierarchy());
     Picture("item-list.png");
+    Touch(list->tabButtons[static_cast<size_t>(ITEM_TAB_TYPE::OTHER)].Get());
+    EXPECT_TRUE(list->shownItems().empty());
+    EXPECT_TRUE(list->noItemLabel.Get()->object()->activeInHierarchy());
 }
 
 }  // namespace

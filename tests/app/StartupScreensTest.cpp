@@ -51,6 +51,8 @@
 #include "model/user/UserDataPack.h"
 #include "shell/startup/TitleMenuModal.h"
 #include "shell/startup/TitlePage.h"
+#include "shell/transfer/TransferPanels.h"
+#include "data/prefs/UserPrefs.h"
 #include "frame/options/ShellOptions.h"
 #include "frame/core/SceneMonoManager.h"
 #include "ui/basic/MenuButtons.h"
@@ -353,6 +355,40 @@ TEST_F(StartupScreensTest, TitleMenuOffersCacheClearThenContactInThatOrder) {
     ButtonOf(ask, BTN_TYPE::CANCEL)->Tap();
     ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == menu; }));
     EXPECT_EQ(std::filesystem::exists(DEFINE_APP::FILE::TEMP_PATH()), storeBefore);
+}
+
+// The take-over button: a device without an account goes straight to the
+// connect screen, one with an account to the top screen; both without the
+// header, and the back action returns to the title.
+TEST_F(StartupScreensTest, TakeOverOpensConnectWithoutAnAccountAndTheTopWithOne) {
+    auto titleShown = [] {
+        return AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::TITLE_TOP &&
+               !AppMgrs::app()->IsProcess(false, true, true);
+    };
+    // Logged in, so the top screen's request is answered.
+    std::optional<bool> loggedIn;
+    LoginAccess::PreLogin([&](bool ok) { loggedIn = ok; });
+    ASSERT_TRUE(RunUntil([&] { return loggedIn.has_value(); }));
+    ASSERT_TRUE(*loggedIn);
+    AppMgrs::scene()->Next(std::make_shared<TitlePageDisplayOption>(), false);
+    ASSERT_TRUE(RunUntil(titleShown));
+    for (const std::string gameId : {"", "123456789"}) {
+        UserPrefs::setGameId(gameId);
+        const auto want = gameId.empty() ? DEFINE_APP::PANEL_ID::TRANSFER_CONNECT : DEFINE_APP::PANEL_ID::TRANSFER_TOP;
+        AppMgrs::page()->GetCurrentPanelCtrl<TitleTopPanelController>()->btnTakeOver->Done();
+        ASSERT_TRUE(RunUntil([&] {
+            PanelController* panel = AppMgrs::page()->currentPanelCtrl();
+            return AppMgrs::page()->currentPanelId() == want && panel && panel->baseStatus == BASE_STATUS::DID_APPEAR;
+        })) << gameId;
+        auto option = AppMgrs::page()->currentPanelCtrl()->GetOption<PanelDisplayOption>();
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->headerType(), PanelDisplayOption::headerTypeEnum::NONE) << gameId;
+        ASSERT_TRUE(RunUntil(NoModal)) << gameId;
+        ASSERT_TRUE(
+            RunUntil([] { return !AppMgrs::page()->isProcess() && !AppMgrs::app()->IsProcess(false, true, true); }));
+        AppMgrs::page()->currentPanelCtrl()->OnBack();
+        ASSERT_TRUE(RunUntil(titleShown)) << gameId;
+    }
 }
 
 TEST_F(StartupScreensTest, NameEntryCutsFiltersConfirmsAndSendsTheNickname) {

@@ -78,7 +78,7 @@ TEST_F(CardEnhanceStandinTest, BadSelectionsChangeNothing) {
     const int32_t coins = pack().param().money();
     for (const auto& [card, items] : std::vector<std::pair<int32_t, std::vector<std::pair<std::string, int32_t>>>>{
              {10011002, {{"10", 1}}},               // not owned
-             {10011001, {{"1", 1}}},                // not an enhancement item
+             {10011001, {{"2", 1}}},                // not an enhancement item (a stamina drink)
              {10011001, {{"10", 31}}},              // more than held
              {10011001, {{"10", 0}}},               // nothing
              {10011001, {{"10", 1}, {"x", 1}}}}) {  // no such item

@@ -50,7 +50,7 @@ std::string SlotKey(int n, const char* field) { return "slot" + std::to_string(n
 
 // Checks every entry before changing anything, so a bad entry changes no
 // team. Ids must be 0 or held by the player.
-StandinAnswer SaveDecks(StandinCommand& cmd) {
+StandinAnswer SaveEditedDecks(StandinCommand& cmd) {
     const AppMap* action = cmd.action.map();
     const AppValue* decks = action ? action->find("deck") : nullptr;
     if (!decks || !decks->list()) return Refuse("deck is missing");
@@ -93,15 +93,10 @@ StandinAnswer SaveDecks(StandinCommand& cmd) {
 
 }  // namespace
 
+StandinAnswer SaveDecks(StandinCommand& cmd) { return SaveEditedDecks(cmd); }
+
 void Install(StandinServer& server) {
     server.SetCommandHandler("deck/edit", SaveDecks);
-    // The tutorial's step command carries the team save; other steps just
-    // succeed here.
-    server.SetCommandHandler("tutorial/step/update", [](StandinCommand& cmd) {
-        const AppMap* action = cmd.action.map();
-        if (action && action->find("deck")) return SaveDecks(cmd);
-        return StandinAnswer{};
-    });
     server.SetCommandHandler("deck/edit/reset", [](StandinCommand& cmd) {
         auto deckNo = Int(cmd.action, "deck_no");
         if (!deckNo) return Refuse("deck_no is missing");

@@ -108,6 +108,25 @@ AppValue Record(const Sample& s, int32_t status, const std::string& now) {
     return r;
 }
 
+// The player's favourite cards, one member per place: the leader card, the
+// card after it among the sample cards, and an empty place (a member
+// without "card_id").
+AppValue Favourites(const Sample& s) {
+    AppValue list = AppValue::NewList();
+    const int32_t next = s.cardId % 10 == 4 ? s.cardId - 3 : s.cardId + 1;
+    for (const int32_t cardId : {s.cardId, next, 0}) {
+        AppValue member = AppValue::NewMap();
+        member.map()->set("user_id", AppValue(std::string(s.userId)));
+        if (cardId != 0) {
+            member.map()->set("card_id", AppValue(cardId));
+            member.map()->set("illust_type", AppValue(0));
+            member.map()->set("serial_code", AppValue(std::string()));
+        }
+        list.list()->push_back(std::move(member));
+    }
+    return list;
+}
+
 // "friend_list": an object keyed by user id, in the given order.
 StandinAnswer ListAnswer(AppMap& state, const std::vector<std::string>& ids, const std::string& now) {
     AppValue list = AppValue::NewMap();
@@ -173,11 +192,11 @@ void Install(StandinServer& server) {
             if (gameId == s.gameId) a.action.map()->set("result", Record(s, StatusOf(state, s.userId), now));
         return a;
     });
-    On(server, "user/friend/detail", [](AppMap& state, StandinCommand& cmd, const std::string& now) {
+    On(server, "user/friend/detail", [](AppMap&, StandinCommand& cmd, const std::string&) {
         const Sample* s = FindSample(FriendId(cmd));
         if (s == nullptr) return StandinRows::Refuse("unknown friend_id");
         StandinAnswer a;
-        a.action.map()->set("result", Record(*s, StatusOf(state, s->userId), now));
+        a.action.map()->set("result", Favourites(*s));
         return a;
     });
     On(server, "user/friend/request/send", [](AppMap& state, StandinCommand& cmd, const std::string&) {

@@ -260,6 +260,26 @@ struct Draws {
 
 }  // namespace
 
+StandinAnswer TutorialDraw(StandinCommand& cmd, const std::string& fixturesDir, const std::string& now) {
+    const Lots lots = LoadLots(fixturesDir);
+    const AppMap* doc = lots.doc.map();
+    const AppValue* listed = doc ? doc->find("tutorial_cards") : nullptr;
+    std::vector<int64_t> ids;
+    if (listed && listed->list())
+        for (const AppValue& v : *listed->list())
+            if (const std::optional<int64_t> id = StandinRows::Number(&v)) ids.push_back(*id);
+    if (ids.size() != 10) return StandinRows::Refuse("world/gacha.json has not ten tutorial_cards");
+    const Masters masters(*cmd.world);
+    StandinAnswer answer;
+    const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
+        AppValue result = AppValue::NewMap();
+        result.map()->set("cards", GrantCards(masters, user, ids, DateTime::Parse(now)));
+        answer.action.map()->set("result", std::move(result));
+        answer.updatedTables = {"user_card", "user_item"};
+    });
+    return known ? answer : StandinRows::Refuse("unknown auth key");
+}
+
 void Install(StandinServer& server, const std::string& fixturesDir) {
     StandinServer* srv = &server;
     auto draws = std::make_shared<Draws>();

@@ -19,6 +19,7 @@
 #include "tools/standin/NewsCommands.h"
 #include "tools/standin/FriendCommands.h"
 #include "tools/standin/TransferCommands.h"
+#include "tools/standin/TutorialCommands.h"
 #include "tools/standin/GachaCommands.h"
 
 #include <httplib.h>
@@ -135,6 +136,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinFriendCommands::Install(*this);
     StandinTransferCommands::Install(*this);
     StandinGachaCommands::Install(*this, options_.fixturesDir);
+    StandinTutorialCommands::Install(*this, options_.fixturesDir);
     InstallStartupCommands();
 }
 
@@ -148,24 +150,13 @@ AppValue ReadJsonFile(const std::string& path) {
     return AppJson::Parse(text.str());
 }
 
-int32_t IntOf(const AppValue* v, int32_t fallback) {
-    if (v && v->int32()) return *v->int32();
-    if (v && v->int64()) return static_cast<int32_t>(*v->int64());
-    return fallback;
-}
-
 }  // namespace
 
-// The commands of the start-up flow: the documents to agree to, the
-// agreement itself and the tutorial's step update.
+// The commands of the start-up flow: the documents to agree to and the
+// agreement itself.
 void StandinServer::InstallStartupCommands() {
     // fixtures/world/policy.json: one text per document key.
     auto documents = std::make_shared<AppValue>(ReadJsonFile(options_.fixturesDir + "/world/policy.json"));
-    std::vector<int32_t> steps;
-    AppValue stepTable = ReadJsonFile(options_.fixturesDir + "/master/m_tutorial_step.json");
-    if (const AppValue* list = Member(stepTable, "list"); list && list->list())
-        for (const AppValue& row : *list->list()) steps.push_back(IntOf(Member(row, "tutorial_step_id"), 0));
-    std::sort(steps.begin(), steps.end());
 
     handlers_["util/policy/get"] = [documents](StandinCommand& cmd) {
         StandinAnswer a;
@@ -196,22 +187,6 @@ void StandinServer::InstallStartupCommands() {
         cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
             if (*terms->boolean()) user.param.map()->set("terms_version", termsVersion);
             if (*policy->boolean()) user.param.map()->set("policy_version", policyVersion);
-        });
-        return a;
-    };
-    handlers_["tutorial/step/update"] = [steps](StandinCommand& cmd) {
-        StandinAnswer a;
-        cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
-            AppMap& param = *user.param.map();
-            const int32_t current = IntOf(param.find("tutorial_step"), 0);
-            int32_t next = IntOf(Member(cmd.action, "tutorial_step_id"), -1);
-            if (next < 0) {
-                auto it = std::upper_bound(steps.begin(), steps.end(), current);
-                next = it == steps.end() ? current : *it;
-            }
-            param.set("tutorial_step", next);
-            for (const char* key : {"nickname", "chara_id"})
-                if (const AppValue* v = Member(cmd.action, key)) param.set(key, *v);
         });
         return a;
     };
