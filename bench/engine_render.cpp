@@ -1,5 +1,6 @@
 // Drawing a 1200 x 750 frame of 2,000 textured, alpha-blended 32 x 32 quads
-// (a busy screen of icons); the time column is milliseconds per frame. The peer is the memory
+// (a busy screen of icons), one by one and as a batch in bands; the time
+// column is milliseconds per frame (wall time for the banded runs). The peer is the memory
 // bound: copying the same number of pixels with memcpy.
 
 #include <benchmark/benchmark.h>
@@ -47,7 +48,9 @@ struct Scene {
     }
 };
 
-void DrawFrame(benchmark::State& state, FilterMode filter) {
+// bands: 0 draws each quad at once; more keeps the frame as a batch drawn
+// in that many horizontal bands, one thread each.
+void DrawFrame(benchmark::State& state, FilterMode filter, int bands = 0) {
     Scene scene(filter);
     PixelBuffer target(kWidth, kHeight);
     Rasterizer r(target);
@@ -55,9 +58,11 @@ void DrawFrame(benchmark::State& state, FilterMode filter) {
     s.texture = scene.texture.Get();
     for (auto _ : state) {
         r.Clear({20, 20, 30, 255});
+        if (bands > 0) r.BeginBatch(bands);
         // One draw per quad, as sprites arrive one by one.
         for (size_t q = 0; q < kQuads; ++q)
             r.DrawTriangles(std::span<const RasterVertex>(scene.vertices).subspan(q * 4, 4), scene.indices, s);
+        r.EndBatch();
         benchmark::DoNotOptimize(target.pixels.data());
     }
     state.counters["Mpixels"] = static_cast<double>(r.pixelsDrawn()) / state.iterations() / 1e6;
@@ -77,6 +82,14 @@ void BM_Frame2000QuadsBilinear(benchmark::State& state) {
     Rasterizer::SetPath(before);
 }
 void BM_Frame2000QuadsPoint(benchmark::State& state) { DrawFrame(state, FilterMode::Point); }
+
+// The same frame as one batch on the widest path, in 1, 2 and 4 bands (1:
+// the cost of keeping the draws; more: threads, on a machine with idle
+// cores). Its peer is BM_Frame2000QuadsBilinear/1 in the same run.
+void BM_Frame2000QuadsBilinearBands(benchmark::State& state) {
+    state.SetLabel(Rasterizer::path() == RasterPath::Avx2 ? "AVX2" : "SSE2");
+    DrawFrame(state, FilterMode::Bilinear, static_cast<int>(state.range(0)));
+}
 
 // The same picture through the scene: 2,000 sprite renderers under an
 // orthographic camera, so the cost of collecting, sorting and projecting
@@ -119,6 +132,7 @@ void BM_PeerMemcpySamePixels(benchmark::State& state) {
 
 BENCHMARK(BM_Frame2000QuadsBilinear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame2000QuadsPoint)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Scene2000Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame2000QuadsBilinearBands)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Scene2000Sprites)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PeerMemcpySamePixels)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,11 +1,14 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -654,8 +657,11 @@ struct Attr {
     int64_t gx, gy;  // per pixel, kExt extra fraction bits
 };
 
+// Only rows [rowLo, rowHi] are drawn (a band of a batch): the rows above
+// are stepped as usual, so every drawn row gets the values it would get if
+// the whole triangle were drawn.
 void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, SnappedVertex c, const Prepared& P,
-                  uint64_t& drawn) {
+                  uint64_t& drawn, int rowLo, int rowHi) {
     int64_t area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (area == 0) return;
     if (area < 0) {
@@ -670,6 +676,8 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
     int bx0 = std::max(firstPixel(minX), P.clip.x), bx1 = std::min(lastPixel(maxX), P.clip.xMax() - 1);
     int by0 = std::max(firstPixel(minY), P.clip.y), by1 = std::min(lastPixel(maxY), P.clip.yMax() - 1);
     if (bx0 > bx1 || by0 > by1) return;
+    if (by1 < rowLo || by0 > rowHi) return;
+    const int lastRow = std::min(by1, rowHi);
 
     // Edge functions, positive inside (counter-clockwise, y up).
     const SnappedVertex* vs[3] = {&a, &b, &c};
@@ -735,7 +743,9 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
     const bool bilinear = P.textured && P.tex.filter == FilterMode::Bilinear;
     const bool fastRows = P.textured && !P.shader && P.masks.empty() && P.blend == BlendMode::Alpha && flat;
     const bool clampRows = fastRows && P.tex.wrap == TextureWrapMode::Clamp;
-    const Color32* const end = target.pixels.data() + target.pixels.size();
+    // The four-wide writes at a row's end may reach into the next row, but
+    // never past the band: another thread may be drawing there.
+    const Color32* const end = target.pixels.data() + static_cast<size_t>(rowHi + 1) * target.width;
 
     // Each row's span along an edge is a floor division of the edge value
     // by its step: the first pixel inside is -floor(t / s) for a rising
@@ -767,7 +777,7 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
             floorDiv(stepY[i], w.d, w.dq, w.dr);
         }
     }
-    for (int y = by0; y <= by1; ++y) {
+    for (int y = by0; y <= lastRow; ++y) {
         int64_t row = y - by0;
         int64_t kLo = 0, kHi = width - 1;
         for (int i = 0; i < 3; ++i) {
@@ -786,7 +796,7 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
                 w.r -= w.d;
             }
         }
-        if (kLo > kHi) continue;
+        if (kLo > kHi || y < rowLo) continue;
         const int kmin = static_cast<int>(kLo), kmax = static_cast<int>(kHi);
         int xStart = bx0 + kmin, xEnd = bx0 + kmax;
         // Values at the row's first pixel, stepped from the exact values at
@@ -802,7 +812,7 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
         Color32* rowOut = &target.at(xStart, y);
         const int n = xEnd - xStart + 1;
         // Draws land anywhere in a large target: ask for the next row early.
-        if (y < by1) {
+        if (y < lastRow) {
             const Color32* next = rowOut + target.width;
             __builtin_prefetch(next, 1);
             __builtin_prefetch(next + n - 1, 1);
@@ -872,6 +882,13 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
     }
 }
 
+// A draw kept by a batch: its prepared state and its triangles.
+struct KeptDraw {
+    Prepared prepared;
+    AssetRef<Texture2D> keepMain;
+    std::vector<std::array<SnappedVertex, 3>> triangles;
+};
+
 SnappedVertex SnapVertex(const RasterVertex& v, Color32 tint) {
     SnappedVertex s;
     s.valid = std::isfinite(v.x) && std::isfinite(v.y);
@@ -888,6 +905,11 @@ SnappedVertex SnapVertex(const RasterVertex& v, Color32 tint) {
 }
 
 }  // namespace
+
+struct Rasterizer::Batch {
+    int bands = 1;
+    std::vector<KeptDraw> draws;
+};
 
 void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span<const uint32_t> indices,
                                const DrawState& state) {
@@ -921,12 +943,80 @@ void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span
     std::vector<SnappedVertex> snapped;
     snapped.reserve(vertices.size());
     for (const RasterVertex& v : vertices) snapped.push_back(SnapVertex(v, P.tint));
+    KeptDraw* kept = nullptr;
+    if (batch_) {
+        batch_->draws.emplace_back();
+        kept = &batch_->draws.back();
+        kept->keepMain = std::move(keepMain);
+    }
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         uint32_t i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
         if (i0 >= snapped.size() || i1 >= snapped.size() || i2 >= snapped.size()) continue;
         if (!snapped[i0].valid || !snapped[i1].valid || !snapped[i2].valid) continue;
-        DrawTriangle(target_, snapped[i0], snapped[i1], snapped[i2], P, pixelsDrawn_);
+        if (kept) kept->triangles.push_back({snapped[i0], snapped[i1], snapped[i2]});
+        else DrawTriangle(target_, snapped[i0], snapped[i1], snapped[i2], P, pixelsDrawn_, 0, target_.height - 1);
     }
+    if (kept) kept->prepared = std::move(P);
+}
+
+Rasterizer::Rasterizer(PixelBuffer& target) : target_(target) {}
+
+Rasterizer::~Rasterizer() {
+    if (batch_) EndBatch();
+}
+
+void Rasterizer::BeginBatch(int bands) {
+    if (batch_) DrawKept();
+    else batch_ = std::make_unique<Batch>();
+    if (bands <= 0) {
+        const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        bands = std::clamp(std::min(threads, target_.height / 64), 1, kMaxBands);
+    }
+    batch_->bands = bands;
+}
+
+void Rasterizer::EndBatch() {
+    if (!batch_) return;
+    DrawKept();
+    batch_.reset();
+}
+
+void Rasterizer::Clear(Color32 c) {
+    if (batch_) DrawKept();
+    target_.Fill(c);
+}
+
+PixelBuffer& Rasterizer::target() {
+    if (batch_) DrawKept();
+    return target_;
+}
+
+void Rasterizer::DrawKept() {
+    std::vector<KeptDraw> draws = std::move(batch_->draws);
+    batch_->draws.clear();
+    if (draws.empty() || target_.empty()) return;
+    const int height = target_.height;
+    const int bands = std::clamp(batch_->bands, 1, height);
+    std::vector<uint64_t> drawn(static_cast<size_t>(bands), 0);
+    auto drawBand = [&](int band) {
+        const int lo = static_cast<int>(int64_t{height} * band / bands);
+        const int hi = static_cast<int>(int64_t{height} * (band + 1) / bands) - 1;
+        for (const KeptDraw& d : draws)
+            for (const auto& t : d.triangles)
+                DrawTriangle(target_, t[0], t[1], t[2], d.prepared, drawn[static_cast<size_t>(band)], lo, hi);
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(static_cast<size_t>(bands - 1));
+    for (int band = 1; band < bands; ++band) {
+        try {
+            workers.emplace_back(drawBand, band);
+        } catch (const std::system_error&) {
+            drawBand(band);  // no thread to be had: this band is drawn here instead
+        }
+    }
+    drawBand(0);
+    for (std::thread& w : workers) w.join();
+    for (uint64_t n : drawn) pixelsDrawn_ += n;
 }
 
 std::vector<RasterPath> Rasterizer::AvailablePaths() {

@@ -14,6 +14,7 @@
 // sampled at its centre.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -59,15 +60,33 @@ enum class RasterPath { Sse2, Avx2 };
 
 class Rasterizer {
 public:
+    // The most horizontal bands a batch is split into by default.
+    static constexpr int kMaxBands = 4;
+
     // The paths this processor can run, narrowest first; the widest is in use
     // unless SetPath chose another (false, and no change, for one it lacks).
     static std::vector<RasterPath> AvailablePaths();
     static RasterPath path();
     static bool SetPath(RasterPath p);
 
-    explicit Rasterizer(PixelBuffer& target) : target_(target) {}
+    explicit Rasterizer(PixelBuffer& target);
+    ~Rasterizer();
+    Rasterizer(const Rasterizer&) = delete;
+    Rasterizer& operator=(const Rasterizer&) = delete;
 
-    void Clear(Color32 c) { target_.Fill(c); }
+    // Batched drawing. Between BeginBatch and EndBatch the draws are kept,
+    // and drawn when the batch ends (or Clear or target() is called) in
+    // horizontal bands of the target, one thread each: every band draws
+    // every triangle in order but only its own rows, so the pixels are
+    // those of drawing one by one. `bands` 0 picks one per hardware thread
+    // (at most kMaxBands, and only as many as the target has 64-row bands).
+    // What a kept draw names (its texture, its material and the masks'
+    // textures) must stay alive and unchanged until it is drawn.
+    void BeginBatch(int bands = 0);
+    void EndBatch();
+    bool batching() const { return batch_ != nullptr; }
+
+    void Clear(Color32 c);
     // Triangles are index triples; both windings are drawn. Indices out of
     // range skip their triangle.
     void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const uint32_t> indices,
@@ -76,9 +95,13 @@ public:
     void DrawQuad(const RasterVertex (&corners)[4], const DrawState& state);
 
     uint64_t pixelsDrawn() const { return pixelsDrawn_; }
-    PixelBuffer& target() { return target_; }
+    PixelBuffer& target();
 
 private:
+    struct Batch;
+    void DrawKept();
+
     PixelBuffer& target_;
     uint64_t pixelsDrawn_ = 0;
+    std::unique_ptr<Batch> batch_;
 };

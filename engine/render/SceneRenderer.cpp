@@ -82,7 +82,10 @@ void SortAndDraw(std::vector<DrawItem>& items, const std::vector<GroupKey>& grou
         if (outer[b] < outer[a]) return false;
         return inner[a] < inner[b];
     });
+    // Every item holds what it draws with until the loop ends, and nothing
+    // reads the target in between: the frame is drawn as one batch.
     Rasterizer raster(target);
+    raster.BeginBatch();
     for (size_t index : order) {
         const DrawItem& item = items[index];
         DrawState state;
@@ -96,6 +99,7 @@ void SortAndDraw(std::vector<DrawItem>& items, const std::vector<GroupKey>& grou
         state.blend = item.blend;
         raster.DrawTriangles(item.vertices, item.indices, state);
     }
+    raster.EndBatch();
 }
 
 std::vector<Renderer*> AllRenderers(Engine& engine) {

@@ -24,26 +24,56 @@ GameEventManager& GameEventManager::instance() {
 // The registry's entry is this manager, so every read there rebuilds too.
 GameEventManager& AppMgrs::eventCommon() { return GameEventManager::instance(); }
 
+namespace {
+
+// Whether "now < t" has one answer for every instant of the second starting
+// at `from` (ticks [from, from + 1 s)).
+bool BeforeIsSteady(const DateTime& t, int64_t from) {
+    return t.Ticks() <= from || t.Ticks() >= from + TimeSpan::TicksPerSecond;
+}
+// The same for "now > t".
+bool AfterIsSteady(const DateTime& t, int64_t from) {
+    return t.Ticks() < from || t.Ticks() >= from + TimeSpan::TicksPerSecond - 1;
+}
+
+}  // namespace
+
 void GameEventManager::CheckEvent() {
-    openEventDict_.clear();
     decltype(EventMasterTables::instance().event()) table;
     try {
         table = EventMasterTables::instance().event();
     } catch (const std::exception& e) {
+        openEventDict_.clear();
+        keptTable_.reset();
+        keptSecond_.reset();
         AppDebug::LogDropped("m_event could not be read; no event is listed", e);
         return;
     }
+    // One reading for the whole list: every test sees the same instant.
+    const DateTime now = AppDateTime::Now();
+    const int64_t ticks = now.Ticks();
+    const int64_t second = ticks - ticks % TimeSpan::TicksPerSecond;
+    if (table && keptSecond_ && *keptSecond_ == second && keptTable_ == table) return;
+    openEventDict_.clear();
+    keptTable_ = table;
+    keptSecond_.reset();
     if (!table) return;
+    bool steady = true;
     for (const auto& [id, row] : *table) {
         if (!row) continue;
         try {
-            // The clock is read afresh for each test, as the checks are made.
-            if (AppDateTime::Now() < row->openDate()) continue;
-            if (AppDateTime::Now() > row->closeDate()) continue;
+            const DateTime open = row->openDate();
+            steady = steady && BeforeIsSteady(open, second);
+            if (now < open) continue;
+            const DateTime close = row->closeDate();
+            steady = steady && AfterIsSteady(close, second);
+            if (now > close) continue;
+            const DateTime finish = row->finishDate();
+            steady = steady && BeforeIsSteady(finish, second);
             ValidEventData v;
             v.eventId = id;
-            v.inSession = AppDateTime::Now() < row->finishDate();
-            v.isEffectiveEnable = AppDateTime::Now() < row->finishDate();
+            v.inSession = now < finish;
+            v.isEffectiveEnable = v.inSession;
             v.mstEvent = row;
             openEventDict_.push_back(std::move(v));
         } catch (const std::exception& e) {
@@ -51,6 +81,7 @@ void GameEventManager::CheckEvent() {
                                AppDebug::LogType::Develop);
         }
     }
+    if (steady) keptSecond_ = second;
 }
 
 const ValidEventData* GameEventManager::Find(int32_t eventId) const {

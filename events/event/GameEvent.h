@@ -2,12 +2,17 @@
 // Which events the client lists now, and the records that carry one event
 // from panel to panel on the event page.
 //
-// The manager rebuilds its list from "m_event" and the server clock on every
-// access: an event is listed from its open time to its close time (both
-// inclusive) and runs, with its effects, strictly before its finish time.
+// The manager answers from "m_event" and the server clock on every access:
+// an event is listed from its open time to its close time (both inclusive)
+// and runs, with its effects, strictly before its finish time. A card list
+// asks once per badge, so the list is kept for the rest of the clock second
+// it was built in, as long as the table is the same and no event's open,
+// finish or close time falls inside that second (then every access
+// rebuilds): the answers are the ones a rebuild would give.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,9 +40,10 @@ public:
     // any table is loaded).
     static GameEventManager& Shared();
 
-    // Rebuilds the list from the event table and the clock. No table (or one
-    // that cannot be read) lists nothing; a row whose dates do not parse is
-    // left out with a log line.
+    // Brings the list up to the event table and the clock (rebuilt unless
+    // the kept list is still the answer, see above). No table (or one that
+    // cannot be read) lists nothing; a row whose dates do not parse is left
+    // out with a log line.
     void CheckEvent();
     // The events listed at the last rebuild, in table order.
     const std::vector<ValidEventData>& listed() const { return openEventDict_; }
@@ -49,6 +55,10 @@ public:
 
 private:
     std::vector<ValidEventData> openEventDict_;
+    // What the kept list was built from: the table, and the clock second
+    // throughout which its answers hold (none when some time fell inside).
+    std::shared_ptr<const void> keptTable_;
+    std::optional<int64_t> keptSecond_;
 };
 
 // The state of one event that the event panels share. Whoever makes a

@@ -65,6 +65,53 @@ TEST_F(GameEventTest, EveryAccessRebuildsAndTheRegistryAndCardSlotAgree) {
     EXPECT_EQ(GameEventManager::instance().Find(3), nullptr);
 }
 
+// The list kept within a clock second must be what a rebuild from a fresh
+// table read says at every instant: across second boundaries, back in time,
+// within a second that holds a close time (the answer changes one tick
+// after it), at a time with a fraction, and after the table changes.
+TEST_F(GameEventTest, KeptAnswersMatchAFreshRebuildAtEveryInstant) {
+    WriteTable("m_event", R"({"list":[
+        {"event_id":1,"open_date":"2026-06-15 10:00:00","finish_date":"2026-06-15 12:00:00","close_date":"2026-06-15 14:00:00"},
+        {"event_id":2,"open_date":"2026-06-15 10:00:00.5","finish_date":"2026-06-15 13:00:00.25","close_date":"2026-06-15 15:00:00"}]})");
+    MasterDataPack::Reset();
+    const int64_t tick = 1, second = TimeSpan::TicksPerSecond;
+    auto at = [](const char* text, int64_t ticks) { return DateTime(DateTime::Parse(text).Ticks() + ticks); };
+    const DateTime instants[] = {
+        at("2026-06-15 09:59:59", 0),
+        at("2026-06-15 10:00:00", 0),
+        at("2026-06-15 10:00:00", second / 2 - tick),
+        at("2026-06-15 10:00:00", second / 2),
+        at("2026-06-15 10:00:00", second - tick),
+        at("2026-06-15 11:59:59", second - tick),
+        at("2026-06-15 12:00:00", 0),
+        at("2026-06-15 13:00:00", second / 4),
+        at("2026-06-15 14:00:00", 0),
+        at("2026-06-15 14:00:00", tick),
+        at("2026-06-15 14:00:00", second / 2),
+        at("2026-06-15 14:00:00", 0),  // back to the close time
+        at("2026-06-15 13:59:59", 0),
+        at("2026-06-15 15:00:01", 0),
+    };
+    for (const DateTime& now : instants) {
+        AppDateTime::SetDeviceTimeSource([now] { return now; });
+        const Listing kept = Listed();
+        MasterDataPack::Reset();  // a new table object: nothing kept can apply
+        EXPECT_EQ(Listed(), kept) << now.Ticks();
+    }
+    AppDateTime::SetDeviceTimeSource([&] { return at("2026-06-15 14:00:00", 0); });
+    EXPECT_EQ(Listed(), (Listing{{1, false}, {2, false}}));
+    AppDateTime::SetDeviceTimeSource([&] { return at("2026-06-15 14:00:00", tick); });
+    EXPECT_EQ(Listed(), (Listing{{2, false}}));  // closed within the same second
+
+    // The table changes within one second: the next access answers from it.
+    AppDateTime::SetDeviceTimeSource([&] { return at("2026-06-15 11:00:00", 0); });
+    EXPECT_EQ(Listed(), (Listing{{1, true}, {2, true}}));
+    WriteTable("m_event", R"({"list":[
+        {"event_id":3,"open_date":"2026-06-15 10:00:00","finish_date":"2026-06-15 12:00:00","close_date":"2026-06-15 14:00:00"}]})");
+    MasterDataPack::Reset();
+    EXPECT_EQ(Listed(), (Listing{{3, true}}));
+}
+
 TEST_F(GameEventTest, NoTableOrUnreadableDatesListNothingWithoutFailing) {
     MasterDataPack::Reset();
     std::filesystem::remove(DataPack::TablePath("m_event"));

@@ -279,9 +279,10 @@ TEST(Rasterizer, BadInputDrawsNothingAndDoesNotCrash) {
 TEST(Rasterizer, RandomScenesGiveTheSameBytesOnEveryPathAndTheGeneralOne) {
     // Each seed draws a handful of quads, upright, turned and stretched, with
     // coordinates inside and beyond the texture, over a translucent target.
-    // Drawn plainly on each vector path, and once through the general path
-    // (an opaque mask changes no pixel but takes every one there), all the
-    // pictures must agree to the byte.
+    // Drawn plainly on each vector path, one by one and as a batch in one to
+    // four bands, and once through the general path (an opaque mask changes
+    // no pixel but takes every one there), all the pictures must agree to
+    // the byte.
     const std::vector<RasterPath> paths = Rasterizer::AvailablePaths();
     const RasterPath before = Rasterizer::path();
     auto opaque = Texture2D::Create(1, 1);
@@ -317,23 +318,64 @@ TEST(Rasterizer, RandomScenesGiveTheSameBytesOnEveryPathAndTheGeneralOne) {
             };
             d = {{at(0, 0, u0, v0), at(w, 0, u1, v0), at(w, h, u1, v1), at(0, h, u0, v1)}};
         }
-        auto render = [&](bool masked) {
+        auto render = [&](bool masked, int bands) {
             PixelBuffer target = backdrop;
             Rasterizer r(target);
+            if (bands > 0) r.BeginBatch(bands);
             DrawState st;
             st.texture = tex.Get();
             if (masked) st.masks = std::span<const AlphaMaskLayer>(&all, 1);
             for (const Draw& d : draws) r.DrawQuad(d.q, st);
+            r.EndBatch();
             return target;
         };
         ASSERT_TRUE(Rasterizer::SetPath(RasterPath::Sse2));
-        const PixelBuffer general = render(true);
+        const PixelBuffer general = render(true, 0);
         for (RasterPath path : paths) {
             ASSERT_TRUE(Rasterizer::SetPath(path));
-            ASSERT_EQ(render(false).pixels, general.pixels) << "seed " << seed << " path " << static_cast<int>(path);
+            for (int bands = 0; bands <= 4; ++bands)
+                ASSERT_EQ(render(false, bands).pixels, general.pixels)
+                    << "seed " << seed << " path " << static_cast<int>(path) << " bands " << bands;
         }
+        ASSERT_EQ(render(true, 3).pixels, general.pixels) << "seed " << seed << " general path in bands";
     }
     Rasterizer::SetPath(before);
+}
+
+TEST(Rasterizer, ABatchIsDrawnBeforeTheTargetIsReadOrClearedAndCountsItsPixels) {
+    const Color32 red{255, 0, 0, 255}, half{0, 0, 255, 128}, grey{9, 9, 9, 255};
+    RasterVertex full[4] = {V(0, 0, red), V(16, 0, red), V(16, 300, red), V(0, 300, red)};
+    RasterVertex over[4] = {V(4, 0, half), V(12, 0, half), V(12, 300, half), V(4, 300, half)};
+    PixelBuffer once(16, 300), kept(16, 300);
+    Rasterizer a(once), b(kept);
+    a.DrawQuad(full, {});
+    a.DrawQuad(over, {});
+    b.BeginBatch(4);
+    b.DrawQuad(full, {});
+    EXPECT_EQ(kept.at(8, 299), Color32{}) << "kept, not drawn yet";
+    EXPECT_EQ(b.target().at(8, 299), red) << "drawn when the target is asked for";
+    b.DrawQuad(over, {});
+    b.EndBatch();
+    EXPECT_EQ(kept.pixels, once.pixels);
+    EXPECT_EQ(b.pixelsDrawn(), a.pixelsDrawn());
+    // A clear inside a batch comes after the draws before it.
+    b.BeginBatch(3);
+    b.DrawQuad(full, {});
+    b.Clear(grey);
+    b.DrawQuad(over, {});
+    {
+        Rasterizer c(kept);
+        c.BeginBatch(2);
+        c.DrawQuad(over, {});
+    }  // a batch still open is drawn when its rasteriser ends
+    b.EndBatch();
+    EXPECT_EQ(kept.at(0, 0), grey);
+    PixelBuffer expect(16, 300);
+    Rasterizer e(expect);
+    e.Clear(grey);
+    e.DrawQuad(over, {});
+    e.DrawQuad(over, {});
+    EXPECT_EQ(kept.pixels, expect.pixels);
 }
 
 TEST(Rasterizer, TheWidestPathIsInUseAndOnlyAvailablePathsCanBeChosen) {

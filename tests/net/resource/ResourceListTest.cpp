@@ -132,3 +132,16 @@ TEST_F(StoreFixture, OnlyPlainTableDocumentsPass) {
     EXPECT_FALSE(MasterAccess::IsTableDocument(enc));
     EXPECT_FALSE(MasterAccess::IsTableDocument(B("not sixteen")));
 }
+
+// The check keeps nothing of what it read: the first lookup reads the stored
+// file as it is then, replaced or damaged after the check.
+TEST_F(StoreFixture, TheFirstLookupReadsTheStoredFileAsItIsThen) {
+    ASSERT_TRUE(MasterAccess::IsTableDocument(B(R"({"list":[{"id":1}]})")));
+    Put("json/m_card.json", R"({"list":[{"id":1},{"id":2}]})");
+    AppDataPtr doc = MasterDataPack::instance().GetJson("m_card");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->Item("list")->Count().value_or(0), 2);
+    Put("json/m_card.json", R"({"list":[{"id":)");
+    EXPECT_EQ(MasterDataPack::instance().GetJson("m_card"), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(DataPack::TablePath("m_card")));  // forgotten, fetched again later
+}

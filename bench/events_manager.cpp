@@ -1,0 +1,119 @@
+// The open-event list as one card list reads it: 500 badges, each asking the
+// event manager, against an event table of 100 rows, beside its peer, one
+// rebuild of the list followed by the same 500 lookups in it.
+//  - BM_EventBadgeReads/0: 500 × GameEventManager::instance().Find(id);
+//  - BM_EventBadgeReads/1: 500 × openEventDict() (the card badge's path:
+//    the list rebuilt, then copied);
+//  - BM_EventOneRebuild: one rebuild (the clock moved to another second, so
+//    no earlier answer applies), then 500 × Find(id) without a rebuild.
+// The clock is fixed (a device time source), as in a frame where all the
+// badges are drawn.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "data/define/DefineAppFile.h"
+#include "data/master/DataPack.h"
+#include "data/master/MasterDataPack.h"
+#include "engine/platform/AppFile.h"
+#include "engine/platform/AppPaths.h"
+#include "events/event/GameEvent.h"
+#include "frame/clock/AppDateTime.h"
+#include "net/access/DefineAppAccess.h"
+
+namespace {
+
+constexpr int kEvents = 100, kReads = 500;
+
+DateTime gNow = DateTime::Parse("2026-06-15 12:00:00");
+
+// 100 events a day apart around the clock: about half listed, some of
+// those finished.
+std::string EventTable() {
+    std::string s = "{\"list\":[";
+    const DateTime base = DateTime::Parse("2026-04-01 00:00:00");
+    auto text = [](DateTime d) { return d.ToString("yyyy-MM-dd HH:mm:ss"); };
+    for (int i = 0; i < kEvents; ++i) {
+        const DateTime open = base + TimeSpan(i, 0, 0, 0);
+        if (i) s += ",";
+        s += "{\"event_id\":" + std::to_string(i + 1) + ",\"event_type\":1,\"open_date\":\"" + text(open) +
+             "\",\"finish_date\":\"" + text(open + TimeSpan(40, 0, 0, 0)) + "\",\"close_date\":\"" +
+             text(open + TimeSpan(60, 0, 0, 0)) + "\"}";
+    }
+    return s + "]}";
+}
+
+struct World {
+    std::filesystem::path dir;
+    World() {
+        dir = std::filesystem::temp_directory_path() / ("events-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        AppPaths::Configure(dir.string());
+        DEFINE_APP::FILE::ResetTempPath();
+        DEFINE_APP::ACCESS::SetResourceSwitchesSource([] {
+            DEFINE_APP::ACCESS::ResourceSwitches s;
+            s.isResourceEncrypted = false;
+            return s;
+        });
+        MasterDataPack::Reset();
+        const std::string path = DataPack::TablePath("m_event");
+        AppFile::CreateDirectories(std::filesystem::path(path).parent_path().string());
+        AppFile::WriteAllText(path, EventTable());
+        AppDateTime::ResetForTest();
+        AppDateTime::SetDeviceTimeSource([] { return gNow; });
+    }
+    ~World() {
+        MasterDataPack::Reset();
+        AppDateTime::ResetForTest();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+World& TheWorld() {
+    static World world;
+    return world;
+}
+
+void BM_EventBadgeReads(benchmark::State& state) {
+    TheWorld();
+    gNow = DateTime::Parse("2026-06-15 12:00:00");
+    const bool copies = state.range(0) == 1;
+    size_t found = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kReads; ++i) {
+            const int32_t id = i % kEvents + 1;
+            if (copies) {
+                for (const ValidEventData& e : GameEventManager::Shared().openEventDict())
+                    if (e.eventId == id && e.isEffectiveEnable) ++found;
+            } else if (const ValidEventData* e = GameEventManager::instance().Find(id); e && e->isEffectiveEnable) {
+                ++found;
+            }
+        }
+    }
+    benchmark::DoNotOptimize(found);
+    state.SetLabel(copies ? "openEventDict" : "instance");
+    state.counters["listed"] = static_cast<double>(GameEventManager::Shared().listed().size());
+}
+
+void BM_EventOneRebuild(benchmark::State& state) {
+    TheWorld();
+    const DateTime at[2] = {DateTime::Parse("2026-06-15 12:00:00"), DateTime::Parse("2026-06-15 12:00:01")};
+    size_t found = 0, round = 0;
+    for (auto _ : state) {
+        gNow = at[round++ & 1];
+        GameEventManager& manager = GameEventManager::instance();
+        for (int i = 0; i < kReads; ++i)
+            if (const ValidEventData* e = manager.Find(i % kEvents + 1); e && e->isEffectiveEnable) ++found;
+    }
+    benchmark::DoNotOptimize(found);
+}
+
+}  // namespace
+
+BENCHMARK(BM_EventBadgeReads)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EventOneRebuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
