@@ -132,6 +132,29 @@ void BlitThroughMaterial(PixelBuffer& target, RectInt region, const Material& ma
     Rasterizer(target).DrawQuad(q, state);
 }
 
+namespace {
+
+uint64_t gatheredEpoch = 0;
+
+// Gathers a pass's items, and again while a texture they point into was
+// rewritten meanwhile (the rebuilt items then point at its new contents). A
+// pass whose items cannot all fit at once draws its last gathering.
+template <typename Gather>
+void GatherUntilSettled(std::vector<DrawItem>& items, std::vector<GroupKey>& groups, Gather gather) {
+    constexpr int kMaxGatherings = 3;
+    for (int i = 0; i < kMaxGatherings; ++i) {
+        items.clear();
+        groups.clear();
+        const uint64_t before = gatheredEpoch;
+        gather();
+        if (gatheredEpoch == before) return;
+    }
+}
+
+}  // namespace
+
+void InvalidateGathered() { ++gatheredEpoch; }
+
 void RenderCamera(Engine& engine, const Camera& camera, PixelBuffer& target) {
     RectInt vp = camera.pixelRect(target.width, target.height);
     if (vp.empty()) return;
@@ -153,14 +176,16 @@ void RenderCamera(Engine& engine, const Camera& camera, PixelBuffer& target) {
     std::vector<DrawItem> items;
     std::vector<GroupKey> groups;
     uint32_t mask = camera.cullingMask();
-    for (Renderer* r : AllRenderers(engine)) {
-        if (r->isScreenOverlay()) continue;
-        int layer = r->object()->layer();
-        if (layer < 0 || layer > 31 || !(mask & (1u << layer))) continue;
-        const size_t first = items.size();
-        r->Emit(view, items);
-        TagGroup(*r, view, items, first, groups);
-    }
+    GatherUntilSettled(items, groups, [&] {
+        for (Renderer* r : AllRenderers(engine)) {
+            if (r->isScreenOverlay()) continue;
+            int layer = r->object()->layer();
+            if (layer < 0 || layer > 31 || !(mask & (1u << layer))) continue;
+            const size_t first = items.size();
+            r->Emit(view, items);
+            TagGroup(*r, view, items, first, groups);
+        }
+    });
     // Nothing outside the viewport.
     for (DrawItem& item : items) item.clip = item.clip ? item.clip->Intersect(vp) : vp;
     SortAndDraw(items, groups, target);
@@ -196,12 +221,14 @@ void Render(Engine& engine, PixelBuffer* screen) {
     };
     std::vector<DrawItem> items;
     std::vector<GroupKey> groups;
-    for (Renderer* r : AllRenderers(engine)) {
-        if (!r->isScreenOverlay()) continue;
-        const size_t first = items.size();
-        r->Emit(overlay, items);
-        TagGroup(*r, overlay, items, first, groups);
-    }
+    GatherUntilSettled(items, groups, [&] {
+        for (Renderer* r : AllRenderers(engine)) {
+            if (!r->isScreenOverlay()) continue;
+            const size_t first = items.size();
+            r->Emit(overlay, items);
+            TagGroup(*r, overlay, items, first, groups);
+        }
+    });
     // Overlays go by order and hierarchy only.
     for (DrawItem& item : items) item.depth = 0;
     for (GroupKey& g : groups) g.depth = 0;

@@ -26,5 +26,9 @@ void DrawItems(std::vector<DrawItem>& items, PixelBuffer& target);
 // A post pass: redraws a region of the target through a material (its
 // effect sees the region's pixels as "_MainTex"), replacing them.
 void BlitThroughMaterial(PixelBuffer& target, RectInt region, const Material& material);
+// A texture that draw items already gathered for a pass point into was
+// rewritten while the pass gathered them (the glyph atlas was cleared to make
+// room for a later text): the pass gathers its items again before it draws.
+void InvalidateGathered();
 
 }  // namespace SceneRenderer

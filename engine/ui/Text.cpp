@@ -9,6 +9,7 @@
 
 #include "base/AppDebug.h"
 #include "base/text/Utf16.h"
+#include "engine/render/SceneRenderer.h"
 
 // ---- the atlas ----
 
@@ -48,6 +49,7 @@ bool Allocate(int w, int h, int& outX, int& outY) {
         a.texture.Get()->mutableBuffer().Fill({255, 255, 255, 0});
         a.texture.Get()->Apply();
         ++a.generation;
+        SceneRenderer::InvalidateGathered();  // texts gathered earlier in this pass now point at nothing
         a.x = a.y = 1;
         a.rowHeight = 0;
     }

@@ -72,6 +72,48 @@ TEST_F(SceneRendererTest, CameraPointConversionsRoundTrip) {
     EXPECT_EQ(ortho->pixelRect(80, 40), (RectInt{40, 0, 40, 40}));
 }
 
+// A sprite whose gathering rewrites a texture the pass's items point into,
+// as a text does when it clears the glyph atlas to make room.
+class RewritingSprite : public SpriteRenderer {
+public:
+    int rewrites = 0;
+    int emits = 0;
+    void Emit(const RenderView& view, std::vector<DrawItem>& out) override {
+        ++emits;
+        if (rewrites > 0) {
+            --rewrites;
+            SceneRenderer::InvalidateGathered();
+        }
+        SpriteRenderer::Emit(view, out);
+    }
+};
+
+TEST_F(SceneRendererTest, APassGathersAgainWhenATextureWasRewrittenMeanwhile) {
+    struct Case {
+        int rewrites;
+        int gatherings;  // the pass gathers at most three times, then draws what it has
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 2}, Case{99, 3}}) {
+        Camera* cam = MakeCamera("cam", 1, 0);
+        SpriteRenderer* first = MakeSprite({-0.5f, 0, 0}, Color(1, 0, 0, 0.5f));
+        SceneObject* o = SceneObject::Create("rewriting");
+        o->transform()->SetLocalPosition({0.5f, 0, 0});
+        auto* rewriting = o->AddComponent<RewritingSprite>();
+        rewriting->SetSprite(square);
+        rewriting->SetColor(Color(0, 0, 1, 0.5f));
+        rewriting->rewrites = c.rewrites;
+        PixelBuffer screen(20, 10);
+        SceneRenderer::Render(engine, &screen);
+        EXPECT_EQ(rewriting->emits, c.gatherings) << c.rewrites;
+        // Each translucent sprite is blended once, whatever was gathered before.
+        EXPECT_EQ(screen.at(7, 5), (Color32{128, 0, 0, 255})) << c.rewrites;
+        EXPECT_EQ(screen.at(12, 5), (Color32{0, 0, 128, 255})) << c.rewrites;
+        cam->object()->Destroy();
+        first->object()->Destroy();
+        o->Destroy();
+    }
+}
+
 TEST_F(SceneRendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
     Camera* left = MakeCamera("left", 1, 0);
     left->SetRect({0, 0, 0.5f, 1});
