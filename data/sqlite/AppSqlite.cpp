@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
 
 #include "base/AppError.h"
@@ -112,6 +113,15 @@ bool SqlStatement::Step() {
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     throw std::runtime_error(EngineMessage(sqlite3_db_handle(stmt_), rc));
+}
+
+int SqlStatement::ColumnIndex(const char* name) const {
+    const int n = sqlite3_column_count(stmt_);
+    for (int i = 0; i < n; ++i) {
+        const char* own = sqlite3_column_name(stmt_, i);
+        if (own && std::strcmp(own, name) == 0) return i;
+    }
+    return -1;
 }
 
 std::vector<std::string> SqlStatement::ColumnNames() const {
@@ -630,28 +640,30 @@ std::optional<AppValue> AppSqlite::GetKVSValue(const std::string& key, const std
     bool opened = false;
     try {
         opened = OpenIfNeeded();
-        SqlStatement stmt = CachedQuery("SELECT * FROM l_kvs WHERE \"key\" = ? AND tag = ?");
+        static const std::string kKvsRead = "SELECT * FROM l_kvs WHERE \"key\" = ? AND tag = ?";
+        SqlStatement stmt = CachedQuery(kKvsRead);
         stmt.Bind({key, tag});
         std::optional<AppValue> result;
         if (stmt.Step()) {
-            std::vector<std::string> names = stmt.ColumnNames();
-            auto it = std::find(names.begin(), names.end(), "value");
-            std::optional<std::string> text;
-            if (it != names.end()) {
-                int col = static_cast<int>(it - names.begin());
-                if (const unsigned char* t = sqlite3_column_text(stmt.get(), col))
-                    text = std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(stmt.get(), col));
-            }
-            stmt.Release();
+            // The document is read straight from the row, which stays valid
+            // until the statement is reset.
+            const int col = stmt.ColumnIndex("value");
+            const unsigned char* t = col >= 0 ? sqlite3_column_text(stmt.get(), col) : nullptr;
+            const std::string_view text =
+                t ? std::string_view(reinterpret_cast<const char*>(t),
+                                     static_cast<size_t>(sqlite3_column_bytes(stmt.get(), col)))
+                  : std::string_view();
             try {
-                result = text ? AppJson::Parse(*text) : AppValue();
+                result = t ? AppJson::Parse(text) : AppValue();
             } catch (const JsonParseError& e) {
                 // Keep the unreadable text where the next save cannot overwrite it.
                 AppDebug::LogError(
                     "l_kvs row [" + key + "/" + tag + "] is not JSON; kept under [" + key + ".corrupt]: " + e.what(),
                     kTag);
+                const std::string kept(text);
+                stmt.Release();
                 SqlStatement keep = CachedQuery(kKvsWrite);
-                keep.Bind({key + ".corrupt", tag, text});
+                keep.Bind({key + ".corrupt", tag, kept});
                 keep.Step();
                 result.reset();
             }

@@ -63,6 +63,8 @@ public:
     // with the engine's message otherwise.
     bool Step();
     std::vector<std::string> ColumnNames() const;
+    // The position of the named result column, or -1.
+    int ColumnIndex(const char* name) const;
 
 private:
     sqlite3_stmt* stmt_ = nullptr;

@@ -163,22 +163,35 @@ bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r
 // number (digits, "-", "." after "[", ",", ":", white space or the start of
 // the text), inside strings too: only then may a number be an exponent form
 // without ".". Hex digests and words inside strings do not count.
+//
+// Texts are full of letters e, so the scan looks for a digit followed by
+// "e"/"E" a block at a time (a loop the compiler turns into vector code) and
+// looks closer only in a block that has one.
 bool MayHaveBareExponent(std::string_view text) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    for (const char letter : {'e', 'E'}) {
-        const char* p = begin;
-        while (p < end) {
-            p = static_cast<const char*>(std::memchr(p, letter, static_cast<size_t>(end - p)));
-            if (!p) break;
-            if (p > begin && IsDigit(p[-1])) {
-                const char* q = p - 1;
-                while (q > begin && (IsDigit(q[-1]) || q[-1] == '.' || q[-1] == '-')) --q;
-                if (q == begin || IsJsonSpace(q[-1]) || q[-1] == '[' || q[-1] == ',' || q[-1] == ':') return true;
-            }
-            ++p;
-        }
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    auto digitThenE = [s](size_t i) {
+        return static_cast<unsigned>((s[i] | 0x20) == 'e') &
+               static_cast<unsigned>(static_cast<unsigned>(s[i - 1] - '0') < 10u);
+    };
+    auto numberStartsAt = [s](size_t i) {
+        size_t q = i - 1;
+        while (q > 0 && (IsDigit(static_cast<char>(s[q - 1])) || s[q - 1] == '.' || s[q - 1] == '-')) --q;
+        if (q == 0) return true;
+        const char c = static_cast<char>(s[q - 1]);
+        return IsJsonSpace(c) || c == '[' || c == ',' || c == ':';
+    };
+    constexpr size_t kBlock = 64;
+    size_t i = 1;
+    for (; i + kBlock <= n; i += kBlock) {
+        unsigned hit = 0;
+        for (size_t k = 0; k < kBlock; ++k) hit |= digitThenE(i + k);
+        if (!hit) continue;
+        for (size_t k = 0; k < kBlock; ++k)
+            if (digitThenE(i + k) && numberStartsAt(i + k)) return true;
     }
+    for (; i < n; ++i)
+        if (digitThenE(i) && numberStartsAt(i)) return true;
     return false;
 }
 
@@ -255,17 +268,19 @@ AppValue ParseExact(std::string_view text) {
 // element: building an AppValue and moving it into its container costs a
 // variant visit for the move and another for the moved-from temporary, per
 // element, which is a good part of reading a large table.
-std::shared_ptr<AppMap> MapFromDom(simdjson::dom::object obj, int depth);
-std::shared_ptr<AppList> ListFromDom(simdjson::dom::array arr, int depth);
+//
+// The containers go into the document's arena (data/tree/TreeArena.h).
+std::shared_ptr<AppMap> MapFromDom(simdjson::dom::object obj, int depth, TreeArena* arena);
+std::shared_ptr<AppList> ListFromDom(simdjson::dom::array arr, int depth, TreeArena* arena);
 
 // Calls put with the constructor argument of the stored object for e, which
 // lies at the given depth (the root at 1).
 template <typename Put>
-void PutDom(simdjson::dom::element e, int depth, Put&& put) {
+void PutDom(simdjson::dom::element e, int depth, TreeArena* arena, Put&& put) {
     if (depth > kMaxDepth) Fail("nesting deeper than " + std::to_string(kMaxDepth));
     switch (e.type()) {
-        case simdjson::dom::element_type::OBJECT: put(MapFromDom(simdjson::dom::object(e), depth)); return;
-        case simdjson::dom::element_type::ARRAY: put(ListFromDom(simdjson::dom::array(e), depth)); return;
+        case simdjson::dom::element_type::OBJECT: put(MapFromDom(simdjson::dom::object(e), depth, arena)); return;
+        case simdjson::dom::element_type::ARRAY: put(ListFromDom(simdjson::dom::array(e), depth, arena)); return;
         case simdjson::dom::element_type::STRING: put(e.get_string().value_unsafe()); return;
         case simdjson::dom::element_type::INT64: put(e.get_int64().value_unsafe()); return;
         case simdjson::dom::element_type::UINT64: put(int64_t{0}); return;
@@ -276,28 +291,54 @@ void PutDom(simdjson::dom::element e, int depth, Put&& put) {
     put();
 }
 
-std::shared_ptr<AppMap> MapFromDom(simdjson::dom::object obj, int depth) {
-    auto map = std::make_shared<AppMap>();
+std::shared_ptr<AppMap> MapFromDom(simdjson::dom::object obj, int depth, TreeArena* arena) {
+    const TreeAllocator<AppMap::Entry> alloc(arena);
+    auto map = std::allocate_shared<AppMap>(alloc, alloc);
     map->reserve(obj.size());
     for (simdjson::dom::key_value_pair field : obj) {
-        PutDom(field.value, depth + 1,
+        PutDom(field.value, depth + 1, arena,
                [&](auto&&... arg) { map->set(std::string(field.key), AppValue(std::forward<decltype(arg)>(arg)...)); });
     }
     return map;
 }
 
-std::shared_ptr<AppList> ListFromDom(simdjson::dom::array arr, int depth) {
-    auto list = std::make_shared<AppList>();
+std::shared_ptr<AppList> ListFromDom(simdjson::dom::array arr, int depth, TreeArena* arena) {
+    const TreeAllocator<AppValue> alloc(arena);
+    auto list = std::allocate_shared<AppList>(alloc, alloc);
     list->reserve(arr.size());
     for (simdjson::dom::element child : arr) {
-        PutDom(child, depth + 1, [&](auto&&... arg) { list->emplace_back(std::forward<decltype(arg)>(arg)...); });
+        PutDom(child, depth + 1, arena,
+               [&](auto&&... arg) { list->emplace_back(std::forward<decltype(arg)>(arg)...); });
     }
     return list;
 }
 
-AppValue ConvertDom(simdjson::dom::element e) {
+// Holds the arena of a document being read and seals it however the reading
+// ends, so that what was built stays valid and what was dropped is freed.
+class ArenaScope {
+public:
+    explicit ArenaScope(size_t textSize) : arena_(TreeArena::Open(textSize)) {}
+    ~ArenaScope() {
+        arena_->seal();
+        arena_->release();
+    }
+    ArenaScope(const ArenaScope&) = delete;
+    ArenaScope& operator=(const ArenaScope&) = delete;
+    TreeArena* get() const { return arena_; }
+
+private:
+    TreeArena* arena_;
+};
+
+AppValue ConvertDom(simdjson::dom::element e, size_t textSize) {
     AppValue out;
-    PutDom(e, 1, [&](auto&&... arg) { out = AppValue(std::forward<decltype(arg)>(arg)...); });
+    // A scalar document has no containers to keep.
+    if (e.type() != simdjson::dom::element_type::OBJECT && e.type() != simdjson::dom::element_type::ARRAY) {
+        PutDom(e, 1, nullptr, [&](auto&&... arg) { out = AppValue(std::forward<decltype(arg)>(arg)...); });
+        return out;
+    }
+    ArenaScope arena(textSize);
+    PutDom(e, 1, arena.get(), [&](auto&&... arg) { out = AppValue(std::forward<decltype(arg)>(arg)...); });
     return out;
 }
 
@@ -320,7 +361,7 @@ std::optional<AppValue> ParseDom(std::string_view text) {
     std::optional<simdjson::dom::element> root = DomParse(text);
     if (!root) return std::nullopt;
     tScratch.clear();
-    AppValue result = ConvertDom(*root);
+    AppValue result = ConvertDom(*root, text.size());
     tScratch.clear();
     ReleaseDom();
     return result;

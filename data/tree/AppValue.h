@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include "data/tree/TreeArena.h"
+
 class AppMap;
 class AppList;
 
@@ -97,10 +99,13 @@ private:
 class AppMap {
 public:
     using Entry = std::pair<std::string, AppValue>;
-    using const_iterator = std::vector<Entry>::const_iterator;
-    using iterator = std::vector<Entry>::iterator;
+    using Entries = std::vector<Entry, TreeAllocator<Entry>>;
+    using const_iterator = Entries::const_iterator;
+    using iterator = Entries::iterator;
 
     AppMap() = default;
+    // A map whose entries and index live in a document's arena.
+    explicit AppMap(const TreeAllocator<Entry>& alloc) : entries_(alloc), index_(alloc) {}
     AppMap(const AppMap& o) : entries_(o.entries_) { rebuildIndex(); }
     AppMap& operator=(const AppMap& o) {
         if (this != &o) {
@@ -141,14 +146,17 @@ private:
     void rebuildIndex(size_t forEntries = 0);
     void indexInsert(uint32_t pos, size_t hash);
 
-    std::vector<Entry> entries_;
+    Entries entries_;
     // Open addressing over entry positions + 1 (0 = free); empty below the threshold.
-    std::vector<uint32_t> index_;
+    std::vector<uint32_t, TreeAllocator<uint32_t>> index_;
 };
 
-class AppList : public std::vector<AppValue> {
+// A list's elements live on the heap, or in the arena of the document that
+// was read into it (see TreeArena.h); either way it is used as a vector.
+class AppList : public std::vector<AppValue, TreeAllocator<AppValue>> {
 public:
-    using std::vector<AppValue>::vector;
+    using Base = std::vector<AppValue, TreeAllocator<AppValue>>;
+    using Base::Base;
 };
 
 // A null container handle stores nothing.

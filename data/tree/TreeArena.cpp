@@ -1,0 +1,61 @@
+#include "data/tree/TreeArena.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+// Chunks grow from a guess made from the document's size up to this; a
+// larger single request gets a chunk of its own size.
+constexpr size_t kMinChunk = size_t{2} << 10;
+constexpr size_t kMaxChunk = size_t{8} << 20;
+}  // namespace
+
+TreeArena* TreeArena::Open(size_t sizeHint) {
+    // Lists and maps of a parsed document take four to five bytes per byte
+    // of its text (slots of 40 bytes for values of a few characters), so
+    // most documents fit the first chunk.
+    const size_t guess = sizeHint > kMaxChunk / 5 ? kMaxChunk : sizeHint * 5;
+    return new TreeArena(std::max(guess, kMinChunk));
+}
+
+TreeArena::~TreeArena() {
+    for (const Chunk& c : chunks_) ::operator delete(c.data);
+}
+
+void TreeArena::destroy() noexcept { delete this; }
+
+void TreeArena::seal() noexcept {
+    if (!open_) return;
+    open_ = false;
+    // The references counted while building replace the bias. The opener's
+    // own reference is among them until it calls release(), so this never
+    // brings the count to zero.
+    refs_.fetch_add(openRefs_ - kOpenBias, std::memory_order_acq_rel);
+}
+
+uintptr_t TreeArena::grow(size_t bytes, size_t align) {
+    const size_t need = bytes + align;
+    size_t size = std::max(nextChunk_, need);
+    chunks_.reserve(chunks_.size() + 1);  // no failure after the chunk is taken
+    char* data = static_cast<char*>(::operator new(size));
+    chunks_.push_back({data, size});
+    nextChunk_ = std::min(nextChunk_ * 2, kMaxChunk);
+    cur_ = reinterpret_cast<uintptr_t>(data);
+    end_ = cur_ + size;
+    return (cur_ + (align - 1)) & ~(uintptr_t{align} - 1);
+}
+
+bool TreeArena::owns(const void* p) const noexcept {
+    const auto* c = static_cast<const char*>(p);
+    // Newest first: later chunks are the larger ones.
+    for (auto it = chunks_.rbegin(); it != chunks_.rend(); ++it) {
+        if (c >= it->data && c < it->data + it->size) return true;
+    }
+    return false;
+}
+
+size_t TreeArena::capacity() const noexcept {
+    size_t total = 0;
+    for (const Chunk& c : chunks_) total += c.size;
+    return total;
+}

@@ -1,0 +1,156 @@
+#pragma once
+// One owner for the storage of a parsed document's containers.
+//
+// A reader opens an arena, builds the document's lists and maps in it (their
+// shared blocks, element buffers, map entries and indexes) by bumping a
+// pointer, and seals it when the document is complete. Freeing a container
+// of a sealed arena gives nothing back by itself; the arena's memory goes
+// back in one piece when the last allocator that refers to it is gone. That
+// makes building and dropping a large document a few large allocations
+// instead of several small ones per row.
+//
+// Safety rests on counting allocators, not owners: every container that
+// took memory from the arena holds a TreeAllocator, and every TreeAllocator
+// holds a reference. A child kept after its document was dropped, a buffer
+// moved into another container, an empty list filled later: each keeps the
+// arena alive for as long as it can touch it. The price is that one kept
+// child keeps the whole document's container memory.
+//
+// After sealing, an allocator of the arena allocates from the general heap:
+// a document that is changed later (stores that edit what they read) does
+// not grow its arena without bound. Texts are not in the arena; they stay
+// ordinary strings.
+//
+// Threads: only the building thread touches an open arena. Sealing happens
+// before the document is handed to anyone, so afterwards any thread may
+// drop or change its part.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <type_traits>
+#include <vector>
+
+class TreeArena {
+public:
+    // A new open arena; the caller holds one reference and gives it back
+    // with release() after seal().
+    static TreeArena* Open(size_t sizeHint);
+
+    TreeArena(const TreeArena&) = delete;
+    TreeArena& operator=(const TreeArena&) = delete;
+
+    void addRef() noexcept {
+        if (open_) {
+            ++openRefs_;  // building thread only; published at seal()
+        } else {
+            refs_.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
+    void release() noexcept {
+        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
+    }
+
+    bool isOpen() const noexcept { return open_; }
+    // Ends the building: later allocations come from the heap.
+    void seal() noexcept;
+
+    void* allocate(size_t bytes, size_t align) {
+        if (bytes == 0) bytes = 1;
+        uintptr_t p = (cur_ + (align - 1)) & ~(uintptr_t{align} - 1);
+        if (p + bytes > end_ || p < cur_) p = grow(bytes, align);
+        cur_ = p + bytes;
+        return reinterpret_cast<void*>(p);
+    }
+
+    // Whether p lies in the arena's own memory.
+    bool owns(const void* p) const noexcept;
+
+    // Bytes of arena memory held (for tests and measurements).
+    size_t capacity() const noexcept;
+
+private:
+    explicit TreeArena(size_t firstChunk) : nextChunk_(firstChunk) {}
+    ~TreeArena();
+    void destroy() noexcept;
+    uintptr_t grow(size_t bytes, size_t align);
+
+    struct Chunk {
+        char* data;
+        size_t size;
+    };
+
+    // While open, references are counted by the building thread in
+    // openRefs_; refs_ carries a large bias so that a container dropped
+    // during the building (a failed parse) cannot bring it to zero early.
+    static constexpr int64_t kOpenBias = int64_t{1} << 60;
+    std::atomic<int64_t> refs_{kOpenBias};
+    int64_t openRefs_ = 1;  // the opener's reference
+    bool open_ = true;
+    uintptr_t cur_ = 0;
+    uintptr_t end_ = 0;
+    size_t nextChunk_;
+    std::vector<Chunk> chunks_;  // fixed once sealed
+};
+
+// A container allocator that draws from a TreeArena while it is open and
+// from the heap otherwise (also when it holds no arena at all, the default).
+// A copy of a container goes to the heap: a copy is not part of the
+// document it was copied from.
+template <typename T>
+class TreeAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_copy_assignment = std::false_type;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::false_type;
+
+    TreeAllocator() noexcept = default;
+    explicit TreeAllocator(TreeArena* arena) noexcept : arena_(arena) {
+        if (arena_) arena_->addRef();
+    }
+    TreeAllocator(const TreeAllocator& o) noexcept : TreeAllocator(o.arena_) {}
+    template <typename U>
+    TreeAllocator(const TreeAllocator<U>& o) noexcept : TreeAllocator(o.arena()) {}
+    TreeAllocator& operator=(const TreeAllocator& o) noexcept {
+        if (o.arena_) o.arena_->addRef();
+        if (arena_) arena_->release();
+        arena_ = o.arena_;
+        return *this;
+    }
+    ~TreeAllocator() {
+        if (arena_) arena_->release();
+    }
+
+    TreeAllocator select_on_container_copy_construction() const noexcept { return TreeAllocator(); }
+
+    T* allocate(size_t n) {
+        if (n > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
+        if (arena_ && arena_->isOpen()) return static_cast<T*>(arena_->allocate(n * sizeof(T), alignof(T)));
+        if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+            return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{alignof(T)}));
+        } else {
+            return static_cast<T*>(::operator new(n * sizeof(T)));
+        }
+    }
+    void deallocate(T* p, size_t n) noexcept {
+        if (arena_ && arena_->owns(p)) return;
+        if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+            ::operator delete (p, n * sizeof(T), std::align_val_t{alignof(T)});
+        } else {
+            ::operator delete(p, n * sizeof(T));
+        }
+    }
+
+    TreeArena* arena() const noexcept { return arena_; }
+
+    template <typename U>
+    bool operator==(const TreeAllocator<U>& o) const noexcept {
+        return arena_ == o.arena();
+    }
+
+private:
+    TreeArena* arena_ = nullptr;
+};

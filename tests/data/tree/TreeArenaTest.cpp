@@ -1,0 +1,118 @@
+// A parsed document's containers share one arena. These cases hold parts of a
+// document past the document itself, move and copy them out, change them
+// after the reading, and fail a reading half-way; under the address
+// sanitizer any early free or leak among them fails the run.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "data/tree/AppData.h"
+#include "data/tree/AppJson.h"
+
+namespace {
+
+// A table of `rows` rows, each a list with a nested list, texts long enough
+// to leave the string's own buffer, and an empty list and map at the end.
+std::string Table(int rows) {
+    std::string s = R"({"cols":["id","name","at","skills"],"rows":[)";
+    for (int i = 0; i < rows; ++i) {
+        if (i) s += ',';
+        s += "[" + std::to_string(i) + ",\"row name number " + std::to_string(i) + "\",\"2024-04-01 15:00:00\",[" +
+             std::to_string(i % 7) + "," + std::to_string(i % 5) + "]]";
+    }
+    return s + R"(],"empty_list":[],"empty_map":{}})";
+}
+
+TreeArena* ArenaOf(const AppList& l) { return l.get_allocator().arena(); }
+
+TEST(TreeArena, PartsOutliveTheDocumentAndStayUsable) {
+    AppValue row;
+    AppValue skills;
+    AppValue emptyList;
+    AppValue emptyMap;
+    AppList movedOut;
+    {
+        AppValue doc = AppJson::Parse(Table(2000));
+        AppMap* root = doc.map();
+        ASSERT_NE(root, nullptr);
+        AppList* rows = root->find("rows")->list();
+        ASSERT_EQ(rows->size(), 2000u);
+        ASSERT_NE(ArenaOf(*rows), nullptr);
+
+        row = (*rows)[1234];
+        skills = (*row.list())[3];
+        emptyList = *root->find("empty_list");
+        emptyMap = *root->find("empty_map");
+        // Moving a buffer out takes the arena along with it.
+        movedOut = std::move(*(*rows)[7].list());
+        EXPECT_EQ(ArenaOf(movedOut), ArenaOf(*rows));
+    }
+    // The document is gone; what was kept still reads...
+    ASSERT_TRUE(row.isList());
+    EXPECT_EQ(*(*row.list())[0].int64(), 1234);
+    EXPECT_EQ(*(*row.list())[1].text(), "row name number 1234");
+    EXPECT_EQ(*(*skills.list())[0].int64(), 1234 % 7);
+    ASSERT_EQ(movedOut.size(), 4u);
+    EXPECT_EQ(*movedOut[2].text(), "2024-04-01 15:00:00");
+
+    // ...and changes, the additions coming from the heap, not the sealed arena.
+    TreeArena* arena = ArenaOf(*row.list());
+    const size_t held = arena->capacity();
+    for (int i = 0; i < 100; ++i) {
+        row.list()->push_back(AppValue("an added text that is long enough " + std::to_string(i)));
+        skills.list()->push_back(AppValue(int64_t{i}));
+        emptyList.list()->push_back(AppValue(i));
+        emptyMap.map()->set("key number " + std::to_string(i), AppValue(i));
+        movedOut.push_back(AppValue(i));
+    }
+    EXPECT_EQ(arena->capacity(), held);
+    EXPECT_EQ(*emptyMap.map()->find("key number 99")->int32(), 99);
+    EXPECT_EQ(emptyList.list()->size(), 100u);
+    row.list()->erase(row.list()->begin(), row.list()->begin() + 50);
+    EXPECT_EQ(row.list()->size(), 54u);
+}
+
+TEST(TreeArena, CopiesAreNotPartOfTheDocument) {
+    const std::string text = Table(50);
+    AppValue doc = AppJson::Parse(text);
+    const AppList& rows = *doc.map()->find("rows")->list();
+
+    AppList copied = rows;
+    AppMap mapCopy = *doc.map();
+    EXPECT_EQ(ArenaOf(copied), nullptr);
+    // Assigning into a heap list keeps it on the heap.
+    AppList assigned;
+    assigned = rows;
+    EXPECT_EQ(ArenaOf(assigned), nullptr);
+    // A deep copy, a tree node's copy and a write of the document agree with it.
+    const AppDataPtr node = MiniJsonData::Deserialize(std::string_view(text));
+    const TreeDataPtr duplicate = TreeData(node).Duplicate();
+    EXPECT_EQ(duplicate->Item("rows")->Item(49)->Item(0)->String(), "49");
+    EXPECT_EQ(AppJson::Serialize(doc), AppJson::Serialize(AppJson::Parse(AppJson::Serialize(doc))));
+    doc = AppValue();
+    EXPECT_EQ(copied.size(), 50u);
+    EXPECT_EQ(*(*copied[49].list())[1].text(), "row name number 49");
+    EXPECT_EQ(mapCopy.find("rows")->list()->size(), 50u);
+}
+
+TEST(TreeArena, AReadingThatFailsHalfWayFreesWhatItBuilt) {
+    // Rows first, then nesting past the reader's limit: the failure comes
+    // while containers of the arena are already built.
+    std::string text = R"({"rows":[)" + Table(200) + "],\"deep\":";
+    text += std::string(600, '[') + std::string(600, ']') + "}";
+    EXPECT_THROW(AppJson::Parse(text), JsonParseError);
+    // The reader is fine afterwards.
+    AppValue doc = AppJson::Parse(Table(3));
+    EXPECT_EQ(doc.map()->find("rows")->list()->size(), 3u);
+}
+
+TEST(TreeArena, ADocumentDroppedOnAnotherThread) {
+    AppValue doc = AppJson::Parse(Table(500));
+    AppValue kept = (*doc.map()->find("rows")->list())[10];
+    std::thread([d = std::move(doc)]() mutable { d = AppValue(); }).join();
+    EXPECT_EQ(*(*kept.list())[1].text(), "row name number 10");
+}
+
+}  // namespace
