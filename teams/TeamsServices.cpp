@@ -4,7 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "base/AppDebug.h"
 #include "model/master/MasterTables.h"
+#include "model/master/MstCharaData.h"
 
 namespace {
 
@@ -19,6 +21,35 @@ std::string CharaName(int32_t charaId) {
 }
 
 }  // namespace
+
+AvatarInfo::AvatarInfo(int32_t charaId, int32_t costumeId) : charaId(charaId), costumeId(costumeId) {
+    if (auto chara = mstChara()) charaType = chara->chara_type;
+    if (auto costume = mstCostume()) isNocta = costume->isNocta();
+}
+
+std::shared_ptr<MstCharaData> AvatarInfo::mstChara() const {
+    std::shared_ptr<MstCharaData> row;
+    try {
+        if (auto charas = MasterTables::instance().chara())
+            if (const auto* found = charas->Find(charaId)) row = *found;
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("[AvatarInfo] m_chara", e);
+    }
+    if (!row) AppDebug::Log("[AvatarInfo] m_charaに存在しないキー chara_id -> " + std::to_string(charaId));
+    return row;
+}
+
+std::shared_ptr<MstCharaCostumeData> AvatarInfo::mstCostume() const {
+    std::shared_ptr<MstCharaCostumeData> row;
+    try {
+        if (auto costumes = MasterTables::instance().charaCostume())
+            if (const auto* found = costumes->Find(costumeId)) row = *found;
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped("[AvatarInfo] m_chara_costume", e);
+    }
+    if (!row) AppDebug::Log("[AvatarInfo] m_chara_costumeに存在しないキー costume_id -> " + std::to_string(costumeId));
+    return row;
+}
 
 void PlaceholderAvatarModel::SetAnimation(const AvatarAnimationUnit& unit) {
     animation = unit.type;
