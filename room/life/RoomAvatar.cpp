@@ -17,6 +17,8 @@
 #include "room/life/RoomAvatarInput.h"
 #include "room/life/RoomAvatarSerif.h"
 #include "room/life/RoomAvatarStates.h"
+#include "room/life/RoomFurnitureSpineLinkAction.h"
+#include "room/space/RoomFurnitureBase.h"
 #include "room/space/RoomContentEffect.h"
 #include "room/space/RoomContentMenu.h"
 #include "room/space/RoomFurnitureManager.h"
@@ -343,6 +345,10 @@ std::optional<int32_t> PlayerCostume(int32_t charaId) {
 RoomAvatarManager::RoomAvatarManager() : random_(std::random_device{}()) {
     deck.charaIds = PlayerDeck;
     deck.costumeOf = PlayerCostume;
+    linkActionOf = [](RoomContentBase* content) -> IRoomLinkActionOwner* {
+        auto* furniture = dynamic_cast<RoomFurnitureBase*>(content ? content->entity() : nullptr);
+        return furniture ? dynamic_cast<IRoomLinkActionOwner*>(furniture->linkAction()) : nullptr;
+    };
 }
 
 RoomAvatarManager::~RoomAvatarManager() {
@@ -382,7 +388,10 @@ void RoomAvatarManager::Prepare(RoomContext* context) {
     occupiedGridHash_.clear();
     occupiedGrids_.clear();
     avatarList.clear();
-    if (context_) context_->avatarManager = this;
+    if (context_) {
+        context_->avatarManager = this;
+        if (!context_->makeLinkAction) context_->makeLinkAction = RoomFurnitureSpineLinkAction::Maker();
+    }
 }
 
 void RoomAvatarManager::CreateAvatars() {
