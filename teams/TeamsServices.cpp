@@ -1,5 +1,8 @@
 #include "teams/TeamsServices.h"
 
+#include <string>
+#include <type_traits>
+
 #include "cards/CardViewKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +23,23 @@ std::string CharaName(int32_t charaId) {
     return "";
 }
 
+// A master row by id; none, and a line naming the missing key, when the
+// table lacks it or cannot be read.
+template <class Table>
+auto GuardedRow(Table table, int32_t id, const char* tableName, const char* keyName) {
+    std::remove_cvref_t<decltype(*table()->Find(id))> row;
+    try {
+        if (auto rows = table())
+            if (const auto* found = rows->Find(id)) row = *found;
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped(std::string("[AvatarInfo] ") + tableName, e);
+    }
+    if (!row)
+        AppDebug::Log(std::string("[AvatarInfo] ") + tableName + "に存在しないキー " + keyName + " -> " +
+                      std::to_string(id));
+    return row;
+}
+
 }  // namespace
 
 AvatarInfo::AvatarInfo(int32_t charaId, int32_t costumeId) : charaId(charaId), costumeId(costumeId) {
@@ -28,27 +48,12 @@ AvatarInfo::AvatarInfo(int32_t charaId, int32_t costumeId) : charaId(charaId), c
 }
 
 std::shared_ptr<MstCharaData> AvatarInfo::mstChara() const {
-    std::shared_ptr<MstCharaData> row;
-    try {
-        if (auto charas = MasterTables::instance().chara())
-            if (const auto* found = charas->Find(charaId)) row = *found;
-    } catch (const std::exception& e) {
-        AppDebug::LogDropped("[AvatarInfo] m_chara", e);
-    }
-    if (!row) AppDebug::Log("[AvatarInfo] m_charaに存在しないキー chara_id -> " + std::to_string(charaId));
-    return row;
+    return GuardedRow([] { return MasterTables::instance().chara(); }, charaId, "m_chara", "chara_id");
 }
 
 std::shared_ptr<MstCharaCostumeData> AvatarInfo::mstCostume() const {
-    std::shared_ptr<MstCharaCostumeData> row;
-    try {
-        if (auto costumes = MasterTables::instance().charaCostume())
-            if (const auto* found = costumes->Find(costumeId)) row = *found;
-    } catch (const std::exception& e) {
-        AppDebug::LogDropped("[AvatarInfo] m_chara_costume", e);
-    }
-    if (!row) AppDebug::Log("[AvatarInfo] m_chara_costumeに存在しないキー costume_id -> " + std::to_string(costumeId));
-    return row;
+    return GuardedRow([] { return MasterTables::instance().charaCostume(); }, costumeId, "m_chara_costume",
+                      "costume_id");
 }
 
 void PlaceholderAvatarModel::SetAnimation(const AvatarAnimationUnit& unit) {

@@ -10,7 +10,12 @@
 #include "base/util/AppRandom.h"
 #include "frame/core/FrameServices.h"
 #include "model/user/UserDataPack.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "room/life/RoomAvatar.h"
+#include "room/life/RoomAvatarInput.h"
 #include "room/life/RoomAvatarSerif.h"
 #include "room/life/RoomAvatarStates.h"
 #include "tests/room/FurnitureFixture.h"
@@ -540,6 +545,97 @@ TEST_F(RoomAvatarTest, SpeechRulesAndDisplayTimes) {
     EXPECT_EQ(ordered, 1);
     ASSERT_TRUE(serif.Play(a, "tap", OVERWRITE::FALSE));
     EXPECT_EQ(manager.GetNavigationTarget(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Touches on an avatar through its input module, on the engine's clock in
+// frames of 0.125 s (exact in binary: the 0.5 s long press ends in the fourth).
+class RoomAvatarInputTest : public RoomAvatarTest {
+protected:
+    void SetUp() override {
+        RoomAvatarTest::SetUp();
+        UIScreen::SetSize(1200, 750);
+        deck = {1001};
+        manager.CreateAvatars();
+        avatar = Avatar(1001);
+        StandOn(avatar, 1, 1);
+        module = SceneObject::Create("Avatar")->AddComponent<RoomAvatarInputModule>();
+        module->Prepare(&room.context, avatar);
+        view = SceneObject::Create("RoomViewOffset");
+        room.context.roomViewOffset = view->transform();
+    }
+    PointerEventData Event(int clicks = 1) {
+        PointerEventData e;
+        e.clickCount = clicks;
+        e.position = {600, 375};
+        e.delta = {30, 0};
+        return e;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Step(0.125);
+    }
+    Engine engine;
+    RoomContentAvatar* avatar = nullptr;
+    RoomAvatarInputModule* module = nullptr;
+    SceneObject* view = nullptr;
+};
+
+TEST_F(RoomAvatarInputTest, ALongPressLiftsTheFrameAfterTheTimeAndOnlyInTheOwnersRoom) {
+    auto e = Event();
+    module->OnPointerDown(e);
+    Frames(4);
+    EXPECT_NEAR(module->timer(), 0.5f, 1e-6);
+    EXPECT_FALSE(avatar->isStateHold());
+    Frames(1);
+    EXPECT_EQ(module->inputState(), RoomAvatarInputModule::INPUT_STATE::PRESS_LONG);
+    EXPECT_TRUE(avatar->isStateHold());
+
+    // Dragging the lifted avatar carries it and never pans.
+    module->OnDrag(e);
+    EXPECT_FLOAT_EQ(view->transform()->localPosition().x, 0.0f);
+    module->OnPointerUp(e);
+    EXPECT_EQ(module->inputState(), RoomAvatarInputModule::INPUT_STATE::NONE);
+    puppets[1001]->End();
+    EXPECT_FALSE(avatar->isStateHold());
+
+    // A visitor's long press lifts nobody, but the tap still speaks.
+    room.context.ownerUserId = std::string("someone else");
+    module->OnPointerDown(e);
+    Frames(6);
+    EXPECT_FALSE(avatar->isStateHold());
+    module->OnPointerClick(e);
+    EXPECT_EQ(avatar->navigation->voiceActionType, "tap");
+}
+
+TEST_F(RoomAvatarInputTest, EarlyReleasesTapDoubleTapsAreIgnoredAndDragsPan) {
+    auto e = Event();
+    module->OnPointerDown(e);
+    Frames(2);
+    module->OnPointerUp(e);
+    module->OnPointerClick(e);
+    Frames(4);
+    EXPECT_FALSE(avatar->isStateHold());
+    EXPECT_EQ(avatar->navigation->voiceActionType, "tap");
+
+    avatar->navigation->Finish();
+    auto twice = Event(2);
+    module->OnPointerDown(twice);
+    module->OnPointerClick(twice);
+    Frames(6);
+    EXPECT_FALSE(avatar->isStateHold());
+    EXPECT_TRUE(avatar->navigation->isIdle());
+
+    // A drag on an avatar standing there pans the room like the floor would.
+    module->OnPointerDown(e);
+    module->OnDrag(e);
+    EXPECT_EQ(module->inputState(), RoomAvatarInputModule::INPUT_STATE::DRAG);
+    EXPECT_FLOAT_EQ(view->transform()->localPosition().x, 30.0f);
+    Frames(6);
+    EXPECT_FALSE(avatar->isStateHold());
+    module->OnPointerUp(e);
 }
 
 }  // namespace
