@@ -5,8 +5,12 @@
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
 #include "room/life/RoomAvatarSerif.h"
+#include "room/life/RoomFurnitureSpineLinkAction.h"
 
 std::vector<std::string> RoomAvatarPageBridge::PrepareSpeech(RoomContext& context) {
+    // The page asks for the speech table before it builds the furniture, so
+    // the skeletal pieces get their actions with characters.
+    if (!context.makeLinkAction) context.makeLinkAction = RoomFurnitureSpineLinkAction::Maker();
     const std::vector<int32_t> deck = manager_.deck.charaIds ? manager_.deck.charaIds() : std::vector<int32_t>{};
     return manager_.serifManager().Prepare(&context, deck);
 }
