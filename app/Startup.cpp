@@ -88,6 +88,7 @@
 #include "story/tutorial/TutorialManager.h"
 #include "story/tutorial/TutorialViewer.h"
 #include "story/tutorial/TutorialWorld.h"
+#include "room/life/AvatarSimpleGenerator.h"
 #include "room/life/RoomPageSubsystem.h"
 #include "room/space/RoomResourcesCache.h"
 #include "model/user/FrameFaces.h"
@@ -366,6 +367,8 @@ void WireSubsystems() {
     net.tutorial = &tutorial.accessHook();
     static RoomCaches roomCaches;  // the title drops the room's bundles and stops its preloads
     ShellServices::Get().roomCaches = &roomCaches;
+    static RoomAvatars avatars;  // the character screens' puppets, preloaded through the room's preloader
+    TeamsServices::Get().avatars = &avatars;
     frame.social = &OutsideServices::social();           // the share sheet
     frame.player = &UserDataPlayer::instance();          // logged in, tutorial and stamina from the user data
     frame.voiceSource = &MasterVoiceSource::instance();  // m_chara_voice, the card master and the player's holdings

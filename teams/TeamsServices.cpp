@@ -1,10 +1,15 @@
 #include "teams/TeamsServices.h"
 
+#include <string>
+#include <type_traits>
+
 #include "cards/CardViewKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "base/AppDebug.h"
 #include "model/master/MasterTables.h"
+#include "model/master/MstCharaData.h"
 
 namespace {
 
@@ -18,7 +23,38 @@ std::string CharaName(int32_t charaId) {
     return "";
 }
 
+// A master row by id; none, and a line naming the missing key, when the
+// table lacks it or cannot be read.
+template <class Table>
+auto GuardedRow(Table table, int32_t id, const char* tableName, const char* keyName) {
+    std::remove_cvref_t<decltype(*table()->Find(id))> row;
+    try {
+        if (auto rows = table())
+            if (const auto* found = rows->Find(id)) row = *found;
+    } catch (const std::exception& e) {
+        AppDebug::LogDropped(std::string("[AvatarInfo] ") + tableName, e);
+    }
+    if (!row)
+        AppDebug::Log(std::string("[AvatarInfo] ") + tableName + "に存在しないキー " + keyName + " -> " +
+                      std::to_string(id));
+    return row;
+}
+
 }  // namespace
+
+AvatarInfo::AvatarInfo(int32_t charaId, int32_t costumeId) : charaId(charaId), costumeId(costumeId) {
+    if (auto chara = mstChara()) charaType = chara->chara_type;
+    if (auto costume = mstCostume()) isNocta = costume->isNocta();
+}
+
+std::shared_ptr<MstCharaData> AvatarInfo::mstChara() const {
+    return GuardedRow([] { return MasterTables::instance().chara(); }, charaId, "m_chara", "chara_id");
+}
+
+std::shared_ptr<MstCharaCostumeData> AvatarInfo::mstCostume() const {
+    return GuardedRow([] { return MasterTables::instance().charaCostume(); }, costumeId, "m_chara_costume",
+                      "costume_id");
+}
 
 void PlaceholderAvatarModel::SetAnimation(const AvatarAnimationUnit& unit) {
     animation = unit.type;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,26 +14,56 @@
 #include "base/LayerServices.h"
 #include "data/define/DefineApp.h"
 #include "data/define/DefineAppGame.h"
+#include "engine/bundle/DataAsset.h"
 #include "engine/core/Handle.h"
 #include "frame/core/ContentsBehaviour.h"
 
 class SceneObject;
 class Text;
 
+class MstCharaData;
+class MstCharaCostumeData;
+// The room's furniture side of a link action (defined by the room); a unit
+// that belongs to one borrows it.
+class IRoomLinkActionOwner;
+
+// Who a puppet shows. The character type and the monster-form flag come from
+// the master records; a missing row logs a line and leaves the defaults, so
+// the puppet plays the template's animations instead of failing.
 struct AvatarInfo {
+    AvatarInfo() = default;
+    AvatarInfo(int32_t charaId, int32_t costumeId);
+
+    // The master records by id; none (and a logged line) when missing.
+    std::shared_ptr<MstCharaData> mstChara() const;
+    std::shared_ptr<MstCharaCostumeData> mstCostume() const;
+
     int32_t charaId = 0;
     int32_t costumeId = 0;
+    DEFINE_APP::CHARA_TYPE charaType{};
+    bool isNocta = false;
 };
 
-// One animation to play; a unit that does not loop runs onAnimationEnded
-// when it ends.
+// One animation request. A unit that does not loop runs onAnimationEnded
+// once when it ends; `spineAnimation` is the asset played (given for OTHER,
+// filled in by the puppet otherwise).
 struct AvatarAnimationUnit {
-    explicit AvatarAnimationUnit(DEFINE_APP::AVATAR::ANIMATION type, bool isLoop = false,
+    AvatarAnimationUnit() = default;
+    explicit AvatarAnimationUnit(DEFINE_APP::AVATAR::ANIMATION type, bool isLoop = true,
                                  std::function<void()> onAnimationEnded = {})
-        : type(type), isLoop(isLoop), onAnimationEnded(std::move(onAnimationEnded)) {}
-    DEFINE_APP::AVATAR::ANIMATION type;
-    bool isLoop = false;
+        : type(type), onAnimationEnded(std::move(onAnimationEnded)), isLoop(isLoop) {}
+    // An explicit animation asset (kind OTHER).
+    explicit AvatarAnimationUnit(AssetRef<DataAsset> animation)
+        : type(DEFINE_APP::AVATAR::ANIMATION::OTHER), spineAnimation(std::move(animation)) {}
+
+    void Clear() { *this = AvatarAnimationUnit(); }
+    void CopyFrom(const AvatarAnimationUnit& other) { *this = other; }
+
+    DEFINE_APP::AVATAR::ANIMATION type = DEFINE_APP::AVATAR::ANIMATION::NEUTRAL;
     std::function<void()> onAnimationEnded;
+    bool isLoop = true;
+    AssetRef<DataAsset> spineAnimation;
+    IRoomLinkActionOwner* linkActionOwner = nullptr;
 };
 
 // A chara's animated figure, owned by its scene object.

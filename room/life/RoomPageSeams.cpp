@@ -1,5 +1,7 @@
 #include "room/life/RoomPageSeams.h"
 
+#include "room/life/RoomAvatarPageBridge.h"
+
 #include "base/AppDebug.h"
 
 namespace {
@@ -28,5 +30,5 @@ void RoomMenuEntriesNotConnected::Share(const AssetRef<Texture2D>&, const std::s
     if (onDone) onDone();
 }
 
-std::unique_ptr<IRoomPageAvatars> MakeRoomPageAvatars() { return std::make_unique<RoomPageAvatarsNotConnected>(); }
+std::unique_ptr<IRoomPageAvatars> MakeRoomPageAvatars() { return std::make_unique<RoomAvatarPageBridge>(); }
 std::unique_ptr<IRoomMenuEntries> MakeRoomMenuEntries() { return std::make_unique<RoomMenuEntriesNotConnected>(); }

@@ -35,6 +35,10 @@ class RoomContentChaser;
 class RoomCreateThumbnail;
 class RoomContentCreateCollider;
 class RoomResourcesCache;
+class IRoomFurnitureLinkAction;
+class RoomFurnitureBase;
+class RoomFurnitureSpineContainer;
+struct RoomFurnitureSpineAssetContainer;
 
 // Pixel geometry of one floor cell: the diamond's size, and the height of one
 // height unit (in hypotenuses and in pixels).
@@ -234,6 +238,11 @@ public:
     IRoomMenuModes* mainMenu = nullptr;
     IRoomViews* views = nullptr;
     IRoomItemEntryHandler* currentItemEntryHandler = nullptr;
+    // Makes a skeletal piece's action with characters (the characters' part
+    // of the room gives it; none: no piece offers an action).
+    std::function<std::unique_ptr<IRoomFurnitureLinkAction>(
+        RoomContext*, RoomFurnitureBase*, RoomFurnitureSpineContainer*, const RoomFurnitureSpineAssetContainer&)>
+        makeLinkAction;
 
     int floorCount() const { return roomSize.x * roomSize.z; }
     int wallWidth() const { return roomSize.x + roomSize.z; }

@@ -9,6 +9,7 @@
 #include "model/user/UserDataPack.h"
 #include "room/space/RoomFurnitureHistory.h"
 #include "room/space/RoomFurnitureManager.h"
+#include "room/space/RoomFurnitureRenderer.h"
 #include "room/space/RoomGridFloorManager.h"
 #include "room/space/RoomGridWallManager.h"
 #include "room/space/RoomResourcesCache.h"
@@ -117,6 +118,7 @@ void RoomFurnitureBase::SetObjectNameOf(const std::string& prefix) {
 void RoomFurnitureBase::Prepared() {
     setPrepared(true);
     ForEachComponent([](auto& c) { c.OnPrepared(); });
+    if (linkAction_) linkAction_->UpdateActionPoints();
     if (currentState_ != firstState_) {
         switch (firstState_) {
             case STATE::SELECT: OnSelect(); break;
@@ -206,6 +208,8 @@ void RoomFurnitureBase::ChangeState(STATE next) {
             Alignment(activeGrid());
             break;
         case STATE::SELECT:
+            // A character using the piece stops when the piece is picked.
+            if (linkAction_) linkAction_->BreakLinkAction();
             OpenMenu(GetSelectMenuItems());
             SelectSettings(true);
             Alignment(activeGrid());
@@ -274,6 +278,7 @@ void RoomFurnitureBase::OnDeselect() {
     ChangeState(STATE::WAIT);
     isStartedRelation_ = false;
     relationTree_.reset();
+    if (linkAction_) linkAction_->UpdateActionPoints();
     LinkToGrid(true);
     if (auto* m = manager()) m->Release();
 }
@@ -325,6 +330,11 @@ void RoomFurnitureBase::MultipleDeselect() {
 
 void RoomFurnitureBase::OnActionWithAvatar() {
     if (auto* m = manager()) m->Deselect();
+    if (linkAction_) linkAction_->PlayLinkAction();
+}
+
+const std::vector<RoomActionPoint*>* RoomFurnitureBase::actionPoints() const {
+    return linkAction_ ? linkAction_->actionPointsOfPlacement() : nullptr;
 }
 
 void RoomFurnitureBase::OnStartClippingMode() {

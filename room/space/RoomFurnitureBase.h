@@ -21,6 +21,7 @@
 #include "room/space/RoomContent.h"
 #include "room/space/RoomContentMenu.h"
 
+class IRoomFurnitureLinkAction;
 class RoomFurnitureBase;
 class RoomFurnitureManager;
 class RoomFurnitureRelationNode;
@@ -111,8 +112,12 @@ public:
     bool isStateMove() const { return currentState_ == STATE::MOVE; }
     bool isStateEntry() const { return currentState_ == STATE::ENTRY; }
     bool isMoving() const override { return isStateMove() || isStateEntry(); }
-    // Furniture actions with characters come with a later part of the room.
-    bool isEnabledLinkAction() const { return false; }
+    // The piece's action with characters (skeletal pieces whose renderer made
+    // one); borrowed from the renderer.
+    bool isEnabledLinkAction() const { return linkAction_ != nullptr; }
+    IRoomFurnitureLinkAction* linkAction() const { return linkAction_; }
+    void SetLinkAction(IRoomFurnitureLinkAction* action) { linkAction_ = action; }
+    const std::vector<RoomActionPoint*>* actionPoints() const override;
     bool isEnabledRelation() const override { return false; }
     bool isRelationTarget() const { return isRelationTarget_; }
     RoomFurnitureRelationNode* relationTree() const { return relationTree_.get(); }
@@ -227,6 +232,7 @@ protected:
     std::unique_ptr<RoomFurnitureRelationNode> relationTree_;
     std::vector<RoomFurnitureComponentBase*> components_;
     RoomFurnitureBase* inputTarget_ = nullptr;
+    IRoomFurnitureLinkAction* linkAction_ = nullptr;
     RoomFurnitureSelectReaction selectReaction_;
     std::string objectName_;
     std::string templatePath_;

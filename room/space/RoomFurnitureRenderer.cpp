@@ -398,6 +398,7 @@ void RoomFurnitureFloorSpineRenderer::OnCompleteLoadAssets() {
     skeletonAnimation = spineContainer ? spineContainer->skeletonAnimation : nullptr;
     CreateColliders(*record);
     if (makeLinkAction) linkAction_ = makeLinkAction(context_, self_, spineContainer, spineAssetContainer);
+    if (self_) self_->SetLinkAction(linkAction_.get());
 }
 
 void RoomFurnitureFloorSpineRenderer::OnSetDrawOrder(int baseOrder) {
@@ -561,6 +562,9 @@ RoomFurnitureView* RoomFurnitureView::Create(RoomContext* context, RoomFurniture
     view->item_ = &item;
     view->context_ = context;
     Bind(context, item, object, &item);
+    if (auto* spine = object->GetComponent<RoomFurnitureFloorSpineRenderer>();
+        spine && context && !spine->makeLinkAction)
+        spine->makeLinkAction = context->makeLinkAction;
     if (auto* group = dynamic_cast<RoomFurnitureGroup*>(&item)) {
         for (const auto& part : group->parts()) {
             SceneObject* partObject = templates.Instantiate(TemplateOf(CONTENT_TYPE::FURNITURE_FLOOR), object);

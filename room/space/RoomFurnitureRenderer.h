@@ -23,6 +23,7 @@ class RigMeshRenderer;
 class RigPlayer;
 class RigPointFollower;
 class RigSplitter;
+class RoomActionPoint;
 class RoomAssets;
 class RoomResourcesCache;
 class Sprite;
@@ -170,6 +171,14 @@ public:
     virtual int partnerDrawOrderRange() const = 0;
     // The acting character draws from this order.
     virtual void OnOverrideSetDrawOrder(int baseOrder) = 0;
+    // What the piece asks of it: recompute its action points (after the
+    // piece was prepared, deselected or aligned), start it (the ACTION menu
+    // item), end the running character's part (the piece was selected), and
+    // the points of the current placement for the cells.
+    virtual void UpdateActionPoints() {}
+    virtual void PlayLinkAction() {}
+    virtual void BreakLinkAction() {}
+    virtual const std::vector<RoomActionPoint*>* actionPointsOfPlacement() const { return nullptr; }
 };
 
 class RoomFurnitureFloorSpineRenderer : public RoomFurnitureComponent {

@@ -218,7 +218,7 @@ void UserCharaTrustRankUpModalController::ViewActionInstantiate() {
 void UserCharaTrustRankUpModalController::ViewActionDidAppear() {
     ModalController::ViewActionDidAppear();
     if (!option) return;
-    if (avatar != nullptr) avatar->SetAnimation(AvatarAnimationUnit(DEFINE_APP::AVATAR::ANIMATION::GLAD));
+    if (avatar != nullptr) avatar->SetAnimation(AvatarAnimationUnit(DEFINE_APP::AVATAR::ANIMATION::GLAD, false));
     if (isNocta || !option->rankUpData.isVoice) return;
     if (auto voice = CharaStandViews::RandomVoice(option->rankUpData.charaId, "chara", kVoiceActionType))
         FrameServices::Get().audio->PlayVoice(voice->cueName);

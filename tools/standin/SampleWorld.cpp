@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "data/tree/AppJson.h"
+#include "tools/standin/AvatarBundles.h"
 #include "tools/standin/RoomBundles.h"
 #include "tools/standin/RoomSceneryBundles.h"
 
@@ -234,6 +235,11 @@ void SampleWorld::LoadResources() {
         for (const auto& make : {StandinRoomBundles::Make, StandinRoomScenery::Make})
             for (auto& [name, bytes] : make(room->second.text))
                 resources_[name] = Resource{30, true, bytes, Encrypt(bytes)};
+    // The puppet's costume bundles, dressed in the sample rig's costume pictures.
+    if (auto costumes = masters_.find("m_chara_costume"); costumes != masters_.end())
+        for (auto& [name, bytes] : StandinAvatarBundles::Make(
+                 costumes->second.text, (fs::path(options_.fixturesDir) / "generated/rig/avatar").string()))
+            resources_[name] = Resource{30, true, bytes, Encrypt(bytes)};
     fs::path extra = fs::path(options_.fixturesDir) / "world" / "resource_rows.json";
     if (fs::exists(extra)) {
         AppValue doc = ParseFixture(extra);
