@@ -268,6 +268,28 @@ void SampleWorld::LoadPlayer() {
         if (!rows.list())
             throw std::runtime_error("stand-in fixtures: " + p.string() + ": " + name + " is not an array");
     }
+    // Further rows of the sample player, kept apart by subject:
+    // world/player.<subject>.json with a "user_table" object of its own.
+    std::vector<fs::path> extras;
+    for (const auto& entry : fs::directory_iterator(p.parent_path())) {
+        const std::string file = entry.path().filename().string();
+        if (entry.is_regular_file() && file.starts_with("player.") && file != "player.json" && file.ends_with(".json"))
+            extras.push_back(entry.path());
+    }
+    std::sort(extras.begin(), extras.end());
+    for (const fs::path& extra : extras) {
+        AppValue doc = ParseFixture(extra);
+        const AppValue* more = Member(doc, "user_table");
+        if (!more || !more->map())
+            throw std::runtime_error("stand-in fixtures: " + extra.string() + " needs a \"user_table\" object");
+        for (const auto& [name, rows] : *more->map()) {
+            AppValue* into = playerTemplate_.map()->find("user_table")->map()->find(name);
+            if (!into || !into->list() || !rows.list())
+                throw std::runtime_error("stand-in fixtures: " + extra.string() + ": " + name +
+                                         " is not an array of a table of player.json");
+            for (const AppValue& row : *rows.list()) into->list()->push_back(DeepCopy(row));
+        }
+    }
 }
 
 void SampleWorld::LoadCanned() {
