@@ -21,6 +21,7 @@
 #include "net/access/ServerAccess.h"
 #include "net/access/DefineAppApi.h"
 #include "net/download/ResourceDownLoad.h"
+#include "room/life/RoomCostume.h"
 #include "teams/CharaLongDataView.h"
 #include "teams/chara/CharaModalKit.h"
 #include "ui/basic/ButtonComponent.h"
@@ -35,6 +36,7 @@ std::shared_ptr<RoomCharaSelectModalDisplayOption> RoomCharaSelectModalDisplayOp
     o->Context = context;
     o->RoomId = roomId;
     o->OnSelectChara = std::move(onSelectChara);
+    o->SetValue(ModalController::kTitleKey, std::string(RoomCharaSelectModalController::kTitle));
     auto cancel = std::make_shared<ModalBtnOption>(
         "キャンセル", DEFINE_APP::SE_ID::CANCEL, [](const std::shared_ptr<ModalDisplayOption>&) {}, true);
     (*o->action)[BTN_TYPE::CANCEL] = cancel;
@@ -124,11 +126,6 @@ void RoomCharaSelectModalController::ViewActionPrep() {
 
 void RoomCharaSelectModalController::ViewActionInstantiate() {
     Handle<RoomCharaSelectModalController> self(this);
-    auto call = [self](void (RoomCharaSelectModalController::*on)()) {
-        return [self, on] {
-            if (auto* m = self.Get()) (m->*on)();
-        };
-    };
     if (ButtonComponent* b = btnSort.Get())
         b->BtnInit([self] {
             if (auto* m = self.Get(); m && !m->IsProcess(false, true, true))
@@ -143,7 +140,6 @@ void RoomCharaSelectModalController::ViewActionInstantiate() {
         b->BtnInit([self] {
             if (auto* m = self.Get(); m && !m->IsProcess(false, true, true)) m->OnClickDone();
         });
-    (void)call;
 
     Engine* engine = Engine::current();
     auto toggle = [self](int32_t id) {
@@ -172,6 +168,8 @@ void RoomCharaSelectModalController::ViewActionInstantiate() {
                 if (view == nullptr) continue;
                 view->SetLocalScale(0.9f);
                 view->SetCheckMarkEnable(false);
+                // Each slot view sits on its own plate of the row.
+                view->object()->rect()->SetAnchoredPosition({kSlotPitch * static_cast<float>(i - kMaxCount / 2), 0});
                 view->onSelect = toggle;
                 view->object()->SetActive(false);
                 charaSelectedDataViewList.push_back(view);
@@ -305,13 +303,11 @@ SceneObject* BuildModal(SceneObject* parent) {
     Label("SelectedCaption", w, -330, 250, 300, 36, "ルームにいるキャラクター", 20, kInk, TextAnchor::MiddleLeft);
     Panel("SelectedPlate", w, 0, 175, 900, 120, Color{0.9f, 0.88f, 0.84f, 1});
     for (int i = 0; i < RoomCharaSelectModalController::kMaxCount; ++i)
-        Panel("Slot" + std::to_string(i + 1), w, -260.0f + 130.0f * static_cast<float>(i), 175, kCell, kCell,
-              Color{0.8f, 0.78f, 0.74f, 1});
-    SceneObject* selected = Box("SelectedCharaListParent", w, 0, 175, 650, kCell);
-    auto* row = selected->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = 130 - kCell;
-    row->childAlignment = TextAnchor::MiddleCenter;
-    ctrl->selectedCharaListParent = selected;
+        Panel("Slot" + std::to_string(i + 1), w,
+              RoomCharaSelectModalController::kSlotPitch *
+                  static_cast<float>(i - RoomCharaSelectModalController::kMaxCount / 2),
+              175, kCell, kCell, Color{0.8f, 0.78f, 0.74f, 1});
+    ctrl->selectedCharaListParent = Box("SelectedCharaListParent", w, 0, 175, 650, kCell);
 
     // Every owned character, in rows of seven.
     Label("ListCaption", w, -330, 90, 300, 36, "所持キャラクター", 20, kInk, TextAnchor::MiddleLeft);
@@ -353,4 +349,9 @@ SceneObject* BuildModal(SceneObject* parent) {
 void RoomCharaSelectModalController::RegisterTemplates(TemplateRegistry& templates) {
     RegisterOnce(templates, RoomCharaSelectDataView::kPrefabPath, BuildCharaView);
     RegisterOnce(templates, RoomCharaSelectModalDisplayOption::kPrefabPath, BuildModal);
+}
+
+void RoomCharaScreens::RegisterTemplates(TemplateRegistry& templates) {
+    RoomCharaSelectModalController::RegisterTemplates(templates);
+    RoomCostumeModalController::RegisterTemplates(templates);
 }

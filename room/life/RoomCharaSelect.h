@@ -63,6 +63,8 @@ public:
 class RoomCharaSelectModalController : public ModalController {
 public:
     static constexpr int kMaxCount = 5;
+    static constexpr float kSlotPitch = 130;
+    static constexpr const char* kTitle = "キャラクター選択";
     static constexpr const char* kSortChara = "キャラクター";
     static constexpr const char* kSortAcquired = "入手";
 
@@ -102,3 +104,8 @@ private:
     void RefreshCheckMarks();
     void Close();
 };
+
+namespace RoomCharaScreens {
+// The templates of the character select and the two costume modals.
+void RegisterTemplates(TemplateRegistry& templates);
+}  // namespace RoomCharaScreens

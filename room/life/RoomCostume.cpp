@@ -344,8 +344,8 @@ SceneObject* BuildCharaRow(SceneObject* parent) {
     SceneObject* root = Box("RoomCostumeModalDataView", parent, 0, 0, 720, 130);
     auto* row = root->AddComponent<RoomCostumeModalDataView>();
     Panel("Plate", root, 0, 0, 720, 126, kRowPlate);
-    SceneObject* avatar = Box("AvatarParent", root, -270, -55, 120, 120);
-    avatar->transform()->SetLocalScale({0.45f, 0.45f, 1});
+    SceneObject* avatar = Box("AvatarParent", root, -270, -10, 120, 120);
+    avatar->transform()->SetLocalScale({0.4f, 0.4f, 1});
     row->avatarParent = avatar;
     row->txtCharaName = Label("TxtCharaName", root, -20, 0, 320, 40, "", 24, kInk, TextAnchor::MiddleLeft);
     row->btnChangeCostume = FlatButton("BtnChangeCostume", root, 250, 0, 180, 60, "衣装変更", kAccent, 22);
@@ -380,8 +380,8 @@ SceneObject* BuildCostumeRow(SceneObject* parent) {
         CharaCostumeDataView::RegisterTemplate(engine->templates());
         if (auto* picture =
                 engine->templates().Instantiate<CharaCostumeDataView>(CharaCostumeDataView::kPrefabPath, root)) {
-            picture->object()->rect()->SetSizeDelta({88, 88});
             picture->object()->rect()->SetAnchoredPosition({-170, 0});
+            picture->object()->transform()->SetLocalScale({0.8f, 0.8f, 1});
             row->charaCostume = picture;
         }
     }
@@ -399,7 +399,8 @@ SceneObject* BuildCostumeModal(SceneObject* parent) {
     title->text = Label("Title", w, 0, 290, 900, 50, "", 28, kInk);
     ctrl->txtTitle = title;
     Panel("Stage", w, -250, 10, 400, 460, Color{0.88f, 0.9f, 0.96f, 1});
-    SceneObject* avatar = Box("AvatarRoot", w, -250, -200, 300, 300);
+    SceneObject* avatar = Box("AvatarRoot", w, -250, -40, 300, 300);
+    avatar->transform()->SetLocalScale({0.8f, 0.8f, 1});
     ctrl->avatarRoot = avatar;
     SceneObject* content = nullptr;
     ScrolledList("CostumeList", w, 220, 10, 480, 460, &content);

@@ -41,6 +41,8 @@ std::optional<int64_t> SlotId(const AppValue* v, bool& bad) {
     return id;
 }
 
+}  // namespace
+
 StandinAnswer ChangeChara(StandinCommand& cmd) {
     const AppMap* action = cmd.action.map();
     const std::optional<int64_t> roomId = Number(action ? action->find("room_id") : nullptr);
@@ -110,8 +112,6 @@ StandinAnswer ChangeCostume(StandinCommand& cmd) {
     if (!known) return Refuse("unknown auth key");
     return answer;
 }
-
-}  // namespace
 
 void Install(StandinServer& server) {
     server.SetCommandHandler("room/status/change_chara", ChangeChara);

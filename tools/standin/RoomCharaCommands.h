@@ -9,7 +9,12 @@
 // A refused request changes nothing.
 
 class StandinServer;
+struct StandinAnswer;
+struct StandinCommand;
 
 namespace StandinRoomCharaCommands {
 void Install(StandinServer& server);
-}
+// The two handlers, for tests that watch what reaches them.
+StandinAnswer ChangeChara(StandinCommand& cmd);
+StandinAnswer ChangeCostume(StandinCommand& cmd);
+}  // namespace StandinRoomCharaCommands
