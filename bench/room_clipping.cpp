@@ -88,3 +88,4 @@ void BM_PeerScanAllCells(benchmark::State& state) {
 BENCHMARK(BM_PeerScanAllCells)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();
