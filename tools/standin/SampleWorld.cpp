@@ -268,14 +268,13 @@ void SampleWorld::LoadPlayer() {
         if (!rows.list())
             throw std::runtime_error("stand-in fixtures: " + p.string() + ": " + name + " is not an array");
     }
-    // Further rows of the sample player, kept apart by subject:
-    // world/player.<subject>.json with a "user_table" object of its own.
+    // Further rows of the sample player, one file per subject
+    // (world/player.d/*.json, each with a "user_table" object), appended in
+    // file-name order.
     std::vector<fs::path> extras;
-    for (const auto& entry : fs::directory_iterator(p.parent_path())) {
-        const std::string file = entry.path().filename().string();
-        if (entry.is_regular_file() && file.starts_with("player.") && file != "player.json" && file.ends_with(".json"))
-            extras.push_back(entry.path());
-    }
+    if (fs::path extra = p.parent_path() / "player.d"; fs::is_directory(extra))
+        for (const auto& part : fs::directory_iterator(extra))
+            if (part.is_regular_file() && part.path().extension() == ".json") extras.push_back(part.path());
     std::sort(extras.begin(), extras.end());
     for (const fs::path& extra : extras) {
         AppValue doc = ParseFixture(extra);
