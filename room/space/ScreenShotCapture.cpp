@@ -13,7 +13,13 @@
 #include "engine/core/Component.h"
 #include "engine/frame/Engine.h"
 #include "engine/platform/AppFile.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/routine/Routine.h"
 
 namespace {
@@ -89,15 +95,82 @@ void ScreenShotCapture::Finish(const std::shared_ptr<State>& state, bool ok) {
     if (!ok) {
         for (const auto& action : state->errorActions) action();
     }
+    if (state->isGameView) {
+        if (ok) ReadGameView(state);
+        state->isSaving = false;
+        return;
+    }
     state->isSaving = false;
     if (Texture2D* t = state->texture.Get()) t->Destroy();
     state->texture = nullptr;
+}
+
+void ScreenShotCapture::ReadGameView(const std::shared_ptr<State>& state) {
+    AssetRef<Texture2D> picture;
+    try {
+        picture = Texture2D::FromImage(AppFile::ReadAllBytes(state->imagePath), IMAGE_NAME);
+    } catch (const std::exception& e) {
+        AppDebug::LogError(std::string("the screen picture cannot be read back: ") + e.what());
+    }
+    if (!picture.IsAlive()) {
+        state->isError = true;
+        for (const auto& action : state->errorActions) action();
+        return;
+    }
+    state->texture = picture;
+    state->sprCapture = Sprite::Create(
+        picture, RectF{0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())}, {0, 0});
+}
+
+void ScreenShotCapture::CaptureCamera() {
+    if (cam_ == nullptr) {
+        AppDebug::LogError("カメラがセットされていません", AppDebug::LogType::Develop);
+        return;
+    }
+    Engine* engine = Engine::current();
+    if (engine == nullptr) {
+        AppDebug::LogError("no engine to render the camera");
+        return;
+    }
+    state_->isSaving = true;
+    // The camera's own target stays as it is: the view is drawn into a
+    // buffer of the screen's size of its own.
+    PixelBuffer view(UIScreen::width(), UIScreen::height());
+    SceneRenderer::RenderCamera(*engine, *cam_, view);
+    for (Color32& c : view.pixels) c.a = 255;  // no alpha in the picture
+    AssetRef<Texture2D> picture = Texture2D::Create(view.width, view.height);
+    picture->mutableBuffer() = std::move(view);
+    picture->Apply();
+    SaveCameraViewTexture(picture);
+}
+
+void ScreenShotCapture::CaptureGameView() {
+    Engine* engine = Engine::current();
+    std::shared_ptr<State> state = state_;
+    state->isSaving = true;
+    state->isGameView = true;
+    state->isError = false;
+    state->answered = false;
+    state->written = false;
+    state->elapsed = 0;
+    state->texture = nullptr;
+    state->sprCapture = nullptr;
+    state->imagePath = AppFile::Join(AppPaths::persistentDataPath(), IMAGE_NAME);
+    if (engine == nullptr || host_ == nullptr) {
+        AppDebug::LogError("no engine or host to store the screen");
+        Finish(state, false);
+        return;
+    }
+    PixelBuffer screen(UIScreen::width(), UIScreen::height());
+    SceneRenderer::Render(*engine, &screen);
+    Store(ImageCodec::EncodePng(screen));
 }
 
 void ScreenShotCapture::SaveCameraViewTexture(AssetRef<Texture2D> texture) {
     std::shared_ptr<State> state = state_;
     state->texture = texture;
     state->isSaving = true;
+    state->isGameView = false;
     state->isError = false;
     state->answered = false;
     state->written = false;
@@ -113,7 +186,11 @@ void ScreenShotCapture::SaveCameraViewTexture(AssetRef<Texture2D> texture) {
         return;
     }
     picture->SetName(IMAGE_NAME);
-    std::vector<uint8_t> png = picture->EncodeToPNG();
+    Store(picture->EncodeToPNG());
+}
+
+void ScreenShotCapture::Store(std::vector<uint8_t> png) {
+    std::shared_ptr<State> state = state_;
     std::weak_ptr<State> weak = state;
     auto done = [weak](bool ok) {
         if (auto s = weak.lock(); s && !s->answered) {
@@ -135,7 +212,7 @@ void ScreenShotCapture::SaveCameraViewTexture(AssetRef<Texture2D> texture) {
         if (state->elapsed > TIMEOUT_SECONDS) {
             // A late answer no longer counts.
             state->answered = true;
-            AppDebug::LogError("the room picture was not stored within 2 seconds");
+            AppDebug::LogError("the picture was not stored within 2 seconds");
             Finish(state, false);
             return true;
         }

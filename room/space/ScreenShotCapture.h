@@ -1,7 +1,10 @@
 #pragma once
-// One stored room picture: a texture becomes the PNG file "image.png" in the
-// directory "screen_shot" of the application's temporary cache, and the
-// caller follows `isSaving`, `isError` and `imagePath` frame by frame.
+// One stored picture: a texture, one camera's view or the whole screen
+// becomes the PNG file "image.png", and the caller follows `isSaving`,
+// `isError` and `imagePath` frame by frame. Textures and camera views go to
+// the directory "screen_shot" of the application's temporary cache; the
+// whole screen goes to the persistent data directory and is read back as a
+// texture with a sprite over it.
 //
 // The directory is the application's own and owner-only (0700); the file is
 // written under a temporary name and renamed over the old one, which is
@@ -19,6 +22,7 @@
 
 class Camera;
 class Component;
+class Sprite;
 class Texture2D;
 
 class ScreenShotCapture {
@@ -44,6 +48,16 @@ public:
     // Stores the texture; the capture owns it and lets it go when the store
     // ends.
     void SaveCameraViewTexture(AssetRef<Texture2D> texture);
+    // Renders the camera once at the screen's size and stores that; without
+    // a camera it logs and does nothing.
+    void CaptureCamera();
+    // Stores the whole screen, then reads it back into `texture` and
+    // `sprCapture`.
+    void CaptureGameView();
+
+    // The picture read back by CaptureGameView (none before).
+    AssetRef<Texture2D> texture() const { return state_->texture; }
+    AssetRef<Sprite> sprCapture() const { return state_->sprCapture; }
 
     const std::string& imagePath() const { return state_->imagePath; }
     bool isSaving() const { return state_->isSaving; }
@@ -66,10 +80,15 @@ private:
         bool answered = false;
         bool written = false;
         float elapsed = 0;
+        bool isGameView = false;
         AssetRef<Texture2D> texture;
+        AssetRef<Sprite> sprCapture;
         std::vector<std::function<void()>> errorActions;
     };
     static void Finish(const std::shared_ptr<State>& state, bool ok);
+    static void ReadGameView(const std::shared_ptr<State>& state);
+    // Writes the bytes to the state's path and waits for the answer.
+    void Store(std::vector<uint8_t> png);
 
     Component* host_ = nullptr;
     Camera* cam_ = nullptr;

@@ -16,6 +16,8 @@
 #include "engine/frame/Engine.h"
 #include "engine/platform/AppFile.h"
 #include "engine/platform/AppPaths.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "frame/core/FrameServices.h"
 #include "room/space/RoomShare.h"
@@ -152,6 +154,51 @@ TEST_F(RoomShareTest, ALinkInPlaceOfTheDirectoryIsRefused) {
     EXPECT_EQ(busy, 0);
     EXPECT_TRUE(sheet.calls.empty());
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << "nothing written through the link";
+}
+
+TEST_F(RoomShareTest, TheCameraAndWholeScreenCaptures) {
+    Component* host = share;
+    // Without a camera: a log line, nothing stored, nothing saving.
+    ScreenShotCapture none(host, nullptr);
+    none.CaptureCamera();
+    EXPECT_FALSE(none.isSaving());
+    EXPECT_TRUE(none.imagePath().empty());
+    EXPECT_FALSE(std::filesystem::exists(ImagePath()));
+
+    // One camera's view at the screen's size, into the room picture's place.
+    Camera* camera = SceneObject::Create("ShotCamera")->AddComponent<Camera>();
+    ScreenShotCapture view(host, camera);
+    view.CaptureCamera();
+    EXPECT_FALSE(view.isSaving());
+    EXPECT_FALSE(view.isError());
+    EXPECT_EQ(view.imagePath(), ImagePath());
+    AssetRef<Texture2D> stored = Texture2D::FromImage(AppFile::ReadAllBytes(ImagePath()));
+    ASSERT_TRUE(stored.IsAlive());
+    EXPECT_EQ(stored->width(), 1200);
+    EXPECT_EQ(stored->height(), 750);
+
+    // The whole screen: stored in the persistent data directory, read back
+    // with a sprite over the whole picture.
+    ScreenShotCapture screen(host, nullptr);
+    screen.CaptureGameView();
+    EXPECT_FALSE(screen.isSaving());
+    EXPECT_FALSE(screen.isError());
+    EXPECT_EQ(screen.imagePath(), AppFile::Join(AppPaths::persistentDataPath(), "image.png"));
+    ASSERT_TRUE(screen.texture().IsAlive());
+    EXPECT_EQ(screen.texture()->width(), 1200);
+    ASSERT_TRUE(screen.sprCapture().IsAlive());
+
+    // A screen store that fails reads nothing back.
+    ScreenShotCapture::SetWriterForTests(
+        [](const std::string&, std::vector<uint8_t>, std::function<void(bool)> done) { done(false); });
+    ScreenShotCapture failed(host, nullptr);
+    int errors = 0;
+    failed.SetErrorAction([&] { ++errors; });
+    failed.CaptureGameView();
+    EXPECT_TRUE(failed.isError());
+    EXPECT_FALSE(failed.isSaving());
+    EXPECT_FALSE(failed.texture().IsAlive());
+    EXPECT_EQ(errors, 1);
 }
 
 }  // namespace
