@@ -21,6 +21,7 @@
 #include "net/access/ServerAccess.h"
 #include "net/access/DefineAppApi.h"
 #include "net/download/ResourceDownLoad.h"
+#include "room/life/RoomCharaViewKit.h"
 #include "room/life/RoomCostume.h"
 #include "teams/CharaLongDataView.h"
 #include "teams/chara/CharaModalKit.h"
@@ -293,11 +294,7 @@ SceneObject* BuildCharaView(SceneObject* parent) {
 SceneObject* BuildModal(SceneObject* parent) {
     SceneObject* root = CharaModalKit::ModalRoot("RoomCharaSelectModal", parent);
     auto* ctrl = root->AddComponent<RoomCharaSelectModalController>();
-    Panel("Veil", root, 0, 0, 1200, 750, Color{0, 0, 0, 0.55f}, true);
-    SceneObject* w = Panel("Window", root, 0, 0, 1000, 690, kPaper, true)->object();
-    auto* title = w->AddComponent<TextModalLabel>();
-    title->text = Label("Title", w, 0, 310, 900, 50, "", 28, kInk);
-    ctrl->txtTitle = title;
+    SceneObject* w = RoomCharaViewKit::Window(*ctrl, root, 1000, 690, 310);
 
     // The chosen ones, at most five, in a row of slots.
     Label("SelectedCaption", w, -330, 250, 300, 36, "ルームにいるキャラクター", 20, kInk, TextAnchor::MiddleLeft);
@@ -315,26 +312,13 @@ SceneObject* BuildModal(SceneObject* parent) {
     ctrl->btnSortTitle = ButtonLabel(ctrl->btnSort.Get());
     ctrl->btnReverseOrder = FlatButton("BtnReverseOrder", w, 385, 90, 160, 44, "", Color{0.36f, 0.34f, 0.52f, 1}, 20);
     ctrl->btnOrderTitle = ButtonLabel(ctrl->btnReverseOrder.Get());
-    SceneObject* view = Box("CharaList", w, 0, -95, 900, 300);
-    view->AddComponent<RectMask2D>();
-    Panel("Catcher", view, 0, 0, 900, 300, Color{0, 0, 0, 0}, true);
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = ScrollRect::MovementType::Clamped;
-    SceneObject* list = Box("CharaListParent", view, 0, 0, 900, 300);
-    list->rect()->SetPivot({0.5f, 1});
-    list->rect()->SetAnchorMin({0.5f, 1});
-    list->rect()->SetAnchorMax({0.5f, 1});
-    list->rect()->SetAnchoredPosition({0, 0});
+    SceneObject* list = RoomCharaViewKit::ScrolledList("CharaList", "CharaListParent", w, 0, -95, 900, 300);
     auto* grid = list->AddComponent<GridLayoutGroup>();
     grid->cellSize = {kCell, kCell};
     grid->spacing = {20, 16};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 7;
     grid->childAlignment = TextAnchor::UpperCenter;
-    auto* fitter = list->AddComponent<ContentSizeFitter>();
-    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = list->rect();
     ctrl->charaListParent = list;
 
     PressModalButton* cancel =

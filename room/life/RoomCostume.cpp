@@ -22,6 +22,7 @@
 #include "net/access/AccessMonoManager.h"
 #include "net/access/DefineAppApi.h"
 #include "net/access/ServerAccess.h"
+#include "room/life/RoomCharaViewKit.h"
 #include "teams/TeamsServices.h"
 #include "teams/chara/CharaModalKit.h"
 #include "ui/basic/ButtonComponent.h"
@@ -317,27 +318,13 @@ using namespace CardViewKit;
 const Color kRowPlate{1, 1, 1, 0.92f};
 const Color kButton{0.36f, 0.34f, 0.52f, 1};
 
-SceneObject* ScrolledList(const char* name, SceneObject* window, float x, float y, float w, float h,
-                          SceneObject** content) {
-    SceneObject* view = Box(name, window, x, y, w, h);
-    view->AddComponent<RectMask2D>();
-    Panel("Catcher", view, 0, 0, w, h, Color{0, 0, 0, 0}, true);
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = ScrollRect::MovementType::Clamped;
-    SceneObject* list = Box("DataViewParent", view, 0, 0, w, h);
-    list->rect()->SetPivot({0.5f, 1});
-    list->rect()->SetAnchorMin({0.5f, 1});
-    list->rect()->SetAnchorMax({0.5f, 1});
-    list->rect()->SetAnchoredPosition({0, 0});
+// Rows one under the other.
+SceneObject* RowList(const char* name, SceneObject* window, float x, float y, float w, float h) {
+    SceneObject* list = RoomCharaViewKit::ScrolledList(name, "DataViewParent", window, x, y, w, h);
     auto* column = list->AddComponent<VerticalLayoutGroup>();
     column->spacing = 10;
     column->childAlignment = TextAnchor::UpperCenter;
-    auto* fitter = list->AddComponent<ContentSizeFitter>();
-    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = list->rect();
-    *content = list;
-    return view;
+    return list;
 }
 
 SceneObject* BuildCharaRow(SceneObject* parent) {
@@ -355,15 +342,9 @@ SceneObject* BuildCharaRow(SceneObject* parent) {
 SceneObject* BuildCharaList(SceneObject* parent) {
     SceneObject* root = CharaModalKit::ModalRoot("RoomCostumeModal", parent);
     auto* ctrl = root->AddComponent<RoomCostumeModalController>();
-    Panel("Veil", root, 0, 0, 1200, 750, Color{0, 0, 0, 0.55f}, true);
-    SceneObject* w = Panel("Window", root, 0, 0, 820, 660, kPaper, true)->object();
-    auto* title = w->AddComponent<TextModalLabel>();
-    title->text = Label("Title", w, 0, 290, 760, 50, "", 28, kInk);
-    ctrl->txtTitle = title;
+    SceneObject* w = RoomCharaViewKit::Window(*ctrl, root, 820, 660, 290);
     Label("Caption", w, 0, 240, 760, 36, "衣装を変更するキャラクターを選んでください", 20, kInk);
-    SceneObject* content = nullptr;
-    ScrolledList("CharaList", w, 0, -10, 740, 440, &content);
-    ctrl->dataViewParent = content;
+    ctrl->dataViewParent = RowList("CharaList", w, 0, -10, 740, 440);
     ctrl->btnClose = FlatButton("BtnClose", w, 0, -280, 260, 64, "閉じる", Color{0.45f, 0.45f, 0.52f, 1}, 24);
     return root;
 }
@@ -393,18 +374,12 @@ SceneObject* BuildCostumeRow(SceneObject* parent) {
 SceneObject* BuildCostumeModal(SceneObject* parent) {
     SceneObject* root = CharaModalKit::ModalRoot("RoomCostumeChangeModal", parent);
     auto* ctrl = root->AddComponent<RoomCostumeChangeModalController>();
-    Panel("Veil", root, 0, 0, 1200, 750, Color{0, 0, 0, 0.55f}, true);
-    SceneObject* w = Panel("Window", root, 0, 0, 1000, 660, kPaper, true)->object();
-    auto* title = w->AddComponent<TextModalLabel>();
-    title->text = Label("Title", w, 0, 290, 900, 50, "", 28, kInk);
-    ctrl->txtTitle = title;
+    SceneObject* w = RoomCharaViewKit::Window(*ctrl, root, 1000, 660, 290);
     Panel("Stage", w, -250, 10, 400, 460, Color{0.88f, 0.9f, 0.96f, 1});
     SceneObject* avatar = Box("AvatarRoot", w, -250, -40, 300, 300);
     avatar->transform()->SetLocalScale({0.8f, 0.8f, 1});
     ctrl->avatarRoot = avatar;
-    SceneObject* content = nullptr;
-    ScrolledList("CostumeList", w, 220, 10, 480, 460, &content);
-    ctrl->dataViewListParent = content;
+    ctrl->dataViewListParent = RowList("CostumeList", w, 220, 10, 480, 460);
     PressModalButton* cancel =
         PressModalButton::Build("BtnCancel", w, -170, -280, 260, 64, "キャンセル", Color{0.45f, 0.45f, 0.52f, 1});
     ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {cancel};
