@@ -243,18 +243,11 @@ void RoomCharaSelectModalController::OnClickDone() {
         return;
     }
     Handle<RoomCharaSelectModalController> self(this);
-    auto access = ApiAccess::Create(DEFINE_APP::API::ROOM_STATUS_CHANGE_CHARA,
-                                    ChangeCharaParams(opt->RoomId, selectedCharaIdList),
-                                    [self](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {
-                                        if (auto* m = self.Get()) m->Close();
-                                    });
-    access->SetUserTableData("user_chara,user_room_deck");
-    AccessMonoManager* queue = AccessMonoManager::Current();
-    if (queue == nullptr) {
-        AppDebug::LogError("no request queue; the room's characters were not changed");
-        return;
-    }
-    queue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
+    RoomCharaViewKit::SendChange(DEFINE_APP::API::ROOM_STATUS_CHANGE_CHARA,
+                                 ChangeCharaParams(opt->RoomId, selectedCharaIdList), "user_chara,user_room_deck",
+                                 [self] {
+                                     if (auto* m = self.Get()) m->Close();
+                                 });
 }
 
 void RoomCharaSelectModalController::Close() {

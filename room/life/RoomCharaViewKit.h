@@ -3,6 +3,11 @@
 // root with its veil and window and the title label, and a vertically
 // scrolled list whose content grows with its rows.
 
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/AppDebug.h"
 #include "cards/CardViewKit.h"
 #include "cards/ModalViews.h"
 #include "engine/core/SceneObject.h"
@@ -10,6 +15,8 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
 #include "frame/modal/ModalController.h"
+#include "net/access/AccessMonoManager.h"
+#include "net/access/ServerAccess.h"
 #include "teams/chara/CharaModalKit.h"
 
 namespace RoomCharaViewKit {
@@ -46,6 +53,24 @@ inline SceneObject* ScrolledList(const char* name, const char* contentName, Scen
     fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = list->rect();
     return list;
+}
+
+// Sends a room request on the plain path (Normal loader, not forced) with
+// the user tables it changes asked back; `onSuccess` runs once they are
+// merged. Failures are the request layer's (its retry and error dialogs).
+inline void SendChange(const char* command, AppValue params, const char* userTables, std::function<void()> onSuccess) {
+    auto access =
+        ApiAccess::Create(command, std::move(params),
+                          [onSuccess = std::move(onSuccess)](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {
+                              if (onSuccess) onSuccess();
+                          });
+    access->SetUserTableData(userTables);
+    AccessMonoManager* queue = AccessMonoManager::Current();
+    if (queue == nullptr) {
+        AppDebug::LogError(std::string("no request queue; not sent: ") + command);
+        return;
+    }
+    queue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
 }
 
 }  // namespace RoomCharaViewKit

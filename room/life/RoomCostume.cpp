@@ -281,19 +281,12 @@ void RoomCostumeChangeModalController::OnDone() {
         return;
     }
     Handle<RoomCostumeChangeModalController> self(this);
-    auto access = ApiAccess::Create(
+    RoomCharaViewKit::SendChange(
         DEFINE_APP::API::ROOM_CHANGE_CHARA_COSTUME, ChangeCostumeParams(opt->CharaId, selectingCostumeId),
-        [self](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) {
+        "user_chara,user_chara_costume", [self] {
             if (auto* m = self.Get(); m && m->opt)
                 m->HideAndShowCostumeModal(m->opt->RoomId, m->opt->CharaId, m->opt->OnChangeCostume);
         });
-    access->SetUserTableData("user_chara,user_chara_costume");
-    AccessMonoManager* queue = AccessMonoManager::Current();
-    if (queue == nullptr) {
-        AppDebug::LogError("no request queue; the costume was not changed");
-        return;
-    }
-    queue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
 }
 
 void RoomCostumeChangeModalController::OnCancel() {
