@@ -24,6 +24,7 @@
 #include "base/AppSecrets.h"
 #include "gacha/GachaServices.h"
 #include "gacha/draw/GachaDrawSubsystem.h"
+#include "room/life/RoomCharaSelect.h"
 #include "gacha/shop/PurchaseManager.h"
 #include "gacha/shop/ShopScreens.h"
 #include "data/tree/AppJson.h"
@@ -312,6 +313,7 @@ void WireSubsystems() {
         QuestBattleSubsystem::Register(engine->templates());  // the quest battle panel and the resume question
         GachaDrawSubsystem::Register(engine->templates());    // the gacha list, confirm, rates, draw and shows
         RoomPageSubsystem::Register(engine->templates());     // the room page and its main menu
+        RoomCharaScreens::RegisterTemplates(engine->templates());  // the room's character and costume modals
         // the tutorial's demo battle with the battle screen's views, and the
         // development battle where the build has it
         AnimeBattleTopPanelController::RegisterTemplate(engine->templates());

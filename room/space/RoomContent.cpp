@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
 #include "room/space/RoomContext.h"
 #include "room/space/RoomGrid.h"
 #include "room/space/RoomUtility.h"
@@ -41,6 +42,9 @@ const std::vector<RoomGridBase*>& RoomContentBase::GetGridsFromRect(bool isForDr
     if (context_) RoomUtility::GetGridsFromRect(tempGridList_, *context_, *this, isForDrawing);
     return tempGridList_;
 }
+
+SceneObject* RoomContentBase::viewObject() const { return viewObject_.Get(); }
+void RoomContentBase::setViewObject(SceneObject* o) { viewObject_ = o; }
 
 void RoomContentBase::SetActiveGrid(RoomGridBase* grid) {
     activeGrid_ = grid;

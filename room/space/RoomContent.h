@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "room/space/RoomDefine.h"
@@ -17,6 +18,7 @@
 class RoomContext;
 class RoomGridBase;
 class RoomActionPoint;
+class SceneObject;
 
 class RoomContentBase {
 public:
@@ -71,6 +73,10 @@ public:
     // counts as shown).
     bool isActiveInScene() const { return isActiveInScene_; }
     void setActiveInScene(bool shown) { isActiveInScene_ = shown; }
+    // The drawn object, set by the content's view; the cut-away hides and
+    // shows it. Null for a content without one (or once it is gone).
+    SceneObject* viewObject() const;
+    void setViewObject(SceneObject* o);
 
     void SetActiveGrid(RoomGridBase* grid);
     void SaveCurrentState();
@@ -119,6 +125,7 @@ protected:
     RoomGridBase* beforeGrid_ = nullptr;
     RoomGridBase* activeGrid_ = nullptr;
     bool isActiveInScene_ = true;
+    Handle<SceneObject> viewObject_;
 };
 
 class RoomContentDrawOrder {

@@ -559,6 +559,7 @@ RoomFurnitureView* RoomFurnitureView::Create(RoomContext* context, RoomFurniture
     SceneObject* object = templates.Instantiate(path, parent);
     object->SetName(item.objectName().empty() ? object->name() : item.objectName());
     auto* view = object->AddComponent<RoomFurnitureView>();
+    item.setViewObject(object);
     view->item_ = &item;
     view->context_ = context;
     Bind(context, item, object, &item);

@@ -52,6 +52,8 @@ public:
     void SetActive(bool isActive) { display_.SetActive(isActive); }
     bool isActive() const { return display_.isActive; }
     void Commit() { display_.isCommit = true; }
+    // A rebuild was asked for and has not been drawn yet.
+    bool isCommit() const { return display_.isCommit; }
     void SetHeight(int height);
     int focusHeight() const { return focusHeight_; }
     void SetActiveGridAll(bool isActive);

@@ -21,6 +21,8 @@ public:
     void SetActive(bool isActive) { display_.SetActive(isActive); }
     bool isActive() const { return display_.isActive; }
     void Commit() { display_.isCommit = true; }
+    // A rebuild was asked for and has not been drawn yet.
+    bool isCommit() const { return display_.isCommit; }
     void SetActiveGridAll(bool isActive);
     void ApplyGrid();
     // Once per frame after all other work: the display state machine.

@@ -274,6 +274,27 @@ void SampleWorld::LoadPlayer() {
         if (!rows.list())
             throw std::runtime_error("stand-in fixtures: " + p.string() + ": " + name + " is not an array");
     }
+    // Further rows of the sample player, one file per subject
+    // (world/player.d/*.json, each with a "user_table" object), appended in
+    // file-name order.
+    std::vector<fs::path> extras;
+    if (fs::path extra = p.parent_path() / "player.d"; fs::is_directory(extra))
+        for (const auto& part : fs::directory_iterator(extra))
+            if (part.is_regular_file() && part.path().extension() == ".json") extras.push_back(part.path());
+    std::sort(extras.begin(), extras.end());
+    for (const fs::path& extra : extras) {
+        AppValue doc = ParseFixture(extra);
+        const AppValue* more = Member(doc, "user_table");
+        if (!more || !more->map())
+            throw std::runtime_error("stand-in fixtures: " + extra.string() + " needs a \"user_table\" object");
+        for (const auto& [name, rows] : *more->map()) {
+            AppValue* into = playerTemplate_.map()->find("user_table")->map()->find(name);
+            if (!into || !into->list() || !rows.list())
+                throw std::runtime_error("stand-in fixtures: " + extra.string() + ": " + name +
+                                         " is not an array of a table of player.json");
+            for (const AppValue& row : *rows.list()) into->list()->push_back(DeepCopy(row));
+        }
+    }
 }
 
 void SampleWorld::LoadCanned() {

@@ -7,6 +7,7 @@
 #include "tools/standin/QuestStartCommands.h"
 #include "tools/standin/PresentCommands.h"
 #include "tools/standin/StoryCommands.h"
+#include "tools/standin/RoomCharaCommands.h"
 #include "tools/standin/RoomCommands.h"
 #include "tools/standin/ShopCommands.h"
 #include "tools/standin/HomeCommands.h"
@@ -119,6 +120,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinPresentCommands::Install(*this);
     StandinStoryCommands::Install(*this);
     StandinRoomCommands::Install(*this, options_.fixturesDir);
+    StandinRoomCharaCommands::Install(*this);
     StandinShopCommands::Install(*this, secrets_.storeReceiptTestKey);
     StandinMissionCommands::Install(*this);
     StandinQuestListCommands::Install(*this);

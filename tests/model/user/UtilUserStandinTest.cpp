@@ -111,5 +111,5 @@ TEST_F(UtilUserStandinTest, WholeAnswerMergesIntoEveryTable) {
     pack.UpdateUserTableData(common->Item("user_table_data"), false, &again);
     EXPECT_TRUE(again.empty());
     EXPECT_EQ(pack.card().size(), 3u);
-    EXPECT_EQ(pack.charaCostume().at(1001).size(), 1u);
+    EXPECT_EQ(pack.charaCostume().at(1001).size(), 2u);  // its uniform and its second costume, once each
 }
