@@ -89,6 +89,7 @@
 #include "story/tutorial/TutorialViewer.h"
 #include "story/tutorial/TutorialWorld.h"
 #include "room/life/RoomPageSubsystem.h"
+#include "room/life/RoomShopSubsystem.h"
 #include "room/space/RoomResourcesCache.h"
 #include "model/user/FrameFaces.h"
 #include "shell/services/OutsideServices.h"
@@ -311,6 +312,7 @@ void WireSubsystems() {
         QuestBattleSubsystem::Register(engine->templates());  // the quest battle panel and the resume question
         GachaDrawSubsystem::Register(engine->templates());    // the gacha list, confirm, rates, draw and shows
         RoomPageSubsystem::Register(engine->templates());     // the room page and its main menu
+        RoomShopSubsystem::Register(engine->templates());     // the furniture shop, storage, sale and extension
         // the tutorial's demo battle with the battle screen's views, and the
         // development battle where the build has it
         AnimeBattleTopPanelController::RegisterTemplate(engine->templates());

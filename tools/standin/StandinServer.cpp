@@ -8,6 +8,7 @@
 #include "tools/standin/PresentCommands.h"
 #include "tools/standin/StoryCommands.h"
 #include "tools/standin/RoomCommands.h"
+#include "tools/standin/RoomShopCommands.h"
 #include "tools/standin/ShopCommands.h"
 #include "tools/standin/HomeCommands.h"
 #include "tools/standin/ExchangeCommands.h"
@@ -119,6 +120,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinPresentCommands::Install(*this);
     StandinStoryCommands::Install(*this);
     StandinRoomCommands::Install(*this, options_.fixturesDir);
+    StandinRoomShopCommands::Install(*this);
     StandinShopCommands::Install(*this, secrets_.storeReceiptTestKey);
     StandinMissionCommands::Install(*this);
     StandinQuestListCommands::Install(*this);
