@@ -4,7 +4,9 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
@@ -12,6 +14,8 @@
 #include "ui/list/BaseDataView.h"
 
 class ButtonComponent;
+class DataViewListComponent;
+class ScrollRect;
 class SceneObject;
 class SpriteAtlasUV;
 class Text;
@@ -46,3 +50,23 @@ public:
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(RoomCategoryTabDataView)
 };
+
+// What the shop's and the storage's tab columns share.
+namespace RoomCategoryTabs {
+// The extra tab (id 0, sort index 0, `extraName`) and the master's
+// categories, by sort index.
+std::vector<MstRoomItemCategoryData> TabData(const std::string& extraName);
+// Fills the column: each tab chooses itself through `choose` when tapped
+// while `isBusy` is false, has the special look when its id is not a master
+// category, and is handed to `added` once initialised; the tab of id 0 is
+// chosen at once.
+void Fill(DataViewListComponent* list, const std::string& extraName,
+          std::function<void(RoomCategoryTabDataView*)> added, RoomCategoryTabDataView::Action choose,
+          std::function<bool()> isBusy);
+// The tab `step` places from the selected one, and its index; null outside
+// the column (no wrap-around).
+RoomCategoryTabDataView* Step(const std::vector<Handle<RoomCategoryTabDataView>>& tabs,
+                              const RoomCategoryTabDataView* selected, int32_t step, int32_t* index);
+// Scrolls the column so that the tab at `index` shows.
+void ScrollTo(ScrollRect* column, int32_t index, int32_t count);
+}  // namespace RoomCategoryTabs

@@ -130,8 +130,7 @@ void RoomItemInfoModalController::ViewActionWillAppear() {
         int32_t costType = static_cast<int32_t>(DEFINE_APP::ITEM_TYPE::GAME_COIN);
         int32_t costId = 0;
         if (RoomItemDataView* row = dataView.Get()) {
-            if (option->MstShopItemData)
-                row->Init(option->MstItemData, option->UserItemData, option->MstShopItemData);
+            if (option->MstShopItemData) row->Init(option->MstItemData, option->UserItemData, option->MstShopItemData);
             else if (option->UserItemData) row->Init(option->UserItemData);
             else row->Init(option->MstItemData);
         }

@@ -43,11 +43,12 @@ void RoomStorageSaleFurnitureDataView::Init(std::shared_ptr<const MstRoomItemDat
 void RoomStorageSaleFurnitureConfirmModalController::FillRows(DataViewListComponent* list,
                                                               const RoomStorageModalInfo& info) {
     if (!list) return;
-    list->InitSetting(RoomStorageSaleFurnitureDataView::kPrefabPath, [](BaseDataView* view, const std::any& data) {
+    list->InitSetting(RoomStorageSaleFurnitureDataView::kPrefabPath, [list](BaseDataView* view, const std::any& data) {
         auto* row = dynamic_cast<RoomStorageSaleFurnitureDataView*>(view);
         const auto* entry = std::any_cast<std::pair<std::string, int32_t>>(&data);
         if (!row || !entry) return;
         row->Init(Kind(entry->first), entry->second);
+        FitCell(row, list);
         row->object()->SetActive(true);
     });
     list->InitData(info.saleFurnitureData());

@@ -395,11 +395,12 @@ std::vector<std::pair<std::shared_ptr<MstRoomShopItemData>, int32_t>> RoomShopCo
 void RoomShopConfirmBuyTogetherModalController::FillRows(DataViewListComponent* list, const RoomShopModalInfo& info) {
     if (!list) return;
     using Row = std::pair<std::shared_ptr<MstRoomShopItemData>, int32_t>;
-    list->InitSetting(RoomShopConfirmItemDataView::kPrefabPath, [](BaseDataView* view, const std::any& data) {
+    list->InitSetting(RoomShopConfirmItemDataView::kPrefabPath, [list](BaseDataView* view, const std::any& data) {
         auto* row = dynamic_cast<RoomShopConfirmItemDataView*>(view);
         const auto* entry = std::any_cast<Row>(&data);
         if (!row || !entry) return;
         row->Init(entry->first, entry->second);
+        RoomShopViewKit::FitCell(row, list);
         row->object()->SetActive(true);
     });
     list->InitData(Rows(info));

@@ -8,6 +8,7 @@
 #include "frame/modal/DrawnModal.h"
 #include "frame/modal/ModalController.h"
 #include "ui/basic/ButtonComponent.h"
+#include "ui/list/BaseDataView.h"
 #include "ui/list/DataViewListComponent.h"
 
 namespace RoomShopViewKit {
@@ -70,6 +71,10 @@ SceneObject* Marker(const std::string& name, SceneObject* parent, float w, float
     Label("Caption", plate, 0, 0, w, h, caption, 24, Color::white());
     plate->SetActive(false);
     return plate;
+}
+
+void FitCell(BaseDataView* view, const DataViewListComponent* list) {
+    if (view && list) view->object()->rect()->SetSizeDelta(list->cellSize);
 }
 
 std::string Amount(int64_t value) { return Format("{0:#,0}", value); }

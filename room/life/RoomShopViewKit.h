@@ -8,6 +8,7 @@
 
 #include "cards/CardViewKit.h"
 
+class BaseDataView;
 class ButtonComponent;
 class DataViewListComponent;
 class ModalController;
@@ -39,6 +40,10 @@ DataViewListComponent* RowList(SceneObject* parent, float x, float y, float w, f
 Toggle* CheckBox(const std::string& name, SceneObject* parent, float x, float y, const std::string& caption);
 // A translucent plate over a row with a caption, hidden at first.
 SceneObject* Marker(const std::string& name, SceneObject* parent, float w, float h, const std::string& caption);
+
+// A cell made from a template fills its anchors once it is initialised; this
+// gives it the list's cell size back.
+void FitCell(BaseDataView* view, const DataViewListComponent* list);
 
 // "{0:#,0}".
 std::string Amount(int64_t value);

@@ -191,12 +191,7 @@ std::vector<std::shared_ptr<UserRoomItemData>> RoomStorageItemModalController::N
 }
 
 std::vector<MstRoomItemCategoryData> RoomStorageItemModalController::CreateCategoryTabData() {
-    std::vector<MstRoomItemCategoryData> tabs{MstRoomItemCategoryData(0, 0, kNewTab)};
-    for (const auto& [id, record] : *RoomMasterTables::instance().roomItemCategory())
-        if (record) tabs.push_back(*record);
-    std::stable_sort(tabs.begin(), tabs.end(),
-                     [](const auto& a, const auto& b) { return a.sort_index < b.sort_index; });
-    return tabs;
+    return RoomCategoryTabs::TabData(kNewTab);
 }
 
 void RoomStorageItemModalController::ViewActionWillAppear() {
@@ -216,7 +211,7 @@ void RoomStorageItemModalController::ViewActionWillAppear() {
     }
     storageItemData = Representatives();
     if (DataViewListComponent* list = itemListComponent.Get()) {
-        list->InitSetting(RoomStorageItemDataView::kPrefabPath, [self](BaseDataView* view, const std::any& data) {
+        list->InitSetting(RoomStorageItemDataView::kPrefabPath, [self, list](BaseDataView* view, const std::any& data) {
             auto* row = dynamic_cast<RoomStorageItemDataView*>(view);
             const auto* piece = std::any_cast<std::shared_ptr<UserRoomItemData>>(&data);
             auto* c = self.Get();
@@ -234,30 +229,23 @@ void RoomStorageItemModalController::ViewActionWillAppear() {
                 [self] {
                     if (auto* cc = self.Get()) cc->UpdateSaleData();
                 });
+            FitCell(row, list);
             row->object()->SetActive(true);
         });
     }
-    if (DataViewListComponent* tabs = categoryListComponent.Get()) {
-        categoryTabDataViewList.clear();
-        tabs->InitSetting(RoomCategoryTabDataView::kPrefabPath, [self](BaseDataView* view, const std::any& data) {
-            auto* tab = dynamic_cast<RoomCategoryTabDataView*>(view);
-            const auto* record = std::any_cast<MstRoomItemCategoryData>(&data);
+    categoryTabDataViewList.clear();
+    RoomCategoryTabs::Fill(
+        categoryListComponent.Get(), kNewTab,
+        [self](RoomCategoryTabDataView* tab) {
+            if (auto* c = self.Get()) c->categoryTabDataViewList.emplace_back(tab);
+        },
+        [self](RoomCategoryTabDataView* tab, int32_t id) {
+            if (auto* c = self.Get()) c->OnClickCategoryTab(tab, id);
+        },
+        [self] {
             auto* c = self.Get();
-            if (!tab || !record || !c) return;
-            const bool special =
-                RoomMasterTables::instance().roomItemCategory()->Find(record->room_item_category_id) == nullptr;
-            tab->Init(
-                *record,
-                [self](RoomCategoryTabDataView* t, int32_t id) {
-                    if (auto* cc = self.Get(); cc && !cc->IsProcess(false, true, true)) cc->OnClickCategoryTab(t, id);
-                },
-                special);
-            tab->object()->SetActive(true);
-            c->categoryTabDataViewList.emplace_back(tab);
-            if (record->room_item_category_id == 0) c->OnClickCategoryTab(tab, 0);
+            return !c || c->IsProcess(false, true, true);
         });
-        tabs->InitData(CreateCategoryTabData());
-    }
     SetActive(objSaleContents, modalInfo && modalInfo->isMultipleSelect);
     const size_t placed = roomContext && roomContext->furniture ? roomContext->furniture->itemList().size() : 0;
     SetText(txtEntryCount, std::to_string(placed));
@@ -320,18 +308,13 @@ void RoomStorageItemModalController::OnClickCategoryTab(RoomCategoryTabDataView*
 }
 
 void RoomStorageItemModalController::OnCategorySelect(int32_t step) {
-    const auto count = static_cast<int32_t>(categoryTabDataViewList.size());
-    int32_t index = -1;
-    for (int32_t i = 0; i < count; ++i)
-        if (categoryTabDataViewList[static_cast<size_t>(i)].Get() == prevSelectDataView.Get()) index = i;
-    if (index < 0) return;
-    const int32_t next = index + step;
-    if (next < 0 || next > count - 1) return;
-    RoomCategoryTabDataView* tab = categoryTabDataViewList[static_cast<size_t>(next)].Get();
+    int32_t index = 0;
+    RoomCategoryTabDataView* tab =
+        RoomCategoryTabs::Step(categoryTabDataViewList, prevSelectDataView.Get(), step, &index);
     if (!tab) return;
     OnClickCategoryTab(tab, tab->roomItemCategoryId());
-    if (ScrollRect* s = categoryRectComponent.Get(); s && count > 1)
-        s->SetNormalizedPosition({1, 1 - static_cast<float>(next) / static_cast<float>(count - 1)});
+    RoomCategoryTabs::ScrollTo(categoryRectComponent.Get(), index,
+                               static_cast<int32_t>(categoryTabDataViewList.size()));
 }
 
 void RoomStorageItemModalController::OnItemSelect(const std::string& userRoomItemId) {

@@ -43,6 +43,14 @@ std::optional<int64_t> ConfigInt(const SampleWorld& world, const std::string& ke
     return std::nullopt;
 }
 
+// The furniture kinds by id, read before a player's rows are locked (the
+// master and the players share the world's lock).
+std::map<std::string, AppValue> Kinds(const SampleWorld& world) {
+    std::map<std::string, AppValue> kinds;
+    for (const AppValue& row : MasterList(world, "m_room_item")) kinds[TextOf(row, "room_item_id")] = row;
+    return kinds;
+}
+
 int64_t NextItemId(AppList& items) {
     int64_t next = 90000;
     for (const AppValue& row : items)
@@ -99,6 +107,7 @@ StandinAnswer Buy(StandinCommand& cmd, const StandinServer& server) {
                 return Refuse("establish_data does not match the items");
         }
 
+    const std::map<std::string, AppValue> kinds = Kinds(*cmd.world);
     std::string error;
     AppValue bought = AppValue::NewList();
     const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
@@ -113,15 +122,15 @@ StandinAnswer Buy(StandinCommand& cmd, const StandinServer& server) {
         }
         AppList* items = Rows(user, "user_room_item");
         for (const auto& [kind, count] : buying) {
-            auto master = MasterRow(*cmd.world, "m_room_item", "room_item_id", kind);
-            if (!master) {
+            auto master = kinds.find(kind);
+            if (master == kinds.end()) {
                 error = "no such room item " + kind;
                 return;
             }
             int64_t owned = 0;
             for (const AppValue& row : *items)
                 if (TextOf(row, "room_item_id") == kind) ++owned;
-            if (owned + count > NumberField(*master, "max_count").value_or(0)) {
+            if (owned + count > NumberField(master->second, "max_count").value_or(0)) {
                 error = "room item " + kind + " would exceed its maximum";
                 return;
             }
@@ -165,6 +174,7 @@ StandinAnswer Sell(StandinCommand& cmd) {
         if (!id.text()) return Refuse("ids holds a non-text id");
         if (!selling.insert(*id.text()).second) return Refuse("room item " + *id.text() + " is sold twice");
     }
+    const std::map<std::string, AppValue> kinds = Kinds(*cmd.world);
     std::string error;
     const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
         error = StandinRoomCommands::ApplyRoomChange(user, action->find("room_change"));
@@ -179,12 +189,12 @@ StandinAnswer Sell(StandinCommand& cmd) {
                 error = "room item " + TextOf(row, "id") + " stands in the room";
                 return;
             }
-            auto master = MasterRow(*cmd.world, "m_room_item", "room_item_id", TextOf(row, "room_item_id"));
-            if (!master || NumberField(*master, "is_unsaleable").value_or(0) != 0) {
+            auto master = kinds.find(TextOf(row, "room_item_id"));
+            if (master == kinds.end() || NumberField(master->second, "is_unsaleable").value_or(0) != 0) {
                 error = "room item " + TextOf(row, "id") + " cannot be sold";
                 return;
             }
-            earned += NumberField(*master, "sale_price").value_or(0);
+            earned += NumberField(master->second, "sale_price").value_or(0);
         }
         if (found != selling.size()) {
             error = "a sold room item is not the player's";
