@@ -204,8 +204,9 @@ void MoneyLine(SceneObject* w, float y, const char* before, const char* after, H
 RoomItemDataView* ItemCard(SceneObject* w, float y) {
     SceneObject* card = Panel("Item", w, 0, y, 620, 104, kRowColor)->object();
     auto* view = card->AddComponent<RoomItemDataView>();
+    // No price here: a kind alone shows its sale price, and the dialog's money
+    // line says what the purchase costs.
     ItemParts(view, card, 620, 104, false);
-    view->txtSalePrice = Label("TxtSalePrice", card, 220, 30, 140, 30, "", 20, kGo, TextAnchor::MiddleRight);
     return view;
 }
 
