@@ -279,7 +279,7 @@ TEST_F(RoomShopFlowTest, BuyOneIntoTheRoomThenSeveralIntoStorage) {
             EXPECT_EQ(row.first, -1) << id;
             kinds.insert(row.second);
         }
-    EXPECT_EQ(kinds, (std::multiset<std::string>{"2002", "2002", "2013"}));
+    EXPECT_EQ(kinds, (std::multiset<std::string>{"2002", "2002", "2102"}));
     EXPECT_EQ(ServerParam("game_coin"), coin - 1900);
     Answer(BTN_TYPE::CANCEL);
 }
@@ -317,7 +317,7 @@ TEST_F(RoomShopFlowTest, SellFromStorageAndExtendIt) {
     for (size_t i = 1; i < storedVases; ++i) Tap(vases->btnSellPlus.Get());
     EXPECT_EQ(Label(vases->txtSellCount), std::to_string(storedVases));
     EXPECT_FALSE(vases->btnSellPlus.Get()->GetEnabled()) << "no more than are stored";
-    RoomStorageItemDataView* candle = pieceOf("2012");
+    RoomStorageItemDataView* candle = pieceOf("2101");
     ASSERT_NE(candle, nullptr);
     Tap(candle->btnItemSelect.Get());
     EXPECT_EQ(Label(list->txtSaleSelectCount), std::to_string(storedVases + 1) + "/30");

@@ -268,7 +268,7 @@ TEST_F(RoomShopTest, SendingAPlacedOfferToAFullStorageAsksFirstUnlessItCannotBeS
     views.fullStorageTidyUp();
     EXPECT_EQ(failed, 1) << "tidying up discards it";
     const size_t shown = shop->shown.size();
-    send("2013");  // unsaleable: always fits
+    send("2102");  // unsaleable: always fits
     EXPECT_EQ(views.fullStorage, 1);
     EXPECT_EQ(shop->state, State::CONFIRM_BUY);
     ASSERT_EQ(shop->shown.size(), shown + 1);
