@@ -90,7 +90,7 @@ struct Change {
 
 // Checks the whole list before anything changes; empty on success, else
 // the reason.
-std::string ApplyRoomChange(StandinUser& user, const AppValue* list) {
+std::string ApplyChanges(StandinUser& user, const AppValue* list) {
     if (!list) return {};
     if (!list->list()) return "room_change is not a list";
     std::vector<Change> changes;
@@ -129,7 +129,7 @@ StandinAnswer RoomRequest(StandinCommand& cmd, const AppValue* sample) {
     std::string error;
     const bool known = cmd.world->WithUser(cmd.authKey, [&](StandinUser& user) {
         if (sample) SeedRoom(user, *sample);
-        error = ApplyRoomChange(user, change);
+        error = ApplyChanges(user, change);
     });
     if (!known) return Refuse("unknown auth key");
     if (!error.empty()) return Refuse(error);
@@ -137,6 +137,8 @@ StandinAnswer RoomRequest(StandinCommand& cmd, const AppValue* sample) {
 }
 
 }  // namespace
+
+std::string ApplyRoomChange(StandinUser& user, const AppValue* list) { return ApplyChanges(user, list); }
 
 void Install(StandinServer& server, const std::string& fixturesDir) {
     auto sample = std::make_shared<AppValue>(ReadRoom(fixturesDir + "/world/room.json"));

@@ -8,8 +8,13 @@
 
 #include <string>
 
+class AppValue;
 class StandinServer;
+struct StandinUser;
 
 namespace StandinRoomCommands {
 void Install(StandinServer& server, const std::string& fixturesDir);
-}
+// Applies a request's "room_change" list (null: none) all or nothing; empty
+// on success, else the reason. Other room commands carry it too.
+std::string ApplyRoomChange(StandinUser& user, const AppValue* list);
+}  // namespace StandinRoomCommands

@@ -9,6 +9,7 @@
 #include "tools/standin/StoryCommands.h"
 #include "tools/standin/RoomCharaCommands.h"
 #include "tools/standin/RoomCommands.h"
+#include "tools/standin/RoomShopCommands.h"
 #include "tools/standin/ShopCommands.h"
 #include "tools/standin/HomeCommands.h"
 #include "tools/standin/ExchangeCommands.h"
@@ -121,6 +122,7 @@ StandinServer::StandinServer(Options options) : options_(std::move(options)) {
     StandinStoryCommands::Install(*this);
     StandinRoomCommands::Install(*this, options_.fixturesDir);
     StandinRoomCharaCommands::Install(*this);
+    StandinRoomShopCommands::Install(*this);
     StandinShopCommands::Install(*this, secrets_.storeReceiptTestKey);
     StandinMissionCommands::Install(*this);
     StandinQuestListCommands::Install(*this);

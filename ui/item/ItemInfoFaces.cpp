@@ -4,7 +4,6 @@
 
 #include "data/define/DefinePrefab.h"
 #include "engine/core/SceneObject.h"
-#include "model/master/room/MstRoomData.h"
 #include "net/image/GameImageView.h"
 #include "ui/basic/ButtonComponent.h"
 
@@ -62,14 +61,6 @@ void StandInCardDataView::SetEnableSelectBtn(bool enable, ViewAction callback) {
     });
 }
 
-void StandInRoomItemDataView::Init(std::shared_ptr<const MstRoomItemData> data) {
-    mstData = std::move(data);
-    GameImageView* view = imageView.Get();
-    if (view == nullptr || !mstData) return;
-    view->LoadImageName(
-        GameImageView::GetImageFileName(DEFINE_APP::FILE::IMAGE_TYPE::ROOM_ITEM, mstData->room_item_id));
-}
-
 void StandInCharaCostumeDataView::Init(int32_t id) {
     costumeId = id;
     if (GameImageView* view = imageView.Get()) view->LoadImage(DEFINE_APP::FILE::IMAGE_TYPE::CHARA_COSTUME, id);
@@ -79,12 +70,6 @@ const FieldTable& StandInCardDataView::Fields() {
     static const FieldTable table = FieldTableOf<StandInCardDataView>("StandInCardDataView")
                                         .Add("btnSelect", &StandInCardDataView::btnSelect)
                                         .Add("objLv", &StandInCardDataView::objLv);
-    return table;
-}
-
-const FieldTable& StandInRoomItemDataView::Fields() {
-    static const FieldTable table = FieldTableOf<StandInRoomItemDataView>("StandInRoomItemDataView")
-                                        .Add("imageView", &StandInRoomItemDataView::imageView);
     return table;
 }
 

@@ -7,7 +7,8 @@
 //
 // The StandIn... classes are placeholders for templates built before those
 // screens exist: they keep what they were asked and do the least the face
-// promises (the costume and furniture faces load their picture).
+// promises (the costume face loads its picture). The furniture face is the
+// room's RoomItemDataView.
 
 #include <cstdint>
 #include <functional>
@@ -93,18 +94,6 @@ public:
 
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(StandInCardDataView)
-};
-
-// Stand-in furniture face: keeps the record and loads its icon (image type
-// ROOM_ITEM with the record's room_item_id) when an image view is wired.
-class StandInRoomItemDataView : public BaseDataView, public IRoomItemDataView {
-public:
-    Handle<GameImageView> imageView;
-    void Init(std::shared_ptr<const MstRoomItemData> data) override;
-    std::shared_ptr<const MstRoomItemData> mstData;
-
-    static const FieldTable& Fields();
-    ENGINE_COMPONENT_FIELDS(StandInRoomItemDataView)
 };
 
 // Stand-in costume face: keeps the id and loads the costume picture (image
