@@ -8,6 +8,8 @@
 #include "frame/nav/PageMonoManager.h"
 #include "room/life/RoomMainMenu.h"
 #include "room/life/RoomPage.h"
+#include "room/life/RoomShopItemModal.h"
+#include "room/life/RoomStorageItemModal.h"
 #include "room/space/RoomContext.h"
 
 namespace {
@@ -16,7 +18,11 @@ namespace {
 const std::vector<TouchWalk::Move> kMoves = {
     {"home", "BtnRoom"},
     {"room", "BtnOpen"},
-    {"room-menu", "BtnClose"},
+    {"room-menu", "BtnShop"},
+    {"room-shop", "BtnClose"},
+    {"room", "BtnOpen"},
+    {"room-menu", "BtnStorage"},
+    {"room-storage", "BtnBack"},
     {"room", "BtnBack"},
     {"home", nullptr},
 };
@@ -30,7 +36,12 @@ std::string CurrentScreen() {
     PageMonoManager* page = AppMgrs::page();
     if (page == nullptr || page->isNavigating()) return "";
     ModalMonoManager* modals = AppMgrs::modal();
-    if (modals != nullptr && modals->topModal() != nullptr) return "";
+    if (ModalController* top = modals != nullptr ? modals->topModal() : nullptr) {
+        if (top->baseStatus != BASE_STATUS::DID_APPEAR) return "";
+        if (dynamic_cast<RoomShopItemModalController*>(top) != nullptr) return "room-shop";
+        if (dynamic_cast<RoomStorageItemModalController*>(top) != nullptr) return "room-storage";
+        return "";
+    }
     switch (page->currentPanelId()) {
         case DEFINE_APP::PANEL_ID::ROOM: {
             auto* room = page->GetCurrentPanelCtrl<RoomPanelController>();
@@ -48,7 +59,20 @@ std::string CurrentScreen() {
 std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
     return std::make_unique<TouchWalk>(
         engine, output, screenshotDir, 60,
-        TouchWalk::Script{"room", "went through the room", "room walk", kMoves, CurrentScreen, {}, {}});
+        TouchWalk::Script{"room",
+                          "went through the room",
+                          "room walk",
+                          kMoves,
+                          CurrentScreen,
+                          {},
+                          {},
+                          // The shop's and storage's buttons share names with the menu's under them.
+                          [](std::string_view name) -> SceneObject* {
+                              ModalMonoManager* modals = AppMgrs::modal();
+                              if (ModalController* top = modals != nullptr ? modals->topModal() : nullptr)
+                                  return TouchWalk::FindActive(top->object(), name, false);
+                              return TouchWalk::FindTarget(name);
+                          }});
 }
 
 }  // namespace RoomWalk

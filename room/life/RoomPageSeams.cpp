@@ -1,6 +1,7 @@
 #include "room/life/RoomPageSeams.h"
 
 #include "room/life/RoomAvatarPageBridge.h"
+#include "room/life/RoomMenuEntries.h"
 
 #include "base/AppDebug.h"
 
@@ -31,4 +32,4 @@ void RoomMenuEntriesNotConnected::Share(const AssetRef<Texture2D>&, const std::s
 }
 
 std::unique_ptr<IRoomPageAvatars> MakeRoomPageAvatars() { return std::make_unique<RoomAvatarPageBridge>(); }
-std::unique_ptr<IRoomMenuEntries> MakeRoomMenuEntries() { return std::make_unique<RoomMenuEntriesNotConnected>(); }
+std::unique_ptr<IRoomMenuEntries> MakeRoomMenuEntries() { return std::make_unique<RoomMenuEntries>(); }

@@ -429,7 +429,9 @@ TEST(ClientExecutable, WalksTheRoomFromTheFooterByTouches) {
     std::vector<std::string> screens;
     for (const std::string& shot : Pictures(dir / "shots"))
         if (shot.rfind("room-", 0) == 0) screens.push_back(shot.substr(8, shot.size() - 12));
-    EXPECT_EQ(screens, (std::vector<std::string>{"home", "room", "room-menu", "room", "home"})) << run.output;
+    EXPECT_EQ(screens, (std::vector<std::string>{"home", "room", "room-menu", "room-shop", "room", "room-menu",
+                                                 "room-storage", "room", "home"}))
+        << run.output;
     std::filesystem::remove_all(dir);
 }
 

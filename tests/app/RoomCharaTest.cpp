@@ -166,7 +166,8 @@ TEST_F(RoomCharaTest, TheCostumeModalsAlternateAndOnlyAChangeIsSent) {
     AppMgrs::scene()->ShowModal(RoomCostumeDipslayOption::Make(nullptr, 1, onChange));
     auto* list = Top<RoomCostumeModalController>();
     ASSERT_NE(list, nullptr);
-    Frames(10);
+    // The figures wait for their costumes' bundles to download.
+    RunUntil([&] { return list->rows.size() == 2 && list->rows[1].Get()->avatar != nullptr; });
     ASSERT_EQ(list->rows.size(), 2u) << "one row per filled slot, in slot order";
     EXPECT_EQ(list->rows[0].Get()->CharaId, 1002);
     EXPECT_EQ(list->rows[1].Get()->CharaId, 1001);
