@@ -316,7 +316,7 @@ void WireSubsystems() {
         GachaDrawSubsystem::Register(engine->templates());    // the gacha list, confirm, rates, draw and shows
         RoomPageSubsystem::Register(engine->templates());     // the room page and its main menu
         RoomCharaScreens::RegisterTemplates(engine->templates());  // the room's character and costume modals
-        RoomShopSubsystem::Register(engine->templates());     // the furniture shop, storage, sale and extension
+        RoomShopSubsystem::Register(engine->templates());          // the furniture shop, storage, sale and extension
         // the tutorial's demo battle with the battle screen's views, and the
         // development battle where the build has it
         AnimeBattleTopPanelController::RegisterTemplate(engine->templates());
