@@ -10,6 +10,7 @@
 #include "events/event/GameEvent.h"
 #include "events/loginbonus/LoginBonus.h"
 #include "teams/TeamsSubsystem.h"
+#include "teams/FriendPlayerDetail.h"
 
 #include "engine/frame/Engine.h"
 #include "engine/core/ComponentTypes.h"
@@ -391,6 +392,8 @@ void WireSubsystems() {
     VersusViews::Register();                                           // the versus page's placeholder screens
     ShellServices::Get().rewards = &EventsSubsystem::RewardScreens();  // the present box and missions
     ShellServices::Get().news = &InfoNews::Instance();                 // the news modal
+    ShellServices::Get().playerDetail = &FriendPlayerDetail::Instance();        // the friend rows' player detail
+    ShellServices::Get().supporterRow = &QuestSelectSubsystem::SupporterRow();  // the friend request's row
     // the events listed now (card badges, story rows) and the event page
     CardsServices::Get().openEvents = &GameEventManager::Shared();  // AppMgrs::eventCommon()
     frame.eventPageOption = EventsSubsystem::EventPageOption;

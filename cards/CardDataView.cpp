@@ -303,7 +303,7 @@ SpriteAtlasUV* Mark(const std::string& name, SceneObject* parent, float x, float
 SceneObject* BuildIconWith(SceneObject* parent, const char* name,
                            const std::function<CardDataView*(SceneObject*)>& addView) {
     CardArt::EnsureIconAtlas();
-    SceneObject* root = Box(name, parent, 0, 0, 120, 120);
+    SceneObject* root = Box(name, parent, 0, 0, CardDataView::kIconSize, CardDataView::kIconSize);
     Image* frame = root->AddComponent<Image>();
     frame->SetColor(kInk);
     CardDataView* view = addView(root);

@@ -87,6 +87,8 @@ public:
     static void RegisterTemplate(TemplateRegistry& templates);
     // The template's tree, for templates that place an icon themselves.
     static CardDataView* BuildTemplate(SceneObject* parent);
+    // The drawn icon's side, for callers that scale it to their own size.
+    static constexpr float kIconSize = 120;
     // The same tree with the view that `addView` puts on its root (a derived
     // cell's own component).
     static CardDataView* BuildTemplate(SceneObject* parent, const char* name,

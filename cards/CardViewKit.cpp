@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "base/AppDebug.h"
+#include "cards/CardDataView.h"
 #include "engine/core/Transform.h"
 #include "engine/input/EventSystem.h"
 #include "engine/template/TemplateRegistry.h"
@@ -130,6 +131,13 @@ ItemInfoView* ItemIcon(SceneObject* parent, float x, float y, float size) {
     auto* image = picture->AddComponent<GameImageView>();
     image->targetTexture = raw;
     view->externalItemImageView = image;
+    // A card reward shows the card's own icon, scaled to the icon's size.
+    if (CardDataView* face = CardDataView::BuildTemplate(scaler)) {
+        const float scale = size / CardDataView::kIconSize;
+        face->object()->transform()->SetLocalScale({scale, scale, 1});
+        face->object()->SetActive(false);
+        view->cardDataView = face;
+    }
     return view;
 }
 

@@ -22,6 +22,7 @@
 #include "model/master/MasterTables.h"
 #include "model/user/UserDataPack.h"
 #include "model/user/UserHoldings.h"
+#include "net/image/GameImageView.h"
 #include "net/badge/BadgeManager.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/item/ItemInfoView.h"
@@ -370,6 +371,17 @@ void ExchangeShopDataView::Init(const ExchangeShopData& shop, std::function<void
             if (onSelect) onSelect(id);
         });
     SetText(txtName, shop.mstExchangeShopData ? shop.mstExchangeShopData->name : "");
+    if (GameImageView* icon = iconImageView.Get()) {
+        // The plain plate shows until the picture is in (a texture-less raw
+        // image would draw white); without one the plate and name stay.
+        Handle<RawImage> raw = icon->targetTexture;
+        if (RawImage* r = raw.Get()) r->object()->SetActive(false);
+        const std::string path = shop.mstExchangeShopData ? shop.mstExchangeShopData->image_path : "";
+        if (!path.empty())
+            icon->LoadImageName(path, [raw](bool ok) {
+                if (RawImage* r = raw.Get()) r->object()->SetActive(ok);
+            });
+    }
     SetActive(txtLimit.Get() ? txtLimit.Get()->object() : nullptr, !shop.close_date.empty());
     if (!shop.close_date.empty())
         SetText(txtLimit, Format(DEFINE_MESSAGE::SHOP::EXCHANGE_SHOP_LIMIT, Shown(shop.close_date)));

@@ -148,11 +148,13 @@ public:
     void Init(const ItemInfo& counter);
 };
 
-// One shop banner.
+class GameImageView;
+
+// One shop banner: its picture, with the shop's name over it.
 class ExchangeShopDataView : public BaseDataView {
 public:
     static constexpr const char* kPrefabPath = "Prefabs/Parts/Home/ExchangeShopDataView";
-    Handle<SceneObject> iconImageView;
+    Handle<GameImageView> iconImageView;
     Handle<Text> txtName;
     Handle<ButtonComponent> btnSelect;
     Handle<SceneObject> imgSelectFrame;

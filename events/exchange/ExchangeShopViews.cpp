@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "events/EventViewKit.h"
 #include "events/exchange/ExchangeShop.h"
+#include "net/image/GameImageView.h"
 #include "frame/modal/DrawnModal.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/item/ItemInfoView.h"
@@ -34,7 +35,7 @@ SceneObject* BuildBanner(SceneObject* parent) {
     auto* view = root->AddComponent<ExchangeShopDataView>();
     view->imgSelectFrame = Panel("ImgSelectFrame", root, 0, 0, 220, 96, kLit)->object();
     view->btnSelect = PushButton("BtnSelect", root, 0, 0, 208, 84, "", kBanner);
-    view->iconImageView = view->btnSelect.Get()->object();
+    view->iconImageView = Picture("IconImageView", view->btnSelect.Get()->object(), 0, 0, 208, 84);
     view->txtName = Label("TxtName", view->btnSelect.Get()->object(), 0, 10, 200, 40, "", 22, Color::white());
     view->txtLimit = Label("TxtLimit", view->btnSelect.Get()->object(), 0, -24, 200, 28, "", 15, Color::white());
     view->newIcon = Badge("NewIcon", root, -84, 38, 52, 24, "NEW", kNew, 14);

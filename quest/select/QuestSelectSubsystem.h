@@ -1,11 +1,12 @@
 #pragma once
 // The quest selection's part of the client: its drawn templates and
 // component names, the area rule of the quest-area option, and the stamina
-// recovery the header opens.
+// recovery the header opens, and the supporter row other screens show.
 
 #include <cstdint>
 
 class IStaminaRecovery;
+class ISupporterRow;
 class TemplateRegistry;
 
 namespace QuestSelectSubsystem {
@@ -14,4 +15,7 @@ void Register(TemplateRegistry& templates);
 int32_t SettleArea(int32_t questId, int32_t areaId);
 // The stamina recovery choice the header's stamina button opens.
 IStaminaRecovery& StaminaRecovery();
+// The supporter list's row, shown elsewhere without its taps (the friend
+// request modal).
+ISupporterRow& SupporterRow();
 }  // namespace QuestSelectSubsystem

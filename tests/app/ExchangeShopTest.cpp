@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardDataView.h"
 #include "data/master/MasterDataPack.h"
 #include "data/tree/AppData.h"
 #include "events/exchange/ExchangeShop.h"
@@ -18,7 +19,9 @@
 #include "model/user/UserDataPack.h"
 #include "model/user/UserHoldings.h"
 #include "net/download/ResourceDownLoad.h"
+#include "net/image/GameImageView.h"
 #include "tests/app/RewardsScreenFixture.h"
+#include "ui/item/ItemInfoView.h"
 #include "ui/list/DataViewListComponent.h"
 
 namespace {
@@ -200,6 +203,20 @@ TEST_F(ExchangeShopTest, ExchangesAShortCostAndAnEngravingByTouches) {
     ASSERT_NE(full, nullptr);
     EXPECT_TRUE(Shown(full->grayOutGroup));
     EXPECT_FALSE(Shown(Line(panel, 2002)->objCountGroup));
+    // Each banner shows its shop's picture; a card reward shows the card's
+    // own icon, not an empty picture.
+    for (int32_t shopId : {2, 1, 3}) {
+        GameImageView* icon = Banner(panel, shopId)->iconImageView.Get();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return icon->targetTexture.Get()->object()->activeInHierarchy(); })) << shopId;
+        EXPECT_GT(icon->textureSize.x, 0) << shopId;
+    }
+    ItemInfoView* card = Line(panel, 2003)->itemInfoView.Get();
+    auto* face = dynamic_cast<CardDataView*>(card->cardDataView.Get());
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->object()->activeInHierarchy());
+    EXPECT_EQ(face->cardId(), 10011005);
+    EXPECT_FALSE(card->externalItemImageView.Get()->object()->activeSelf());
     Picture("exchange-medals.png");
 
     Touch(notes->btnBuy.Get());

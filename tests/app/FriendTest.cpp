@@ -152,6 +152,40 @@ TEST_F(FriendTest, APlayersDetailReadsTheFavouritesFromTheStandin) {
     Picture("friend-player-detail.png");
 }
 
+// A row's detail button opens the player detail on the profile; its apply
+// button sends the request through the list's dialogs and closes the detail.
+TEST_F(FriendTest, TheRowsDetailOpensThePlayerDetailWithTheListsAction) {
+    AppMgrs::scene()->Next(std::make_shared<FriendPageDisplayOption>(), false);
+    ASSERT_NE(ShownPanel<FriendTopPanelController>(DEFINE_APP::PANEL_ID::FRIEND_TOP), nullptr);
+    FriendListPanelController* list = List(FRIEND_PANEL_TYPE::SEARCH);
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->rows().empty());
+    FriendDataView* row = list->rows().front();
+    const FriendPlayer player = row->friendParamList.supportUserParamData;
+    Touch(row->btnDetail.Get());
+    auto* modal = Top<CharaPowerDetailModalController>();
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->nowTab, CharaPowerDetailModalDisplayOption::TAB_STATE::TAB_PLAYER_INFO);
+    CharaPowerDataView* view = modal->charaPowerDataView.Get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Label(view->txtUserName), player->userName());
+    EXPECT_FALSE(view->btnFriendLeft.Get()->object()->activeSelf());
+    EXPECT_EQ(Label(view->txtButtonRight), "申請する");
+    Picture("friend-row-player-detail.png");
+
+    Touch(view->btnFriendRight.Get());
+    EXPECT_NE(TopMessage().find("申請しますか"), std::string::npos) << TopMessage();
+    Answer(BTN_TYPE::DONE);
+    ASSERT_TRUE(RunUntil([] { return TopMessage() == "フレンド申請しました。"; }));
+    Answer(BTN_TYPE::CANCEL);
+    ASSERT_TRUE(RunUntil([] { return AppMgrs::modal()->topModal() == nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return list->listed; }));
+    list = List(FRIEND_PANEL_TYPE::APPLY);
+    ASSERT_NE(list, nullptr);
+    const std::vector<std::string> sent = Names(*list);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), player->userId()), sent.end());
+}
+
 TEST_F(FriendTest, TheSortKeyAndOrderAreKept) {
     AppMgrs::scene()->Next(std::make_shared<FriendPageDisplayOption>(), false);
     ASSERT_NE(ShownPanel<FriendTopPanelController>(DEFINE_APP::PANEL_ID::FRIEND_TOP), nullptr);

@@ -16,6 +16,7 @@
 #include "quest/run/QuestContext.h"
 #include "quest/select/QuestResultPanel.h"
 #include "quest/select/QuestResultViews.h"
+#include "quest/select/QuestSupportSelectPanel.h"
 #include "tests/app/QuestMapFixture.h"
 #include "tools/standin/FaultBoard.h"
 
@@ -139,8 +140,13 @@ TEST_F(QuestResultTest, StrangerIsOfferedAndTooManyRequestsStillGoesOn) {
     StepsUntil(panel, STEP::FRIEND_REQUEST);
     auto* modal = Top<ModalController>();
     ASSERT_NE(modal, nullptr);
-    ASSERT_TRUE(std::dynamic_pointer_cast<FriendRequestModalDisplayOption>(modal->modalDispOpt()));
+    auto request = std::dynamic_pointer_cast<FriendRequestModalDisplayOption>(modal->modalDispOpt());
+    ASSERT_TRUE(request);
     ASSERT_FALSE(modal->BtnCompTable[BTN_TYPE::DONE].empty());
+    // The supporter shows as the supporter list draws it.
+    auto* row = modal->object()->GetComponentInChildren<QuestSupportDataView>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Label(row->txtUserName), request->supportUser->userName());
     Picture("quest-result-friend-request.png");
     StandinFault max;
     max.status = 500;

@@ -213,7 +213,10 @@ void ItemInfoView::LoadKeepingSize(const std::function<void(GameImageView&, std:
 }
 
 void ItemInfoView::SetActiveByItemType(int32_t itemType) {
-    ShowObject(wrapSprItem, itemType != kCard && itemType != kRoomItem && itemType != kCharaCostume);
+    const bool ownFace = itemType == kCard || itemType == kRoomItem || itemType == kCharaCostume;
+    ShowObject(wrapSprItem, !ownFace);
+    // A reused view must not keep the previous item's picture over a face.
+    if (ownFace) ShowPart(externalItemImageView, false);
     ShowPart(cardDataView, itemType == kCard);
     ShowPart(roomItemDataView, itemType == kRoomItem);
     ShowObject(charaCostumeDataViewParent, itemType == kCharaCostume);
