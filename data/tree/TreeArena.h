@@ -135,12 +135,14 @@ public:
             return static_cast<T*>(::operator new(n * sizeof(T)));
         }
     }
-    void deallocate(T* p, size_t n) noexcept {
+    // Unsized deletes: every compiler we build with has them (sized ones
+    // need a flag on some).
+    void deallocate(T* p, size_t /*n*/) noexcept {
         if (arena_ && arena_->owns(p)) return;
         if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
-            ::operator delete (p, n * sizeof(T), std::align_val_t{alignof(T)});
+            ::operator delete (p, std::align_val_t{alignof(T)});
         } else {
-            ::operator delete(p, n * sizeof(T));
+            ::operator delete(p);
         }
     }
 
