@@ -83,8 +83,15 @@ protected:
         Startup::WireSubsystems();
         DEFINE_APP::ACCESS::ConfigureProduction(server_->apiBase(), server_->resourceBaseFormat());
         AppMonoManager::Boot(AppMonoManager::BootOptions{});
-        ASSERT_TRUE(RunUntil([] { return AppMgrs::page() != nullptr && AppMgrs::page()->hasCurrentPanel(); }));
-        // The placeholder start page has no title screen: log in as the client's run does.
+        // The splash moves on to the title by itself after its note and logo;
+        // wait for that, or its late page change would replace whatever page a
+        // test opened in the meantime. The title then waits for a tap.
+        ASSERT_TRUE(RunUntil([] {
+            PageMonoManager* page = AppMgrs::page();
+            return page != nullptr && page->currentPanelId() == DEFINE_APP::PANEL_ID::TITLE_TOP &&
+                   !page->isNavigating();
+        }));
+        // Log in as the title's tap would, without the title's own next steps.
         std::optional<bool> loggedIn;
         LoginAccess::PreLogin([&loggedIn](bool ok) { loggedIn = ok; });
         ASSERT_TRUE(RunUntil([&] { return loggedIn.has_value(); }));
