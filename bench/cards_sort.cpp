@@ -4,26 +4,19 @@
 // costs. And a million experience-gauge readings beside a binary search of
 // the cumulative experience column.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "BuildPaths.h"
+#include "BenchScratch.h"
 #include "cards/CardSortFilterLogic.h"
-#include "data/define/DefineAppFile.h"
-#include "data/define/DefineAppServerType.h"
-#include "net/access/DefineAppAccess.h"
 #include "data/kvs/AppKvsLocal.h"
 #include "data/master/MasterDataPack.h"
 #include "data/sqlite/MyAppSqlite.h"
-#include "engine/platform/AppFile.h"
-#include "engine/platform/AppPaths.h"
 #include "model/master/MasterTables.h"
 #include "model/user/UserCardData.h"
 #include "model/user/UserDataPack.h"
@@ -35,20 +28,7 @@ constexpr int kLevels = 100;
 
 struct World {
     World() {
-        dir = std::filesystem::temp_directory_path() / ("bench-cards-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        AppPaths::Configure(dir.string());
-        DEFINE_APP::FILE::ResetTempPath();
-        (void)DEFINE_APP::ACCESS::serverPathSetting();
-        DEFINE_APP::ACCESS::SetResourceSwitchesSource([] {
-            DEFINE_APP::ACCESS::ResourceSwitches s;
-            s.isResourceEncrypted = false;
-            return s;
-        });
-        const std::filesystem::path db = std::filesystem::path(DEFINE_APP::FILE::TEMP_PATH()) / "db/user.db";
-        std::filesystem::create_directories(db.parent_path());
-        std::filesystem::copy_file(std::filesystem::path(APP_SOURCE_DIR) / "builtin/db/user.db", db,
-                                   std::filesystem::copy_options::overwrite_existing);
+        BenchScratch::CopyPresetDbs({"user.db"});
         std::string cards = R"({"list":[)";
         for (int i = 0; i < kMaxCards; ++i) {
             if (i) cards += ',';
@@ -56,18 +36,18 @@ struct World {
                      R"(,"rarity":)" + std::to_string(1 + i % 6) + R"(,"attr":)" + std::to_string(1 + i % 5) +
                      R"(,"exp_id":1,"max_lv":100})";
         }
-        Write("m_card", cards + "]}");
+        BenchScratch::WriteTable("m_card", cards + "]}");
         std::string charas = R"({"list":[)";
         for (int c = 1; c <= 40; ++c)
             charas += std::string(c > 1 ? "," : "") + R"({"chara_id":)" + std::to_string(c) + R"(,"is_display":1})";
-        Write("m_chara", charas + "]}");
+        BenchScratch::WriteTable("m_chara", charas + "]}");
         std::string exp = R"({"list":[)";
         for (int lv = 1; lv <= kLevels; ++lv) {
             column.push_back(lv == 1 ? 0 : column.back() + 40 * lv);
             exp += std::string(lv > 1 ? "," : "") + R"({"exp_id":1,"card_lv":)" + std::to_string(lv) +
                    R"(,"card_exp":)" + std::to_string(column.back()) + "}";
         }
-        Write("m_card_exp", exp + "]}");
+        BenchScratch::WriteTable("m_card_exp", exp + "]}");
         MasterDataPack::Reset();
         std::mt19937 rng(7);
         for (int i = 0; i < kMaxCards; ++i) {
@@ -85,15 +65,8 @@ struct World {
         AppKvsUser::ResetInstance();
         UserSqlite::instance().ResetDB();
         MasterDataPack::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
-    static void Write(const std::string& table, const std::string& json) {
-        const std::string path = DataPack::TablePath(table);
-        AppFile::CreateDirectories(std::filesystem::path(path).parent_path().string());
-        AppFile::WriteAllText(path, json);
-    }
-    std::filesystem::path dir;
+    BenchScratch scratch{"bench-cards"};
     std::vector<std::shared_ptr<UserCardData>> all;
     std::vector<int32_t> column;
 };

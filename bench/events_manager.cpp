@@ -10,19 +10,12 @@
 // badges are drawn.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
-#include "data/define/DefineAppFile.h"
-#include "data/master/DataPack.h"
+#include "BenchScratch.h"
 #include "data/master/MasterDataPack.h"
-#include "engine/platform/AppFile.h"
-#include "engine/platform/AppPaths.h"
 #include "events/event/GameEvent.h"
 #include "frame/clock/AppDateTime.h"
-#include "net/access/DefineAppAccess.h"
 
 namespace {
 
@@ -47,29 +40,16 @@ std::string EventTable() {
 }
 
 struct World {
-    std::filesystem::path dir;
+    BenchScratch scratch{"events-bench"};
     World() {
-        dir = std::filesystem::temp_directory_path() / ("events-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        AppPaths::Configure(dir.string());
-        DEFINE_APP::FILE::ResetTempPath();
-        DEFINE_APP::ACCESS::SetResourceSwitchesSource([] {
-            DEFINE_APP::ACCESS::ResourceSwitches s;
-            s.isResourceEncrypted = false;
-            return s;
-        });
         MasterDataPack::Reset();
-        const std::string path = DataPack::TablePath("m_event");
-        AppFile::CreateDirectories(std::filesystem::path(path).parent_path().string());
-        AppFile::WriteAllText(path, EventTable());
+        BenchScratch::WriteTable("m_event", EventTable());
         AppDateTime::ResetForTest();
         AppDateTime::SetDeviceTimeSource([] { return gNow; });
     }
     ~World() {
         MasterDataPack::Reset();
         AppDateTime::ResetForTest();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 };
 

@@ -4,21 +4,15 @@
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
-#include "data/define/DefineAppFile.h"
-#include "data/define/DefineAppServerType.h"
+#include "BenchScratch.h"
 #include "data/master/DataPack.h"
 #include "data/master/MasterDataPack.h"
 #include "data/tree/AppJson.h"
 #include "engine/platform/AppFile.h"
-#include "engine/platform/AppPaths.h"
 #include "model/master/MasterTables.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -50,17 +44,10 @@ std::string CardTableText() {
 }
 
 void PrepareTable() {
+    static BenchScratch scratch("bench-model-master");
     static bool done = false;
     if (done) return;
-    const fs::path dir = fs::temp_directory_path() / ("bench-model-master-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    AppPaths::Configure(dir.string());
-    DEFINE_APP::FILE::ResetTempPath();
-    DEFINE_APP::ACCESS::SetResourceSwitchesSource([] { return DEFINE_APP::ACCESS::ResourceSwitches{false, false}; });
-    const std::string path = DataPack::TablePath("m_card");
-    AppFile::CreateDirectories(fs::path(path).parent_path().string());
-    AppFile::WriteAllText(path, CardTableText());
+    BenchScratch::WriteTable("m_card", CardTableText());
     done = true;
 }
 

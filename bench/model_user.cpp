@@ -3,17 +3,12 @@
 // in the same run: the merge's own cost is the difference, and the ratio of
 // the two times is what the answer side pays on top of reading the text.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
-#include "data/define/DefineAppFile.h"
-#include "data/define/DefineAppServerType.h"
+#include "BenchScratch.h"
 #include "data/master/MasterDataPack.h"
 #include "data/tree/AppData.h"
-#include "engine/platform/AppFile.h"
-#include "engine/platform/AppPaths.h"
 #include "model/user/UserDataPack.h"
 
 namespace {
@@ -67,37 +62,22 @@ const std::vector<std::string>& Tables() {
 // A scratch data directory with the two master tables the merge reads.
 struct World {
     World() {
-        dir = std::filesystem::temp_directory_path() / ("bench-model-user-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        AppPaths::Configure(dir.string());
-        DEFINE_APP::FILE::ResetTempPath();
-        DEFINE_APP::ACCESS::SetResourceSwitchesSource([] {
-            DEFINE_APP::ACCESS::ResourceSwitches s;
-            s.isResourceEncrypted = false;
-            return s;
-        });
-        Write("m_user_rank",
-              R"({"list":[{"rank":1,"exp":0},{"rank":2,"exp":100},{"rank":3,"exp":250},{"rank":4,"exp":500}]})");
+        BenchScratch::WriteTable(
+            "m_user_rank",
+            R"({"list":[{"rank":1,"exp":0},{"rank":2,"exp":100},{"rank":3,"exp":250},{"rank":4,"exp":500}]})");
         std::string kinds = R"({"list":[)";
         for (int k = 0; k < 50; ++k)
             kinds +=
                 std::string(k ? "," : "") + R"({"room_item_id":"kind)" + std::to_string(k) + R"(","max_count":999})";
-        Write("m_room_item", kinds + "]}");
+        BenchScratch::WriteTable("m_room_item", kinds + "]}");
         MasterDataPack::Reset();
         text = Answer();
     }
     ~World() {
         UserDataPack::Reset();
         MasterDataPack::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
-    static void Write(const std::string& table, const std::string& json) {
-        const std::string path = DataPack::TablePath(table);
-        AppFile::CreateDirectories(std::filesystem::path(path).parent_path().string());
-        AppFile::WriteAllText(path, json);
-    }
-    std::filesystem::path dir;
+    BenchScratch scratch{"bench-model-user"};
     std::string text;
 };
 

@@ -6,7 +6,6 @@
 //  - committing a 10,000-file download set whose files are all stored.
 // APP_BENCH_FILES_MIB sets the check's total size (default 1024). The check
 // reports its frame count and its longest frame (aim: under 16.6 ms).
-#include "BuildPaths.h"
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
@@ -18,17 +17,14 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "BenchScratch.h"
 #include "data/define/DefineAppFile.h"
-#include "data/define/DefineAppServerType.h"
 #include "data/kvs/AppKvsLocal.h"
 #include "data/security/UtilSecurity.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
 #include "engine/platform/AppFile.h"
-#include "engine/platform/AppPaths.h"
 #include "frame/thread/ThreadMonoManager.h"
 #include "net/access/NetServices.h"
 #include "net/download/ResourceDownLoad.h"
@@ -39,34 +35,20 @@ namespace {
 class BenchHost : public Component {};
 
 struct Store {
-    std::filesystem::path dir;
+    BenchScratch scratch{"net-files-bench"};
     std::string root;
     Store() {
-        dir = std::filesystem::temp_directory_path() / ("net-files-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        AppPaths::Configure(dir.string());
-        DEFINE_APP::FILE::ResetTempPath();
-        DEFINE_APP::ACCESS::SetResourceSwitchesSource([] {
-            DEFINE_APP::ACCESS::ResourceSwitches s;
-            s.isResourceEncrypted = false;
-            return s;
-        });
         AppKvsLocal::ResetInstance();
         ResourceDataPack::Reset();
         FileManager::ResetFileManager();
         root = DEFINE_APP::FILE::TEMP_PATH();
-        AppFile::CreateDirectories(root + "db");
-        for (const char* db : {"local.db", "user.db"})
-            std::filesystem::copy_file(std::filesystem::path(APP_SOURCE_DIR) / "builtin/db" / db, root + "db/" + db,
-                                       std::filesystem::copy_options::overwrite_existing);
+        BenchScratch::CopyPresetDbs({"local.db", "user.db"});
     }
     ~Store() {
         FileManager::ResetFileManager();
         ResourceDataPack::Reset();
         AppKvsLocal::ResetInstance();
         NetServices::Reset();  // the benchmark owns the process: back to the stand-ins
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 };
 

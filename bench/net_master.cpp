@@ -15,14 +15,10 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "data/define/DefineAppFile.h"
+#include "BenchScratch.h"
 #include "data/master/DataPack.h"
 #include "data/security/AppFileCipher.h"
 #include "data/security/UtilSecurity.h"
-#include "engine/platform/AppPaths.h"
-#include "net/access/DefineAppAccess.h"
 #include "net/resource/MasterAccess.h"
 
 namespace {
@@ -50,24 +46,11 @@ struct Table {
 };
 
 struct Store {
-    std::filesystem::path dir;
+    BenchScratch scratch{"net-master-bench", true};
+    const std::filesystem::path& dir = scratch.dir();
     std::vector<Table> big, fixtures;
 
     Store() {
-        dir = std::filesystem::temp_directory_path() / ("net-master-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        AppPaths::Configure(dir.string());
-        DEFINE_APP::FILE::ResetTempPath();
-        // The request layer installs its own switches on its first look at
-        // the environment; look first so that these stay.
-        try {
-            (void)DEFINE_APP::ACCESS::serverPathSetting();
-        } catch (const std::exception&) {}
-        DEFINE_APP::ACCESS::SetResourceSwitchesSource([] {
-            DEFINE_APP::ACCESS::ResourceSwitches s;
-            s.isResourceEncrypted = true;
-            return s;
-        });
         big.push_back(Make("m_bench_card", CardTable(10u << 20)));
         for (const auto& entry :
              std::filesystem::directory_iterator(std::filesystem::path(APP_SOURCE_DIR) / "fixtures/master")) {
@@ -77,11 +60,6 @@ struct Store {
             fixtures.push_back(Make(entry.path().stem().string(), text));
         }
     }
-    ~Store() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-
     Table Make(const std::string& name, std::string text) {
         Table t;
         t.name = name;

@@ -1,20 +1,17 @@
 // One write of a quest run's suspend record beside a raw SQLite upsert of
 // the same bytes into the same table, measured in the same run.
 
-#include "BuildPaths.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BenchScratch.h"
 #include "data/define/DefineAppFile.h"
 #include "data/kvs/AppKvsBreak.h"
 #include "data/sqlite/MyAppSqlite.h"
 #include "data/tree/AppJson.h"
-#include "engine/platform/AppPaths.h"
 #include "quest/run/QuestContext.h"
 
 namespace {
@@ -23,15 +20,7 @@ namespace {
 // a quest (no views: the party and counters are empty sections).
 struct World {
     World() {
-        dir = std::filesystem::temp_directory_path() / ("bench-quest-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        AppPaths::Configure(dir.string());
-        DEFINE_APP::FILE::ResetTempPath();
-        const std::filesystem::path db = std::filesystem::path(DEFINE_APP::FILE::TEMP_PATH()) / "db";
-        std::filesystem::create_directories(db);
-        for (const char* name : {"user.db", "local.db"})
-            std::filesystem::copy_file(std::filesystem::path(APP_SOURCE_DIR) / "builtin/db" / name, db / name,
-                                       std::filesystem::copy_options::overwrite_existing);
+        BenchScratch::CopyPresetDbs({"user.db", "local.db"});
         run = std::make_unique<QuestContext>();  // its options come from local.db
         QuestContext& run = *this->run;
         run.questId = 10101;
@@ -40,12 +29,8 @@ struct World {
         for (int32_t zone = 1; zone <= 2; ++zone)
             for (int32_t wave = 1; wave <= 20; ++wave) run.selectPosLogs[zone][wave] = wave % 5;
     }
-    ~World() {
-        AppKvsBreak::ResetInstance();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::filesystem::path dir;
+    ~World() { AppKvsBreak::ResetInstance(); }
+    BenchScratch scratch{"bench-quest"};
     std::unique_ptr<QuestContext> run;
 };
 

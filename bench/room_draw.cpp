@@ -48,8 +48,8 @@ void BM_MixedWallTexture(benchmark::State& state) {
 }
 BENCHMARK(BM_MixedWallTexture)->Arg(6)->Arg(8)->Arg(10);
 
-void BM_MemcpyWallBytes(benchmark::State& state) {
-    const size_t n = static_cast<size_t>(128 * (state.range(0) / 2) * 256);
+// The peers: memcpy of as many pixels as the measured step writes.
+void MemcpyPixels(benchmark::State& state, size_t n) {
     std::vector<Color32> from(n), to(n);
     int64_t pixels = 0;
     for (auto _ : state) {
@@ -59,15 +59,25 @@ void BM_MemcpyWallBytes(benchmark::State& state) {
     }
     state.counters["MP/s"] = benchmark::Counter(static_cast<double>(pixels) / 1e6, benchmark::Counter::kIsRate);
 }
+
+// The room's camera at the 1200 x 750 base: 750 room units tall.
+Camera* RoomCamera(const char* name) {
+    UIScreen::SetSize(1200, 750);
+    SceneObject* cam = SceneObject::Create(name);
+    cam->transform()->SetLocalPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<Camera>();
+    camera->SetOrthographicSize(375);
+    return camera;
+}
+
+void BM_MemcpyWallBytes(benchmark::State& state) {
+    MemcpyPixels(state, static_cast<size_t>(128 * (state.range(0) / 2) * 256));
+}
 BENCHMARK(BM_MemcpyWallBytes)->Arg(6)->Arg(8)->Arg(10);
 
 void BM_FloorEffect(benchmark::State& state) {
     Engine engine;
-    UIScreen::SetSize(1200, 750);
-    SceneObject* cam = SceneObject::Create("Camera");
-    cam->transform()->SetLocalPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<Camera>();
-    camera->SetOrthographicSize(375);
+    Camera* camera = RoomCamera("Camera");
     auto material = Material::Create(MaterialEffects::kRoomPlaneFloor);
     auto pattern = Picture(64, 64, 255);
     pattern->setWrapMode(TextureWrapMode::Repeat);
@@ -94,26 +104,12 @@ void BM_FloorEffect(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorEffect)->Unit(benchmark::kMicrosecond);
 
-void BM_MemcpyFloorBytes(benchmark::State& state) {
-    const size_t n = 1024 * 512 / 2;
-    std::vector<Color32> from(n), to(n);
-    int64_t pixels = 0;
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), n * sizeof(Color32));
-        benchmark::DoNotOptimize(to.data());
-        pixels += static_cast<int64_t>(n);
-    }
-    state.counters["MP/s"] = benchmark::Counter(static_cast<double>(pixels) / 1e6, benchmark::Counter::kIsRate);
-}
+void BM_MemcpyFloorBytes(benchmark::State& state) { MemcpyPixels(state, 1024 * 512 / 2); }
 BENCHMARK(BM_MemcpyFloorBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_TapHitTest300(benchmark::State& state) {
     Engine engine;
-    UIScreen::SetSize(1200, 750);
-    SceneObject* cam = SceneObject::Create("RoomCamera");
-    cam->transform()->SetLocalPosition({0, 0, -10});
-    cam->AddComponent<Camera>()->SetOrthographicSize(375);
-    auto* caster = cam->AddComponent<RoomPhysics2DRaycaster>();
+    auto* caster = RoomCamera("RoomCamera")->object()->AddComponent<RoomPhysics2DRaycaster>();
     caster->isSingleTapMode = true;
     std::mt19937 rng(5);
     for (int i = 0; i < 300; ++i) {

@@ -13,17 +13,13 @@
 #include <unordered_set>
 #include <vector>
 
-#include <unistd.h>
-
-#include "data/define/DefineAppServerType.h"
-#include "data/master/DataPack.h"
+#include "BenchScratch.h"
 #include "data/master/MasterDataPack.h"
 #include "data/tree/AppData.h"
 #include "data/tree/AppJson.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/frame/Engine.h"
 #include "engine/platform/AppFile.h"
-#include "engine/platform/AppPaths.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/PixelBuffer.h"
 #include "model/user/UserDataPack.h"
@@ -38,17 +34,7 @@ namespace {
 // A scratch data folder with one furniture kind, and the player's records.
 struct World {
     World() {
-        dir = std::filesystem::temp_directory_path() / ("bench-room-furniture-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        AppPaths::Configure(dir.string());
-        DEFINE_APP::ACCESS::SetResourceSwitchesSource([] {
-            DEFINE_APP::ACCESS::ResourceSwitches s;
-            s.isResourceEncrypted = false;
-            return s;
-        });
-        const std::string path = DataPack::TablePath("m_room_item");
-        AppFile::CreateDirectories(std::filesystem::path(path).parent_path().string());
-        AppFile::WriteAllText(path, R"({"list":[{"room_item_id":"1","name":"stool","size_x":1,"size_y":1,
+        BenchScratch::WriteTable("m_room_item", R"({"list":[{"room_item_id":"1","name":"stool","size_x":1,"size_y":1,
             "size_z":1,"content_type":100,"ride_type":1}]})");
         MasterDataPack::Reset();
         UserDataPack::Reset();
@@ -56,10 +42,6 @@ struct World {
     ~World() {
         UserDataPack::Reset();
         MasterDataPack::Reset();
-        DEFINE_APP::ACCESS::SetResourceSwitchesSource(nullptr);
-        AppPaths::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
     // n stools in rows of `width`, all placed.
     static void Records(int n, int width) {
@@ -71,7 +53,7 @@ struct World {
         }
         UserDataPack::instance().room().SetUserRoomItemData(MiniJsonData::Deserialize(rows + "]"), true);
     }
-    std::filesystem::path dir;
+    BenchScratch scratch{"bench-room-furniture"};
 };
 
 struct Piece : RoomContentBase {};

@@ -5,27 +5,20 @@
 // floor) and once reading them in the timing as the builder must; and a
 // plain scan with std::unordered_set for the slots.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
-#include "BuildPaths.h"
-#include "data/define/DefineAppFile.h"
-#include "data/define/DefineAppServerType.h"
+#include "BenchScratch.h"
 #include "data/master/MasterDataPack.h"
-#include "engine/platform/AppFile.h"
-#include "engine/platform/AppPaths.h"
 #include "model/master/MasterTables.h"
 #include "model/user/DeckSlotInfo.h"
 #include "model/user/UserCardData.h"
-#include "net/access/DefineAppAccess.h"
 #include "teams/deck/DeckAutoBuild.h"
 #include "teams/deck/DeckAutoLogic.h"
 
@@ -37,16 +30,6 @@ constexpr int kSlots = 5;
 
 struct World {
     World() {
-        dir = std::filesystem::temp_directory_path() / ("bench-teams-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        AppPaths::Configure(dir.string());
-        DEFINE_APP::FILE::ResetTempPath();
-        (void)DEFINE_APP::ACCESS::serverPathSetting();
-        DEFINE_APP::ACCESS::SetResourceSwitchesSource([] {
-            DEFINE_APP::ACCESS::ResourceSwitches s;
-            s.isResourceEncrypted = false;
-            return s;
-        });
         std::string cards = R"({"list":[)";
         for (int i = 0; i < kMaxCards; ++i) {
             if (i) cards += ',';
@@ -54,8 +37,9 @@ struct World {
                      R"(,"rarity":)" + std::to_string(1 + i % 6) + R"(,"attr":)" + std::to_string(1 + i % 5) +
                      R"(,"passive_skill_id0":1,"active_skill_id0":2})";
         }
-        Write("m_card", cards + "]}");
-        Write("m_card_skill", R"({"list":[{"skill_id":1,"skill_rarity":2},{"skill_id":2,"skill_rarity":3}]})");
+        BenchScratch::WriteTable("m_card", cards + "]}");
+        BenchScratch::WriteTable("m_card_skill",
+                                 R"({"list":[{"skill_id":1,"skill_rarity":2},{"skill_id":2,"skill_rarity":3}]})");
         MasterDataPack::Reset();
         std::mt19937 rng(11);
         for (int i = 0; i < kMaxCards; ++i) {
@@ -72,17 +56,8 @@ struct World {
         (void)MasterTables::instance().card()->size();  // parsed before timing
         (void)MasterTables::instance().cardSkill()->size();
     }
-    ~World() {
-        MasterDataPack::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    static void Write(const std::string& table, const std::string& json) {
-        const std::string path = DataPack::TablePath(table);
-        AppFile::CreateDirectories(std::filesystem::path(path).parent_path().string());
-        AppFile::WriteAllText(path, json);
-    }
-    std::filesystem::path dir;
+    ~World() { MasterDataPack::Reset(); }
+    BenchScratch scratch{"bench-teams"};
     DeckAutoLogic::CardList all;
 };
 

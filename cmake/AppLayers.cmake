@@ -153,6 +153,10 @@ function(app_add_benchmarks)
       target_link_libraries(bench_${name} PRIVATE app_standin)
     endif()
   endforeach()
+  # The room page's frame draws the tests' sample room art.
+  if(TARGET bench_room_page)
+    target_sources(bench_room_page PRIVATE ${CMAKE_SOURCE_DIR}/tests/room/RoomSampleArt.cpp)
+  endif()
   # libcsv is a measuring peer of the story script benchmark only.
   if(TARGET bench_story_script)
     find_library(CSV_LIBRARY csv)

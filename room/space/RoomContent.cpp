@@ -105,12 +105,17 @@ void RoomContentDrawOrder::Integrity(LAYER_TYPE layerType) {
     // the same order, without chasing list nodes.
     scratch_.assign(list.begin(), list.end());
     const size_t n = scratch_.size();
+    // A content collected once is never collected again, so its later pairs
+    // need no test.
+    std::vector<char> collected(n, 0);
     for (size_t a = 0; a < n; ++a) {
         for (size_t b = a + 1; b < n; ++b) {
+            if (collected[b]) continue;
             RoomContentBase* back = scratch_[b];
             if (IsDepthFront(*back, *scratch_[a]) &&
                 std::find(retargets_.begin(), retargets_.end(), back) == retargets_.end()) {
                 retargets_.push_back(back);
+                collected[b] = 1;
             }
         }
     }
@@ -139,9 +144,8 @@ void RoomContentDrawOrder::LateUpdate() {
 
 bool RoomContentDrawOrder::IsDepthFront(const RoomContentBase& c1, const RoomContentBase& c2) {
     using namespace RoomUtility;
-    const RoomGridBase* g1 = c1.activeGrid();
-    const RoomGridBase* g2 = c2.activeGrid();
-    if (IsAvatar(&c1) && IsAvatar(&c2) && EqualsGrid(g1, g2)) {
+    // The cells are asked only of two characters: most pairs are furniture.
+    if (IsAvatar(c1.contentType()) && IsAvatar(c2.contentType()) && EqualsGrid(c1.activeGrid(), c2.activeGrid())) {
         if (c1.isActing() != c2.isActing()) return c1.isActing();
         return c1.localPosition.y < c2.localPosition.y;
     }

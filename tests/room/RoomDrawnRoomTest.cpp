@@ -97,22 +97,7 @@ protected:
         Records(AppJson::Serialize(*list));
     }
     void MakeArt() {
-        struct K {
-            const char* id;
-            int type, x, y, z, rotation;
-        };
-        for (const K& k : {K{"2001", 100, 2, 1, 2, 1}, K{"2002", 100, 1, 1, 1, 1}, K{"2003", 100, 3, 0, 2, 1},
-                           K{"2004", 103, 1, 3, 3, 1}, K{"2006", 101, 2, 2, 1, 0}, K{"2007", 101, 1, 1, 1, 0},
-                           K{"2011", 100, 1, 1, 1, 1}})
-            room_art::AddFurniture(cache, {k.id, k.type, {k.x, k.y, k.z}, k.rotation, {}});
-        // The sofa set's parts are pictured by their sub item ids.
-        room_art::AddFurniture(
-            cache, {"2005", 102, {3, 1, 1}, 1, {{"2005_1", 100, {2, 1, 1}, 1, {}}, {"2005_2", 100, {1, 1, 1}, 1, {}}}});
-        room_art::AddFloorCovering(cache, "2008");
-        room_art::AddWallCovering(cache, "2009");
-        room_art::AddBackground(cache, "2010");
-        room_art::AddSkeletalFurniture(cache, "2012");
-        room_art::AddEffects(cache);
+        room_art::AddSampleRoom(cache);
         rotationOf["2012"] = furniture_test::ROTATION::INVERT;
     }
     void MakeScene() {

@@ -172,4 +172,23 @@ void AddSkeletalFurniture(RoomResourcesCache& cache, const std::string& id) {
 
 void AddEffects(RoomResourcesCache& cache) { AddTo(cache, "animation/effect/effect", StandinRoomScenery::Effects()); }
 
+void AddSampleRoom(RoomResourcesCache& cache) {
+    struct K {
+        const char* id;
+        int type, x, y, z, rotation;
+    };
+    for (const K& k : {K{"2001", 100, 2, 1, 2, 1}, K{"2002", 100, 1, 1, 1, 1}, K{"2003", 100, 3, 0, 2, 1},
+                       K{"2004", 103, 1, 3, 3, 1}, K{"2006", 101, 2, 2, 1, 0}, K{"2007", 101, 1, 1, 1, 0},
+                       K{"2011", 100, 1, 1, 1, 1}, K{"2101", 100, 1, 1, 1, 1}, K{"2102", 100, 1, 1, 1, 1}})
+        AddFurniture(cache, {k.id, k.type, {k.x, k.y, k.z}, k.rotation, {}});
+    // The sofa set's parts are pictured by their sub item ids.
+    AddFurniture(cache,
+                 {"2005", 102, {3, 1, 1}, 1, {{"2005_1", 100, {2, 1, 1}, 1, {}}, {"2005_2", 100, {1, 1, 1}, 1, {}}}});
+    AddFloorCovering(cache, "2008");
+    AddWallCovering(cache, "2009");
+    AddBackground(cache, "2010");
+    AddSkeletalFurniture(cache, "2012");
+    AddEffects(cache);
+}
+
 }  // namespace room_art

@@ -36,5 +36,9 @@ void AddBackground(RoomResourcesCache& cache, const std::string& id);
 void AddSkeletalFurniture(RoomResourcesCache& cache, const std::string& id);
 // "animation/effect/effect" with "sparkle.template": a front-drawn burst.
 void AddEffects(RoomResourcesCache& cache);
+// The whole sample room: a bundle for each furniture kind of the fixture
+// master, its coverings and background, the skeletal sofa "2012" and the
+// effects.
+void AddSampleRoom(RoomResourcesCache& cache);
 
 }  // namespace room_art
