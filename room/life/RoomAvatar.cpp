@@ -400,6 +400,9 @@ void RoomAvatarManager::CreateAvatars() {
     for (size_t i = avatarList.size(); i-- > 0;) {
         RoomContentAvatar& a = *avatarList[i];
         if (std::find(ids.begin(), ids.end(), a.charaId()) != ids.end()) continue;
+        // A leaving avatar takes its words with it: the balloon must not
+        // follow a gone character.
+        if (serifManager_ && serifManager_->serifIndicator().avatar() == &a) serifManager_->serifIndicator().Clear();
         a.Destroy();
         if (onDestroyView) onDestroyView(a);
         avatarList.erase(avatarList.begin() + static_cast<std::ptrdiff_t>(i));

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
+#include "room/life/AvatarSerifBalloon.h"
 #include "room/life/RoomAvatarSerif.h"
 #include "room/life/RoomFurnitureSpineLinkAction.h"
 
@@ -21,6 +22,8 @@ void RoomAvatarPageBridge::Prepare(RoomContext& context) {
         SceneObject* parent = SceneObject::Create("RoomAvatarManager", view->object());
         manager_.UseSceneViews(parent, view);
     }
+    // The room's one balloon, made once the room's indicators are ready.
+    AvatarSerifBalloon::Connect(context.indicatorManager, manager_.serifManager().serifIndicator());
     manager_.playSe = [&context](const std::string& cue) {
         if (context.views) context.views->PlaySe(cue);
     };

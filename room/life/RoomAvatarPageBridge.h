@@ -23,6 +23,7 @@ public:
     void ChangeCostume(int32_t charaId, int32_t costumeId) override;
     // A pose by its animation name ("SHY"); an unknown name is logged.
     void Pose(int32_t charaId, const std::string& pose) override;
+    void SetShown(bool isShown) override { manager_.SetActive(isShown); }
 
     RoomAvatarManager& manager() { return manager_; }
 

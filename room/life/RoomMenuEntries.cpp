@@ -1,5 +1,6 @@
 #include "room/life/RoomMenuEntries.h"
 
+#include "base/AppDebug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "frame/core/AppMgrs.h"
@@ -50,6 +51,13 @@ void RoomMenuEntries::BeginClipping(RoomContext& context) {
         SceneObject* parent = context.canvasStatic != nullptr ? context.canvasStatic->object() : nullptr;
         clipping_ = SceneObject::CreateRect("RoomClipping", parent)->AddComponent<RoomClipping>();
         clipping_.Get()->Prepare(&context);
+        // The entries outlive their cut-away (they destroy it), so `this`
+        // is safe; the characters are read at each call, as the page may
+        // connect them after the first cut-away.
+        clipping_.Get()->setAvatarsShown = [this](bool isShown) {
+            if (avatars_ != nullptr) avatars_->SetShown(isShown);
+            else AppDebug::LogWarning("room: the cut-away has no characters to show or hide");
+        };
     }
     clipping_.Get()->Begin();
 }

@@ -26,6 +26,7 @@ public:
     void BeginClipping(RoomContext& context) override;
     void EndClipping() override;
     void RefreshClipping() override;
+    void SetAvatars(IRoomPageAvatars* avatars) override { avatars_ = avatars; }
     void Share(const AssetRef<Texture2D>& picture, const std::string& message, std::function<void()> onDone) override;
 
 private:
@@ -35,4 +36,5 @@ private:
     std::shared_ptr<RoomStorageSequencer> storage_;
     Handle<RoomClipping> clipping_;
     Handle<RoomShare> share_;
+    IRoomPageAvatars* avatars_ = nullptr;
 };

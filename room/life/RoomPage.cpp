@@ -26,6 +26,7 @@
 #include "net/resource/ResourceDataPack.h"
 #include "room/life/RoomMainMenu.h"
 #include "room/life/RoomPageSeams.h"
+#include "room/life/RoomPageViews.h"
 #include "room/space/RoomApiAccess.h"
 #include "room/space/RoomBackground.h"
 #include "room/space/RoomContent.h"
@@ -58,8 +59,10 @@ RoomPanelController::RoomPanelController()
       drawOrder_(std::make_unique<RoomContentDrawOrder>()),
       furniture_(std::make_unique<RoomFurnitureManager>()),
       avatars_(MakeRoomPageAvatars()),
-      entries_(MakeRoomMenuEntries()) {
+      entries_(MakeRoomMenuEntries()),
+      pageViews_(std::make_unique<RoomPageViews>(*context_)) {
     RoomContext& c = *context_;
+    c.views = pageViews_.get();
     c.gridFloorManager = floor_.get();
     c.gridWallManager = wall_.get();
     c.drawOrder = drawOrder_.get();
@@ -76,7 +79,8 @@ RoomPanelController::RoomPanelController()
     flow_ = std::make_unique<RoomPageFlow>(c, RoomResourcesCache::instance(), *this, *avatars_);
 }
 
-RoomPanelController::~RoomPanelController() = default;
+// The furniture torn down with the panel must not reach the gone views.
+RoomPanelController::~RoomPanelController() { context_->views = nullptr; }
 
 void RoomPanelController::SetAvatars(std::unique_ptr<IRoomPageAvatars> avatars) {
     avatars_ = std::move(avatars);
@@ -284,6 +288,7 @@ void RoomPanelController::PrepareMainMenu() {
     if (menu == nullptr) return;
     menu->entries = entries_.get();
     menu->avatars = avatars_.get();
+    entries_->SetAvatars(avatars_.get());
     Handle<RoomPanelController> self(this);
     menu->sendRoomRequest = [self](const std::string& api, std::function<void()> onSuccess) {
         if (auto* p = self.Get()) p->SendRoomRequest(api, {}, std::move(onSuccess));

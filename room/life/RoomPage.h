@@ -36,6 +36,7 @@ class SceneObject;
 class TemplateRegistry;
 class IRoomMenuEntries;
 class IRoomPageAvatars;
+class IRoomViews;
 
 class RoomPanelController : public PanelController, public IRoomPointingDeviceListener, public IRoomPageHost {
 public:
@@ -134,6 +135,8 @@ private:
     std::unique_ptr<RoomCoverings> coverings_;
     std::unique_ptr<IRoomPageAvatars> avatars_;
     std::unique_ptr<IRoomMenuEntries> entries_;
+    // The dialogs, menus and sounds the furniture asks for.
+    std::unique_ptr<IRoomViews> pageViews_;
     std::unique_ptr<RoomPageFlow> flow_;
     std::unique_ptr<RoomPointingDevice> pointingDevice_;
     std::vector<std::pair<RoomFurnitureBase*, RoomFurnitureView*>> views_;

@@ -16,6 +16,10 @@ void RoomPageAvatarsNotConnected::StartSelectMode(const std::string&, bool, std:
     NotThere("character select mode");
 }
 
+void RoomPageAvatarsNotConnected::SetShown(bool isShown) {
+    NotThere(isShown ? "showing the characters" : "hiding the characters");
+}
+
 void RoomMenuEntriesNotConnected::OpenShop(RoomContext&) { NotThere("the furniture shop"); }
 void RoomMenuEntriesNotConnected::OpenStorage(RoomContext&) { NotThere("the furniture storage"); }
 void RoomMenuEntriesNotConnected::OpenCharaSelect(RoomContext&, int32_t, std::function<void()>) {

@@ -51,6 +51,8 @@ public:
     virtual void ChangeCostume(int32_t charaId, int32_t costumeId) = 0;
     // A pose order ("SHY" after a gift).
     virtual void Pose(int32_t charaId, const std::string& pose) = 0;
+    // Shows or hides every character (hidden for the whole cut-away).
+    virtual void SetShown(bool isShown) = 0;
 };
 
 // The menu entries other room parts provide.
@@ -75,6 +77,8 @@ public:
     virtual void BeginClipping(RoomContext& context) = 0;
     virtual void EndClipping() = 0;
     virtual void RefreshClipping() = 0;
+    // The characters the cut-away hides while it is on.
+    virtual void SetAvatars(IRoomPageAvatars* /*avatars*/) {}
     // Hands the room picture and its message to the share sheet; onDone
     // runs once whatever happens.
     virtual void Share(const AssetRef<Texture2D>& picture, const std::string& message,
@@ -97,6 +101,7 @@ public:
     std::optional<int32_t> AvatarCostumeOf(int32_t) const override { return std::nullopt; }
     void ChangeCostume(int32_t, int32_t) override {}
     void Pose(int32_t, const std::string&) override {}
+    void SetShown(bool isShown) override;
 };
 
 // The entries whose screens are not connected: each logs that it is not

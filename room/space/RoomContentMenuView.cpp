@@ -19,7 +19,9 @@ using TYPE = DEFINE_APP::ROOM::CONTENT_MENU_ITEM_TYPE;
 constexpr float kButtonSize = 88;
 constexpr float kButtonStep = 100;
 constexpr float kBarHeight = 214;
-constexpr float kBarY = -255;  // the bar sits over the lower part of the screen
+// The bar sits over the lower part of the screen, just above the footer
+// (80 units), which the room page shows and which would take the buttons' taps.
+constexpr float kBarY = -186;
 const Color kBar{0.08f, 0.10f, 0.16f, 0.88f};
 const Color kButton{0.22f, 0.55f, 0.86f, 1};
 const Color kButtonOff{0.35f, 0.37f, 0.42f, 1};

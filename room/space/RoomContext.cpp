@@ -9,6 +9,7 @@
 #include "model/user/UserDataPack.h"
 #include "model/user/UserRoomData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "room/space/RoomCollider.h"
 #include "room/space/RoomContent.h"
@@ -71,8 +72,24 @@ Vector2 RoomContext::ApplyRoomOffset(Vector2 pos) const {
     return {(pos.x - offset.x) / scale.x, (pos.y - offset.y) / scale.y};
 }
 
+namespace {
+// A static canvas inside another canvas is drawn in that canvas's units, not
+// in the room camera's world. Those units are the ones the room's parent
+// space already uses (touches are read into it the same way: screen-centred,
+// 750 to the screen's height), so the conversion skips the world.
+bool IsNestedCanvas(const Transform* canvas) {
+    const Transform* parent = canvas->parent();
+    return parent != nullptr && parent->object()->GetComponentInParent<Canvas>(true) != nullptr;
+}
+}  // namespace
+
 Vector2 RoomContext::MoveToCanvasFromRoomOffset(Vector3 pos) const {
     if (!roomViewOffset || !canvasStatic) return {pos.x, pos.y};
+    if (IsNestedCanvas(canvasStatic)) {
+        const Vector3 offset = roomViewOffset->localPosition();
+        const Vector3 scale = roomViewOffset->localScale();
+        return {offset.x + pos.x * scale.x, offset.y + pos.y * scale.y};
+    }
     const Vector3 world = roomViewOffset->TransformPoint(pos);
     const Vector3 ui = canvasStatic->InverseTransformPoint({world.x, world.y, 0});
     return {ui.x, ui.y};
@@ -80,6 +97,7 @@ Vector2 RoomContext::MoveToCanvasFromRoomOffset(Vector3 pos) const {
 
 Vector2 RoomContext::MoveToRoomOffsetFromCanvas(Vector2 uiPos) const {
     if (!roomViewOffset || !canvasStatic) return uiPos;
+    if (IsNestedCanvas(canvasStatic)) return ApplyRoomOffset(uiPos);
     const Vector3 world = canvasStatic->TransformPoint({uiPos.x, uiPos.y, 0});
     const Vector3 room = roomViewOffset->InverseTransformPoint({world.x, world.y, 0});
     return {room.x, room.y};

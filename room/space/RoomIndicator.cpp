@@ -107,14 +107,6 @@ void RoomIndicatorManager::RegisterTemplates(TemplateRegistry& templates) {
             p, "RoomFurnitureNgIconIndicator",
             RoomArt::Disc(44, {255, 255, 255, 255}, {220, 40, 40, 255}, true, "indicator_ng"), {44, 44});
     });
-    templates.Register("Prefabs/Parts/Room/RoomAvatarSerifIndicator", [](SceneObject* p) {
-        const float w = 120, h = 64;
-        return BuildIndicator<RoomAvatarSerifIndicator>(
-            p, "RoomAvatarSerifIndicator",
-            RoomArt::Polygon(120, 64, {{8, 12}, {w - 8, 12}, {w - 8, h - 4}, {8, h - 4}}, {255, 255, 255, 240},
-                             {90, 90, 90, 255}, "indicator_serif"),
-            {w, h});
-    });
 }
 
 void RoomIndicatorManager::Prepare(RoomContext* context) {

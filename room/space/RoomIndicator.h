@@ -70,14 +70,8 @@ private:
     RoomFurnitureNgIconIndicator* state_ = nullptr;
 };
 
-// The balloon over a speaking character; its text comes with the
-// characters' speech.
-class RoomAvatarSerifIndicator : public RoomIndicatorBase {
-public:
-    INDICATOR type() const override { return INDICATOR::AVATAR_SERIF; }
-    float displayMaxScale() const override { return 1.0f; }
-};
-
+// The speech balloon's template belongs to the characters' part of the
+// room, which registers it; without it no balloon is made.
 class RoomIndicatorManager : public Component {
 public:
     using INDICATOR = DEFINE_APP::ROOM::INDICATOR;

@@ -356,6 +356,38 @@ TEST_F(RoomAvatarTest, FurnitureOnAWaitingAvatarMakesItEscapeThroughObstacles) {
     EXPECT_TRUE(a->floorCell()->IsThrough(*a));
 }
 
+TEST_F(RoomAvatarTest, TallFurnitureCoversTheAvatarsBehindItOnly) {
+    // A tall piece on (1, 1): smaller x or z is nearer the viewer.
+    roomtest::TestContent* tall = room.Place(CT::FURNITURE_FLOOR, RT::NONE, roomtest::Rect(1, 1, 1, 1), 4);
+    room.drawOrder.Register(tall, false);
+    manager.CreateAvatars();
+    struct Stand {
+        int32_t chara;
+        int x, z;
+        bool behind;
+    };
+    const std::vector<std::vector<Stand>> scenes = {
+        {{1001, 2, 2, true}, {1002, 0, 0, false}, {1003, 3, 3, true}},
+        {{1001, 1, 2, true}, {1002, 1, 0, false}, {1003, 0, 1, false}},
+        {{1001, 2, 1, true}, {1002, 0, 3, false}, {1003, 3, 0, false}},
+    };
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        for (const Stand& s : scenes[i]) StandOn(Avatar(s.chara), s.x, s.z);
+        room.drawOrder.LateUpdate();
+        const int furnitureBack = tall->drawOrder();
+        const int furnitureFront = furnitureBack + tall->drawOrderRange() - 1;
+        for (const Stand& s : scenes[i]) {
+            RoomContentAvatar* a = Avatar(s.chara);
+            const int back = puppets[s.chara]->order;
+            const int front = back + a->drawOrderRange() - 1;
+            EXPECT_EQ(back, a->drawOrder());
+            if (s.behind) EXPECT_LT(front, furnitureBack) << "scene " << i << ", (" << s.x << ", " << s.z << ")";
+            else if (s.x + s.z < 2)
+                EXPECT_GT(back, furnitureFront) << "scene " << i << ", (" << s.x << ", " << s.z << ")";
+        }
+    }
+}
+
 TEST_F(RoomAvatarTest, SelectModeStopsWalkersAtTheNextCell) {
     deck = {1001};
     manager.CreateAvatars();

@@ -55,6 +55,7 @@ struct FakeAvatars : IRoomPageAvatars {
     void Pose(int32_t charaId, const std::string& pose) override {
         log.push_back("pose " + std::to_string(charaId) + " " + pose);
     }
+    void SetShown(bool isShown) override { log.push_back(isShown ? "shown" : "hidden"); }
 };
 
 }  // namespace room_page_test
