@@ -138,9 +138,15 @@ TEST_F(PresentBoxTest, EveryRowShowsItsPicture) {
     std::map<std::string, int> asked;
     for (int page = 1; page <= 2; ++page) {
         if (page == 2) Touch(box->btnNextPage.Get());
-        RunUntil([] { return !AppMgrs::access()->isAccessProcess(); });
-        Frames(5);
-        for (PresentDataView* row : box->object()->GetComponentsInChildren<PresentDataView>()) {
+        const auto rows = [box] { return box->object()->GetComponentsInChildren<PresentDataView>(); };
+        // The pictures come from the server: wait until none is loading.
+        ASSERT_TRUE(RunUntil([&] {
+            for (PresentDataView* row : rows())
+                if (GameImageView* p = row->itemInfoView.Get()->externalItemImageView.Get(); p && p->isAccess())
+                    return false;
+            return true;
+        }));
+        for (PresentDataView* row : rows()) {
             SCOPED_TRACE(Label(row->txtItem));
             GameImageView* picture = row->itemInfoView.Get()->externalItemImageView.Get();
             ASSERT_NE(picture, nullptr);
