@@ -60,7 +60,7 @@ SceneObject* BuildLine(SceneObject* parent) {
     row->grayOutGroup = grey;
     row->imgGrayOutReason = Panel("ImgGrayOutReason", grey, -80, 0, 64, 64, Color::white());
     row->txtGrayOutReason =
-        Label("TxtGrayOutReason", grey, 40, 0, 180, 50, "", 28, Color::white(), TextAnchor::MiddleLeft);
+        Label("TxtGrayOutReason", grey, 48, 0, 180, 50, "", 28, Color::white(), TextAnchor::MiddleLeft);
     grey->SetActive(false);
     return root;
 }
