@@ -47,11 +47,10 @@ const std::vector<TouchWalk::Move> kMoves = {{"card-top", "BtnCardList"},
 
 namespace CardWalk {
 
-std::string CurrentScreen() {
-    PageMonoManager* page = AppMgrs::page();
-    if (page == nullptr) return "";
-    ModalMonoManager* modals = AppMgrs::modal();
-    ModalController* top = modals ? modals->topModal() : nullptr;
+namespace {
+
+// The screen on top, given the page manager (never null) and the top modal.
+std::string Screen(PageMonoManager* page, ModalController* top) {
     switch (page->currentPanelId()) {
         case DEFINE_APP::PANEL_ID::CARD_TOP: return "card-top";
         case DEFINE_APP::PANEL_ID::CARD_DETAIL:
@@ -94,6 +93,10 @@ std::string CurrentScreen() {
         default: return "";
     }
 }
+
+}  // namespace
+
+std::string CurrentScreen() { return TouchWalk::ReadScreen(Screen); }
 
 std::unique_ptr<TouchWalk> MakeOverLists(Engine& engine, FrameOutput& output, const std::string& screenshotDir,
                                          TouchWalk::Script script) {

@@ -58,11 +58,10 @@ const std::vector<TouchWalk::Move> kMoves = {
 
 namespace CharaWalk {
 
-std::string CurrentScreen() {
-    PageMonoManager* page = AppMgrs::page();
-    if (page == nullptr) return "";
-    ModalMonoManager* modals = AppMgrs::modal();
-    ModalController* top = modals ? modals->topModal() : nullptr;
+namespace {
+
+// The screen on top, given the page manager (never null) and the top modal.
+std::string Screen(PageMonoManager* page, ModalController* top) {
     switch (page->currentPanelId()) {
         case DEFINE_APP::PANEL_ID::CHARA_TOP: {
             auto* panel = dynamic_cast<CharaTopPanelController*>(page->currentPanelCtrl());
@@ -102,6 +101,10 @@ std::string CurrentScreen() {
         default: return "";
     }
 }
+
+}  // namespace
+
+std::string CurrentScreen() { return TouchWalk::ReadScreen(Screen); }
 
 std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
     return std::make_unique<TouchWalk>(

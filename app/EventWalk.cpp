@@ -4,17 +4,16 @@
 #include "events/event/EventType01Panels.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/SceneMonoManager.h"
-#include "frame/modal/ModalMonoManager.h"
 #include "frame/nav/AppDisplayOptions.h"
 #include "frame/nav/PageMonoManager.h"
 
 namespace EventWalk {
 
-std::string CurrentScreen() {
-    PageMonoManager* page = AppMgrs::page();
-    if (page == nullptr || page->isNavigating()) return "";
-    ModalMonoManager* modals = AppMgrs::modal();
-    if (modals != nullptr && modals->topModal() != nullptr) return "";
+namespace {
+
+// The screen on top, given the page manager (never null) and the top modal.
+std::string Screen(PageMonoManager* page, ModalController* top) {
+    if (page->isNavigating() || top != nullptr) return "";
     using P = DEFINE_APP::PANEL_ID;
     switch (page->currentPanelId()) {
         case P::EVENT_01_TOP: return "event-top";
@@ -32,6 +31,10 @@ std::string CurrentScreen() {
         default: return "";
     }
 }
+
+}  // namespace
+
+std::string CurrentScreen() { return TouchWalk::ReadScreen(Screen); }
 
 std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
     return CardWalk::MakeOverLists(

@@ -1,16 +1,11 @@
 #include "app/GachaWalk.h"
 
-#include "frame/core/AppMgrs.h"
-#include "frame/modal/ModalMonoManager.h"
 #include "frame/nav/PageMonoManager.h"
 #include "gacha/draw/GachaConfirmModal.h"
 #include "gacha/draw/GachaPerformerPlayerPanel.h"
 #include "gacha/draw/GachaShows.h"
 #include "gacha/draw/GachaTopPanel.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Canvas.h"
-#include "shell/sidebar/SidebarController.h"
-#include "frame/core/SceneMonoManager.h"
 
 namespace {
 
@@ -52,21 +47,13 @@ std::string ShowScreen(GachaPerformerPlayerPanelController* panel) {
 
 namespace GachaWalk {
 
-std::string CurrentScreen() {
-    PageMonoManager* page = AppMgrs::page();
-    if (page == nullptr) return "";
-    ModalMonoManager* modals = AppMgrs::modal();
-    ModalController* top = modals ? modals->topModal() : nullptr;
-    if (top != nullptr && (top->baseStatus != BASE_STATUS::DID_APPEAR || top->isDoingAnimation())) return "";
+namespace {
+
+// The screen on top, given the page manager (never null) and the top modal.
+std::string Screen(PageMonoManager* page, ModalController* top) {
     using P = DEFINE_APP::PANEL_ID;
     switch (page->currentPanelId()) {
-        case P::HOME_TOP: {
-            if (top != nullptr) return "";
-            SceneMonoManager* scene = AppMgrs::scene();
-            auto* sidebar = scene ? dynamic_cast<SidebarController*>(scene->sidebarCtrl()) : nullptr;
-            if (sidebar == nullptr || !sidebar->object()->activeSelf() || sidebar->isOpen()) return "";
-            return "home";
-        }
+        case P::HOME_TOP: return top == nullptr && TouchWalk::HomeSidebar() == TouchWalk::Sidebar::Closed ? "home" : "";
         case P::GACHA_TOP: {
             auto* panel = page->GetCurrentPanelCtrl<GachaTopPanelController>();
             if (panel == nullptr || panel->baseStatus != BASE_STATUS::DID_APPEAR) return "";
@@ -81,6 +68,10 @@ std::string CurrentScreen() {
         default: return "";
     }
 }
+
+}  // namespace
+
+std::string CurrentScreen() { return TouchWalk::ReadScreen(Screen, true); }
 
 std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
     return std::make_unique<TouchWalk>(engine, output, screenshotDir, 60,

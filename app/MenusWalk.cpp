@@ -79,12 +79,10 @@ bool Settled() {
 
 namespace MenusWalk {
 
-std::string CurrentScreen() {
-    PageMonoManager* page = AppMgrs::page();
-    if (page == nullptr) return "";
-    ModalMonoManager* modals = AppMgrs::modal();
-    ModalController* top = modals ? modals->topModal() : nullptr;
-    if (top != nullptr && (top->baseStatus != BASE_STATUS::DID_APPEAR || top->isDoingAnimation())) return "";
+namespace {
+
+// The screen on top, given the page manager (never null) and the top modal.
+std::string Screen(PageMonoManager* page, ModalController* top) {
     switch (page->currentPanelId()) {
         case DEFINE_APP::PANEL_ID::MENU_HELP_TOP: return top == nullptr ? "help-top" : "";
         case DEFINE_APP::PANEL_ID::MENU_HELP_SUB:
@@ -130,11 +128,17 @@ std::string CurrentScreen() {
         if (text.rfind("データを一括ダウンロードします。", 0) == 0) return "download-question";
         return "";
     }
-    SceneMonoManager* scene = AppMgrs::scene();
-    auto* sidebar = scene ? dynamic_cast<SidebarController*>(scene->sidebarCtrl()) : nullptr;
-    if (sidebar == nullptr || !sidebar->object()->activeSelf()) return "";
-    return sidebar->isOpen() ? "home-sidebar" : "home";
+    switch (TouchWalk::HomeSidebar()) {
+        case TouchWalk::Sidebar::Open: return "home-sidebar";
+        case TouchWalk::Sidebar::Closed: return "home";
+        case TouchWalk::Sidebar::None: break;
+    }
+    return "";
 }
+
+}  // namespace
+
+std::string CurrentScreen() { return TouchWalk::ReadScreen(Screen, true); }
 
 std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
     return std::make_unique<TouchWalk>(

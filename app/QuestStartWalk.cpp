@@ -39,11 +39,10 @@ std::string MapScreen(PageMonoManager* page, ModalController* top) {
 
 namespace QuestStartWalk {
 
-std::string CurrentScreen() {
-    PageMonoManager* page = AppMgrs::page();
-    if (page == nullptr) return "";
-    ModalMonoManager* modals = AppMgrs::modal();
-    ModalController* top = modals ? modals->topModal() : nullptr;
+namespace {
+
+// The screen on top, given the page manager (never null) and the top modal.
+std::string Screen(PageMonoManager* page, ModalController* top) {
     PanelController* panel = page->currentPanelCtrl();
     if (panel == nullptr || panel->baseStatus != BASE_STATUS::DID_APPEAR) return "";
     using P = DEFINE_APP::PANEL_ID;
@@ -64,6 +63,10 @@ std::string CurrentScreen() {
         default: return "";
     }
 }
+
+}  // namespace
+
+std::string CurrentScreen() { return TouchWalk::ReadScreen(Screen); }
 
 std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
     return std::make_unique<TouchWalk>(

@@ -44,11 +44,10 @@ std::string ViewerScreen(PageMonoManager* page, ModalController* top) {
 
 namespace StoryWalk {
 
-std::string CurrentScreen() {
-    PageMonoManager* page = AppMgrs::page();
-    if (page == nullptr) return "";
-    ModalMonoManager* modals = AppMgrs::modal();
-    ModalController* top = modals ? modals->topModal() : nullptr;
+namespace {
+
+// The screen on top, given the page manager (never null) and the top modal.
+std::string Screen(PageMonoManager* page, ModalController* top) {
     using P = DEFINE_APP::PANEL_ID;
     switch (page->currentPanelId()) {
         case P::STORY_SELECT: return top ? "" : "story-menu";
@@ -58,6 +57,10 @@ std::string CurrentScreen() {
         default: return "";
     }
 }
+
+}  // namespace
+
+std::string CurrentScreen() { return TouchWalk::ReadScreen(Screen); }
 
 std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
     return std::make_unique<TouchWalk>(

@@ -15,7 +15,9 @@
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/modal/ModalMonoManager.h"
+#include "frame/nav/PageMonoManager.h"
 #include "net/access/AccessMonoManager.h"
+#include "shell/sidebar/SidebarController.h"
 
 namespace {
 
@@ -65,6 +67,23 @@ bool TouchWalk::Settled() {
     if (app == nullptr || app->isSceneSwitching()) return false;
     AccessMonoManager* queue = AppMgrs::access();
     return !(queue && queue->isProcess()) && !app->IsProcess(false, true, true);
+}
+
+std::string TouchWalk::ReadScreen(ScreenReader read, bool waitForModal) {
+    PageMonoManager* page = AppMgrs::page();
+    if (page == nullptr) return "";
+    ModalMonoManager* modals = AppMgrs::modal();
+    ModalController* top = modals ? modals->topModal() : nullptr;
+    if (waitForModal && top != nullptr && (top->baseStatus != BASE_STATUS::DID_APPEAR || top->isDoingAnimation()))
+        return "";
+    return read(page, top);
+}
+
+TouchWalk::Sidebar TouchWalk::HomeSidebar() {
+    SceneMonoManager* scene = AppMgrs::scene();
+    auto* sidebar = scene ? dynamic_cast<SidebarController*>(scene->sidebarCtrl()) : nullptr;
+    if (sidebar == nullptr || !sidebar->object()->activeSelf()) return Sidebar::None;
+    return sidebar->isOpen() ? Sidebar::Open : Sidebar::Closed;
 }
 
 void TouchWalk::Finish(bool ok, std::string failure) {

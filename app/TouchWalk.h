@@ -17,6 +17,8 @@
 
 class Engine;
 class FrameOutput;
+class ModalController;
+class PageMonoManager;
 class PixelBuffer;
 class SceneObject;
 
@@ -73,6 +75,16 @@ public:
     static SceneObject* FindActive(SceneObject* root, std::string_view prefix, bool onScreenOnly = false);
     // No scene switch, request or navigation is under way.
     static bool Settled();
+
+    // The walks' screen functions: `read` gets the page manager (never null)
+    // and the modal on top of the page (null when none). "" while there is
+    // no page manager, and with `waitForModal` also while the top modal has
+    // not finished opening or still animates.
+    using ScreenReader = std::string (*)(PageMonoManager* page, ModalController* top);
+    static std::string ReadScreen(ScreenReader read, bool waitForModal = false);
+    // The home page's sidebar: not there (or hidden), closed, or open.
+    enum class Sidebar { None, Closed, Open };
+    static Sidebar HomeSidebar();
 
 private:
     void StepMoves(int64_t frame, double now);

@@ -2,19 +2,16 @@
 
 #include "frame/core/AppMgrs.h"
 #include "frame/core/SceneMonoManager.h"
-#include "frame/modal/ModalMonoManager.h"
 #include "frame/nav/AppDisplayOptions.h"
 #include "frame/nav/PageMonoManager.h"
 #include "shell/versus/VersusPanels.h"
 
 namespace VersusWalk {
 
-std::string CurrentScreen() {
-    PageMonoManager* page = AppMgrs::page();
-    if (page == nullptr) return "";
-    ModalMonoManager* modals = AppMgrs::modal();
-    ModalController* top = modals ? modals->topModal() : nullptr;
-    if (top != nullptr && top->baseStatus != BASE_STATUS::DID_APPEAR) return "";
+namespace {
+
+// The screen on top, given the page manager (never null) and the top modal.
+std::string Screen(PageMonoManager* page, ModalController* top) {
     using P = DEFINE_APP::PANEL_ID;
     switch (page->currentPanelId()) {
         case P::PVP_TOP:
@@ -27,6 +24,10 @@ std::string CurrentScreen() {
         default: return "";
     }
 }
+
+}  // namespace
+
+std::string CurrentScreen() { return TouchWalk::ReadScreen(Screen, true); }
 
 std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
     return CardWalk::MakeOverLists(

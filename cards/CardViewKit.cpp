@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "net/image/GameImageView.h"
 #include "ui/basic/ButtonComponent.h"
+#include "ui/item/ItemInfoFaces.h"
 #include "ui/item/ItemInfoView.h"
 
 namespace CardViewKit {
@@ -138,6 +139,8 @@ ItemInfoView* ItemIcon(SceneObject* parent, float x, float y, float size) {
         face->object()->SetActive(false);
         view->cardDataView = face;
     }
+    // Furniture shows its thumbnail.
+    view->roomItemDataView = RoomItemThumbnailView::Build(scaler, size);
     return view;
 }
 

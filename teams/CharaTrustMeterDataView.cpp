@@ -153,21 +153,89 @@ namespace {
 
 using namespace CardViewKit;
 
+// Where a meter's parts go: the full meter of the chara screens, or the
+// compact one that fits a battle unit's slot.
+struct MeterLayout {
+    Vector2 size;
+    bool plate;  // a backing of its own
+    float rankY, rankCaptionX, rankCaptionW, rankX;
+    int rankCaptionFont, rankFont;
+    float expCaptionX, expCaptionW, expX, expW, nextY, addY;
+    int expCaptionFont, nextFont, addFont;
+    float barY, barW, barH;
+};
+
+constexpr MeterLayout kFullMeter{.size = {520, 96},
+                                 .plate = true,
+                                 .rankY = 20,
+                                 .rankCaptionX = -196,
+                                 .rankCaptionW = 110,
+                                 .rankX = -112,
+                                 .rankCaptionFont = 18,
+                                 .rankFont = 28,
+                                 .expCaptionX = 70,
+                                 .expCaptionW = 130,
+                                 .expX = 190,
+                                 .expW = 110,
+                                 .nextY = 26,
+                                 .addY = 4,
+                                 .expCaptionFont = 16,
+                                 .nextFont = 20,
+                                 .addFont = 18,
+                                 .barY = -28,
+                                 .barW = 480,
+                                 .barH = 20};
+// Rank on top, then the trust gained, the trust still needed and the bar.
+constexpr MeterLayout kCompactMeter{.size = {160, 84},
+                                    .plate = false,
+                                    .rankY = 24,
+                                    .rankCaptionX = -38,
+                                    .rankCaptionW = 80,
+                                    .rankX = 34,
+                                    .rankCaptionFont = 15,
+                                    .rankFont = 24,
+                                    .expCaptionX = -28,
+                                    .expCaptionW = 96,
+                                    .expX = 44,
+                                    .expW = 66,
+                                    .nextY = -16,
+                                    .addY = 4,
+                                    .expCaptionFont = 13,
+                                    .nextFont = 15,
+                                    .addFont = 15,
+                                    .barY = -34,
+                                    .barW = 150,
+                                    .barH = 12};
+
 template <class View>
-View* BuildMeter(SceneObject* parent, const char* name) {
-    SceneObject* root = Box(name, parent, 0, 0, 520, 96);
-    root->AddComponent<Image>()->SetColor(Color{0.2f, 0.13f, 0.2f, 0.92f});
+View* BuildMeter(SceneObject* parent, const char* name, const MeterLayout& l) {
+    SceneObject* root = Box(name, parent, 0, 0, l.size.x, l.size.y);
+    if (l.plate) root->AddComponent<Image>()->SetColor(Color{0.2f, 0.13f, 0.2f, 0.92f});
     auto* view = root->AddComponent<View>();
-    Label("RankCaption", root, -196, 20, 110, 36, "親密度LV", 18, Color{1, 0.75f, 0.85f, 1});
-    view->txtRankValue = Label("Rank", root, -112, 20, 60, 40, "", 28, Color::white(), TextAnchor::MiddleLeft);
-    Label("NextCaption", root, 70, 26, 130, 26, "次のLVまで", 16, Color{0.85f, 0.8f, 0.85f, 1},
+    Label("RankCaption", root, l.rankCaptionX, l.rankY, l.rankCaptionW, 36, "親密度LV", l.rankCaptionFont,
+          Color{1, 0.75f, 0.85f, 1});
+    view->txtRankValue =
+        Label("Rank", root, l.rankX, l.rankY, 60, 40, "", l.rankFont, Color::white(), TextAnchor::MiddleLeft);
+    const Color caption{0.85f, 0.8f, 0.85f, 1};
+    Label("NextCaption", root, l.expCaptionX, l.nextY, l.expCaptionW, 26, "次のLVまで", l.expCaptionFont, caption,
           TextAnchor::MiddleRight);
-    view->txtNextNeedExpValue = Label("Next", root, 190, 26, 110, 26, "", 20, Color::white(), TextAnchor::MiddleRight);
-    Label("AddCaption", root, 70, 4, 130, 22, "獲得親密度", 16, Color{0.85f, 0.8f, 0.85f, 1}, TextAnchor::MiddleRight);
-    view->txtAddExp = Label("Add", root, 190, 4, 110, 22, "", 18, kBarAdd, TextAnchor::MiddleRight);
-    Panel("BarBack", root, 0, -28, 480, 20, kBarBack);
-    view->imgAddExpValue = Bar("AddBar", root, 0, -28, 476, 16, kBarAdd);
-    view->imgNowExpValue = Bar("NowBar", root, 0, -28, 476, 16, Color{0.98f, 0.5f, 0.7f, 1});
+    view->txtNextNeedExpValue =
+        Label("Next", root, l.expX, l.nextY, l.expW, 26, "", l.nextFont, Color::white(), TextAnchor::MiddleRight);
+    Label("AddCaption", root, l.expCaptionX, l.addY, l.expCaptionW, 22, "獲得親密度", l.expCaptionFont, caption,
+          TextAnchor::MiddleRight);
+    view->txtAddExp = Label("Add", root, l.expX, l.addY, l.expW, 22, "", l.addFont, kBarAdd, TextAnchor::MiddleRight);
+    Panel("BarBack", root, 0, l.barY, l.barW, l.barH, kBarBack);
+    view->imgAddExpValue = Bar("AddBar", root, 0, l.barY, l.barW - 4, l.barH - 4, kBarAdd);
+    view->imgNowExpValue = Bar("NowBar", root, 0, l.barY, l.barW - 4, l.barH - 4, Color{0.98f, 0.5f, 0.7f, 1});
+    return view;
+}
+
+CharaTrustMeterAnimationDataView* BuildAnimatedMeter(SceneObject* parent, const MeterLayout& layout) {
+    auto* view = BuildMeter<CharaTrustMeterAnimationDataView>(parent, "CharaTrustMeterAnimationDataView", layout);
+    auto* meter = view->object()->AddComponent<MeterAnimationComponent>();
+    meter->imgNowExpValue = view->imgNowExpValue;
+    meter->imgAddExpValue = view->imgAddExpValue;
+    view->animComponent = meter;
     return view;
 }
 
@@ -176,18 +244,16 @@ View* BuildMeter(SceneObject* parent, const char* name) {
 void CharaTrustMeterDataView::RegisterTemplate(TemplateRegistry& templates) {
     if (!templates.Contains(kPrefabPath))
         templates.Register(kPrefabPath, [](SceneObject* parent) {
-            return BuildMeter<CharaTrustMeterDataView>(parent, "CharaTrustMeterDataView")->object();
+            return BuildMeter<CharaTrustMeterDataView>(parent, "CharaTrustMeterDataView", kFullMeter)->object();
         });
 }
 
 void CharaTrustMeterAnimationDataView::RegisterTemplate(TemplateRegistry& templates) {
     if (templates.Contains(kPrefabPath)) return;
-    templates.Register(kPrefabPath, [](SceneObject* parent) {
-        auto* view = BuildMeter<CharaTrustMeterAnimationDataView>(parent, "CharaTrustMeterAnimationDataView");
-        auto* meter = view->object()->AddComponent<MeterAnimationComponent>();
-        meter->imgNowExpValue = view->imgNowExpValue;
-        meter->imgAddExpValue = view->imgAddExpValue;
-        view->animComponent = meter;
-        return view->object();
-    });
+    templates.Register(kPrefabPath,
+                       [](SceneObject* parent) { return BuildAnimatedMeter(parent, kFullMeter)->object(); });
+}
+
+CharaTrustMeterAnimationDataView* CharaTrustMeterAnimationDataView::BuildCompact(SceneObject* parent) {
+    return BuildAnimatedMeter(parent, kCompactMeter);
 }

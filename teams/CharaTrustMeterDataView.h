@@ -16,6 +16,7 @@
 
 class Image;
 class MeterAnimationComponent;
+class SceneObject;
 class Text;
 class UserCharaData;
 
@@ -65,6 +66,9 @@ public:
     std::shared_ptr<UserCharaData> CreateUserCharaData(int32_t lv, int32_t exp) const;
 
     static void RegisterTemplate(TemplateRegistry& templates);
+    // The same meter laid out small (160 x 84, no backing of its own), for
+    // the trust gain shown over one battle unit.
+    static CharaTrustMeterAnimationDataView* BuildCompact(SceneObject* parent);
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(CharaTrustMeterAnimationDataView)
 };

@@ -143,20 +143,6 @@ int32_t BattleDeckPlayerDataView::MaxHp() const { return MaxHpOf(deckSlotInfo())
 
 namespace {
 
-// Shows the downloaded picture once it has arrived; without a file, or when
-// the download fails, the picture stays empty rather than a blank plate.
-void LoadPicture(GameImageView* view, const std::string& file) {
-    if (view == nullptr) return;
-    if (file.empty()) {
-        UtilComponent::SetActive(view->targetObject(), false);
-        return;
-    }
-    Handle<GameImageView> self(view);
-    view->LoadImageName(file, [self](bool loaded) {
-        if (GameImageView* v = self.Get()) UtilComponent::SetActive(v->targetObject(), loaded);
-    });
-}
-
 void ShowAttributeIcon(SpriteAtlasUV* uv, const std::shared_ptr<BattleDeckSlotInfo>& unit) {
     if (uv == nullptr || !unit) return;
     const auto& icons = DEFINE_APP::COMMON::ATTRIBUTE_ICON();
@@ -173,9 +159,11 @@ void BattleDeckPlayerDataView::Init(std::shared_ptr<BattleDeckSlotInfo> info,
     const bool filled = unit && !unit->isEmpty();
     if (filled) {
         const auto& chara = unit->slotInfo() ? unit->slotInfo()->chara() : nullptr;
-        LoadPicture(imageView, chara ? GameImageView::GetImageFileName(DEFINE_APP::FILE::IMAGE_TYPE::CARD_DECK_ICON,
-                                                                       chara->image_card_id())
-                                     : std::string());
+        if (imageView != nullptr)
+            imageView->LoadImageNameOrHide(
+                chara ? GameImageView::GetImageFileName(DEFINE_APP::FILE::IMAGE_TYPE::CARD_DECK_ICON,
+                                                        chara->image_card_id())
+                      : std::string());
         if (hpGauge != nullptr) hpGauge->Init(unit->currentHp(), MaxHp());
     }
     if (nameLabel != nullptr) nameLabel->SetText(filled ? unit->contentName() : std::string());
@@ -451,7 +439,11 @@ void BattleDeckQuestEnemyDataView::Init(std::shared_ptr<BattleDeckSlotInfo> info
     }
     if (option && imageRoot != nullptr && imageRoot->rect() != nullptr)
         imageRoot->rect()->SetAnchoredPosition(option->enemyImageOffset);
-    LoadPicture(imageView, unit && unit->mstQuestEnemy() ? unit->mstQuestEnemy()->image_path : std::string());
+    // Without a file, or when the download fails, the picture stays empty
+    // rather than a blank plate.
+    if (imageView != nullptr)
+        imageView->LoadImageNameOrHide(unit && unit->mstQuestEnemy() ? unit->mstQuestEnemy()->image_path
+                                                                     : std::string());
     if (hpGauge != nullptr) hpGauge->Init(CurrentHpOf(unit), MaxHp());
     if (txtName != nullptr && unit) txtName->SetText(unit->contentName());
     ShowAttributeIcon(attributeIconUv, unit);

@@ -156,16 +156,20 @@ SceneObject* PlayerView(SceneObject* parent) {
     b->balloonRoot = balloonRoot;
     b->balloonArrow = arrow;
     v->slotBalloon = b;
-    // The trust overlay of the result, hidden until shown.
-    auto trust = root.Child("ResultCharaTrust").Size(170, 80).At(0, 0);
+    // The trust overlay of the result, hidden until shown: over the lower
+    // part of this unit's slot (name and gauge, done with once the battle is
+    // won), so the party's overlays sit side by side as their slots do.
+    auto trust = root.Child("ResultCharaTrust").Size(170, 96).At(0, -52);
     Fill(trust, Color{0.05f, 0.05f, 0.12f, 0.85f});
     auto* overlay = trust.object()->AddComponent<BattleResultCharaTrustComponent>();
-    overlay->trustMeterParent = trust.Child("TrustMeter").Size(150, 60).At(0, -10);
-    overlay->objTrustRankUp = trust.Child("RankUp").Size(150, 10).At(0, -32);
-    auto rankMax = trust.Child("RankMax").Size(60, 26).At(55, 18);
+    overlay->trustMeterParent = trust.Child("TrustMeter").Size(160, 84).At(0, -4);
+    overlay->trustMeterDataView = CharaTrustMeterAnimationDataView::BuildCompact(overlay->trustMeterParent);
+    overlay->objTrustRankUp = trust.Child("RankUp").Size(150, 10).At(0, -40);
+    auto rankMax = trust.Child("RankMax").Size(50, 24).At(56, 20);
     Label(rankMax, 16, Color{1, 0.85f, 0.3f, 1})->SetText("MAX");
     overlay->objTrustRankMax = rankMax;
-    auto rankUpIcon = trust.Child("RankUpIcon").Size(70, 26).At(-45, 40);
+    // The rank-up mark stands on the overlay's top edge.
+    auto rankUpIcon = trust.Child("RankUpIcon").Size(64, 24).At(-50, 50);
     Fill(rankUpIcon, Color{0.95f, 0.3f, 0.45f, 1});
     Label(rankUpIcon.Child("txt").Stretch(), 15, Color::white())->SetText("UP!");
     overlay->objTrustRankUpIcon = rankUpIcon;

@@ -196,20 +196,21 @@ const std::vector<MustFile>& MUST_FILES() {
 
 }  // namespace FILE_NAME
 
-std::string GetItemAtlasSpriteName(int32_t itemType, int32_t itemId, bool /*isCrystalSeparation*/) {
-    const int32_t type = itemType == 99 ? 2 : itemType;
-    switch (type) {
+int32_t ItemPictureId(int32_t itemType, int32_t itemId) {
+    switch (itemType == 99 ? 2 : itemType) {
         case 1:
         case 2:
         case 3:
         case 4:
         case 9:
         case 10:
-        case 11: itemId = 0; break;
-        default: break;
+        case 11: return 0;
+        default: return itemType == 9999 ? 0 : itemId;
     }
-    if (itemType == 9999) itemId = 0;
-    return Format(FORMAT_ITEM_ATLAS_NAME, type, itemId);
+}
+
+std::string GetItemAtlasSpriteName(int32_t itemType, int32_t itemId, bool /*isCrystalSeparation*/) {
+    return Format(FORMAT_ITEM_ATLAS_NAME, itemType == 99 ? 2 : itemType, ItemPictureId(itemType, itemId));
 }
 
 std::string GetItemSmallAtlasSpriteName(int32_t itemType, int32_t itemId, bool isCrystalSeparation) {

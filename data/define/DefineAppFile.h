@@ -262,6 +262,11 @@ inline constexpr std::string_view RARITY_STAR = "rarity_star_{0}_{1}";
 // free paid coin (2); coin-like types have one sprite, id 0. The crystal
 // separation flag does not change this name.
 std::string GetItemAtlasSpriteName(int32_t itemType, int32_t itemId, bool isCrystalSeparation);
+// The id an item's large sprite and downloaded picture are named with: the
+// kinds that are one thing each (currencies, stamina, points: types 1, 2, 3,
+// 4, 9, 10, 11, 99 and 9999) have no id of their own, whatever the server
+// sends for them (0 or -1), and are named with 0; other items keep theirs.
+int32_t ItemPictureId(int32_t itemType, int32_t itemId);
 // The sprite name in the small item atlas: no crystal mapping; coin-like types
 // use id 0, or id 1 for the paid coins when crystals are shown separated.
 std::string GetItemSmallAtlasSpriteName(int32_t itemType, int32_t itemId, bool isCrystalSeparation);

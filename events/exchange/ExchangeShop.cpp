@@ -8,6 +8,7 @@
 #include "cards/CardDetailPanel.h"
 #include "data/define/DefineAppGame.h"
 #include "data/define/DefineMessage.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "events/EventViewKit.h"
 #include "events/EventsApi.h"
@@ -22,6 +23,7 @@
 #include "model/master/MasterTables.h"
 #include "model/user/UserDataPack.h"
 #include "model/user/UserHoldings.h"
+#include "net/atlas/SpriteCellTable.h"
 #include "net/image/GameImageView.h"
 #include "net/badge/BadgeManager.h"
 #include "ui/basic/ButtonComponent.h"
@@ -304,6 +306,14 @@ void BuyItemDataView::Setup() {
     SetGrayOut();
 }
 
+AssetRef<Sprite> ExchangeShopArt::ReasonSprite(const std::string& name) {
+    // Missing art gives an empty set, which stays: the miss is logged once.
+    static AssetRef<SpriteAtlasAsset> marks;
+    if (!marks.IsAlive())
+        marks = SpriteCellTable::LoadBuiltin("exchange", "exchange_reason_atlas", 100.0f, "[ExchangeShop]");
+    return marks.IsAlive() ? marks->GetSprite(name) : AssetRef<Sprite>();
+}
+
 void BuyItemDataView::OnClickBuy() {
     if (IsProcess(false, true, true)) return;
     if (onSelectCallback) onSelectCallback();
@@ -318,14 +328,20 @@ bool BuyItemDataView::IsNotOpen() const {
 void BuyItemDataView::ShowGrayOut(std::string_view sprite) {
     grayOutReasonSprite = std::string(sprite);
     SetActive(grayOutGroup, !sprite.empty());
+    if (Image* mark = imgGrayOutReason.Get()) {
+        AssetRef<Sprite> picture =
+            sprite.empty() ? AssetRef<Sprite>() : ExchangeShopArt::ReasonSprite(grayOutReasonSprite);
+        mark->SetSprite(picture);
+        // A reason without its mark shows the caption alone, not a white plate.
+        mark->SetEnabled(static_cast<bool>(picture));
+    }
     namespace E = DEFINE_APP::EXCHANGE_SHOP;
-    // The reason sprites have no atlas here: their captions say the same.
     const char* caption = sprite == E::MASK_REASON_IMG_LIMIT     ? "期間外"
                           : sprite == E::MASK_REASON_IMG_MAX     ? "交換上限"
                           : sprite == E::MASK_REASON_IMG_BUY_MAX ? "購入上限"
                           : sprite == E::MASK_REASON_NOT_HAVE    ? "未所持"
                                                                  : "";
-    SetText(imgGrayOutReason, caption);
+    SetText(txtGrayOutReason, caption);
 }
 
 void BuyItemDataView::SetGrayOut() {

@@ -19,10 +19,12 @@
 #include "frame/nav/PanelController.h"
 #include "model/itemlookup/ItemInfo.h"
 #include "model/master/shop/MstShopData.h"
+#include "engine/render/Sprite.h"
 #include "ui/list/BaseDataView.h"
 
 class ButtonComponent;
 class DataViewListComponent;
+class Image;
 class ItemInfoView;
 class SceneObject;
 class TemplateRegistry;
@@ -85,6 +87,14 @@ std::string CostText(const ExchangeItemData& line);
 std::string RewardText(int32_t itemGroupId);
 }  // namespace ExchangeShopRules
 
+// The marks of the grey-out reasons ("shop_item_deadline", ...), drawn as
+// stand-in art built into the client (builtin/art/exchange/, written by
+// scripts/make-event-art) until the content server has the line's atlas.
+namespace ExchangeShopArt {
+// Empty (logged once when the art is missing) for a name the set lacks.
+AssetRef<Sprite> ReasonSprite(const std::string& name);
+}  // namespace ExchangeShopArt
+
 // The base of a purchasable line: count block, reward, cost, price, days and
 // the grey-out block.
 class BuyItemDataView : public BaseDataView {
@@ -97,7 +107,9 @@ public:
     Handle<Text> txtDay;
     Handle<ButtonComponent> btnBuy;
     Handle<SceneObject> grayOutGroup;
-    Handle<Text> imgGrayOutReason;  // the reason's caption; its sprite name below
+    // The reason's mark and, over it, its caption (the marks carry no words).
+    Handle<Image> imgGrayOutReason;
+    Handle<Text> txtGrayOutReason;
 
     int32_t targetItemGroupId = -1;
     std::optional<ItemInfo> needItemInfo;

@@ -5,6 +5,7 @@
 #include "cards/ModalViews.h"
 #include "data/define/DefinePrefab.h"
 #include "engine/template/TemplateRegistry.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "events/EventViewKit.h"
 #include "events/exchange/ExchangeShop.h"
@@ -57,7 +58,9 @@ SceneObject* BuildLine(SceneObject* parent) {
     row->btnBuy = PushButton("BtnBuy", root, 190, -10, 140, 64, "交換", kGo);
     SceneObject* grey = Panel("GrayOutGroup", root, 0, 0, 540, 118, kGrey, true)->object();
     row->grayOutGroup = grey;
-    row->imgGrayOutReason = Label("ImgGrayOutReason", grey, 0, 0, 300, 50, "", 28, Color::white());
+    row->imgGrayOutReason = Panel("ImgGrayOutReason", grey, -80, 0, 64, 64, Color::white());
+    row->txtGrayOutReason =
+        Label("TxtGrayOutReason", grey, 48, 0, 180, 50, "", 28, Color::white(), TextAnchor::MiddleLeft);
     grey->SetActive(false);
     return root;
 }

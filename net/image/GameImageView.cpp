@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/text/Format.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 
 const std::string& GameImageView::FormatOf(IMAGE_TYPE type) {
@@ -27,6 +28,22 @@ std::string GameImageView::GetImageFileName(IMAGE_TYPE type, const std::string& 
 void GameImageView::LoadImageName(const std::string& fileName, LoadCallback callback) {
     ImageComponent::LoadImage(fileName, false, std::move(callback));
 }
+void GameImageView::LoadImageNameOrHide(const std::string& fileName) {
+    SceneObject* target = targetObject();
+    if (fileName.empty()) {
+        if (target != nullptr) target->SetActive(false);
+        return;
+    }
+    // The flag keeps the target hidden while the load runs; the loader
+    // shows it again at the end, which the callback corrects on a failure.
+    isLoadingHide = true;
+    Handle<GameImageView> self(this);
+    LoadImageName(fileName, [self](bool loaded) {
+        if (GameImageView* v = self.Get())
+            if (SceneObject* t = v->targetObject()) t->SetActive(loaded);
+    });
+}
+
 void GameImageView::LoadImage(IMAGE_TYPE type, int64_t id, LoadCallback callback) {
     LoadImageName(GetImageFileName(type, id), std::move(callback));
 }

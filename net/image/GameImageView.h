@@ -14,6 +14,11 @@ public:
     using IMAGE_TYPE = DEFINE_APP::FILE::IMAGE_TYPE;
 
     void LoadImageName(const std::string& fileName, LoadCallback callback = {});
+    // The same, but the target shows only while a loaded picture is on it:
+    // hidden from the start, and left hidden when the load fails or is
+    // refused (an empty name is such a refusal), where the bare target
+    // would draw a blank white plate.
+    void LoadImageNameOrHide(const std::string& fileName);
     void LoadImage(IMAGE_TYPE type, int64_t id, LoadCallback callback = {});
     void LoadImage(IMAGE_TYPE type, int64_t id, int64_t subId, LoadCallback callback = {});
     void LoadImageFormat(const std::string& format, int64_t id);

@@ -48,8 +48,11 @@ void QuestSupportDataView::Init(std::shared_ptr<SupportUserParamData> data, std:
     const SupportUserParamData* s = supportUserData.get();
     if (s == nullptr) return;
     const auto& leader = s->leaderCardData();
-    if (GameImageView* img = imgDataView.Get(); img && leader)
-        img->LoadImage(DEFINE_APP::FILE::IMAGE_TYPE::CARD_DECK_ICON, leader->leaderCharaImageCardId());
+    // A supporter whose leader picture is missing shows none, not a blank plate.
+    if (GameImageView* img = imgDataView.Get())
+        img->LoadImageNameOrHide(leader ? GameImageView::GetImageFileName(DEFINE_APP::FILE::IMAGE_TYPE::CARD_DECK_ICON,
+                                                                          leader->leaderCharaImageCardId())
+                                        : std::string());
     if (CardDataView* card = cardDataView.Get(); card && leader && leader->mainUserCardData()) {
         card->Init(leader->mainUserCardData());
         card->SetJob(DEFINE_APP::DECK_CARD_JOB_TYPE::MAIN);

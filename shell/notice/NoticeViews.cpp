@@ -14,6 +14,7 @@
 #include "shell/menukit/MenuViewKit.h"
 #include "shell/startup/StartupPages.h"
 #include "shell/startup/StartupViews.h"
+#include "ui/item/ItemInfoFaces.h"
 #include "ui/item/ItemInfoView.h"
 
 namespace {
@@ -35,6 +36,8 @@ ItemInfoView* ItemIcon(SceneObject* parent, Vector2 pos, float size) {
     auto* image = picture->AddComponent<GameImageView>();
     image->targetTexture = raw;
     view->externalItemImageView = image;
+    // Furniture shows its thumbnail.
+    view->roomItemDataView = RoomItemThumbnailView::Build(scaler, size);
     return view;
 }
 

@@ -76,6 +76,14 @@ protected:
             if (row->exchangeItemData && row->exchangeItemData->exchangeId == exchangeId) return row;
         return nullptr;
     }
+    // "<sprite> <caption>" of a greyed-out line's reason as drawn; "" when
+    // the line is not greyed out.
+    static std::string ReasonShown(ExchangeItemDataView* line) {
+        if (line == nullptr || !Shown(line->grayOutGroup)) return "";
+        const Image* mark = line->imgGrayOutReason.Get();
+        const Sprite* sprite = mark != nullptr && mark->enabled() ? mark->sprite().Peek() : nullptr;
+        return (sprite ? sprite->name() : "<no mark>") + " " + Label(line->txtGrayOutReason);
+    }
     static ExchangeShopDataView* Banner(ExchangeShopPanelController* panel, int32_t shopId) {
         for (auto* b : panel->listComponent.Get()->object()->GetComponentsInChildren<ExchangeShopDataView>())
             if (b->shopId == shopId) return b;
@@ -256,6 +264,8 @@ TEST_F(ExchangeShopTest, ExchangesAShortCostAndAnEngravingByTouches) {
     EXPECT_FALSE(Shown(Banner(panel, 2)->imgSelectFrame));
     EXPECT_TRUE(Shown(Line(panel, 3002)->grayOutGroup));
     EXPECT_EQ(Line(panel, 3002)->grayOutReasonSprite, "shop_item_not_have");
+    EXPECT_EQ(ReasonShown(Line(panel, 3002)), "shop_item_not_have 未所持");
+    EXPECT_EQ(ReasonShown(Line(panel, 3001)), "");
     Touch(Line(panel, 3001)->btnBuy.Get());
     confirm = Top<ExchangeConfirmModalController>();
     ASSERT_NE(confirm, nullptr);
@@ -268,6 +278,8 @@ TEST_F(ExchangeShopTest, ExchangesAShortCostAndAnEngravingByTouches) {
     EXPECT_EQ(UserHoldings::GetUserItemCount(ITEM_TYPE::ITEM, 51), 0);
     CloseTop();
     EXPECT_EQ(Line(panel, 3001)->grayOutReasonSprite, "shop_item_max");
+    EXPECT_EQ(ReasonShown(Line(panel, 3001)), "shop_item_max 交換上限");
+    Picture("exchange-grey-out.png");
 }
 
 TEST_F(ExchangeShopTest, ACurrencyCostShortOffersThePaidShopAndAPreselectedShopOpensFirst) {

@@ -5,16 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "events/present/PresentBox.h"
 #include "frame/nav/AppDisplayOptions.h"
 #include "frame/nav/PageMonoManager.h"
 #include "model/user/UserDataPack.h"
+#include "net/image/GameImageView.h"
 #include "net/badge/BadgeManager.h"
 #include "shell/ShellServices.h"
 #include "tests/app/RewardsScreenFixture.h"
 #include "tools/standin/PresentCommands.h"
+#include "ui/item/ItemInfoView.h"
 
 namespace {
 
@@ -125,3 +128,35 @@ TEST_F(PresentBoxTest, ReceivingTheLastPresentEmptiesTheBoxAndDropsItsBadge) {
 }
 
 }  // namespace
+
+// Every row of a page shows its item's picture: a currency sent with the id
+// -1 asked for a picture that does not exist and drew a white plate, and two
+// rows asking for one picture at once must both get it.
+TEST_F(PresentBoxTest, EveryRowShowsItsPicture) {
+    PresentBoxModalController* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    std::map<std::string, int> asked;
+    for (int page = 1; page <= 2; ++page) {
+        if (page == 2) Touch(box->btnNextPage.Get());
+        const auto rows = [box] { return box->object()->GetComponentsInChildren<PresentDataView>(); };
+        // The pictures come from the server: wait until none is loading.
+        ASSERT_TRUE(RunUntil([&] {
+            for (PresentDataView* row : rows())
+                if (GameImageView* p = row->itemInfoView.Get()->externalItemImageView.Get(); p && p->isAccess())
+                    return false;
+            return true;
+        }));
+        for (PresentDataView* row : rows()) {
+            SCOPED_TRACE(Label(row->txtItem));
+            GameImageView* picture = row->itemInfoView.Get()->externalItemImageView.Get();
+            ASSERT_NE(picture, nullptr);
+            EXPECT_FALSE(picture->isError);
+            EXPECT_FALSE(picture->isAccess());
+            ASSERT_TRUE(picture->currentFileName.has_value());
+            ++asked[*picture->currentFileName];
+            EXPECT_NE(picture->targetTexture.Get()->texture().Peek(), nullptr);
+        }
+    }
+    EXPECT_EQ(asked.count("item/item_4_-1.png"), 0u);
+    EXPECT_GE(asked["item/item_4_0.png"], 2);  // coin rows of both pages
+}

@@ -13,6 +13,7 @@
 #include "frame/modal/ModalWidgets.h"
 #include "shell/friend/FriendPanels.h"
 #include "model/user/SupportUserParamData.h"
+#include "net/image/GameImageView.h"
 #include "quest/run/QuestContext.h"
 #include "quest/select/QuestResultPanel.h"
 #include "quest/select/QuestResultViews.h"
@@ -72,7 +73,8 @@ protected:
         return std::make_shared<SupportUserParamData>(MiniJsonData::Deserialize(
             std::string(R"({"user_id":"900001","nickname":"みなと","comment":"c","rank":12,"is_friend":)") +
             (isFriend ? "1" : "0") +
-            R"(,"leader_chara_id":1002,"leader_main_card_id":10011003,"leader_main_card_lv":20})"));
+            R"(,"leader_chara_id":1002,"leader_chara_image_card_id":10011003,"leader_main_card_id":10011003,)"
+            R"("leader_main_card_lv":20})"));
     }
     static constexpr const char* kExp = R"("before_user_exp":300,"after_user_exp":330)";
 };
@@ -147,6 +149,12 @@ TEST_F(QuestResultTest, StrangerIsOfferedAndTooManyRequestsStillGoesOn) {
     auto* row = modal->object()->GetComponentInChildren<QuestSupportDataView>();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(Label(row->txtUserName), request->supportUser->userName());
+    // The leader's picture arrives and shows (a missing one would leave it hidden).
+    Handle<GameImageView> leader = row->imgDataView;
+    ASSERT_TRUE(RunUntil([&] { return leader.Get() == nullptr || !leader.Get()->isAccess(); }));
+    ASSERT_NE(leader.Get(), nullptr);
+    EXPECT_EQ(leader.Get()->currentFileName.value_or(""), "card/card_10011003_deck_icon.png");
+    EXPECT_TRUE(leader.Get()->targetObject()->activeInHierarchy());
     Picture("quest-result-friend-request.png");
     StandinFault max;
     max.status = 500;

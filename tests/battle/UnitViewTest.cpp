@@ -974,6 +974,21 @@ TEST_F(UnitViewTest, TrustOverlaysAnimateSoundAndFinish) {
         EXPECT_EQ(view->resultCharaTrust->objTrustRankUpIcon->activeSelf(), c.rankUpIcon);
         EXPECT_EQ(view->resultCharaTrust->objTrustRankMax->activeSelf(), c.maxShown);
     }
+    // The overlay and its meter stay within the unit's slot, so the party's
+    // overlays stand side by side as their slots do instead of overlapping.
+    Vector3 slot[4];
+    view->root->rect()->GetWorldCorners(slot);
+    std::vector<SceneObject*> parts{view->resultCharaTrust->object()};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        SceneObject* part = parts[i];
+        for (SceneObject* child : part->children()) parts.push_back(child);
+        if (part->rect() == nullptr) continue;
+        Vector3 box[4];
+        part->rect()->GetWorldCorners(box);
+        EXPECT_GE(box[0].x, slot[0].x - 0.5f) << part->name();
+        EXPECT_LE(box[2].x, slot[2].x + 0.5f) << part->name();
+    }
+    EXPECT_GT(parts.size(), 10u);  // the meter's parts were looked at too
     UserDataPack::instance().SetUserCharaData(MiniJsonData::Deserialize("[]"), true);
 }
 

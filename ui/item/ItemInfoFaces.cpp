@@ -1,9 +1,12 @@
 #include "ui/item/ItemInfoFaces.h"
 
+#include <charconv>
 #include <string>
 
 #include "data/define/DefinePrefab.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "model/master/room/MstRoomData.h"
 #include "net/image/GameImageView.h"
 #include "ui/basic/ButtonComponent.h"
 
@@ -64,6 +67,42 @@ void StandInCardDataView::SetEnableSelectBtn(bool enable, ViewAction callback) {
 void StandInCharaCostumeDataView::Init(int32_t id) {
     costumeId = id;
     if (GameImageView* view = imageView.Get()) view->LoadImage(DEFINE_APP::FILE::IMAGE_TYPE::CHARA_COSTUME, id);
+}
+
+std::string RoomItemThumbnailView::ThumbnailFile(const MstRoomItemData& data) {
+    using DEFINE_APP::FILE::IMAGE_TYPE;
+    const std::string& id = data.room_item_id;
+    int64_t number = 0;
+    auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), number);
+    if (ec != std::errc() || end != id.data() + id.size())
+        return GameImageView::GetImageFileName(IMAGE_TYPE::ROOM_ITEM, id);
+    return GameImageView::GetImageFileName(IMAGE_TYPE::ROOM_ITEM, number);
+}
+
+void RoomItemThumbnailView::Init(std::shared_ptr<const MstRoomItemData> data) {
+    if (GameImageView* view = imageView.Get()) view->LoadImageNameOrHide(data ? ThumbnailFile(*data) : std::string());
+}
+
+RoomItemThumbnailView* RoomItemThumbnailView::Build(SceneObject* parent, float size) {
+    SceneObject* root = SceneObject::CreateRect("RoomItemThumbnailView", parent);
+    root->rect()->SetSizeDelta({size, size});
+    auto* face = root->AddComponent<RoomItemThumbnailView>();
+    SceneObject* picture = SceneObject::CreateRect("Thumbnail", root);
+    picture->rect()->SetSizeDelta({size, size});
+    auto* raw = picture->AddComponent<RawImage>();
+    raw->SetRaycastTarget(false);
+    auto* image = picture->AddComponent<GameImageView>();
+    image->targetTexture = Handle<RawImage>(raw);
+    face->imageView = Handle<GameImageView>(image);
+    picture->SetActive(false);
+    root->SetActive(false);
+    return face;
+}
+
+const FieldTable& RoomItemThumbnailView::Fields() {
+    static const FieldTable table = FieldTableOf<RoomItemThumbnailView>("RoomItemThumbnailView")
+                                        .Add("imageView", &RoomItemThumbnailView::imageView);
+    return table;
 }
 
 const FieldTable& StandInCardDataView::Fields() {

@@ -7,12 +7,14 @@
 //
 // The StandIn... classes are placeholders for templates built before those
 // screens exist: they keep what they were asked and do the least the face
-// promises (the costume face loads its picture). The furniture face is the
-// room's RoomItemDataView.
+// promises (the costume face loads its picture). The furniture face of the
+// room's own lists is the room's RoomItemDataView; the item icons of the
+// other screens show furniture by its thumbnail (RoomItemThumbnailView).
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
@@ -44,6 +46,26 @@ public:
     virtual ~IRoomItemDataView() = default;
     // The furniture record; null when the item was no furniture record.
     virtual void Init(std::shared_ptr<const MstRoomItemData> data) = 0;
+};
+
+// The furniture face of an item icon outside the room: the furniture's
+// thumbnail, as the room's rows show it, and nothing else.
+class RoomItemThumbnailView : public BaseDataView, public IRoomItemDataView {
+public:
+    Handle<GameImageView> imageView;
+
+    // Loads the record's thumbnail; hidden while it loads, when it fails and
+    // for a null record, rather than a blank plate.
+    void Init(std::shared_ptr<const MstRoomItemData> data) override;
+
+    // "room/thumbnail/<id>.png": an all-digit id as its number, any other
+    // as written.
+    static std::string ThumbnailFile(const MstRoomItemData& data);
+    // The face over a whole `size` square under `parent`, hidden until used.
+    static RoomItemThumbnailView* Build(SceneObject* parent, float size);
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(RoomItemThumbnailView)
 };
 
 // The costume face (CharaCostumeDataView of the character screens).

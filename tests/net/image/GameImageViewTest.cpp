@@ -40,3 +40,40 @@ TEST(GameImageView, TraceFollowsOnlyFinishedPictures) {
     EXPECT_EQ(copy->mainTexture(), t.Get());
     NetServices::Get().imageQueue = nullptr;
 }
+
+// A picture shown only once loaded: hidden while loading and after a
+// failure or a refused name, shown when it arrives or is already on.
+TEST(GameImageView, OrHideShowsTheTargetOnlyWithAPictureOnIt) {
+    Engine engine;
+    std::vector<std::shared_ptr<ImageAccess>> queued;
+    NetServices::Get().imageQueue = [&](const std::shared_ptr<ImageAccess>& a) { queued.push_back(a); };
+    SceneObject* target = SceneObject::Create("target");
+    RawImage* raw = target->AddComponent<RawImage>();
+    auto* view = SceneObject::Create("view")->AddComponent<GameImageView>();
+    view->targetTexture = Handle<RawImage>(raw);
+    view->isLoadingHide = false;  // as a template may leave it
+
+    view->LoadImageNameOrHide("");
+    EXPECT_FALSE(target->activeSelf());
+    EXPECT_TRUE(queued.empty());
+
+    view->LoadImageNameOrHide("gone.png");
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_FALSE(target->activeSelf());
+    queued[0]->AccessCancel(true);  // given up
+    EXPECT_FALSE(target->activeSelf());
+    EXPECT_TRUE(view->isError);
+
+    view->LoadImageNameOrHide("face.png");
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_FALSE(target->activeSelf());
+    AssetRef<Texture2D> t = Texture2D::Create(4, 4);
+    queued[1]->accessSuccess(queued[1], t);
+    EXPECT_TRUE(target->activeSelf());
+    EXPECT_EQ(raw->texture().Peek(), t.Get());
+
+    view->LoadImageNameOrHide("face.png");  // already on: stays shown, nothing queued
+    EXPECT_TRUE(target->activeSelf());
+    EXPECT_EQ(queued.size(), 2u);
+    NetServices::Get().imageQueue = nullptr;
+}

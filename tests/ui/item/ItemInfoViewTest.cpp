@@ -281,6 +281,33 @@ TEST_F(ItemViewTest, FacesByType) {
     EXPECT_TRUE(faceCalls.empty());
 }
 
+// The item icons outside the room show furniture by its thumbnail, hidden
+// until it has arrived; a record the master lacks shows none.
+TEST_F(ItemViewTest, FurnitureThumbnailFace) {
+    Parts p = Make();
+    RoomItemThumbnailView* face = RoomItemThumbnailView::Build(p.view->scallerRectTransform.Get()->object(), 100);
+    p.view->roomItemDataView = Handle<Component>(face);
+    SceneObject* thumbnail = face->imageView.Get()->targetObject();
+
+    p.view->Init(kRoom, 3001, 1, false);
+    EXPECT_TRUE(face->object()->activeSelf());
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0]->fileName, "image/room/thumbnail/3001.png");
+    EXPECT_FALSE(thumbnail->activeSelf());
+    Arrive(queued[0], 8, 8);
+    EXPECT_TRUE(thumbnail->activeInHierarchy());
+
+    p.view->Init(kRoom, 999, 1, false);
+    EXPECT_EQ(queued.size(), 1u);
+    EXPECT_FALSE(thumbnail->activeSelf());
+
+    MstRoomItemData named, padded;
+    named.room_item_id = "sofa_a";
+    padded.room_item_id = "0042";
+    EXPECT_EQ(RoomItemThumbnailView::ThumbnailFile(named), "room/thumbnail/sofa_a.png");
+    EXPECT_EQ(RoomItemThumbnailView::ThumbnailFile(padded), "room/thumbnail/42.png");
+}
+
 TEST_F(ItemViewTest, AtlasIconOrDownloadedPictureBySizeFamily) {
     using VT = ItemInfoView::ITEM_DATA_VIEW_TYPE;
     struct Case {
