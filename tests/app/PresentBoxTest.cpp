@@ -129,9 +129,10 @@ TEST_F(PresentBoxTest, ReceivingTheLastPresentEmptiesTheBoxAndDropsItsBadge) {
 
 }  // namespace
 
-// Every row of a page shows its item's picture: a currency sent with the id
-// -1 asked for a picture that does not exist and drew a white plate, and two
-// rows asking for one picture at once must both get it.
+// Every row of a page shows its item's picture: currencies come with the id
+// 0 their pictures are named with (an id of -1 named a picture that does not
+// exist and drew a white plate), and two rows asking for one picture at once
+// must both get it.
 TEST_F(PresentBoxTest, EveryRowShowsItsPicture) {
     PresentBoxModalController* box = OpenBox();
     ASSERT_NE(box, nullptr);

@@ -48,14 +48,14 @@ AppMap& Box(StandinUser& user) {
         for (int32_t i = 1; i <= kStartCount; ++i) {
             const int32_t kind = i % 4;
             const int32_t type = kind == 0 ? 4 : kind == 1 ? 2 : 6;  // game coin, free crystal, items
-            const int32_t itemId = type == 6 ? 1 + i % 3 : -1;
+            const int32_t itemId = type == 6 ? 1 + i % 3 : 0;        // a currency has no id of its own
             const int32_t qty = type == 4 ? 1000 * i : type == 2 ? 10 * (1 + i % 5) : 1 + i % 4;
             const std::string expired = i % 2 == 0 ? "2027/01/" + std::to_string(10 + i % 18) + " 23:59" : "";
             list.list()->push_back(Present(1000 + i, type, itemId, qty, messages[i % 3], expired));
         }
         made.map()->set("box", std::move(list));
         AppValue log = AppValue::NewList();
-        AppValue old = Present(900, 4, -1, 500, "はじめてのプレゼントです", "");
+        AppValue old = Present(900, 4, 0, 500, "はじめてのプレゼントです", "");
         old.map()->set("is_received", AppValue(1));
         old.map()->set("received_at", AppValue("2026/02/20 12:00"));
         log.list()->push_back(std::move(old));

@@ -191,11 +191,8 @@ void ItemInfoView::SetItemImage(int32_t itemType, int32_t itemId) {
     const auto imageType = itemDataViewType == ITEM_DATA_VIEW_TYPE::ITEM_SMALL
                                ? DEFINE_APP::FILE::IMAGE_TYPE::ITEM_SMALL
                                : DEFINE_APP::FILE::IMAGE_TYPE::ITEM;
-    // A currency's picture is the one of its kind, whatever id the server
-    // sends with it (-1 named a picture that does not exist: a white plate).
-    const int32_t pictureId = DEFINE_APP::FILE::ItemPictureId(itemType, itemId);
-    LoadKeepingSize([imageType, itemType, pictureId](GameImageView& view, std::function<void(bool)> done) {
-        view.LoadImage(imageType, itemType, pictureId, std::move(done));
+    LoadKeepingSize([imageType, itemType, itemId](GameImageView& view, std::function<void(bool)> done) {
+        view.LoadImage(imageType, itemType, itemId, std::move(done));
     });
 }
 
