@@ -190,11 +190,14 @@ size_t CopySizeHint(const AppValue& v) {
 AppValue DeepCopyStored(const AppValue& v) {
     AppValue out;
     auto keep = [&](auto&&... arg) { out = AppValue(std::forward<decltype(arg)>(arg)...); };
-    if (!v.isContainer()) {
+    // A small copy costs less in a few heap blocks than in an arena of its own.
+    constexpr size_t kArenaFrom = 4096;
+    const size_t hint = v.isContainer() ? CopySizeHint(v) : 0;
+    if (hint < kArenaFrom) {
         PutCopy(v, nullptr, keep);
         return out;
     }
-    TreeDocument::ArenaScope arena(CopySizeHint(v));
+    TreeDocument::ArenaScope arena(hint);
     PutCopy(v, arena.get(), keep);
     return out;
 }

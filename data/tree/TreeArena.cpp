@@ -48,7 +48,10 @@ TreeArena* TreeArena::Open(size_t sizeHint) {
 
 TreeArena::~TreeArena() {
     size_t next = 0;
-    {
+    // Small documents have no chunk worth keeping: no lock for them.
+    const bool anyLarge =
+        std::any_of(chunks_.begin(), chunks_.end(), [](const Chunk& c) { return c.size == kMaxChunk; });
+    if (anyLarge) {
         KeptChunks& kept = Kept();
         std::lock_guard<std::mutex> hold(kept.lock);
         for (; next < chunks_.size(); ++next) {
