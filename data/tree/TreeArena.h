@@ -53,7 +53,14 @@ public:
         }
     }
     void release() noexcept {
-        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
+        // The opener's reference keeps an open arena alive, so a release
+        // while building only counts down (the temporary allocators that
+        // every container's building makes and drops are most of them).
+        if (open_) {
+            --openRefs_;
+        } else if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            destroy();
+        }
     }
 
     bool isOpen() const noexcept { return open_; }
@@ -90,9 +97,10 @@ private:
         size_t size;
     };
 
-    // While open, references are counted by the building thread in
-    // openRefs_; refs_ carries a large bias so that a container dropped
-    // during the building (a failed parse) cannot bring it to zero early.
+    // While open, references are taken and given back by the building
+    // thread in openRefs_ alone, without atomics; refs_ holds a large bias
+    // until seal() moves the count there, so nothing can bring it to zero
+    // early (a container dropped while a failed parse unwinds).
     static constexpr int64_t kOpenBias = int64_t{1} << 60;
     std::atomic<int64_t> refs_{kOpenBias};
     int64_t openRefs_ = 1;  // the opener's reference
