@@ -5,6 +5,7 @@
 #include "base/AppError.h"
 #include "data/tree/AppJson.h"
 #include "data/tree/ScalarText.h"
+#include "data/tree/TreeDocument.h"
 
 // ---- enumeration ---------------------------------------------------------
 
@@ -120,30 +121,85 @@ void CheckNoCycle(const AppValue& self, const AppValue& incoming) {
                               kNames[static_cast<int>(v.kind())]);
 }
 
-[[noreturn]] void ThrowParse(const char* reader, const std::string& text) {
-    throw AppDataParseError(std::string("value tree: ") + reader + " cannot parse \"" + text + "\"");
+[[noreturn]] void ThrowParse(const char* reader, std::string_view text) {
+    throw AppDataParseError(std::string("value tree: ") + reader + " cannot parse \"" + std::string(text) + "\"");
 }
 
-AppValue DeepCopyStored(const AppValue& v) {
+std::shared_ptr<AppMap> CopyMap(const AppMap& src, TreeArena* arena);
+std::shared_ptr<AppList> CopyList(const AppList& src, TreeArena* arena);
+
+// Calls put with the constructor arguments of the copy of v, its containers
+// built in the arena (none: on the heap).
+template <typename Put>
+void PutCopy(const AppValue& v, TreeArena* arena, Put&& put) {
     switch (v.kind()) {
-        case AppValue::Kind::Map: {
-            auto out = std::make_shared<AppMap>();
-            out->reserve(v.map()->size());
-            for (const auto& e : *v.map()) out->set(e.first, DeepCopyStored(e.second));
-            return AppValue(std::move(out));
+        case AppValue::Kind::Map: put(CopyMap(*v.map(), arena)); return;
+        case AppValue::Kind::List: put(CopyList(*v.list(), arena)); return;
+        case AppValue::Kind::Nothing: put(); return;
+        case AppValue::Kind::Text: {
+            const std::string_view text = *v.textView();
+            if (text.empty()) {
+                put();
+            } else {
+                TreeDocument::PutText(arena, text, put);
+            }
+            return;
         }
-        case AppValue::Kind::List: {
-            auto out = std::make_shared<AppList>();
-            out->reserve(v.list()->size());
-            for (const auto& e : *v.list()) out->push_back(DeepCopyStored(e));
-            return AppValue(std::move(out));
-        }
-        case AppValue::Kind::Nothing: return AppValue();
-        case AppValue::Kind::Text:
-            if (v.text()->empty()) return AppValue();
-            return v;
-        default: return AppValue(v.TextForm());
+        default: put(*v.TextForm());
     }
+}
+
+std::shared_ptr<AppMap> CopyMap(const AppMap& src, TreeArena* arena) {
+    const TreeAllocator<AppMap::Entry> alloc(arena);
+    auto out = std::allocate_shared<AppMap>(alloc, alloc);
+    out->reserve(src.size());
+    for (const auto& e : src) {
+        PutCopy(e.second, arena,
+                [&](auto&&... arg) { out->setInPlace(std::string(e.first), std::forward<decltype(arg)>(arg)...); });
+    }
+    return out;
+}
+
+std::shared_ptr<AppList> CopyList(const AppList& src, TreeArena* arena) {
+    const TreeAllocator<AppValue> alloc(arena);
+    auto out = std::allocate_shared<AppList>(alloc, alloc);
+    out->reserve(src.size());
+    for (const AppValue& e : src)
+        PutCopy(e, arena, [&](auto&&... arg) { out->emplace_back(std::forward<decltype(arg)>(arg)...); });
+    return out;
+}
+
+// A guess at the text size of the document v would be, for the arena of its
+// copy, from the elements of its first two levels (a table's rows are on the
+// second): an arena that starts too small takes many fresh chunks, each of
+// them faulting in its pages.
+size_t CopySizeHint(const AppValue& v) {
+    constexpr size_t kTextPerElement = 16;
+    size_t elements = StoredSize(v);
+    auto addChild = [&elements](const AppValue& c) { elements += StoredSize(c); };
+    if (const AppMap* m = v.map()) {
+        for (const auto& e : *m) addChild(e.second);
+    } else if (const AppList* l = v.list()) {
+        for (const AppValue& e : *l) addChild(e);
+    }
+    return elements * kTextPerElement;
+}
+
+// A copy of a container is a document of its own: its containers and long
+// texts share one arena, as a parsed document's do.
+AppValue DeepCopyStored(const AppValue& v) {
+    AppValue out;
+    auto keep = [&](auto&&... arg) { out = AppValue(std::forward<decltype(arg)>(arg)...); };
+    // A small copy costs less in a few heap blocks than in an arena of its own.
+    constexpr size_t kArenaFrom = 4096;
+    const size_t hint = v.isContainer() ? CopySizeHint(v) : 0;
+    if (hint < kArenaFrom) {
+        PutCopy(v, nullptr, keep);
+        return out;
+    }
+    TreeDocument::ArenaScope arena(hint);
+    PutCopy(v, arena.get(), keep);
+    return out;
 }
 
 // DeepCopyStored's result, built in the given object's own storage where
@@ -166,7 +222,7 @@ void TextScalarsInPlace(AppValue& v) {
             return;
         case AppValue::Kind::Nothing: return;
         case AppValue::Kind::Text:
-            if (v.text()->empty()) v = AppValue();
+            if (v.textView()->empty()) v = AppValue();
             return;
         default: v = AppValue(v.TextForm());
     }
@@ -174,7 +230,7 @@ void TextScalarsInPlace(AppValue& v) {
 
 bool StoredIsNull(const AppValue& v) {
     if (v.isNothing()) return true;
-    if (const std::string* t = v.text()) return t->empty();
+    if (const std::optional<std::string_view> t = v.textView()) return t->empty();
     return false;
 }
 
@@ -347,7 +403,7 @@ void TreeData::SetItem(int32_t index, AppValue value) {
 
 int32_t TreeData::Int() const {
     if (mNode.isNothing()) return -1;
-    if (const std::string* t = mNode.text()) {
+    if (const std::optional<std::string_view> t = mNode.textView()) {
         if (auto v = ScalarText::ParseInt32(*t)) return *v;
         ThrowParse("Int", *t);
     }
@@ -357,7 +413,7 @@ int32_t TreeData::Int() const {
 
 int64_t TreeData::Long() const {
     if (mNode.isNothing()) return -1;
-    if (const std::string* t = mNode.text()) {
+    if (const std::optional<std::string_view> t = mNode.textView()) {
         if (auto v = ScalarText::ParseInt64(*t)) return *v;
         ThrowParse("Long", *t);
     }
@@ -367,7 +423,7 @@ int64_t TreeData::Long() const {
 
 float TreeData::Float() const {
     if (mNode.isNothing()) return -1.0f;
-    if (const std::string* t = mNode.text()) {
+    if (const std::optional<std::string_view> t = mNode.textView()) {
         if (auto v = ScalarText::ParseFloat(*t)) return *v;
         ThrowParse("Float", *t);
     }
@@ -377,7 +433,7 @@ float TreeData::Float() const {
 
 double TreeData::Double() const {
     if (mNode.isNothing()) return -1.0;
-    if (const std::string* t = mNode.text()) {
+    if (const std::optional<std::string_view> t = mNode.textView()) {
         if (auto v = ScalarText::ParseDouble(*t)) return *v;
         ThrowParse("Double", *t);
     }
@@ -387,7 +443,7 @@ double TreeData::Double() const {
 
 bool TreeData::Bool() const {
     if (mNode.isNothing()) return false;
-    if (const std::string* t = mNode.text()) {
+    if (const std::optional<std::string_view> t = mNode.textView()) {
         if (auto v = ScalarText::ParseBool(*t)) return *v;
         ThrowParse("Bool", *t);
     }
@@ -455,7 +511,7 @@ AppDataPtr MiniJsonData::Item(int32_t index) const {
 
 int32_t MiniJsonData::Int() const {
     if (pair_dict.isNothing()) return -1;
-    if (const std::string* t = pair_dict.text()) {
+    if (const std::optional<std::string_view> t = pair_dict.textView()) {
         if (auto v = ScalarText::ParseInt32(*t)) return *v;
         ThrowParse("Int", *t);
     }
@@ -466,7 +522,7 @@ int32_t MiniJsonData::Int() const {
 
 int64_t MiniJsonData::Long() const {
     if (pair_dict.isNothing()) return -1;
-    if (const std::string* t = pair_dict.text()) {
+    if (const std::optional<std::string_view> t = pair_dict.textView()) {
         if (auto v = ScalarText::ParseInt64(*t)) return *v;
         ThrowParse("Long", *t);
     }
@@ -479,7 +535,7 @@ double MiniJsonData::Double() const { return CastDouble(pair_dict); }
 
 bool MiniJsonData::Bool() const {
     if (pair_dict.isNothing()) return false;
-    if (const std::string* t = pair_dict.text()) return *t == "true";
+    if (const std::optional<std::string_view> t = pair_dict.textView()) return *t == "true";
     if (const bool* v = pair_dict.boolean()) return *v;
     ThrowTypeMismatch("Bool", pair_dict);
 }

@@ -10,10 +10,15 @@
 #include <iterator>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #define MSGPACK_NO_BOOST
 #include <msgpack.hpp>
 
 #include "data/tree/AppData.h"
+#include "data/tree/TreeDocument.h"
 
 namespace {
 
@@ -165,8 +170,7 @@ bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r
 // without ".". Hex digests and words inside strings do not count.
 //
 // Texts are full of letters e, so the scan looks for a digit followed by
-// "e"/"E" a block at a time (a loop the compiler turns into vector code) and
-// looks closer only in a block that has one.
+// "e"/"E" sixteen bytes at a time and looks closer only where it finds one.
 bool MayHaveBareExponent(std::string_view text) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
@@ -181,15 +185,27 @@ bool MayHaveBareExponent(std::string_view text) {
         const char c = static_cast<char>(s[q - 1]);
         return IsJsonSpace(c) || c == '[' || c == ',' || c == ':';
     };
-    constexpr size_t kBlock = 64;
     size_t i = 1;
-    for (; i + kBlock <= n; i += kBlock) {
-        unsigned hit = 0;
-        for (size_t k = 0; k < kBlock; ++k) hit |= digitThenE(i + k);
-        if (!hit) continue;
-        for (size_t k = 0; k < kBlock; ++k)
-            if (digitThenE(i + k) && numberStartsAt(i + k)) return true;
+#if defined(__SSE2__)
+    // Byte k of a block is s[i + k]; its left neighbour comes from the load
+    // one byte earlier. A digit is a byte whose distance from '0' is at most 9.
+    const __m128i lower = _mm_set1_epi8(0x20);
+    const __m128i e = _mm_set1_epi8('e');
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i nine = _mm_set1_epi8(9);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i - 1));
+        const __m128i isE = _mm_cmpeq_epi8(_mm_or_si128(here, lower), e);
+        const __m128i d = _mm_sub_epi8(left, zero);
+        const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(d, nine), d);
+        unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(isE, isDigit)));
+        while (hits) {
+            if (numberStartsAt(i + static_cast<size_t>(__builtin_ctz(hits)))) return true;
+            hits &= hits - 1;
+        }
     }
+#endif
     for (; i < n; ++i)
         if (digitThenE(i) && numberStartsAt(i)) return true;
     return false;
@@ -270,18 +286,21 @@ AppValue ParseExact(std::string_view text) {
 // element, which is a good part of reading a large table.
 //
 // The containers go into the document's arena (data/tree/TreeArena.h).
-std::shared_ptr<AppMap> MapFromDom(simdjson::dom::object obj, int depth, TreeArena* arena);
-std::shared_ptr<AppList> ListFromDom(simdjson::dom::array arr, int depth, TreeArena* arena);
+//
+// The DOM reader itself refuses documents nested deeper than the tree allows
+// (see DomParse), so no level is counted here.
+std::shared_ptr<AppMap> MapFromDom(simdjson::dom::object obj, TreeArena* arena);
+std::shared_ptr<AppList> ListFromDom(simdjson::dom::array arr, TreeArena* arena);
 
-// Calls put with the constructor argument of the stored object for e, which
-// lies at the given depth (the root at 1).
+// Calls put with the constructor arguments of the stored object for e.
 template <typename Put>
-void PutDom(simdjson::dom::element e, int depth, TreeArena* arena, Put&& put) {
-    if (depth > kMaxDepth) Fail("nesting deeper than " + std::to_string(kMaxDepth));
+void PutDom(simdjson::dom::element e, TreeArena* arena, Put&& put) {
     switch (e.type()) {
-        case simdjson::dom::element_type::OBJECT: put(MapFromDom(simdjson::dom::object(e), depth, arena)); return;
-        case simdjson::dom::element_type::ARRAY: put(ListFromDom(simdjson::dom::array(e), depth, arena)); return;
-        case simdjson::dom::element_type::STRING: put(e.get_string().value_unsafe()); return;
+        case simdjson::dom::element_type::OBJECT: put(MapFromDom(simdjson::dom::object(e), arena)); return;
+        case simdjson::dom::element_type::ARRAY: put(ListFromDom(simdjson::dom::array(e), arena)); return;
+        case simdjson::dom::element_type::STRING:
+            TreeDocument::PutText(arena, e.get_string().value_unsafe(), put);
+            return;
         case simdjson::dom::element_type::INT64: put(e.get_int64().value_unsafe()); return;
         case simdjson::dom::element_type::UINT64: put(int64_t{0}); return;
         case simdjson::dom::element_type::DOUBLE: put(e.get_double().value_unsafe()); return;
@@ -291,60 +310,51 @@ void PutDom(simdjson::dom::element e, int depth, TreeArena* arena, Put&& put) {
     put();
 }
 
-std::shared_ptr<AppMap> MapFromDom(simdjson::dom::object obj, int depth, TreeArena* arena) {
+std::shared_ptr<AppMap> MapFromDom(simdjson::dom::object obj, TreeArena* arena) {
     const TreeAllocator<AppMap::Entry> alloc(arena);
     auto map = std::allocate_shared<AppMap>(alloc, alloc);
     map->reserve(obj.size());
     for (simdjson::dom::key_value_pair field : obj) {
-        PutDom(field.value, depth + 1, arena,
-               [&](auto&&... arg) { map->set(std::string(field.key), AppValue(std::forward<decltype(arg)>(arg)...)); });
+        PutDom(field.value, arena,
+               [&](auto&&... arg) { map->setInPlace(std::string(field.key), std::forward<decltype(arg)>(arg)...); });
     }
     return map;
 }
 
-std::shared_ptr<AppList> ListFromDom(simdjson::dom::array arr, int depth, TreeArena* arena) {
+std::shared_ptr<AppList> ListFromDom(simdjson::dom::array arr, TreeArena* arena) {
     const TreeAllocator<AppValue> alloc(arena);
     auto list = std::allocate_shared<AppList>(alloc, alloc);
     list->reserve(arr.size());
     for (simdjson::dom::element child : arr) {
-        PutDom(child, depth + 1, arena,
-               [&](auto&&... arg) { list->emplace_back(std::forward<decltype(arg)>(arg)...); });
+        PutDom(child, arena, [&](auto&&... arg) { list->emplace_back(std::forward<decltype(arg)>(arg)...); });
     }
     return list;
 }
-
-// Holds the arena of a document being read and seals it however the reading
-// ends, so that what was built stays valid and what was dropped is freed.
-class ArenaScope {
-public:
-    explicit ArenaScope(size_t textSize) : arena_(TreeArena::Open(textSize)) {}
-    ~ArenaScope() {
-        arena_->seal();
-        arena_->release();
-    }
-    ArenaScope(const ArenaScope&) = delete;
-    ArenaScope& operator=(const ArenaScope&) = delete;
-    TreeArena* get() const { return arena_; }
-
-private:
-    TreeArena* arena_;
-};
 
 AppValue ConvertDom(simdjson::dom::element e, size_t textSize) {
     AppValue out;
     // A scalar document has no containers to keep.
     if (e.type() != simdjson::dom::element_type::OBJECT && e.type() != simdjson::dom::element_type::ARRAY) {
-        PutDom(e, 1, nullptr, [&](auto&&... arg) { out = AppValue(std::forward<decltype(arg)>(arg)...); });
+        PutDom(e, nullptr, [&](auto&&... arg) { out = AppValue(std::forward<decltype(arg)>(arg)...); });
         return out;
     }
-    ArenaScope arena(textSize);
-    PutDom(e, 1, arena.get(), [&](auto&&... arg) { out = AppValue(std::forward<decltype(arg)>(arg)...); });
+    TreeDocument::ArenaScope arena(textSize);
+    PutDom(e, arena.get(), [&](auto&&... arg) { out = AppValue(std::forward<decltype(arg)>(arg)...); });
     return out;
 }
 
 // The DOM of text in the per-thread buffer and parser; none when the DOM
 // reader refuses it. ReleaseDom afterwards gives back what grew too large.
+//
+// The parser is set to the tree's nesting limit: it counts levels as the
+// tree does (the root at 1, a scalar leaf or an empty container a level of
+// its own), so whatever it accepts the tree can hold, and a document it
+// refuses for its depth goes to the exact reader, which reports it.
 std::optional<simdjson::dom::element> DomParse(std::string_view text) {
+    if (tDomParser.max_depth() != static_cast<size_t>(kMaxDepth) &&
+        tDomParser.allocate(text.size(), kMaxDepth) != simdjson::SUCCESS) {
+        return std::nullopt;
+    }
     char* data = ReadingBuffer(text.size());
     std::memcpy(data, text.data(), text.size());
     simdjson::dom::element root;
@@ -373,21 +383,6 @@ bool HasContent(std::string_view& text) {
     size_t start = 0;
     while (start < text.size() && IsJsonSpace(text[start])) ++start;
     return start != text.size();
-}
-
-// The deepest nesting below e (e itself at `depth`), stopping at the first
-// level past the limit: the DOM reader allows more than the tree does.
-int DomDepth(simdjson::dom::element e, int depth) {
-    if (depth > kMaxDepth) return depth;
-    int deepest = depth;
-    if (e.type() == simdjson::dom::element_type::OBJECT) {
-        for (simdjson::dom::key_value_pair field : simdjson::dom::object(e))
-            if ((deepest = std::max(deepest, DomDepth(field.value, depth + 1))) > kMaxDepth) break;
-    } else if (e.type() == simdjson::dom::element_type::ARRAY) {
-        for (simdjson::dom::element child : simdjson::dom::array(e))
-            if ((deepest = std::max(deepest, DomDepth(child, depth + 1))) > kMaxDepth) break;
-    }
-    return deepest;
 }
 
 AppJson::RootKind KindOf(const AppValue& v) {
@@ -530,7 +525,7 @@ void WriteInteger(T v, std::string& out) {
 void WriteValue(const AppValue& v, std::string& out) {
     switch (v.kind()) {
         case AppValue::Kind::Nothing: out.append("null"); break;
-        case AppValue::Kind::Text: WriteString(*v.text(), out); break;
+        case AppValue::Kind::Text: WriteString(*v.textView(), out); break;
         case AppValue::Kind::Int32: WriteInteger(*v.int32(), out); break;
         case AppValue::Kind::Int64: WriteInteger(*v.int64(), out); break;
         case AppValue::Kind::Float32:
@@ -596,11 +591,11 @@ AppValue Parse(std::string_view text) {
 
 RootKind CheckRoot(std::string_view text) {
     if (!HasContent(text)) return RootKind::Nothing;
-    // Where Parse takes the DOM reader, its answer is the DOM's validation plus
-    // the nesting limit; every other text goes the exact way, so read it so.
+    // Where Parse takes the DOM reader, its answer is the DOM's validation
+    // (the nesting limit included); every other text goes the exact way, so
+    // read it so.
     if (!MayHaveBareExponent(text)) {
         if (std::optional<simdjson::dom::element> root = DomParse(text)) {
-            if (DomDepth(*root, 1) > kMaxDepth) Fail("nesting deeper than " + std::to_string(kMaxDepth));
             const simdjson::dom::element_type type = root->type();
             ReleaseDom();
             if (type == simdjson::dom::element_type::OBJECT) return RootKind::Map;
@@ -630,6 +625,7 @@ AppValue ParseMsgPack(std::string_view bytes) {
 }
 
 void ReleaseReaderMemory() {
+    TreeArena::ReleaseKeptChunks();
     tExactParser = od::parser();
     tDomParser = simdjson::dom::parser();
     std::vector<char>().swap(tBuffer);

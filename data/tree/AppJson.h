@@ -43,8 +43,9 @@ RootKind CheckRoot(std::string_view text);
 
 // The JSON reader keeps its buffer and parsers per thread for the next
 // document; their working memory is several times the largest document read
-// (about 9 bytes per byte). Call this after a batch of large documents (the
-// master tables) to give it back.
+// (about 9 bytes per byte). The large arena chunks of documents that are gone
+// are kept too, up to 64 MiB for the whole program. Call this after a batch
+// of large documents (the master tables) to give it back.
 void ReleaseReaderMemory();
 
 // Throws JsonParseError on malformed or truncated bytes, or trailing bytes.

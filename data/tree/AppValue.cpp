@@ -9,8 +9,25 @@ namespace {
 // Below this many entries a linear scan beats hashing.
 constexpr size_t kIndexThreshold = 12;
 
-size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+// A text of the arena takes no more room than a string.
+static_assert(sizeof(AppValue) == sizeof(std::string) + 8);
+
 }  // namespace
+
+size_t AppMap::HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+AppValue::Variant AppValue::CopyOf(const Variant& v) {
+    return std::visit(
+        [](const auto& x) -> Variant {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, ArenaText>) {
+                return Variant(std::in_place_type<std::string>, x.view());
+            } else {
+                return Variant(std::in_place_type<T>, x);
+            }
+        },
+        v);
+}
 
 AppValue AppValue::NewMap() { return AppValue(std::make_shared<AppMap>()); }
 AppValue AppValue::NewList() { return AppValue(std::make_shared<AppList>()); }
@@ -18,7 +35,7 @@ AppValue AppValue::NewList() { return AppValue(std::make_shared<AppList>()); }
 std::optional<std::string> AppValue::TextForm() const {
     switch (kind()) {
         case Kind::Nothing: return std::nullopt;
-        case Kind::Text: return *text();
+        case Kind::Text: return std::string(*textView());
         case Kind::Int32: return std::to_string(*int32());
         case Kind::Int64: return std::to_string(*int64());
         case Kind::Float32: return ScalarText::FloatText(*float32());
@@ -53,6 +70,7 @@ bool operator==(const AppValue& a, const AppValue& b) {
             }
             return true;
         }
+        case AppValue::Kind::Text: return *a.textView() == *b.textView();
         default: return a.variant() == b.variant();
     }
 }
@@ -71,7 +89,7 @@ void AppMap::rebuildIndex(size_t forEntries) {
     size_t cap = 16;
     while (cap < forEntries * 2) cap <<= 1;
     index_.assign(cap, 0);
-    for (uint32_t i = 0; i < entries_.size(); ++i) indexInsert(i, HashKey(entries_[i].first));
+    for (uint32_t i = 0; i < entries_.size(); ++i) indexInsert(i, HashOf(entries_[i].first));
 }
 
 void AppMap::indexInsert(uint32_t pos, size_t hash) {
@@ -88,7 +106,7 @@ ptrdiff_t AppMap::findPos(std::string_view key) const {
         }
         return -1;
     }
-    return findIndexed(key, HashKey(key));
+    return findIndexed(key, HashOf(key));
 }
 
 ptrdiff_t AppMap::findIndexed(std::string_view key, size_t hash) const {
@@ -117,16 +135,7 @@ void AppMap::clear() {
     index_.clear();
 }
 
-void AppMap::set(std::string key, AppValue value) {
-    // One hash per key, for the lookup and the insertion both.
-    const bool indexed = !index_.empty();
-    const size_t hash = indexed ? HashKey(key) : 0;
-    const ptrdiff_t pos = indexed ? findIndexed(key, hash) : findPos(key);
-    if (pos >= 0) {
-        entries_[static_cast<size_t>(pos)].second = std::move(value);
-        return;
-    }
-    entries_.emplace_back(std::move(key), std::move(value));
+void AppMap::appended(bool indexed, size_t hash) {
     if (!indexed) {
         if (entries_.size() >= kIndexThreshold) rebuildIndex();
     } else if (entries_.size() * 2 > index_.size()) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -26,6 +27,17 @@ public:
     enum class Kind : uint8_t { Nothing, Text, Int32, Int64, Float32, Float64, Bool, Map, List };
 
     AppValue() = default;
+    // Copies of a text kept in a document's arena are ordinary strings: a
+    // copy is not part of the document. Moves keep the arena's text.
+    AppValue(const AppValue& o) : v_(CopyOf(o.v_)) {}
+    AppValue& operator=(const AppValue& o) {
+        if (this != &o) v_ = CopyOf(o.v_);
+        return *this;
+    }
+    AppValue(AppValue&&) noexcept = default;
+    AppValue& operator=(AppValue&&) noexcept = default;
+    ~AppValue() = default;
+
     AppValue(std::string v) : v_(std::move(v)) {}
     AppValue(std::string_view v) : v_(std::in_place_type<std::string>, v) {}
     // A null pointer is nothing.
@@ -43,12 +55,19 @@ public:
     AppValue(bool v) : v_(v) {}
     AppValue(std::shared_ptr<AppMap> v);
     AppValue(std::shared_ptr<AppList> v);
+    // A text already in a document's arena, built in place by the readers.
+    explicit AppValue(ArenaText&& v) : v_(std::in_place_type<ArenaText>, std::move(v)) {}
+    template <typename... A>
+    AppValue(std::in_place_type_t<ArenaText> t, A&&... a) : v_(t, std::forward<A>(a)...) {}
 
     // A new, empty container.
     static AppValue NewMap();
     static AppValue NewList();
 
-    Kind kind() const { return static_cast<Kind>(v_.index()); }
+    Kind kind() const {
+        const size_t i = v_.index();
+        return i == kArenaTextIndex ? Kind::Text : static_cast<Kind>(i);
+    }
     bool isNothing() const { return kind() == Kind::Nothing; }
     bool isMap() const { return kind() == Kind::Map; }
     bool isList() const { return kind() == Kind::List; }
@@ -56,7 +75,18 @@ public:
     bool isScalar() const { return !isNothing() && !isContainer(); }
 
     // Typed access; null when the value holds another kind.
-    const std::string* text() const { return std::get_if<std::string>(&v_); }
+    const std::string* text() const {
+        if (const std::string* s = std::get_if<std::string>(&v_)) return s;
+        if (const ArenaText* a = std::get_if<ArenaText>(&v_)) return &a->str();
+        return nullptr;
+    }
+    // The same text without making a std::string of it (valid while the
+    // value is neither changed nor dropped).
+    std::optional<std::string_view> textView() const {
+        if (const std::string* s = std::get_if<std::string>(&v_)) return std::string_view(*s);
+        if (const ArenaText* a = std::get_if<ArenaText>(&v_)) return a->view();
+        return std::nullopt;
+    }
     const int32_t* int32() const { return std::get_if<int32_t>(&v_); }
     const int64_t* int64() const { return std::get_if<int64_t>(&v_); }
     const float* float32() const { return std::get_if<float>(&v_); }
@@ -76,11 +106,16 @@ public:
     // Same alternative and same content; containers compare by content.
     friend bool operator==(const AppValue& a, const AppValue& b);
 
+    // The alternatives in Kind order, then a text kept in a document's arena
+    // (Kind::Text as well).
     using Variant = std::variant<std::monostate, std::string, int32_t, int64_t, float, double, bool,
-                                 std::shared_ptr<AppMap>, std::shared_ptr<AppList>>;
+                                 std::shared_ptr<AppMap>, std::shared_ptr<AppList>, ArenaText>;
     const Variant& variant() const { return v_; }
 
 private:
+    static constexpr size_t kArenaTextIndex = 9;
+    static Variant CopyOf(const Variant& v);
+
     // The variant for a container handle, built in place (readers construct
     // one per list and map, so no temporary variant is moved).
     template <typename T>
@@ -127,7 +162,22 @@ public:
     // The entry position of the key, or -1.
     ptrdiff_t indexOf(std::string_view key) const { return findPos(key); }
     // Adds the key at the end, or replaces the value of an existing key in place.
-    void set(std::string key, AppValue value);
+    void set(std::string key, AppValue value) { setInPlace(std::move(key), std::move(value)); }
+    // The same, the value constructed in its place from the arguments.
+    template <typename... A>
+    void setInPlace(std::string&& key, A&&... args) {
+        // One hash per key, for the lookup and the insertion both.
+        const bool indexed = !index_.empty();
+        const size_t hash = indexed ? HashOf(key) : 0;
+        const ptrdiff_t pos = indexed ? findIndexed(key, hash) : findPos(key);
+        if (pos >= 0) {
+            entries_[static_cast<size_t>(pos)].second = AppValue(std::forward<A>(args)...);
+            return;
+        }
+        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
+                              std::forward_as_tuple(std::forward<A>(args)...));
+        appended(indexed, hash);
+    }
     bool erase(std::string_view key);
     void clear();
 
@@ -139,6 +189,9 @@ public:
     const_iterator end() const { return entries_.end(); }
 
 private:
+    static size_t HashOf(std::string_view key);
+    // Keeps the index up to date after an entry was added at the end.
+    void appended(bool indexed, size_t hash);
     ptrdiff_t findPos(std::string_view key) const;
     ptrdiff_t findIndexed(std::string_view key, size_t hash) const;
     // An index for the entries, sized for at least `forEntries` of them

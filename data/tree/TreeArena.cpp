@@ -2,12 +2,40 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 
 namespace {
 // Chunks grow from a guess made from the document's size up to this; a
 // larger single request gets a chunk of its own size.
 constexpr size_t kMinChunk = size_t{2} << 10;
 constexpr size_t kMaxChunk = size_t{8} << 20;
+
+// Chunks of the largest size are kept when their arena goes, up to this
+// much: a large document read again (the master tables, one after the
+// other) then reuses memory whose pages are already there, where fresh
+// memory costs a page fault per 4 KiB, as much as building the document.
+constexpr size_t kKeptBytes = size_t{64} << 20;
+// A request for at least this much takes a kept chunk.
+constexpr size_t kKeptUse = kMaxChunk / 2;
+
+struct KeptChunks {
+    std::mutex lock;
+    std::vector<char*> chunks;  // each kMaxChunk bytes
+};
+// Never destroyed: arenas may go during the program's exit.
+KeptChunks& Kept() {
+    static auto* kept = new KeptChunks;
+    return *kept;
+}
+
+char* TakeKeptChunk() {
+    KeptChunks& kept = Kept();
+    std::lock_guard<std::mutex> hold(kept.lock);
+    if (kept.chunks.empty()) return nullptr;
+    char* c = kept.chunks.back();
+    kept.chunks.pop_back();
+    return c;
+}
 }  // namespace
 
 TreeArena* TreeArena::Open(size_t sizeHint) {
@@ -19,7 +47,31 @@ TreeArena* TreeArena::Open(size_t sizeHint) {
 }
 
 TreeArena::~TreeArena() {
+    size_t next = 0;
+    // Small documents have no chunk worth keeping: no lock for them.
+    const bool anyLarge =
+        std::any_of(chunks_.begin(), chunks_.end(), [](const Chunk& c) { return c.size == kMaxChunk; });
+    if (anyLarge) {
+        KeptChunks& kept = Kept();
+        std::lock_guard<std::mutex> hold(kept.lock);
+        for (; next < chunks_.size(); ++next) {
+            if (chunks_[next].size != kMaxChunk) continue;
+            if ((kept.chunks.size() + 1) * kMaxChunk > kKeptBytes) break;
+            kept.chunks.push_back(chunks_[next].data);
+            chunks_[next].data = nullptr;
+        }
+    }
     for (const Chunk& c : chunks_) ::operator delete(c.data);
+}
+
+void TreeArena::ReleaseKeptChunks() noexcept {
+    std::vector<char*> chunks;
+    {
+        KeptChunks& kept = Kept();
+        std::lock_guard<std::mutex> hold(kept.lock);
+        chunks.swap(kept.chunks);
+    }
+    for (char* c : chunks) ::operator delete(c);
 }
 
 void TreeArena::destroy() noexcept { delete this; }
@@ -37,7 +89,9 @@ uintptr_t TreeArena::grow(size_t bytes, size_t align) {
     const size_t need = bytes + align;
     size_t size = std::max(nextChunk_, need);
     chunks_.reserve(chunks_.size() + 1);  // no failure after the chunk is taken
-    char* data = static_cast<char*>(::operator new(size));
+    char* data = nullptr;
+    if (size >= kKeptUse && size <= kMaxChunk && (data = TakeKeptChunk())) size = kMaxChunk;
+    if (!data) data = static_cast<char*>(::operator new(size));
     chunks_.push_back({data, size});
     nextChunk_ = std::min(nextChunk_ * 2, kMaxChunk);
     cur_ = reinterpret_cast<uintptr_t>(data);
@@ -58,4 +112,12 @@ size_t TreeArena::capacity() const noexcept {
     size_t total = 0;
     for (const Chunk& c : chunks_) total += c.size;
     return total;
+}
+
+const std::string& ArenaText::makeStr() const {
+    auto* made = new std::string(data_, size_);
+    std::string* seen = nullptr;
+    if (str_.compare_exchange_strong(seen, made, std::memory_order_acq_rel, std::memory_order_acquire)) return *made;
+    delete made;  // another thread was first
+    return *seen;
 }

@@ -18,8 +18,10 @@
 //
 // After sealing, an allocator of the arena allocates from the general heap:
 // a document that is changed later (stores that edit what they read) does
-// not grow its arena without bound. Texts are not in the arena; they stay
-// ordinary strings.
+// not grow its arena without bound.
+//
+// Texts longer than a string keeps in itself are copied into the arena too
+// (ArenaText below); shorter ones stay ordinary strings.
 //
 // Threads: only the building thread touches an open arena. Sealing happens
 // before the document is handed to anyone, so afterwards any thread may
@@ -29,6 +31,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -49,7 +53,14 @@ public:
         }
     }
     void release() noexcept {
-        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
+        // The opener's reference keeps an open arena alive, so a release
+        // while building only counts down (the temporary allocators that
+        // every container's building makes and drops are most of them).
+        if (open_) {
+            --openRefs_;
+        } else if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            destroy();
+        }
     }
 
     bool isOpen() const noexcept { return open_; }
@@ -70,6 +81,11 @@ public:
     // Bytes of arena memory held (for tests and measurements).
     size_t capacity() const noexcept;
 
+    // The large chunks of arenas that are gone are kept for the next
+    // document (up to a bound), so that reading a large document again does
+    // not fault in fresh pages; this gives them back.
+    static void ReleaseKeptChunks() noexcept;
+
 private:
     explicit TreeArena(size_t firstChunk) : nextChunk_(firstChunk) {}
     ~TreeArena();
@@ -81,9 +97,10 @@ private:
         size_t size;
     };
 
-    // While open, references are counted by the building thread in
-    // openRefs_; refs_ carries a large bias so that a container dropped
-    // during the building (a failed parse) cannot bring it to zero early.
+    // While open, references are taken and given back by the building
+    // thread in openRefs_ alone, without atomics; refs_ holds a large bias
+    // until seal() moves the count there, so nothing can bring it to zero
+    // early (a container dropped while a failed parse unwinds).
     static constexpr int64_t kOpenBias = int64_t{1} << 60;
     std::atomic<int64_t> refs_{kOpenBias};
     int64_t openRefs_ = 1;  // the opener's reference
@@ -155,4 +172,58 @@ public:
 
 private:
     TreeArena* arena_ = nullptr;
+};
+
+// A text whose bytes lie in a document's arena. A reader builds it in place,
+// inside a container of that document, "borrowed": the container's allocator
+// keeps the arena alive, so the text holds no reference of its own and
+// dropping it costs nothing. A text moved elsewhere may outlive that
+// container, so a moved text takes a reference on the arena.
+//
+// Callers that want a std::string get one made on first request and kept
+// (several threads may ask at once: one copy wins, the others are dropped).
+class ArenaText {
+public:
+    // A borrowed text over bytes already in the arena (less than 4 GiB of them).
+    ArenaText(TreeArena* arena, const char* data, size_t size) noexcept
+        : data_(data), size_(static_cast<uint32_t>(size)), arena_(arena) {}
+    ArenaText(ArenaText&& o) noexcept : data_(o.data_), size_(o.size_), counted_(true), arena_(o.arena_) {
+        arena_->addRef();
+    }
+    ArenaText& operator=(ArenaText&& o) noexcept {
+        if (this != &o) {
+            o.arena_->addRef();
+            drop();
+            data_ = o.data_;
+            size_ = o.size_;
+            arena_ = o.arena_;
+            counted_ = true;
+        }
+        return *this;
+    }
+    ArenaText(const ArenaText&) = delete;
+    ArenaText& operator=(const ArenaText&) = delete;
+    ~ArenaText() { drop(); }
+
+    std::string_view view() const noexcept { return {data_, size_}; }
+    friend bool operator==(const ArenaText& a, const ArenaText& b) noexcept { return a.view() == b.view(); }
+    const std::string& str() const {
+        if (const std::string* s = str_.load(std::memory_order_acquire)) return *s;
+        return makeStr();
+    }
+
+private:
+    const std::string& makeStr() const;
+    void drop() noexcept {
+        // Whoever drops a text is its only user by then; a plain load will do.
+        delete str_.load(std::memory_order_relaxed);
+        str_.store(nullptr, std::memory_order_relaxed);
+        if (counted_) arena_->release();
+    }
+
+    const char* data_;
+    uint32_t size_;
+    bool counted_ = false;
+    TreeArena* arena_;
+    mutable std::atomic<std::string*> str_{nullptr};
 };

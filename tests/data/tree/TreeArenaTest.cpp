@@ -7,6 +7,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "data/tree/AppData.h"
 #include "data/tree/AppJson.h"
@@ -106,6 +107,48 @@ TEST(TreeArena, AReadingThatFailsHalfWayFreesWhatItBuilt) {
     // The reader is fine afterwards.
     AppValue doc = AppJson::Parse(Table(3));
     EXPECT_EQ(doc.map()->find("rows")->list()->size(), 3u);
+}
+
+// Long texts of a document live in its arena; a text is the same text
+// however it is reached, moved or copied, and whoever holds it last.
+TEST(TreeArena, TextsOfTheArena) {
+    AppValue moved;
+    AppValue copied;
+    AppValue sorted;
+    const std::string* first = nullptr;
+    {
+        AppValue doc = AppJson::Parse(Table(300));
+        AppList& rows = *doc.map()->find("rows")->list();
+        AppValue& name = (*rows[5].list())[1];
+        ASSERT_EQ(name.kind(), AppValue::Kind::Text);
+        EXPECT_EQ(*name.textView(), "row name number 5");
+        // One string for every reader, on every thread.
+        first = name.text();
+        std::vector<const std::string*> seen(4);
+        std::vector<std::thread> readers;
+        const AppValue& other = (*rows[6].list())[1];
+        for (auto& s : seen) readers.emplace_back([&s, &other] { s = other.text(); });
+        for (auto& t : readers) t.join();
+        for (const std::string* s : seen) EXPECT_EQ(s, seen[0]);
+        EXPECT_EQ(*seen[0], "row name number 6");
+        EXPECT_EQ(name.text(), first);
+
+        moved = std::move((*rows[7].list())[2]);
+        copied = (*rows[8].list())[1];
+        // Moving elements about inside a list, and a list growing after the
+        // reading, keep every text.
+        AppList& row = *rows[9].list();
+        std::swap(row[1], row[2]);
+        for (int i = 0; i < 40; ++i) row.push_back(AppValue(i));
+        sorted = rows[9];
+        EXPECT_TRUE(name == AppValue(std::string("row name number 5")));
+        EXPECT_FALSE(name == AppValue(std::string("row name number 4")));
+    }
+    EXPECT_EQ(*moved.text(), "2024-04-01 15:00:00");
+    EXPECT_EQ(*copied.text(), "row name number 8");
+    EXPECT_EQ(*(*sorted.list())[2].text(), "row name number 9");
+    EXPECT_EQ(*(*sorted.list())[1].textView(), "2024-04-01 15:00:00");
+    EXPECT_EQ(AppJson::Serialize(moved), "\"2024-04-01 15:00:00\"");
 }
 
 TEST(TreeArena, ADocumentDroppedOnAnotherThread) {
