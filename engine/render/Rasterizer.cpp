@@ -429,9 +429,23 @@ AVX2_FN Positions Locate(__m256i u, __m256i v, __m256i w, __m256i h) {
     return p;
 }
 
+// The same along u alone: the index is the block's column, fy is unset.
+AVX2_FN Positions LocateU(__m256i u, __m256i w) {
+    const __m256i k128 = _mm256_set1_epi64x(128), k255 = _mm256_set1_epi64x(255);
+    __m256i tx =
+        _mm256_sub_epi64(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(u, kExt), w), kUvBits - 8), k128);
+    Positions p;
+    p.index = _mm256_srli_epi64(tx, 8);
+    p.fx = Spread4(_mm256_and_si256(tx, k255));
+    p.fy = _mm256_setzero_si256();
+    return p;
+}
+
 // Bilinear samples wholly inside the texture, eight pixels a step; returns
 // how many pixels it drew (a multiple of eight) and moves the accumulators
-// past them.
+// past them. With FixedV (dv == 0) every sample reads the same two texel
+// rows with the same weights, worked out once.
+template <bool FixedV>
 [[gnu::target("avx2")]] int BilinearInsideRowAvx2(Color32* out, int n, int64_t& uAcc, int64_t& vAcc, int64_t du,
                                                   int64_t dv, const PixelBuffer& img, uint32_t col) {
     if (n < 8) return 0;
@@ -447,34 +461,54 @@ AVX2_FN Positions Locate(__m256i u, __m256i v, __m256i w, __m256i h) {
     __m256i uHi = _mm256_add_epi64(uLo, _mm256_set1_epi64x(4 * du));
     __m256i vHi = _mm256_add_epi64(vLo, _mm256_set1_epi64x(4 * dv));
     const __m256i uStep = _mm256_set1_epi64x(8 * du), vStep = _mm256_set1_epi64x(8 * dv);
+    // The fixed row: the same sums as Locate's, once.
+    [[maybe_unused]] const Color32* rowBase = px;
+    [[maybe_unused]] __m256i fyRow = _mm256_setzero_si256(), gyRow = _mm256_setzero_si256();
+    if constexpr (FixedV) {
+        const int64_t ty = ((((vAcc >> kExt) * img.height) >> (kUvBits - 8)) - 128);
+        rowBase = px + (ty >> 8) * width;
+        fyRow = _mm256_set1_epi16(static_cast<short>(ty & 255));
+        gyRow = _mm256_sub_epi16(k256, fyRow);
+    }
     alignas(32) int64_t index[8];
     // Pixels 0, 1, 4, 5 form the first four-sample group, 2, 3, 6, 7 the
     // second (each in the order p, q, r, s of Bilinear16x4).
     static constexpr int kGroups[8] = {0, 1, 4, 5, 2, 3, 6, 7};
     int i = 0;
     for (; i + 8 <= n; i += 8, out += 8) {
-        const Positions lo = Locate(uLo, vLo, w, h), hi = Locate(uHi, vHi, w, h);
+        const Positions lo = FixedV ? LocateU(uLo, w) : Locate(uLo, vLo, w, h);
+        const Positions hi = FixedV ? LocateU(uHi, w) : Locate(uHi, vHi, w, h);
         uLo = _mm256_add_epi64(uLo, uStep);
-        vLo = _mm256_add_epi64(vLo, vStep);
         uHi = _mm256_add_epi64(uHi, uStep);
-        vHi = _mm256_add_epi64(vHi, vStep);
+        if constexpr (!FixedV) {
+            vLo = _mm256_add_epi64(vLo, vStep);
+            vHi = _mm256_add_epi64(vHi, vStep);
+        }
         _mm256_store_si256(reinterpret_cast<__m256i*>(index), lo.index);
         _mm256_store_si256(reinterpret_cast<__m256i*>(index + 4), hi.index);
         const __m256i fx01 = _mm256_permute2x128_si256(lo.fx, hi.fx, 0x20),
                       fx23 = _mm256_permute2x128_si256(lo.fx, hi.fx, 0x31);
-        const __m256i fy01 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x20),
-                      fy23 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x31);
+        __m256i fy01, fy23, gy01, gy23;
+        if constexpr (FixedV) {
+            fy01 = fy23 = fyRow;
+            gy01 = gy23 = gyRow;
+        } else {
+            fy01 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x20);
+            fy23 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x31);
+            gy01 = _mm256_sub_epi16(k256, fy01);
+            gy23 = _mm256_sub_epi16(k256, fy23);
+        }
         const Color32* top[8];
         const Color32* bottom[8];
         for (int k = 0; k < 8; ++k) {
-            top[k] = px + index[kGroups[k]];
+            top[k] = (FixedV ? rowBase : px) + index[kGroups[k]];
             bottom[k] = top[k] + width;
         }
         const __m256i gx01 = _mm256_sub_epi16(k256, fx01), gx23 = _mm256_sub_epi16(k256, fx23);
-        const __m256i first = Bilinear16x4(top, bottom, _mm256_unpacklo_epi64(gx01, fx01),
-                                           _mm256_unpackhi_epi64(gx01, fx01), _mm256_sub_epi16(k256, fy01), fy01);
+        const __m256i first =
+            Bilinear16x4(top, bottom, _mm256_unpacklo_epi64(gx01, fx01), _mm256_unpackhi_epi64(gx01, fx01), gy01, fy01);
         const __m256i second = Bilinear16x4(top + 4, bottom + 4, _mm256_unpacklo_epi64(gx23, fx23),
-                                            _mm256_unpackhi_epi64(gx23, fx23), _mm256_sub_epi16(k256, fy23), fy23);
+                                            _mm256_unpackhi_epi64(gx23, fx23), gy23, fy23);
         Finish16x8(out, first, second, colour16, white);
     }
     uAcc += static_cast<int64_t>(i) * du;
@@ -568,7 +602,7 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
 #if defined(APP_RASTER_AVX2)
         if constexpr (!Wrapped) {
             if (RasterPathInUse() == RasterPath::Avx2) {
-                const int done = BilinearInsideRowAvx2(out, n, uAcc, vAcc, du, dv, img, col);
+                const int done = BilinearInsideRowAvx2<FixedV>(out, n, uAcc, vAcc, du, dv, img, col);
                 i += done;
                 out += done;
             }
