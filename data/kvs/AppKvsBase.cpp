@@ -8,16 +8,20 @@ namespace {
     throw AppDataParseError(std::string("stored value is not a ") + type + ": \"" + text + "\"");
 }
 
-// The stored object of a node, or its text form for kinds without one.
-AppValue Stored(const AppDataPtr& node) {
-    if (const AppValue* v = node->storedValue()) return *v;
-    if (node->isNull()) return AppValue();
-    return AppValue(node->String());
+// A node without a stored object as the value it reads as: none, or its text.
+AppValue Stored(const AppData& node) {
+    if (node.isNull()) return AppValue();
+    return AppValue(node.String());
+}
+
+// As a node over the value reads it: nothing and the empty text are null.
+bool IsNullValue(const AppValue& v) {
+    if (const std::string* t = v.text()) return t->empty();
+    return v.isNothing();
 }
 
 template <class T, class Parse>
-T ReadNumber(const AppDataPtr& node, const char* type, Parse parse) {
-    AppValue v = Stored(node);
+T ReadNumber(const AppValue& v, const char* type, Parse parse) {
     switch (v.kind()) {
         case AppValue::Kind::Nothing: return static_cast<T>(-1);
         case AppValue::Kind::Int32: return static_cast<T>(*v.int32());
@@ -33,19 +37,44 @@ T ReadNumber(const AppDataPtr& node, const char* type, Parse parse) {
     }
 }
 
+int32_t ValueInt(const AppValue& v) {
+    return ReadNumber<int32_t>(v, "32-bit integer", [](const std::string& t) { return ScalarText::ParseInt32(t); });
+}
+
+int64_t ValueLong(const AppValue& v) {
+    return ReadNumber<int64_t>(v, "64-bit integer", [](const std::string& t) { return ScalarText::ParseInt64(t); });
+}
+
+float ValueFloat(const AppValue& v) {
+    return ReadNumber<float>(v, "number", [](const std::string& t) { return ScalarText::ParseFloat(t); });
+}
+
+std::optional<std::string> ValueString(const AppValue& v) {
+    if (IsNullValue(v)) return std::nullopt;
+    return v.TextForm();
+}
+
+// Reads a node's stored object where it lies, converting only kinds that
+// have none.
+template <class Read>
+auto ReadNode(const AppDataPtr& node, Read read) {
+    if (const AppValue* v = node->storedValue()) return read(*v);
+    return read(Stored(*node));
+}
+
+const AppValue* FindIn(const TreeDataPtr& doc, std::string_view key) {
+    if (!doc) return nullptr;
+    const AppMap* m = doc->holdingObject().map();
+    return m ? m->find(key) : nullptr;
+}
+
 }  // namespace
 
-int32_t AppKvsBase::NodeInt(const AppDataPtr& node) {
-    return ReadNumber<int32_t>(node, "32-bit integer", [](const std::string& t) { return ScalarText::ParseInt32(t); });
-}
+int32_t AppKvsBase::NodeInt(const AppDataPtr& node) { return ReadNode(node, ValueInt); }
 
-int64_t AppKvsBase::NodeLong(const AppDataPtr& node) {
-    return ReadNumber<int64_t>(node, "64-bit integer", [](const std::string& t) { return ScalarText::ParseInt64(t); });
-}
+int64_t AppKvsBase::NodeLong(const AppDataPtr& node) { return ReadNode(node, ValueLong); }
 
-float AppKvsBase::NodeFloat(const AppDataPtr& node) {
-    return ReadNumber<float>(node, "number", [](const std::string& t) { return ScalarText::ParseFloat(t); });
-}
+float AppKvsBase::NodeFloat(const AppDataPtr& node) { return ReadNode(node, ValueFloat); }
 
 std::optional<std::string> AppKvsBase::NodeString(const AppDataPtr& node) {
     if (!node || node->isNull()) return std::nullopt;
@@ -68,33 +97,39 @@ void AppKvsBase::Init() {
     defaultData = GetDefaultData();
 }
 
-TreeDataPtr AppKvsBase::GetDefaultData() { return TreeData::Map(); }
+TreeDataPtr AppKvsBase::GetDefaultData() { return nullptr; }
 
-TreeDataPtr AppKvsBase::GetAppData(std::string_view key) {
+const AppValue* AppKvsBase::Find(std::string_view key) {
     if (!kvsData_) Init();
-    if (kvsData_->ContainsKey(key)) return std::static_pointer_cast<TreeData>(kvsData_->Item(key));
-    if (defaultData && defaultData->ContainsKey(key)) return std::static_pointer_cast<TreeData>(defaultData->Item(key));
-    return nullptr;
+    if (const AppValue* v = FindIn(kvsData_, key)) return v;
+    return FindIn(defaultData, key);
+}
+
+// The typed getters read the stored value where it lies: no node is made
+// for it and nothing is copied but the answer.
+TreeDataPtr AppKvsBase::GetAppData(std::string_view key) {
+    const AppValue* v = Find(key);
+    return v ? TreeData::New(*v) : nullptr;
 }
 
 int32_t AppKvsBase::GetInt(std::string_view key, int32_t def) {
-    TreeDataPtr node = GetAppData(key);
-    return node ? NodeInt(node) : def;
+    const AppValue* v = Find(key);
+    return v ? ValueInt(*v) : def;
 }
 
 int64_t AppKvsBase::GetLong(std::string_view key, int64_t def) {
-    TreeDataPtr node = GetAppData(key);
-    return node ? NodeLong(node) : def;
+    const AppValue* v = Find(key);
+    return v ? ValueLong(*v) : def;
 }
 
 float AppKvsBase::GetFloat(std::string_view key, float def) {
-    TreeDataPtr node = GetAppData(key);
-    return node ? NodeFloat(node) : def;
+    const AppValue* v = Find(key);
+    return v ? ValueFloat(*v) : def;
 }
 
 std::optional<std::string> AppKvsBase::GetString(std::string_view key, std::optional<std::string> def) {
-    TreeDataPtr node = GetAppData(key);
-    return node ? NodeString(node) : def;
+    const AppValue* v = Find(key);
+    return v ? ValueString(*v) : def;
 }
 
 TreeDataPtr AppKvsBase::GetTreeData(std::string_view key, TreeDataPtr def) {
@@ -103,8 +138,8 @@ TreeDataPtr AppKvsBase::GetTreeData(std::string_view key, TreeDataPtr def) {
 }
 
 bool AppKvsBase::GetBool(std::string_view key, bool def) {
-    TreeDataPtr node = GetAppData(key);
-    int32_t value = node ? NodeInt(node) : ABSENT_INT;
+    const AppValue* v = Find(key);
+    int32_t value = v ? ValueInt(*v) : ABSENT_INT;
     if (value == ABSENT_INT) return def;
     return value == 1;
 }

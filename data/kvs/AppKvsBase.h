@@ -33,6 +33,8 @@ public:
     AppKvsBase& operator=(const AppKvsBase&) = delete;
 
     void Init();
+    // The store's defaults as a map node; null (the base's answer) for a
+    // store without any.
     virtual TreeDataPtr GetDefaultData();
 
     const TreeDataPtr& kvsData() const { return kvsData_; }
@@ -83,6 +85,9 @@ protected:
     AppKvsBase(AppSqlite& sqlite, std::string keyName, std::string kvsTagName, DeferLoad);
 
 private:
+    // The stored value for the key: the document's, else the default's, else
+    // null. Valid until the store next changes.
+    const AppValue* Find(std::string_view key);
     bool Put(std::string_view key, AppValue value, bool isAutoSave);
     TreeDataPtr kvsData_;
 };

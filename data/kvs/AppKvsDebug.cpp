@@ -24,7 +24,7 @@ void AppKvsDebug::ResetInstance() {
 AppKvsDebug::AppKvsDebug() : AppKvsBase(LocalSqlite::instance(), "debug", "", DeferLoad{}) { Init(); }
 
 TreeDataPtr AppKvsDebug::GetDefaultData() {
-    TreeDataPtr d = AppKvsBase::GetDefaultData();
+    TreeDataPtr d = TreeData::Map();
     for (const char* mark :
          {KEY::SERVER_TYPE_IS_SET, KEY::LOG_FILE_FLG_IS_SET, KEY::LOG_ALL_FLG_IS_SET, KEY::USE_THREAD_FLG_IS_SET})
         d->SetItem(mark, AppValue(int32_t(0)));

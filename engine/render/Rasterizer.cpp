@@ -429,9 +429,23 @@ AVX2_FN Positions Locate(__m256i u, __m256i v, __m256i w, __m256i h) {
     return p;
 }
 
+// The same along u alone: the index is the block's column, fy is unset.
+AVX2_FN Positions LocateU(__m256i u, __m256i w) {
+    const __m256i k128 = _mm256_set1_epi64x(128), k255 = _mm256_set1_epi64x(255);
+    __m256i tx =
+        _mm256_sub_epi64(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(u, kExt), w), kUvBits - 8), k128);
+    Positions p;
+    p.index = _mm256_srli_epi64(tx, 8);
+    p.fx = Spread4(_mm256_and_si256(tx, k255));
+    p.fy = _mm256_setzero_si256();
+    return p;
+}
+
 // Bilinear samples wholly inside the texture, eight pixels a step; returns
 // how many pixels it drew (a multiple of eight) and moves the accumulators
-// past them.
+// past them. With FixedV (dv == 0) every sample reads the same two texel
+// rows with the same weights, worked out once.
+template <bool FixedV>
 [[gnu::target("avx2")]] int BilinearInsideRowAvx2(Color32* out, int n, int64_t& uAcc, int64_t& vAcc, int64_t du,
                                                   int64_t dv, const PixelBuffer& img, uint32_t col) {
     if (n < 8) return 0;
@@ -447,34 +461,54 @@ AVX2_FN Positions Locate(__m256i u, __m256i v, __m256i w, __m256i h) {
     __m256i uHi = _mm256_add_epi64(uLo, _mm256_set1_epi64x(4 * du));
     __m256i vHi = _mm256_add_epi64(vLo, _mm256_set1_epi64x(4 * dv));
     const __m256i uStep = _mm256_set1_epi64x(8 * du), vStep = _mm256_set1_epi64x(8 * dv);
+    // The fixed row: the same sums as Locate's, once.
+    [[maybe_unused]] const Color32* rowBase = px;
+    [[maybe_unused]] __m256i fyRow = _mm256_setzero_si256(), gyRow = _mm256_setzero_si256();
+    if constexpr (FixedV) {
+        const int64_t ty = ((((vAcc >> kExt) * img.height) >> (kUvBits - 8)) - 128);
+        rowBase = px + (ty >> 8) * width;
+        fyRow = _mm256_set1_epi16(static_cast<short>(ty & 255));
+        gyRow = _mm256_sub_epi16(k256, fyRow);
+    }
     alignas(32) int64_t index[8];
     // Pixels 0, 1, 4, 5 form the first four-sample group, 2, 3, 6, 7 the
     // second (each in the order p, q, r, s of Bilinear16x4).
     static constexpr int kGroups[8] = {0, 1, 4, 5, 2, 3, 6, 7};
     int i = 0;
     for (; i + 8 <= n; i += 8, out += 8) {
-        const Positions lo = Locate(uLo, vLo, w, h), hi = Locate(uHi, vHi, w, h);
+        const Positions lo = FixedV ? LocateU(uLo, w) : Locate(uLo, vLo, w, h);
+        const Positions hi = FixedV ? LocateU(uHi, w) : Locate(uHi, vHi, w, h);
         uLo = _mm256_add_epi64(uLo, uStep);
-        vLo = _mm256_add_epi64(vLo, vStep);
         uHi = _mm256_add_epi64(uHi, uStep);
-        vHi = _mm256_add_epi64(vHi, vStep);
+        if constexpr (!FixedV) {
+            vLo = _mm256_add_epi64(vLo, vStep);
+            vHi = _mm256_add_epi64(vHi, vStep);
+        }
         _mm256_store_si256(reinterpret_cast<__m256i*>(index), lo.index);
         _mm256_store_si256(reinterpret_cast<__m256i*>(index + 4), hi.index);
         const __m256i fx01 = _mm256_permute2x128_si256(lo.fx, hi.fx, 0x20),
                       fx23 = _mm256_permute2x128_si256(lo.fx, hi.fx, 0x31);
-        const __m256i fy01 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x20),
-                      fy23 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x31);
+        __m256i fy01, fy23, gy01, gy23;
+        if constexpr (FixedV) {
+            fy01 = fy23 = fyRow;
+            gy01 = gy23 = gyRow;
+        } else {
+            fy01 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x20);
+            fy23 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x31);
+            gy01 = _mm256_sub_epi16(k256, fy01);
+            gy23 = _mm256_sub_epi16(k256, fy23);
+        }
         const Color32* top[8];
         const Color32* bottom[8];
         for (int k = 0; k < 8; ++k) {
-            top[k] = px + index[kGroups[k]];
+            top[k] = (FixedV ? rowBase : px) + index[kGroups[k]];
             bottom[k] = top[k] + width;
         }
         const __m256i gx01 = _mm256_sub_epi16(k256, fx01), gx23 = _mm256_sub_epi16(k256, fx23);
-        const __m256i first = Bilinear16x4(top, bottom, _mm256_unpacklo_epi64(gx01, fx01),
-                                           _mm256_unpackhi_epi64(gx01, fx01), _mm256_sub_epi16(k256, fy01), fy01);
+        const __m256i first =
+            Bilinear16x4(top, bottom, _mm256_unpacklo_epi64(gx01, fx01), _mm256_unpackhi_epi64(gx01, fx01), gy01, fy01);
         const __m256i second = Bilinear16x4(top + 4, bottom + 4, _mm256_unpacklo_epi64(gx23, fx23),
-                                            _mm256_unpackhi_epi64(gx23, fx23), _mm256_sub_epi16(k256, fy23), fy23);
+                                            _mm256_unpackhi_epi64(gx23, fx23), gy23, fy23);
         Finish16x8(out, first, second, colour16, white);
     }
     uAcc += static_cast<int64_t>(i) * du;
@@ -568,7 +602,7 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
 #if defined(APP_RASTER_AVX2)
         if constexpr (!Wrapped) {
             if (RasterPathInUse() == RasterPath::Avx2) {
-                const int done = BilinearInsideRowAvx2(out, n, uAcc, vAcc, du, dv, img, col);
+                const int done = BilinearInsideRowAvx2<FixedV>(out, n, uAcc, vAcc, du, dv, img, col);
                 i += done;
                 out += done;
             }
@@ -657,13 +691,73 @@ struct Attr {
     int64_t gx, gy;  // per pixel, kExt extra fraction bits
 };
 
-// Only rows [rowLo, rowHi] are drawn (a band of a batch): the rows above
-// are stepped as usual, so every drawn row gets the values it would get if
-// the whole triangle were drawn.
-void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, SnappedVertex c, const Prepared& P,
-                  uint64_t& drawn, int rowLo, int rowHi) {
+// Each row's span along an edge is a floor division of the edge value by
+// its step: the first pixel inside is -floor(t / s) for a rising edge, the
+// last floor(t / -s) for a falling one. The edge value moves by a constant
+// from row to row, so the quotient and remainder are stepped exactly
+// instead of dividing on every row.
+struct EdgeWalk {
+    int64_t t;       // edge value at the row's first box pixel
+    int64_t d;       // |step along the row|, 0 for a horizontal edge
+    int64_t q, r;    // floor(t / d) and its remainder in [0, d)
+    int64_t dq, dr;  // the same for the change per row
+    int64_t stepX, stepY;
+};
+
+// A triangle made ready to draw: its pixel box, the walks that give each
+// row's span, and the planes of its interpolated values. Every value is an
+// integer plane over pixel positions, base + gx * (x - bx0) + gy * (y - by0).
+struct TriangleSetup {
+    int bx0 = 0, bx1 = -1, by0 = 0, by1 = -1;
+    EdgeWalk walk[3];
+    bool textured = false, flat = true;
+    Attr gu{}, gv{}, gc[4]{};
+    int64_t uBase = 0, vBase = 0, cBase[4] = {0, 0, 0, 0};
+    Color32 flatColor;
+
+    // The next row's span as box columns [lo, hi] (lo > hi: none); rows go
+    // upwards from by0, one call each.
+    void NextRow(int64_t& lo, int64_t& hi) {
+        lo = 0;
+        hi = bx1 - bx0;
+        for (EdgeWalk& w : walk) {
+            if (w.d == 0) {
+                if (w.t < 0) hi = -1;
+                w.t += w.stepY;
+                continue;
+            }
+            if (w.stepX > 0) lo = std::max(lo, -w.q);
+            else hi = std::min(hi, w.q);
+            w.q += w.dq;
+            w.r += w.dr;
+            if (w.r >= w.d) {
+                ++w.q;
+                w.r -= w.d;
+            }
+        }
+    }
+
+    // Whether the other triangle gives every pixel exactly the values this
+    // one gives it (the same gradients and the same value at the origin), so
+    // that a row crossing both can be drawn as one span from either.
+    bool SamePlanes(const TriangleSetup& o) const {
+        auto same = [&](const Attr& g, int64_t base, const Attr& og, int64_t obase) {
+            return g.gx == og.gx && g.gy == og.gy &&
+                   base - g.gx * bx0 - g.gy * by0 == obase - og.gx * o.bx0 - og.gy * o.by0;
+        };
+        if (textured != o.textured || flat != o.flat) return false;
+        if (textured && !(same(gu, uBase, o.gu, o.uBase) && same(gv, vBase, o.gv, o.vBase))) return false;
+        if (flat) return flatColor == o.flatColor;
+        for (int k = 0; k < 4; ++k)
+            if (!same(gc[k], cBase[k], o.gc[k], o.cBase[k])) return false;
+        return true;
+    }
+};
+
+// False when the triangle covers no pixel of the clip rectangle.
+bool SetUpTriangle(SnappedVertex a, SnappedVertex b, SnappedVertex c, const Prepared& P, TriangleSetup& s) {
     int64_t area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-    if (area == 0) return;
+    if (area == 0) return false;
     if (area < 0) {
         std::swap(b, c);
         area = -area;
@@ -671,34 +765,46 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
     // Pixels whose centre lies within the bounding box, clipped.
     int64_t minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
     int64_t minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
-    auto firstPixel = [](int64_t s) { return static_cast<int>((s - kSub / 2 + kSub - 1) >> kSubBits); };
-    auto lastPixel = [](int64_t s) { return static_cast<int>((s - kSub / 2) >> kSubBits); };
-    int bx0 = std::max(firstPixel(minX), P.clip.x), bx1 = std::min(lastPixel(maxX), P.clip.xMax() - 1);
-    int by0 = std::max(firstPixel(minY), P.clip.y), by1 = std::min(lastPixel(maxY), P.clip.yMax() - 1);
-    if (bx0 > bx1 || by0 > by1) return;
-    if (by1 < rowLo || by0 > rowHi) return;
-    const int lastRow = std::min(by1, rowHi);
+    auto firstPixel = [](int64_t v) { return static_cast<int>((v - kSub / 2 + kSub - 1) >> kSubBits); };
+    auto lastPixel = [](int64_t v) { return static_cast<int>((v - kSub / 2) >> kSubBits); };
+    s.bx0 = std::max(firstPixel(minX), P.clip.x);
+    s.bx1 = std::min(lastPixel(maxX), P.clip.xMax() - 1);
+    s.by0 = std::max(firstPixel(minY), P.clip.y);
+    s.by1 = std::min(lastPixel(maxY), P.clip.yMax() - 1);
+    if (s.bx0 > s.bx1 || s.by0 > s.by1) return false;
 
     // Edge functions, positive inside (counter-clockwise, y up).
     const SnappedVertex* vs[3] = {&a, &b, &c};
-    int64_t ex[3], ey[3], bias[3], stepX[3], stepY[3], e0[3];
-    int64_t px0 = int64_t{bx0} * kSub + kSub / 2, py0 = int64_t{by0} * kSub + kSub / 2;
+    const int64_t px0 = int64_t{s.bx0} * kSub + kSub / 2, py0 = int64_t{s.by0} * kSub + kSub / 2;
+    auto floorDiv = [](int64_t n, int64_t d, int64_t& q, int64_t& r) {
+        q = n / d;
+        r = n - q * d;
+        if (r < 0) {
+            --q;
+            r += d;
+        }
+    };
     for (int i = 0; i < 3; ++i) {
         const SnappedVertex& p = *vs[i];
         const SnappedVertex& q = *vs[(i + 1) % 3];
-        ex[i] = q.x - p.x;
-        ey[i] = q.y - p.y;
+        const int64_t ex = q.x - p.x, ey = q.y - p.y;
         // Fill rule: a pixel covers [x, x+1) by [y, y+1), so a centre exactly
         // on a left edge or a bottom edge (smallest y) belongs to the
         // triangle, and one on a right or top edge does not. With y up and
         // counter-clockwise order, left edges run downwards and bottom edges
         // run to the right. (This is the usual top-left rule, seen with the
         // rows flipped.)
-        bool topLeft = ey[i] < 0 || (ey[i] == 0 && ex[i] > 0);
-        bias[i] = topLeft ? 0 : -1;
-        stepX[i] = -ey[i] * kSub;
-        stepY[i] = ex[i] * kSub;
-        e0[i] = ex[i] * (py0 - p.y) - ey[i] * (px0 - p.x);
+        const bool topLeft = ey < 0 || (ey == 0 && ex > 0);
+        EdgeWalk& w = s.walk[i];
+        w.stepX = -ey * kSub;
+        w.stepY = ex * kSub;
+        w.t = ex * (py0 - p.y) - ey * (px0 - p.x) + (topLeft ? 0 : -1);
+        w.d = w.stepX < 0 ? -w.stepX : w.stepX;
+        w.q = w.r = w.dq = w.dr = 0;
+        if (w.d != 0) {
+            floorDiv(w.t, w.d, w.q, w.r);
+            floorDiv(w.stepY, w.d, w.dq, w.dr);
+        }
     }
 
     // Interpolation set-up: attribute = a + gx * dx + gy * dy (per pixel).
@@ -716,171 +822,245 @@ void DrawTriangle(PixelBuffer& target, SnappedVertex a, SnappedVertex b, Snapped
         i128 n = d1 * (e2y * dx - e2x * dy) + d2 * (e1x * dy - e1y * dx);
         return Bound((static_cast<i128>(va) << kExt) + (n << kExt) / area, kValueLimit);
     };
-    const bool textured = P.textured || P.shader;
-    Attr gu{}, gv{};
-    if (textured) {
-        gu = gradient(a.u, b.u, c.u);
-        gv = gradient(a.v, b.v, c.v);
+    s.textured = P.textured || P.shader;
+    if (s.textured) {
+        s.gu = gradient(a.u, b.u, c.u);
+        s.gv = gradient(a.v, b.v, c.v);
+        s.uBase = valueAt(a.u, b.u, c.u, px0, py0);
+        s.vBase = valueAt(a.v, b.v, c.v, px0, py0);
     }
-    const bool flat = a.c[0] == b.c[0] && a.c[0] == c.c[0] && a.c[1] == b.c[1] && a.c[1] == c.c[1] &&
-                      a.c[2] == b.c[2] && a.c[2] == c.c[2] && a.c[3] == b.c[3] && a.c[3] == c.c[3];
-    Attr gc[4]{};
-    if (!flat)
-        for (int k = 0; k < 4; ++k) gc[k] = gradient(a.c[k], b.c[k], c.c[k]);
-    const Color32 flatColor{static_cast<uint8_t>(a.c[0]), static_cast<uint8_t>(a.c[1]), static_cast<uint8_t>(a.c[2]),
-                            static_cast<uint8_t>(a.c[3])};
+    s.flat = a.c[0] == b.c[0] && a.c[0] == c.c[0] && a.c[1] == b.c[1] && a.c[1] == c.c[1] && a.c[2] == b.c[2] &&
+             a.c[2] == c.c[2] && a.c[3] == b.c[3] && a.c[3] == c.c[3];
+    if (!s.flat)
+        for (int k = 0; k < 4; ++k) {
+            s.gc[k] = gradient(a.c[k], b.c[k], c.c[k]);
+            s.cBase[k] = valueAt(a.c[k], b.c[k], c.c[k], px0, py0);
+        }
+    s.flatColor = {static_cast<uint8_t>(a.c[0]), static_cast<uint8_t>(a.c[1]), static_cast<uint8_t>(a.c[2]),
+                   static_cast<uint8_t>(a.c[3])};
+    return true;
+}
+
+// Draws pixels [xStart, xEnd] of row y with the triangle's values there.
+// `end` bounds the four-wide writes at a row's end, which may reach into
+// the next row but never past the band: another thread may be drawing
+// there.
+void DrawSpan(PixelBuffer& target, const Prepared& P, const TriangleSetup& s, int y, int xStart, int xEnd,
+              const Color32* end, uint64_t& drawn) {
+    const Attr &gu = s.gu, &gv = s.gv;
+    const Attr* gc = s.gc;
+    const bool flat = s.flat;
+    const Color32 flatColor = s.flatColor;
     const Color32 white{255, 255, 255, 255};
-    const int width = bx1 - bx0 + 1;
-    int64_t uBase = 0, vBase = 0, cBase[4] = {0, 0, 0, 0};
-    if (textured) {
-        uBase = valueAt(a.u, b.u, c.u, px0, py0);
-        vBase = valueAt(a.v, b.v, c.v, px0, py0);
-    }
-    if (!flat)
-        for (int k = 0; k < 4; ++k) cBase[k] = valueAt(a.c[k], b.c[k], c.c[k], px0, py0);
     // Rows whose texture coordinates stay inside the texture take the plain
     // path: no wrapping, no effect, no mask, flat colour, alpha blending.
     const bool bilinear = P.textured && P.tex.filter == FilterMode::Bilinear;
     const bool fastRows = P.textured && !P.shader && P.masks.empty() && P.blend == BlendMode::Alpha && flat;
     const bool clampRows = fastRows && P.tex.wrap == TextureWrapMode::Clamp;
-    // The four-wide writes at a row's end may reach into the next row, but
-    // never past the band: another thread may be drawing there.
-    const Color32* const end = target.pixels.data() + static_cast<size_t>(rowHi + 1) * target.width;
-
-    // Each row's span along an edge is a floor division of the edge value
-    // by its step: the first pixel inside is -floor(t / s) for a rising
-    // edge, the last floor(t / -s) for a falling one. The edge value moves
-    // by a constant from row to row, so the quotient and remainder are
-    // stepped exactly instead of dividing on every row.
-    struct EdgeWalk {
-        int64_t t;       // edge value at the row's first box pixel
-        int64_t d;       // |step along the row|, 0 for a horizontal edge
-        int64_t q, r;    // floor(t / d) and its remainder in [0, d)
-        int64_t dq, dr;  // the same for the change per row
-    };
-    auto floorDiv = [](int64_t a, int64_t d, int64_t& q, int64_t& r) {
-        q = a / d;
-        r = a - q * d;
-        if (r < 0) {
-            --q;
-            r += d;
-        }
-    };
-    EdgeWalk walk[3];
-    for (int i = 0; i < 3; ++i) {
-        EdgeWalk& w = walk[i];
-        w.t = e0[i] + bias[i];
-        w.d = stepX[i] < 0 ? -stepX[i] : stepX[i];
-        w.q = w.r = w.dq = w.dr = 0;
-        if (w.d != 0) {
-            floorDiv(w.t, w.d, w.q, w.r);
-            floorDiv(stepY[i], w.d, w.dq, w.dr);
-        }
+    // Values at the span's first pixel, stepped from the exact values at the
+    // box's first pixel (integer sums: the same on every machine).
+    const int64_t dx = xStart - s.bx0, row = y - s.by0;
+    int64_t uAcc = 0, vAcc = 0, cAcc[4] = {0, 0, 0, 0};
+    if (s.textured) {
+        uAcc = s.uBase + gu.gx * dx + gu.gy * row;
+        vAcc = s.vBase + gv.gx * dx + gv.gy * row;
     }
-    for (int y = by0; y <= lastRow; ++y) {
-        int64_t row = y - by0;
-        int64_t kLo = 0, kHi = width - 1;
-        for (int i = 0; i < 3; ++i) {
-            EdgeWalk& w = walk[i];
-            if (w.d == 0) {
-                if (w.t < 0) kHi = -1;
-                w.t += stepY[i];
-                continue;
+    if (!flat)
+        for (int k = 0; k < 4; ++k) cAcc[k] = s.cBase[k] + gc[k].gx * dx + gc[k].gy * row;
+    Color32* rowOut = &target.at(xStart, y);
+    const int n = xEnd - xStart + 1;
+    // Draws land anywhere in a large target: ask for the next row early.
+    if (y + 1 < target.height) {
+        const Color32* next = rowOut + target.width;
+        __builtin_prefetch(next, 1);
+        __builtin_prefetch(next + n - 1, 1);
+    }
+    // The general path, for pixels [k0, k1] of the span.
+    auto general = [&](int k0, int k1) {
+        int64_t uA = uAcc + gu.gx * k0, vA = vAcc + gv.gx * k0, cA[4];
+        for (int k = 0; k < 4; ++k) cA[k] = cAcc[k] + gc[k].gx * k0;
+        Color32* out = rowOut + k0;
+        for (int k = k0; k <= k1; ++k, ++out) {
+            Color32 vcol = flatColor;
+            if (!flat) {
+                auto ch = [](int64_t acc) {
+                    int64_t v = acc >> kExt;
+                    return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+                };
+                vcol = {ch(cA[0]), ch(cA[1]), ch(cA[2]), ch(cA[3])};
+                for (int q = 0; q < 4; ++q) cA[q] += gc[q].gx;
             }
-            if (stepX[i] > 0) kLo = std::max(kLo, -w.q);
-            else kHi = std::min(kHi, w.q);
-            w.q += w.dq;
-            w.r += w.dr;
-            if (w.r >= w.d) {
-                ++w.q;
-                w.r -= w.d;
+            Color32 src;
+            int64_t u = uA >> kExt, v = vA >> kExt;
+            Color32 texel = P.textured ? P.tex.Sample(u, v) : white;
+            if (P.shader) src = P.shader->Shade(texel, vcol, u, v);
+            else src = P.textured ? Modulate(texel, vcol) : vcol;
+            uA += gu.gx;
+            vA += gv.gx;
+            const int x = xStart + k;
+            for (const MaskPrep& m : P.masks) {
+                if (src.a == 0) break;
+                src.a = MulByte(src.a, MaskAlpha(m, x, y));
             }
+            Blend(*out, src, P.blend);
         }
-        if (kLo > kHi || y < rowLo) continue;
-        const int kmin = static_cast<int>(kLo), kmax = static_cast<int>(kHi);
-        int xStart = bx0 + kmin, xEnd = bx0 + kmax;
-        // Values at the row's first pixel, stepped from the exact values at
-        // the box's first pixel (integer sums: the same on every machine).
-        const int64_t dx = kmin;
-        int64_t uAcc = 0, vAcc = 0, cAcc[4] = {0, 0, 0, 0};
-        if (textured) {
-            uAcc = uBase + gu.gx * dx + gu.gy * row;
-            vAcc = vBase + gv.gx * dx + gv.gy * row;
-        }
-        if (!flat)
-            for (int k = 0; k < 4; ++k) cAcc[k] = cBase[k] + gc[k].gx * dx + gc[k].gy * row;
-        Color32* rowOut = &target.at(xStart, y);
-        const int n = xEnd - xStart + 1;
-        // Draws land anywhere in a large target: ask for the next row early.
-        if (y < lastRow) {
-            const Color32* next = rowOut + target.width;
-            __builtin_prefetch(next, 1);
-            __builtin_prefetch(next + n - 1, 1);
-        }
-        // The general path, for pixels [k0, k1] of the row.
-        auto general = [&](int k0, int k1) {
-            int64_t uA = uAcc + gu.gx * k0, vA = vAcc + gv.gx * k0, cA[4];
-            for (int k = 0; k < 4; ++k) cA[k] = cAcc[k] + gc[k].gx * k0;
-            Color32* out = rowOut + k0;
-            for (int k = k0; k <= k1; ++k, ++out) {
-                Color32 vcol = flatColor;
-                if (!flat) {
-                    auto ch = [](int64_t acc) {
-                        int64_t v = acc >> kExt;
-                        return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
-                    };
-                    vcol = {ch(cA[0]), ch(cA[1]), ch(cA[2]), ch(cA[3])};
-                    for (int q = 0; q < 4; ++q) cA[q] += gc[q].gx;
-                }
-                Color32 src;
-                int64_t u = uA >> kExt, v = vA >> kExt;
-                Color32 texel = P.textured ? P.tex.Sample(u, v) : white;
-                if (P.shader) src = P.shader->Shade(texel, vcol, u, v);
-                else src = P.textured ? Modulate(texel, vcol) : vcol;
-                uA += gu.gx;
-                vA += gv.gx;
-                const int x = xStart + k;
-                for (const MaskPrep& m : P.masks) {
-                    if (src.a == 0) break;
-                    src.a = MulByte(src.a, MaskAlpha(m, x, y));
-                }
-                Blend(*out, src, P.blend);
-            }
-        };
-        // Pixels [k0, k1] of a plain row, their samples following the wrap mode.
-        auto wrapped = [&](int k0, int k1) {
-            int64_t u0 = uAcc + gu.gx * k0, v0 = vAcc + gv.gx * k0;
-            if (bilinear) PlainRow<true, true>(rowOut + k0, end, k1 - k0 + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
-            else PlainRow<false, true>(rowOut + k0, end, k1 - k0 + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
-        };
-        if (clampRows) {
-            // Clamped sampling needs no inside test: the whole row is plain.
-            wrapped(0, n - 1);
-            drawn += static_cast<uint64_t>(n);
-            continue;
-        }
-        int lo = 0, hi = n - 1;
-        if (fastRows) {
-            NarrowToInside(uAcc, gu.gx, P.tex.image->width, bilinear, lo, hi);
-            NarrowToInside(vAcc, gv.gx, P.tex.image->height, bilinear, lo, hi);
-        }
-        if (!fastRows) {
-            general(0, n - 1);
-        } else if (lo > hi) {
-            wrapped(0, n - 1);
-        } else {
-            // The same sums as the general path, so both give the same pixels;
-            // the pixels whose samples wrap (often one at a row's end) take the
-            // wrapping plain row rather than the general one.
-            if (lo > 0) wrapped(0, lo - 1);
-            int64_t u0 = uAcc + gu.gx * lo, v0 = vAcc + gv.gx * lo;
-            if (bilinear) PlainRow<true, false>(rowOut + lo, end, hi - lo + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
-            else PlainRow<false, false>(rowOut + lo, end, hi - lo + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
-            if (hi < n - 1) wrapped(hi + 1, n - 1);
-        }
-        drawn += static_cast<uint64_t>(xEnd - xStart + 1);
+    };
+    // Pixels [k0, k1] of a plain span, their samples following the wrap mode.
+    auto wrapped = [&](int k0, int k1) {
+        int64_t u0 = uAcc + gu.gx * k0, v0 = vAcc + gv.gx * k0;
+        if (bilinear) PlainRow<true, true>(rowOut + k0, end, k1 - k0 + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
+        else PlainRow<false, true>(rowOut + k0, end, k1 - k0 + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
+    };
+    drawn += static_cast<uint64_t>(n);
+    if (clampRows) {
+        // Clamped sampling needs no inside test: the whole span is plain.
+        wrapped(0, n - 1);
+        return;
+    }
+    if (!fastRows) {
+        general(0, n - 1);
+        return;
+    }
+    int lo = 0, hi = n - 1;
+    NarrowToInside(uAcc, gu.gx, P.tex.image->width, bilinear, lo, hi);
+    NarrowToInside(vAcc, gv.gx, P.tex.image->height, bilinear, lo, hi);
+    if (lo > hi) {
+        wrapped(0, n - 1);
+        return;
+    }
+    // The same sums as the general path, so both give the same pixels; the
+    // pixels whose samples wrap (often one at a span's end) take the
+    // wrapping plain row rather than the general one.
+    if (lo > 0) wrapped(0, lo - 1);
+    int64_t u0 = uAcc + gu.gx * lo, v0 = vAcc + gv.gx * lo;
+    if (bilinear) PlainRow<true, false>(rowOut + lo, end, hi - lo + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
+    else PlainRow<false, false>(rowOut + lo, end, hi - lo + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
+    if (hi < n - 1) wrapped(hi + 1, n - 1);
+}
+
+// The four-wide writes of rows up to rowHi stop at this pixel.
+inline const Color32* BandEnd(const PixelBuffer& target, int rowHi) {
+    return target.pixels.data() + static_cast<size_t>(rowHi + 1) * target.width;
+}
+
+// Only rows [rowLo, rowHi] are drawn (a band of a batch): the rows below
+// are stepped as usual, so every drawn row gets the values it would get if
+// the whole triangle were drawn.
+void DrawSetUp(PixelBuffer& target, TriangleSetup s, const Prepared& P, uint64_t& drawn, int rowLo, int rowHi) {
+    if (s.by1 < rowLo || s.by0 > rowHi) return;
+    const Color32* const end = BandEnd(target, rowHi);
+    const int lastRow = std::min(s.by1, rowHi);
+    for (int y = s.by0; y <= lastRow; ++y) {
+        int64_t lo, hi;
+        s.NextRow(lo, hi);
+        if (lo > hi || y < rowLo) continue;
+        DrawSpan(target, P, s, y, s.bx0 + static_cast<int>(lo), s.bx0 + static_cast<int>(hi), end, drawn);
     }
 }
+
+void DrawTriangle(PixelBuffer& target, const SnappedVertex& a, const SnappedVertex& b, const SnappedVertex& c,
+                  const Prepared& P, uint64_t& drawn, int rowLo, int rowHi) {
+    TriangleSetup s;
+    if (SetUpTriangle(a, b, c, P, s)) DrawSetUp(target, s, P, drawn, rowLo, rowHi);
+}
+
+// Two triangles in drawing order. Where they share an edge and give every
+// pixel the same values (a quad whose texture and colours are one affine
+// map, as an upright sprite's), each row is drawn as one span across both:
+// the pixels and their order of drawing stay those of drawing the two one
+// after the other, since the two cover no pixel twice and every pixel gets
+// the same values from either. Otherwise they are drawn one after the
+// other.
+void DrawTrianglePair(PixelBuffer& target, const SnappedVertex* first, const SnappedVertex* second, const Prepared& P,
+                      uint64_t& drawn, int rowLo, int rowHi) {
+    TriangleSetup s, t;
+    const bool hasS = SetUpTriangle(first[0], first[1], first[2], P, s);
+    const bool hasT = SetUpTriangle(second[0], second[1], second[2], P, t);
+    if (!hasS || !hasT || !s.SamePlanes(t)) {
+        if (hasS) DrawSetUp(target, s, P, drawn, rowLo, rowHi);
+        if (hasT) DrawSetUp(target, t, P, drawn, rowLo, rowHi);
+        return;
+    }
+    const int y0 = std::min(s.by0, t.by0), y1 = std::min(std::max(s.by1, t.by1), rowHi);
+    if (y0 > y1 || std::max(s.by1, t.by1) < rowLo) return;
+    const Color32* const end = BandEnd(target, rowHi);
+    for (int y = y0; y <= y1; ++y) {
+        // Each span in target columns; empty (lo > hi) outside its rows.
+        int64_t sLo = 1, sHi = 0, tLo = 1, tHi = 0;
+        if (y >= s.by0 && y <= s.by1) {
+            s.NextRow(sLo, sHi);
+            sLo += s.bx0;
+            sHi += s.bx0;
+        }
+        if (y >= t.by0 && y <= t.by1) {
+            t.NextRow(tLo, tHi);
+            tLo += t.bx0;
+            tHi += t.bx0;
+        }
+        if (y < rowLo) continue;
+        const bool hasSpanS = sLo <= sHi, hasSpanT = tLo <= tHi;
+        if (hasSpanS && hasSpanT && (sHi + 1 == tLo || tHi + 1 == sLo)) {
+            DrawSpan(target, P, s, y, static_cast<int>(std::min(sLo, tLo)), static_cast<int>(std::max(sHi, tHi)), end,
+                     drawn);
+            continue;
+        }
+        // Apart, or only one of them on this row: the first before the second,
+        // as drawn one by one.
+        if (hasSpanS) DrawSpan(target, P, s, y, static_cast<int>(sLo), static_cast<int>(sHi), end, drawn);
+        if (hasSpanT) DrawSpan(target, P, t, y, static_cast<int>(tLo), static_cast<int>(tHi), end, drawn);
+    }
+}
+
+// Whether two triangles share an edge (two corners at the same positions).
+bool ShareAnEdge(const SnappedVertex* a, const SnappedVertex* b) {
+    int shared = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (a[i].x == b[j].x && a[i].y == b[j].y) {
+                ++shared;
+                break;
+            }
+    return shared >= 2;
+}
+
+// Draws triangles in the order they come, pairing each with the next one
+// when the two share an edge.
+class TriangleRun {
+public:
+    TriangleRun(PixelBuffer& target, const Prepared& P, uint64_t& drawn, int rowLo, int rowHi)
+        : target_(target), P_(P), drawn_(drawn), rowLo_(rowLo), rowHi_(rowHi) {}
+    ~TriangleRun() { Finish(); }
+    TriangleRun(const TriangleRun&) = delete;
+    TriangleRun& operator=(const TriangleRun&) = delete;
+
+    void Add(const SnappedVertex& a, const SnappedVertex& b, const SnappedVertex& c) {
+        const SnappedVertex next[3] = {a, b, c};
+        if (!pending_) {
+            std::copy(next, next + 3, held_);
+            pending_ = true;
+            return;
+        }
+        if (ShareAnEdge(held_, next)) {
+            DrawTrianglePair(target_, held_, next, P_, drawn_, rowLo_, rowHi_);
+            pending_ = false;
+            return;
+        }
+        DrawTriangle(target_, held_[0], held_[1], held_[2], P_, drawn_, rowLo_, rowHi_);
+        std::copy(next, next + 3, held_);
+    }
+    void Finish() {
+        if (pending_) DrawTriangle(target_, held_[0], held_[1], held_[2], P_, drawn_, rowLo_, rowHi_);
+        pending_ = false;
+    }
+
+private:
+    PixelBuffer& target_;
+    const Prepared& P_;
+    uint64_t& drawn_;
+    int rowLo_, rowHi_;
+    SnappedVertex held_[3];
+    bool pending_ = false;
+};
 
 // A draw kept by a batch: its prepared state and its triangles.
 struct KeptDraw {
@@ -949,13 +1129,15 @@ void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span
         kept = &batch_->draws.back();
         kept->keepMain = std::move(keepMain);
     }
+    TriangleRun run(target_, P, pixelsDrawn_, 0, target_.height - 1);
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         uint32_t i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
         if (i0 >= snapped.size() || i1 >= snapped.size() || i2 >= snapped.size()) continue;
         if (!snapped[i0].valid || !snapped[i1].valid || !snapped[i2].valid) continue;
         if (kept) kept->triangles.push_back({snapped[i0], snapped[i1], snapped[i2]});
-        else DrawTriangle(target_, snapped[i0], snapped[i1], snapped[i2], P, pixelsDrawn_, 0, target_.height - 1);
+        else run.Add(snapped[i0], snapped[i1], snapped[i2]);
     }
+    run.Finish();
     if (kept) kept->prepared = std::move(P);
 }
 
@@ -1001,9 +1183,10 @@ void Rasterizer::DrawKept() {
     auto drawBand = [&](int band) {
         const int lo = static_cast<int>(int64_t{height} * band / bands);
         const int hi = static_cast<int>(int64_t{height} * (band + 1) / bands) - 1;
-        for (const KeptDraw& d : draws)
-            for (const auto& t : d.triangles)
-                DrawTriangle(target_, t[0], t[1], t[2], d.prepared, drawn[static_cast<size_t>(band)], lo, hi);
+        for (const KeptDraw& d : draws) {
+            TriangleRun run(target_, d.prepared, drawn[static_cast<size_t>(band)], lo, hi);
+            for (const auto& t : d.triangles) run.Add(t[0], t[1], t[2]);
+        }
     };
     std::vector<std::thread> workers;
     workers.reserve(static_cast<size_t>(bands - 1));

@@ -278,11 +278,14 @@ TEST(Rasterizer, BadInputDrawsNothingAndDoesNotCrash) {
 
 TEST(Rasterizer, RandomScenesGiveTheSameBytesOnEveryPathAndTheGeneralOne) {
     // Each seed draws a handful of quads, upright, turned and stretched, with
-    // coordinates inside and beyond the texture, over a translucent target.
-    // Drawn plainly on each vector path, one by one and as a batch in one to
-    // four bands, and once through the general path (an opaque mask changes
-    // no pixel but takes every one there), all the pictures must agree to
-    // the byte.
+    // coordinates inside and beyond the texture, over a translucent target;
+    // some lie on the 1/16 pixel grid with power-of-two sides, so that both
+    // triangles of a quad give every pixel the same values and its rows are
+    // drawn across both at once. Drawn plainly on each vector path, one by
+    // one and as a batch in one to four bands, and through the general path
+    // (an opaque mask changes no pixel but takes every one there), all the
+    // pictures must agree to the byte with the general path's drawing of
+    // each triangle on its own.
     const std::vector<RasterPath> paths = Rasterizer::AvailablePaths();
     const RasterPath before = Rasterizer::path();
     auto opaque = Texture2D::Create(1, 1);
@@ -306,37 +309,66 @@ TEST(Rasterizer, RandomScenesGiveTheSameBytesOnEveryPathAndTheGeneralOne) {
         };
         std::vector<Draw> draws(static_cast<size_t>(pick(1, 6)));
         for (Draw& d : draws) {
+            const Color32 tint = pick(0, 1) ? Color32{255, 255, 255, 255} : Color32{byte(), byte(), byte(), byte()};
+            if (pick(0, 2) == 0) {
+                // On the grid: both triangles share every value.
+                auto grid = [&](int lo, int hi) { return static_cast<float>(pick(lo * 16, hi * 16)) / 16; };
+                const float x = grid(-10, backdrop.width), y = grid(-10, backdrop.height);
+                const float w = static_cast<float>(1 << pick(0, 6)), h = static_cast<float>(1 << pick(0, 5));
+                const float u0 = static_cast<float>(pick(-4, 4)) / 4, v0 = static_cast<float>(pick(-4, 4)) / 4;
+                const float u1 = u0 + static_cast<float>(pick(1, 8)) / 4, v1 = v0 + static_cast<float>(pick(1, 8)) / 4;
+                const bool flip = pick(0, 1);  // the other diagonal
+                RasterVertex q[4] = {{x, y, u0, v0, tint},
+                                     {x + w, y, u1, v0, tint},
+                                     {x + w, y + h, u1, v1, tint},
+                                     {x, y + h, u0, v1, tint}};
+                if (flip) std::rotate(q, q + 1, q + 4);
+                std::copy(q, q + 4, d.q);
+                continue;
+            }
             const float x = num(-10, backdrop.width), y = num(-10, backdrop.height);
             const float w = num(1, 70), h = pick(0, 3) ? num(1, 40) : num(0.1f, 2);
             const float turn = pick(0, 2) ? 0 : num(-0.8f, 0.8f);
             const float u0 = pick(0, 2) ? 0 : num(-1.5f, 1), v0 = pick(0, 2) ? 0 : num(-1.5f, 1);
             const float u1 = pick(0, 2) ? 1 : num(-1, 2.5f), v1 = pick(0, 2) ? 1 : num(-1, 2.5f);
-            const Color32 tint = pick(0, 1) ? Color32{255, 255, 255, 255} : Color32{byte(), byte(), byte(), byte()};
             const float c = std::cos(turn), sn = std::sin(turn);
             auto at = [&](float dx, float dy, float u, float v) {
                 return RasterVertex{x + dx * c - dy * sn, y + dx * sn + dy * c, u, v, tint};
             };
             d = {{at(0, 0, u0, v0), at(w, 0, u1, v0), at(w, h, u1, v1), at(0, h, u0, v1)}};
         }
-        auto render = [&](bool masked, int bands) {
+        // apart: each triangle in a draw of its own, so no row is drawn
+        // across both.
+        auto render = [&](bool masked, int bands, bool apart = false) {
             PixelBuffer target = backdrop;
             Rasterizer r(target);
             if (bands > 0) r.BeginBatch(bands);
             DrawState st;
             st.texture = tex.Get();
             if (masked) st.masks = std::span<const AlphaMaskLayer>(&all, 1);
-            for (const Draw& d : draws) r.DrawQuad(d.q, st);
+            static constexpr uint32_t kFirst[3] = {0, 1, 2}, kSecond[3] = {2, 3, 0};
+            for (const Draw& d : draws) {
+                if (!apart) {
+                    r.DrawQuad(d.q, st);
+                    continue;
+                }
+                r.DrawTriangles(d.q, kFirst, st);
+                r.DrawTriangles(d.q, kSecond, st);
+            }
             r.EndBatch();
             return target;
         };
         ASSERT_TRUE(Rasterizer::SetPath(RasterPath::Sse2));
-        const PixelBuffer general = render(true, 0);
+        const PixelBuffer general = render(true, 0, true);
         for (RasterPath path : paths) {
             ASSERT_TRUE(Rasterizer::SetPath(path));
             for (int bands = 0; bands <= 4; ++bands)
                 ASSERT_EQ(render(false, bands).pixels, general.pixels)
                     << "seed " << seed << " path " << static_cast<int>(path) << " bands " << bands;
+            ASSERT_EQ(render(false, 0, true).pixels, general.pixels)
+                << "seed " << seed << " path " << static_cast<int>(path) << " triangles apart";
         }
+        ASSERT_EQ(render(true, 0).pixels, general.pixels) << "seed " << seed << " general path";
         ASSERT_EQ(render(true, 3).pixels, general.pixels) << "seed " << seed << " general path in bands";
     }
     Rasterizer::SetPath(before);
