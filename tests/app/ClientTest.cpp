@@ -429,8 +429,11 @@ TEST(ClientExecutable, WalksTheRoomFromTheFooterByTouches) {
     std::vector<std::string> screens;
     for (const std::string& shot : Pictures(dir / "shots"))
         if (shot.rfind("room-", 0) == 0) screens.push_back(shot.substr(8, shot.size() - 12));
-    EXPECT_EQ(screens, (std::vector<std::string>{"home", "room", "room-menu", "room-shop", "room", "room-menu",
-                                                 "room-storage", "room", "home"}))
+    // The sofa's action (chosen from its menu, the characters on their way,
+    // then seated), one piece bought into storage from its placement, home.
+    EXPECT_EQ(screens, (std::vector<std::string>{"home", "room", "room-selected", "room-link-walk", "room-link-action",
+                                                 "room-menu", "room-shop", "room-placing", "room-shop-confirm",
+                                                 "room-shop-bought", "room", "home"}))
         << run.output;
     std::filesystem::remove_all(dir);
 }
