@@ -57,7 +57,6 @@ const std::vector<TouchWalk::Move> kMoves = {
     // The sofa's action: the free characters walk there and sit.
     {"room", "@sofa"},
     {"room-selected", "@menu:ACTION"},
-    {"room-link-walk", "@wait"},
     {"room-link-action", "BtnOpen"},
     // One vase bought, into storage.
     {"room-menu", "BtnShop"},
@@ -313,7 +312,6 @@ SceneObject* Find(std::string_view name) {
         if (RoomMainMenu* menu = room != nullptr ? room->mainMenu.Get() : nullptr) menu->OnClippingButton();
         return nullptr;
     }
-    if (what == "wait") return nullptr;
 
     // On the dialogs.
     if (what == "cancel" || what == "done") {

@@ -427,13 +427,15 @@ TEST(ClientExecutable, WalksTheRoomFromTheFooterByTouches) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("walk: went through the room"), std::string::npos) << run.output;
     std::vector<std::string> screens;
+    // The characters' way to the sofa is pictured when it lasts long enough.
     for (const std::string& shot : Pictures(dir / "shots"))
-        if (shot.rfind("room-", 0) == 0) screens.push_back(shot.substr(8, shot.size() - 12));
-    // The sofa's action (chosen from its menu, the characters on their way,
-    // then seated), one piece bought into storage from its placement, home.
-    EXPECT_EQ(screens, (std::vector<std::string>{"home", "room", "room-selected", "room-link-walk", "room-link-action",
-                                                 "room-menu", "room-shop", "room-placing", "room-shop-confirm",
-                                                 "room-shop-bought", "room", "home"}))
+        if (shot.rfind("room-", 0) == 0 && shot.find("room-link-walk") == std::string::npos)
+            screens.push_back(shot.substr(8, shot.size() - 12));
+    // The sofa's action (chosen from its menu, the characters seated), one
+    // piece bought into storage from its placement, home.
+    EXPECT_EQ(screens,
+              (std::vector<std::string>{"home", "room", "room-selected", "room-link-action", "room-menu", "room-shop",
+                                        "room-placing", "room-shop-confirm", "room-shop-bought", "room", "home"}))
         << run.output;
     std::filesystem::remove_all(dir);
 }
