@@ -57,7 +57,8 @@ const std::vector<TouchWalk::Move> kMoves = {
     // The sofa's action: the free characters walk there and sit.
     {"room", "@sofa"},
     {"room-selected", "@menu:ACTION"},
-    {"room-link-action", "BtnOpen"},
+    // (pictured on their way and seated when those last long enough)
+    {"room", "BtnOpen"},
     // One vase bought, into storage.
     {"room-menu", "BtnShop"},
     {"room-shop", "@offer:2"},
@@ -98,6 +99,7 @@ struct WalkState {
     RoomTouches touches;
     int64_t frame = 0;
     bool saveSeen = false;
+    bool linkSeen = false;
     size_t sharesBefore = 0;
 };
 WalkState& State() {
@@ -395,6 +397,11 @@ std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::
                                                              ++state.frame;
                                                              state.touches.Step(state.frame);
                                                              WatchSave();
+                                                             if (!state.linkSeen && AnyAvatar(Room(), LinkActing)) {
+                                                                 state.linkSeen = true;
+                                                                 std::printf("walk: characters sit on the sofa\n");
+                                                                 std::fflush(stdout);
+                                                             }
                                                              return CurrentScreen();
                                                          },
                                                          {},

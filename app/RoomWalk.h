@@ -1,13 +1,9 @@
 #pragma once
 // A scripted walk through the room, from home, by injected touches: the
-// footer's room button opens page 1500; a character is lifted by a long
-// press, carried and dropped; the sofa is tapped and its action chosen, so
-// the characters walk there and sit; the shop sells one piece into the room
-// and several together into storage; the storage sells one, is extended and
-// places a stored piece; the character select and a costume change; the
-// cut-away on and off; a share of the room's picture; and the header's back
-// button leaves, saving the changed layout first. One picture per screen
-// when asked.
+// footer's room button opens page 1500; the sofa is tapped and its action
+// chosen, so the free characters walk there and sit; the shop sells one
+// piece, placed into storage from its placement; the header's back button
+// leaves. One picture per screen when asked.
 
 #include <memory>
 #include <string>
