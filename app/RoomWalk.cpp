@@ -1,32 +1,371 @@
 #include "app/RoomWalk.h"
 
+#include <algorithm>
+#include <any>
+#include <cstdio>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/MenusWalk.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/modal/ModalMonoManager.h"
+#include "frame/modal/ModalWidgets.h"
 #include "frame/nav/PageMonoManager.h"
+#include "net/access/AccessMonoManager.h"
+#include "net/access/ServerAccess.h"
+#include "room/life/RoomAvatar.h"
+#include "room/life/RoomAvatarStates.h"
+#include "room/life/RoomFurnitureSpineLinkAction.h"
+#include "room/space/RoomGridFloorManager.h"
+#include "engine/skeleton/RigComponents.h"
+#include "room/life/RoomCharaSelect.h"
+#include "room/life/RoomCostume.h"
+#include "room/life/RoomExtendModals.h"
 #include "room/life/RoomMainMenu.h"
 #include "room/life/RoomPage.h"
+#include "room/life/RoomSaleModals.h"
 #include "room/life/RoomShopItemModal.h"
+#include "room/life/RoomShopSequencer.h"
 #include "room/life/RoomStorageItemModal.h"
+#include "room/life/RoomStorageSequencer.h"
+#include "room/space/RoomContentMenuView.h"
 #include "room/space/RoomContext.h"
+#include "room/space/RoomFurnitureBase.h"
+#include "room/space/RoomFurnitureManager.h"
+#include "shell/services/OutsideServices.h"
+#include "ui/basic/ButtonComponent.h"
+#include "ui/list/DataViewListComponent.h"
 
 namespace {
 
+using MENU = DEFINE_APP::ROOM::CONTENT_MENU_ITEM_TYPE;
+
+// Moves whose target starts with "@" are the room's own: touches on the
+// room itself (a character, the sofa), which have no rectangle to aim at,
+// and the parts of the room's dialogs that only their controllers name.
 // clang-format off
 const std::vector<TouchWalk::Move> kMoves = {
     {"home", "BtnRoom"},
+    // The sofa's action: the free characters walk there and sit.
+    {"room", "@sofa"},
+    {"room-selected", "@menu:ACTION"},
+    // (pictured on their way and seated when those last long enough)
     {"room", "BtnOpen"},
+    // One vase bought, into storage.
     {"room-menu", "BtnShop"},
-    {"room-shop", "BtnClose"},
-    {"room", "BtnOpen"},
-    {"room-menu", "BtnStorage"},
-    {"room-storage", "BtnBack"},
+    {"room-shop", "@offer:2"},
+    {"room-placing", "@menu:STORAGE"},
+    {"room-shop-confirm", "@buy"},
+    {"room-shop-bought", "@bought-close"},
     {"room", "BtnBack"},
     {"home", nullptr},
 };
 // clang-format on
+
+// A finger on the room: a tap at a screen point, lifted two frames later.
+class RoomTouches {
+public:
+    bool idle() const { return downFrame_ < 0; }
+    void Tap(Vector2 at, int64_t frame) {
+        if (!idle()) return;
+        at_ = at;
+        downFrame_ = frame;
+        Input::instance().FingerDown(0, at_);
+        std::printf("walk: touch the room at (%.0f, %.0f)\n", at.x, at.y);
+        std::fflush(stdout);
+    }
+    void Step(int64_t frame) {
+        if (downFrame_ >= 0 && frame >= downFrame_ + 2) {
+            Input::instance().FingerUp(0, at_);
+            downFrame_ = -1;
+        }
+    }
+
+private:
+    Vector2 at_{};
+    int64_t downFrame_ = -1;
+};
+
+// What the walk keeps between frames.
+struct WalkState {
+    RoomTouches touches;
+    int64_t frame = 0;
+    bool saveSeen = false;
+    bool linkSeen = false;
+    size_t sharesBefore = 0;
+};
+WalkState& State() {
+    static WalkState state;
+    return state;
+}
+
+RoomPanelController* Room() {
+    PageMonoManager* page = AppMgrs::page();
+    if (page == nullptr || page->currentPanelId() != DEFINE_APP::PANEL_ID::ROOM) return nullptr;
+    return page->GetCurrentPanelCtrl<RoomPanelController>();
+}
+
+RoomAvatarManager* Avatars(RoomPanelController* room) {
+    return room != nullptr ? dynamic_cast<RoomAvatarManager*>(room->context().avatarManager) : nullptr;
+}
+
+bool AnyAvatar(RoomPanelController* room, bool (*is)(const RoomContentAvatar&)) {
+    if (RoomAvatarManager* avatars = Avatars(room))
+        for (const auto& a : avatars->avatarList)
+            if (a && is(*a)) return true;
+    return false;
+}
+
+bool Held(const RoomContentAvatar& a) { return a.isStateHold(); }
+// On its way to a furniture's action point, or acting there.
+bool GoingToAct(const RoomContentAvatar& a) {
+    return a.isStateMove() && a.navigation && a.navigation->actionPoint != nullptr;
+}
+bool LinkActing(const RoomContentAvatar& a) {
+    const auto* action = dynamic_cast<const RoomAvatarStateAction*>(a.state(RoomContentAvatar::STATE::ACTION));
+    return a.isStateAction() && action != nullptr && action->linkActionOwner != nullptr;
+}
+
+// Where the room camera shows a world point, in screen pixels.
+std::optional<Vector2> OnScreen(RoomPanelController* room, Vector3 world) {
+    Camera* camera = room != nullptr ? room->roomCamera.Get() : nullptr;
+    if (camera == nullptr) return std::nullopt;
+    const Vector3 s = camera->WorldToScreenPoint(world, UIScreen::width(), UIScreen::height());
+    return Vector2{s.x, s.y};
+}
+
+// A point of a piece's touch shape that no other piece's shape covers (the
+// room's caster may prefer a piece drawn under it), on the screen: the
+// shape's centre, else points between it and its corners.
+std::optional<Vector2> TouchPointOf(RoomPanelController* room, RoomFurnitureBase& piece) {
+    SceneObject* view = piece.viewObject();
+    if (view == nullptr) return std::nullopt;
+    std::vector<PolygonCollider2D*> others;
+    for (RoomFurnitureBase* other : room->furniture().itemList())
+        if (other != &piece && other->viewObject() != nullptr)
+            for (PolygonCollider2D* shape : other->viewObject()->GetComponentsInChildren<PolygonCollider2D>())
+                if (shape->isActiveAndEnabled()) others.push_back(shape);
+    for (PolygonCollider2D* shape : view->GetComponentsInChildren<PolygonCollider2D>()) {
+        if (!shape->isActiveAndEnabled() || shape->pathCount() == 0 || shape->GetPath(0).empty()) continue;
+        const std::vector<Vector2>& path = shape->GetPath(0);
+        Vector2 centre{0, 0};
+        for (const Vector2& p : path) centre = {centre.x + p.x / path.size(), centre.y + p.y / path.size()};
+        std::vector<Vector2> candidates{centre};
+        for (float t : {0.5f, 0.8f})
+            for (const Vector2& p : path)
+                candidates.push_back({centre.x + (p.x - centre.x) * t, centre.y + (p.y - centre.y) * t});
+        for (const Vector2& local : candidates) {
+            const Vector3 world = shape->transform()->TransformPoint({local.x, local.y, 0});
+            const Vector2 w2{world.x, world.y};
+            if (!shape->OverlapPoint(w2)) continue;
+            if (std::none_of(others.begin(), others.end(), [&](PolygonCollider2D* o) { return o->OverlapPoint(w2); }))
+                return OnScreen(room, world);
+        }
+    }
+    return std::nullopt;
+}
+
+// A point a little below the top edge of a rectangle of the interface (the
+// room's canvases lay their rectangles out in screen pixels too).
+std::optional<Vector2> TopOf(SceneObject* object) {
+    if (object == nullptr || object->rect() == nullptr) return std::nullopt;
+    Vector3 corners[4];
+    object->rect()->GetWorldCorners(corners);
+    const float low = std::min(corners[0].y, corners[2].y), high = std::max(corners[0].y, corners[2].y);
+    return Vector2{(corners[0].x + corners[2].x) / 2, high - std::min(12.0f, (high - low) / 4)};
+}
+
+// The open content menu of the room (a piece's, or a placement's).
+RoomContentMenu* OpenContentMenu(RoomPanelController* room) {
+    Transform* canvas = room != nullptr ? room->context().canvasStatic : nullptr;
+    if (canvas == nullptr) return nullptr;
+    for (RoomContentMenu* menu : canvas->object()->GetComponentsInChildren<RoomContentMenu>())
+        if (menu->isOpen() && menu->object()->activeInHierarchy()) return menu;
+    return nullptr;
+}
+
+bool Shown(ModalController* top) {
+    return top != nullptr && top->baseStatus == BASE_STATUS::DID_APPEAR && !top->isDoingAnimation();
+}
+
+template <class T>
+SceneObject* ObjectOf(const Handle<T>& h) {
+    return h.Get() != nullptr ? h.Get()->object() : nullptr;
+}
+
+// The shown row of a list whose data is a `Data` matching `pred`.
+template <class Row, class Data, class Pred>
+Row* RowOf(DataViewListComponent* list, Pred pred) {
+    if (list == nullptr) return nullptr;
+    for (auto& info : list->contentsInfoList) {
+        const auto* d = std::any_cast<Data>(&info.data);
+        if (d && pred(*d) && info.prefabComponent) return dynamic_cast<Row*>(info.prefabComponent);
+    }
+    return nullptr;
+}
+
+std::string ModalScreen(ModalController* top) {
+    if (!Shown(top)) return "";
+    if (auto* shop = dynamic_cast<RoomShopItemModalController*>(top))
+        return shop->modalInfo && shop->modalInfo->isMultipleSelect ? "room-shop-together" : "room-shop";
+    if (dynamic_cast<RoomShopConfirmBuyModalController*>(top)) return "room-shop-confirm";
+    if (dynamic_cast<RoomShopConfirmBuyTogetherModalController*>(top)) return "room-shop-confirm-together";
+    if (dynamic_cast<RoomShopSuccessBuyModalController*>(top)) return "room-shop-bought";
+    if (dynamic_cast<RoomShopSuccessBuyTogetherModalController*>(top)) return "room-shop-bought-together";
+    if (auto* storage = dynamic_cast<RoomStorageItemModalController*>(top))
+        return storage->modalInfo && storage->modalInfo->isMultipleSelect ? "room-storage-sale" : "room-storage";
+    if (dynamic_cast<RoomStorageSaleFurnitureConfirmModalController*>(top)) return "room-sale-confirm";
+    if (dynamic_cast<RoomStorageSaleFurnitureSuccessModalController*>(top)) return "room-sold";
+    if (dynamic_cast<RoomStorageExtendModalController*>(top)) return "room-storage-extend";
+    if (dynamic_cast<RoomStorageExtendSuccessModalController*>(top)) return "room-storage-extended";
+    if (dynamic_cast<RoomCharaSelectModalController*>(top)) return "room-chara-select";
+    if (auto* list = dynamic_cast<RoomCostumeModalController*>(top)) {
+        // The figures come once their costumes are downloaded.
+        for (const auto& row : list->rows)
+            if (row.Get() == nullptr || row.Get()->avatar == nullptr) return "";
+        return "room-costume-list";
+    }
+    if (dynamic_cast<RoomCostumeChangeModalController*>(top)) return "room-costume-change";
+    return "";
+}
+
+std::string RoomScreen(RoomPanelController* room) {
+    if (room == nullptr || !room->context().isLaunched || room->isPanelBusy()) return "";
+    RoomMainMenu* menu = room->mainMenu.Get();
+    if (menu == nullptr || menu->isProcess()) return "";
+    // The pieces fade in after the launch: no picture before they are all in.
+    for (RoomFurnitureBase* piece : room->furniture().itemList())
+        if (piece->isFading()) return "";
+    if (AnyAvatar(room, Held)) return "room-holding";
+    RoomContext& context = room->context();
+    if (context.currentItemEntryHandler != nullptr) return OpenContentMenu(room) ? "room-placing" : "";
+    if (context.selectedItem() != nullptr) return OpenContentMenu(room) ? "room-selected" : "";
+    if (menu->isFullScreenMode()) return "room-full";
+    if (menu->isOpen())
+        return OutsideServices::social().shared().size() > State().sharesBefore ? "room-shared" : "room-menu";
+    if (menu->isClippingMode()) return "room-cutaway";
+    if (AnyAvatar(room, LinkActing)) return "room-link-action";
+    if (AnyAvatar(room, GoingToAct)) return "room-link-walk";
+    return "room";
+}
+
+// Notes the layout's save once it is on its way.
+void WatchSave() {
+    WalkState& state = State();
+    AccessMonoManager* queue = AppMgrs::access();
+    if (state.saveSeen || queue == nullptr) return;
+    for (AccessComponent* line : queue->accessComponentArray()) {
+        auto* access = line != nullptr ? dynamic_cast<ServerAccess*>(line->doingAccess.get()) : nullptr;
+        if (access != nullptr && access->command() == "room/status/update_room") {
+            state.saveSeen = true;
+            std::printf("walk: sent room/status/update_room\n");
+            std::fflush(stdout);
+        }
+    }
+}
+
+// The room's own targets ("@..."); the rest by name, under the top dialog
+// when there is one (the dialogs' buttons share names with the menu's
+// under them).
+SceneObject* Find(std::string_view name) {
+    ModalMonoManager* modals = AppMgrs::modal();
+    ModalController* top = modals != nullptr ? modals->topModal() : nullptr;
+    if (name.empty() || name[0] != '@')
+        return top != nullptr ? TouchWalk::FindActive(top->object(), name, false) : TouchWalk::FindTarget(name);
+    RoomPanelController* room = Room();
+    WalkState& state = State();
+    const std::string_view what =
+        name.substr(1, name.find(':') == std::string_view::npos ? name.size() - 1 : name.find(':') - 1);
+    const std::string arg =
+        name.find(':') == std::string_view::npos ? "" : std::string(name.substr(name.find(':') + 1));
+
+    // On the room itself.
+    if (what == "sofa") {
+        if (room != nullptr)
+            for (RoomFurnitureBase* piece : room->furniture().itemList())
+                if (piece->kind().content_type == DEFINE_APP::ROOM::CONTENT_TYPE::FURNITURE_FLOOR_SPINE) {
+                    if (auto at = TouchPointOf(room, *piece)) state.touches.Tap(*at, state.frame);
+                    break;
+                }
+        return nullptr;
+    }
+    if (what == "menu") {
+        // The content menu's row of buttons reaches under the footer, so the
+        // touch goes near a button's top.
+        if (RoomContentMenu* menu = OpenContentMenu(room))
+            for (RoomContentMenuButton* button : menu->itemList()) {
+                if (EnumName(button->item().type) == arg) {
+                    if (auto at = TopOf(button->object())) state.touches.Tap(*at, state.frame);
+                    break;
+                }
+            }
+        return nullptr;
+    }
+    if (what == "cutaway") {
+        // The menu's template draws no button for the cut-away: its handler is pressed in code.
+        if (RoomMainMenu* menu = room != nullptr ? room->mainMenu.Get() : nullptr) menu->OnClippingButton();
+        return nullptr;
+    }
+
+    // On the dialogs.
+    if (what == "cancel" || what == "done") {
+        if (top == nullptr) return nullptr;
+        auto& buttons = top->BtnCompTable[what == "cancel" ? BTN_TYPE::CANCEL : BTN_TYPE::DONE];
+        return buttons.empty() ? nullptr : ObjectOf(buttons.front());
+    }
+    if (auto* shop = dynamic_cast<RoomShopItemModalController*>(top)) {
+        if (what == "together") return ObjectOf(shop->toggleBuySelect);
+        if (what == "buy") return ObjectOf(shop->btnBuy);
+        auto* row = RowOf<RoomShopItemDataView, std::shared_ptr<MstRoomShopItemData>>(
+            shop->itemListComponent.Get(),
+            [&](const std::shared_ptr<MstRoomShopItemData>& o) { return o && o->room_shop_item_id == arg; });
+        if (row == nullptr) return nullptr;
+        return what == "offer-add" ? ObjectOf(row->btnBuyAdd) : ObjectOf(row->btnItemSelect);
+    }
+    if (auto* confirm = dynamic_cast<RoomShopConfirmBuyModalController*>(top)) return ObjectOf(confirm->btnBuy);
+    if (auto* together = dynamic_cast<RoomShopConfirmBuyTogetherModalController*>(top))
+        return ObjectOf(together->btnBuy);
+    if (auto* bought = dynamic_cast<RoomShopSuccessBuyModalController*>(top))
+        return bought->btnCloseArray.empty() ? nullptr : ObjectOf(bought->btnCloseArray.back());
+    if (auto* storage = dynamic_cast<RoomStorageItemModalController*>(top)) {
+        if (what == "sale-mode") return ObjectOf(storage->checkBox);
+        if (what == "sell") return ObjectOf(storage->btnSell);
+        if (what == "extend") return ObjectOf(storage->btnStorageExpand);
+        auto* row = RowOf<RoomStorageItemDataView, std::shared_ptr<UserRoomItemData>>(
+            storage->itemListComponent.Get(),
+            [&](const std::shared_ptr<UserRoomItemData>& p) { return p && p->room_item_id() == arg; });
+        return row != nullptr ? ObjectOf(row->btnItemSelect) : nullptr;
+    }
+    if (auto* sale = dynamic_cast<RoomStorageSaleFurnitureConfirmModalController*>(top)) return ObjectOf(sale->btnSale);
+    if (auto* extend = dynamic_cast<RoomStorageExtendModalController*>(top)) return ObjectOf(extend->btnRight);
+    if (auto* select = dynamic_cast<RoomCharaSelectModalController*>(top)) {
+        if (what == "chara-done") return ObjectOf(select->btnDone);
+        for (const auto& v : select->charaDataViewList)
+            if (v.Get() && std::to_string(v.Get()->CharaId) == arg && v.Get()->object()->activeSelf())
+                return ObjectOf(v.Get()->btn);
+        return nullptr;
+    }
+    if (auto* list = dynamic_cast<RoomCostumeModalController*>(top)) {
+        if (what == "costume-close") return ObjectOf(list->btnClose);
+        for (const auto& row : list->rows)
+            if (row.Get() && std::to_string(row.Get()->CharaId) == arg) return ObjectOf(row.Get()->btnChangeCostume);
+        return nullptr;
+    }
+    if (auto* change = dynamic_cast<RoomCostumeChangeModalController*>(top)) {
+        for (const auto& row : change->rows)
+            if (row.Get() && std::to_string(row.Get()->costumeId) == arg) return ObjectOf(row.Get()->btnSelectCostume);
+        return nullptr;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -36,43 +375,39 @@ std::string CurrentScreen() {
     PageMonoManager* page = AppMgrs::page();
     if (page == nullptr || page->isNavigating()) return "";
     ModalMonoManager* modals = AppMgrs::modal();
-    if (ModalController* top = modals != nullptr ? modals->topModal() : nullptr) {
-        if (top->baseStatus != BASE_STATUS::DID_APPEAR) return "";
-        if (dynamic_cast<RoomShopItemModalController*>(top) != nullptr) return "room-shop";
-        if (dynamic_cast<RoomStorageItemModalController*>(top) != nullptr) return "room-storage";
-        return "";
-    }
+    if (ModalController* top = modals != nullptr ? modals->topModal() : nullptr) return ModalScreen(top);
     switch (page->currentPanelId()) {
-        case DEFINE_APP::PANEL_ID::ROOM: {
-            auto* room = page->GetCurrentPanelCtrl<RoomPanelController>();
-            if (room == nullptr || !room->context().isLaunched || room->isPanelBusy()) return "";
-            RoomMainMenu* menu = room->mainMenu.Get();
-            if (menu == nullptr || menu->isProcess()) return "";
-            if (menu->isFullScreenMode()) return "room-full";
-            return menu->isOpen() ? "room-menu" : "room";
-        }
+        case DEFINE_APP::PANEL_ID::ROOM: return RoomScreen(page->GetCurrentPanelCtrl<RoomPanelController>());
         case DEFINE_APP::PANEL_ID::HOME_TOP: return MenusWalk::CurrentScreen();
         default: return "";
     }
 }
 
 std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
-    return std::make_unique<TouchWalk>(
-        engine, output, screenshotDir, 60,
-        TouchWalk::Script{"room",
-                          "went through the room",
-                          "room walk",
-                          kMoves,
-                          CurrentScreen,
-                          {},
-                          {},
-                          // The shop's and storage's buttons share names with the menu's under them.
-                          [](std::string_view name) -> SceneObject* {
-                              ModalMonoManager* modals = AppMgrs::modal();
-                              if (ModalController* top = modals != nullptr ? modals->topModal() : nullptr)
-                                  return TouchWalk::FindActive(top->object(), name, false);
-                              return TouchWalk::FindTarget(name);
-                          }});
+    State() = WalkState{};
+    State().sharesBefore = OutsideServices::social().shared().size();
+    return std::make_unique<TouchWalk>(engine, output, screenshotDir, 60,
+                                       TouchWalk::Script{"room",
+                                                         "went through the room",
+                                                         "room walk",
+                                                         kMoves,
+                                                         [] {
+                                                             // Once a frame: the room's own finger and the save watch.
+                                                             WalkState& state = State();
+                                                             ++state.frame;
+                                                             state.touches.Step(state.frame);
+                                                             WatchSave();
+                                                             if (!state.linkSeen && AnyAvatar(Room(), LinkActing)) {
+                                                                 state.linkSeen = true;
+                                                                 std::printf("walk: characters sit on the sofa\n");
+                                                                 std::fflush(stdout);
+                                                             }
+                                                             return CurrentScreen();
+                                                         },
+                                                         {},
+                                                         {},
+                                                         Find,
+                                                         {}});
 }
 
 }  // namespace RoomWalk

@@ -1,8 +1,9 @@
 #pragma once
 // A scripted walk through the room, from home, by injected touches: the
-// footer's room button opens page 1500, the main menu is unfolded and
-// folded again, and the header's back button leaves (saving an owner's changed layout first). One picture
-// per screen when asked.
+// footer's room button opens page 1500; the sofa is tapped and its action
+// chosen, so the free characters walk there and sit; the shop sells one
+// piece, placed into storage from its placement; the header's back button
+// leaves. One picture per screen when asked.
 
 #include <memory>
 #include <string>
@@ -11,7 +12,10 @@
 
 namespace RoomWalk {
 std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir);
-// "room" (the room launched), "room-menu" (the menu unfolded), "room-full"
-// (the interface hidden), the home screens, or "" while switching.
+// "room" (the room launched, nothing fading), "room-menu", "room-full",
+// the room's own states ("room-holding", "room-selected", "room-placing",
+// "room-link-walk", "room-link-action", "room-cutaway", "room-shared"), its
+// dialogs ("room-shop", "room-storage-sale", "room-costume-change", ...),
+// the home screens, or "" while switching.
 std::string CurrentScreen();
 }  // namespace RoomWalk

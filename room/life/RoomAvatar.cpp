@@ -376,8 +376,10 @@ void RoomAvatarManager::UseSceneViews(SceneObject* parent, Transform* effectPare
         const float s = context_ ? context_->displayScale.content : 1;
         model->transform()->SetLocalScale({s, s, 1});
     };
-    onDestroyView = [](RoomContentAvatar& avatar) {
-        if (avatar.sceneObject != nullptr) avatar.sceneObject->Destroy();
+    onDestroyView = [root](RoomContentAvatar& avatar) {
+        // The views are the parent's children: once it is gone (the scene torn
+        // down before the room) they are gone with it.
+        if (avatar.sceneObject != nullptr && root.Get() != nullptr) avatar.sceneObject->Destroy();
         avatar.sceneObject = nullptr;
         avatar.modelRoot = nullptr;
     };

@@ -426,11 +426,18 @@ TEST(ClientExecutable, WalksTheRoomFromTheFooterByTouches) {
                               (dir / "data").string() + " --server " + server.url());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("walk: went through the room"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("walk: characters sit on the sofa"), std::string::npos) << run.output;
+    // The characters' way to the sofa and their sitting are pictured when
+    // they last long enough on a loaded machine.
     std::vector<std::string> screens;
     for (const std::string& shot : Pictures(dir / "shots"))
-        if (shot.rfind("room-", 0) == 0) screens.push_back(shot.substr(8, shot.size() - 12));
-    EXPECT_EQ(screens, (std::vector<std::string>{"home", "room", "room-menu", "room-shop", "room", "room-menu",
-                                                 "room-storage", "room", "home"}))
+        if (shot.rfind("room-", 0) == 0 && shot.find("room-link-") == std::string::npos)
+            screens.push_back(shot.substr(8, shot.size() - 12));
+    // The sofa's action chosen from its menu, one piece bought into storage
+    // from its placement, home.
+    EXPECT_EQ(screens,
+              (std::vector<std::string>{"home", "room", "room-selected", "room", "room-menu", "room-shop",
+                                        "room-placing", "room-shop-confirm", "room-shop-bought", "room", "home"}))
         << run.output;
     std::filesystem::remove_all(dir);
 }

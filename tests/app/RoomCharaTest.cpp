@@ -90,6 +90,19 @@ protected:
 };
 
 TEST_F(RoomCharaTest, ChoosesTheRoomsCharactersAndSendsOnlyAChange) {
+    // The sample room's deck holds three; this starts from the first two.
+    AppValue params = RoomCharaSelectModalController::ChangeCharaParams(1, {});
+    AppMap& ids = *params.map()->find("chara_ids")->map();
+    ids.set("1", AppValue(std::string("1001")));
+    ids.set("2", AppValue(std::string("1002")));
+    bool answered = false;
+    auto two =
+        ApiAccess::Create("room/status/change_chara", std::move(params),
+                          [&answered](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { answered = true; });
+    two->SetUserTableData("user_room_deck");
+    AppMgrs::access()->AccessSet(two, DEFINE_APP::ACCESS::LOADER_TYPE::None, false);
+    ASSERT_TRUE(RunUntil([&] { return answered && !AppMgrs::access()->isAccessProcess(); }));
+    charaCalls.clear();
     ASSERT_EQ(Deck(), (std::vector<int32_t>{1001, 1002, 0, 0, 0}));
     RoomCharaSelectModalController* modal = OpenSelect();
     ASSERT_NE(modal, nullptr);

@@ -163,6 +163,8 @@ TEST_F(RoomPageTest, ASpeakersBalloonFollowsItAndHidesOnTime) {
     RoomContentAvatar* speaker = characters->manager().avatarList.front().get();
     AvatarSerifBalloon* balloon = Balloon(*room);
     ASSERT_NE(balloon, nullptr) << "the room made its balloon";
+    // The arrival line of the sample room's voices goes first.
+    characters->manager().serifManager().serifIndicator().Clear();
     EXPECT_FALSE(balloon->object()->activeSelf());
 
     // Near the front of the room, so the balloon over its head is in the picture.

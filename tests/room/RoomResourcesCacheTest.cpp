@@ -365,8 +365,9 @@ TEST(RoomItemBundleFixtureTest, TheStandinsRoomBundlesCarryPicturesOutlinesAndTh
     std::vector<std::string> bundles;
     for (const std::string& name : server.world().ResourceFileNames())
         if (name.rfind("asset/android/room_item/", 0) == 0) bundles.push_back(name);
-    EXPECT_EQ(bundles.size(), 13u)
-        << "the sample's seven furniture kinds, the trophy, the shop's rare and unsaleable kinds, two coverings and the sky";
+    EXPECT_EQ(bundles.size(), 14u)
+        << "the sample's seven furniture kinds, the trophy, the rigged sofa, the shop's rare "
+           "and unsaleable kinds, two coverings and the sky";
     const auto bytes = server.world().ResourcePlain("asset/android/" + Path("room_item/2004"));
     ASSERT_TRUE(bytes);
     AssetRef<AssetBundle> bundle =

@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(RoomCharaCommandsTest, WritesTheSlotsInOrderAndRefusesABadChoiceWhole) {
-    ASSERT_EQ(Deck(), (std::vector<int64_t>{1001, 1002, 0, 0, 0}));
+    ASSERT_EQ(Deck(), (std::vector<int64_t>{1001, 1002, 1003, 0, 0}));
     AppValue ok =
         Call("room/status/change_chara", Obj({{"room_id", 1}, {"chara_ids", Slots({"1002", "", "", "1003", ""})}}));
     ASSERT_EQ(Status(ok), 200);

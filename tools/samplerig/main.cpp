@@ -368,8 +368,10 @@ J SofaData() {
     J def =
         Obj({{"seat", Obj({{"seat", Region("seat", 0, 0)}})},
              {"front", Obj({{"front", Region("front", 0, -12)}})},
-             {"ActionPoint1", Obj({{"ActionPoint", Obj({{"type", J("point")}, {"x", Num(-30)}, {"y", Num(12)}})}})},
-             {"ActionPoint2", Obj({{"ActionPoint", Obj({{"type", J("point")}, {"x", Num(30)}, {"y", Num(12)}})}})}});
+             // The places of the two sitters, just in front of the seat's ends:
+             // on the free cells before the piece, where characters can walk.
+             {"ActionPoint1", Obj({{"ActionPoint", Obj({{"type", J("point")}, {"x", Num(-64)}, {"y", Num(-34)}})}})},
+             {"ActionPoint2", Obj({{"ActionPoint", Obj({{"type", J("point")}, {"x", Num(64)}, {"y", Num(-34)}})}})}});
     auto skin = [](const char* name, const char* region) {
         return Obj({{"name", J(name)}, {"attachments", Obj({{"back", Obj({{"back", Region(region, 0, 20)}})}})}});
     };

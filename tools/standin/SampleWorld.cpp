@@ -9,6 +9,7 @@
 #include "data/tree/AppJson.h"
 #include "tools/standin/AvatarBundles.h"
 #include "tools/standin/RoomBundles.h"
+#include "tools/standin/RoomLifeBundles.h"
 #include "tools/standin/RoomSceneryBundles.h"
 
 namespace fs = std::filesystem;
@@ -240,6 +241,15 @@ void SampleWorld::LoadResources() {
         for (auto& [name, bytes] : StandinAvatarBundles::Make(
                  costumes->second.text, (fs::path(options_.fixturesDir) / "generated/rig/avatar").string()))
             resources_[name] = Resource{30, true, bytes, Encrypt(bytes)};
+    // Rigged furniture (over its flat picture), its characters' link animation and the series' own motions.
+    auto masterText = [this](const char* t) {
+        auto m = masters_.find(t);
+        return m == masters_.end() ? "" : m->second.text;
+    };
+    for (auto& [name, bytes] :
+         StandinRoomLifeBundles::Make(masterText("m_room_item"), masterText("m_chara_costume"),
+                                      (fs::path(options_.fixturesDir) / "generated/rig").string()))
+        resources_[name] = Resource{30, true, bytes, Encrypt(bytes)};
     fs::path extra = fs::path(options_.fixturesDir) / "world" / "resource_rows.json";
     if (fs::exists(extra)) {
         AppValue doc = ParseFixture(extra);

@@ -192,9 +192,9 @@ TEST(RigRender, SofaTemplateLoadsAndClonesWithReferencesRemapped) {
         ASSERT_EQ(points.size(), 2u);
         for (RigPointFollower* p : points) EXPECT_EQ(p->target(), rig);
     }
-    // The two action points sit apart on the cushion.
+    // The two action points sit apart, before the seat's two ends.
     auto points = copy->GetComponentsInChildren<RigPointFollower>(true);
-    EXPECT_NEAR(points[1]->transform()->position().x - points[0]->transform()->position().x, 60, 1e-3);
+    EXPECT_NEAR(points[1]->transform()->position().x - points[0]->transform()->position().x, 128, 1e-3);
 }
 
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
