@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/skeleton/RigPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "frame/core/AppMgrs.h"
@@ -21,6 +22,7 @@
 #include "frame/nav/PageMonoManager.h"
 #include "net/access/AccessMonoManager.h"
 #include "net/access/ServerAccess.h"
+#include "room/life/AvatarModelRoot.h"
 #include "room/life/RoomAvatar.h"
 #include "room/life/RoomAvatarStates.h"
 #include "room/life/RoomFurnitureSpineLinkAction.h"
@@ -54,6 +56,12 @@ using MENU = DEFINE_APP::ROOM::CONTENT_MENU_ITEM_TYPE;
 // clang-format off
 const std::vector<TouchWalk::Move> kMoves = {
     {"home", "BtnRoom"},
+    // A character lifted by a long press, then set down.
+    {"room", "@chara"},
+    {"room-holding", "@wait"},
+    // The cut-away on and off by the menu's toggle.
+    {"room", "@cutaway"},
+    {"room-cutaway", "@cutaway"},
     // The sofa's action: the free characters walk there and sit.
     {"room", "@sofa"},
     {"room-selected", "@menu:ACTION"},
@@ -74,16 +82,18 @@ const std::vector<TouchWalk::Move> kMoves = {
 class RoomTouches {
 public:
     bool idle() const { return downFrame_ < 0; }
-    void Tap(Vector2 at, int64_t frame) {
+    // `holdFrames` past the long-press time makes it a long press.
+    void Tap(Vector2 at, int64_t frame, int64_t holdFrames = 2) {
         if (!idle()) return;
         at_ = at;
         downFrame_ = frame;
+        holdFrames_ = holdFrames;
         Input::instance().FingerDown(0, at_);
         std::printf("walk: touch the room at (%.0f, %.0f)\n", at.x, at.y);
         std::fflush(stdout);
     }
     void Step(int64_t frame) {
-        if (downFrame_ >= 0 && frame >= downFrame_ + 2) {
+        if (downFrame_ >= 0 && frame >= downFrame_ + holdFrames_) {
             Input::instance().FingerUp(0, at_);
             downFrame_ = -1;
         }
@@ -92,6 +102,7 @@ public:
 private:
     Vector2 at_{};
     int64_t downFrame_ = -1;
+    int64_t holdFrames_ = 2;
 };
 
 // What the walk keeps between frames.
@@ -297,6 +308,28 @@ SceneObject* Find(std::string_view name) {
                 }
         return nullptr;
     }
+    if (what == "chara") {
+        // The middle of a character's body where no piece covers it, held
+        // for a second and a half.
+        if (RoomAvatarManager* avatars = Avatars(room))
+            for (const auto& a : avatars->avatarList) {
+                RigPlayer* rig = a && a->modelRoot ? a->modelRoot->skeletonAnimation.Get() : nullptr;
+                auto* box = rig != nullptr ? rig->object()->GetComponent<BoxCollider2D>() : nullptr;
+                if (box == nullptr || a->isBusy()) continue;
+                const Vector3 world = rig->transform()->TransformPoint({box->offset.x, box->offset.y, 0});
+                bool covered = false;
+                for (RoomFurnitureBase* piece : room->furniture().itemList())
+                    if (SceneObject* view = piece->viewObject())
+                        for (PolygonCollider2D* shape : view->GetComponentsInChildren<PolygonCollider2D>())
+                            covered =
+                                covered || (shape->isActiveAndEnabled() && shape->OverlapPoint({world.x, world.y}));
+                if (covered) continue;
+                if (auto at = OnScreen(room, world)) state.touches.Tap(*at, state.frame, 90);
+                break;
+            }
+        return nullptr;
+    }
+    if (what == "wait") return nullptr;  // the finger is lifted by itself
     if (what == "menu") {
         // The content menu's row of buttons reaches under the footer, so the
         // touch goes near a button's top.
@@ -310,9 +343,8 @@ SceneObject* Find(std::string_view name) {
         return nullptr;
     }
     if (what == "cutaway") {
-        // The menu's template draws no button for the cut-away: its handler is pressed in code.
-        if (RoomMainMenu* menu = room != nullptr ? room->mainMenu.Get() : nullptr) menu->OnClippingButton();
-        return nullptr;
+        RoomMainMenu* menu = room != nullptr ? room->mainMenu.Get() : nullptr;
+        return menu != nullptr ? ObjectOf(menu->btnClipping) : nullptr;
     }
 
     // On the dialogs.

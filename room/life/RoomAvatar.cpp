@@ -8,6 +8,7 @@
 #include "base/util/AppRandom.h"
 #include "data/define/DefineApp.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Physics.h"
 #include "model/master/MstCharaData.h"
 #include "model/user/UserCardData.h"
 #include "model/user/UserDataPack.h"
@@ -359,6 +360,23 @@ RoomAvatarManager::~RoomAvatarManager() {
     avatarList.clear();
 }
 
+namespace {
+
+// A box over the puppet's body, on the skeleton's own object so that the
+// room's caster orders it by the figure's draw order (a character in front
+// of a piece wins the touch) and the touch bubbles up to the avatar's input.
+void AddHitArea(AvatarModelRoot& model) {
+    RigPlayer* rig = model.skeletonAnimation.Get();
+    if (rig == nullptr) return;
+    constexpr float kDefaultHeight = 230;  // the generic puppet, feet to crown
+    const float height = rig->height() > 0 ? rig->height() : kDefaultHeight;
+    auto* box = rig->object()->GetOrAddComponent<BoxCollider2D>();
+    box->size = {height * 0.45f, height};
+    box->offset = {0, height / 2};
+}
+
+}  // namespace
+
 void RoomAvatarManager::UseSceneViews(SceneObject* parent, Transform* effectParent) {
     Handle<SceneObject> root(parent);
     onCreateView = [this, root, effectParent](RoomContentAvatar& avatar) {
@@ -375,6 +393,7 @@ void RoomAvatarManager::UseSceneViews(SceneObject* parent, Transform* effectPare
             if (RoomContentEffectPlayer* effects = model->effectPlayer()) effects->SetDefaultParent(effectParent);
         const float s = context_ ? context_->displayScale.content : 1;
         model->transform()->SetLocalScale({s, s, 1});
+        AddHitArea(*model);
     };
     onDestroyView = [root](RoomContentAvatar& avatar) {
         // The views are the parent's children: once it is gone (the scene torn

@@ -57,11 +57,13 @@ void RoomMainMenu::Prepare(RoomContext* roomContext) {
     bind(btnStorage, &RoomMainMenu::OnStorageButton);
     bind(btnShare, &RoomMainMenu::OnShare);
     bind(btnHideUi, &RoomMainMenu::OnHideUi);
+    bind(btnClipping, &RoomMainMenu::OnClippingButton);
     for (auto* h : {&btnExtensionRoom, &btnSaveRoom, &btnVisitFriend, &btnVisitRandom, &btnLike, &btnLikeLog})
         bind(*h, &RoomMainMenu::OnCloseOnly);
     if (ButtonComponent* b = btnAllReceive.Get()) b->BtnInit([] {});
     Show(btnOpen.Get(), true);
     Show(btnHideUi.Get(), true);
+    Show(btnClipping.Get(), true);
 }
 
 bool RoomMainMenu::Blocked() const { return IsProcess(true, true, true); }
@@ -87,6 +89,7 @@ void RoomMainMenu::SetActive(bool isActive) {
     const bool owner = context != nullptr && context->isOwner();
     for (SlideButtonComponent* s : OwnerEntries()) Show(s, isActive && isOpen_ && owner);
     Show(btnHideUi.Get(), isActive);
+    Show(btnClipping.Get(), isActive);
     Chrome(isActive);
 }
 
@@ -360,6 +363,7 @@ SceneObject* BuildMenu(SceneObject* parent) {
     hide->closePosition = hide->openPosition = {kRight - 140, kBottom};
     hide->object()->rect()->SetAnchoredPosition(hide->openPosition);
     menu->btnHideUi = hide;
+    menu->btnClipping = FlatButton("BtnClipping", root, kRight - 280, kBottom, 120, 70, "切り抜き", kQuietColor, 20);
     menu->btnAllReceive = FlatButton("BtnAllReceive", root, -kRight, kBottom, 120, 70, "一括受取", kQuietColor, 20);
     menu->btnAllReceive->object()->SetActive(false);
     return root;

@@ -39,6 +39,8 @@ public:
     Handle<SlideButtonComponent> btnShop, btnCharaEdit, btnGiveGifts, btnStorage, btnExtensionRoom, btnSaveRoom,
         btnShare, btnLike, btnLikeLog, btnVisitFriend, btnVisitRandom, btnHideUi;
     Handle<ButtonComponent> btnAllReceive;
+    // Toggles the cut-away; shown with the menu for owners and visitors alike.
+    Handle<ButtonComponent> btnClipping;
     std::vector<Handle<SlideButtonComponent>> slideButtons;
     float tweenDuration = 1;
     float fadeDuration = 0.2f;

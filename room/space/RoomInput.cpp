@@ -203,9 +203,10 @@ void RoomPhysics2DRaycaster::Raycast(const PointerEventData& e, std::vector<Rayc
         r.index = static_cast<int>(out.size());
         r.sortingLayer = 0;
         r.sortingOrder = 0;
-        if (const auto* sprite = r.gameObject->GetComponent<SpriteRenderer>()) {
-            r.sortingLayer = SortingLayers::ValueOf(sprite->sortingLayerName());
-            r.sortingOrder = sprite->sortingOrder();
+        // Any renderer on the hit object: sprites and skeletal figures alike.
+        if (const auto* rend = r.gameObject->GetComponent<Renderer>()) {
+            r.sortingLayer = SortingLayers::ValueOf(rend->sortingLayerName());
+            r.sortingOrder = rend->sortingOrder();
         }
         out.push_back(r);
     }

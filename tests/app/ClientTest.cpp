@@ -433,11 +433,11 @@ TEST(ClientExecutable, WalksTheRoomFromTheFooterByTouches) {
     for (const std::string& shot : Pictures(dir / "shots"))
         if (shot.rfind("room-", 0) == 0 && shot.find("room-link-") == std::string::npos)
             screens.push_back(shot.substr(8, shot.size() - 12));
-    // The sofa's action chosen from its menu, one piece bought into storage
-    // from its placement, home.
-    EXPECT_EQ(screens,
-              (std::vector<std::string>{"home", "room", "room-selected", "room", "room-menu", "room-shop",
-                                        "room-placing", "room-shop-confirm", "room-shop-bought", "room", "home"}))
+    // A character lifted, the cut-away on and off, the sofa's action chosen
+    // from its menu, one piece bought into storage from its placement, home.
+    EXPECT_EQ(screens, (std::vector<std::string>{"home", "room", "room-holding", "room", "room-cutaway", "room",
+                                                 "room-selected", "room", "room-menu", "room-shop", "room-placing",
+                                                 "room-shop-confirm", "room-shop-bought", "room", "home"}))
         << run.output;
     std::filesystem::remove_all(dir);
 }

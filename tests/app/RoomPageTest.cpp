@@ -10,17 +10,24 @@
 #include <set>
 #include <string>
 
+#include "engine/input/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
+#include "engine/skeleton/RigPlayer.h"
+#include "engine/ui/Canvas.h"
 #include "frame/nav/AppDisplayOptions.h"
 #include "frame/nav/PageMonoManager.h"
 #include "model/user/UserDataPack.h"
 #include "model/user/UserRoomData.h"
+#include "room/life/AvatarModelRoot.h"
 #include "room/life/AvatarSerifBalloon.h"
+#include "room/life/RoomAvatar.h"
 #include "room/life/RoomAvatarPageBridge.h"
 #include "room/life/RoomAvatarSerif.h"
 #include "room/life/RoomItemDataView.h"
 #include "room/life/RoomMainMenu.h"
 #include "room/life/RoomPage.h"
+#include "room/life/RoomStorageItemModal.h"
 #include "room/space/RoomContentMenuView.h"
 #include "room/space/RoomContext.h"
 #include "room/space/RoomFurnitureBase.h"
@@ -205,14 +212,15 @@ TEST_F(RoomPageTest, TheCutAwayHidesTheCharactersUntilItEnds) {
     const int all = static_cast<int>(characters->manager().avatarList.size());
     ASSERT_EQ(shown(), all);
 
-    room->mainMenu->OnClippingButton();
+    // The menu's own button, by a touch.
+    ASSERT_NE(room->mainMenu->btnClipping.Get(), nullptr);
+    Touch(room->mainMenu->btnClipping.Get());
     ASSERT_TRUE(room->mainMenu->isClippingMode());
-    Frames(2);
+    Picture("room-cutaway.png");
     EXPECT_EQ(shown(), 0);
     EXPECT_FALSE(characters->manager().isActive());
 
-    room->mainMenu->OnClippingButton();
-    Frames(2);
+    Touch(room->mainMenu->btnClipping.Get());
     EXPECT_FALSE(room->mainMenu->isClippingMode());
     EXPECT_EQ(shown(), all);
 }
@@ -257,6 +265,72 @@ TEST_F(RoomPageTest, ACharacterBehindATableDrawsUnderItAndInFrontOver) {
         if (s.behind) EXPECT_LT(puppet.second, piece.first) << s.x << "," << s.z;
         else EXPECT_GT(puppet.first, piece.second) << s.x << "," << s.z;
     }
+}
+
+// A finger held on a character lifts it; a short tap does not, and the
+// finger's release sets it down again.
+TEST_F(RoomPageTest, ALongPressOnACharacterLiftsIt) {
+    RoomPanelController* room = OpenRoomWithCharacters();
+    ASSERT_NE(room, nullptr);
+    RoomAvatarPageBridge* characters = Characters(*room);
+    ASSERT_NE(characters, nullptr);
+    auto& avatars = characters->manager().avatarList;
+    ASSERT_FALSE(avatars.empty());
+    characters->manager().serifManager().serifIndicator().Clear();
+    // The others stand at the back, drawn under the one pressed.
+    RoomContentAvatar* a = avatars.front().get();
+    for (size_t i = 1; i < avatars.size(); ++i) {
+        avatars[i]->Alignment(room->context().gridFloorManager->GetGrid(4 + static_cast<int>(i % 2), 4));
+        avatars[i]->NextState(RoomContentAvatar::STATE::WAIT);
+    }
+    a->Alignment(room->context().gridFloorManager->GetGrid(1, 1));
+    a->NextState(RoomContentAvatar::STATE::WAIT);
+    Frames(3);
+    ASSERT_NE(a->modelRoot, nullptr);
+    RigPlayer* rig = a->modelRoot->skeletonAnimation.Get();
+    ASSERT_NE(rig, nullptr);
+    auto* box = rig->object()->GetComponent<BoxCollider2D>();
+    ASSERT_NE(box, nullptr) << "the figure has a hit area";
+    // The middle of the body, on the screen.
+    auto bodyOnScreen = [&] {
+        const Vector3 w = rig->transform()->TransformPoint({box->offset.x, box->offset.y, 0});
+        const Vector3 s = room->roomCamera->WorldToScreenPoint(w, UIScreen::width(), UIScreen::height());
+        return Vector2{s.x, s.y};
+    };
+
+    Frames(20);
+    Vector2 at = bodyOnScreen();
+    Input::instance().FingerDown(0, at);
+    Frames(5);
+    Input::instance().FingerUp(0, at);
+    Frames(60);
+    EXPECT_FALSE(a->isStateHold()) << "a tap is no lift";
+
+    a->NextState(RoomContentAvatar::STATE::WAIT);
+    Frames(20);
+    at = bodyOnScreen();
+    Input::instance().FingerDown(0, at);
+    Frames(static_cast<int>(room->context().longPressTime * 60) + 10);
+    EXPECT_TRUE(a->isStateHold()) << "held past the long-press time";
+    Picture("room-avatar-lifted.png");
+    Input::instance().FingerUp(0, at);
+    ASSERT_TRUE(RunUntil([&] { return !a->isStateHold(); }, 600)) << "released, it is set down";
+}
+
+// The storage list opened from the menu of a room with its characters
+// closes on its back button.
+TEST_F(RoomPageTest, TheStorageListClosesOnItsBackButton) {
+    RoomPanelController* room = OpenRoomWithCharacters();
+    ASSERT_NE(room, nullptr);
+    room->mainMenu->OpenStorage();
+    auto* list = Top<RoomStorageItemModalController>();
+    ASSERT_NE(list, nullptr);
+    Frames(60);
+    EXPECT_FALSE(list->IsProcess(false, false, false)) << "the list's own busy count";
+    EXPECT_FALSE(AppMgrs::page()->isNavigating()) << "the page manager";
+    EXPECT_FALSE(AppMgrs::access()->isAccessProcess()) << "the request queue";
+    Touch(list->btnBack.Get());
+    EXPECT_TRUE(RunUntil([] { return AppMgrs::modal()->topModal() == nullptr; }, 120)) << "closed";
 }
 
 }  // namespace
