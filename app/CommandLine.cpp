@@ -45,7 +45,7 @@ const char* CommandLine::Usage() {
            "  --walk rewards       the start-up walk, then the present box, missions, an exchange and the item list\n"
            "  --walk quest-start   the start-up walk, then a quest's skip to its result and its start onto the board\n"
            "  --walk event         the start-up walk, then the event page by its navigation data: top, ranking, rewards, back\n"
-           "  --walk room          the start-up walk, then the room from the footer: its menu, the hidden interface, back\n"
+           "  --walk room          the start-up walk, then the room from the footer: the sofa, a lift, the menu, the cut-away, a purchase, back\n"
            "  --walk gacha         the start-up walk, then the gacha list: a seeded ten-card draw, then one by ticket\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n"
            "  --dev-quest-harness  development builds: the start-up walk, then the development board of quest 1101\n";
