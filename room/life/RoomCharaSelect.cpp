@@ -83,12 +83,7 @@ AppValue RoomCharaSelectModalController::ChangeCharaParams(int32_t roomId, std::
 }
 
 std::vector<int32_t> RoomCharaSelectModalController::RoomCharaIds(int32_t roomId) {
-    std::vector<int32_t> ids;
-    const auto& decks = UserDataPack::instance().room().userRoomDeckData();
-    const auto it = decks.find(roomId);
-    if (it == decks.end() || !it->second) return ids;
-    for (int32_t id : *it->second)
-        if (id != 0) ids.push_back(id);
+    std::vector<int32_t> ids = RoomCostumeModalController::RoomCharaIdsInSlotOrder(roomId);
     std::sort(ids.begin(), ids.end());
     return ids;
 }
