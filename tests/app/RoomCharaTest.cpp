@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/tree/AppJson.h"
@@ -52,6 +54,20 @@ protected:
                    !AppMgrs::page()->isNavigating() && !AppMgrs::access()->isAccessProcess();
         }));
     }
+    // Puts the room's deck as the server's change would, slot key to chara id;
+    // true once the answer is in.
+    bool SetDeck(std::initializer_list<std::pair<const char*, const char*>> slots) {
+        AppValue params = RoomCharaSelectModalController::ChangeCharaParams(1, {});
+        AppMap& ids = *params.map()->find("chara_ids")->map();
+        for (const auto& [slot, chara] : slots) ids.set(slot, AppValue(std::string(chara)));
+        bool answered = false;
+        auto call = ApiAccess::Create(
+            "room/status/change_chara", std::move(params),
+            [&answered](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { answered = true; });
+        call->SetUserTableData("user_room_deck");
+        AppMgrs::access()->AccessSet(call, DEFINE_APP::ACCESS::LOADER_TYPE::None, false);
+        return RunUntil([&] { return answered && !AppMgrs::access()->isAccessProcess(); });
+    }
     static std::vector<int32_t> Deck() {
         const auto& decks = UserDataPack::instance().room().userRoomDeckData();
         const auto it = decks.find(1);
@@ -91,17 +107,7 @@ protected:
 
 TEST_F(RoomCharaTest, ChoosesTheRoomsCharactersAndSendsOnlyAChange) {
     // The sample room's deck holds three; this starts from the first two.
-    AppValue params = RoomCharaSelectModalController::ChangeCharaParams(1, {});
-    AppMap& ids = *params.map()->find("chara_ids")->map();
-    ids.set("1", AppValue(std::string("1001")));
-    ids.set("2", AppValue(std::string("1002")));
-    bool answered = false;
-    auto two =
-        ApiAccess::Create("room/status/change_chara", std::move(params),
-                          [&answered](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { answered = true; });
-    two->SetUserTableData("user_room_deck");
-    AppMgrs::access()->AccessSet(two, DEFINE_APP::ACCESS::LOADER_TYPE::None, false);
-    ASSERT_TRUE(RunUntil([&] { return answered && !AppMgrs::access()->isAccessProcess(); }));
+    ASSERT_TRUE(SetDeck({{"1", "1001"}, {"2", "1002"}}));
     charaCalls.clear();
     ASSERT_EQ(Deck(), (std::vector<int32_t>{1001, 1002, 0, 0, 0}));
     RoomCharaSelectModalController* modal = OpenSelect();
@@ -161,17 +167,7 @@ TEST_F(RoomCharaTest, ChoosesTheRoomsCharactersAndSendsOnlyAChange) {
 
 TEST_F(RoomCharaTest, TheCostumeModalsAlternateAndOnlyAChangeIsSent) {
     // Characters in slots 1 and 4 only, as another client could have left them.
-    AppValue params = RoomCharaSelectModalController::ChangeCharaParams(1, {});
-    AppMap& ids = *params.map()->find("chara_ids")->map();
-    ids.set("1", AppValue(std::string("1002")));
-    ids.set("4", AppValue(std::string("1001")));
-    bool answered = false;
-    auto deck =
-        ApiAccess::Create("room/status/change_chara", std::move(params),
-                          [&answered](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { answered = true; });
-    deck->SetUserTableData("user_room_deck");
-    AppMgrs::access()->AccessSet(deck, DEFINE_APP::ACCESS::LOADER_TYPE::None, false);
-    ASSERT_TRUE(RunUntil([&] { return answered && !AppMgrs::access()->isAccessProcess(); }));
+    ASSERT_TRUE(SetDeck({{"1", "1002"}, {"4", "1001"}}));
     ASSERT_EQ(Deck(), (std::vector<int32_t>{1002, 0, 0, 1001, 0}));
     costumeCalls.clear();
 
