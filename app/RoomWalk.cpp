@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <any>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -12,10 +14,12 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Physics.h"
+#include "engine/platform/AppPaths.h"
 #include "engine/render/Camera.h"
 #include "engine/skeleton/RigPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/modal/ModalWidgets.h"
@@ -73,6 +77,48 @@ const std::vector<TouchWalk::Move> kMoves = {
     {"room-placing", "@menu:STORAGE"},
     {"room-shop-confirm", "@buy"},
     {"room-shop-bought", "@bought-close"},
+    // The storage list, and back.
+    {"room", "BtnOpen"},
+    {"room-menu", "BtnStorage"},
+    {"room-storage", "BtnBack"},
+    // A stored vase into its placement; it enters where it cannot stay, so
+    // the placement gives it back to the list.
+    {"room", "BtnOpen"},
+    {"room-menu", "BtnStorage"},
+    {"room-storage", "@piece:2002"},
+    {"room-placing", "@menu:CANCEL"},
+    // One vase sold in sale mode.
+    {"room-storage", "@sale-mode"},
+    {"room-storage-sale", "@piece:2002"},
+    {"room-storage-sale-picked", "@sell"},
+    {"room-sale-confirm", "@sale"},
+    {"room-sold", "@cancel"},
+    // The storage one block larger (the sale closed the list).
+    {"room", "BtnOpen"},
+    {"room-menu", "BtnStorage"},
+    {"room-storage", "@extend"},
+    {"room-storage-extend", "@extend"},
+    {"room-storage-extended", "@cancel"},
+    {"room-storage", "BtnBack"},
+    // The third character out of the room, then another costume for the
+    // first.
+    {"room", "BtnOpen"},
+    {"room-menu", "BtnCharaEdit"},
+    {"room-chara-select", "@pick:1003"},
+    {"room-chara-select-changed", "@pick-done"},
+    {"room-costume-list", "@wear:1001"},
+    {"room-costume-change", "@costume:100102"},
+    {"room-costume-change-picked", "@done"},
+    {"room-costume-list", "@costume-close"},
+    // The room's picture to the share sheet.
+    {"room-menu", "BtnShare"},
+    {"room-shared", "BtnClose"},
+    // The trophy turned where it stands: the layout is saved on
+    // leaving.
+    {"room", "@tap:2011"},
+    {"room-selected", "@menu:MOVE"},
+    {"room-moving", "@menu:ROTATION"},
+    {"room-moving-turned", "@menu:CONFIRM"},
     {"room", "BtnBack"},
     {"home", nullptr},
 };
@@ -109,9 +155,12 @@ private:
 struct WalkState {
     RoomTouches touches;
     int64_t frame = 0;
-    bool saveSeen = false;
+    std::set<std::string> sent;  // the room requests seen on their way
+    bool soldSeen = false;
     bool linkSeen = false;
     size_t sharesBefore = 0;
+    bool shareSeen = false;
+    std::string screenshotDir;
 };
 WalkState& State() {
     static WalkState state;
@@ -231,21 +280,36 @@ std::string ModalScreen(ModalController* top) {
     if (dynamic_cast<RoomShopConfirmBuyTogetherModalController*>(top)) return "room-shop-confirm-together";
     if (dynamic_cast<RoomShopSuccessBuyModalController*>(top)) return "room-shop-bought";
     if (dynamic_cast<RoomShopSuccessBuyTogetherModalController*>(top)) return "room-shop-bought-together";
-    if (auto* storage = dynamic_cast<RoomStorageItemModalController*>(top))
-        return storage->modalInfo && storage->modalInfo->isMultipleSelect ? "room-storage-sale" : "room-storage";
+    if (auto* storage = dynamic_cast<RoomStorageItemModalController*>(top)) {
+        if (!storage->modalInfo || !storage->modalInfo->isMultipleSelect) return "room-storage";
+        return storage->modalInfo->furnitureCount() > 0 ? "room-storage-sale-picked" : "room-storage-sale";
+    }
     if (dynamic_cast<RoomStorageSaleFurnitureConfirmModalController*>(top)) return "room-sale-confirm";
     if (dynamic_cast<RoomStorageSaleFurnitureSuccessModalController*>(top)) return "room-sold";
     if (dynamic_cast<RoomStorageExtendModalController*>(top)) return "room-storage-extend";
     if (dynamic_cast<RoomStorageExtendSuccessModalController*>(top)) return "room-storage-extended";
-    if (dynamic_cast<RoomCharaSelectModalController*>(top)) return "room-chara-select";
+    if (auto* select = dynamic_cast<RoomCharaSelectModalController*>(top))
+        return select->IsChanged() ? "room-chara-select-changed" : "room-chara-select";
     if (auto* list = dynamic_cast<RoomCostumeModalController*>(top)) {
         // The figures come once their costumes are downloaded.
         for (const auto& row : list->rows)
             if (row.Get() == nullptr || row.Get()->avatar == nullptr) return "";
         return "room-costume-list";
     }
-    if (dynamic_cast<RoomCostumeChangeModalController*>(top)) return "room-costume-change";
+    if (auto* change = dynamic_cast<RoomCostumeChangeModalController*>(top))
+        return change->selectingCostumeId != change->firstSelectingCostumeId ? "room-costume-change-picked"
+                                                                             : "room-costume-change";
     return "";
+}
+
+// A piece from the shop or the storage on its way into the room: loading,
+// or waiting in its placement for the player's answer. The source stays the
+// room's entry handler after its list closes with nothing placed, so the
+// handler alone does not tell; the piece is owned but not yet one of the
+// room's.
+bool Placing(RoomPanelController* room) {
+    const RoomFurnitureManager& pieces = room->furniture();
+    return pieces.ownedCount() > pieces.itemList().size() || (pieces.coverings && pieces.coverings->isEntry());
 }
 
 std::string RoomScreen(RoomPanelController* room) {
@@ -257,8 +321,14 @@ std::string RoomScreen(RoomPanelController* room) {
         if (piece->isFading()) return "";
     if (AnyAvatar(room, Held)) return "room-holding";
     RoomContext& context = room->context();
-    if (context.currentItemEntryHandler != nullptr) return OpenContentMenu(room) ? "room-placing" : "";
-    if (context.selectedItem() != nullptr) return OpenContentMenu(room) ? "room-selected" : "";
+    if (context.currentItemEntryHandler != nullptr && Placing(room)) return OpenContentMenu(room) ? "room-placing" : "";
+    if (context.selectedItem() != nullptr) {
+        if (!OpenContentMenu(room)) return "";
+        // A placed piece lifted by its menu's MOVE, turned or not yet.
+        const auto* piece = dynamic_cast<const RoomFurnitureBase*>(context.selectedItem());
+        if (piece == nullptr || !piece->isStateMove()) return "room-selected";
+        return piece->rotation() != piece->itemData().item_direction() ? "room-moving-turned" : "room-moving";
+    }
     if (menu->isFullScreenMode()) return "room-full";
     if (menu->isOpen())
         return OutsideServices::social().shared().size() > State().sharesBefore ? "room-shared" : "room-menu";
@@ -268,19 +338,60 @@ std::string RoomScreen(RoomPanelController* room) {
     return "room";
 }
 
-// Notes the layout's save once it is on its way.
-void WatchSave() {
-    WalkState& state = State();
+void Say(const std::string& line) {
+    std::printf("walk: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// Notes each of the room's requests once it is on its way.
+void WatchRequests() {
+    static const std::set<std::string> kWatched = {"room/shop/buy",
+                                                   "room/shop/sell",
+                                                   "room/status/extend_capacity",
+                                                   "room/status/change_chara",
+                                                   "room/status/change_chara_costume",
+                                                   "room/status/update_room"};
     AccessMonoManager* queue = AppMgrs::access();
-    if (state.saveSeen || queue == nullptr) return;
+    if (queue == nullptr) return;
     for (AccessComponent* line : queue->accessComponentArray()) {
         auto* access = line != nullptr ? dynamic_cast<ServerAccess*>(line->doingAccess.get()) : nullptr;
-        if (access != nullptr && access->command() == "room/status/update_room") {
-            state.saveSeen = true;
-            std::printf("walk: sent room/status/update_room\n");
-            std::fflush(stdout);
-        }
+        if (access != nullptr && kWatched.count(access->command()) != 0 &&
+            State().sent.insert(access->command()).second)
+            Say("sent " + access->command());
     }
+}
+
+// The sale's money before and after, as its success dialog shows them.
+void WatchSale() {
+    WalkState& state = State();
+    ModalMonoManager* modals = AppMgrs::modal();
+    auto* sold = dynamic_cast<RoomStorageSaleFurnitureSuccessModalController*>(modals ? modals->topModal() : nullptr);
+    if (state.soldSeen || !Shown(sold) || !sold->txtMoneyBeforeValue.Get() || !sold->txtMoneyAfterValue.Get()) return;
+    state.soldSeen = true;
+    Say("sold, coin " + sold->txtMoneyBeforeValue.Get()->text() + " -> " + sold->txtMoneyAfterValue.Get()->text());
+}
+
+// Where the shared picture lies: it must be a file of the application's own
+// temporary cache. A copy goes beside the screenshots.
+void WatchShare() {
+    WalkState& state = State();
+    const auto& shared = OutsideServices::social().shared();
+    if (state.shareSeen || shared.size() <= state.sharesBefore) return;
+    state.shareSeen = true;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path picture = fs::weakly_canonical(shared.back().imgPath, error);
+    const fs::path cache = fs::weakly_canonical(AppPaths::temporaryCachePath(), error);
+    const bool inCache =
+        !cache.empty() &&
+        std::mismatch(cache.begin(), cache.end(), picture.begin(), picture.end()).first == cache.end() &&
+        fs::is_regular_file(picture, error);
+    Say(inCache ? "shared the room's picture from the temporary cache"
+                : "shared a picture outside the temporary cache: " + picture.string());
+    if (inCache && !state.screenshotDir.empty() &&
+        !fs::copy_file(picture, fs::path(state.screenshotDir) / "shared-room.png", fs::copy_options::overwrite_existing,
+                       error))
+        Say("the shared picture was not copied beside the screenshots: " + error.message());
 }
 
 // The room's own targets ("@..."); the rest by name, under the top dialog
@@ -299,10 +410,12 @@ SceneObject* Find(std::string_view name) {
         name.find(':') == std::string_view::npos ? "" : std::string(name.substr(name.find(':') + 1));
 
     // On the room itself.
-    if (what == "sofa") {
+    if (what == "sofa" || what == "tap") {
+        // The skeletal sofa, or the first placed piece of a kind.
         if (room != nullptr)
             for (RoomFurnitureBase* piece : room->furniture().itemList())
-                if (piece->kind().content_type == DEFINE_APP::ROOM::CONTENT_TYPE::FURNITURE_FLOOR_SPINE) {
+                if (what == "sofa" ? piece->kind().content_type == DEFINE_APP::ROOM::CONTENT_TYPE::FURNITURE_FLOOR_SPINE
+                                   : piece->itemData().room_item_id() == arg) {
                     if (auto at = TouchPointOf(room, *piece)) state.touches.Tap(*at, state.frame);
                     break;
                 }
@@ -379,7 +492,7 @@ SceneObject* Find(std::string_view name) {
     if (auto* sale = dynamic_cast<RoomStorageSaleFurnitureConfirmModalController*>(top)) return ObjectOf(sale->btnSale);
     if (auto* extend = dynamic_cast<RoomStorageExtendModalController*>(top)) return ObjectOf(extend->btnRight);
     if (auto* select = dynamic_cast<RoomCharaSelectModalController*>(top)) {
-        if (what == "chara-done") return ObjectOf(select->btnDone);
+        if (what == "pick-done") return ObjectOf(select->btnDone);
         for (const auto& v : select->charaDataViewList)
             if (v.Get() && std::to_string(v.Get()->CharaId) == arg && v.Get()->object()->activeSelf())
                 return ObjectOf(v.Get()->btn);
@@ -418,17 +531,20 @@ std::string CurrentScreen() {
 std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
     State() = WalkState{};
     State().sharesBefore = OutsideServices::social().shared().size();
+    State().screenshotDir = screenshotDir;
     return std::make_unique<TouchWalk>(engine, output, screenshotDir, 60,
                                        TouchWalk::Script{"room",
                                                          "went through the room",
                                                          "room walk",
                                                          kMoves,
                                                          [] {
-                                                             // Once a frame: the room's own finger and the save watch.
+                                                             // Once a frame: the room's own finger and the watches.
                                                              WalkState& state = State();
                                                              ++state.frame;
                                                              state.touches.Step(state.frame);
-                                                             WatchSave();
+                                                             WatchRequests();
+                                                             WatchSale();
+                                                             WatchShare();
                                                              if (!state.linkSeen && AnyAvatar(Room(), LinkActing)) {
                                                                  state.linkSeen = true;
                                                                  std::printf("walk: characters sit on the sofa\n");

@@ -434,11 +434,35 @@ TEST(ClientExecutable, WalksTheRoomFromTheFooterByTouches) {
         if (shot.rfind("room-", 0) == 0 && shot.find("room-link-") == std::string::npos)
             screens.push_back(shot.substr(8, shot.size() - 12));
     // A character lifted, the cut-away on and off, the sofa's action chosen
-    // from its menu, one piece bought into storage from its placement, home.
-    EXPECT_EQ(screens, (std::vector<std::string>{"home", "room", "room-holding", "room", "room-cutaway", "room",
-                                                 "room-selected", "room", "room-menu", "room-shop", "room-placing",
-                                                 "room-shop-confirm", "room-shop-bought", "room", "home"}))
+    // from its menu, one piece bought into storage from its placement; the
+    // storage opened and closed, a stored piece taken into its placement and
+    // given back, one sold in sale mode, the storage extended; a character
+    // taken out of the room and another costume worn; the room shared; a
+    // piece turned where it stands, home.
+    // clang-format off
+    EXPECT_EQ(screens, (std::vector<std::string>{
+        "home", "room", "room-holding", "room", "room-cutaway", "room", "room-selected", "room",
+        "room-menu", "room-shop", "room-placing", "room-shop-confirm", "room-shop-bought", "room",
+        "room-menu", "room-storage", "room",
+        "room-menu", "room-storage", "room-placing", "room-storage",
+        "room-storage-sale", "room-storage-sale-picked", "room-sale-confirm", "room-sold", "room",
+        "room-menu", "room-storage", "room-storage-extend", "room-storage-extended", "room-storage", "room",
+        "room-menu", "room-chara-select", "room-chara-select-changed",
+        "room-costume-list", "room-costume-change", "room-costume-change-picked", "room-costume-list",
+        "room-menu", "room-shared", "room",
+        "room-selected", "room-moving", "room-moving-turned", "room", "home"}))
         << run.output;
+    // clang-format on
+    // Each of the room's requests went out, the sale's money is the one
+    // vase's price more, and the shared picture lies in the application's
+    // own temporary cache.
+    for (const char* line :
+         {"walk: sent room/shop/buy", "walk: sent room/shop/sell", "walk: sent room/status/extend_capacity",
+          "walk: sent room/status/change_chara", "walk: sent room/status/change_chara_costume",
+          "walk: sent room/status/update_room", "walk: sold, coin 11700 -> 11800",
+          "walk: shared the room's picture from the temporary cache"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << " missing, run:\n" << run.output;
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "shots" / "shared-room.png"));
     std::filesystem::remove_all(dir);
 }
 
