@@ -311,8 +311,10 @@ namespace {
 
 using CardViewKit::FlatButton;
 
-constexpr float kRight = 530;    // the column's x, from the centre
-constexpr float kBottom = -300;  // the open button's y
+constexpr float kRight = 530;  // the column's x, from the centre
+// The open button's y: its row stands clear above the app's footer bar
+// (top edge at -293), the open column clear below the header.
+constexpr float kBottom = -248;
 constexpr float kStep = 84;
 const Color kMenuColor{0.95f, 0.55f, 0.35f, 1};
 const Color kEntryColor{0.28f, 0.52f, 0.78f, 1};
