@@ -131,6 +131,16 @@ void QuestSupportSelectPanelController::ViewActionInstantiate() {
         PanelController::ViewActionInstantiate();
         return;
     }
+    // The friend-point counter first: its picture is then asked for before
+    // the rows' pictures and does not stand empty after the list is drawn.
+    std::string message = Format("同行者を選択して探索をクリアした場合フレンドポイントを{0}ポイント獲得できます。",
+                                 MST_CONFIG::FRIEND_PT_USE_SUPPORT());
+    const int32_t friendPt = UserDataPack::instance().param().friendPt();
+    if (friendPt >= MST_CONFIG::MAX_FRIEND_PT())
+        message += "\n<color=#FF0000>所持上限に達しているためこれ以上獲得できません。</color>";
+    SetText(friendPointMessage, message);
+    if (ItemInfoView* v = friendPointItemInfoView.Get())
+        v->Init(static_cast<int32_t>(DEFINE_APP::ITEM_TYPE::FRIEND_PT), 0, friendPt, false);
     QuestStartRules::SortSupporters(supportUserParamList);
     for (const auto& h : rows)
         if (QuestSupportDataView* r = h.Get()) r->object()->Destroy();
@@ -159,14 +169,6 @@ void QuestSupportSelectPanelController::ViewActionInstantiate() {
     if (content != nullptr)
         content->SetSizeDelta(
             {content->sizeDelta().x, QuestSupportDataView::kHeight * static_cast<float>(supportUserParamList.size())});
-    std::string message = Format("同行者を選択して探索をクリアした場合フレンドポイントを{0}ポイント獲得できます。",
-                                 MST_CONFIG::FRIEND_PT_USE_SUPPORT());
-    const int32_t friendPt = UserDataPack::instance().param().friendPt();
-    if (friendPt >= MST_CONFIG::MAX_FRIEND_PT())
-        message += "\n<color=#FF0000>所持上限に達しているためこれ以上獲得できません。</color>";
-    SetText(friendPointMessage, message);
-    if (ItemInfoView* v = friendPointItemInfoView.Get())
-        v->Init(static_cast<int32_t>(DEFINE_APP::ITEM_TYPE::FRIEND_PT), 0, friendPt, false);
     PanelController::ViewActionInstantiate();
 }
 
@@ -283,7 +285,10 @@ SceneObject* BuildPanel(SceneObject* parent) {
     Panel("Back", friendPt, 0, 0, 1150, 70, Color{0.2f, 0.22f, 0.32f, 1});
     ctrl->friendPointMessage =
         Label("FriendPointMessage", friendPt, -120, 0, 860, 64, "", 18, Color::white(), TextAnchor::MiddleLeft);
-    ctrl->friendPointItemInfoView = ItemIcon(friendPt, 480, 0, 56);
+    ItemInfoView* counter = ItemIcon(friendPt, 430, 0, 56);
+    counter->txtItemQuantity =
+        Label("TxtItemQuantity", friendPt, 515, 0, 100, 40, "", 22, Color::white(), TextAnchor::MiddleLeft);
+    ctrl->friendPointItemInfoView = counter;
     return root;
 }
 

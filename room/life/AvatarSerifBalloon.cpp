@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "room/life/RoomAvatarSerif.h"
+#include "room/space/RoomContext.h"
 
 namespace {
 
@@ -166,7 +167,41 @@ void AvatarSerifBalloon::Show(const RoomAvatarSerifIndicator& state) {
     }
     // Over every other indicator (the cursor, the warning).
     object()->SetAsLastSibling();
+    Follow();
+}
+
+void AvatarSerifBalloon::Step() {
+    const bool show = ShouldShow();
+    if (objRoot && objRoot->activeSelf() != show) objRoot->SetActive(show);
+    if (show) Follow();
+}
+
+void AvatarSerifBalloon::Follow() {
     UpdateTransform();
+    RectLayout* visible = objRoot ? objRoot->rect() : nullptr;
+    RectLayout* root = object()->rect();
+    if (visible == nullptr || root == nullptr) return;
+    Image* image = balloonImage.Get();
+    const Vector2 size = image ? image->object()->rect()->sizeDelta() : Vector2{kWidth, 2 * kPaddingY};
+    const float scale = transform()->localScale().x;
+    if (scale <= 0) return;
+    const bool fullScreen =
+        context_ != nullptr && context_->mainMenu != nullptr && context_->mainMenu->isFullScreenMode();
+    const float top = fullScreen ? screenHalfHeight : visibleTop;
+    const float bottom = fullScreen ? -screenHalfHeight : visibleBottom;
+    // The balloon's extent on the canvas with the arrow's tip at `tip`.
+    const Vector2 tip = root->anchoredPosition();
+    const float half = size.x / 2 * scale;
+    const float height = (kArrowHeight - kArrowOverlap + size.y) * scale;
+    auto shift = [](float low, float high, float min, float max) {
+        if (high - low >= max - min) return (min + max) / 2 - (low + high) / 2;  // too big: centred
+        if (low < min) return min - low;
+        if (high > max) return max - high;
+        return 0.0f;
+    };
+    const float dx = shift(tip.x - half, tip.x + half, -visibleHalfWidth, visibleHalfWidth);
+    const float dy = shift(tip.y, tip.y + height, bottom, top);
+    visible->SetAnchoredPosition({dx / scale, dy / scale});
 }
 
 void AvatarSerifBalloon::Hide() {

@@ -37,6 +37,15 @@ public:
     float displayMaxScale() const override { return 2.0f; }
     void Prepare(RoomContext* context) override;
 
+    // The part of the indicator canvas (1200 x 750, origin at its centre)
+    // a person sees between the app's header and footer bars. In full-screen
+    // mode the bars are gone and the whole height counts.
+    float visibleHalfWidth = 600;
+    float visibleTop = 292.5f;   // under the header's bar and its line
+    float visibleBottom = -293;  // over the footer's bar
+    float screenHalfHeight = 375;
+
+    void Step() override;
     // Shows the state's words over its avatar, or hides the balloon.
     void Show(const RoomAvatarSerifIndicator& state);
     bool isUsing() const { return isUsing_; }
@@ -44,6 +53,10 @@ public:
 
 private:
     void Hide();
+    // Follows the avatar, then slides the balloon (arrow with it) just far
+    // enough to be wholly visible: a character at the back of the room
+    // speaks under the header otherwise.
+    void Follow();
     // Redraws the balloon picture when its size changed (the corners keep
     // their radius whatever the height).
     void FitPicture(float width, float height);

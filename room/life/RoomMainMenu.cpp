@@ -15,6 +15,7 @@
 #include "model/user/UserDataPack.h"
 #include "model/user/UserRoomData.h"
 #include "net/access/NetServices.h"
+#include "room/life/RoomPageFlow.h"
 #include "room/life/RoomPageSeams.h"
 #include "room/space/RoomFurnitureHistory.h"
 #include "room/space/RoomFurnitureManager.h"
@@ -236,24 +237,15 @@ void RoomMainMenu::OnCharaEditButton() {
     entries->OpenCharaSelect(*context, roomId, [self, roomId] {
         RoomMainMenu* m = self.Get();
         if (m == nullptr || m->entries == nullptr || m->context == nullptr) return;
-        UserDataPack& pack = UserDataPack::instance();
-        std::vector<int32_t> costumes;
-        const auto& decks = pack.room().userRoomDeckData();
-        if (auto deck = decks.find(roomId); deck != decks.end() && deck->second)
-            for (int32_t charaId : *deck->second) {
-                auto held = pack.chara().find(charaId);
-                if (charaId != 0 && held != pack.chara().end() && held->second)
-                    costumes.push_back(held->second->chara_costume_id());
-            }
         IRoomPageAvatars* avatars = m->avatars;
         RoomResourcesPreload::instance().SetAvatar(
-            costumes,
+            RoomPageFlow::DeckCostumeIds(roomId),
             [avatars] {
                 if (avatars) avatars->CreateAvatars();
             },
             true);
         // The costume modal opens at once, without waiting for the preload.
-        if (!pack.room().roomDeckData().empty())
+        if (!UserDataPack::instance().room().roomDeckData().empty())
             m->entries->OpenCostumeChange(*m->context, roomId, [self](int32_t charaId) {
                 if (auto* menu = self.Get()) menu->ChangeCostume(charaId);
             });
@@ -319,8 +311,10 @@ namespace {
 
 using CardViewKit::FlatButton;
 
-constexpr float kRight = 530;    // the column's x, from the centre
-constexpr float kBottom = -300;  // the open button's y
+constexpr float kRight = 530;  // the column's x, from the centre
+// The open button's y: its row stands clear above the app's footer bar
+// (top edge at -293), the open column clear below the header.
+constexpr float kBottom = -248;
 constexpr float kStep = 84;
 const Color kMenuColor{0.95f, 0.55f, 0.35f, 1};
 const Color kEntryColor{0.28f, 0.52f, 0.78f, 1};

@@ -57,22 +57,27 @@ std::vector<std::string> RoomPageFlow::RoomBundleNames(const std::vector<std::sh
     return SafePaths(std::move(names), "room bundle");
 }
 
-std::vector<std::string> RoomPageFlow::DeckAvatarPaths() {
+std::vector<int32_t> RoomPageFlow::DeckCostumeIds(int32_t roomId) {
     UserDataPack& pack = UserDataPack::instance();
-    std::vector<std::string> paths;
-    const auto& status = pack.room().userRoomStatusData();
-    if (!status) return paths;
+    std::vector<int32_t> costumes;
     const auto& decks = pack.room().userRoomDeckData();
-    const auto deck = decks.find(status->main_room_id());
-    if (deck == decks.end() || !deck->second) return paths;
+    const auto deck = decks.find(roomId);
+    if (deck == decks.end() || !deck->second) return costumes;
     for (int32_t charaId : *deck->second) {
         if (charaId == 0) continue;
         const auto held = pack.chara().find(charaId);
-        // A character the player does not hold is skipped.
         if (held == pack.chara().end() || !held->second) continue;
-        for (auto& p : RoomResourcesCache::GetPreloadPathsOfAvatar(held->second->chara_costume_id()))
-            paths.push_back(std::move(p));
+        costumes.push_back(held->second->chara_costume_id());
     }
+    return costumes;
+}
+
+std::vector<std::string> RoomPageFlow::DeckAvatarPaths() {
+    std::vector<std::string> paths;
+    const auto& status = UserDataPack::instance().room().userRoomStatusData();
+    if (!status) return paths;
+    for (int32_t costume : DeckCostumeIds(status->main_room_id()))
+        for (auto& p : RoomResourcesCache::GetPreloadPathsOfAvatar(costume)) paths.push_back(std::move(p));
     return SafePaths(std::move(paths), "avatar bundle");
 }
 

@@ -100,8 +100,11 @@ public:
     // platform whose names hold a room word, without the bundle directory.
     // Names that are not plain relative names are left out (logged).
     static std::vector<std::string> RoomBundleNames(const std::vector<std::shared_ptr<ResourceFileData>>& files);
-    // The avatar bundles of the main room's deck: each held character's
-    // current costume, in deck order.
+    // The current costume of each held character in a room's deck, in deck
+    // order; empty slots and characters the player does not hold are
+    // skipped.
+    static std::vector<int32_t> DeckCostumeIds(int32_t roomId);
+    // The avatar bundles of the main room's deck costumes.
     static std::vector<std::string> DeckAvatarPaths();
     // Paths that are plain relative names; the others are logged and left
     // out.

@@ -20,6 +20,10 @@
 #include "quest/select/QuestResultPanel.h"
 #include "quest/select/QuestResultViews.h"
 #include "quest/select/QuestSupportSelectPanel.h"
+#include "engine/ui/Graphic.h"
+#include "model/itemlookup/ItemLookup.h"
+#include "net/image/GameImageView.h"
+#include "ui/item/ItemInfoView.h"
 #include "quest/select/QuestTicketConsume.h"
 #include "quest/select/StaminaRecovery.h"
 #include "teams/CharaPowerDetailModalDisplayOption.h"
@@ -101,6 +105,21 @@ TEST_F(QuestStartTest, StartGoesThroughSupporterAndTeamToTheBoard) {
                                                  {"れん", "5日前"}};
     for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(logins[i], ago.at(names[i])) << names[i];
     EXPECT_NE(Label(support->friendPointMessage).find("フレンドポイントを"), std::string::npos);
+    // The friend-point counter: the item picture of friend points, drawn,
+    // and the player's count beside it.
+    ItemInfoView* counter = support->friendPointItemInfoView.Get();
+    ASSERT_NE(counter, nullptr);
+    GameImageView* picture = counter->externalItemImageView.Get();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !picture->isAccess(); }));
+    EXPECT_EQ(picture->currentFileName.value_or(""), "item/item_10_0.png");
+    EXPECT_FALSE(picture->isError);
+    ASSERT_NE(picture->targetTexture.Get(), nullptr);
+    EXPECT_TRUE(picture->targetTexture.Get()->texture()) << "the stand-in art has a friend-point icon";
+    EXPECT_TRUE(picture->object()->activeInHierarchy());
+    const int32_t friendPt = UserDataPack::instance().param().friendPt();
+    EXPECT_EQ(Label(counter->txtItemQuantity),
+              ITEM::GetDisplayCount(DEFINE_APP::ITEM_TYPE::FRIEND_PT, 0, friendPt, DEFINE_APP::ITEM_DISPLAY_TYPE::QTY));
     Picture("quest-start-supporter.png");
 
     // A long press shows the candidate's power detail, without event badges.

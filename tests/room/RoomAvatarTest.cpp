@@ -1,25 +1,34 @@
 // Room avatars on a headless 4 x 4 room with recording puppets and a fixed
 // clock: the deck diff, reservations, orders and their delays, select mode,
-// the four states and their step timing, and speech.
+// the four states and their step timing, speech, and the speech balloon's
+// place between the app's header and footer.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 
 #include "base/util/AppRandom.h"
+#include "frame/core/SceneMonoManager.h"
 #include "frame/core/FrameServices.h"
 #include "model/user/UserDataPack.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
+#include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "room/life/AvatarSerifBalloon.h"
 #include "room/life/RoomAvatar.h"
 #include "room/life/RoomAvatarInput.h"
 #include "room/life/RoomAvatarSerif.h"
 #include "room/life/RoomAvatarStates.h"
 #include "tests/room/FurnitureFixture.h"
 #include "tests/room/RoomFixture.h"
+#include "tests/room/RoomTouchFixture.h"
+#include "shell/footer/FooterController.h"
+#include "shell/header/HeaderController.h"
 
 namespace {
 
@@ -585,8 +594,9 @@ namespace {
 
 // Touches on an avatar through its input module, on the engine's clock in
 // frames of 0.125 s (exact in binary: the 0.5 s long press ends in the fourth).
-class RoomAvatarInputTest : public RoomAvatarTest {
+class RoomAvatarInputTest : public RoomAvatarTest, protected roomtest::TouchSteps {
 protected:
+    RoomAvatarInputTest() : TouchSteps(0.125) {}
     void SetUp() override {
         RoomAvatarTest::SetUp();
         UIScreen::SetSize(1200, 750);
@@ -599,17 +609,6 @@ protected:
         view = SceneObject::Create("RoomViewOffset");
         room.context.roomViewOffset = view->transform();
     }
-    PointerEventData Event(int clicks = 1) {
-        PointerEventData e;
-        e.clickCount = clicks;
-        e.position = {600, 375};
-        e.delta = {30, 0};
-        return e;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(0.125);
-    }
-    Engine engine;
     RoomContentAvatar* avatar = nullptr;
     RoomAvatarInputModule* module = nullptr;
     SceneObject* view = nullptr;
@@ -668,6 +667,127 @@ TEST_F(RoomAvatarInputTest, EarlyReleasesTapDoubleTapsAreIgnoredAndDragsPan) {
     Frames(6);
     EXPECT_FALSE(avatar->isStateHold());
     module->OnPointerUp(e);
+}
+
+}  // namespace
+
+namespace {
+
+// The speech balloon drawn on a 1200 x 750 canvas together with the app's
+// own header and footer, as the room page shows them.
+class AvatarSerifBalloonTest : public RoomAvatarTest {
+protected:
+    struct FullScreenModes : IRoomMenuModes {
+        bool isClippingMode() const override { return false; }
+        bool isFullScreenMode() const override { return true; }
+    };
+
+    void SetUp() override {
+        RoomAvatarTest::SetUp();
+        UIScreen::SetSize(1200, 750);
+        AvatarSerifBalloon::RegisterTemplate(engine.templates());
+        RegisterHeaderTemplate();
+        RegisterFooterTemplate();
+        canvas = SceneObject::CreateRect("CanvasStatic");
+        canvas->AddComponent<Canvas>();
+        canvas->rect()->SetSizeDelta({1200, 750});
+        SceneObject* indicators = SceneObject::CreateRect("RoomIndicatorManager", canvas);
+        balloon = engine.templates().Instantiate<AvatarSerifBalloon>(AvatarSerifBalloon::kPrefabPath, indicators);
+        ASSERT_NE(balloon, nullptr);
+        balloon->Prepare(&room.context);
+        SceneObject* header = engine.templates().Instantiate(SceneMonoManager::kHeaderPrefab, canvas);
+        SceneObject* footer = engine.templates().Instantiate(SceneMonoManager::kFooterPrefab, canvas);
+        ASSERT_TRUE(header && footer);
+        auto* h = header->GetComponent<HeaderController>();
+        headerBottom = std::min(Bottom(h->headerDefualt->object()->FindChild("Bar")),
+                                Bottom(h->headerDefualt->object()->FindChild("Line")));
+        footerTop = Top(footer->GetComponent<FooterController>()->objBar.Get());
+        deck = {1001};
+        manager.CreateAvatars();
+        speaker = Avatar(1001);
+        ASSERT_NE(speaker, nullptr);
+        StandOn(speaker, 1, 1);
+    }
+    // Corners on the canvas, from its centre.
+    void Corners(SceneObject* o, Vector3 c[4]) const {
+        ASSERT_NE(o, nullptr);
+        Vector3 frame[4];
+        canvas->rect()->GetWorldCorners(frame);
+        o->rect()->GetWorldCorners(c);
+        for (int i = 0; i < 4; ++i) {
+            c[i].x -= (frame[0].x + frame[2].x) / 2;
+            c[i].y -= (frame[0].y + frame[2].y) / 2;
+        }
+    }
+    float Bottom(SceneObject* o) const {
+        Vector3 c[4];
+        Corners(o, c);
+        return c[0].y;
+    }
+    float Top(SceneObject* o) const {
+        Vector3 c[4];
+        Corners(o, c);
+        return c[1].y;
+    }
+    // Says a line with the arrow's tip wanted at `tip` on the canvas.
+    void Speak(Vector2 tip) {
+        speaker->localPosition = {tip.x, tip.y - speaker->displayHeight(), 0};
+        RoomAvatarSerifIndicator& state = manager.serifManager().serifIndicator();
+        state.Set(speaker, "……お邪魔してる。\nゆっくりしていってね", 4.0f);
+        balloon->Show(state);
+        ASSERT_TRUE(balloon->isUsing());
+    }
+
+    Engine engine;
+    SceneObject* canvas = nullptr;
+    AvatarSerifBalloon* balloon = nullptr;
+    RoomContentAvatar* speaker = nullptr;
+    float headerBottom = 0;
+    float footerTop = 0;
+};
+
+TEST_F(AvatarSerifBalloonTest, StaysBetweenHeaderAndFooterMovingNoFurtherThanNeeded) {
+    ASSERT_LT(footerTop, headerBottom);
+    struct Case {
+        const char* where;
+        Vector2 tip;
+        bool fullScreen;
+    } cases[] = {
+        {"the middle of the room", {0, 0}, false},
+        {"the back of the room", {-200, 320}, false},
+        {"the right edge", {590, 100}, false},
+        {"the left edge", {-595, 100}, false},
+        {"the front, behind the footer", {100, -360}, false},
+        {"the back, in full-screen mode", {-200, 320}, true},
+    };
+    FullScreenModes fullScreen;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        room.context.mainMenu = c.fullScreen ? static_cast<IRoomMenuModes*>(&fullScreen) : &menuModes;
+        Speak(c.tip);
+        Vector3 body[4], arrow[4];
+        Corners(balloon->balloonImage->object(), body);
+        Corners(balloon->arrowImage->object(), arrow);
+        const float top = c.fullScreen ? 375 : headerBottom;
+        const float bottom = c.fullScreen ? -375 : footerTop;
+        EXPECT_LE(body[1].y, top + 0.01f);
+        EXPECT_GE(arrow[0].y, bottom - 0.01f);
+        EXPECT_GE(body[0].x, -600.01f);
+        EXPECT_LE(body[2].x, 600.01f);
+        // Moved only as far as the edge it would have crossed.
+        const float height = body[1].y - arrow[0].y;
+        const float halfWidth = (body[2].x - body[0].x) / 2;
+        EXPECT_NEAR(arrow[0].y, std::clamp(c.tip.y, bottom, top - height), 0.01f);
+        EXPECT_NEAR((body[0].x + body[2].x) / 2, std::clamp(c.tip.x, -600 + halfWidth, 600 - halfWidth), 0.01f);
+    }
+    // The balloon still follows its speaker.
+    room.context.mainMenu = &menuModes;
+    Speak({0, 0});
+    speaker->localPosition.x += 50;
+    balloon->Step();
+    Vector3 arrow[4];
+    Corners(balloon->arrowImage->object(), arrow);
+    EXPECT_NEAR((arrow[0].x + arrow[2].x) / 2, 50, 0.01f);
 }
 
 }  // namespace

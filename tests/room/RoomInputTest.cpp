@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FurnitureFixture.h"
+#include "RoomTouchFixture.h"
 #include "data/define/DefineApp.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -95,8 +96,9 @@ TEST(RoomPointingDeviceTest, TheRoomAlwaysGetsTheTouchTracker) {
     EXPECT_NE(dynamic_cast<RoomTouchEvent*>(device.get()), nullptr);
 }
 
-class RoomFurnitureInputTest : public furniture_test::FurnitureTest {
+class RoomFurnitureInputTest : public furniture_test::FurnitureTest, protected roomtest::TouchSteps {
 protected:
+    RoomFurnitureInputTest() : TouchSteps(0.1) {}
     void SetUp() override {
         FurnitureTest::SetUp();
         UIScreen::SetSize(1200, 750);
@@ -107,17 +109,6 @@ protected:
         module = holder->AddComponent<RoomFurnitureInputModule>();
         module->Prepare(&room.context, table);
     }
-    PointerEventData Event(int clicks = 1) {
-        PointerEventData e;
-        e.clickCount = clicks;
-        e.position = {600, 375};
-        e.delta = {30, 0};
-        return e;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(0.1);
-    }
-    Engine engine;
     SceneObject* holder = nullptr;
     RoomFurnitureInputModule* module = nullptr;
     RoomFurnitureBase* table = nullptr;

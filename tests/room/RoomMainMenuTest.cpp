@@ -1,6 +1,7 @@
 // The room's main menu drawn from its template: owner-only entries, presses
 // while it slides, the storage's save first, full-screen mode, costume
-// changes, gifts and the share message.
+// changes, gifts, the share message and its place clear of the header and
+// footer.
 
 #include "room/life/RoomMainMenu.h"
 
@@ -15,9 +16,12 @@
 #include "engine/template/TemplateRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "frame/core/SceneMonoManager.h"
 #include "model/user/UserDataPack.h"
 #include "room/space/RoomFurnitureHistory.h"
 #include "room/space/RoomResourcesCache.h"
+#include "shell/footer/FooterController.h"
+#include "shell/header/HeaderController.h"
 #include "tests/model/user/UserTestSupport.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/basic/SwitchingControls.h"
@@ -132,6 +136,36 @@ TEST_F(RoomMainMenuTest, OwnersSeeTheirEntriesVisitorsDoNot) {
         EXPECT_FALSE(menu->isOpen());
         EXPECT_FALSE(menu->isProcess());
     }
+}
+
+TEST_F(RoomMainMenuTest, TheOpenColumnAndTheBottomRowClearTheHeaderAndFooter) {
+    Prepare("u1");
+    SceneObject* canvas = menu->object()->parent();
+    canvas->rect()->SetSizeDelta({1200, 750});
+    RegisterHeaderTemplate();
+    RegisterFooterTemplate();
+    SceneObject* header = engine.templates().Instantiate(SceneMonoManager::kHeaderPrefab, canvas);
+    SceneObject* footer = engine.templates().Instantiate(SceneMonoManager::kFooterPrefab, canvas);
+    ASSERT_TRUE(header && footer);
+    SceneObject* headerBar = header->GetComponent<HeaderController>()->headerDefualt->object();
+    std::vector<SceneObject*> chromeBars{headerBar->FindChild("Bar"), headerBar->FindChild("Line"),
+                                         footer->GetComponent<FooterController>()->objBar.Get()};
+    menu->btnOpen->Done();
+    Step(menu->tweenDuration);
+    ASSERT_TRUE(menu->isOpen());
+    std::vector<SceneObject*> buttons{menu->btnClose->object(), menu->btnHideUi->object(), menu->btnClipping->object()};
+    for (const auto& s : menu->slideButtons) buttons.push_back(s->object());
+    auto overlap = [](SceneObject* a, SceneObject* b) {
+        Vector3 p[4], q[4];
+        a->rect()->GetWorldCorners(p);
+        b->rect()->GetWorldCorners(q);
+        return p[0].x < q[2].x && q[0].x < p[2].x && p[0].y < q[1].y && q[0].y < p[1].y;
+    };
+    for (SceneObject* b : buttons)
+        for (SceneObject* bar : chromeBars) {
+            ASSERT_NE(bar, nullptr);
+            EXPECT_FALSE(overlap(b, bar)) << b->name() << " over the " << bar->parent()->name() << "'s " << bar->name();
+        }
 }
 
 TEST_F(RoomMainMenuTest, PressesWhileSlidingAreIgnored) {

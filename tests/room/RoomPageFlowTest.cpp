@@ -206,6 +206,16 @@ TEST_F(RoomPageFlowTest, StartUpRunsInOrderAndDownloadsOnlyTheRoomsBundles) {
     EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "chaser"), 1);
 }
 
+TEST_F(RoomPageFlowTest, DeckCostumesFollowTheAskedRoomsDeckHeldCharactersOnly) {
+    // The main menu's character editing asks for the room it edits, not
+    // necessarily the main one.
+    const struct {
+        int32_t roomId;
+        std::vector<int32_t> costumes;
+    } cases[] = {{2, {301, 101}}, {1, {}}, {5, {}}};
+    for (const auto& c : cases) EXPECT_EQ(RoomPageFlow::DeckCostumeIds(c.roomId), c.costumes) << "room " << c.roomId;
+}
+
 TEST_F(RoomPageFlowTest, TheOwnerFlagComesFromTheIdButTheTablesAreAlwaysThePlayers) {
     ScopedServices<FrameServices> frame;
     frame->ownUserId = [] { return UserDataPack::instance().param().userId(); };

@@ -7,36 +7,18 @@
 #include <memory>
 #include <string>
 
-#include "tests/standin/StandinTestSupport.h"
+#include "tests/standin/StandinWorldTest.h"
 
 using namespace standin_test;
 
 namespace {
 
-class QuestBattleCommandsTest : public ::testing::Test {
+class QuestBattleCommandsTest : public StandinWorldTest {
 protected:
     void SetUp() override {
-        StandinServer::Options o;
-        o.fixturesDir = Fixtures();
-        o.secrets = secrets_;
-        o.encrypted = false;
-        o.fixedTime = "2026-12-26 12:00:00";
-        server_ = std::make_unique<StandinServer>(o);
-        http_ = std::make_unique<Http>(server_->Start());
+        StandinWorldTest::SetUp();
         Envelope login = Request("auth/login", Obj({{"uuid", "quest-battle"}, {"new_uuid_flg", 1}}));
         key_ = TextAt(*At(Send(login, ""), "action"), "auth_key");
-    }
-    Envelope Request(const std::string& command, AppValue params) {
-        Envelope e;
-        e.command = command;
-        e.salt = secrets_.signatureSalt;
-        e.params = std::move(params);
-        return e;
-    }
-    AppValue Send(const Envelope& e, const std::string& key) {
-        auto r = http_->Call(e, key);
-        EXPECT_TRUE(r);
-        return r ? AppJson::Parse(r->body) : AppValue();
     }
     AppValue Call(const std::string& command, AppValue params) {
         return Send(Request(command, std::move(params)), key_);
@@ -81,9 +63,6 @@ protected:
                     {"battle_clear", 1}});
     }
 
-    AppSecrets secrets_ = DevSecrets();
-    std::unique_ptr<StandinServer> server_;
-    std::unique_ptr<Http> http_;
     std::string key_;
 };
 

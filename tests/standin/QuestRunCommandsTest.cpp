@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/standin/StandinTestSupport.h"
+#include "tests/standin/StandinWorldTest.h"
 
 using namespace standin_test;
 
@@ -14,33 +14,14 @@ namespace {
 
 int64_t Num(const AppValue& v) { return v.int64() ? *v.int64() : v.int32() ? *v.int32() : -999; }
 
-class QuestRunCommandsTest : public ::testing::Test {
+class QuestRunCommandsTest : public StandinWorldTest {
 protected:
     void SetUp() override {
-        StandinServer::Options o;
-        o.fixturesDir = Fixtures();
-        o.secrets = secrets_;
-        o.encrypted = false;
-        o.fixedTime = "2026-12-26 12:00:00";
-        server_ = std::make_unique<StandinServer>(o);
-        http_ = std::make_unique<Http>(server_->Start());
+        StandinWorldTest::SetUp();
         Envelope login = Request("auth/login", Obj({{"uuid", "quest-run"}, {"new_uuid_flg", 1}}));
         key_ = TextAt(*At(Send(login, ""), "action"), "auth_key");
     }
 
-    Envelope Request(const std::string& command, AppValue params) {
-        Envelope e;
-        e.command = command;
-        e.salt = secrets_.signatureSalt;
-        e.params = std::move(params);
-        return e;
-    }
-
-    AppValue Send(const Envelope& e, const std::string& key) {
-        auto r = http_->Call(e, key);
-        EXPECT_TRUE(r);
-        return r ? AppJson::Parse(r->body) : AppValue();
-    }
     AppValue Call(const std::string& command, AppValue params) {
         return Send(Request(command, std::move(params)), key_);
     }
@@ -77,9 +58,6 @@ protected:
                     {"quest_token", token}});
     }
 
-    AppSecrets secrets_ = DevSecrets();
-    std::unique_ptr<StandinServer> server_;
-    std::unique_ptr<Http> http_;
     std::string key_;
     const std::string t1_ = std::string(64, '1');
     const std::string t2_ = std::string(64, '2');

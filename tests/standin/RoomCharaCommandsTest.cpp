@@ -9,39 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "tests/standin/StandinTestSupport.h"
+#include "tests/standin/StandinWorldTest.h"
 
 using namespace standin_test;
 
 namespace {
 
-class RoomCharaCommandsTest : public ::testing::Test {
+class RoomCharaCommandsTest : public StandinWorldTest {
 protected:
     void SetUp() override {
-        StandinServer::Options o;
-        o.fixturesDir = Fixtures();
-        o.secrets = secrets_;
-        o.encrypted = false;
-        o.fixedTime = "2026-12-26 12:00:00";
-        server_ = std::make_unique<StandinServer>(o);
-        http_ = std::make_unique<Http>(server_->Start());
-        AppValue login = Send("auth/login", Obj({{"uuid", "room-chara"}, {"new_uuid_flg", 1}}), "", {});
+        StandinWorldTest::SetUp();
+        AppValue login = Send(Request("auth/login", Obj({{"uuid", "room-chara"}, {"new_uuid_flg", 1}})), "");
         key_ = TextAt(*At(login, "action"), "auth_key");
         ASSERT_EQ(Status(Call("room/status", AppValue::NewMap())), 200);
     }
-    AppValue Send(const std::string& command, AppValue params, const std::string& key,
-                  std::vector<std::string> tables) {
-        Envelope e;
-        e.command = command;
-        e.salt = secrets_.signatureSalt;
-        e.params = std::move(params);
-        e.userTables = std::move(tables);
-        auto r = http_->Call(e, key);
-        EXPECT_TRUE(r);
-        return r ? AppJson::Parse(r->body) : AppValue();
-    }
     AppValue Call(const std::string& command, AppValue params, std::vector<std::string> tables = {}) {
-        return Send(command, std::move(params), key_, std::move(tables));
+        return Send(Request(command, std::move(params), std::move(tables)), key_);
     }
     static int64_t Status(const AppValue& answer) { return IntAt(*At(answer, "common"), "status"); }
     static AppValue Slots(const std::vector<std::string>& ids) {
@@ -61,9 +44,6 @@ protected:
         return out;
     }
 
-    AppSecrets secrets_ = DevSecrets();
-    std::unique_ptr<StandinServer> server_;
-    std::unique_ptr<Http> http_;
     std::string key_;
 };
 

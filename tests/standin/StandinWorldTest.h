@@ -1,7 +1,7 @@
 #pragma once
 // A user-store test with the sample world's master tables written as the
 // master download leaves them and the stand-in server running in-process
-// (plain files, a fixed clock), with a call helper that signs the envelope.
+// (plain files, a fixed clock), with call helpers that sign the envelope.
 
 #include <gtest/gtest.h>
 
@@ -40,14 +40,25 @@ protected:
     // The answer, or null when the call did not come back.
     AppDataPtr Call(const std::string& command, AppValue params, std::vector<std::string> tables,
                     const std::string& key) {
+        httplib::Result r = http_->Call(Request(command, std::move(params), std::move(tables)), key);
+        EXPECT_TRUE(r);
+        return r ? MiniJsonData::Deserialize(r->body) : nullptr;
+    }
+    // A signed envelope, for tests that keep it (to send it again) or read
+    // the answer as a plain value.
+    Envelope Request(const std::string& command, AppValue params, std::vector<std::string> tables = {}) const {
         Envelope e;
         e.command = command;
         e.salt = secrets_.signatureSalt;
         e.params = std::move(params);
         e.userTables = std::move(tables);
+        return e;
+    }
+    // The answer as a value, or an empty value when the call did not come back.
+    AppValue Send(const Envelope& e, const std::string& key) {
         httplib::Result r = http_->Call(e, key);
         EXPECT_TRUE(r);
-        return r ? MiniJsonData::Deserialize(r->body) : nullptr;
+        return r ? AppJson::Parse(r->body) : AppValue();
     }
 
     AppSecrets secrets_ = DevSecrets();
