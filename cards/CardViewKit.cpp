@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "net/image/GameImageView.h"
 #include "ui/basic/ButtonComponent.h"
+#include "ui/item/ItemIconTemplate.h"
 #include "ui/item/ItemInfoFaces.h"
 #include "ui/item/ItemInfoView.h"
 
@@ -121,26 +122,15 @@ void ModalCanvas(SceneObject* root) {
 }
 
 ItemInfoView* ItemIcon(SceneObject* parent, float x, float y, float size) {
-    Panel("IconFrame", parent, x, y, size + 6, size + 6, Color{0.82f, 0.78f, 0.7f, 1});
-    SceneObject* box = Box("ItemInfoView", parent, x, y, size, size);
-    auto* view = box->AddComponent<ItemInfoView>();
-    SceneObject* scaler = Box("Scaler", box, 0, 0, size, size);
-    view->scallerRectTransform = scaler->rect();
-    view->_ViewSize = size;
-    SceneObject* picture = Box("Picture", scaler, 0, 0, size, size);
-    auto* raw = picture->AddComponent<RawImage>();
-    auto* image = picture->AddComponent<GameImageView>();
-    image->targetTexture = raw;
-    view->externalItemImageView = image;
-    // A card reward shows the card's own icon, scaled to the icon's size.
-    if (CardDataView* face = CardDataView::BuildTemplate(scaler)) {
-        const float scale = size / CardDataView::kIconSize;
+    ItemInfoView* view = ItemIconTemplate::Build(parent, {x, y}, size, Color{0.82f, 0.78f, 0.7f, 1});
+    // A card reward shows the card's own icon, laid out like the picture at
+    // the view's design size (the scaler brings both to the icon's size).
+    if (CardDataView* face = CardDataView::BuildTemplate(ItemIconTemplate::Scaler(view))) {
+        const float scale = ItemInfoView::DEFAULT_VIEW_SIZE / CardDataView::kIconSize;
         face->object()->transform()->SetLocalScale({scale, scale, 1});
         face->object()->SetActive(false);
         view->cardDataView = face;
     }
-    // Furniture shows its thumbnail.
-    view->roomItemDataView = RoomItemThumbnailView::Build(scaler, size);
     return view;
 }
 

@@ -14,6 +14,7 @@
 #include "shell/menukit/MenuViewKit.h"
 #include "shell/startup/StartupPages.h"
 #include "shell/startup/StartupViews.h"
+#include "ui/item/ItemIconTemplate.h"
 #include "ui/item/ItemInfoFaces.h"
 #include "ui/item/ItemInfoView.h"
 
@@ -22,24 +23,6 @@ namespace {
 using namespace StartupViews;
 
 constexpr float kRowHeight = 84;
-
-// An item picture of `size` under `parent`, filled by its Init.
-ItemInfoView* ItemIcon(SceneObject* parent, Vector2 pos, float size) {
-    Board("IconFrame", parent, pos, {size + 6, size + 6}, Rgb(210, 200, 180));
-    SceneObject* box = StartupViews::Rect("ItemInfoView", parent, pos, {size, size});
-    auto* view = box->AddComponent<ItemInfoView>();
-    SceneObject* scaler = StartupViews::Rect("Scaler", box, {0, 0}, {size, size});
-    view->scallerRectTransform = scaler->rect();
-    view->_ViewSize = size;
-    SceneObject* picture = StartupViews::Rect("Picture", scaler, {0, 0}, {size, size});
-    auto* raw = picture->AddComponent<RawImage>();
-    auto* image = picture->AddComponent<GameImageView>();
-    image->targetTexture = raw;
-    view->externalItemImageView = image;
-    // Furniture shows its thumbnail.
-    view->roomItemDataView = RoomItemThumbnailView::Build(scaler, size);
-    return view;
-}
 
 std::string FriendPoints(int32_t points) {
     return ITEM::GetDisplayCount(DEFINE_APP::ITEM_TYPE::FRIEND_PT, points,
@@ -67,7 +50,7 @@ void RewardNoticeModalController::ViewActionInstantiate() {
                                                   {0, top - kRowHeight * static_cast<float>(i)}, {620, kRowHeight - 6});
             Board("Back", row, {0, 0}, {620, kRowHeight - 6}, Rgb(255, 255, 255, 220));
             auto* view = row->AddComponent<RewardNoticeItemDataView>();
-            view->itemInfoView = ItemIcon(row, {-260, 0}, 66);
+            view->itemInfoView = ItemIconTemplate::Build(row, {-260, 0}, 66, Rgb(210, 200, 180));
             view->txtName = Label("TxtName", row, "", 24, Rgb(50, 40, 70), {60, 0}, {480, 60}, TextAnchor::MiddleLeft);
             view->Init(option->rewards[i]);
             rows.push_back(view);
@@ -107,7 +90,7 @@ SceneObject* BuildFriendPointNotice(SceneObject* parent) {
     auto* ctrl = root->AddComponent<FriendPointNoticeModalController>();
     SceneObject* w = MenuViewKit::ModalFrame(*ctrl, root, 700, 420, "");
     Label("Caption", w, "フレンドポイントを獲得しました！", 26, Rgb(50, 40, 70), {0, 110}, {640, 50});
-    ItemInfoView* icon = ItemIcon(w, {-250, 10}, 80);
+    ItemInfoView* icon = ItemIconTemplate::Build(w, {-250, 10}, 80, Rgb(210, 200, 180));
     icon->object()->SetActive(false);
     ctrl->friendPointIcon = icon;
     ctrl->txtPreviousFriendPoint = Label("TxtPrevious", w, "", 24, Rgb(110, 100, 130), {-40, 30}, {260, 44});

@@ -3,6 +3,7 @@
 // info row, the detail modal, the card select callback, the scale and the
 // list-row form.
 
+#include "ui/item/ItemIconTemplate.h"
 #include "ui/item/ItemInfoView.h"
 
 #include <unistd.h>
@@ -644,4 +645,24 @@ TEST_F(ItemViewTest, ClonedViewPointsIntoItsCopy) {
     EXPECT_EQ(costume->costumeId, 0);
     EXPECT_FLOAT_EQ(cScaler->rect()->localScale().x, 0.6f);
     EXPECT_FLOAT_EQ(scaler->rect()->localScale().x, 1.0f);
+}
+
+// The shared icon lays its contents out at the view's design size, so the
+// view's own scaling brings a downloaded picture to the icon's size; laid out
+// at the icon's size too, a 56 icon drew its picture 31 units across.
+TEST_F(ItemViewTest, BuiltIconShowsItsPictureAtTheIconsSize) {
+    SceneObject* root = Box("Root", nullptr, {0, 0}, {400, 400});
+    for (const float size : {56.0f, 100.0f, 130.0f}) {
+        queued.clear();
+        ItemInfoView* view = ItemIconTemplate::Build(root, {0, 0}, size, Color::white());
+        ASSERT_NE(ItemIconTemplate::Scaler(view), nullptr);
+        view->Init(2, true);  // a bundle with its own downloaded picture
+        ASSERT_EQ(queued.size(), 1u);
+        Arrive(queued[0], 300, 200);
+        RawImage* raw = view->externalItemImageView.Get()->targetTexture.Get();
+        ASSERT_NE(raw, nullptr);
+        RectLayout* picture = raw->rectTransform();
+        EXPECT_FLOAT_EQ(picture->sizeDelta().x * picture->lossyScale().x, size) << size;
+        EXPECT_FLOAT_EQ(picture->sizeDelta().y * picture->lossyScale().y, size) << size;
+    }
 }
