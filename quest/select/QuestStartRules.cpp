@@ -9,6 +9,7 @@
 #include "model/master/event/MstEventData.h"
 #include "model/user/SupportUserParamData.h"
 #include "model/user/UserDataPack.h"
+#include "shell/friend/FriendPanels.h"
 
 namespace QuestStartRules {
 
@@ -183,32 +184,10 @@ void SortSupporters(std::vector<std::shared_ptr<SupportUserParamData>>& list) {
         });
 }
 
-std::string FullWidthDigits(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            // U+FF10 + digit, in UTF-8: EF BC 90..99.
-            out += "\xEF\xBC";
-            out += static_cast<char>(0x90 + (c - '0'));
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string LastLoginText(const std::string& lastLoginedAt, const DateTime& now) {
-    if (lastLoginedAt.empty()) return "00:00:00";
-    const DateTime at = DateTime::TryParse(lastLoginedAt).value_or(DateTime::MinValue);
-    TimeSpan span = now - at;
-    if (span.Ticks() < 0) span = at - now;
-    const int64_t days = span.Ticks() / TimeSpan::TicksPerDay;
-    if (days != 0) return days >= 32 ? "１ヶ月以上前" : std::to_string(days) + "日前";
-    const int64_t hours = span.Ticks() / TimeSpan::TicksPerHour;
-    if (hours != 0) return FullWidthDigits(std::to_string(hours)) + "時間前";
-    const int64_t minutes = span.Ticks() / TimeSpan::TicksPerMinute;
-    if (minutes == 0) return "１分以内";
-    return FullWidthDigits(std::to_string(minutes)) + "分前";
+    // The supporter rows tell the time since a player's last login as the
+    // friend list does.
+    return FriendRules::LastLoginText(lastLoginedAt, now);
 }
 
 }  // namespace QuestStartRules

@@ -96,7 +96,5 @@ void OrderSupporters(std::vector<T>& list, IsFriend isFriend, Power power) {
 void SortSupporters(std::vector<std::shared_ptr<SupportUserParamData>>& list);
 // How long ago a supporter last played, as the row shows it.
 std::string LastLoginText(const std::string& lastLoginedAt, const DateTime& now);
-// ASCII digits to full-width ones.
-std::string FullWidthDigits(const std::string& text);
 
 }  // namespace QuestStartRules
