@@ -316,25 +316,13 @@ public:
                 ++i;
                 TreeDocument::PutText(arena_, text(word), put);
                 return;
-            case 'l': {
-                int64_t v;
-                std::memcpy(&v, &tape_[i + 1], sizeof v);
-                i += 2;
-                put(v);
-                return;
-            }
+            case 'l': put(number<int64_t>(i)); return;
             case 'u':
                 // Beyond the int64 range: no int64 text.
-                i += 2;
+                (void)number<uint64_t>(i);
                 put(int64_t{0});
                 return;
-            case 'd': {
-                double v;
-                std::memcpy(&v, &tape_[i + 1], sizeof v);
-                i += 2;
-                put(v);
-                return;
-            }
+            case 'd': put(number<double>(i)); return;
             case 't':
                 ++i;
                 put(true);
@@ -352,6 +340,15 @@ public:
 
 private:
     static constexpr uint64_t kCountMask = 0xFFFFFF;
+
+    // The number in the word after i, moving i past both.
+    template <typename T>
+    T number(size_t& i) const {
+        T v;
+        std::memcpy(&v, &tape_[i + 1], sizeof v);
+        i += 2;
+        return v;
+    }
 
     std::string_view text(uint64_t word) const {
         const uint8_t* at = strings_ + (word & simdjson::internal::JSON_VALUE_MASK);
