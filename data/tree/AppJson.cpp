@@ -280,66 +280,131 @@ AppValue ParseExact(std::string_view text) {
 // out of range) leaves the document to the exact reader, which decides the
 // value or reports the error.
 //
-// Each stored object is constructed once, in its final place, from the DOM
-// element: building an AppValue and moving it into its container costs a
-// variant visit for the move and another for the moved-from temporary, per
-// element, which is a good part of reading a large table.
+// Each stored object is constructed once, in its final place, from the DOM:
+// building an AppValue and moving it into its container costs a variant
+// visit for the move and another for the moved-from temporary, per element,
+// which is a good part of reading a large table.
+//
+// The DOM is read from its tape, the array of 64-bit words the DOM parser
+// leaves in its document, rather than through element handles: each of
+// those re-reads and re-checks its word in a call of its own, and those
+// calls were a fifth of reading a large table. A word is its type character
+// in the top byte over a payload: "{" and "[" carry the index just past
+// their closing word in the low 32 bits and their member count (saturated)
+// above; a string the offset of its length-prefixed bytes in the string
+// buffer; "l", "u" and "d" are followed by a word holding the number. An
+// object's members are key words, each followed by its value.
 //
 // The containers go into the document's arena (data/tree/TreeArena.h).
 //
 // The DOM reader itself refuses documents nested deeper than the tree allows
 // (see DomParse), so no level is counted here.
-std::shared_ptr<AppMap> MapFromDom(simdjson::dom::object obj, TreeArena* arena);
-std::shared_ptr<AppList> ListFromDom(simdjson::dom::array arr, TreeArena* arena);
+class TapeReader {
+public:
+    TapeReader(const simdjson::dom::document& doc, TreeArena* arena)
+        : tape_(doc.tape.get()), strings_(doc.string_buf.get()), arena_(arena) {}
 
-// Calls put with the constructor arguments of the stored object for e.
-template <typename Put>
-void PutDom(simdjson::dom::element e, TreeArena* arena, Put&& put) {
-    switch (e.type()) {
-        case simdjson::dom::element_type::OBJECT: put(MapFromDom(simdjson::dom::object(e), arena)); return;
-        case simdjson::dom::element_type::ARRAY: put(ListFromDom(simdjson::dom::array(e), arena)); return;
-        case simdjson::dom::element_type::STRING:
-            TreeDocument::PutText(arena, e.get_string().value_unsafe(), put);
-            return;
-        case simdjson::dom::element_type::INT64: put(e.get_int64().value_unsafe()); return;
-        case simdjson::dom::element_type::UINT64: put(int64_t{0}); return;
-        case simdjson::dom::element_type::DOUBLE: put(e.get_double().value_unsafe()); return;
-        case simdjson::dom::element_type::BOOL: put(e.get_bool().value_unsafe()); return;
-        case simdjson::dom::element_type::NULL_VALUE: put(); return;
+    // Calls put with the constructor arguments of the stored object whose
+    // word is at i, and moves i past it.
+    template <typename Put>
+    void put(size_t& i, Put&& put) {
+        const uint64_t word = tape_[i];
+        switch (static_cast<char>(word >> 56)) {
+            case '{': put(map(i)); return;
+            case '[': put(list(i)); return;
+            case '"':
+                ++i;
+                TreeDocument::PutText(arena_, text(word), put);
+                return;
+            case 'l': put(number<int64_t>(i)); return;
+            case 'u':
+                // Beyond the int64 range: no int64 text.
+                (void)number<uint64_t>(i);
+                put(int64_t{0});
+                return;
+            case 'd': put(number<double>(i)); return;
+            case 't':
+                ++i;
+                put(true);
+                return;
+            case 'f':
+                ++i;
+                put(false);
+                return;
+            default:
+                ++i;
+                put();
+                return;  // "n"
+        }
     }
-    put();
-}
 
-std::shared_ptr<AppMap> MapFromDom(simdjson::dom::object obj, TreeArena* arena) {
-    const TreeAllocator<AppMap::Entry> alloc(arena);
-    auto map = std::allocate_shared<AppMap>(alloc, alloc);
-    map->reserve(obj.size());
-    for (simdjson::dom::key_value_pair field : obj) {
-        PutDom(field.value, arena,
-               [&](auto&&... arg) { map->setInPlace(std::string(field.key), std::forward<decltype(arg)>(arg)...); });
+private:
+    static constexpr uint64_t kCountMask = 0xFFFFFF;
+
+    // The number in the word after i, moving i past both.
+    template <typename T>
+    T number(size_t& i) const {
+        T v;
+        std::memcpy(&v, &tape_[i + 1], sizeof v);
+        i += 2;
+        return v;
     }
-    return map;
-}
 
-std::shared_ptr<AppList> ListFromDom(simdjson::dom::array arr, TreeArena* arena) {
-    const TreeAllocator<AppValue> alloc(arena);
-    auto list = std::allocate_shared<AppList>(alloc, alloc);
-    list->reserve(arr.size());
-    for (simdjson::dom::element child : arr) {
-        PutDom(child, arena, [&](auto&&... arg) { list->emplace_back(std::forward<decltype(arg)>(arg)...); });
+    std::string_view text(uint64_t word) const {
+        const uint8_t* at = strings_ + (word & simdjson::internal::JSON_VALUE_MASK);
+        uint32_t size;
+        std::memcpy(&size, at, sizeof size);
+        return {reinterpret_cast<const char*>(at + sizeof size), size};
     }
-    return list;
-}
 
-AppValue ConvertDom(simdjson::dom::element e, size_t textSize) {
+    std::shared_ptr<AppMap> map(size_t& i) {
+        const uint64_t word = tape_[i];
+        const size_t end = static_cast<uint32_t>(word);  // past the closing word
+        const TreeAllocator<AppMap::Entry> alloc(arena_);
+        auto map = std::allocate_shared<AppMap>(alloc, alloc);
+        map->reserve((word >> 32) & kCountMask);
+        ++i;
+        while (i + 1 < end) {
+            const std::string_view key = text(tape_[i]);
+            ++i;
+            put(i, [&](auto&&... arg) { map->setInPlace(std::string(key), std::forward<decltype(arg)>(arg)...); });
+        }
+        i = end;
+        return map;
+    }
+
+    std::shared_ptr<AppList> list(size_t& i) {
+        const uint64_t word = tape_[i];
+        const size_t end = static_cast<uint32_t>(word);
+        const TreeAllocator<AppValue> alloc(arena_);
+        auto list = std::allocate_shared<AppList>(alloc, alloc);
+        list->reserve((word >> 32) & kCountMask);
+        ++i;
+        while (i + 1 < end) {
+            put(i, [&](auto&&... arg) { list->emplace_back(std::forward<decltype(arg)>(arg)...); });
+        }
+        i = end;
+        return list;
+    }
+
+    const uint64_t* tape_;
+    const uint8_t* strings_;
+    TreeArena* arena_;
+};
+
+// The tree of the document the DOM parser holds; its root value is the
+// tape's second word (the first marks the root).
+AppValue ConvertDom(const simdjson::dom::document& doc, size_t textSize) {
     AppValue out;
+    size_t i = 1;
+    const char type = static_cast<char>(doc.tape[i] >> 56);
     // A scalar document has no containers to keep.
-    if (e.type() != simdjson::dom::element_type::OBJECT && e.type() != simdjson::dom::element_type::ARRAY) {
-        PutDom(e, nullptr, [&](auto&&... arg) { out = AppValue(std::forward<decltype(arg)>(arg)...); });
-        return out;
-    }
-    TreeDocument::ArenaScope arena(textSize);
-    PutDom(e, arena.get(), [&](auto&&... arg) { out = AppValue(std::forward<decltype(arg)>(arg)...); });
+    const bool container = type == '{' || type == '[';
+    std::optional<TreeDocument::ArenaScope> arena;
+    if (container) arena.emplace(textSize);
+    TapeReader(doc, container ? arena->get() : nullptr).put(i, [&](auto&&... arg) {
+        out = AppValue(std::forward<decltype(arg)>(arg)...);
+    });
     return out;
 }
 
@@ -371,7 +436,7 @@ std::optional<AppValue> ParseDom(std::string_view text) {
     std::optional<simdjson::dom::element> root = DomParse(text);
     if (!root) return std::nullopt;
     tScratch.clear();
-    AppValue result = ConvertDom(*root, text.size());
+    AppValue result = ConvertDom(tDomParser.doc, text.size());
     tScratch.clear();
     ReleaseDom();
     return result;

@@ -1,7 +1,7 @@
 #include "data/tree/AppValue.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
 
 #include "data/tree/ScalarText.h"
 
@@ -14,7 +14,55 @@ static_assert(sizeof(AppValue) == sizeof(std::string) + 8);
 
 }  // namespace
 
-size_t AppMap::HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+namespace {
+// One multiply folded over its 128-bit product: enough mixing for the low
+// bits the index uses.
+inline uint64_t Mix(uint64_t a, uint64_t b) {
+    const unsigned __int128 p = static_cast<unsigned __int128>(a ^ 0xA0761D6478BD642Full) * (b ^ 0xE7037ED1A0B428DBull);
+    return static_cast<uint64_t>(p) ^ static_cast<uint64_t>(p >> 64);
+}
+
+inline uint64_t Load64(const char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline uint64_t Load32(const char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+}  // namespace
+
+// Keys are mostly short names, and the library's string hash was a good
+// part of reading a small document: this takes a key eight bytes at a time
+// (the last ones overlapping), with a multiply per sixteen bytes. The index
+// is never stored, so the hash can be ours.
+size_t AppMap::HashOf(std::string_view key) {
+    const char* p = key.data();
+    size_t n = key.size();
+    uint64_t seed = n;
+    uint64_t a = 0;
+    uint64_t b = 0;
+    if (n <= 16) {
+        if (n >= 8) {
+            a = Load64(p);
+            b = Load64(p + n - 8);
+        } else if (n >= 4) {
+            a = Load32(p);
+            b = Load32(p + n - 4);
+        } else if (n > 0) {
+            a = (uint64_t{static_cast<uint8_t>(p[0])} << 16) | (uint64_t{static_cast<uint8_t>(p[n / 2])} << 8) |
+                static_cast<uint8_t>(p[n - 1]);
+        }
+    } else {
+        for (; n > 16; p += 16, n -= 16) seed = Mix(Load64(p) ^ seed, Load64(p + 8));
+        a = Load64(p + n - 16);
+        b = Load64(p + n - 8);
+    }
+    return Mix(a ^ seed, b ^ key.size());
+}
 
 AppValue::Variant AppValue::CopyOf(const Variant& v) {
     return std::visit(

@@ -20,6 +20,10 @@
 
 class AppMap;
 class AppList;
+template <>
+struct TreeFreesInBatch<AppMap> : std::true_type {};
+template <>
+struct TreeFreesInBatch<AppList> : std::true_type {};
 
 class AppValue {
 public:

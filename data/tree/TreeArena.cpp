@@ -76,6 +76,12 @@ void TreeArena::ReleaseKeptChunks() noexcept {
 
 void TreeArena::destroy() noexcept { delete this; }
 
+void TreeArena::addSealedRef() noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
+
+void TreeArena::releaseSealed(int64_t n) noexcept {
+    if (refs_.fetch_sub(n, std::memory_order_acq_rel) == n) destroy();
+}
+
 void TreeArena::seal() noexcept {
     if (!open_) return;
     open_ = false;

@@ -48,20 +48,68 @@ public:
     void addRef() noexcept {
         if (open_) {
             ++openRefs_;  // building thread only; published at seal()
+        } else if (tBatch_.arena == this) {
+            --tBatch_.pending;
         } else {
-            refs_.fetch_add(1, std::memory_order_relaxed);
+            addSealedRef();
         }
     }
     void release() noexcept {
         // The opener's reference keeps an open arena alive, so a release
         // while building only counts down (the temporary allocators that
         // every container's building makes and drops are most of them).
+        // So does the reference of a batch this thread holds (see
+        // ReleaseBatch).
         if (open_) {
             --openRefs_;
-        } else if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            destroy();
+        } else if (tBatch_.arena == this) {
+            ++tBatch_.pending;
+        } else {
+            releaseSealed(1);
         }
     }
+
+    // Freeing a container of a sealed arena counts every allocator copy the
+    // container and its shared block make and drop, four or so per list or
+    // map, and the children of a dropped container go with it. While one of
+    // these is alive, this thread counts the references of its arena in a
+    // plain counter and settles the sum once at the end: a document freed
+    // as a whole costs a few atomic operations instead of several per
+    // container.
+    //
+    // The batch holds a reference of its own meanwhile, so the arena cannot
+    // go before the sum is settled, whatever other threads drop at the same
+    // time. What runs inside is the tree's own destructors, which hand no
+    // allocator to another thread, so a reference taken inside is either
+    // given back inside or kept by this thread past the end, and then
+    // counted there.
+    class ReleaseBatch {
+    public:
+        explicit ReleaseBatch(TreeArena* arena) noexcept {
+            if (!arena || arena->open_ || tBatch_.arena == arena) return;
+            arena->addSealedRef();
+            outer_ = tBatch_;
+            tBatch_ = {arena, 0};
+            arena_ = arena;
+        }
+        ~ReleaseBatch() {
+            if (!arena_) return;
+            const int64_t settle = tBatch_.pending + 1;  // the batch's own reference too
+            tBatch_ = outer_;
+            arena_->releaseSealed(settle);
+        }
+        ReleaseBatch(const ReleaseBatch&) = delete;
+        ReleaseBatch& operator=(const ReleaseBatch&) = delete;
+
+    private:
+        struct State {
+            TreeArena* arena;
+            int64_t pending;  // releases less references taken
+        };
+        friend class TreeArena;
+        TreeArena* arena_ = nullptr;
+        State outer_{nullptr, 0};
+    };
 
     bool isOpen() const noexcept { return open_; }
     // Ends the building: later allocations come from the heap.
@@ -90,6 +138,9 @@ private:
     explicit TreeArena(size_t firstChunk) : nextChunk_(firstChunk) {}
     ~TreeArena();
     void destroy() noexcept;
+    // The counted paths, kept out of line so that the others inline.
+    void addSealedRef() noexcept;
+    void releaseSealed(int64_t n) noexcept;
     uintptr_t grow(size_t bytes, size_t align);
 
     struct Chunk {
@@ -102,6 +153,9 @@ private:
     // until seal() moves the count there, so nothing can bring it to zero
     // early (a container dropped while a failed parse unwinds).
     static constexpr int64_t kOpenBias = int64_t{1} << 60;
+    // The batch of this thread, if any (one arena at a time; a batch for
+    // another arena inside it saves and restores it).
+    static constinit inline thread_local ReleaseBatch::State tBatch_{nullptr, 0};
     std::atomic<int64_t> refs_{kOpenBias};
     int64_t openRefs_ = 1;  // the opener's reference
     bool open_ = true;
@@ -110,6 +164,11 @@ private:
     size_t nextChunk_;
     std::vector<Chunk> chunks_;  // fixed once sealed
 };
+
+// The containers whose freeing settles the arena's references once
+// (TreeAllocator::destroy); the tree's lists and maps say so.
+template <typename U>
+struct TreeFreesInBatch : std::false_type {};
 
 // A container allocator that draws from a TreeArena while it is open and
 // from the heap otherwise (also when it holds no arena at all, the default).
@@ -142,6 +201,18 @@ public:
     }
 
     TreeAllocator select_on_container_copy_construction() const noexcept { return TreeAllocator(); }
+
+    // A list or map of the tree (see TreeFreesInBatch) is freed in one
+    // batch with everything it holds.
+    template <typename U>
+    void destroy(U* p) noexcept {
+        if constexpr (TreeFreesInBatch<U>::value) {
+            TreeArena::ReleaseBatch batch(arena_);
+            p->~U();
+        } else {
+            p->~U();
+        }
+    }
 
     T* allocate(size_t n) {
         if (n > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();

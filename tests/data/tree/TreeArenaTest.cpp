@@ -158,4 +158,36 @@ TEST(TreeArena, ADocumentDroppedOnAnotherThread) {
     EXPECT_EQ(*(*kept.list())[1].text(), "row name number 10");
 }
 
+// Freeing a document settles its arena's references once per batch; parts
+// dropped on several threads at once, and a document whose free runs into
+// another document's parts, must still free each arena exactly once (under
+// the sanitizers a lost count leaks, an extra one frees early).
+TEST(TreeArena, PartsDroppedTogetherOnSeveralThreads) {
+    AppValue doc = AppJson::Parse(Table(2000));
+    AppValue other = AppJson::Parse(Table(50));
+    // A part of the other document inside this one, and the reverse.
+    AppList* rows = doc.map()->find("rows")->list();
+    doc.map()->set("foreign", *other.map()->find("rows"));
+    other.map()->set("foreign", (*rows)[5]);
+
+    std::vector<std::vector<AppValue>> parts(4);
+    for (size_t i = 0; i < rows->size(); ++i) parts[i % parts.size()].push_back((*rows)[i]);
+    AppValue survivor = (*rows)[1999];
+    std::vector<std::thread> threads;
+    for (auto& p : parts) {
+        threads.emplace_back([mine = std::move(p)]() mutable {
+            // A buffer moved out while its row's free is under way elsewhere.
+            AppList moved = std::move(*mine.front().list());
+            mine.clear();
+            EXPECT_EQ(moved.size(), 4u);
+        });
+    }
+    doc = AppValue();
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(*(*survivor.list())[1].text(), "row name number 1999");
+    EXPECT_EQ(*(*other.map()->find("foreign")->list())[1].text(), "row name number 5");
+    other = AppValue();
+    EXPECT_EQ(AppJson::Serialize(survivor), R"([1999,"row name number 1999","2024-04-01 15:00:00",[4,4]])");
+}
+
 }  // namespace
