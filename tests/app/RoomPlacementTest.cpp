@@ -1,7 +1,9 @@
-// Placing a new piece in the running room by injected touches: bought from
-// the shop into the room, it enters where the view is centred, is dragged by
-// a finger to a free cell, and is confirmed there; the purchase makes the
-// record and the layout counts as changed until the next room request.
+// Furniture in the running room by injected touches, against the stand-in
+// on loopback. A piece bought from the shop into the room enters where the
+// view is centred, is dragged by a finger to a free cell and is confirmed
+// there; the purchase makes the record and the layout counts as changed
+// until the next room request. The skeletal sofa's action seats the
+// characters and plays its effect from the room's effect bundle.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include "room/life/RoomPage.h"
 #include "room/life/RoomShopItemModal.h"
 #include "room/life/RoomShopSequencer.h"
+#include "room/space/RoomContentEffect.h"
 #include "room/space/RoomContentMenuView.h"
 #include "room/space/RoomContext.h"
 #include "room/space/RoomFurnitureBase.h"
@@ -27,6 +30,7 @@
 #include "room/space/RoomFurnitureManager.h"
 #include "room/space/RoomGridFloorManager.h"
 #include "tests/app/RewardsScreenFixture.h"
+#include "tools/standin/RoomLifeBundles.h"
 #include "ui/basic/SwitchingControls.h"
 #include "ui/list/DataViewListComponent.h"
 
@@ -46,12 +50,12 @@ protected:
             return room != nullptr && room->context().isLaunched && !AppMgrs::page()->isNavigating() &&
                    !AppMgrs::access()->isAccessProcess() && !room->furniture().itemList().empty();
         }));
-        // Until every piece has faded in.
-        RunUntil([&] {
+        // Until every piece has its assets and has faded in.
+        EXPECT_TRUE(RunUntil([&] {
             for (RoomFurnitureBase* item : room->furniture().itemList())
-                if (item->isFading()) return false;
+                if (!item->isPrepared() || item->isFading()) return false;
             return true;
-        });
+        }));
         return room;
     }
     static std::optional<Vector2> OnScreen(RoomPanelController& room, Vector3 world) {
@@ -191,6 +195,34 @@ TEST_F(RoomPlacementTest, APieceBoughtIntoTheRoomIsDraggedToAFreeCellAndConfirme
     EXPECT_NE(std::find(changed.begin(), changed.end(), id), changed.end())
         << "the placement is saved with the next room request";
     Picture("room-placement-placed.png");
+}
+
+TEST_F(RoomPlacementTest, TheSofasActionPlaysItsEffectInTheRunningRoom) {
+    FetchGameData("user_chara,user_chara_costume");
+    RoomPanelController* room = OpenRoom();
+    ASSERT_NE(room, nullptr);
+    RoomFurnitureBase* sofa = nullptr;
+    for (RoomFurnitureBase* item : room->furniture().itemList())
+        if (item->userItemId() == "90013") sofa = item;
+    ASSERT_NE(sofa, nullptr);
+    ASSERT_TRUE(sofa->isEnabledLinkAction());
+
+    sofa->OnSelect();
+    Frames(30);  // the menu fades in
+    RoomContentMenuButton* action = MenuButton(*sofa, MENU::ACTION);
+    ASSERT_NE(action, nullptr);
+    Tap(action->btnPush.Get());
+    // The characters walk to the seat; the first to sit starts the sofa's
+    // animation, whose event plays the burst.
+    const Pool<RoomContentEffect*>* bursts = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        RoomContentEffectPlayer* effects = sofa->madeEffectPlayer();
+        bursts = effects ? effects->pool(StandinRoomLifeBundles::kSofaEffect) : nullptr;
+        return bursts != nullptr;
+    })) << "nobody sat, or no effect event came";
+    ASSERT_FALSE(bursts->elements().empty());
+    EXPECT_NE(bursts->elements().front().element, nullptr) << "the effect bundle has the burst";
+    Picture("room-sofa-effect.png");
 }
 
 }  // namespace
