@@ -308,18 +308,33 @@ void RoomFurnitureSpineLinkAction::FlushSpineEvents() {
     std::vector<RigEvent> events;
     events.swap(spineEventList_);
     std::stable_partition(events.begin(), events.end(), IsHighPriority);
-    if (effectPlayer == nullptr) return;
+    const int rangeBefore = self ? self->drawOrderRange() : 0;
     for (const RigEvent& e : events) {
-        if (e.name == SPINE_EVENT::PLAY_EFFECT) effectPlayer->Play(e.stringValue);
-        else if (e.name == SPINE_EVENT::STOP_EFFECT) effectPlayer->Stop(e.stringValue);
-        else if (e.name == SPINE_EVENT::SET_EFFECT_INVERT) effectPlayer->SetInvert();
-        else if (e.name == SPINE_EVENT::SET_EFFECT_INVERT_POSITION) effectPlayer->SetInvertPosition();
+        if (e.name == SPINE_EVENT::STOP_EFFECT) {
+            if (RoomContentEffectPlayer* player = effects(false)) player->Stop(e.stringValue);
+            continue;
+        }
+        const bool plays = e.name == SPINE_EVENT::PLAY_EFFECT, inverts = e.name == SPINE_EVENT::SET_EFFECT_INVERT;
+        if (!plays && !inverts && e.name != SPINE_EVENT::SET_EFFECT_INVERT_POSITION) continue;  // not the effects'
+        RoomContentEffectPlayer* player = effects(true);
+        if (player == nullptr) continue;
+        if (plays) player->Play(e.stringValue);
+        else if (inverts) player->SetInvert();
+        else player->SetInvertPosition();
     }
+    // An effect with more renderers than any before it widens the piece:
+    // the contents in front move up to make room.
+    if (self && self->drawOrderRange() > rangeBefore) self->ResetDrawOrder();
+}
+
+RoomContentEffectPlayer* RoomFurnitureSpineLinkAction::effects(bool create) const {
+    if (self == nullptr) return nullptr;
+    return create ? self->effectPlayer() : self->madeEffectPlayer();
 }
 
 void RoomFurnitureSpineLinkAction::OnStartLinkAction(IRoomLinkActionPartner* p, const RoomLinkActionPartnerArgs& args) {
     OnStartLinkActionBase(p);
-    if (effectPlayer) effectPlayer->ResetInvert();
+    if (RoomContentEffectPlayer* player = effects(false)) player->ResetInvert();
     if (args.contentType != DEFINE_APP::ROOM::CONTENT_TYPE::AVATAR) return;
     Listen();
     RigPlayer* rig = spineContainer ? spineContainer->skeletonAnimation : nullptr;
@@ -356,7 +371,10 @@ void RoomFurnitureSpineLinkAction::OnBreakLinkAction() {
     StopListening();
     if (RigPlayer* rig = spineContainer ? spineContainer->skeletonAnimation : nullptr) rig->SetEmptyAnimation(0, 0);
     RestoreRect();
-    if (effectPlayer) effectPlayer->Stop();
+    if (RoomContentEffectPlayer* player = effects(false)) {
+        player->Stop();
+        player->ResetInvert();
+    }
 }
 
 void RoomFurnitureSpineLinkAction::OnComplete(const RigTrackEntry& entry) {

@@ -110,9 +110,6 @@ public:
     // The skeletal events received this frame, in arrival order.
     const std::vector<RigEvent>& spineEventList() const { return spineEventList_; }
     void FlushSpineEvents();
-    // The furniture's effect player, when it has one.
-    RoomContentEffectPlayer* effectPlayer = nullptr;
-
     RoomFurnitureBase* self;
     RoomFurnitureSpineContainer* spineContainer;
     RoomFurnitureSpineAssetContainer spineAssetContainer;
@@ -134,6 +131,8 @@ private:
     void OnComplete(const RigTrackEntry& entry);
     void RestoreRect();
     void ShowHint();
+    // The piece's effect player; made by the first event that plays.
+    RoomContentEffectPlayer* effects(bool create) const;
 
     RigPlayer::ListenerId completeListener_ = 0, eventListener_ = 0;
     bool isListening_ = false;

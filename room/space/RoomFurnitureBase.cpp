@@ -38,7 +38,7 @@ void RoomFurnitureSelectReaction::Update(float deltaTime) {
 }
 
 RoomFurnitureBase::RoomFurnitureBase() { inputTarget_ = this; }
-RoomFurnitureBase::~RoomFurnitureBase() = default;
+RoomFurnitureBase::~RoomFurnitureBase() { *alive_ = false; }
 
 RoomFurnitureManager* RoomFurnitureBase::manager() const { return context_ ? context_->furniture : nullptr; }
 RoomGridFloorManager& RoomFurnitureBase::floorGrid() const { return *context_->gridFloorManager; }
@@ -163,10 +163,38 @@ void RoomFurnitureBase::Update(float deltaTime) {
 
 // ---------------------------------------------------------------- orders
 
-int RoomFurnitureBase::drawOrderRange() const {
+int RoomFurnitureBase::partsDrawOrderRange() const {
     int range = 0;
     for (const auto* c : components_) range += c->drawOrderRange();
     return range;
+}
+
+int RoomFurnitureBase::effectDrawOrderRange(DEFINE_APP::ROOM::DRAW_POINT drawPoint) const {
+    RoomContentEffectPlayer* effects = madeEffectPlayer();
+    return effects ? effects->GetDrawOrderRange(drawPoint) : 0;
+}
+
+// Back effects, then the parts, then front effects.
+int RoomFurnitureBase::drawOrderRange() const {
+    using DRAW_POINT = DEFINE_APP::ROOM::DRAW_POINT;
+    return effectDrawOrderRange(DRAW_POINT::BACKGROUND) + partsDrawOrderRange() +
+           effectDrawOrderRange(DRAW_POINT::FOREGROUND);
+}
+
+RoomContentEffectPlayer* RoomFurnitureBase::effectPlayer() {
+    if (!RoomUtility::UseSpine(contentType_)) return nullptr;
+    if (RoomContentEffectPlayer* made = madeEffectPlayer()) return made;
+    SceneObject* view = viewObject();
+    if (!view) return nullptr;
+    auto* effects = view->AddComponent<RoomContentEffectPlayer>();
+    if (context_) effects->cache = &context_->cache();
+    std::weak_ptr<bool> alive = alive_;
+    effects->Prepare(view->transform(), [this, alive](DEFINE_APP::ROOM::DRAW_POINT point) {
+        const auto a = alive.lock();
+        return a && *a ? GetDrawPointOrder(point) : 0;
+    });
+    effectPlayer_ = Handle<RoomContentEffectPlayer>(effects);
+    return effects;
 }
 
 float RoomFurnitureBase::displayHeight() const {
@@ -176,16 +204,17 @@ float RoomFurnitureBase::displayHeight() const {
 
 int RoomFurnitureBase::GetDrawPointOrder(DEFINE_APP::ROOM::DRAW_POINT drawPoint) const {
     if (drawPoint == DEFINE_APP::ROOM::DRAW_POINT::BACKGROUND) return drawOrder_;
-    return drawOrder_ + drawOrderRange();
+    return drawOrder_ + effectDrawOrderRange(DEFINE_APP::ROOM::DRAW_POINT::BACKGROUND) + partsDrawOrderRange();
 }
 
 void RoomFurnitureBase::SetDrawOrder(int baseOrder) {
     RoomContentBase::SetDrawOrder(baseOrder);
-    int order = baseOrder;
+    int order = baseOrder + effectDrawOrderRange(DEFINE_APP::ROOM::DRAW_POINT::BACKGROUND);
     for (auto* c : components_) {
         c->OnSetDrawOrder(order);
         order += c->drawOrderRange();
     }
+    if (RoomContentEffectPlayer* effects = madeEffectPlayer()) effects->SetDrawOrder();
 }
 
 void RoomFurnitureBase::SetRotation(int rotation) {

@@ -19,6 +19,7 @@
 #include "model/user/UserRoomData.h"
 #include "room/space/RoomAssets.h"
 #include "room/space/RoomContent.h"
+#include "room/space/RoomContentEffect.h"
 #include "room/space/RoomContentMenu.h"
 
 class IRoomFurnitureLinkAction;
@@ -130,6 +131,11 @@ public:
     RoomFurnitureBase* inputTarget() const { return inputTarget_; }
     void SetInputListener(RoomFurnitureBase* target) { inputTarget_ = target; }
     RoomFurnitureSelectReaction& selectReaction() { return selectReaction_; }
+    // The particle effects of a skeletal piece, made on the piece's object at
+    // their first use; none for the other kinds, or while the piece has no
+    // object (a headless room). `madeEffectPlayer` makes none.
+    RoomContentEffectPlayer* effectPlayer();
+    RoomContentEffectPlayer* madeEffectPlayer() const { return effectPlayer_.Get(); }
     // Opacity of the fade-in after the room has launched.
     bool isFading() const { return fadeTime_ >= 0; }
     bool isDestroyed() const { return isDestroyed_; }
@@ -234,6 +240,7 @@ protected:
     RoomFurnitureBase* inputTarget_ = nullptr;
     IRoomFurnitureLinkAction* linkAction_ = nullptr;
     RoomFurnitureSelectReaction selectReaction_;
+    Handle<RoomContentEffectPlayer> effectPlayer_;
     std::string objectName_;
     std::string templatePath_;
     float fadeTime_ = -1;
@@ -244,4 +251,9 @@ private:
     void EntryStorage();
     void EntryFailed();
     void DropBundleWhenLast();
+    int partsDrawOrderRange() const;
+    int effectDrawOrderRange(DEFINE_APP::ROOM::DRAW_POINT drawPoint) const;
+    // Played effects ask the piece's orders while their object lives, which
+    // may be a little longer than the piece.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

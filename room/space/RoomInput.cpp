@@ -122,7 +122,11 @@ void RoomFurnitureInputModule::OnDrag(PointerEventData& e) {
     if (!context_ || context_->isGesture || e.clickCount > 1) return;
     const Vector2 pos = ScreenToRoom(e.position);
     RoomFurnitureBase* t = target();
-    if (inputState_ != INPUT_STATE::DRAG && t) t->OnDragStart(pos);
+    // The grip is where the finger went down: the first drag event comes only
+    // once the finger is past the drag threshold, and a quick stroke may
+    // report it far along, which would leave the piece behind by that much
+    // (all the way, for a stroke reported in one move).
+    if (inputState_ != INPUT_STATE::DRAG && t) t->OnDragStart(ScreenToRoom(e.pressPosition));
     inputState_ = INPUT_STATE::DRAG;
     if (t && t->isMoving()) {
         t->Alignment(pos, false);

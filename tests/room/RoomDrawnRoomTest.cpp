@@ -1,7 +1,8 @@
 // The sample room drawn headless: planes with their edges, the background,
 // sprite and skeletal furniture, the cells while a piece is held, the
-// warning, and touches that pan, select and move. The pictures are written
-// under the build tree's screenshots/room/.
+// warning, touches that pan, select and move, and the skeletal sofa's
+// effects during its furniture action. The pictures are written under the
+// build tree's screenshots/room/.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include "engine/skeleton/RigComponents.h"
 #include "engine/skeleton/RigPlayer.h"
 #include "engine/ui/Canvas.h"
+#include "room/life/RoomFurnitureSpineLinkAction.h"
 #include "room/space/RoomBackground.h"
 #include "room/space/RoomContentEffect.h"
 #include "room/space/RoomFurnitureHistory.h"
@@ -36,6 +38,7 @@
 #include "room/space/RoomInput.h"
 #include "room/space/RoomOffset.h"
 #include "room/space/RoomPlane.h"
+#include "tools/standin/RoomLifeBundles.h"
 
 namespace {
 
@@ -494,6 +497,97 @@ TEST_F(RoomDrawnRoomTest, BackgroundTouchesMoveTheHeldPieceOrDeselect) {
     e.position = ScreenOf(room.floor.GetGrid(6, 6)->GetCenter());
     module->OnPointerClick(e);
     EXPECT_EQ(table->activeGrid(), room.floor.GetGrid(6, 6)) << "a tap moves the held piece there";
+}
+
+}  // namespace
+
+namespace {
+
+using DRAW_POINT = DEFINE_APP::ROOM::DRAW_POINT;
+
+// The skeletal sofa with the characters' furniture action, as the room page
+// builds it.
+class RoomFurnitureEffectTest : public RoomDrawnRoomTest {
+protected:
+    void SetUp() override {
+        room.context.makeLinkAction = RoomFurnitureSpineLinkAction::Maker();
+        RoomDrawnRoomTest::SetUp();
+    }
+};
+
+struct Sitter : IRoomLinkActionPartner {
+    bool started = false, broken = false;
+    void OnStartLinkAction(const RoomLinkActionOwnerArgs&) override { started = true; }
+    void OnBreakLinkAction() override { broken = true; }
+    int OnGetDrawOrderRange() override { return 2; }
+    void OnOverrideSetDrawOrder(int) override {}
+};
+
+// An effect drawn behind its owner, with two renderers and no particles.
+SceneObject* BackEffect(SceneObject* parent) {
+    SceneObject* o = SceneObject::Create("back", parent);
+    o->AddComponent<RoomContentEffect>()->drawPoint = static_cast<int32_t>(DRAW_POINT::BACKGROUND);
+    for (const char* name : {"far", "near"}) SceneObject::Create(name, o)->AddComponent<SpriteRenderer>();
+    return o;
+}
+
+TEST_F(RoomFurnitureEffectTest, TheSofasActionPlaysItsEffectsAtItsDrawPointsAndItsEndStopsThem) {
+    RoomFurnitureBase* sofa = Item("90013");
+    ASSERT_NE(sofa, nullptr);
+    auto* link = dynamic_cast<RoomFurnitureSpineLinkAction*>(sofa->linkAction());
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(Item("90001")->effectPlayer(), nullptr) << "only the skeletal kind has effects";
+    EXPECT_EQ(sofa->madeEffectPlayer(), nullptr) << "made at the first use";
+
+    // A character sits: the sofa's link animation marks the cushion's give
+    // with "play_effect" of the effect bundle's burst.
+    Sitter sitter;
+    link->OnStartLinkAction(&sitter,
+                            {DEFINE_APP::ROOM::CONTENT_TYPE::AVATAR, 1001, DEFINE_APP::CHARA_TYPE::FINE, sofa->rect});
+    ASSERT_TRUE(sitter.started);
+    const int parts = sofa->drawOrderRange();
+    Frames(2);
+    RoomContentEffectPlayer* effects = sofa->madeEffectPlayer();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->object(), sofa->viewObject());
+    const Pool<RoomContentEffect*>* bursts = effects->pool(StandinRoomLifeBundles::kSofaEffect);
+    ASSERT_NE(bursts, nullptr);
+    ASSERT_EQ(bursts->GetUsingElements().size(), 1u);
+    RoomContentEffect* burst = bursts->GetUsingElements()[0];
+    EXPECT_EQ(burst->transform()->parent(), sofa->viewObject()->transform());
+    ASSERT_GT(burst->drawOrderRange(), 0);
+    Frames(6);  // the burst spreads
+    Write("fixture_room_sofa_effect.png");
+
+    // In front of the parts; the range grew by the effect's renderers.
+    EXPECT_EQ(sofa->drawOrderRange(), parts + burst->drawOrderRange());
+    EXPECT_EQ(sofa->GetDrawPointOrder(DRAW_POINT::FOREGROUND), sofa->drawOrder() + parts);
+    EXPECT_EQ(burst->rendererList[0]->sortingOrder(), sofa->GetDrawPointOrder(DRAW_POINT::FOREGROUND));
+
+    // One behind it: the parts move up by its renderers, and the effects
+    // follow when the piece's order changes.
+    effects->templateSource = [](const std::string&, SceneObject* parent) { return BackEffect(parent); };
+    RoomContentEffect* back = effects->Play("back");
+    ASSERT_NE(back, nullptr);
+    sofa->SetDrawOrder(300);
+    auto* skeleton = sofa->viewObject()->GetComponent<RoomFurnitureFloorSpineRenderer>();
+    auto partOrders = skeleton->spineContainer->skeletonRenderSeparator->partRenderers();
+    int lowestPart = 1 << 30;
+    for (auto* r : partOrders) lowestPart = std::min(lowestPart, r->sortingOrder());
+    EXPECT_EQ(lowestPart, 302);
+    EXPECT_EQ(sofa->GetDrawPointOrder(DRAW_POINT::BACKGROUND), 300);
+    EXPECT_EQ(sofa->GetDrawPointOrder(DRAW_POINT::FOREGROUND), 302 + parts);
+    EXPECT_EQ(sofa->drawOrderRange(), 2 + parts + burst->drawOrderRange());
+    EXPECT_EQ(back->rendererList[0]->sortingOrder(), 300);
+    EXPECT_EQ(back->rendererList[1]->sortingOrder(), 301);
+    EXPECT_EQ(burst->rendererList[0]->sortingOrder(), 302 + parts);
+
+    // The sitter's part ends: every effect stops, the mirroring is forgotten.
+    effects->SetInvert();
+    link->OnBreakLinkAction();
+    EXPECT_EQ(effects->invertType(), RoomContentEffectPlayer::INVERT_TYPE::NONE);
+    Frames(60);
+    EXPECT_TRUE(bursts->GetUsingElements().empty()) << "its particles died out and it went back to its pool";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/PixelBuffer.h"
 #include "room/space/RoomResourcesCache.h"
+#include "tools/standin/RoomLifeBundles.h"
 #include "tools/standin/RoomSceneryBundles.h"
 
 namespace room_art {
@@ -145,29 +146,18 @@ void AddBackground(RoomResourcesCache& cache, const std::string& id) {
 }
 
 void AddSkeletalFurniture(RoomResourcesCache& cache, const std::string& id) {
-    const std::string dir = std::string(APP_SOURCE_DIR) + "/fixtures/generated/rig/room_item/sofa/";
-    BundleWriter b;
-    const auto atlas = AppFile::ReadAllBytes(dir + "atlas.png");
-    b.entries["atlas.png"] = std::vector<uint8_t>(atlas.begin(), atlas.end());
-    b.assets.push_back(R"({"name":"sofa_atlas","type":"texture","file":"atlas.png"})");
-    b.assets.push_back(R"({"name":"sofa_material","type":"material","textures":{"_MainTex":"sofa_atlas"}})");
-    b.Raw(R"({"name":"sofa","type":"skeletonData","file":"sofa.json"})", "sofa.json",
-          AppFile::ReadAllText(dir + "sofa.json"));
-    b.Raw(R"({"name":"sofa.template","type":"template","file":"sofa_template.json"})", "sofa_template.json",
-          AppFile::ReadAllText(dir + "sofa_template.json"));
-    b.Raw(
-        R"({"name":"sofa_settings","type":"record","recordType":"RoomFurnitureSpineAssetContainer","file":"settings.json"})",
-        "settings.json", R"({"useSkin":true,"itemAnimationType":0,"animationName":"idle"})");
-    // Touch shapes only: the skeleton draws the piece.
-    for (const char* code : {"lf", "rf"}) {
-        Picture pic = Prism(2, 1, 1, {0, 0, 0, 0});
-        const std::string name = std::string(code) + "_" + id;
-        b.Texture(name + "_texture", PixelBuffer(pic.pixels.width, pic.pixels.height, Color32{0, 0, 0, 0}));
-        b.Sprite(name, name + "_texture", pic.pixels.width, pic.pixels.height, pic.outline);
+    // The stand-in's own bundles, so the tests draw what the running client
+    // gets: the sample rig with its settings, link animations and the touch
+    // shapes of a 2 x 1 x 1 footprint, and the characters' half of the action.
+    const std::string table = R"({"list":[{"room_item_id":")" + id +
+                              R"(","content_type":200,"size_x":2,)"
+                              R"("size_y":1,"size_z":1}]})";
+    const std::string prefix = "asset/android/", suffix(AssetBundleFiles::FILE_SUFFIX);
+    for (const auto& [file, bytes] :
+         StandinRoomLifeBundles::Furniture(table, std::string(APP_SOURCE_DIR) + "/fixtures/generated/rig")) {
+        const std::string name = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+        AddTo(cache, name, std::vector<uint8_t>(bytes.begin(), bytes.end()));
     }
-    AddTo(cache, Room(id),
-          b.Pack(Room(id), b.Record(200, 1, {2, 1, 1},
-                                    R"(,"spinePrefab":"sofa.template","spineAssetContainer":"sofa_settings")")));
 }
 
 void AddEffects(RoomResourcesCache& cache) { AddTo(cache, "animation/effect/effect", StandinRoomScenery::Effects()); }

@@ -86,6 +86,19 @@ std::vector<Point> Footprint(int sx, int sy, int sz, bool mirror) {
             {0, sx * 32.0f}};
 }
 
+// The sample rig's link animations mark the moment the cushion gives with a
+// "play_effect" of a name the stand-in's effect bundle lacks; they play the
+// bundle's own burst instead.
+std::string WithEffectOfTheBundle(const std::string& animation) {
+    AppValue doc = AppJson::Parse(animation);
+    AppValue* body = doc.map() ? doc.map()->find("animation") : nullptr;
+    AppValue* events = body && body->map() ? body->map()->find("events") : nullptr;
+    if (!events || !events->list()) return animation;
+    for (AppValue& e : *events->list())
+        if (e.map() && TextOf(*e.map(), "name") == "play_effect") e.map()->set("string", std::string(kSofaEffect));
+    return AppJson::Serialize(doc);
+}
+
 std::string SofaBundle(const std::string& id, int sx, int sy, int sz, const fs::path& sofa) {
     const std::string bundle = RoomItemBundle(id);
     BundleWriter b;
@@ -101,7 +114,7 @@ std::string SofaBundle(const std::string& id, int sx, int sy, int sz, const fs::
     for (const char* side : {"lf", "rf"}) {
         const std::string name = std::string(side) + "_item_link";
         b.Raw(R"({"name":")" + name + R"(.asset","type":"animationReference","file":")" + name + R"(.json"})",
-              name + ".json", ReadRigFile(sofa / (name + ".json")));
+              name + ".json", WithEffectOfTheBundle(ReadRigFile(sofa / (name + ".json"))));
     }
     b.Raw(R"({"name":"sofa_settings","type":"record","recordType":"RoomFurnitureSpineAssetContainer",)"
           R"("file":"settings.json"})",
