@@ -229,6 +229,25 @@ void NarrowToInside(int64_t acc, int64_t step, int size, bool bilinear, int& lo,
     hi = newHi;
 }
 
+// The two texel rows that every bilinear sample of a row with one v reads
+// (as along the rows of an upright quad), wrapped by the texture's mode as
+// the sampler wraps them, and the weight between them.
+struct TexelRows {
+    const Color32* row0;
+    const Color32* row1;
+    uint32_t fy;
+};
+
+TexelRows RowsAt(int64_t vAcc, const PixelBuffer& img, TextureWrapMode wrap) {
+    const int64_t ty = (((vAcc >> kExt) * img.height) >> (kUvBits - 8)) - 128;
+    const int64_t y0 = ty >> 8;
+    auto fix = [&](int64_t t) {
+        return static_cast<uint64_t>(t) < static_cast<uint64_t>(img.height) ? t : WrapTexel(t, img.height, wrap);
+    };
+    const Color32* px = img.pixels.data();
+    return {px + fix(y0) * img.width, px + fix(y0 + 1) * img.width, static_cast<uint32_t>(ty & 255)};
+}
+
 #if defined(__SSE2__)
 // Modulate by a colour and blend source over, four pixels at once, with
 // exactly the integer results of ModulatePacked and BlendPacked.
@@ -378,7 +397,10 @@ AVX2_FN __m256i Bilinear16x4(const Color32* const* top, const Color32* const* bo
 
 AVX2_FN __m256i Blend16x4(__m256i s16, __m256i d16) {
     const __m256i c128 = _mm256_set1_epi16(128), k257 = _mm256_set1_epi16(257);
-    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+    // Each pixel's alpha (its fourth 16-bit lane) in all four of its lanes.
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
+                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
+    __m256i a = _mm256_shuffle_epi8(s16, alphas);
     __m256i w = _mm256_add_epi16(a, _mm256_srli_epi16(a, 7));
     __m256i mixed = _mm256_srli_epi16(
         _mm256_add_epi16(_mm256_add_epi16(_mm256_slli_epi16(d16, 8), _mm256_mullo_epi16(_mm256_sub_epi16(s16, d16), w)),
@@ -386,8 +408,7 @@ AVX2_FN __m256i Blend16x4(__m256i s16, __m256i d16) {
         8);
     __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a)), c128);
     __m256i outA = _mm256_add_epi16(a, _mm256_mulhi_epu16(t, k257));
-    const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
-    return _mm256_or_si256(_mm256_andnot_si256(alphaLanes, mixed), _mm256_and_si256(alphaLanes, outA));
+    return _mm256_blend_epi16(mixed, outA, 0x88);  // the alpha lanes from outA
 }
 
 // As Finish16, eight pixels: `lo` holds pixels 0-1 | 4-5, `hi` 2-3 | 6-7.
@@ -416,12 +437,18 @@ AVX2_FN __m256i Spread4(__m256i v) {
     return _mm256_or_si256(t, _mm256_slli_epi64(t, 32));
 }
 
+// (((u >> kExt) * size) >> (kUvBits - 8)) - 128 in four 64-bit lanes: a
+// bilinear sample's position in texels with 8 fraction bits, for samples
+// inside the texture (never negative, so the shifts may be logical, and the
+// factors fit 32 bits).
+AVX2_FN __m256i TexelPos4(__m256i u, __m256i size) {
+    return _mm256_sub_epi64(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(u, kExt), size), kUvBits - 8),
+                            _mm256_set1_epi64x(128));
+}
+
 AVX2_FN Positions Locate(__m256i u, __m256i v, __m256i w, __m256i h) {
-    const __m256i k128 = _mm256_set1_epi64x(128), k255 = _mm256_set1_epi64x(255);
-    __m256i tx =
-        _mm256_sub_epi64(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(u, kExt), w), kUvBits - 8), k128);
-    __m256i ty =
-        _mm256_sub_epi64(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(v, kExt), h), kUvBits - 8), k128);
+    const __m256i k255 = _mm256_set1_epi64x(255);
+    const __m256i tx = TexelPos4(u, w), ty = TexelPos4(v, h);
     Positions p;
     p.index = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(ty, 8), w), _mm256_srli_epi64(tx, 8));
     p.fx = Spread4(_mm256_and_si256(tx, k255));
@@ -429,23 +456,82 @@ AVX2_FN Positions Locate(__m256i u, __m256i v, __m256i w, __m256i h) {
     return p;
 }
 
-// The same along u alone: the index is the block's column, fy is unset.
-AVX2_FN Positions LocateU(__m256i u, __m256i w) {
-    const __m256i k128 = _mm256_set1_epi64x(128), k255 = _mm256_set1_epi64x(255);
-    __m256i tx =
-        _mm256_sub_epi64(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(u, kExt), w), kUvBits - 8), k128);
-    Positions p;
-    p.index = _mm256_srli_epi64(tx, 8);
-    p.fx = Spread4(_mm256_and_si256(tx, k255));
-    p.fy = _mm256_setzero_si256();
-    return p;
+// p + (q - p) * f / 256 rounded as LerpPacked rounds it, in 16-bit lanes,
+// with the weight given as f << 7 (f 0..255). LerpPacked's
+// (p * (256 - f) + q * f + 128) >> 8 is p + ((q - p) * f + 128) >> 8, and
+// the rounding multiply gives the latter exactly: ((q - p) * (f << 7) +
+// 2^14) >> 15, the product well inside 32 bits.
+AVX2_FN __m256i Lerp16x16(__m256i p, __m256i q, __m256i f7) {
+    return _mm256_add_epi16(p, _mm256_mulhrs_epi16(_mm256_sub_epi16(q, p), f7));
+}
+
+// The two texels at each of four columns x of a row, 8 bytes each, the
+// first two in the low half.
+AVX2_FN __m256 LoadBlocks(const Color32* row, const int64_t* x) {
+    auto two = [row](int64_t p, int64_t q) {
+        const __m128d lo = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + p)));
+        return _mm_castpd_si128(_mm_loadh_pd(lo, reinterpret_cast<const double*>(row + q)));
+    };
+    return _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(two(x[0], x[1])), two(x[2], x[3]), 1));
+}
+
+// One texel row's lerps for eight samples whose blocks start at columns
+// x[0..3] (pixels 0, 1, 4, 5) and x[4..7] (pixels 2, 3, 6, 7), with weights
+// fA and fB (as Lerp16x16 takes them): `lo` gets pixels 0-1 | 4-5, `hi`
+// 2-3 | 6-7. Loaded in that order, the left texels of pixels 0-3 | 4-7 are
+// the even 32-bit lanes and come out in order, the right ones likewise.
+AVX2_FN void LerpTexelRow(const Color32* row, const int64_t* x, __m256i fA, __m256i fB, __m256i& lo, __m256i& hi) {
+    const __m256i z = _mm256_setzero_si256();
+    const __m256 a = LoadBlocks(row, x), b = LoadBlocks(row, x + 4);
+    const __m256i left = _mm256_castps_si256(_mm256_shuffle_ps(a, b, 0x88));
+    const __m256i right = _mm256_castps_si256(_mm256_shuffle_ps(a, b, 0xDD));
+    lo = Lerp16x16(_mm256_unpacklo_epi8(left, z), _mm256_unpacklo_epi8(right, z), fA);
+    hi = Lerp16x16(_mm256_unpackhi_epi8(left, z), _mm256_unpackhi_epi8(right, z), fB);
+}
+
+// Bilinear samples from two fixed texel rows, eight pixels a step, every
+// sample's block inside the texture; returns how many pixels it drew (a
+// multiple of eight) and moves uAcc past them.
+[[gnu::target("avx2")]] int BilinearRowsAvx2(Color32* out, int n, int64_t& uAcc, int64_t du, int64_t width,
+                                             const TexelRows& rows, uint32_t col) {
+    if (n < 8) return 0;
+    const __m256i size = _mm256_set1_epi64x(width);
+    const bool white = col == 0xFFFFFFFFu;
+    const __m256i colour16 = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(col)));
+    const __m256i fy = _mm256_set1_epi16(static_cast<short>(rows.fy << 7));
+    // A 64-bit lane's low byte (the weight) in the four 16-bit lanes of its
+    // quarter.
+    const __m256i spread = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 8, -1, 8, -1, 8, -1, 8, -1, 0, -1, 0, -1, 0, -1,
+                                            0, -1, 8, -1, 8, -1, 8, -1, 8, -1);
+    alignas(32) int64_t x[8];
+    const Color32 *const row0 = rows.row0, *const row1 = rows.row1;
+    // uA holds pixels 0, 1, 4, 5 of a step, uB 2, 3, 6, 7: the halves that a
+    // 256-bit pack puts back in order.
+    __m256i uA = _mm256_set_epi64x(uAcc + 5 * du, uAcc + 4 * du, uAcc + du, uAcc);
+    __m256i uB = _mm256_add_epi64(uA, _mm256_set1_epi64x(2 * du));
+    const __m256i step = _mm256_set1_epi64x(8 * du);
+    int i = 0;
+    for (; i + 8 <= n; i += 8, out += 8) {
+        const __m256i tA = TexelPos4(uA, size), tB = TexelPos4(uB, size);
+        uA = _mm256_add_epi64(uA, step);
+        uB = _mm256_add_epi64(uB, step);
+        const __m256i xA = _mm256_srli_epi64(tA, 8), xB = _mm256_srli_epi64(tB, 8);
+        const __m256i fA = _mm256_slli_epi16(_mm256_shuffle_epi8(tA, spread), 7);
+        const __m256i fB = _mm256_slli_epi16(_mm256_shuffle_epi8(tB, spread), 7);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(x), xA);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(x + 4), xB);
+        __m256i lo0, hi0, lo1, hi1;
+        LerpTexelRow(row0, x, fA, fB, lo0, hi0);
+        LerpTexelRow(row1, x, fA, fB, lo1, hi1);
+        Finish16x8(out, Lerp16x16(lo0, lo1, fy), Lerp16x16(hi0, hi1, fy), colour16, white);
+    }
+    uAcc += static_cast<int64_t>(i) * du;
+    return i;
 }
 
 // Bilinear samples wholly inside the texture, eight pixels a step; returns
 // how many pixels it drew (a multiple of eight) and moves the accumulators
-// past them. With FixedV (dv == 0) every sample reads the same two texel
-// rows with the same weights, worked out once.
-template <bool FixedV>
+// past them.
 [[gnu::target("avx2")]] int BilinearInsideRowAvx2(Color32* out, int n, int64_t& uAcc, int64_t& vAcc, int64_t du,
                                                   int64_t dv, const PixelBuffer& img, uint32_t col) {
     if (n < 8) return 0;
@@ -461,47 +547,29 @@ template <bool FixedV>
     __m256i uHi = _mm256_add_epi64(uLo, _mm256_set1_epi64x(4 * du));
     __m256i vHi = _mm256_add_epi64(vLo, _mm256_set1_epi64x(4 * dv));
     const __m256i uStep = _mm256_set1_epi64x(8 * du), vStep = _mm256_set1_epi64x(8 * dv);
-    // The fixed row: the same sums as Locate's, once.
-    [[maybe_unused]] const Color32* rowBase = px;
-    [[maybe_unused]] __m256i fyRow = _mm256_setzero_si256(), gyRow = _mm256_setzero_si256();
-    if constexpr (FixedV) {
-        const int64_t ty = ((((vAcc >> kExt) * img.height) >> (kUvBits - 8)) - 128);
-        rowBase = px + (ty >> 8) * width;
-        fyRow = _mm256_set1_epi16(static_cast<short>(ty & 255));
-        gyRow = _mm256_sub_epi16(k256, fyRow);
-    }
     alignas(32) int64_t index[8];
     // Pixels 0, 1, 4, 5 form the first four-sample group, 2, 3, 6, 7 the
     // second (each in the order p, q, r, s of Bilinear16x4).
     static constexpr int kGroups[8] = {0, 1, 4, 5, 2, 3, 6, 7};
     int i = 0;
     for (; i + 8 <= n; i += 8, out += 8) {
-        const Positions lo = FixedV ? LocateU(uLo, w) : Locate(uLo, vLo, w, h);
-        const Positions hi = FixedV ? LocateU(uHi, w) : Locate(uHi, vHi, w, h);
+        const Positions lo = Locate(uLo, vLo, w, h);
+        const Positions hi = Locate(uHi, vHi, w, h);
         uLo = _mm256_add_epi64(uLo, uStep);
         uHi = _mm256_add_epi64(uHi, uStep);
-        if constexpr (!FixedV) {
-            vLo = _mm256_add_epi64(vLo, vStep);
-            vHi = _mm256_add_epi64(vHi, vStep);
-        }
+        vLo = _mm256_add_epi64(vLo, vStep);
+        vHi = _mm256_add_epi64(vHi, vStep);
         _mm256_store_si256(reinterpret_cast<__m256i*>(index), lo.index);
         _mm256_store_si256(reinterpret_cast<__m256i*>(index + 4), hi.index);
         const __m256i fx01 = _mm256_permute2x128_si256(lo.fx, hi.fx, 0x20),
                       fx23 = _mm256_permute2x128_si256(lo.fx, hi.fx, 0x31);
-        __m256i fy01, fy23, gy01, gy23;
-        if constexpr (FixedV) {
-            fy01 = fy23 = fyRow;
-            gy01 = gy23 = gyRow;
-        } else {
-            fy01 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x20);
-            fy23 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x31);
-            gy01 = _mm256_sub_epi16(k256, fy01);
-            gy23 = _mm256_sub_epi16(k256, fy23);
-        }
+        const __m256i fy01 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x20),
+                      fy23 = _mm256_permute2x128_si256(lo.fy, hi.fy, 0x31);
+        const __m256i gy01 = _mm256_sub_epi16(k256, fy01), gy23 = _mm256_sub_epi16(k256, fy23);
         const Color32* top[8];
         const Color32* bottom[8];
         for (int k = 0; k < 8; ++k) {
-            top[k] = (FixedV ? rowBase : px) + index[kGroups[k]];
+            top[k] = px + index[kGroups[k]];
             bottom[k] = top[k] + width;
         }
         const __m256i gx01 = _mm256_sub_epi16(k256, fx01), gx23 = _mm256_sub_epi16(k256, fx23);
@@ -523,10 +591,11 @@ template <bool FixedV>
 // guarantees that every sample lies inside.
 //
 // With FixedV the row keeps one v (dv == 0, as along the rows of an upright
-// quad): the texel row is then loop-invariant and worked out once.
+// quad): the texel row is then loop-invariant and worked out once; bilinear
+// samples read `rows` (already wrapped), so only u needs to stay inside.
 template <bool Bilinear, bool Wrapped, bool FixedV>
 void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64_t dv,
-                  const PixelBuffer& img, TextureWrapMode wrap, Color32 vcol) {
+                  const PixelBuffer& img, TextureWrapMode wrap, Color32 vcol, const TexelRows& rows) {
     [[maybe_unused]] const int64_t vRow = vAcc;
     (void)end;  // only the four-wide tail needs the buffer's end
     const Color32* px = img.pixels.data();
@@ -542,29 +611,36 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
         uint32_t fx, fy;
     };
     auto block = [&](int64_t ua, int64_t va) {
-        if constexpr (FixedV) va = vRow;
-        int64_t tx = (((ua >> kExt) * w) >> (kUvBits - 8)) - 128, ty = (((va >> kExt) * h) >> (kUvBits - 8)) - 128;
-        int64_t x0 = tx >> 8, y0 = ty >> 8;
+        const int64_t tx = (((ua >> kExt) * w) >> (kUvBits - 8)) - 128, x0 = tx >> 8;
         Block b;
         b.fx = static_cast<uint32_t>(tx & 255);
-        b.fy = static_cast<uint32_t>(ty & 255);
-        if constexpr (Wrapped) {
-            int64_t xa = fix(x0, w), xb = fix(x0 + 1, w);
-            int64_t ya = fix(y0, h), yb = fix(y0 + 1, h);
-            b.p00 = px + ya * w + xa;
-            b.p10 = px + ya * w + xb;
-            b.p01 = px + yb * w + xa;
-            b.p11 = px + yb * w + xb;
+        const Color32 *row0, *row1;
+        if constexpr (FixedV) {
+            row0 = rows.row0;
+            row1 = rows.row1;
+            b.fy = rows.fy;
         } else {
-            b.p00 = px + y0 * w + x0;
+            const int64_t ty = (((va >> kExt) * h) >> (kUvBits - 8)) - 128, y0 = ty >> 8;
+            b.fy = static_cast<uint32_t>(ty & 255);
+            row0 = px + (Wrapped ? fix(y0, h) : y0) * w;
+            row1 = Wrapped ? px + fix(y0 + 1, h) * w : row0 + w;
+        }
+        if constexpr (Wrapped) {
+            const int64_t xa = fix(x0, w), xb = fix(x0 + 1, w);
+            b.p00 = row0 + xa;
+            b.p10 = row0 + xb;
+            b.p01 = row1 + xa;
+            b.p11 = row1 + xb;
+        } else {
+            b.p00 = row0 + x0;
             b.p10 = b.p00 + 1;
-            b.p01 = b.p00 + w;
+            b.p01 = row1 + x0;
             b.p11 = b.p01 + 1;
         }
         return b;
     };
     auto fetch = [&](int64_t ua, int64_t va) -> uint32_t {
-        if constexpr (FixedV) va = vRow;
+        if constexpr (FixedV && !Bilinear) va = vRow;
         if constexpr (Bilinear) {
             Block b = block(ua, va);
             return LerpPacked(LerpPacked(Load32(b.p00), Load32(b.p10), b.fx),
@@ -602,7 +678,8 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
 #if defined(APP_RASTER_AVX2)
         if constexpr (!Wrapped) {
             if (RasterPathInUse() == RasterPath::Avx2) {
-                const int done = BilinearInsideRowAvx2<FixedV>(out, n, uAcc, vAcc, du, dv, img, col);
+                const int done = FixedV ? BilinearRowsAvx2(out, n, uAcc, du, w, rows, col)
+                                        : BilinearInsideRowAvx2(out, n, uAcc, vAcc, du, dv, img, col);
                 i += done;
                 out += done;
             }
@@ -676,8 +753,10 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
 template <bool Bilinear, bool Wrapped>
 void PlainRow(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t vAcc, int64_t du, int64_t dv,
               const SamplerState& tex, Color32 vcol) {
-    if (dv == 0) PlainRowImpl<Bilinear, Wrapped, true>(out, end, n, uAcc, vAcc, du, dv, *tex.image, tex.wrap, vcol);
-    else PlainRowImpl<Bilinear, Wrapped, false>(out, end, n, uAcc, vAcc, du, dv, *tex.image, tex.wrap, vcol);
+    const TexelRows rows = Bilinear && dv == 0 ? RowsAt(vAcc, *tex.image, tex.wrap) : TexelRows{};
+    if (dv == 0)
+        PlainRowImpl<Bilinear, Wrapped, true>(out, end, n, uAcc, vAcc, du, dv, *tex.image, tex.wrap, vcol, rows);
+    else PlainRowImpl<Bilinear, Wrapped, false>(out, end, n, uAcc, vAcc, du, dv, *tex.image, tex.wrap, vcol, rows);
 }
 
 struct SnappedVertex {
@@ -856,7 +935,6 @@ void DrawSpan(PixelBuffer& target, const Prepared& P, const TriangleSetup& s, in
     // path: no wrapping, no effect, no mask, flat colour, alpha blending.
     const bool bilinear = P.textured && P.tex.filter == FilterMode::Bilinear;
     const bool fastRows = P.textured && !P.shader && P.masks.empty() && P.blend == BlendMode::Alpha && flat;
-    const bool clampRows = fastRows && P.tex.wrap == TextureWrapMode::Clamp;
     // Values at the span's first pixel, stepped from the exact values at the
     // box's first pixel (integer sums: the same on every machine).
     const int64_t dx = xStart - s.bx0, row = y - s.by0;
@@ -912,18 +990,15 @@ void DrawSpan(PixelBuffer& target, const Prepared& P, const TriangleSetup& s, in
         else PlainRow<false, true>(rowOut + k0, end, k1 - k0 + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
     };
     drawn += static_cast<uint64_t>(n);
-    if (clampRows) {
-        // Clamped sampling needs no inside test: the whole span is plain.
-        wrapped(0, n - 1);
-        return;
-    }
     if (!fastRows) {
         general(0, n - 1);
         return;
     }
     int lo = 0, hi = n - 1;
     NarrowToInside(uAcc, gu.gx, P.tex.image->width, bilinear, lo, hi);
-    NarrowToInside(vAcc, gv.gx, P.tex.image->height, bilinear, lo, hi);
+    // A bilinear row of one v reads two fixed texel rows, wrapped once for
+    // the whole row: only u must stay inside.
+    if (!bilinear || gv.gx != 0) NarrowToInside(vAcc, gv.gx, P.tex.image->height, bilinear, lo, hi);
     if (lo > hi) {
         wrapped(0, n - 1);
         return;

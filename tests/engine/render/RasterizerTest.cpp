@@ -278,7 +278,8 @@ TEST(Rasterizer, BadInputDrawsNothingAndDoesNotCrash) {
 
 TEST(Rasterizer, RandomScenesGiveTheSameBytesOnEveryPathAndTheGeneralOne) {
     // Each seed draws a handful of quads, upright, turned and stretched, with
-    // coordinates inside and beyond the texture, over a translucent target;
+    // coordinates inside and beyond the texture (in every wrap mode, and rows
+    // of one v whose two texel rows wrap), over a translucent target;
     // some lie on the 1/16 pixel grid with power-of-two sides, so that both
     // triangles of a quad give every pixel the same values and its rows are
     // drawn across both at once. Drawn plainly on each vector path, one by
@@ -296,7 +297,9 @@ TEST(Rasterizer, RandomScenesGiveTheSameBytesOnEveryPathAndTheGeneralOne) {
         auto num = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
         auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
         auto byte = [&] { return static_cast<uint8_t>(pick(0, 255)); };
-        auto tex = Texture2D::Create(pick(1, 40), pick(1, 40));
+        // Every tenth texture is wide, so that texel columns need more than
+        // the low bits of the sums.
+        auto tex = Texture2D::Create(pick(1, 40) + (seed % 10 == 0 ? 600 : 0), pick(1, 40));
         for (Color32& c : tex->mutableBuffer().pixels)
             c = {byte(), byte(), byte(), pick(0, 3) == 0 ? uint8_t{255} : (pick(0, 5) == 0 ? uint8_t{0} : byte())};
         tex->setFilterMode(pick(0, 3) ? FilterMode::Bilinear : FilterMode::Point);
