@@ -678,12 +678,18 @@ STORY_PANEL_FIELDS(StoryEventStoryEpisodeSelectPanelController)
 
 namespace {
 
+// `title` empty: the panel stands under the shell's full header, which
+// brings the title and the back button, so only the backdrop is drawn.
 template <class C>
 C* Frame(SceneObject* root, const std::string& title, bool list, bool pan) {
     auto* ctrl = root->AddComponent<C>();
-    CardPanels::Chrome chrome = CardPanels::Decorate(root);
-    chrome.title->SetText(title);
-    ctrl->btnBack = chrome.back;
+    if (title.empty()) {
+        CardPanels::Backdrop(root);
+    } else {
+        CardPanels::Chrome chrome = CardPanels::Decorate(root);
+        chrome.title->SetText(title);
+        ctrl->btnBack = chrome.back;
+    }
     if (pan) {
         SceneObject* bg = Box("StoryBgAnimationView", root, 0, -35, 1200, 680);
         bg->AddComponent<RectMask2D>();
@@ -715,9 +721,10 @@ C* Frame(SceneObject* root, const std::string& title, bool list, bool pan) {
 
 SceneObject* BuildMenu(SceneObject* parent) {
     SceneObject* root = Fill("StorySelectPanel", parent);
-    auto* ctrl = Frame<StorySelectPanelController>(root, "ストーリー", false, false);
+    auto* ctrl = Frame<StorySelectPanelController>(root, "", false, false);
     CharaStandBalloonDataView* stand = CharaStandBalloonDataView::BuildTemplate(root);
-    stand->object()->rect()->SetAnchoredPosition({-330, -40});
+    // Right of the sidebar's handle at the left edge.
+    stand->object()->rect()->SetAnchoredPosition({-270, -40});
     ctrl->standBalloon = stand;
     struct Door {
         const char* name;
