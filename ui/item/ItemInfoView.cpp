@@ -142,6 +142,10 @@ void ItemInfoView::Init(int32_t itemGroupId, bool isNew) {
     const MstItemGroupInfoData& info = **found;
 
     ShowObject(wrapSprItem, true);
+    // Shown before the load: a picture that cannot come hides it again, also
+    // where the image and its loader share one object.
+    ShowPart(externalItemImageView, true);
+    ShowPart(sprItem, false);
     if (externalItemImageView.Get() == nullptr) {
         AppDebug::LogError("ItemInfoView: no external image view for item group " + std::to_string(itemGroupId),
                            AppDebug::LogType::Develop);
@@ -153,8 +157,6 @@ void ItemInfoView::Init(int32_t itemGroupId, bool isNew) {
             else view.LoadImageName(path, std::move(done));
         });
     }
-    ShowPart(externalItemImageView, true);
-    ShowPart(sprItem, false);
     ShowPart(btnDetailComponent, true);
     ShowObject(objNewIcon, isNew);
     ShowObject(objFrameSprite, isFrameSprite);

@@ -391,6 +391,17 @@ TEST_F(ItemViewTest, APictureThatDoesNotArriveLeavesNoWhitePlate) {
     EXPECT_TRUE(queued.empty());
     EXPECT_FALSE(p.picture->activeSelf());
     EXPECT_EQ(p.name->text(), "絵のないセット");
+
+    // Also where the picture sits on the loader's own object, as the drawn
+    // icons have it: the bundle's view must not show the loader again.
+    Parts shared = Make("Shared");
+    auto* raw = shared.externalObj->AddComponent<RawImage>();
+    shared.view->externalItemImageView.Get()->targetTexture = Handle<RawImage>(raw);
+    shared.view->Init(6, false);
+    EXPECT_FALSE(shared.externalObj->activeSelf());
+    shared.view->Init(kItem, 2, 1, false);
+    Arrive(queued.back(), 16, 16);
+    EXPECT_TRUE(shared.externalObj->activeInHierarchy());
 }
 
 TEST_F(ItemViewTest, TextsMarksAndFrame) {
