@@ -328,6 +328,8 @@ SceneObject* BuildIconWith(SceneObject* parent, const char* name,
     for (const Handle<SceneObject>* mark :
          {&view->objNewBadge, &view->objEvolveBadge, &view->objEffectBadge, &view->objMainBadge, &view->objSubBadge})
         mark->Get()->SetActive(false);
+    view->imgEvolveIcon.Get()->object()->SetActive(false);
+    view->imgOverlimitIcon.Get()->object()->SetActive(false);
     if (Graphic* g = PictureGraphic(view->imageView.Get())) g->SetAlpha(0);
     return root;
 }

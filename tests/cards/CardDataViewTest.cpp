@@ -39,6 +39,8 @@ TEST_F(CardDataViewTest, EachInitDrawsItsCard) {
     for (const Handle<SceneObject>* mark :
          {&icon->objEvolveBadge, &icon->objEffectBadge, &icon->objMainBadge, &icon->objSubBadge, &icon->objNewBadge})
         EXPECT_FALSE(Active(*mark));
+    EXPECT_FALSE(Active(icon->imgEvolveIcon));
+    EXPECT_FALSE(Active(icon->imgOverlimitIcon));
     EXPECT_FLOAT_EQ(PictureAlpha(icon), 0);
 
     icon->Init(0, true);  // an empty cell
