@@ -233,20 +233,28 @@ void StoryBgAnimationView::Init(const std::vector<std::string>& paths) {
     Reset();
     SceneObject* parent = rtImageViewParent.Get();
     if (parent == nullptr || paths.empty()) return;
-    auto make = [&](const std::string& path) {
-        SceneObject* o = Box("StoryBgImageView", parent, 0, 0, 1400, 750);
-        o->AddComponent<CanvasGroup>();
+    // One picture view shows the picture twice, side by side, so the pan
+    // (from 200 left of centre back to the centre) never shows its edge.
+    constexpr float kWidth = 1400;
+    auto widget = [](SceneObject* o, const std::string& path) {
         auto* raw = o->AddComponent<RawImage>();
         raw->SetRaycastTarget(false);
         auto* view = o->AddComponent<GameImageView>();
         view->targetTexture = Handle<RawImage>(raw);
         view->isLoadingHide = false;
         Handle<GameImageView> shown(view);
-        // The picture covers the view whatever the file's size.
+        // The picture covers its widget whatever the file's size.
         if (StoryNames::CheckName("story picture", path))
             view->LoadImageName(path, [shown](bool ok) {
-                if (GameImageView* v = shown.Get(); v && ok) v->object()->rect()->SetSizeDelta({1400, 750});
+                if (GameImageView* v = shown.Get(); v && ok) v->object()->rect()->SetSizeDelta({kWidth, 750});
             });
+        return view;
+    };
+    auto make = [&](const std::string& path) {
+        SceneObject* o = Box("StoryBgImageView", parent, 0, 0, kWidth, 750);
+        o->AddComponent<CanvasGroup>();
+        GameImageView* view = widget(o, path);
+        widget(Box("Repeat", o, kWidth, 0, kWidth, 750), path);
         ResetImage(view);
         dataViewList.emplace_back(view);
     };
