@@ -323,7 +323,14 @@ SceneObject* BuildIconWith(SceneObject* parent, const char* name,
     Image* area = Panel("Tap", root, 0, 0, 120, 120, Color::clear(), true);
     view->btnSelect = area->object()->AddComponent<ButtonComponent>();
     view->longTapCard = area->object()->AddComponent<LongTapContents>();
-    view->objNewBadge.Get()->SetActive(false);
+    // A fresh icon is an empty cell until it is given a card: no marks and
+    // no picture (a view that shows a slot without a chara never inits it).
+    for (const Handle<SceneObject>* mark :
+         {&view->objNewBadge, &view->objEvolveBadge, &view->objEffectBadge, &view->objMainBadge, &view->objSubBadge})
+        mark->Get()->SetActive(false);
+    view->imgEvolveIcon.Get()->object()->SetActive(false);
+    view->imgOverlimitIcon.Get()->object()->SetActive(false);
+    if (Graphic* g = PictureGraphic(view->imageView.Get())) g->SetAlpha(0);
     return root;
 }
 

@@ -354,10 +354,12 @@ using namespace CardViewKit;
 const Color kBack{0.93f, 0.9f, 0.95f, 1};
 const Color kButton{0.36f, 0.34f, 0.52f, 1};
 
+void Backdrop(SceneObject* root) { Panel("Background", root, 0, 0, 1200, 750, kBack); }
+
 // The panel's background over the whole 1200 x 750 base, the header strip
-// and the back button (the shell's chrome is not built yet).
+// and the back button, for the panels the shell's header does not cover.
 Chrome Decorate(SceneObject* root) {
-    Panel("Background", root, 0, 0, 1200, 750, kBack);
+    Backdrop(root);
     Panel("HeaderStrip", root, 0, 340, 1200, 70, Color{0.24f, 0.22f, 0.36f, 1});
     Chrome c;
     c.title = Label("HeaderTitle", root, -150, 350, 600, 40, "", 30, Color::white(), TextAnchor::MiddleLeft);
@@ -421,11 +423,12 @@ using CardPanels::kButton;
 SceneObject* BuildCardTop(SceneObject* parent) {
     SceneObject* root = Fill("CardTopPanel", parent);
     auto* ctrl = root->AddComponent<CardTopPanelController>();
-    CardPanels::Chrome chrome = CardPanels::Decorate(root);
-    ctrl->btnBack = chrome.back;
-    chrome.title->SetText("フォトメモ");
+    // The card top stands under the shell's full header (its title and back
+    // button), so it draws no strip of its own.
+    CardPanels::Backdrop(root);
     CharaStandBalloonDataView* balloon = CharaStandBalloonDataView::BuildTemplate(root);
-    balloon->object()->rect()->SetAnchoredPosition({-330, -40});
+    // Right of the sidebar's handle at the left edge.
+    balloon->object()->rect()->SetAnchoredPosition({-270, -40});
     ctrl->standDataBalloonView = balloon;
     struct Door {
         const char* name;

@@ -33,12 +33,14 @@ namespace CardPanels {
 // Opens a panel of the card page from `from`; a panel whose screen is not
 // built yet says so in a dialog instead of failing the navigation.
 void Open(PanelController* from, std::shared_ptr<PanelDisplayOption> panel);
-// Every card-page panel draws a header strip and a back button of its own.
+// The card-page panels the shell's header does not cover draw a header strip
+// and a back button of their own; the card top only the backdrop.
 struct Chrome {
     ButtonComponent* back = nullptr;
     Text* title = nullptr;
     Text* subtitle = nullptr;
 };
+void Backdrop(SceneObject* root);
 Chrome Decorate(SceneObject* root);
 void BindBack(PanelController* panel, ButtonComponent* back);
 // A grid of card icons filling the area.

@@ -779,13 +779,14 @@ QuestResultUserProfileView* BuildUserProfile(SceneObject* parent, float x, float
     view->txtUserName = Label("TxtUserName", root, -120, 70, 300, 40, "", 24, Color::white(), TextAnchor::MiddleLeft);
     SceneObject* meter = Box("Meter", root, 0, 10, 520, 90);
     view->userExpMeter = UserExpMeterDataView::BuildTemplate(meter);
-    Label("ExpCaption", root, -200, -62, 120, 30, "獲得EXP", 18, Color{0.8f, 0.85f, 1, 1}, TextAnchor::MiddleLeft);
-    view->txtGetExp = Label("TxtGetExp", root, -90, -62, 100, 30, "0", 22, Color::white(), TextAnchor::MiddleRight);
-    Label("MoneyCaption", root, 20, -62, 90, 30, "コイン", 18, Color{0.8f, 0.85f, 1, 1}, TextAnchor::MiddleLeft);
-    view->txtGetMoney = Label("TxtGetMoney", root, 110, -62, 90, 30, "0", 22, Color::white(), TextAnchor::MiddleRight);
-    Label("FriendCaption", root, 20, -92, 110, 26, "フレンドPt", 16, Color{0.8f, 0.85f, 1, 1}, TextAnchor::MiddleLeft);
+    // The two rows of amounts stay inside the plate's lower edge.
+    Label("ExpCaption", root, -200, -56, 120, 30, "獲得EXP", 18, Color{0.8f, 0.85f, 1, 1}, TextAnchor::MiddleLeft);
+    view->txtGetExp = Label("TxtGetExp", root, -90, -56, 100, 30, "0", 22, Color::white(), TextAnchor::MiddleRight);
+    Label("MoneyCaption", root, 20, -56, 90, 30, "コイン", 18, Color{0.8f, 0.85f, 1, 1}, TextAnchor::MiddleLeft);
+    view->txtGetMoney = Label("TxtGetMoney", root, 110, -56, 90, 30, "0", 22, Color::white(), TextAnchor::MiddleRight);
+    Label("FriendCaption", root, 20, -84, 110, 28, "フレンドPt", 16, Color{0.8f, 0.85f, 1, 1}, TextAnchor::MiddleLeft);
     view->txtFriendPoint =
-        Label("TxtFriendPoint", root, 110, -92, 90, 26, "0", 20, Color::white(), TextAnchor::MiddleRight);
+        Label("TxtFriendPoint", root, 110, -84, 90, 28, "0", 20, Color::white(), TextAnchor::MiddleRight);
     view->imgLvUpIcon = Badge("ImgLvUpIcon", root, 200, 70, 130, 34, "RANK UP!", Color{0.93f, 0.42f, 0.3f, 1}, 20);
     return view;
 }

@@ -53,8 +53,9 @@ HeaderDefaultComponent* BuildDefault(SceneObject* parent) {
     view->txtStaminaFraction = ValueBox("Stamina", params, "スタミナ", 40, 220);
     view->txtStaminaLimit = Label("TxtStaminaLimit", params, "", 14, Rgb(190, 230, 255), {60, kBarY - 36}, {180, 18},
                                   TextAnchor::MiddleRight);
-    view->txtMoney = ValueBox("Money", params, "コイン", 275, 200);
-    view->txtStone = ValueBox("Stone", params, "ジュエル", 480, 180);
+    // Clear of the recovery and purchase buttons on the boxes' right.
+    view->txtMoney = ValueBox("Money", params, "コイン", 290, 190);
+    view->txtStone = ValueBox("Stone", params, "ジュエル", 475, 170);
     h->userParamDataView = view;
     h->coinPlace = view->txtMoney.Get()->object()->parent();
 

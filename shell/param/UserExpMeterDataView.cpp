@@ -64,7 +64,9 @@ UserExpMeterDataView* UserExpMeterDataView::BuildTemplate(SceneObject* parent) {
     SV::FillBoard("Back", root, SV::Rgb(30, 32, 48, 235));
     auto* view = root->AddComponent<UserExpMeterDataView>();
     SV::Label("Caption", root, "ランク", 20, SV::Rgb(255, 215, 110), {-200, 20}, {90, 34});
-    view->txtLvValue = SV::Label("TxtLv", root, "", 30, Color::white(), {-120, 20}, {80, 40});
+    // Tall enough for one line of the 30-point font, which a shorter box
+    // would cut away whole.
+    view->txtLvValue = SV::Label("TxtLv", root, "", 30, Color::white(), {-120, 20}, {80, 48});
     SV::Label("Slash", root, "/", 22, SV::Rgb(200, 200, 215), {-70, 18}, {20, 34});
     view->txtLvMaxValue = SV::Label("TxtLvMax", root, "", 22, SV::Rgb(200, 200, 215), {-35, 18}, {60, 34});
     view->txtAddExp = SV::Label("TxtAddExp", root, "", 20, SV::Rgb(140, 240, 150), {160, 20}, {180, 34});

@@ -233,20 +233,28 @@ void StoryBgAnimationView::Init(const std::vector<std::string>& paths) {
     Reset();
     SceneObject* parent = rtImageViewParent.Get();
     if (parent == nullptr || paths.empty()) return;
-    auto make = [&](const std::string& path) {
-        SceneObject* o = Box("StoryBgImageView", parent, 0, 0, 1400, 750);
-        o->AddComponent<CanvasGroup>();
+    // One picture view shows the picture twice, side by side, so the pan
+    // (from 200 left of centre back to the centre) never shows its edge.
+    constexpr float kWidth = 1400;
+    auto widget = [](SceneObject* o, const std::string& path) {
         auto* raw = o->AddComponent<RawImage>();
         raw->SetRaycastTarget(false);
         auto* view = o->AddComponent<GameImageView>();
         view->targetTexture = Handle<RawImage>(raw);
         view->isLoadingHide = false;
         Handle<GameImageView> shown(view);
-        // The picture covers the view whatever the file's size.
+        // The picture covers its widget whatever the file's size.
         if (StoryNames::CheckName("story picture", path))
             view->LoadImageName(path, [shown](bool ok) {
-                if (GameImageView* v = shown.Get(); v && ok) v->object()->rect()->SetSizeDelta({1400, 750});
+                if (GameImageView* v = shown.Get(); v && ok) v->object()->rect()->SetSizeDelta({kWidth, 750});
             });
+        return view;
+    };
+    auto make = [&](const std::string& path) {
+        SceneObject* o = Box("StoryBgImageView", parent, 0, 0, kWidth, 750);
+        o->AddComponent<CanvasGroup>();
+        GameImageView* view = widget(o, path);
+        widget(Box("Repeat", o, kWidth, 0, kWidth, 750), path);
         ResetImage(view);
         dataViewList.emplace_back(view);
     };
@@ -678,12 +686,18 @@ STORY_PANEL_FIELDS(StoryEventStoryEpisodeSelectPanelController)
 
 namespace {
 
+// `title` empty: the panel stands under the shell's full header, which
+// brings the title and the back button, so only the backdrop is drawn.
 template <class C>
 C* Frame(SceneObject* root, const std::string& title, bool list, bool pan) {
     auto* ctrl = root->AddComponent<C>();
-    CardPanels::Chrome chrome = CardPanels::Decorate(root);
-    chrome.title->SetText(title);
-    ctrl->btnBack = chrome.back;
+    if (title.empty()) {
+        CardPanels::Backdrop(root);
+    } else {
+        CardPanels::Chrome chrome = CardPanels::Decorate(root);
+        chrome.title->SetText(title);
+        ctrl->btnBack = chrome.back;
+    }
     if (pan) {
         SceneObject* bg = Box("StoryBgAnimationView", root, 0, -35, 1200, 680);
         bg->AddComponent<RectMask2D>();
@@ -715,9 +729,10 @@ C* Frame(SceneObject* root, const std::string& title, bool list, bool pan) {
 
 SceneObject* BuildMenu(SceneObject* parent) {
     SceneObject* root = Fill("StorySelectPanel", parent);
-    auto* ctrl = Frame<StorySelectPanelController>(root, "ストーリー", false, false);
+    auto* ctrl = Frame<StorySelectPanelController>(root, "", false, false);
     CharaStandBalloonDataView* stand = CharaStandBalloonDataView::BuildTemplate(root);
-    stand->object()->rect()->SetAnchoredPosition({-330, -40});
+    // Right of the sidebar's handle at the left edge.
+    stand->object()->rect()->SetAnchoredPosition({-270, -40});
     ctrl->standBalloon = stand;
     struct Door {
         const char* name;

@@ -35,6 +35,13 @@ public:
 TEST_F(CardDataViewTest, EachInitDrawsItsCard) {
     auto* icon = Make<CardDataView>(CardDataView::kPrefabPath);
     ASSERT_NE(icon, nullptr);
+    // Before any card: an empty cell, no badge and no white picture.
+    for (const Handle<SceneObject>* mark :
+         {&icon->objEvolveBadge, &icon->objEffectBadge, &icon->objMainBadge, &icon->objSubBadge, &icon->objNewBadge})
+        EXPECT_FALSE(Active(*mark));
+    EXPECT_FALSE(Active(icon->imgEvolveIcon));
+    EXPECT_FALSE(Active(icon->imgOverlimitIcon));
+    EXPECT_FLOAT_EQ(PictureAlpha(icon), 0);
 
     icon->Init(0, true);  // an empty cell
     EXPECT_FALSE(Active(icon->objLv));

@@ -139,3 +139,25 @@ TEST_F(ChromeTest, FooterWithoutFooterFlagHidesWithoutBadges) {
 }
 
 }  // namespace
+
+TEST_F(ChromeTest, TheDefaultHeadersValueBoxesAndButtonsDoNotOverlap) {
+    auto* header = Make<HeaderController>(SceneMonoManager::kHeaderPrefab);
+    ASSERT_NE(header, nullptr);
+    header->UpdateHeader(std::make_shared<KindPanel>(PanelDisplayOption::headerTypeEnum::DEFAULT, true, true));
+    SceneObject* root = header->headerDefualt.Get()->object();
+    struct Span {
+        const char* name;
+        float left, right;
+    };
+    std::vector<Span> spans;
+    for (const char* name : {"UserParamDataView/Rank", "UserParamDataView/Stamina", "BtnStaminaRecovery",
+                             "UserParamDataView/Money", "UserParamDataView/Stone", "BtnPurchase"}) {
+        SceneObject* o = root->Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        Vector3 corners[4];
+        o->rect()->GetWorldCorners(corners);
+        spans.push_back({name, corners[0].x, corners[2].x});
+    }
+    for (size_t i = 0; i + 1 < spans.size(); ++i)
+        EXPECT_LE(spans[i].right, spans[i + 1].left) << spans[i].name << " runs into " << spans[i + 1].name;
+}

@@ -105,6 +105,9 @@ TEST_F(ParamViewTest, TheDrawnGaugeShowsTheOldRankUntilItFirstFills) {
         1100, 1625, [&] { ++full; }, [&] { ++ended; });
     EXPECT_EQ(view->txtLvValue.Get()->text(), "5");
     EXPECT_EQ(view->txtLvMaxValue.Get()->text(), "8");
+    // Both numbers are drawn, not cut away by their boxes.
+    EXPECT_EQ(view->txtLvValue.Get()->cachedTextGenerator().characterCountVisible(), 1);
+    EXPECT_EQ(view->txtLvMaxValue.Get()->cachedTextGenerator().characterCountVisible(), 1);
     view->AnimationStart();
     engine.StepFrames(20, 1.0 / 60);  // part way up the first turn
     EXPECT_EQ(full, 0);

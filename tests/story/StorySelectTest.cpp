@@ -166,6 +166,17 @@ TEST(StoryBgAnimationTest, OnePictureTakesTurnsWithItself) {
     view->Init({"bg/a.png"});
     ASSERT_EQ(view->dataViewList.size(), 2u);
     EXPECT_EQ(view->started, 1);
+    // Each view shows the picture twice side by side: at the pan's left end
+    // (200 left of centre) the two still cover the 1200-wide base.
+    SceneObject* first = view->dataViewList[0].Get()->object();
+    SceneObject* repeat = first->FindChild("Repeat");
+    ASSERT_NE(repeat, nullptr);
+    ASSERT_NE(repeat->GetComponent<GameImageView>(), nullptr);
+    const float x0 = first->rect()->anchoredPosition().x;
+    const float w = first->rect()->sizeDelta().x;
+    EXPECT_LE(x0 - w / 2, -600);
+    EXPECT_GE(x0 + w / 2 + repeat->rect()->sizeDelta().x, 600);
+    EXPECT_FLOAT_EQ(repeat->rect()->anchoredPosition().x, w);
     engine.StepFrames(60 * 10 + 2, 1.0 / 60);
     EXPECT_EQ(view->started, 2);  // a new view every 10 s
     const float x = view->dataViewList[0].Get()->object()->rect()->anchoredPosition().x;

@@ -142,16 +142,21 @@ void ItemInfoView::Init(int32_t itemGroupId, bool isNew) {
     const MstItemGroupInfoData& info = **found;
 
     ShowObject(wrapSprItem, true);
+    // Shown before the load: a picture that cannot come hides it again, also
+    // where the image and its loader share one object.
+    ShowPart(externalItemImageView, true);
+    ShowPart(sprItem, false);
     if (externalItemImageView.Get() == nullptr) {
         AppDebug::LogError("ItemInfoView: no external image view for item group " + std::to_string(itemGroupId),
                            AppDebug::LogType::Develop);
     } else {
         const std::string path = info.image_path;
-        LoadKeepingSize(
-            [path](GameImageView& view, std::function<void(bool)> done) { view.LoadImageName(path, std::move(done)); });
+        LoadKeepingSize([path](GameImageView& view, std::function<void(bool)> done) {
+            // A bundle without a picture of its own shows none.
+            if (path.empty()) done(false);
+            else view.LoadImageName(path, std::move(done));
+        });
     }
-    ShowPart(externalItemImageView, true);
-    ShowPart(sprItem, false);
     ShowPart(btnDetailComponent, true);
     ShowObject(objNewIcon, isNew);
     ShowObject(objFrameSprite, isFrameSprite);
@@ -204,11 +209,14 @@ void ItemInfoView::LoadKeepingSize(const std::function<void(GameImageView&, std:
     if (RawImage* raw = target.Get())
         if (RectLayout* rt = raw->rectTransform()) kept = rt->sizeDelta();
     // Successful or not, the picture takes the size the widget had: the
-    // loader gives it the file's native size.
-    load(*view, [target, kept](bool) {
+    // loader gives it the file's native size. A picture that did not arrive
+    // is hidden, so the icon shows no bare white plate.
+    load(*view, [target, kept](bool loaded) {
+        RawImage* raw = target.Get();
+        if (raw == nullptr) return;
+        raw->object()->SetActive(loaded);
         if (!kept) return;
-        if (RawImage* raw = target.Get())
-            if (RectLayout* rt = raw->rectTransform()) rt->SetSizeDelta(*kept);
+        if (RectLayout* rt = raw->rectTransform()) rt->SetSizeDelta(*kept);
     });
 }
 

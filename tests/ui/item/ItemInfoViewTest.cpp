@@ -91,7 +91,8 @@ const char* kTables[][2] = {
     {"m_item_group_info",
      R"({"list": [
         {"item_group_id": 2, "view_type": 1, "image_path": "item/group_2.png", "title": "ごほうびセット", "description": ""},
-        {"item_group_id": 4, "view_type": 2, "image_path": "item/group_4.png", "title": "パスの中身", "description": ""}]})"},
+        {"item_group_id": 4, "view_type": 2, "image_path": "item/group_4.png", "title": "パスの中身", "description": ""},
+        {"item_group_id": 6, "view_type": 2, "image_path": "", "title": "絵のないセット", "description": ""}]})"},
 };
 
 // One view with every template part, laid out on the test canvas.
@@ -372,6 +373,35 @@ TEST_F(ItemViewTest, DownloadedPictureKeepsTheSizeTheWidgetHad) {
     queued.clear();
     EXPECT_NO_THROW(bare.view->Init(kItem, 2, 1, false));
     EXPECT_TRUE(queued.empty());
+}
+
+TEST_F(ItemViewTest, APictureThatDoesNotArriveLeavesNoWhitePlate) {
+    Parts p = Make();
+    p.view->Init(kItem, 2, 1, false);
+    ASSERT_EQ(queued.size(), 1u);
+    queued[0]->AccessCancel(true);
+    EXPECT_FALSE(p.picture->activeSelf());
+    // The next picture that arrives shows again.
+    p.view->Init(kItem, 3, 1, false);
+    Arrive(queued.back(), 16, 16);
+    EXPECT_TRUE(p.picture->activeSelf());
+    // A bundle without a picture of its own asks for none and shows none.
+    queued.clear();
+    p.view->Init(6, false);
+    EXPECT_TRUE(queued.empty());
+    EXPECT_FALSE(p.picture->activeSelf());
+    EXPECT_EQ(p.name->text(), "絵のないセット");
+
+    // Also where the picture sits on the loader's own object, as the drawn
+    // icons have it: the bundle's view must not show the loader again.
+    Parts shared = Make("Shared");
+    auto* raw = shared.externalObj->AddComponent<RawImage>();
+    shared.view->externalItemImageView.Get()->targetTexture = Handle<RawImage>(raw);
+    shared.view->Init(6, false);
+    EXPECT_FALSE(shared.externalObj->activeSelf());
+    shared.view->Init(kItem, 2, 1, false);
+    Arrive(queued.back(), 16, 16);
+    EXPECT_TRUE(shared.externalObj->activeInHierarchy());
 }
 
 TEST_F(ItemViewTest, TextsMarksAndFrame) {
