@@ -81,13 +81,16 @@ const std::vector<TouchWalk::Move> kMoves = {
     {"room", "BtnOpen"},
     {"room-menu", "BtnStorage"},
     {"room-storage", "BtnBack"},
-    // A stored vase into its placement; it enters where it cannot stay, so
-    // the placement gives it back to the list.
+    // A stored vase into its placement; it enters on the table, where it
+    // cannot stay, is dragged to a free cell of the floor and stays there.
     {"room", "BtnOpen"},
     {"room-menu", "BtnStorage"},
     {"room-storage", "@piece:2002"},
-    {"room-placing", "@menu:CANCEL"},
-    // One vase sold in sale mode.
+    {"room-placing", "@drag:1,1"},
+    {"room-placing-free", "@menu:CONFIRM"},
+    // The other stored vase sold in sale mode.
+    {"room", "BtnOpen"},
+    {"room-menu", "BtnStorage"},
     {"room-storage", "@sale-mode"},
     {"room-storage-sale", "@piece:2002"},
     {"room-storage-sale-picked", "@sell"},
@@ -124,7 +127,8 @@ const std::vector<TouchWalk::Move> kMoves = {
 };
 // clang-format on
 
-// A finger on the room: a tap at a screen point, lifted two frames later.
+// A finger on the room: a tap at a screen point, lifted two frames later,
+// or a stroke that reports one move on its way.
 class RoomTouches {
 public:
     bool idle() const { return downFrame_ < 0; }
@@ -132,14 +136,27 @@ public:
     void Tap(Vector2 at, int64_t frame, int64_t holdFrames = 2) {
         if (!idle()) return;
         at_ = at;
+        to_.reset();
         downFrame_ = frame;
         holdFrames_ = holdFrames;
         Input::instance().FingerDown(0, at_);
         std::printf("walk: touch the room at (%.0f, %.0f)\n", at.x, at.y);
         std::fflush(stdout);
     }
+    // Down at `from`, moved to `to` two frames later, lifted there three
+    // frames after that.
+    void Stroke(Vector2 from, Vector2 to, int64_t frame) {
+        if (!idle()) return;
+        Tap(from, frame, 5);
+        to_ = to;
+    }
     void Step(int64_t frame) {
-        if (downFrame_ >= 0 && frame >= downFrame_ + holdFrames_) {
+        if (downFrame_ < 0) return;
+        if (to_ && frame == downFrame_ + 2) {
+            at_ = *to_;
+            Input::instance().FingerMove(0, at_);
+        }
+        if (frame >= downFrame_ + holdFrames_) {
             Input::instance().FingerUp(0, at_);
             downFrame_ = -1;
         }
@@ -147,6 +164,7 @@ public:
 
 private:
     Vector2 at_{};
+    std::optional<Vector2> to_;
     int64_t downFrame_ = -1;
     int64_t holdFrames_ = 2;
 };
@@ -321,7 +339,13 @@ std::string RoomScreen(RoomPanelController* room) {
         if (piece->isFading()) return "";
     if (AnyAvatar(room, Held)) return "room-holding";
     RoomContext& context = room->context();
-    if (context.currentItemEntryHandler != nullptr && Placing(room)) return OpenContentMenu(room) ? "room-placing" : "";
+    if (context.currentItemEntryHandler != nullptr && Placing(room)) {
+        RoomContentMenu* entry = OpenContentMenu(room);
+        if (entry == nullptr) return "";
+        for (RoomContentMenuButton* button : entry->itemList())
+            if (button->item().type == MENU::CONFIRM && button->isEnabled()) return "room-placing-free";
+        return "room-placing";
+    }
     if (context.selectedItem() != nullptr) {
         if (!OpenContentMenu(room)) return "";
         // A placed piece lifted by its menu's MOVE, turned or not yet.
@@ -440,6 +464,25 @@ SceneObject* Find(std::string_view name) {
                 if (auto at = OnScreen(room, world)) state.touches.Tap(*at, state.frame, 90);
                 break;
             }
+        return nullptr;
+    }
+    if (what == "drag") {
+        // The entering piece by its picture, stroked by as far as from its
+        // cell to the cell "x,z".
+        RoomFurnitureBase* piece = room != nullptr ? room->furniture().selectItem() : nullptr;
+        RoomGridFloorManager* floor = room != nullptr ? room->context().gridFloorManager : nullptr;
+        const size_t comma = arg.find(',');
+        if (piece == nullptr || floor == nullptr || comma == std::string::npos) return nullptr;
+        auto cellOnScreen = [&](int x, int z) -> std::optional<Vector2> {
+            RoomGridBase* cell = floor->GetGrid(z, x);
+            if (cell == nullptr) return std::nullopt;
+            return OnScreen(room, room->context().roomViewOffset->TransformPoint(cell->GetCenter()));
+        };
+        const auto grip = TouchPointOf(room, *piece);
+        const auto from = cellOnScreen(piece->cell.x, piece->cell.z);
+        const auto to = cellOnScreen(std::stoi(arg.substr(0, comma)), std::stoi(arg.substr(comma + 1)));
+        if (grip && from && to)
+            state.touches.Stroke(*grip, {grip->x + to->x - from->x, grip->y + to->y - from->y}, state.frame);
         return nullptr;
     }
     if (what == "wait") return nullptr;  // the finger is lifted by itself

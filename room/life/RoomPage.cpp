@@ -210,7 +210,7 @@ void RoomPanelController::DestroyPreloader() { RoomResourcesPreload::Destroy(); 
 void RoomPanelController::PrepareThumbnail() {
     RoomCreateThumbnail* t = thumbnail.Get();
     if (t == nullptr) return;
-    t->Prepare(context_.get(), UIScreen::width(), UIScreen::height());
+    t->Prepare(context_.get(), roomCamera.Get(), UIScreen::width(), UIScreen::height());
     t->SetCullingMask({kRoomLayer, kAvatarLayer});
     context_->thumbnail = t;
 }

@@ -278,6 +278,9 @@ T* BuildSurface(SceneObject* parent, const char* name) {
     T* surface = root->AddComponent<T>();
     surface->planeDrawer = SceneObject::Create("Plane", root)->AddComponent<RoomPlaneDrawer>();
     surface->edgeDrawer = SceneObject::Create("Edge", root)->AddComponent<RoomPlaneDrawer>();
+    // On the room's layer with the furniture, so the room picture, which
+    // leaves the interface's layers out, shows the floor and the walls.
+    root->SetLayerRecursively(static_cast<int32_t>(DEFINE_APP::LAYERS::ROOM));
     return surface;
 }
 

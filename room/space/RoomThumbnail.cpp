@@ -6,9 +6,10 @@
 #include "engine/render/Texture2D.h"
 #include "room/space/RoomContext.h"
 
-void RoomCreateThumbnail::Prepare(RoomContext* context, int screenWidth, int screenHeight) {
+void RoomCreateThumbnail::Prepare(RoomContext* context, Camera* viewCamera, int screenWidth, int screenHeight) {
     if (isPrepared_) return;
     context_ = context;
+    viewCamera_ = Handle<Camera>(viewCamera);
     isPrepared_ = true;
     renderCamera_ = object()->GetOrAddComponent<Camera>();
     renderCamera_->SetTargetTexture(RenderTexture::Create(screenWidth, screenHeight, 24));
@@ -28,18 +29,28 @@ void RoomCreateThumbnail::SetCullingMask(const std::vector<int>& layers) {
     renderCamera_->SetCullingMask(mask);
 }
 
-Vector3 RoomCreateThumbnail::GetCameraOffset() const {
-    if (!context_ || !context_->roomViewOffset) return {0, 0, 0};
-    const Vector3 p = context_->roomViewOffset->localPosition();
-    const Vector3 s = context_->roomViewOffset->localScale();
-    return {-p.x / s.x, -p.y / s.y, -p.z};
+void RoomCreateThumbnail::FollowViewCamera() {
+    const Camera* view = viewCamera_.Get();
+    if (view == nullptr) return;
+    // Taken again for every picture, so that it shows what the room camera
+    // shows at that moment.
+    transform()->SetPosition(view->transform()->position());
+    transform()->SetRotation(view->transform()->rotation());
+    Camera& own = *renderCamera_;
+    own.SetOrthographic(view->orthographic());
+    own.SetOrthographicSize(view->orthographicSize());
+    own.SetFieldOfView(view->fieldOfView());
+    own.SetClipPlanes(view->nearClipPlane(), view->farClipPlane());
+    own.SetRect(view->rect());
+    own.SetBackgroundColor(view->backgroundColor());
+    own.SetClearFlags(CameraClearFlags::SolidColor);  // the target holds no earlier frame to keep
 }
 
 void RoomCreateThumbnail::Execute(OnRendered onRenderEnded) {
     if (!isPrepared_) return;
     onRenderEnded_ = std::move(onRenderEnded);
     isFullScreen_ = true;
-    transform()->SetLocalPosition(GetCameraOffset());
+    FollowViewCamera();
     object()->SetActive(true);
 }
 
@@ -56,7 +67,7 @@ void RoomCreateThumbnail::Execute(const Bounds& bounds, Vector2 thumbnailSize, O
     const Vector3 centre{bounds.center.x * unitSize, bounds.center.y * unitSize, bounds.center.z * unitSize};
     renderBounds_.size = size;
     renderBounds_.center = {centre.x + sw / 2 - size.x / 2, centre.y + sh / 2 - size.y / 2, 0};
-    transform()->SetLocalPosition(GetCameraOffset());
+    FollowViewCamera();
     object()->SetActive(true);
 }
 

@@ -435,8 +435,9 @@ TEST(ClientExecutable, WalksTheRoomFromTheFooterByTouches) {
             screens.push_back(shot.substr(8, shot.size() - 12));
     // A character lifted, the cut-away on and off, the sofa's action chosen
     // from its menu, one piece bought into storage from its placement; the
-    // storage opened and closed, a stored piece taken into its placement and
-    // given back, one sold in sale mode, the storage extended; a character
+    // storage opened and closed, a stored piece taken into its placement,
+    // dragged to a free cell and placed, the other sold in sale mode, the
+    // storage extended; a character
     // taken out of the room and another costume worn; the room shared; a
     // piece turned where it stands, home.
     // clang-format off
@@ -444,8 +445,8 @@ TEST(ClientExecutable, WalksTheRoomFromTheFooterByTouches) {
         "home", "room", "room-holding", "room", "room-cutaway", "room", "room-selected", "room",
         "room-menu", "room-shop", "room-placing", "room-shop-confirm", "room-shop-bought", "room",
         "room-menu", "room-storage", "room",
-        "room-menu", "room-storage", "room-placing", "room-storage",
-        "room-storage-sale", "room-storage-sale-picked", "room-sale-confirm", "room-sold", "room",
+        "room-menu", "room-storage", "room-placing", "room-placing-free", "room",
+        "room-menu", "room-storage", "room-storage-sale", "room-storage-sale-picked", "room-sale-confirm", "room-sold", "room",
         "room-menu", "room-storage", "room-storage-extend", "room-storage-extended", "room-storage", "room",
         "room-menu", "room-chara-select", "room-chara-select-changed",
         "room-costume-list", "room-costume-change", "room-costume-change-picked", "room-costume-list",

@@ -322,24 +322,17 @@ TEST(RoomPlaneTest, MixedWallPixelsAndEdgeCoordinates) {
 TEST(RoomThumbnailTest, NothingBeforePrepareThenACroppedResizedPicture) {
     Engine engine;
     roomtest::Room room(6, 6, 4);
-    SceneObject* view = SceneObject::Create("RoomViewOffset");
-    view->transform()->SetLocalPosition({30, -20, 45});
-    view->transform()->SetLocalScale({2, 2, 1});
-    room.context.roomViewOffset = view->transform();
     SceneObject* cam = SceneObject::Create("ThumbnailCamera");
     auto* thumbnail = cam->AddComponent<RoomCreateThumbnail>();
     int calls = 0;
     thumbnail->Execute([&](AssetRef<Texture2D>) { ++calls; });
-    thumbnail->Prepare(&room.context, 120, 80);
+    thumbnail->Prepare(&room.context, nullptr, 120, 80);
     auto* target = thumbnail->renderCamera()->targetTexture().Get();
-    thumbnail->Prepare(&room.context, 10, 10);
+    thumbnail->Prepare(&room.context, nullptr, 10, 10);
     EXPECT_EQ(thumbnail->renderCamera()->targetTexture().Get(), target) << "a second Prepare keeps the first";
     EXPECT_EQ(target->depth(), 24);
     thumbnail->SetCullingMask({8, 9});
     EXPECT_EQ(thumbnail->renderCamera()->cullingMask(), (1u << 8) | (1u << 9));
-    const Vector3 o = thumbnail->GetCameraOffset();
-    EXPECT_FLOAT_EQ(o.x, -15);
-    EXPECT_FLOAT_EQ(o.y, 10);
 
     thumbnail->renderCamera()->SetBackgroundColor({0, 0, 1, 1});
     AssetRef<Texture2D> got;
