@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "tests/standin/StandinWorldTest.h"
+#include "tests/standin/StandinCommandTest.h"
 
 using namespace standin_test;
 
 namespace {
 
-class QuestBattleCommandsTest : public StandinWorldTest {
+class QuestBattleCommandsTest : public StandinCommandTest {
 protected:
     void SetUp() override {
-        StandinWorldTest::SetUp();
+        StandinCommandTest::SetUp();
         Envelope login = Request("auth/login", Obj({{"uuid", "quest-battle"}, {"new_uuid_flg", 1}}));
         key_ = TextAt(*At(Send(login, ""), "action"), "auth_key");
     }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/standin/StandinWorldTest.h"
+#include "tests/standin/StandinCommandTest.h"
 
 using namespace standin_test;
 
@@ -14,10 +14,10 @@ namespace {
 
 int64_t Num(const AppValue& v) { return v.int64() ? *v.int64() : v.int32() ? *v.int32() : -999; }
 
-class QuestRunCommandsTest : public StandinWorldTest {
+class QuestRunCommandsTest : public StandinCommandTest {
 protected:
     void SetUp() override {
-        StandinWorldTest::SetUp();
+        StandinCommandTest::SetUp();
         Envelope login = Request("auth/login", Obj({{"uuid", "quest-run"}, {"new_uuid_flg", 1}}));
         key_ = TextAt(*At(Send(login, ""), "action"), "auth_key");
     }

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/standin/StandinWorldTest.h"
+#include "tests/standin/StandinCommandTest.h"
 
 using namespace standin_test;
 
 namespace {
 
-class RoomCharaCommandsTest : public StandinWorldTest {
+class RoomCharaCommandsTest : public StandinCommandTest {
 protected:
     void SetUp() override {
-        StandinWorldTest::SetUp();
+        StandinCommandTest::SetUp();
         AppValue login = Send(Request("auth/login", Obj({{"uuid", "room-chara"}, {"new_uuid_flg", 1}})), "");
         key_ = TextAt(*At(login, "action"), "auth_key");
         ASSERT_EQ(Status(Call("room/status", AppValue::NewMap())), 200);
