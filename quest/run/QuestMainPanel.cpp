@@ -5,6 +5,7 @@
 
 #include "base/AppDebug.h"
 #include "battle/replay/BattleBreakDataManager.h"
+#include "battle/replay/BattleScreenParts.h"
 #include "battle/sim/BattleDeck.h"
 #include "data/kvs/AppKvsBreak.h"
 #include "data/kvs/AppKvsOption.h"
@@ -178,6 +179,9 @@ bool QuestMainPanelController::PrepareRun(const QuestMainPanelDisplayOption& opt
         }
         questContext->InitializeContext(deck, counter, effects, performer);
     }
+    // The units' views come out of the deck stacked on one spot: set them
+    // side by side and hide the empty supporter slot, as the battle does.
+    BattleScreenParts::PlaceParty(deck);
     if (!questContext->mstQuest() || questContext->zoneCount() == 0) {
         AppDebug::LogError("[QuestMainPanel] quest " + std::to_string(questContext->questId) + " cannot be played",
                            AppDebug::LogType::Develop);

@@ -120,14 +120,20 @@ SceneObject* BuildQuestMain(SceneObject* parent,
     picture->SetTexture(camera->targetTexture());
     picture->SetRaycastTarget(false);
 
-    // The party along the bottom.
-    SceneObject* party = Rect("BattleDeck", root, {0, -300}, {1200, 150});
+    // The party along the bottom: a unit's view is 210 high and centred on
+    // the row, so the row's centre sits 115 above the screen's bottom edge.
+    SceneObject* party = Rect("BattleDeck", root, {0, -260}, {1200, 210});
     auto* deck = party->AddComponent<BattleDeck>();
-    deck->parent = Rect("Units", party, {0, 0}, {1200, 150});
+    deck->parent = Rect("Units", party, {0, 0}, {1200, 210});
     ctrl->battleDeck = deck;
 
     if (auto* counter = Load<QuestTreasureCounter>(QuestTreasureCounter::TEMPLATE, root)) {
-        counter->object()->rect()->SetAnchoredPosition({-480, 250});
+        // Held by its top left corner to the screen's, so no screen width cuts it.
+        RectLayout* r = counter->object()->rect();
+        r->SetAnchorMin({0, 1});
+        r->SetAnchorMax({0, 1});
+        r->SetPivot({0, 1});
+        r->SetAnchoredPosition({10, -85});
         ctrl->questTreasureCounter = counter;
     }
     if (auto* effects = Load<QuestStatusEffectController>("Prefabs/Parts/Quest/QuestStatusEffectController", root)) {

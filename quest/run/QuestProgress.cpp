@@ -104,7 +104,7 @@ namespace {
 using namespace quest_parts;
 
 SceneObject* BuildProgress(SceneObject* parent) {
-    // Fills the board's gauge place (440 x 96 in the board's layout).
+    // Fills the board's gauge place (560 x 60 in the board's layout).
     ObjectBuilder root = ObjectBuilder::Rect("QuestProgressNormal", parent);
     root.Stretch();
     auto* view = root.object()->AddComponent<QuestProgressNormal>();
@@ -112,21 +112,24 @@ SceneObject* BuildProgress(SceneObject* parent) {
 
     ObjectBuilder normal = root.Child("NormalZone").Stretch();
     view->objNormalZone = Handle<SceneObject>(normal.object());
-    Label(normal, "TxtWaveTitle", "WAVE", 18, {-170, 26}, {80, 26}, TextAnchor::MiddleLeft, Rgb(146, 244, 255));
+    Label(normal, "TxtWaveTitle", "WAVE", 18, {-170, 12}, {80, 26}, TextAnchor::MiddleLeft, Rgb(146, 244, 255));
 
     ObjectBuilder danger = root.Child("DangerZone").Stretch();
     danger.Active(false);
     view->objDangerZone = Handle<SceneObject>(danger.object());
-    ObjectBuilder title = danger.Child("ImgDangerTitle").Size(200, 34).At(-90, 26);
+    // The danger title takes the place of the "WAVE" title, left of the
+    // wave count, and stays inside the plate.
+    ObjectBuilder title = danger.Child("ImgDangerTitle").Size(120, 28).At(-200, 12);
     view->imgDangerTitle = Handle<Image>(Plate(title, Rgb(170, 20, 30)));
-    Label(title, "Txt", "DANGER", 22, {0, 0}, {200, 34});
+    Label(title, "Txt", "DANGER", 20, {0, 0}, {120, 28});
 
     view->txtWaveCount =
-        Handle<Text>(Label(root, "TxtWaveCount", "0", 26, {-110, 26}, {60, 30}, TextAnchor::MiddleLeft));
+        Handle<Text>(Label(root, "TxtWaveCount", "0", 26, {-100, 12}, {60, 30}, TextAnchor::MiddleLeft));
+    // Wide enough for the danger zone's name on one line.
     view->txtProgressCount =
-        Handle<Text>(Label(root, "TxtProgressCount", "0%", 24, {120, 26}, {180, 30}, TextAnchor::MiddleRight));
+        Handle<Text>(Label(root, "TxtProgressCount", "0%", 24, {90, 12}, {240, 30}, TextAnchor::MiddleRight));
 
-    ObjectBuilder bar = root.Child("GaugeBack").Size(400, 18).At(0, -18);
+    ObjectBuilder bar = root.Child("GaugeBack").Size(400, 14).At(0, -16);
     Plate(bar, Rgb(40, 60, 70));
     ObjectBuilder fill = bar.Child("ImgGauge").Stretch();
     Image* gauge = Plate(fill, Rgb(0, 225, 225));
@@ -134,7 +137,7 @@ SceneObject* BuildProgress(SceneObject* parent) {
     gauge->SetFillMethod(Image::FillMethod::Horizontal);
     gauge->SetFillAmount(0);
     view->imgGauge = Handle<Image>(gauge);
-    ObjectBuilder marker = fill.Child("ImgProgressPoint").Size(14, 30).Anchors({0, 0.5f}, {0, 0.5f}).At(0, 0);
+    ObjectBuilder marker = fill.Child("ImgProgressPoint").Size(12, 24).Anchors({0, 0.5f}, {0, 0.5f}).At(0, 0);
     Plate(marker, Rgb(255, 255, 255));
     view->imgProgressPoint = Handle<RectLayout>(marker.object()->rect());
     return root.object();

@@ -9,6 +9,7 @@
 #include "frame/options/QuestOptions.h"
 #include "quest/run/QuestMainPanel.h"
 #include "quest/run/QuestRunCalls.h"
+#include "quest/run/QuestTreasure.h"
 #include "quest/run/QuestWaveController.h"
 #include "tests/quest/QuestRunFakes.h"
 #include "tests/quest/QuestRunTestSupport.h"
@@ -105,6 +106,47 @@ protected:
     quest_test::RecordingPerformer performer;
     quest_test::RecordingContinueUi continueUi;
 };
+
+// The drawn board at the base screen size: the party's units stand side by
+// side on a row above the bottom edge (the empty supporter slot hidden), and
+// the treasure counter lies whole on screen.
+TEST_F(QuestMainPanelTest, TheBoardShowsThePartyAndTheCounterOnScreen) {
+    SceneObject* view = QuestMainPanelController::BuildView(
+        canvasObject, [](SceneObject* root) { return root->AddComponent<QuestMainPanelController>(); });
+    auto* panel = view->GetComponent<QuestMainPanelController>();
+    panel->boardHost = &host;
+    auto context = std::make_shared<QuestContext>(100, 1, nullptr, -1);
+    context->continueUi = &continueUi;
+    ASSERT_TRUE(panel->PrepareRun(QuestMainPanelDisplayOption(context)));
+    engine.StepFrames(1, 1.0 / 60);
+
+    Vector3 screen[4];
+    canvasObject->rect()->GetWorldCorners(screen);
+    auto inside = [&](SceneObject* o) {
+        Vector3 c[4];
+        o->rect()->GetWorldCorners(c);
+        return c[0].x >= screen[0].x - 0.5f && c[0].y >= screen[0].y - 0.5f && c[2].x <= screen[2].x + 0.5f &&
+               c[2].y <= screen[2].y + 0.5f;
+    };
+    BattleDeck* deck = panel->battleDeck.Get();
+    ASSERT_NE(deck, nullptr);
+    ASSERT_GE(deck->slotIds().size(), 3u);  // the two characters, then the empty supporter slot
+    std::vector<float> xs;
+    for (int32_t id : deck->slotIds()) {
+        BattleDeckSlotDataViewBase* unit = deck->GetDataView(id);
+        ASSERT_NE(unit, nullptr);
+        const bool empty = deck->GetSlotInfo(id)->isEmpty();
+        EXPECT_EQ(unit->object()->activeInHierarchy(), !empty) << id;
+        if (!empty) xs.push_back(unit->object()->rect()->anchoredPosition().x);
+    }
+    ASSERT_EQ(xs.size(), 2u);
+    EXPECT_GE(xs[1] - xs[0], 180.0f);  // a unit's width apart, in slot order
+    // The row has a unit's height (210), so a unit centred on it is on screen.
+    EXPECT_GE(deck->parent->rect()->rect().height, 210.0f);
+    EXPECT_TRUE(inside(deck->parent));
+    ASSERT_NE(panel->questTreasureCounter.Get(), nullptr);
+    EXPECT_TRUE(inside(panel->questTreasureCounter->object()));
+}
 
 TEST_F(QuestMainPanelTest, ProgressCheckDecidesByZoneEndKeyAndDealtWaves) {
     struct Case {

@@ -53,7 +53,7 @@ protected:
     // The board's place for the gauge.
     SceneObject* GaugePlace() {
         SceneObject* place = SceneObject::CreateRect("ProgressParent", canvasObject);
-        place->rect()->SetSizeDelta({440, 96});
+        place->rect()->SetSizeDelta({560, 60});
         return place;
     }
     void Shoot(const std::string& name) {
@@ -207,6 +207,41 @@ TEST_F(QuestPanelsTest, TheGaugeOverFourWavesAndInADangerZone) {
     const std::pair<float, const char*> texts[] = {
         {0.0f, "0%"}, {1.0f / 3.0f, "33.33%"}, {2.0f / 3.0f, "66.66%"}, {0.125f, "12.5%"}, {1.0f, "100%"}};
     for (auto [v, text] : texts) EXPECT_EQ(QuestProgressBase::PercentText(v), text);
+}
+
+// In a danger zone the title, the wave count and the zone's name each stand
+// apart on the plate, and the name fits on one line.
+TEST_F(QuestPanelsTest, TheDangerLookKeepsItsTextsApartAndOnTheirPlate) {
+    auto* gauge = dynamic_cast<QuestProgressNormal*>(run->CreateProgress(GaugePlace()));
+    ASSERT_NE(gauge, nullptr);
+    for (int w = 0; w < 4; ++w) gauge->ProgressAdvance();
+    Run(0.6f);
+    ASSERT_TRUE(run->ChangeZone(1));
+    Run(0.1f);
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    auto box = [](SceneObject* o) {
+        Vector3 c[4];
+        o->rect()->GetWorldCorners(c);
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    const Box plate = box(gauge->object());
+    const std::pair<const char*, SceneObject*> parts[] = {{"title", gauge->imgDangerTitle->object()},
+                                                          {"wave", gauge->txtWaveCount->object()},
+                                                          {"name", gauge->txtProgressCount->object()}};
+    for (size_t i = 0; i < 3; ++i) {
+        const Box a = box(parts[i].second);
+        EXPECT_TRUE(a.x0 >= plate.x0 && a.y0 >= plate.y0 && a.x1 <= plate.x1 && a.y1 <= plate.y1) << parts[i].first;
+        for (size_t j = i + 1; j < 3; ++j) {
+            const Box b = box(parts[j].second);
+            EXPECT_TRUE(a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0)
+                << parts[i].first << " over " << parts[j].first;
+        }
+    }
+    EXPECT_TRUE(gauge->txtWaveCount->object()->activeInHierarchy());
+    EXPECT_EQ(gauge->txtProgressCount->text(), "デンジャーゾーン");
+    EXPECT_EQ(gauge->txtProgressCount->lineCount(), 1);
 }
 
 // What the player sees: the gauge, the badges and the counter on the board,
