@@ -12,6 +12,7 @@
 #include "app/MenusWalk.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/Physics.h"
 #include "engine/platform/AppPaths.h"
@@ -220,6 +221,23 @@ std::optional<Vector2> OnScreen(RoomPanelController* room, Vector3 world) {
     return Vector2{s.x, s.y};
 }
 
+// Whether a touch at a screen point reaches `view` first: an interface
+// button drawn over the piece there (the menu's bottom row sits over the
+// room's lower right) would take the touch instead.
+bool FirstHitIsUnder(Vector2 screen, SceneObject* view) {
+    EventSystem* events = EventSystem::current();
+    if (events == nullptr) return true;
+    PointerEventData e;
+    e.position = screen;
+    std::vector<RaycastResult> hits;
+    events->RaycastAll(e, hits);
+    if (hits.empty()) return true;
+    for (Transform* t = hits.front().gameObject != nullptr ? hits.front().gameObject->transform() : nullptr;
+         t != nullptr; t = t->parent())
+        if (t->object() == view) return true;
+    return false;
+}
+
 // A point of a piece's touch shape that no other piece's shape covers (the
 // room's caster may prefer a piece drawn under it), on the screen: the
 // shape's centre, else points between it and its corners.
@@ -244,8 +262,10 @@ std::optional<Vector2> TouchPointOf(RoomPanelController* room, RoomFurnitureBase
             const Vector3 world = shape->transform()->TransformPoint({local.x, local.y, 0});
             const Vector2 w2{world.x, world.y};
             if (!shape->OverlapPoint(w2)) continue;
-            if (std::none_of(others.begin(), others.end(), [&](PolygonCollider2D* o) { return o->OverlapPoint(w2); }))
-                return OnScreen(room, world);
+            if (std::any_of(others.begin(), others.end(), [&](PolygonCollider2D* o) { return o->OverlapPoint(w2); }))
+                continue;
+            const std::optional<Vector2> screen = OnScreen(room, world);
+            if (screen && FirstHitIsUnder(*screen, view)) return screen;
         }
     }
     return std::nullopt;
