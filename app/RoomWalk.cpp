@@ -179,6 +179,10 @@ struct WalkState {
     bool linkSeen = false;
     size_t sharesBefore = 0;
     bool shareSeen = false;
+    // The walk has stroked the entering piece: only then does an enabled
+    // CONFIRM read as "placed where it may stay" (a piece may also enter on
+    // a free cell, when the view's middle has moved under load).
+    bool dragged = false;
     std::string screenshotDir;
 };
 WalkState& State() {
@@ -362,10 +366,12 @@ std::string RoomScreen(RoomPanelController* room) {
     if (context.currentItemEntryHandler != nullptr && Placing(room)) {
         RoomContentMenu* entry = OpenContentMenu(room);
         if (entry == nullptr) return "";
-        for (RoomContentMenuButton* button : entry->itemList())
-            if (button->item().type == MENU::CONFIRM && button->isEnabled()) return "room-placing-free";
+        if (State().dragged)
+            for (RoomContentMenuButton* button : entry->itemList())
+                if (button->item().type == MENU::CONFIRM && button->isEnabled()) return "room-placing-free";
         return "room-placing";
     }
+    State().dragged = false;
     if (context.selectedItem() != nullptr) {
         if (!OpenContentMenu(room)) return "";
         // A placed piece lifted by its menu's MOVE, turned or not yet.
@@ -492,6 +498,7 @@ SceneObject* Find(std::string_view name) {
         RoomFurnitureBase* piece = room != nullptr ? room->furniture().selectItem() : nullptr;
         RoomGridFloorManager* floor = room != nullptr ? room->context().gridFloorManager : nullptr;
         const size_t comma = arg.find(',');
+        State().dragged = true;
         if (piece == nullptr || floor == nullptr || comma == std::string::npos) return nullptr;
         auto cellOnScreen = [&](int x, int z) -> std::optional<Vector2> {
             RoomGridBase* cell = floor->GetGrid(z, x);
