@@ -83,6 +83,13 @@ void QuestProgressNormal::UpdateInfo() {
     if (SceneObject* o = objNormalZone.Get()) o->SetActive(!danger);
     if (SceneObject* o = objDangerZone.Get()) o->SetActive(danger);
     if (danger) {
+        // A fill still running from the last wave would write its percentage
+        // over the zone's name at every step: end it now, so the bar shows the
+        // fill it was running to and keeps it through the zone.
+        if (fillTween_) {
+            fillTween_->Kill(true);
+            fillTween_.reset();
+        }
         if (Text* t = txtProgressCount.Get()) t->SetText(DANGER_ZONE_TEXT);
         return;
     }

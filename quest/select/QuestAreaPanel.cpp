@@ -662,7 +662,10 @@ SceneObject* BuildAreaPanel(SceneObject* parent) {
     ctrl->imgQuestSelectBg = veil;
     ctrl->objNormalBg = Panel("ObjNormalBg", select, -290, 0, 580, 560, Color{0.1f, 0.2f, 0.24f, 0.6f})->object();
     ctrl->objExtraBg = Panel("ObjExtraBg", select, -290, 0, 580, 560, Color{0.2f, 0.12f, 0.3f, 0.6f})->object();
-    SceneObject* list = Box("QuestList", select, -290, -10, 560, QuestAreaPanelController::LIST_HEIGHT);
+    // The list starts below the sidebar's handle at the left edge, so no row
+    // scrolls under it; its foot stays where it was, above the down arrow.
+    SceneObject* list = Box("QuestList", select, -290, -260 + QuestAreaPanelController::LIST_HEIGHT / 2, 560,
+                            QuestAreaPanelController::LIST_HEIGHT);
     list->AddComponent<RectMask2D>();
     SceneObject* content = Box("Content", list, 0, 0, 560, 10);
     content->rect()->SetAnchorMin({0.5f, 1});
@@ -670,7 +673,7 @@ SceneObject* BuildAreaPanel(SceneObject* parent) {
     content->rect()->SetPivot({0.5f, 1});
     content->rect()->SetAnchoredPosition({0, 0});
     ctrl->listContent = content->rect();
-    ctrl->btnUp = FlatButton("BtnUp", select, -290, 262, 120, 34, "▲", Color{0.2f, 0.5f, 0.6f, 1}, 18);
+    ctrl->btnUp = FlatButton("BtnUp", select, -290, 160, 120, 34, "▲", Color{0.2f, 0.5f, 0.6f, 1}, 18);
     ctrl->btnDown = FlatButton("BtnDown", select, -290, -282, 120, 34, "▼", Color{0.2f, 0.5f, 0.6f, 1}, 18);
     SceneObject* bannerBox = Box("ImgEventBanner", select, -290, 310, 400, 60);
     ctrl->imgEventBanner = PictureView(bannerBox);

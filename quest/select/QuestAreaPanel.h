@@ -36,7 +36,7 @@ public:
     static constexpr float QUEST_SCROLL_UP = 1.0f;
     static constexpr float QUEST_SCROLL_DOWN = -1.0f;
     static constexpr float ROW_HEIGHT = 124;
-    static constexpr float LIST_HEIGHT = 500;
+    static constexpr float LIST_HEIGHT = 396;
 
     // ---- template parts ----
     Vector2 referenceResolution{1200, 750};

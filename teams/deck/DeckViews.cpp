@@ -438,10 +438,12 @@ void DeckDataView::RegisterTemplate(TemplateRegistry& templates) {
             if (i >= DECK_EDIT_SLOT_COUNT) slot->object()->SetActive(false);
             view->deckSlotViewList.push_back(slot);
         }
-        Image* strip = Panel("Message", root, 0, 205, 1120, 44, ToColor(DEFINE_APP::COLOR::lightGreen));
+        // As wide as the row of slots below it: wider, its left end would lie
+        // under the sidebar's handle at the screen's edge.
+        Image* strip = Panel("Message", root, 0, 205, 940, 44, ToColor(DEFINE_APP::COLOR::lightGreen));
         view->trMessage = strip->object();
         view->imgMessageBg = strip;
-        view->txtMessage = Label("TxtMessage", strip->object(), 0, 0, 1100, 44, "", 22, Color::white());
+        view->txtMessage = Label("TxtMessage", strip->object(), 0, 0, 920, 44, "", 22, Color::white());
         view->editModeActivations = strip->object();
         return root;
     });

@@ -20,6 +20,7 @@
 #include "engine/ui/Controls.h"
 #include "model/user/UserHoldings.h"
 #include "shell/ShellServices.h"
+#include "shell/sidebar/SidebarController.h"
 #include "tools/standin/FaultBoard.h"
 #include "tests/app/QuestMapFixture.h"
 
@@ -77,6 +78,22 @@ TEST_F(QuestSelectTest, MapPinsListAndChapters) {
     EXPECT_EQ(Label(detail->txtRecommendTotalStatus), "4,200");
     EXPECT_TRUE(Shown(detail->btnQuestSkip) == false);  // 10103 has no skip entry
     Picture("quest-select-list.png");
+    {
+        // The sidebar's folded handle at the left edge covers neither the list
+        // nor the top row's title.
+        auto* sidebar = dynamic_cast<SidebarController*>(AppMgrs::scene()->sidebarCtrl());
+        ASSERT_NE(sidebar, nullptr);
+        SceneObject* handle = sidebar->btnParamOpen.objRoot.Get();
+        ASSERT_TRUE(handle->activeInHierarchy());
+        auto apart = [](SceneObject* a, SceneObject* b) {
+            Vector3 p[4], q[4];
+            a->rect()->GetWorldCorners(p);
+            b->rect()->GetWorldCorners(q);
+            return p[2].x <= q[0].x || q[2].x <= p[0].x || p[2].y <= q[0].y || q[2].y <= p[0].y;
+        };
+        EXPECT_TRUE(apart(handle, top->txtQuestName.Get()->object()));
+        EXPECT_TRUE(apart(handle, map->listContent.Get()->object()->parent()));
+    }
 
     // Down steps to the lower stage; at stage 1 it does nothing more.
     Touch(map->btnDown.Get());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/view/BattleViewTemplates.h"
 #include "data/kvs/AppKvsBreak.h"
 #include "frame/options/QuestOptions.h"
 #include "quest/run/QuestMainPanel.h"
@@ -111,6 +112,9 @@ protected:
 // side on a row above the bottom edge (the empty supporter slot hidden), and
 // the treasure counter lies whole on screen.
 TEST_F(QuestMainPanelTest, TheBoardShowsThePartyAndTheCounterOnScreen) {
+    // The battle's own drawn unit views, as the client shows them.
+    engine.templates().Remove(BattleDeck::PLAYER_VIEW_PATH);
+    BattleViewTemplates::Register(engine.templates());
     SceneObject* view = QuestMainPanelController::BuildView(
         canvasObject, [](SceneObject* root) { return root->AddComponent<QuestMainPanelController>(); });
     auto* panel = view->GetComponent<QuestMainPanelController>();

@@ -209,6 +209,26 @@ TEST_F(QuestPanelsTest, TheGaugeOverFourWavesAndInADangerZone) {
     for (auto [v, text] : texts) EXPECT_EQ(QuestProgressBase::PercentText(v), text);
 }
 
+// The last wave's fill is still running when the danger zone begins: the
+// zone's name stays through every later frame, and the bar ends where that
+// fill was going.
+TEST_F(QuestPanelsTest, ADangerZoneBegunDuringTheFillKeepsItsName) {
+    auto* gauge = dynamic_cast<QuestProgressNormal*>(run->CreateProgress(GaugePlace()));
+    ASSERT_NE(gauge, nullptr);
+    for (int w = 0; w < 3; ++w) gauge->ProgressAdvance();
+    Run(0.6f);
+    gauge->ProgressAdvance();
+    Run(0.1f);
+    ASSERT_LT(gauge->imgGauge->fillAmount(), 1.0f);  // still running
+    ASSERT_TRUE(run->ChangeZone(1));
+    for (int frame = 0; frame < 40; ++frame) {
+        Run(1.0f / 60);
+        ASSERT_EQ(gauge->txtProgressCount->text(), "デンジャーゾーン") << "frame " << frame;
+    }
+    EXPECT_FLOAT_EQ(gauge->imgGauge->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(gauge->imgProgressPoint->anchoredPosition().x, 400.0f);
+}
+
 // In a danger zone the title, the wave count and the zone's name each stand
 // apart on the plate, and the name fits on one line.
 TEST_F(QuestPanelsTest, TheDangerLookKeepsItsTextsApartAndOnTheirPlate) {

@@ -22,6 +22,7 @@
 #include "frame/core/FrameServices.h"
 #include "frame/sound/AppVoiceManager.h"
 #include "model/user/UserDataPack.h"
+#include "net/access/DefineAppAccess.h"
 #include "quest/run/QuestAudio.h"
 #include "quest/run/QuestContext.h"
 #include "quest/run/QuestRunTemplates.h"
@@ -83,6 +84,10 @@ public:
 class QuestRunTest : public mst_test::MstTableTest {
 protected:
     void SetUp() override {
+        // A unit view's picture request reads the server settings, which
+        // install the product's resource switches once per process; install
+        // them first so that the plain test tables below stay readable.
+        DEFINE_APP::ACCESS::InstallResourceSwitches();
         MstTableTest::SetUp();
         kvs_test::ResetStores();
         sqlite_test::CopyPreset("local.db", std::filesystem::path(DEFINE_APP::FILE::TEMP_PATH()) / "db/local.db");

@@ -7,14 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "cards/CardDataView.h"
 #include "data/kvs/AppKvsLocal.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "frame/core/AppMgrs.h"
+#include "frame/core/SceneMonoManager.h"
 #include "frame/core/ITutorial.h"
 #include "model/master/front/MstFrontExplainData.h"
 #include "model/user/UserDeckData.h"
+#include "shell/sidebar/SidebarController.h"
 #include "tests/cards/CardViewFixture.h"
 #include "ui/basic/ButtonComponent.h"
 
@@ -205,6 +209,36 @@ public:
     }
     void ReturnMaskAll() override { calls.push_back("return"); }
 };
+
+// The sidebar's folded handle stands at the left edge over every panel that
+// shows the sidebar; the centred team's instruction bar keeps clear of it.
+TEST_F(DeckEditPanelTest, TheInstructionBarClearsTheSidebarHandle) {
+    Show();
+    RegisterSidebarTemplate();
+    SceneObject* bar = engine.templates().Instantiate(SceneMonoManager::kSidebarPrefab, canvasObject);
+    auto* sidebar = bar->GetComponent<SidebarController>();
+    ASSERT_NE(sidebar, nullptr);
+    sidebar->SetSidebarOpenClose(false, 0);
+    Step(1);
+    auto box = [](SceneObject* o) {
+        Vector3 c[4];
+        o->rect()->GetWorldCorners(c);
+        return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    const auto handle = box(sidebar->btnParamOpen.objRoot.Get());
+    SceneObject* strip = Team(1)->trMessage.Get();
+    ASSERT_NE(strip, nullptr);
+    const auto message = box(strip);
+    // Both stand in the same band of the screen, so only the left end can clear it.
+    ASSERT_LT(message[1], handle[3]);
+    ASSERT_GT(message[3], handle[1]);
+    EXPECT_GE(message[0], handle[2]);
+    // And the bar still spans the slots' row.
+    const auto first = box(Slot(1, 1)->object());
+    const auto last = box(Slot(1, 5)->object());
+    EXPECT_LE(message[0], first[0]);
+    EXPECT_GE(message[2], last[2]);
+}
 
 TEST_F(DeckEditPanelTest, TutorialMaskCopiesTheNamedButtonAndPressesItThroughTheCopy) {
     Show();
