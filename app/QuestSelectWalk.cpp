@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/StartupWalk.h"
+#include "app/TouchWalk.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
 #include "engine/input/Input.h"
@@ -81,7 +82,7 @@ bool Settled() {
     PageMonoManager* page = AppMgrs::page();
     if (auto* map = page ? page->GetCurrentPanelCtrl<QuestAreaPanelController>() : nullptr)
         if (map->isMoving) return false;
-    return !app->IsProcess(false, true, true);
+    return !app->IsProcess(false, true, true) && TouchWalk::LoadsInFlight() == 0;
 }
 
 }  // namespace
@@ -141,7 +142,8 @@ void QuestSelectWalk::Step() {
     if (step_ >= std::size(kMoves)) return;
     const Move& move = kMoves[step_];
     if (now - stepSince_ > options_.stallSeconds) {
-        Finish(false, std::string("no progress waiting for '") + move.screen + "' (on '" + CurrentScreen() + "')");
+        Finish(false, std::string("no progress waiting for '") + move.screen + "' (on '" + CurrentScreen() + "')" +
+                          TouchWalk::LoadsInFlightNote());
         return;
     }
     // After an act the screen gets time to react before the next check.

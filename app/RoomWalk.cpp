@@ -242,17 +242,27 @@ bool FirstHitIsUnder(Vector2 screen, SceneObject* view) {
     return false;
 }
 
+// The touch shapes (active) of the room's placed pieces, but `except`'s.
+std::vector<PolygonCollider2D*> PieceShapes(RoomPanelController* room, const RoomFurnitureBase* except = nullptr) {
+    std::vector<PolygonCollider2D*> shapes;
+    for (RoomFurnitureBase* piece : room->furniture().itemList())
+        if (piece != except && piece->viewObject() != nullptr)
+            for (PolygonCollider2D* shape : piece->viewObject()->GetComponentsInChildren<PolygonCollider2D>())
+                if (shape->isActiveAndEnabled()) shapes.push_back(shape);
+    return shapes;
+}
+
+bool Covers(const std::vector<PolygonCollider2D*>& shapes, Vector2 world) {
+    return std::any_of(shapes.begin(), shapes.end(), [&](PolygonCollider2D* s) { return s->OverlapPoint(world); });
+}
+
 // A point of a piece's touch shape that no other piece's shape covers (the
 // room's caster may prefer a piece drawn under it), on the screen: the
 // shape's centre, else points between it and its corners.
 std::optional<Vector2> TouchPointOf(RoomPanelController* room, RoomFurnitureBase& piece) {
     SceneObject* view = piece.viewObject();
     if (view == nullptr) return std::nullopt;
-    std::vector<PolygonCollider2D*> others;
-    for (RoomFurnitureBase* other : room->furniture().itemList())
-        if (other != &piece && other->viewObject() != nullptr)
-            for (PolygonCollider2D* shape : other->viewObject()->GetComponentsInChildren<PolygonCollider2D>())
-                if (shape->isActiveAndEnabled()) others.push_back(shape);
+    const std::vector<PolygonCollider2D*> others = PieceShapes(room, &piece);
     for (PolygonCollider2D* shape : view->GetComponentsInChildren<PolygonCollider2D>()) {
         if (!shape->isActiveAndEnabled() || shape->pathCount() == 0 || shape->GetPath(0).empty()) continue;
         const std::vector<Vector2>& path = shape->GetPath(0);
@@ -266,8 +276,7 @@ std::optional<Vector2> TouchPointOf(RoomPanelController* room, RoomFurnitureBase
             const Vector3 world = shape->transform()->TransformPoint({local.x, local.y, 0});
             const Vector2 w2{world.x, world.y};
             if (!shape->OverlapPoint(w2)) continue;
-            if (std::any_of(others.begin(), others.end(), [&](PolygonCollider2D* o) { return o->OverlapPoint(w2); }))
-                continue;
+            if (Covers(others, w2)) continue;
             const std::optional<Vector2> screen = OnScreen(room, world);
             if (screen && FirstHitIsUnder(*screen, view)) return screen;
         }
@@ -474,22 +483,18 @@ SceneObject* Find(std::string_view name) {
     if (what == "chara") {
         // The middle of a character's body where no piece covers it, held
         // for a second and a half.
-        if (RoomAvatarManager* avatars = Avatars(room))
+        if (RoomAvatarManager* avatars = Avatars(room)) {
+            const std::vector<PolygonCollider2D*> pieces = PieceShapes(room);
             for (const auto& a : avatars->avatarList) {
                 RigPlayer* rig = a && a->modelRoot ? a->modelRoot->skeletonAnimation.Get() : nullptr;
                 auto* box = rig != nullptr ? rig->object()->GetComponent<BoxCollider2D>() : nullptr;
                 if (box == nullptr || a->isBusy()) continue;
                 const Vector3 world = rig->transform()->TransformPoint({box->offset.x, box->offset.y, 0});
-                bool covered = false;
-                for (RoomFurnitureBase* piece : room->furniture().itemList())
-                    if (SceneObject* view = piece->viewObject())
-                        for (PolygonCollider2D* shape : view->GetComponentsInChildren<PolygonCollider2D>())
-                            covered =
-                                covered || (shape->isActiveAndEnabled() && shape->OverlapPoint({world.x, world.y}));
-                if (covered) continue;
+                if (Covers(pieces, {world.x, world.y})) continue;
                 if (auto at = OnScreen(room, world)) state.touches.Tap(*at, state.frame, 90);
                 break;
             }
+        }
         return nullptr;
     }
     if (what == "drag") {

@@ -1,6 +1,7 @@
 #include "app/ShopWalk.h"
 
 #include "app/StartupWalk.h"
+#include "app/TouchWalk.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -186,10 +187,11 @@ void ShopWalk::Step() {
     const Move& move = moves_[next_];
     const std::string screen = CurrentScreen();
     const bool onIt = move.screen.empty() ? (move.action != kEnd || screen.empty()) : screen == move.screen;
-    settledFrames_ = onIt && Settled(screen == "shop-error") ? settledFrames_ + 1 : 0;
+    settledFrames_ =
+        onIt && Settled(screen == "shop-error") && TouchWalk::LoadsInFlight() == 0 ? settledFrames_ + 1 : 0;
     if (now - waitingSince_ > options_.stallSeconds) {
         Finish(false, "waited " + std::to_string(static_cast<int>(options_.stallSeconds)) + " s for '" + move.screen +
-                          "' (on '" + screen + "')");
+                          "' (on '" + screen + "')" + TouchWalk::LoadsInFlightNote());
         return;
     }
     if (settledFrames_ < 20) return;

@@ -1,5 +1,7 @@
 #include "app/StartupWalk.h"
 
+#include "app/TouchWalk.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <utility>
@@ -50,7 +52,7 @@ bool Settled() {
     SceneMonoManager* scene = AppMgrs::scene();
     if (scene == nullptr) return false;
     if (TransitionComponent* t = scene->pageTransition.Get(); t && (t->isTween() || t->alpha() > 1)) return false;
-    return !app->IsProcess(false, true, true);
+    return !app->IsProcess(false, true, true) && TouchWalk::LoadsInFlight() == 0;
 }
 
 // A drawn system dialog on top of the modal stack (the retry question, the
@@ -167,7 +169,8 @@ void StartupWalk::Step() {
     ++framesOnScreen_;
     if (now - screenSince_ > options_.stallSeconds) {
         Finish(false, "no progress on '" + screen_ + "' for " +
-                          std::to_string(static_cast<int>(options_.stallSeconds)) + " s");
+                          std::to_string(static_cast<int>(options_.stallSeconds)) + " s" +
+                          TouchWalk::LoadsInFlightNote());
         return;
     }
     const bool settled = Settled() && screen == screen_;

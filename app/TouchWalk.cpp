@@ -69,6 +69,28 @@ bool TouchWalk::Settled() {
     return !(queue && queue->isProcess()) && !app->IsProcess(false, true, true);
 }
 
+int TouchWalk::LoadsInFlight() {
+    AccessMonoManager* queue = AppMgrs::access();
+    AccessComponent* line = queue ? queue->line(DEFINE_APP::ACCESS::LOADER_TYPE::None) : nullptr;
+    if (line == nullptr) return 0;
+    size_t loads = 0;
+    auto count = [&loads](const std::shared_ptr<AccessKeeper>& keeper) {
+        if (keeper) loads += keeper->watingList.size() + (keeper->doingAccess ? 1 : 0);
+    };
+    count(line->accessKeeper);
+    for (const auto& keeper : line->stackKeeper) count(keeper);
+    // An access whose keeper was dropped by a cancel still holds the line.
+    if (loads == 0 && line->doingAccess) loads = 1;
+    return static_cast<int>(loads);
+}
+
+std::string TouchWalk::LoadsInFlightNote() {
+    const int loads = LoadsInFlight();
+    if (loads == 0) return "";
+    return " (" + std::to_string(loads) + (loads == 1 ? " image or bundle load" : " image or bundle loads") +
+           " still in flight)";
+}
+
 std::string TouchWalk::ReadScreen(ScreenReader read, bool waitForModal) {
     PageMonoManager* page = AppMgrs::page();
     if (page == nullptr) return "";
@@ -150,10 +172,11 @@ void TouchWalk::StepMoves(int64_t frame, double now) {
         settledFrames_ = 0;
     }
     if (now - screenSince_ > stallSeconds_) {
-        Finish(false, "no progress on '" + screen_ + "' for " + std::to_string(static_cast<int>(stallSeconds_)) + " s");
+        Finish(false, "no progress on '" + screen_ + "' for " + std::to_string(static_cast<int>(stallSeconds_)) + " s" +
+                          LoadsInFlightNote());
         return;
     }
-    settledFrames_ = screen == screen_ && script_.settled() ? settledFrames_ + 1 : 0;
+    settledFrames_ = screen == screen_ && script_.settled() && LoadsInFlight() == 0 ? settledFrames_ + 1 : 0;
     // Nothing is pictured before the walk knows which screen it is on.
     if (shotPending_ || fingerUpFrame_ >= 0 || settledFrames_ < 20 || screen_.empty()) return;
     if (!shotTaken_) {

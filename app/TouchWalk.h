@@ -1,6 +1,7 @@
 #pragma once
 // The driver the scripted walks share: it watches which screen is on top,
-// takes one picture per screen once it has settled, taps the object a move
+// takes one picture per screen once it has settled (and no picture it asked
+// for is still loading), taps the object a move
 // names on that screen (a finger down, and up two frames later; a press the
 // screen ignored is tried again a second later), steps on when the next
 // move's screen shows, and gives up when a screen makes no progress.
@@ -75,6 +76,15 @@ public:
     static SceneObject* FindActive(SceneObject* root, std::string_view prefix, bool onScreenOnly = false);
     // No scene switch, request or navigation is under way.
     static bool Settled();
+    // Image and asset-bundle loads queued or running for the screens. They
+    // run on the request queue's None line, which the queue's busy flag
+    // leaves out (a late picture must not hold a button), so a screen can be
+    // idle while a plate still waits for its picture. The driver counts a
+    // screen as settled only once this is 0.
+    static int LoadsInFlight();
+    // " (N image or bundle loads still in flight)", or "" when none: the end
+    // of a stall message, so a load that never ends says so.
+    static std::string LoadsInFlightNote();
 
     // The walks' screen functions: `read` gets the page manager (never null)
     // and the modal on top of the page (null when none). "" while there is

@@ -32,7 +32,7 @@ protected:
     }
     // A signed envelope, for tests that keep it (to send it again) or read
     // the answer as a plain value.
-    Envelope Request(const std::string& command, AppValue params = AppValue(),
+    Envelope Request(const std::string& command, AppValue params = AppValue::NewMap(),
                      std::vector<std::string> tables = {}) const {
         Envelope e;
         e.command = command;

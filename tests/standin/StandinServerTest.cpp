@@ -15,7 +15,7 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/standin/StandinTestSupport.h"
+#include "tests/standin/StandinCommandTest.h"
 
 namespace fs = std::filesystem;
 using namespace standin_test;
@@ -35,27 +35,9 @@ std::string Trim(const std::string& s) {
     return b == std::string::npos ? "" : s.substr(b, e - b + 1);
 }
 
-class StandinServerTest : public ::testing::Test {
+class StandinServerTest : public StandinCommandTest {
 protected:
     void SetUp() override { StartServer(true); }
-
-    void StartServer(bool encrypted) {
-        server_.reset();
-        StandinServer::Options o;
-        o.fixturesDir = Fixtures();
-        o.secrets = secrets_;
-        o.encrypted = encrypted;
-        o.fixedTime = "2026-12-26 12:00:00";
-        server_ = std::make_unique<StandinServer>(o);
-        http_ = std::make_unique<Http>(server_->Start());
-    }
-
-    Envelope Request(const std::string& command) {
-        Envelope e;
-        e.command = command;
-        e.salt = secrets_.signatureSalt;
-        return e;
-    }
 
     // Parses an answer body; a failed parse fails the test.
     AppValue Answer(const httplib::Result& r) {
@@ -79,10 +61,6 @@ protected:
     }
 
     std::string Decrypt(const std::string& cipher) { return DecryptWithKey(cipher, secrets_.fileKey); }
-
-    AppSecrets secrets_ = DevSecrets();
-    std::unique_ptr<StandinServer> server_;
-    std::unique_ptr<Http> http_;
 };
 
 TEST_F(StandinServerTest, EnvelopeAndSignatureAreCheckedAsTheServerWould) {

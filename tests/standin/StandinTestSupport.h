@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,13 @@ struct Envelope {
                                {"ts", ts},
                                {"v", UtilSecurity::GetMD5Value(ts + salt + token).value_or("")}});
         if (!userTables.empty()) common.map()->set("user_table", Strings(userTables));
+        // No parameters is an empty object; any other kind is a fault of the
+        // test, said at once rather than read through a null map.
+        if (!params.isNothing() && !params.isMap())
+            throw std::invalid_argument("envelope of " + command + ": params must be an object");
         AppValue action = AppValue::NewMap();
-        for (const auto& [k, v] : *params.map()) action.map()->set(k, v);
+        if (params.isMap())
+            for (const auto& [k, v] : *params.map()) action.map()->set(k, v);
         action.map()->set("cmd", command);
         return Obj({{"common", common}, {"action", action}});
     }

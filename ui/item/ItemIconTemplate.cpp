@@ -37,9 +37,8 @@ ItemInfoView* Build(SceneObject* parent, Vector2 pos, float size, Color frameCol
     image->targetTexture = raw;
     view->externalItemImageView = image;
     view->roomItemDataView = RoomItemThumbnailView::Build(scaler, kDesignSize);
-    // The Inits scale it again from the view size; until the first one the
-    // contents already stand at the icon's size.
-    scaler->rect()->SetLocalScale(Vector3{size / kDesignSize, size / kDesignSize, 0});
+    // The contents stand at the icon's size before the first Init too.
+    view->ScaleToViewSize();
     return view;
 }
 

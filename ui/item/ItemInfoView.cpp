@@ -113,8 +113,7 @@ void ItemInfoView::Init(int32_t itemType, int32_t itemId, int32_t itemQuantity, 
         }
     }
 
-    ratio = _ViewSize / DEFAULT_VIEW_SIZE;
-    ApplyScale();
+    ScaleToViewSize();
 }
 
 void ItemInfoView::Init(const ItemInfo* itemInfo, bool isNew) {
@@ -169,8 +168,7 @@ void ItemInfoView::Init(int32_t itemGroupId, bool isNew) {
     SetText(txtItemQuantity, "");
     SetText(txtItemDetail, info.title);
 
-    ratio = _ViewSize / DEFAULT_VIEW_SIZE;
-    ApplyScale();
+    ScaleToViewSize();
 
     detailItemGroupId_.reset();
     ButtonComponent* button = btnDetailComponent.Get();
@@ -254,6 +252,11 @@ void ItemInfoView::SetCallBackCardLongTap(ViewAction callback) {
 
 void ItemInfoView::SetViewSize(float size) {
     _ViewSize = size;
+    ApplyScale();
+}
+
+void ItemInfoView::ScaleToViewSize() {
+    ratio = _ViewSize / DEFAULT_VIEW_SIZE;
     ApplyScale();
 }
 

@@ -67,7 +67,7 @@ public:
     // ---- state ----
     std::shared_ptr<const IItem> item;
     int32_t itemQty = 0;
-    // The scale last computed by an Init (0 before the first).
+    // The scale last computed (0 before the first Init or ScaleToViewSize).
     float ratio = 0;
 
     // The main operation.
@@ -93,6 +93,10 @@ public:
     float ViewSize() const { return _ViewSize; }
     // Stores the size and applies the current ratio (the Inits recompute it).
     void SetViewSize(float size);
+    // Recomputes the ratio from the view size and scales the scaler node by
+    // it, as every Init does last; a template that lays its contents out at
+    // the design size calls it to stand at its size before the first Init.
+    void ScaleToViewSize();
 
     ICardDataView* cardFace() const;
     IRoomItemDataView* roomItemFace() const;

@@ -3,58 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "model/user/UserDataPack.h"
-#include "standin/StandinTestSupport.h"
-#include "tests/model/user/UserTestSupport.h"
+#include "standin/StandinWorldTest.h"
 
 using namespace standin_test;
 
 namespace {
 
-class UtilUserStandinTest : public user_test::UserTest {
-protected:
-    void SetUp() override {
-        UserTest::SetUp();
-        // The sample world's master tables, as the master download leaves them.
-        for (const auto& f : std::filesystem::directory_iterator(Fixtures() + "/master")) {
-            if (f.path().extension() != ".json") continue;
-            std::string table = f.path().stem().string();
-            std::string text = AppFile::ReadAllText(f.path().string());
-            WriteTable(table, text);
-        }
-        StandinServer::Options o;
-        o.fixturesDir = Fixtures();
-        o.secrets = secrets_;
-        o.encrypted = false;
-        o.fixedTime = "2026-12-26 12:00:00";
-        server_ = std::make_unique<StandinServer>(o);
-        http_ = std::make_unique<Http>(server_->Start());
-    }
-    void TearDown() override {
-        http_.reset();
-        server_.reset();
-        UserTest::TearDown();
-    }
-    AppDataPtr Call(const std::string& command, AppValue params, std::vector<std::string> tables,
-                    const std::string& key) {
-        Envelope e;
-        e.command = command;
-        e.salt = secrets_.signatureSalt;
-        e.params = std::move(params);
-        e.userTables = std::move(tables);
-        httplib::Result r = http_->Call(e, key);
-        EXPECT_TRUE(r);
-        if (!r) return nullptr;
-        EXPECT_EQ(r->status, 200);
-        return MiniJsonData::Deserialize(r->body);
-    }
-
-    AppSecrets secrets_ = DevSecrets();
-    std::unique_ptr<StandinServer> server_;
-    std::unique_ptr<Http> http_;
-};
+// The sample world's master tables as the master download leaves them, and
+// the server on them.
+class UtilUserStandinTest : public StandinWorldTest {};
 
 }  // namespace
 

@@ -686,6 +686,9 @@ TEST_F(ItemViewTest, BuiltIconShowsItsPictureAtTheIconsSize) {
         queued.clear();
         ItemInfoView* view = ItemIconTemplate::Build(root, {0, 0}, size, Color::white());
         ASSERT_NE(ItemIconTemplate::Scaler(view), nullptr);
+        // At its size before the first Init too (a list lays rows out first).
+        EXPECT_FLOAT_EQ(ItemIconTemplate::Scaler(view)->rect()->localScale().x, size / 100) << size;
+        EXPECT_FLOAT_EQ(view->ratio, size / 100) << size;
         view->Init(2, true);  // a bundle with its own downloaded picture
         ASSERT_EQ(queued.size(), 1u);
         Arrive(queued[0], 300, 200);
