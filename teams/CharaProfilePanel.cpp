@@ -93,9 +93,12 @@ void CharaProfileDataView::Init(int32_t charaId, Action onReward, Action onGrowB
     mstCharaData = FindChara(charaId);
     if (GameImageView* name = imgCharaName.Get()) {
         Handle<GameImageView> image(name);
-        name->LoadImage(DEFINE_APP::FILE::IMAGE_TYPE::CHARA_NAME, charaId, [image](bool ok) {
-            if (ok) CardViewKit::FitToBox(image.Get());
-        });
+        // The label carries the name; without its picture the plate hides
+        // rather than stand empty beside it.
+        name->LoadImageNameOrHide(GameImageView::GetImageFileName(DEFINE_APP::FILE::IMAGE_TYPE::CHARA_NAME, charaId),
+                                  [image](bool ok) {
+                                      if (ok) CardViewKit::FitToBox(image.Get());
+                                  });
     }
     SetText(txtCharaName, mstCharaData ? mstCharaData->charaFullName() : "");
     onReward_ = std::move(onReward);
@@ -550,9 +553,10 @@ void BuildStatusPage(SceneObject* page, CharaProfileDataView* view) {
     Label("Caption", performer->imgLvUpIcon.Get()->object(), 0, 0, 110, 40, "LV UP!", 22, Color::white());
     group->SetActive(false);
     view->trustUpCharaGaugePerformer = performer;
-    Label("NextCaption", page, -180, 90, 200, 26, "次の親密度報酬", 18, kCaption, TextAnchor::MiddleLeft);
+    // The caption sits between the meter and the reward row, clear of both.
+    Label("NextCaption", page, -180, 101, 200, 24, "次の親密度報酬", 18, kCaption, TextAnchor::MiddleLeft);
     view->charaTrustRewardDataView =
-        Place<CharaTrustRewardDataView>(page, CharaTrustRewardDataView::kPrefabPath, 0, 40);
+        Place<CharaTrustRewardDataView>(page, CharaTrustRewardDataView::kPrefabPath, 0, 32);
     view->charaStatusDataView = Place<CharaStatusDataView>(page, CharaStatusDataView::kPrefabPath, 0, -80);
     Label("GrowCaption", page, -150, -165, 200, 30, "成長ポイント", 20, kCaption, TextAnchor::MiddleLeft);
     view->txtGrowPoint = Label("TxtGrowPoint", page, 100, -165, 260, 30, "", 24, kInk, TextAnchor::MiddleRight);

@@ -28,19 +28,21 @@ std::string GameImageView::GetImageFileName(IMAGE_TYPE type, const std::string& 
 void GameImageView::LoadImageName(const std::string& fileName, LoadCallback callback) {
     ImageComponent::LoadImage(fileName, false, std::move(callback));
 }
-void GameImageView::LoadImageNameOrHide(const std::string& fileName) {
+void GameImageView::LoadImageNameOrHide(const std::string& fileName, LoadCallback callback) {
     SceneObject* target = targetObject();
     if (fileName.empty()) {
         if (target != nullptr) target->SetActive(false);
+        if (callback) callback(false);
         return;
     }
     // The flag keeps the target hidden while the load runs; the loader
     // shows it again at the end, which the callback corrects on a failure.
     isLoadingHide = true;
     Handle<GameImageView> self(this);
-    LoadImageName(fileName, [self](bool loaded) {
+    LoadImageName(fileName, [self, callback = std::move(callback)](bool loaded) {
         if (GameImageView* v = self.Get())
             if (SceneObject* t = v->targetObject()) t->SetActive(loaded);
+        if (callback) callback(loaded);
     });
 }
 

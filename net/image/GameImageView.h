@@ -17,8 +17,9 @@ public:
     // The same, but the target shows only while a loaded picture is on it:
     // hidden from the start, and left hidden when the load fails or is
     // refused (an empty name is such a refusal), where the bare target
-    // would draw a blank white plate.
-    void LoadImageNameOrHide(const std::string& fileName);
+    // would draw a blank white plate. The callback, when given, hears how the
+    // load ended (false at once for an empty name).
+    void LoadImageNameOrHide(const std::string& fileName, LoadCallback callback = {});
     void LoadImage(IMAGE_TYPE type, int64_t id, LoadCallback callback = {});
     void LoadImage(IMAGE_TYPE type, int64_t id, int64_t subId, LoadCallback callback = {});
     void LoadImageFormat(const std::string& format, int64_t id);

@@ -37,7 +37,7 @@ void ItemParts(RoomItemDataView* v, SceneObject* root, float w, float h, bool wi
 
 CountParts CountBlock(SceneObject* row, float w, const char* name) {
     CountParts parts;
-    parts.block = Box(name, row, w / 2 - 90, -14, 160, 60);
+    parts.block = Box(name, row, w / 2 - 96, -14, 160, 60);  // its "+" inside the row's right edge
     parts.toggle = CheckBox("CheckBox", parts.block, -56, 0, "");
     parts.count = Box("Count", parts.block, 28, 0, 130, 50);
     parts.minus = FlatButton("BtnMinus", parts.count, -44, 0, 40, 40, "-", kPlain, 24);
@@ -121,10 +121,12 @@ SceneObject* BuildTab(SceneObject* parent) {
     auto* tab = root->AddComponent<RoomCategoryTabDataView>();
     tab->btnSelect = plate;
     SceneObject* normal = Box("Normal", root, 0, 0, 190, 64);
-    tab->txtNormalCategoryName = Label("TxtName", normal, 14, 0, 150, 60, "", 19, Color::white());
+    // The names take the plate's width right of the selection marker: an
+    // eight-character name such as "テーブル・ソファ" keeps to one line.
+    tab->txtNormalCategoryName = Label("TxtName", normal, 6, 0, 170, 60, "", 19, Color::white());
     tab->objNormal = normal;
     SceneObject* special = Panel("Special", root, 0, 0, 190, 64, kSpecialTab)->object();
-    tab->txtSpecialCategoryName = Label("TxtName", special, 14, 0, 150, 60, "", 21, Color::white());
+    tab->txtSpecialCategoryName = Label("TxtName", special, 6, 0, 170, 60, "", 21, Color::white());
     tab->objSpecial = special;
     SceneObject* marker = Panel("SelectMarker", root, -89, 0, 12, 64, Color{1, 0.85f, 0.3f, 1})->object();
     tab->objSelectMarker = marker;

@@ -26,12 +26,14 @@ SceneObject* BuildStorageRow(SceneObject* parent) {
     auto* row = root->AddComponent<RoomStorageItemDataView>();
     row->btnItemSelect = select;
     ItemParts(row, root, w, h, true);
-    Label("StoredCaption", root, 120, -h / 2 + 20, 60, 26, "倉庫", 16, kMuted, TextAnchor::MiddleLeft);
-    row->txtItemCount = Label("TxtItemCount", root, 170, -h / 2 + 20, 60, 26, "", 18, kInk, TextAnchor::MiddleLeft);
-    Label("OwnedCaption", root, 230, h / 2 - 20, 60, 26, "所持", 16, kMuted, TextAnchor::MiddleLeft);
-    row->txtMaxCount = Label("TxtMaxCount", root, 300, h / 2 - 20, 100, 26, "", 18, kInk, TextAnchor::MiddleLeft);
-    Label("SaleCaption", root, 230, -h / 2 + 20, 60, 26, "売値", 16, kMuted, TextAnchor::MiddleLeft);
-    row->txtSalePrice = Label("TxtSalePrice", root, 300, -h / 2 + 20, 100, 26, "", 18, kGo, TextAnchor::MiddleLeft);
+    // The counts and the price keep left of the sale block, which takes the
+    // row's right end in sale mode.
+    Label("StoredCaption", root, 20, -h / 2 + 20, 60, 26, "倉庫", 16, kMuted, TextAnchor::MiddleLeft);
+    row->txtItemCount = Label("TxtItemCount", root, 70, -h / 2 + 20, 60, 26, "", 18, kInk, TextAnchor::MiddleLeft);
+    Label("OwnedCaption", root, 130, h / 2 - 20, 60, 26, "所持", 16, kMuted, TextAnchor::MiddleLeft);
+    row->txtMaxCount = Label("TxtMaxCount", root, 200, h / 2 - 20, 100, 26, "", 18, kInk, TextAnchor::MiddleLeft);
+    Label("SaleCaption", root, 130, -h / 2 + 20, 60, 26, "売値", 16, kMuted, TextAnchor::MiddleLeft);
+    row->txtSalePrice = Label("TxtSalePrice", root, 200, -h / 2 + 20, 100, 26, "", 18, kGo, TextAnchor::MiddleLeft);
     row->btnItemInfo = FlatButton("BtnItemInfo", root, w / 2 - 50, h / 2 - 26, 80, 40, "詳細", kPlain, 18);
     RoomShopViews::CountParts sell = RoomShopViews::CountBlock(root, w, "SaleSelect");
     row->objSaleSelect = sell.block;

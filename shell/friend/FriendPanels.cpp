@@ -28,6 +28,7 @@
 #include "net/image/GameImageView.h"
 #include "shell/ShellServices.h"
 #include "shell/header/HeaderController.h"
+#include "shell/home/HomeBg.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/basic/PressAreas.h"
 
@@ -324,8 +325,10 @@ void FriendDataView::Init(const FriendDataViewParamList& param) {
     set(txtPower, Format("{0:#,0}", player->slotInfo() ? player->slotInfo()->slotPower() : 0));
     set(txtComment, FriendRules::EscapeRich(player->userComment()));
     if (GameImageView* image = imgDataView.Get(); image != nullptr && leader != nullptr && leader->leaderMainCardId())
+        // The loaded picture takes its own size at the box's corner: stretch
+        // it back over the box, untinted.
         image->LoadImage(DEFINE_APP::FILE::IMAGE_TYPE::CARD_S, leader->leaderMainCardId(),
-                         leader->mainUserCardData() ? leader->leaderMainCardIllustType() : 0);
+                         leader->mainUserCardData() ? leader->leaderMainCardIllustType() : 0, StretchAfterLoad(image));
 
     const FriendRules::RowButtons shown = FriendRules::ButtonsFor(param.panelType, player->FriendStatus());
     auto bind = [&](const Handle<ButtonComponent>& button, bool on, const FriendDataViewParamList::Action& action) {

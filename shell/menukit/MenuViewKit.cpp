@@ -1,5 +1,7 @@
 #include "shell/menukit/MenuViewKit.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -23,9 +25,16 @@ SceneObject* ModalFrame(ModalController& ctrl, SceneObject* root, float width, f
     // Without a title of its own the modal shows the option's.
     if (title.empty()) ctrl.txtTitle = label;
     else label->SetText(title);
-    if (closeButton)
+    if (closeButton) {
         ctrl.BtnCompTable[BTN_TYPE::CANCEL] = {
             DrawnParts::Button("BtnClose", window, 0, -height / 2 - 46, 260, 64, Color(0.45f, 0.47f, 0.52f, 1))};
+        // The close button hangs under the window: a tall window moves up so
+        // the button stays whole above the screen's lower edge (the 750 base).
+        constexpr float kHalfScreen = 375, kMargin = 8;
+        const float overhang = height / 2 + 46 + 32 + kMargin - kHalfScreen;
+        if (overhang > 0)
+            window->rect()->SetAnchoredPosition({0, std::min(overhang, std::max(0.0f, kHalfScreen - height / 2))});
+    }
     return window;
 }
 

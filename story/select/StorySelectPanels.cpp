@@ -308,7 +308,10 @@ ButtonComponent* StoryPanelBase::AddRow(const std::string& number, const std::st
     r->SetAnchorMax({0.5f, 1});
     r->SetPivot({0.5f, 1});
     r->SetAnchoredPosition({0, y});
-    Label("TxtNumber", b->object(), -200, 0, 200, 60, number, 22, kAccent, TextAnchor::MiddleLeft);
+    // A row without a name (a chapter shows its whole title as its number)
+    // gives the number the plate's width instead of wrapping it in its slot.
+    if (name.empty()) Label("TxtNumber", b->object(), -20, 0, 560, 60, number, 22, kAccent, TextAnchor::MiddleLeft);
+    else Label("TxtNumber", b->object(), -200, 0, 200, 60, number, 22, kAccent, TextAnchor::MiddleLeft);
     Label("TxtName", b->object(), 90, 0, 380, 60, name, 24, kInk, TextAnchor::MiddleLeft);
     SceneObject* mark = Badge("ObjBadge", b->object(), 290, 30, 70, 28, "NEW", Color{0.95f, 0.3f, 0.3f, 1}, 16);
     mark->SetActive(badge);

@@ -18,6 +18,7 @@
 #include "model/master/event/MstEventData.h"
 #include "model/user/SupportUserParamData.h"
 #include "model/user/UserDataPack.h"
+#include "net/image/GameImageView.h"
 #include "shell/friend/FriendPanels.h"
 #include "cards/CardDataView.h"
 #include "teams/chara/CharaPowerDetail.h"
@@ -124,6 +125,30 @@ TEST_F(FriendTest, TopApproveApplyAndItsRefusal) {
     search->inputField.Get()->SetText("999999999");
     Answer(BTN_TYPE::DONE);
     ASSERT_TRUE(RunUntil([] { return TopMessage() == "該当するプレイヤーが見つかりませんでした。"; })) << TopMessage();
+}
+
+// The leader card's picture, once loaded, covers its box at the row's left
+// untinted: the bare load put it at the box's corner, half out of the row.
+TEST_F(FriendTest, ARowsCardPictureStaysInItsBox) {
+    FriendListPanelController* list = List(FRIEND_PANEL_TYPE::APPROVE);
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->rows().empty());
+    for (FriendDataView* row : list->rows()) {
+        GameImageView* image = row->imgDataView.Get();
+        ASSERT_NE(image, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return !image->isAccess() && image->textureSize.x > 0; }));
+        Frames(2);
+        RawImage* raw = image->targetTexture.Get();
+        Vector3 box[4], picture[4];
+        image->object()->rect()->GetWorldCorners(box);
+        raw->rectTransform()->GetWorldCorners(picture);
+        for (int i : {0, 2}) {
+            EXPECT_NEAR(picture[i].x, box[i].x, 0.5f) << "corner " << i;
+            EXPECT_NEAR(picture[i].y, box[i].y, 0.5f) << "corner " << i;
+        }
+        EXPECT_EQ(raw->color(), Color::white());
+    }
+    Picture("friend-approve-pictures.png");
 }
 
 // A suggested player's detail asks the stand-in for the favourite cards:

@@ -317,6 +317,16 @@ TEST_F(RoomShopFlowTest, SellFromStorageAndExtendIt) {
     for (size_t i = 1; i < storedVases; ++i) Tap(vases->btnSellPlus.Get());
     EXPECT_EQ(Label(vases->txtSellCount), std::to_string(storedVases));
     EXPECT_FALSE(vases->btnSellPlus.Get()->GetEnabled()) << "no more than are stored";
+    {
+        // The sale block keeps right of the price and inside the row.
+        Vector3 price[4], block[4], plus[4], row[4];
+        vases->txtSalePrice.Get()->object()->rect()->GetWorldCorners(price);
+        vases->objSaleSelect.Get()->rect()->GetWorldCorners(block);
+        vases->btnSellPlus.Get()->object()->rect()->GetWorldCorners(plus);
+        vases->object()->rect()->GetWorldCorners(row);
+        EXPECT_LE(price[2].x, block[0].x);
+        EXPECT_LE(plus[2].x, row[2].x);
+    }
     RoomStorageItemDataView* candle = pieceOf("2101");
     ASSERT_NE(candle, nullptr);
     Tap(candle->btnItemSelect.Get());

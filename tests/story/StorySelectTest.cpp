@@ -18,6 +18,9 @@
 #include "net/image/GameImageView.h"
 #include "net/image/ImageAccess.h"
 #include "story/select/StorySelectPanels.h"
+#include "data/define/DefinePrefab.h"
+#include "engine/ui/Text.h"
+#include "ui/basic/ButtonComponent.h"
 #include "tests/model/master/MasterTestSupport.h"
 
 namespace {
@@ -152,6 +155,27 @@ TEST_F(StorySelectTest, UnreadBadgesReadTheStoryTables) {
     UserDataPack::instance().SetUserStoryEventData(
         MiniJsonData::Deserialize(R"([{"event_story_id":701,"event_id":7,"status":3}])"), true);
     EXPECT_FALSE(sources.HasUnreadStory(BadgeStoryTable::Event));
+}
+
+// A chapter row carries its whole title in the number: it keeps to one line.
+TEST_F(StorySelectTest, AChapterTitleKeepsToOneLineOnItsRow) {
+    Engine engine;
+    StorySelectPanels::RegisterTemplates(engine.templates());
+    auto* panel = engine.templates().Instantiate<StoryMainStoryChapterSelectPanel>(
+        DEFINE_PREFAB::GetPanelPath(DEFINE_APP::PANEL_ID::STORY_MAIN_STORY_CHAPTER_SELECT), nullptr);
+    ASSERT_NE(panel, nullptr);
+    ButtonComponent* row = panel->AddRow("第2章　ふたりのステージ", "", false, false, false, {});
+    ASSERT_NE(row, nullptr);
+    SceneObject* number = row->object()->Find("TxtNumber");
+    ASSERT_NE(number, nullptr);
+    Text* text = number->GetComponent<Text>();
+    EXPECT_LE(text->preferredWidth(), number->rect()->sizeDelta().x);
+    // An episode row keeps its number and name apart.
+    row = panel->AddRow("第1話", "ふたりの約束", false, false, false, {});
+    Vector3 a[4], b[4];
+    row->object()->Find("TxtNumber")->rect()->GetWorldCorners(a);
+    row->object()->Find("TxtName")->rect()->GetWorldCorners(b);
+    EXPECT_LE(a[2].x, b[0].x);
 }
 
 TEST(StoryBgAnimationTest, OnePictureTakesTurnsWithItself) {

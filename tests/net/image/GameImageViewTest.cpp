@@ -42,7 +42,8 @@ TEST(GameImageView, TraceFollowsOnlyFinishedPictures) {
 }
 
 // A picture shown only once loaded: hidden while loading and after a
-// failure or a refused name, shown when it arrives or is already on.
+// failure or a refused name, shown when it arrives or is already on; the
+// caller hears each outcome.
 TEST(GameImageView, OrHideShowsTheTargetOnlyWithAPictureOnIt) {
     Engine engine;
     std::vector<std::shared_ptr<ImageAccess>> queued;
@@ -53,24 +54,27 @@ TEST(GameImageView, OrHideShowsTheTargetOnlyWithAPictureOnIt) {
     view->targetTexture = Handle<RawImage>(raw);
     view->isLoadingHide = false;  // as a template may leave it
 
-    view->LoadImageNameOrHide("");
+    std::vector<bool> heard;
+    auto hear = [&](bool ok) { heard.push_back(ok); };
+    view->LoadImageNameOrHide("", hear);
     EXPECT_FALSE(target->activeSelf());
     EXPECT_TRUE(queued.empty());
 
-    view->LoadImageNameOrHide("gone.png");
+    view->LoadImageNameOrHide("gone.png", hear);
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_FALSE(target->activeSelf());
     queued[0]->AccessCancel(true);  // given up
     EXPECT_FALSE(target->activeSelf());
     EXPECT_TRUE(view->isError);
 
-    view->LoadImageNameOrHide("face.png");
+    view->LoadImageNameOrHide("face.png", hear);
     ASSERT_EQ(queued.size(), 2u);
     EXPECT_FALSE(target->activeSelf());
     AssetRef<Texture2D> t = Texture2D::Create(4, 4);
     queued[1]->accessSuccess(queued[1], t);
     EXPECT_TRUE(target->activeSelf());
     EXPECT_EQ(raw->texture().Peek(), t.Get());
+    EXPECT_EQ(heard, (std::vector<bool>{false, false, true}));
 
     view->LoadImageNameOrHide("face.png");  // already on: stays shown, nothing queued
     EXPECT_TRUE(target->activeSelf());

@@ -105,6 +105,16 @@ TEST_F(ConfigModalTest, TabsShowTheirPageAndResetPutsTheTabsDefaultsBack) {
 
     modal->OnClickTab(ConfigModalController::TAB::SYSTEM);
     EXPECT_FALSE(modal->btnDefault.Get()->object()->activeSelf());
+    {
+        // The close button under the tall window stays on the 750-high screen.
+        SceneObject* window = modal->object()->Find("Window");
+        ASSERT_NE(window, nullptr);
+        SceneObject* close = window->Find("BtnClose");
+        ASSERT_NE(close, nullptr);
+        const float y = window->rect()->anchoredPosition().y;
+        EXPECT_GE(y + close->rect()->anchoredPosition().y - close->rect()->sizeDelta().y / 2, -375.0f);
+        EXPECT_LE(y + window->rect()->sizeDelta().y / 2, 375.0f);
+    }
     // A choice is stored at once and only one toggle of the row stays on.
     modal->questToggle.Get()->toggle[2].Get()->SetIsOn(true);
     EXPECT_FLOAT_EQ(o.questSpeed(), 3);

@@ -99,6 +99,13 @@ TEST_F(CharaProfilePanelTest, NextRewardAndGiftFollowTheRank) {
     EXPECT_EQ(view->charaStatusDataView.Get()->txtPassiveRateUnit.Get()->text(), "1%");
     EXPECT_EQ(profile->preTab, CharaProfilePanelController::TAB_TYPE::STATUS);
     EXPECT_TRUE(profile->objView[0].Get()->activeSelf());
+    // The caption over the next reward stays clear of its row.
+    SceneObject* caption = profile->objView[0].Get()->Find("NextCaption");
+    ASSERT_NE(caption, nullptr);
+    Vector3 text[4], row[4];
+    caption->rect()->GetWorldCorners(text);
+    view->charaTrustRewardDataView.Get()->object()->rect()->GetWorldCorners(row);
+    EXPECT_GE(text[0].y, row[1].y);
     WritePicture("chara_profile.png");
     profile->OnClickTab(CharaProfilePanelController::TAB_TYPE::INTRODUCTION);
     EXPECT_FALSE(profile->objView[0].Get()->activeSelf());
