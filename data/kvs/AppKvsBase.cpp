@@ -16,7 +16,7 @@ AppValue Stored(const AppData& node) {
 
 // As a node over the value reads it: nothing and the empty text are null.
 bool IsNullValue(const AppValue& v) {
-    if (const std::string* t = v.text()) return t->empty();
+    if (const std::optional<std::string_view> t = v.textView()) return t->empty();
     return v.isNothing();
 }
 
@@ -30,23 +30,24 @@ T ReadNumber(const AppValue& v, const char* type, Parse parse) {
         case AppValue::Kind::Float64: return static_cast<T>(*v.float64());
         case AppValue::Kind::Bool: return static_cast<T>(*v.boolean() ? 1 : 0);
         case AppValue::Kind::Text: {
-            if (auto parsed = parse(*v.text())) return *parsed;
-            ThrowParse(type, *v.text());
+            const std::string_view text = *v.textView();
+            if (auto parsed = parse(text)) return *parsed;
+            ThrowParse(type, std::string(text));
         }
         default: ThrowParse(type, v.TextForm().value_or(""));
     }
 }
 
 int32_t ValueInt(const AppValue& v) {
-    return ReadNumber<int32_t>(v, "32-bit integer", [](const std::string& t) { return ScalarText::ParseInt32(t); });
+    return ReadNumber<int32_t>(v, "32-bit integer", [](std::string_view t) { return ScalarText::ParseInt32(t); });
 }
 
 int64_t ValueLong(const AppValue& v) {
-    return ReadNumber<int64_t>(v, "64-bit integer", [](const std::string& t) { return ScalarText::ParseInt64(t); });
+    return ReadNumber<int64_t>(v, "64-bit integer", [](std::string_view t) { return ScalarText::ParseInt64(t); });
 }
 
 float ValueFloat(const AppValue& v) {
-    return ReadNumber<float>(v, "number", [](const std::string& t) { return ScalarText::ParseFloat(t); });
+    return ReadNumber<float>(v, "number", [](std::string_view t) { return ScalarText::ParseFloat(t); });
 }
 
 std::optional<std::string> ValueString(const AppValue& v) {

@@ -125,8 +125,8 @@ void CheckNoCycle(const AppValue& self, const AppValue& incoming) {
     throw AppDataParseError(std::string("value tree: ") + reader + " cannot parse \"" + std::string(text) + "\"");
 }
 
-std::shared_ptr<AppMap> CopyMap(const AppMap& src, TreeArena* arena);
-std::shared_ptr<AppList> CopyList(const AppList& src, TreeArena* arena);
+AppValue CopyMap(const AppMap& src, TreeArena* arena);
+AppValue CopyList(const AppList& src, TreeArena* arena);
 
 // Calls put with the constructor arguments of the copy of v, its containers
 // built in the arena (none: on the heap).
@@ -149,24 +149,24 @@ void PutCopy(const AppValue& v, TreeArena* arena, Put&& put) {
     }
 }
 
-std::shared_ptr<AppMap> CopyMap(const AppMap& src, TreeArena* arena) {
-    const TreeAllocator<AppMap::Entry> alloc(arena);
-    auto out = std::allocate_shared<AppMap>(alloc, alloc);
+AppValue CopyMap(const AppMap& src, TreeArena* arena) {
+    AppValue copy = AppValue::NewMap(arena);
+    AppMap* out = copy.map();
     out->reserve(src.size());
     for (const auto& e : src) {
         PutCopy(e.second, arena,
                 [&](auto&&... arg) { out->setInPlace(std::string(e.first), std::forward<decltype(arg)>(arg)...); });
     }
-    return out;
+    return copy;
 }
 
-std::shared_ptr<AppList> CopyList(const AppList& src, TreeArena* arena) {
-    const TreeAllocator<AppValue> alloc(arena);
-    auto out = std::allocate_shared<AppList>(alloc, alloc);
+AppValue CopyList(const AppList& src, TreeArena* arena) {
+    AppValue copy = AppValue::NewList(arena);
+    AppList* out = copy.list();
     out->reserve(src.size());
     for (const AppValue& e : src)
         PutCopy(e, arena, [&](auto&&... arg) { out->emplace_back(std::forward<decltype(arg)>(arg)...); });
-    return out;
+    return copy;
 }
 
 // A guess at the text size of the document v would be, for the arena of its
@@ -207,14 +207,14 @@ AppValue DeepCopyStored(const AppValue& v) {
 void TextScalarsInPlace(AppValue& v) {
     switch (v.kind()) {
         case AppValue::Kind::Map:
-            if (v.mapPtr()->use_count() != 1) {
+            if (v.map()->useCount() != 1) {
                 v = DeepCopyStored(v);
                 return;
             }
             for (auto& e : *v.map()) TextScalarsInPlace(e.second);
             return;
         case AppValue::Kind::List:
-            if (v.listPtr()->use_count() != 1) {
+            if (v.list()->useCount() != 1) {
                 v = DeepCopyStored(v);
                 return;
             }
@@ -315,14 +315,14 @@ AppValue TreeData::getValue(const AppDataPtr& node) {
 AppValue TreeData::readAppData(const AppData& node) {
     if (const AppValue* stored = node.storedValue()) return DeepCopyStored(*stored);
     if (node.isMap()) {
-        auto out = std::make_shared<AppMap>();
-        for (const AppDataItem& e : node) out->set(e.key, e.value ? readAppData(*e.value) : AppValue());
-        return AppValue(std::move(out));
+        AppValue out = AppValue::NewMap();
+        for (const AppDataItem& e : node) out.map()->set(e.key, e.value ? readAppData(*e.value) : AppValue());
+        return out;
     }
     if (node.isArray()) {
-        auto out = std::make_shared<AppList>();
-        for (const AppDataItem& e : node) out->push_back(e.value ? readAppData(*e.value) : AppValue());
-        return AppValue(std::move(out));
+        AppValue out = AppValue::NewList();
+        for (const AppDataItem& e : node) out.list()->push_back(e.value ? readAppData(*e.value) : AppValue());
+        return out;
     }
     if (node.isNull()) return AppValue();
     return AppValue(node.String());

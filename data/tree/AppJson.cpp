@@ -357,11 +357,11 @@ private:
         return {reinterpret_cast<const char*>(at + sizeof size), size};
     }
 
-    std::shared_ptr<AppMap> map(size_t& i) {
+    AppValue map(size_t& i) {
         const uint64_t word = tape_[i];
         const size_t end = static_cast<uint32_t>(word);  // past the closing word
-        const TreeAllocator<AppMap::Entry> alloc(arena_);
-        auto map = std::allocate_shared<AppMap>(alloc, alloc);
+        AppValue out = AppValue::NewMap(arena_);
+        AppMap* map = out.map();
         map->reserve((word >> 32) & kCountMask);
         ++i;
         while (i + 1 < end) {
@@ -370,21 +370,21 @@ private:
             put(i, [&](auto&&... arg) { map->setInPlace(std::string(key), std::forward<decltype(arg)>(arg)...); });
         }
         i = end;
-        return map;
+        return out;
     }
 
-    std::shared_ptr<AppList> list(size_t& i) {
+    AppValue list(size_t& i) {
         const uint64_t word = tape_[i];
         const size_t end = static_cast<uint32_t>(word);
-        const TreeAllocator<AppValue> alloc(arena_);
-        auto list = std::allocate_shared<AppList>(alloc, alloc);
+        AppValue out = AppValue::NewList(arena_);
+        AppList* list = out.list();
         list->reserve((word >> 32) & kCountMask);
         ++i;
         while (i + 1 < end) {
             put(i, [&](auto&&... arg) { list->emplace_back(std::forward<decltype(arg)>(arg)...); });
         }
         i = end;
-        return list;
+        return out;
     }
 
     const uint64_t* tape_;
@@ -485,20 +485,22 @@ AppValue ConvertMsgPack(const msgpack::object& o, int depth) {
         case msgpack::type::STR: return AppValue(std::string(o.via.str.ptr, o.via.str.size));
         case msgpack::type::BIN: return AppValue(std::string(o.via.bin.ptr, o.via.bin.size));
         case msgpack::type::ARRAY: {
-            auto list = std::make_shared<AppList>();
+            AppValue out = AppValue::NewList();
+            AppList* list = out.list();
             list->reserve(o.via.array.size);
             for (uint32_t i = 0; i < o.via.array.size; ++i)
                 list->push_back(ConvertMsgPack(o.via.array.ptr[i], depth + 1));
-            return AppValue(std::move(list));
+            return out;
         }
         case msgpack::type::MAP: {
-            auto map = std::make_shared<AppMap>();
+            AppValue out = AppValue::NewMap();
+            AppMap* map = out.map();
             map->reserve(o.via.map.size);
             for (uint32_t i = 0; i < o.via.map.size; ++i) {
                 map->set(MsgPackKeyText(o.via.map.ptr[i].key, depth + 1),
                          ConvertMsgPack(o.via.map.ptr[i].val, depth + 1));
             }
-            return AppValue(std::move(map));
+            return out;
         }
         case msgpack::type::EXT: return AppValue();
     }

@@ -9,8 +9,8 @@ namespace {
 // Below this many entries a linear scan beats hashing.
 constexpr size_t kIndexThreshold = 12;
 
-// A text of the arena takes no more room than a string.
-static_assert(sizeof(AppValue) == sizeof(std::string) + 8);
+// An 8-byte payload and the kind: four stored objects to a cache line.
+static_assert(sizeof(AppValue) == 16);
 
 }  // namespace
 
@@ -64,21 +64,73 @@ size_t AppMap::HashOf(std::string_view key) {
     return Mix(a ^ seed, b ^ key.size());
 }
 
-AppValue::Variant AppValue::CopyOf(const Variant& v) {
-    return std::visit(
-        [](const auto& x) -> Variant {
-            using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, ArenaText>) {
-                return Variant(std::in_place_type<std::string>, x.view());
-            } else {
-                return Variant(std::in_place_type<T>, x);
-            }
-        },
-        v);
+void AppValue::copied() {
+    switch (kind_) {
+        case Kind::Text:
+            // A copy is a text of its own, whatever the original was.
+            p_.str = new std::string(flags_ & kArena ? std::string(p_.arena->view()) : *p_.str);
+            flags_ = 0;
+            return;
+        case Kind::Map: p_.map->refs_.fetch_add(1, std::memory_order_relaxed); return;
+        case Kind::List: p_.list->refs_.fetch_add(1, std::memory_order_relaxed); return;
+        default: return;
+    }
 }
 
-AppValue AppValue::NewMap() { return AppValue(std::make_shared<AppMap>()); }
-AppValue AppValue::NewList() { return AppValue(std::make_shared<AppList>()); }
+void AppValue::countArenaText() noexcept {
+    p_.arena->arena()->addRef();
+    flags_ |= kCounted;
+}
+
+template <typename T>
+void AppValue::ReleaseBlock(T* block) noexcept {
+    // The last holder need not count down: nobody else can reach the block
+    // to take a reference meanwhile. That saves a locked operation for
+    // every container of a document freed as a whole.
+    if (block->refs_.load(std::memory_order_acquire) != 1 &&
+        block->refs_.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+        return;
+    }
+    const bool inArena = block->inArena_;
+    // Everything the block holds goes in one batch of its arena's references.
+    TreeArena::ReleaseBatch batch(block->arena_);
+    if (inArena) {
+        block->~T();  // the arena's memory goes back with the arena
+    } else {
+        delete block;
+    }
+}
+
+void AppValue::drop() noexcept {
+    switch (kind_) {
+        case Kind::Text:
+            if (!(flags_ & kArena)) {
+                delete p_.str;
+            } else if (flags_ & kCounted) {
+                p_.arena->arena()->release();
+            }
+            break;
+        case Kind::Map: ReleaseBlock(p_.map); break;
+        case Kind::List: ReleaseBlock(p_.list); break;
+        default: break;
+    }
+}
+
+namespace {
+template <typename T>
+T* TakeContent(std::shared_ptr<T>&& v) {
+    if (v.use_count() == 1) return new T(std::move(*v));
+    return new T(*v);
+}
+}  // namespace
+
+AppValue::AppValue(std::shared_ptr<AppMap> v) {
+    if (v) *this = Adopt(TakeContent(std::move(v)), nullptr, false);
+}
+
+AppValue::AppValue(std::shared_ptr<AppList> v) {
+    if (v) *this = Adopt(TakeContent(std::move(v)), nullptr, false);
+}
 
 std::optional<std::string> AppValue::TextForm() const {
     switch (kind()) {
@@ -119,8 +171,14 @@ bool operator==(const AppValue& a, const AppValue& b) {
             return true;
         }
         case AppValue::Kind::Text: return *a.textView() == *b.textView();
-        default: return a.variant() == b.variant();
+        case AppValue::Kind::Nothing: return true;
+        case AppValue::Kind::Int32: return a.p_.i32 == b.p_.i32;
+        case AppValue::Kind::Int64: return a.p_.i64 == b.p_.i64;
+        case AppValue::Kind::Float32: return a.p_.f32 == b.p_.f32;
+        case AppValue::Kind::Float64: return a.p_.f64 == b.p_.f64;
+        case AppValue::Kind::Bool: return a.p_.b == b.p_.b;
     }
+    return false;
 }
 
 void AppMap::reserve(size_t n) {

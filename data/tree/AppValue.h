@@ -4,102 +4,142 @@
 // of text keys, or a list. Containers are shared (reference-counted), so
 // copying an AppValue that holds a map or list copies the handle, not the
 // content; a child view obtained from a node therefore writes into its parent.
+//
+// A stored object is 16 bytes: an 8-byte payload and its kind. Numbers and
+// booleans are held inline; a text is one pointer, to a string of its own or
+// to a text in a document's arena (ArenaText); a list or map is one pointer
+// to a block that carries its own count of holders (TreeBlock). A large
+// table is mostly stored objects, so their size is most of what building and
+// freeing it touches.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "data/tree/TreeArena.h"
 
 class AppMap;
 class AppList;
-template <>
-struct TreeFreesInBatch<AppMap> : std::true_type {};
-template <>
-struct TreeFreesInBatch<AppList> : std::true_type {};
+
+// The header of a list or map: how many stored objects hold it, and where
+// its memory lives. Copying or assigning a container copies its content,
+// never its header.
+class TreeBlock {
+public:
+    TreeBlock() noexcept = default;
+    TreeBlock(const TreeBlock&) noexcept {}
+    TreeBlock& operator=(const TreeBlock&) noexcept { return *this; }
+
+    // Holders of this block (1 for a container only one stored object holds).
+    uint32_t useCount() const noexcept { return refs_.load(std::memory_order_acquire); }
+
+protected:
+    ~TreeBlock() = default;
+
+private:
+    friend class AppValue;
+    mutable std::atomic<uint32_t> refs_{0};
+    bool inArena_ = false;  // the block itself lies in arena_'s memory
+    // The arena its element memory may come from (no reference of its own:
+    // the container's allocators hold those).
+    TreeArena* arena_ = nullptr;
+};
 
 class AppValue {
 public:
-    // The order of the alternatives; kind() answers it.
     enum class Kind : uint8_t { Nothing, Text, Int32, Int64, Float32, Float64, Bool, Map, List };
 
-    AppValue() = default;
+    AppValue() noexcept = default;
     // Copies of a text kept in a document's arena are ordinary strings: a
     // copy is not part of the document. Moves keep the arena's text.
-    AppValue(const AppValue& o) : v_(CopyOf(o.v_)) {}
+    AppValue(const AppValue& o) : p_(o.p_), kind_(o.kind_), flags_(o.flags_) {
+        if (kind_ == Kind::Text || kind_ == Kind::Map || kind_ == Kind::List) copied();
+    }
     AppValue& operator=(const AppValue& o) {
-        if (this != &o) v_ = CopyOf(o.v_);
+        if (this != &o) *this = AppValue(o);
         return *this;
     }
-    AppValue(AppValue&&) noexcept = default;
-    AppValue& operator=(AppValue&&) noexcept = default;
-    ~AppValue() = default;
+    AppValue(AppValue&& o) noexcept : p_(o.p_), kind_(o.kind_), flags_(o.flags_) {
+        if (kind_ == Kind::Text && (flags_ & kArena) && !(flags_ & kCounted)) countArenaText();
+        o.kind_ = Kind::Nothing;
+        o.flags_ = 0;
+    }
+    AppValue& operator=(AppValue&& o) noexcept {
+        if (this != &o) {
+            AppValue moved(std::move(o));
+            swap(moved);
+        }
+        return *this;
+    }
+    ~AppValue() {
+        // A text of the arena that borrows its container's reference is
+        // dropped with nothing to do, like a number.
+        if (kind_ >= Kind::Map || (kind_ == Kind::Text && flags_ != kArena)) drop();
+    }
 
-    AppValue(std::string v) : v_(std::move(v)) {}
-    AppValue(std::string_view v) : v_(std::in_place_type<std::string>, v) {}
+    AppValue(std::string v) : kind_(Kind::Text) { p_.str = new std::string(std::move(v)); }
+    AppValue(std::string_view v) : kind_(Kind::Text) { p_.str = new std::string(v); }
     // A null pointer is nothing.
     AppValue(const char* v) {
-        if (v) v_ = std::string(v);
+        if (v) *this = AppValue(std::string_view(v));
     }
     // An absent text is nothing.
     AppValue(std::optional<std::string> v) {
-        if (v) v_ = std::move(*v);
+        if (v) *this = AppValue(std::move(*v));
     }
-    AppValue(int32_t v) : v_(v) {}
-    AppValue(int64_t v) : v_(v) {}
-    AppValue(float v) : v_(v) {}
-    AppValue(double v) : v_(v) {}
-    AppValue(bool v) : v_(v) {}
+    AppValue(int32_t v) noexcept : kind_(Kind::Int32) { p_.i32 = v; }
+    AppValue(int64_t v) noexcept : kind_(Kind::Int64) { p_.i64 = v; }
+    AppValue(float v) noexcept : kind_(Kind::Float32) { p_.f32 = v; }
+    AppValue(double v) noexcept : kind_(Kind::Float64) { p_.f64 = v; }
+    AppValue(bool v) noexcept : kind_(Kind::Bool) { p_.b = v; }
+    // The container's content (moved when nothing else holds it, copied
+    // otherwise); a null pointer stores nothing. Later changes through the
+    // pointer do not reach the stored object.
     AppValue(std::shared_ptr<AppMap> v);
     AppValue(std::shared_ptr<AppList> v);
-    // A text already in a document's arena, built in place by the readers.
-    explicit AppValue(ArenaText&& v) : v_(std::in_place_type<ArenaText>, std::move(v)) {}
-    template <typename... A>
-    AppValue(std::in_place_type_t<ArenaText> t, A&&... a) : v_(t, std::forward<A>(a)...) {}
+    // A text already in a document's arena, inside a container of that
+    // arena (the readers build these): it borrows the container's
+    // reference on the arena.
+    explicit AppValue(const ArenaText* v) noexcept : kind_(Kind::Text), flags_(kArena) { p_.arena = v; }
 
-    // A new, empty container.
-    static AppValue NewMap();
-    static AppValue NewList();
+    // A new, empty container: in the arena while it is open (its elements
+    // too), on the heap otherwise.
+    static AppValue NewMap(TreeArena* arena = nullptr);
+    static AppValue NewList(TreeArena* arena = nullptr);
 
-    Kind kind() const {
-        const size_t i = v_.index();
-        return i == kArenaTextIndex ? Kind::Text : static_cast<Kind>(i);
-    }
-    bool isNothing() const { return kind() == Kind::Nothing; }
-    bool isMap() const { return kind() == Kind::Map; }
-    bool isList() const { return kind() == Kind::List; }
+    Kind kind() const noexcept { return kind_; }
+    bool isNothing() const { return kind_ == Kind::Nothing; }
+    bool isMap() const { return kind_ == Kind::Map; }
+    bool isList() const { return kind_ == Kind::List; }
     bool isContainer() const { return isMap() || isList(); }
     bool isScalar() const { return !isNothing() && !isContainer(); }
 
     // Typed access; null when the value holds another kind.
     const std::string* text() const {
-        if (const std::string* s = std::get_if<std::string>(&v_)) return s;
-        if (const ArenaText* a = std::get_if<ArenaText>(&v_)) return &a->str();
-        return nullptr;
+        if (kind_ != Kind::Text) return nullptr;
+        return (flags_ & kArena) ? &p_.arena->str() : p_.str;
     }
     // The same text without making a std::string of it (valid while the
     // value is neither changed nor dropped).
     std::optional<std::string_view> textView() const {
-        if (const std::string* s = std::get_if<std::string>(&v_)) return std::string_view(*s);
-        if (const ArenaText* a = std::get_if<ArenaText>(&v_)) return a->view();
-        return std::nullopt;
+        if (kind_ != Kind::Text) return std::nullopt;
+        return (flags_ & kArena) ? p_.arena->view() : std::string_view(*p_.str);
     }
-    const int32_t* int32() const { return std::get_if<int32_t>(&v_); }
-    const int64_t* int64() const { return std::get_if<int64_t>(&v_); }
-    const float* float32() const { return std::get_if<float>(&v_); }
-    const double* float64() const { return std::get_if<double>(&v_); }
-    const bool* boolean() const { return std::get_if<bool>(&v_); }
-    AppMap* map() const;
-    AppList* list() const;
-    const std::shared_ptr<AppMap>* mapPtr() const { return std::get_if<std::shared_ptr<AppMap>>(&v_); }
-    const std::shared_ptr<AppList>* listPtr() const { return std::get_if<std::shared_ptr<AppList>>(&v_); }
+    const int32_t* int32() const { return kind_ == Kind::Int32 ? &p_.i32 : nullptr; }
+    const int64_t* int64() const { return kind_ == Kind::Int64 ? &p_.i64 : nullptr; }
+    const float* float32() const { return kind_ == Kind::Float32 ? &p_.f32 : nullptr; }
+    const double* float64() const { return kind_ == Kind::Float64 ? &p_.f64 : nullptr; }
+    const bool* boolean() const { return kind_ == Kind::Bool ? &p_.b : nullptr; }
+    AppMap* map() const { return kind_ == Kind::Map ? p_.map : nullptr; }
+    AppList* list() const { return kind_ == Kind::List ? p_.list : nullptr; }
 
     // The text form: a text is itself; integers in plain decimal; booleans
     // "True"/"False"; floats in the general format (7 significant digits for
@@ -107,35 +147,51 @@ public:
     // description of its kind; nothing has no text.
     std::optional<std::string> TextForm() const;
 
-    // Same alternative and same content; containers compare by content.
+    // Same kind and same content; containers compare by content.
     friend bool operator==(const AppValue& a, const AppValue& b);
 
-    // The alternatives in Kind order, then a text kept in a document's arena
-    // (Kind::Text as well).
-    using Variant = std::variant<std::monostate, std::string, int32_t, int64_t, float, double, bool,
-                                 std::shared_ptr<AppMap>, std::shared_ptr<AppList>, ArenaText>;
-    const Variant& variant() const { return v_; }
+    void swap(AppValue& o) noexcept {
+        std::swap(p_, o.p_);
+        std::swap(kind_, o.kind_);
+        std::swap(flags_, o.flags_);
+    }
+    friend void swap(AppValue& a, AppValue& b) noexcept { a.swap(b); }
 
 private:
-    static constexpr size_t kArenaTextIndex = 9;
-    static Variant CopyOf(const Variant& v);
+    // flags_: the text is an ArenaText; and it holds a reference on its arena.
+    static constexpr uint8_t kArena = 1;
+    static constexpr uint8_t kCounted = 2;
 
-    // The variant for a container handle, built in place (readers construct
-    // one per list and map, so no temporary variant is moved).
     template <typename T>
-    static Variant Holding(std::shared_ptr<T>&& v) {
-        if (!v) return Variant();
-        return Variant(std::in_place_type<std::shared_ptr<T>>, std::move(v));
-    }
+    static AppValue Adopt(T* block, TreeArena* arena, bool inArena) noexcept;
+    // The out-of-line halves of copying and dropping.
+    void copied();
+    void drop() noexcept;
+    void countArenaText() noexcept;
+    template <typename T>
+    static void ReleaseBlock(T* block) noexcept;
 
-    Variant v_;
+    union Payload {
+        int32_t i32;
+        int64_t i64;
+        float f32;
+        double f64;
+        bool b;
+        std::string* str;
+        const ArenaText* arena;
+        AppMap* map;
+        AppList* list;
+    };
+    Payload p_{.i64 = 0};
+    Kind kind_ = Kind::Nothing;
+    uint8_t flags_ = 0;
 };
 
 // Text keys to stored objects, enumerated in insertion order. Setting an
 // existing key replaces its value in place; erasing keeps the order of the
 // others. Large maps keep a hash index so lookups stay constant-time; it is
 // kept up to date by every change, so reading never writes.
-class AppMap {
+class AppMap : public TreeBlock {
 public:
     using Entry = std::pair<std::string, AppValue>;
     using Entries = std::vector<Entry, TreeAllocator<Entry>>;
@@ -145,7 +201,7 @@ public:
     AppMap() = default;
     // A map whose entries and index live in a document's arena.
     explicit AppMap(const TreeAllocator<Entry>& alloc) : entries_(alloc), index_(alloc) {}
-    AppMap(const AppMap& o) : entries_(o.entries_) { rebuildIndex(); }
+    AppMap(const AppMap& o) : TreeBlock(), entries_(o.entries_) { rebuildIndex(); }
     AppMap& operator=(const AppMap& o) {
         if (this != &o) {
             entries_ = o.entries_;
@@ -210,20 +266,40 @@ private:
 
 // A list's elements live on the heap, or in the arena of the document that
 // was read into it (see TreeArena.h); either way it is used as a vector.
-class AppList : public std::vector<AppValue, TreeAllocator<AppValue>> {
+class AppList : public TreeBlock, public std::vector<AppValue, TreeAllocator<AppValue>> {
 public:
     using Base = std::vector<AppValue, TreeAllocator<AppValue>>;
     using Base::Base;
 };
 
-// A null container handle stores nothing.
-inline AppValue::AppValue(std::shared_ptr<AppMap> v) : v_(Holding(std::move(v))) {}
-inline AppValue::AppValue(std::shared_ptr<AppList> v) : v_(Holding(std::move(v))) {}
-inline AppMap* AppValue::map() const {
-    auto p = mapPtr();
-    return p ? p->get() : nullptr;
+template <typename T>
+inline AppValue AppValue::Adopt(T* block, TreeArena* arena, bool inArena) noexcept {
+    block->refs_.store(1, std::memory_order_relaxed);
+    block->inArena_ = inArena;
+    block->arena_ = arena;
+    AppValue v;
+    if constexpr (std::is_same_v<T, AppMap>) {
+        v.kind_ = Kind::Map;
+        v.p_.map = block;
+    } else {
+        v.kind_ = Kind::List;
+        v.p_.list = block;
+    }
+    return v;
 }
-inline AppList* AppValue::list() const {
-    auto p = listPtr();
-    return p ? p->get() : nullptr;
+
+inline AppValue AppValue::NewMap(TreeArena* arena) {
+    if (arena && arena->isOpen()) {
+        void* at = arena->allocate(sizeof(AppMap), alignof(AppMap));
+        return Adopt(new (at) AppMap(TreeAllocator<AppMap::Entry>(arena)), arena, true);
+    }
+    return Adopt(new AppMap(), nullptr, false);
+}
+
+inline AppValue AppValue::NewList(TreeArena* arena) {
+    if (arena && arena->isOpen()) {
+        void* at = arena->allocate(sizeof(AppList), alignof(AppList));
+        return Adopt(new (at) AppList(TreeAllocator<AppValue>(arena)), arena, true);
+    }
+    return Adopt(new AppList(), nullptr, false);
 }

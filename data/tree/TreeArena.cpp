@@ -39,14 +39,19 @@ char* TakeKeptChunk() {
 }  // namespace
 
 TreeArena* TreeArena::Open(size_t sizeHint) {
-    // Lists and maps of a parsed document take four to five bytes per byte
-    // of its text (slots of 40 bytes for values of a few characters), so
-    // most documents fit the first chunk.
+    // Lists and maps of a parsed document take up to five bytes per byte of
+    // its text (slots of 16 bytes and a text header for values of a few
+    // characters), so most documents fit the first chunk.
     const size_t guess = sizeHint > kMaxChunk / 5 ? kMaxChunk : sizeHint * 5;
     return new TreeArena(std::max(guess, kMinChunk));
 }
 
 TreeArena::~TreeArena() {
+    for (MadeText* t = made_.load(std::memory_order_acquire); t;) {
+        MadeText* next = t->next;
+        delete t;
+        t = next;
+    }
     size_t next = 0;
     // Small documents have no chunk worth keeping: no lock for them.
     const bool anyLarge =
@@ -121,9 +126,12 @@ size_t TreeArena::capacity() const noexcept {
 }
 
 const std::string& ArenaText::makeStr() const {
-    auto* made = new std::string(data_, size_);
-    std::string* seen = nullptr;
-    if (str_.compare_exchange_strong(seen, made, std::memory_order_acq_rel, std::memory_order_acquire)) return *made;
+    auto* made = new TreeArena::MadeText{std::string(view())};
+    TreeArena::MadeText* seen = nullptr;
+    if (str_.compare_exchange_strong(seen, made, std::memory_order_acq_rel, std::memory_order_acquire)) {
+        arena_->keepMade(made);
+        return made->text;
+    }
     delete made;  // another thread was first
-    return *seen;
+    return seen->text;
 }

@@ -2,7 +2,7 @@
 // One owner for the storage of a parsed document's containers.
 //
 // A reader opens an arena, builds the document's lists and maps in it (their
-// shared blocks, element buffers, map entries and indexes) by bumping a
+// blocks, element buffers, map entries and indexes) by bumping a
 // pointer, and seals it when the document is complete. Freeing a container
 // of a sealed arena gives nothing back by itself; the arena's memory goes
 // back in one piece when the last allocator that refers to it is gone. That
@@ -20,16 +20,18 @@
 // a document that is changed later (stores that edit what they read) does
 // not grow its arena without bound.
 //
-// Texts longer than a string keeps in itself are copied into the arena too
-// (ArenaText below); shorter ones stay ordinary strings.
+// The document's texts are copied into the arena too (ArenaText below), and
+// so are the lists' and maps' own blocks.
 //
 // Threads: only the building thread touches an open arena. Sealing happens
 // before the document is handed to anyone, so afterwards any thread may
 // drop or change its part.
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
@@ -69,9 +71,9 @@ public:
         }
     }
 
-    // Freeing a container of a sealed arena counts every allocator copy the
-    // container and its shared block make and drop, four or so per list or
-    // map, and the children of a dropped container go with it. While one of
+    // Freeing a container of a sealed arena gives back the references of
+    // its allocators (one per list, two per map), and the children of a
+    // dropped container go with it. While one of
     // these is alive, this thread counts the references of its arena in a
     // plain counter and settles the sum once at the end: a document freed
     // as a whole costs a few atomic operations instead of several per
@@ -129,6 +131,17 @@ public:
     // Bytes of arena memory held (for tests and measurements).
     size_t capacity() const noexcept;
 
+    // A std::string made from a text of the arena, kept until the arena goes.
+    struct MadeText {
+        std::string text;
+        MadeText* next = nullptr;
+    };
+    // Keeps t (any thread, at any time while the arena is alive).
+    void keepMade(MadeText* t) noexcept {
+        t->next = made_.load(std::memory_order_relaxed);
+        while (!made_.compare_exchange_weak(t->next, t, std::memory_order_release, std::memory_order_relaxed)) {}
+    }
+
     // The large chunks of arenas that are gone are kept for the next
     // document (up to a bound), so that reading a large document again does
     // not fault in fresh pages; this gives them back.
@@ -163,12 +176,8 @@ private:
     uintptr_t end_ = 0;
     size_t nextChunk_;
     std::vector<Chunk> chunks_;  // fixed once sealed
+    std::atomic<MadeText*> made_{nullptr};
 };
-
-// The containers whose freeing settles the arena's references once
-// (TreeAllocator::destroy); the tree's lists and maps say so.
-template <typename U>
-struct TreeFreesInBatch : std::false_type {};
 
 // A container allocator that draws from a TreeArena while it is open and
 // from the heap otherwise (also when it holds no arena at all, the default).
@@ -202,18 +211,6 @@ public:
 
     TreeAllocator select_on_container_copy_construction() const noexcept { return TreeAllocator(); }
 
-    // A list or map of the tree (see TreeFreesInBatch) is freed in one
-    // batch with everything it holds.
-    template <typename U>
-    void destroy(U* p) noexcept {
-        if constexpr (TreeFreesInBatch<U>::value) {
-            TreeArena::ReleaseBatch batch(arena_);
-            p->~U();
-        } else {
-            p->~U();
-        }
-    }
-
     T* allocate(size_t n) {
         if (n > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
         if (arena_ && arena_->isOpen()) return static_cast<T*>(arena_->allocate(n * sizeof(T), alignof(T)));
@@ -245,56 +242,41 @@ private:
     TreeArena* arena_ = nullptr;
 };
 
-// A text whose bytes lie in a document's arena. A reader builds it in place,
-// inside a container of that document, "borrowed": the container's allocator
-// keeps the arena alive, so the text holds no reference of its own and
-// dropping it costs nothing. A text moved elsewhere may outlive that
-// container, so a moved text takes a reference on the arena.
+// A text whose bytes lie in a document's arena, after a small header. The
+// stored object that holds it inside a container of that document borrows
+// the container's reference on the arena, so dropping it costs nothing; one
+// moved elsewhere may outlive that container and takes a reference of its
+// own (see AppValue).
 //
-// Callers that want a std::string get one made on first request and kept
-// (several threads may ask at once: one copy wins, the others are dropped).
+// Callers that want a std::string get one made on first request; the arena
+// keeps it until it goes (several threads may ask at once: one copy wins,
+// the others are dropped), so no stored object has to free it.
 class ArenaText {
 public:
-    // A borrowed text over bytes already in the arena (less than 4 GiB of them).
-    ArenaText(TreeArena* arena, const char* data, size_t size) noexcept
-        : data_(data), size_(static_cast<uint32_t>(size)), arena_(arena) {}
-    ArenaText(ArenaText&& o) noexcept : data_(o.data_), size_(o.size_), counted_(true), arena_(o.arena_) {
-        arena_->addRef();
-    }
-    ArenaText& operator=(ArenaText&& o) noexcept {
-        if (this != &o) {
-            o.arena_->addRef();
-            drop();
-            data_ = o.data_;
-            size_ = o.size_;
-            arena_ = o.arena_;
-            counted_ = true;
-        }
-        return *this;
+    // A copy of text in the open arena (less than 4 GiB of it).
+    static const ArenaText* Make(TreeArena* arena, std::string_view text) {
+        void* at = arena->allocate(std::max(kHeader + text.size(), sizeof(ArenaText)), alignof(ArenaText));
+        auto* t = new (at) ArenaText(arena, static_cast<uint32_t>(text.size()));
+        std::memcpy(static_cast<char*>(at) + kHeader, text.data(), text.size());
+        return t;
     }
     ArenaText(const ArenaText&) = delete;
     ArenaText& operator=(const ArenaText&) = delete;
-    ~ArenaText() { drop(); }
 
-    std::string_view view() const noexcept { return {data_, size_}; }
-    friend bool operator==(const ArenaText& a, const ArenaText& b) noexcept { return a.view() == b.view(); }
+    std::string_view view() const noexcept { return {reinterpret_cast<const char*>(this) + kHeader, size_}; }
     const std::string& str() const {
-        if (const std::string* s = str_.load(std::memory_order_acquire)) return *s;
+        if (const TreeArena::MadeText* s = str_.load(std::memory_order_acquire)) return s->text;
         return makeStr();
     }
+    TreeArena* arena() const noexcept { return arena_; }
 
 private:
+    ArenaText(TreeArena* arena, uint32_t size) noexcept : arena_(arena), size_(size) {}
     const std::string& makeStr() const;
-    void drop() noexcept {
-        // Whoever drops a text is its only user by then; a plain load will do.
-        delete str_.load(std::memory_order_relaxed);
-        str_.store(nullptr, std::memory_order_relaxed);
-        if (counted_) arena_->release();
-    }
 
-    const char* data_;
-    uint32_t size_;
-    bool counted_ = false;
     TreeArena* arena_;
-    mutable std::atomic<std::string*> str_{nullptr};
+    mutable std::atomic<TreeArena::MadeText*> str_{nullptr};
+    uint32_t size_;
+    // The bytes follow the fields, not the padding after them.
+    static constexpr size_t kHeader = sizeof(TreeArena*) + sizeof(void*) + sizeof(uint32_t);
 };

@@ -31,18 +31,13 @@ private:
     TreeArena* arena_;
 };
 
-// The longest text a std::string holds without a heap block of its own.
-inline constexpr size_t kShortText = 15;
-
 // Calls put with the constructor arguments of a text inside a container of
-// the open arena (none: an ordinary string). A text that would leave the
-// string's own buffer goes into the arena: one bump instead of a heap block.
+// the open arena (none: an ordinary string). In the arena it takes one bump
+// and frees with the document.
 template <typename Put>
 void PutText(TreeArena* arena, std::string_view text, Put&& put) {
-    if (arena && text.size() > kShortText && text.size() <= UINT32_MAX) {
-        char* bytes = static_cast<char*>(arena->allocate(text.size(), 1));
-        std::memcpy(bytes, text.data(), text.size());
-        put(std::in_place_type<ArenaText>, arena, bytes, text.size());
+    if (arena && text.size() <= UINT32_MAX) {
+        put(ArenaText::Make(arena, text));
     } else {
         put(text);
     }

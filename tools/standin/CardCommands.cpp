@@ -35,7 +35,7 @@ double FloatField(const AppValue& row, const std::string& key) {
     const AppValue* v = m ? m->find(key) : nullptr;
     if (!v) return 0;
     if (const auto* d = v->float64()) return *d;
-    if (const auto* f = std::get_if<float>(&v->variant())) return *f;
+    if (const auto* f = v->float32()) return *f;
     return static_cast<double>(Number(v).value_or(0));
 }
 

@@ -389,7 +389,7 @@ TEST_F(AppDataTest, CountAndEnumeration) {
     list->SetItem(-1, 2);
     auto le = list->GetEnumerator();
     ASSERT_TRUE(le.MoveNext());
-    std::get<std::shared_ptr<AppList>>(list->holdingObject().variant())->clear();
+    list->holdingObject().list()->clear();
     EXPECT_FALSE(le.MoveNext());
 }
 

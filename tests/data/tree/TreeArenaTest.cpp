@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -156,6 +157,52 @@ TEST(TreeArena, ADocumentDroppedOnAnotherThread) {
     AppValue kept = (*doc.map()->find("rows")->list())[10];
     std::thread([d = std::move(doc)]() mutable { d = AppValue(); }).join();
     EXPECT_EQ(*(*kept.list())[1].text(), "row name number 10");
+}
+
+// Every text of a document is in its arena, the short and empty ones too;
+// the string text() makes stays with the document however the text moves.
+TEST(TreeArena, ShortTextsOfTheArena) {
+    AppValue moved;
+    AppValue copied;
+    const std::string* made = nullptr;
+    {
+        AppValue doc = AppJson::Parse(R"({"t":["","x","short","\u3042"],"n":[1]})");
+        AppList& texts = *doc.map()->find("t")->list();
+        ASSERT_EQ(texts.size(), 4u);
+        EXPECT_EQ(*texts[0].text(), "");
+        EXPECT_EQ(*texts[3].textView(), "\xE3\x81\x82");
+        made = texts[2].text();
+        EXPECT_EQ(texts[2].text(), made);
+        EXPECT_TRUE(texts[1] == AppValue("x"));
+        moved = std::move(texts[2]);
+        EXPECT_TRUE(texts[2].isNothing());
+        copied = texts[1];
+        texts[1] = AppValue(int32_t{7});  // the document changed after its reading
+    }
+    // The moved text keeps its arena, and the string made before the move.
+    EXPECT_EQ(moved.text(), made);
+    EXPECT_EQ(*moved.text(), "short");
+    EXPECT_EQ(*copied.text(), "x");
+    EXPECT_EQ(AppJson::Serialize(moved), "\"short\"");
+}
+
+// A container handed over as a shared pointer is stored by its content:
+// taken when nothing else holds it, copied when the pointer is still held.
+TEST(TreeArena, ContainersFromSharedPointers) {
+    auto list = std::make_shared<AppList>();
+    list->push_back(AppValue("a"));
+    const AppValue copy(list);
+    list->push_back(AppValue("b"));
+    ASSERT_EQ(copy.list()->size(), 1u);
+    EXPECT_EQ(*(*copy.list())[0].text(), "a");
+
+    auto map = std::make_shared<AppMap>();
+    map->set("k", copy);
+    const AppValue taken(std::move(map));
+    EXPECT_EQ(taken.map()->size(), 1u);
+    // The list inside is the one stored above, shared, not copied.
+    EXPECT_EQ(taken.map()->find("k")->list(), copy.list());
+    EXPECT_EQ(copy.list()->useCount(), 2u);
 }
 
 // Freeing a document settles its arena's references once per batch; parts
