@@ -134,7 +134,7 @@ void TouchWalk::PressAt(float x, float y, int holdFrames) {
 
 void TouchWalk::Shot(const std::string& screen) {
     if (screenshotDir_.empty()) return;
-    char index[8];
+    char index[16];
     std::snprintf(index, sizeof index, "%02d", ++shotIndex_);
     shotName_ = script_.shotPrefix + "-" + index + "-" + screen + ".png";
     shotPending_ = true;

@@ -34,15 +34,15 @@ public:
         std::string shotPrefix;   // pictures are "<prefix>-NN-<screen>.png"
         std::string successLine;  // printed after "walk: " at the end
         std::string name;         // "card walk", for the failure line
-        std::vector<Move> moves;
-        std::function<std::string()> screen;  // the screen on top, or "" while switching
-        std::function<bool()> settled;        // nothing moves any more (default: Settled)
-        std::function<void()> open;           // run at the first step, when given
+        std::vector<Move> moves{};
+        std::function<std::string()> screen{};  // the screen on top, or "" while switching
+        std::function<bool()> settled{};        // nothing moves any more (default: Settled)
+        std::function<void()> open{};           // run at the first step, when given
         // How a move's object is found by its name (default: FindTarget).
-        std::function<SceneObject*(std::string_view)> find;
+        std::function<SceneObject*(std::string_view)> find{};
         // In place of the moves: run every frame after the first, once a
         // finger to lift has been lifted.
-        std::function<void(TouchWalk&)> drive;
+        std::function<void(TouchWalk&)> drive{};
     };
     TouchWalk(Engine& engine, FrameOutput& output, std::string screenshotDir, double stallSeconds, Script script);
 

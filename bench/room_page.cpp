@@ -123,7 +123,7 @@ std::string RoomItems(int* pieces) {
     for (int c = 0; c < columns; ++c) rows += Piece(n++, "2007", c, 3, 0);
     for (int c = 0; c < columns; c += 2) rows += Piece(n++, "2007", c, 5, 0);
     *pieces = n;
-    rows += Piece(n++, "2008", 0, 0, 0) + Piece(n++, "2009", 0, 0, 0) + Piece(n++, "2010", 0, 0, 0);
+    for (const char* kind : {"2008", "2009", "2010"}) rows += Piece(n++, kind, 0, 0, 0);
     return rows + "]";
 }
 

@@ -53,12 +53,6 @@ void Fade(CanvasGroup* g, float a) {
 
 void SetOn(const Handle<SceneObject>& o, bool on) { UtilComponent::SetActive(o.Get(), on); }
 
-TweenPtr Eased(TweenPtr t, Ease e, float delay = 0) {
-    t->SetEase(e);
-    if (delay > 0) t->SetDelay(delay);
-    return t;
-}
-
 }  // namespace
 
 // ---- evolution -------------------------------------------------------------

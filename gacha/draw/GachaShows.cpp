@@ -64,16 +64,6 @@ void Pose(SceneObject* o, Vector3 local, float scale) {
 }
 SceneObject* Of(const Handle<CanvasGroup>& g) { return g.Get() ? g.Get()->object() : nullptr; }
 
-// The colour a card face of rarity position p takes.
-Color RarityColor(int32_t rarity) {
-    switch (rarity) {
-        case 5: return Color{1, 0.45f, 0.75f, 1};
-        case 4: return Color{1, 0.82f, 0.25f, 1};
-        case 3: return Color{0.75f, 0.8f, 0.9f, 1};
-        default: return Color{0.62f, 0.5f, 0.38f, 1};
-    }
-}
-
 }  // namespace
 
 // ---- shutter ----

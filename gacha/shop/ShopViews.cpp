@@ -42,12 +42,6 @@ ModalController* AddController(SceneObject* root) {
     return root->AddComponent<T>();
 }
 
-TextModalLabel* TitleLabel(SceneObject* window, float y, float w) {
-    auto* title = window->AddComponent<TextModalLabel>();
-    title->text = Label("Title", window, 0, y, w, 56, "", 30, kInk);
-    return title;
-}
-
 SceneObject* BuildList(SceneObject* parent) {
     ModalController* base = nullptr;
     SceneObject* w = Window("ShopItemListModal", parent, StartupPages::kModalOrder, 1120, 700,

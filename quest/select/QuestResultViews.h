@@ -39,7 +39,7 @@ public:
     std::shared_ptr<QuestContext> questContext;
     TweenPtr sequence;
 
-    virtual void Init(const AppDataPtr& reply, std::shared_ptr<QuestContext> context) {
+    virtual void Init(const AppDataPtr& /*reply*/, std::shared_ptr<QuestContext> context) {
         questContext = std::move(context);
     }
     virtual void OnStartAnim(Action /*end*/) {}

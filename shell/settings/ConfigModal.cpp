@@ -29,10 +29,6 @@ using OPTION_TYPE = DEFINE_APP::OPTION::OPTION_TYPE;
 constexpr int32_t kSkills[] = {0, 1, 2};
 // Speed choice -> factor.
 constexpr float kSpeeds[] = {1, 2, 3};
-
-bool IsOnOff(OPTION_TYPE type) {
-    return type == OPTION_TYPE::LOW_SPEC_MODE || type == OPTION_TYPE::FILE_SIZE || type == OPTION_TYPE::NOTICE_STAMINA;
-}
 }  // namespace
 
 namespace ConfigChoices {

@@ -38,7 +38,9 @@ protected:
         ShellServices::Get().news->Show(std::move(onClose));
         InfoModalController* news = Top<InfoModalController>();
         EXPECT_NE(news, nullptr);
-        if (news != nullptr) EXPECT_TRUE(RunUntil([&] { return news->loaded; }));
+        if (news != nullptr) {
+            EXPECT_TRUE(RunUntil([&] { return news->loaded; }));
+        }
         Frames(10);
         return news;
     }

@@ -37,7 +37,9 @@ protected:
         ShellServices::Get().rewards->ShowPresentBox();
         PresentBoxModalController* box = Top<PresentBoxModalController>();
         EXPECT_NE(box, nullptr);
-        if (box != nullptr) EXPECT_TRUE(RunUntil([&] { return !box->presentList.empty(); }));
+        if (box != nullptr) {
+            EXPECT_TRUE(RunUntil([&] { return !box->presentList.empty(); }));
+        }
         RunUntil([] { return !AppMgrs::access()->isAccessProcess(); });
         Frames(10);
         return box;

@@ -91,8 +91,9 @@ TEST_F(QuestStartTest, StartGoesThroughSupporterAndTeamToTheBoard) {
         friends.push_back(Shown(row->objImgFriend));
         logins.push_back(Label(row->txtLastLogin));
         const int32_t power = row->supportUserData->slotInfo()->slotPower();
-        if (row->supportUserData->isFriend() == lastFriend && !names.empty() && names.size() > 1)
+        if (row->supportUserData->isFriend() == lastFriend && !names.empty() && names.size() > 1) {
             EXPECT_LE(power, lastPower) << names.back();
+        }
         lastPower = power;
         lastFriend = row->supportUserData->isFriend();
         EXPECT_EQ(Label(row->txtPower), FormatValue(power, "#,0"));

@@ -211,7 +211,9 @@ TEST_F(SideMenuTest, AConfirmedSkipWipesInFixedTimesFromTheMirroredSide) {
             EXPECT_FLOAT_EQ(ScaleX(), -1);
             EXPECT_EQ(results, 1);
         }
-        if (skippedAt < 0) EXPECT_FLOAT_EQ(ScaleX(), 1);
+        if (skippedAt < 0) {
+            EXPECT_FLOAT_EQ(ScaleX(), 1);
+        }
         Step();
         t += static_cast<float>(frame_test::kDt);
     }

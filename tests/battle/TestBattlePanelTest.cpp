@@ -229,7 +229,9 @@ TEST_F(TestBattlePanelTest, ADefeatAsksToContinueAndTheNewReplayStartsAtTheLostR
         EXPECT_EQ(panel->context.commandRunner()->info()->start_round_count, lost.round_count);
         for (int32_t slot : panel->context.playerDeck->slotIds()) {
             const BattleDeckSlotInfo* unit = panel->context.playerDeck->GetSlotInfo(slot);
-            if (!unit->isEmpty()) EXPECT_EQ(unit->currentHp(), unit->hp());
+            if (!unit->isEmpty()) {
+                EXPECT_EQ(unit->currentHp(), unit->hp());
+            }
         }
         EXPECT_FALSE(WentHome());
     }

@@ -312,7 +312,9 @@ TEST_F(UnitViewTest, StepsOutAndBackFollowThePlaySpeedWhileShakesKeepFixedSecond
         EXPECT_NE(player->object()->transform()->localPosition(), rest);
         player->OnHitShake();
         Run(0.2f / speed);  // at speed 2 only half the shake has run
-        if (speed > 1) EXPECT_NE(player->object()->transform()->localPosition(), rest);
+        if (speed > 1) {
+            EXPECT_NE(player->object()->transform()->localPosition(), rest);
+        }
         Run(0.25f);
         EXPECT_EQ(player->object()->transform()->localPosition(), rest) << speed;
         player->object()->Destroy();

@@ -173,9 +173,10 @@ TEST_F(CardAwakeningShowTest, ClosingRebuildsTheCardPageOnlyWhenNothingIsLeft) {
         std::vector<PANEL> ids;
         for (const auto& p : panels) ids.push_back(p->panelId());
         EXPECT_EQ(ids, c.panels) << at;
-        if (ids.size() == 2)
+        if (ids.size() == 2) {
             EXPECT_EQ(std::dynamic_pointer_cast<CardListPanelDisplayOption>(panels[1])->viewState,
                       CARD_LIST_VIEW_STATE::VIEW_AWAKENING);
+        }
         if (ids.size() == 3) {
             EXPECT_EQ(std::dynamic_pointer_cast<CardListPanelDisplayOption>(panels[1])->viewState,
                       CARD_LIST_VIEW_STATE::VIEW_ALL);

@@ -84,7 +84,9 @@ TEST_F(CardExpMeterTest, AnimatedRuns) {
         Step(60);  // partway: the band's remaining experience counts down
         Step(200);
         EXPECT_EQ(calls, c.calls) << c.what;
-        if (!lvAtFull.empty()) EXPECT_EQ(lvAtFull[0], c.lv) << c.what;  // the level jumps at the wrap
+        if (!lvAtFull.empty()) {
+            EXPECT_EQ(lvAtFull[0], c.lv) << c.what;  // the level jumps at the wrap
+        }
         EXPECT_EQ(TextOf(meter->txtLvValue), c.lv) << c.what;
         EXPECT_EQ(TextOf(meter->txtNextNeedExpValue), c.next) << c.what;
         EXPECT_NEAR(FillOf(meter->imgNowExpValue), c.now, 1e-4) << c.what;

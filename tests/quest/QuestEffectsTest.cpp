@@ -84,8 +84,9 @@ TEST_F(QuestEffectsTest, EachEffectReportsOnceAtItsTimeAndFollowsTheSpeedOfItsMa
             Run(0.5f);
             EXPECT_EQ(ends, 1);
             EXPECT_EQ(view.IsAlive(), c.type == QET::CHARACTER_EXTINCTION);
-            if (c.sound != nullptr)
+            if (c.sound != nullptr) {
                 EXPECT_NEAR(PlayedAt(c.sound), c.soundOnMain ? c.soundAt / speed : c.soundAt, 1.5f * kFrame);
+            }
             sub->Dispose();
             if (SceneObject* v = view.Get()) v->Destroy();
             Frame();
@@ -360,7 +361,9 @@ TEST_F(QuestEffectsTest, GenericEffectsWithoutABackdropOrParticleShortenTheirRun
         bool done = false;
         Disposable sub = fx->Initialize(QuestEffectArgs{}).Subscribe([&](const Unit&) { done = true; });
         Frame();
-        if (c.particle) EXPECT_TRUE(particle->activeSelf());  // the particle shows at once
+        if (c.particle) {
+            EXPECT_TRUE(particle->activeSelf());  // the particle shows at once
+        }
         EXPECT_NEAR(TimeUntil([&] { return done; }) + kFrame, c.end, 2.5f * kFrame);
         root->Destroy();
     }

@@ -390,9 +390,11 @@ TEST_F(RoomAvatarTest, TallFurnitureCoversTheAvatarsBehindItOnly) {
             const int back = puppets[s.chara]->order;
             const int front = back + a->drawOrderRange() - 1;
             EXPECT_EQ(back, a->drawOrder());
-            if (s.behind) EXPECT_LT(front, furnitureBack) << "scene " << i << ", (" << s.x << ", " << s.z << ")";
-            else if (s.x + s.z < 2)
+            if (s.behind) {
+                EXPECT_LT(front, furnitureBack) << "scene " << i << ", (" << s.x << ", " << s.z << ")";
+            } else if (s.x + s.z < 2) {
                 EXPECT_GT(back, furnitureFront) << "scene " << i << ", (" << s.x << ", " << s.z << ")";
+            }
         }
     }
 }

@@ -330,7 +330,9 @@ TEST(RoomGridFloorManagerTest, SearchFindsAShortestRouteOnEverySmallGrid) {
                         ASSERT_TRUE((*it)->IsThrough(chara));
                         at = *it;
                     }
-                    if (s != e) EXPECT_EQ(at, end);
+                    if (s != e) {
+                        EXPECT_EQ(at, end);
+                    }
                 }
             }
         }

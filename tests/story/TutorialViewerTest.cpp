@@ -96,7 +96,9 @@ TEST_F(TutorialViewerTest, CurtainPerBackgroundType) {
     for (const Case& c : {Case{0, false, 0}, Case{1, true, 0.0f}, Case{2, true, 0.5f}, Case{7, true, 0.5f}}) {
         viewer->UpdateViewer(MakeRow(c.bg));
         EXPECT_EQ(viewer->curtain->object()->activeSelf(), c.shown) << c.bg;
-        if (c.shown) EXPECT_FLOAT_EQ(viewer->curtain->color().a, c.alpha) << c.bg;
+        if (c.shown) {
+            EXPECT_FLOAT_EQ(viewer->curtain->color().a, c.alpha) << c.bg;
+        }
     }
 }
 

@@ -111,7 +111,9 @@ TEST_F(CharaTrustMeterTest, AnimatedChanges) {
         meter->AnimationStart();
         Step(300);
         EXPECT_EQ(calls, c.calls) << c.what;
-        if (!rankAtFull.empty()) EXPECT_EQ(rankAtFull[0], c.rankAtFull) << c.what;
+        if (!rankAtFull.empty()) {
+            EXPECT_EQ(rankAtFull[0], c.rankAtFull) << c.what;
+        }
         EXPECT_EQ(TextOf(meter->txtRankValue), c.rank) << c.what;
         EXPECT_EQ(TextOf(meter->txtNextNeedExpValue), c.next) << c.what;
         EXPECT_NEAR(FillOf(meter->imgNowExpValue), c.now, 1e-4) << c.what;

@@ -34,7 +34,7 @@ public:
     enum class Kind { Box, Label, Button, Space, BeginRow, EndRow, BeginScroll, EndScroll };
     struct Item {
         Kind kind = Kind::Label;
-        std::string text;
+        std::string text{};
         Color color{1, 1, 1, 1};
         float width = 0, height = 0;
     };

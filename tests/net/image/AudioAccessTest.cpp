@@ -10,6 +10,7 @@ namespace {
 // A silent mono 8-bit WAV of `frames` samples at 8 kHz.
 std::vector<uint8_t> Wav(uint32_t frames) {
     std::vector<uint8_t> b;
+    b.reserve(44 + frames);
     auto put = [&](const char* s) { b.insert(b.end(), s, s + 4); };
     auto u32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));

@@ -62,7 +62,9 @@ TEST_F(SidebarTest, EachPanelTypeSetsTheSidebarAtOnceWhateverCameBefore) {
         EXPECT_EQ(On(sidebar->btnParamClose), c.unfolded);
         for (auto* p : {&sidebar->btnParamExchange, &sidebar->btnParamChara, &sidebar->btnParamMenu}) {
             EXPECT_EQ(On(*p), c.unfolded);
-            if (c.unfolded) EXPECT_EQ(At(*p).y, p->openPosition.y);
+            if (c.unfolded) {
+                EXPECT_EQ(At(*p).y, p->openPosition.y);
+            }
         }
         EXPECT_FALSE(On(sidebar->btnParamMenuClose));  // the menu is not open
     }
