@@ -310,8 +310,9 @@ ButtonComponent* StoryPanelBase::AddRow(const std::string& number, const std::st
     r->SetAnchoredPosition({0, y});
     // A row without a name (a chapter shows its whole title as its number)
     // gives the number the plate's width instead of wrapping it in its slot.
-    if (name.empty()) Label("TxtNumber", b->object(), -20, 0, 560, 60, number, 22, kAccent, TextAnchor::MiddleLeft);
-    else Label("TxtNumber", b->object(), -200, 0, 200, 60, number, 22, kAccent, TextAnchor::MiddleLeft);
+    const bool wholeRow = name.empty();
+    Label("TxtNumber", b->object(), wholeRow ? -20 : -200, 0, wholeRow ? 560 : 200, 60, number, 22, kAccent,
+          TextAnchor::MiddleLeft);
     Label("TxtName", b->object(), 90, 0, 380, 60, name, 24, kInk, TextAnchor::MiddleLeft);
     SceneObject* mark = Badge("ObjBadge", b->object(), 290, 30, 70, 28, "NEW", Color{0.95f, 0.3f, 0.3f, 1}, 16);
     mark->SetActive(badge);
