@@ -14,28 +14,28 @@ BattleLog::BattleLog(const AppDataPtr& log) {
 }
 
 AppValue BattleLog::GetTreeData() const {
-    auto map = std::make_shared<AppMap>();
-    map->reserve(7);
-    map->set("turn_count", AppValue(turnCount_));
-    map->set("my_damage_sum", AppValue(myDamageSum_));
-    map->set("enemy_damage_sum", AppValue(enemyDamageSum_));
-    map->set("my_hp_sum", AppValue(myHpSum_));
-    map->set("enemy_hp_sum", AppValue(enemyHpSum_));
-    map->set("support_val", AppValue(supportVal_));
-    map->set("battle_clear", AppValue(battleClear_));
-    return AppValue(std::move(map));
+    AppValue map = AppValue::NewMap();
+    map.map()->reserve(7);
+    map.map()->set("turn_count", AppValue(turnCount_));
+    map.map()->set("my_damage_sum", AppValue(myDamageSum_));
+    map.map()->set("enemy_damage_sum", AppValue(enemyDamageSum_));
+    map.map()->set("my_hp_sum", AppValue(myHpSum_));
+    map.map()->set("enemy_hp_sum", AppValue(enemyHpSum_));
+    map.map()->set("support_val", AppValue(supportVal_));
+    map.map()->set("battle_clear", AppValue(battleClear_));
+    return map;
 }
 
 AppValue BattleLog::GetRequestParameters() const {
-    auto map = std::make_shared<AppMap>();
-    map->reserve(6);
-    map->set("turn_count", AppValue(turnCount_));
-    map->set("my_damage_sum", AppValue(myDamageSum_));
-    map->set("enemy_damage_sum", AppValue(enemyDamageSum_));
-    map->set("my_hp_sum", AppValue(myHpSum_));
-    map->set("enemy_hp_sum", AppValue(enemyHpSum_));
-    map->set("battle_clear", AppValue(battleClear_));
-    return AppValue(std::move(map));
+    AppValue map = AppValue::NewMap();
+    map.map()->reserve(6);
+    map.map()->set("turn_count", AppValue(turnCount_));
+    map.map()->set("my_damage_sum", AppValue(myDamageSum_));
+    map.map()->set("enemy_damage_sum", AppValue(enemyDamageSum_));
+    map.map()->set("my_hp_sum", AppValue(myHpSum_));
+    map.map()->set("enemy_hp_sum", AppValue(enemyHpSum_));
+    map.map()->set("battle_clear", AppValue(battleClear_));
+    return map;
 }
 
 void BattleLog::SetDamageSum(int32_t actionDeckId, int32_t value) {

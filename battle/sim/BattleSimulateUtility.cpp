@@ -131,25 +131,25 @@ AppValue HitMap(const BattleUtility::ActionExecuteInfo& hit) {
 }  // namespace
 
 AppValue BattleSimulateUtility::GetExecuteData(int32_t targetDeckId, int32_t targetSlotId, int32_t value) {
-    auto map = std::make_shared<AppMap>();
-    map->reserve(3);
-    map->set("target_deck_id", AppValue(targetDeckId));
-    map->set("target_slot_id", AppValue(targetSlotId));
-    map->set("value", AppValue(value));
-    return AppValue(std::move(map));
+    AppValue map = AppValue::NewMap();
+    map.map()->reserve(3);
+    map.map()->set("target_deck_id", AppValue(targetDeckId));
+    map.map()->set("target_slot_id", AppValue(targetSlotId));
+    map.map()->set("value", AppValue(value));
+    return map;
 }
 
 AppValue Skill::ExecuteInfo::result() const {
-    auto lists = std::make_shared<AppList>();
-    lists->reserve(groupSizes.size());
+    AppValue lists = AppValue::NewList();
+    lists.list()->reserve(groupSizes.size());
     size_t next = 0;
     for (uint32_t size : groupSizes) {
-        auto group = std::make_shared<AppList>();
-        group->reserve(size);
-        for (uint32_t i = 0; i < size; ++i) group->push_back(HitMap(hits[next++]));
-        lists->push_back(AppValue(std::move(group)));
+        AppValue group = AppValue::NewList();
+        group.list()->reserve(size);
+        for (uint32_t i = 0; i < size; ++i) group.list()->push_back(HitMap(hits[next++]));
+        lists.list()->push_back(std::move(group));
     }
-    return AppValue(std::move(lists));
+    return lists;
 }
 
 int32_t Skill::Lottery(const std::vector<BattleSkillInfo>& skills, int32_t bonus) {

@@ -37,88 +37,88 @@ void BattleSimulationRecord::Clear() {
 
 namespace {
 
-std::shared_ptr<AppMap> NewMap(size_t reserve) {
-    auto map = std::make_shared<AppMap>();
-    map->reserve(reserve);
+AppValue NewMap(size_t reserve) {
+    AppValue map = AppValue::NewMap();
+    map.map()->reserve(reserve);
     return map;
 }
 
 AppValue DeckHpTree(const std::vector<int32_t>& deckIds, const std::vector<BattleHpRecord>& hp) {
-    auto decks = NewMap(deckIds.size());
+    AppValue decks = NewMap(deckIds.size());
     for (int32_t deckId : deckIds) {
-        auto slots = std::make_shared<AppMap>();
+        AppValue slots = AppValue::NewMap();
         for (const BattleHpRecord& r : hp) {
             if (r.deckId != deckId) continue;
-            auto slot = NewMap(1);
-            slot->set("hp", AppValue(r.hp));
-            slots->set(std::to_string(r.slotId), AppValue(std::move(slot)));
+            AppValue slot = NewMap(1);
+            slot.map()->set("hp", AppValue(r.hp));
+            slots.map()->set(std::to_string(r.slotId), std::move(slot));
         }
-        decks->set(std::to_string(deckId), AppValue(std::move(slots)));
+        decks.map()->set(std::to_string(deckId), std::move(slots));
     }
-    return AppValue(std::move(decks));
+    return decks;
 }
 
 }  // namespace
 
 AppValue BattleSimulationRecord::ToTree() const {
-    auto info = NewMap(5);
-    info->set("start_round_count", AppValue(startRoundCount));
-    info->set("deck", DeckHpTree(deckIds, startHp));
-    info->set("total_command", AppValue(totalCommand));
-    info->set("end_round_count", AppValue(endRoundCount));
-    info->set("continue_count", AppValue(continueCount));
+    AppValue info = NewMap(5);
+    info.map()->set("start_round_count", AppValue(startRoundCount));
+    info.map()->set("deck", DeckHpTree(deckIds, startHp));
+    info.map()->set("total_command", AppValue(totalCommand));
+    info.map()->set("end_round_count", AppValue(endRoundCount));
+    info.map()->set("continue_count", AppValue(continueCount));
 
-    auto command = NewMap(commands.size());
+    AppValue command = NewMap(commands.size());
     for (size_t i = 0; i < commands.size(); ++i) {
         const BattleCommandRecord& c = commands[i];
         const bool isAction = c.type == BattleCommandType::ACTION;
-        auto entry = NewMap(isAction ? 3 : 2);
-        entry->set("type", AppValue(BattleCommandTypeName(c.type)));
-        entry->set("round_count", AppValue(c.roundCount));
+        AppValue entry = NewMap(isAction ? 3 : 2);
+        entry.map()->set("type", AppValue(BattleCommandTypeName(c.type)));
+        entry.map()->set("round_count", AppValue(c.roundCount));
         if (isAction) {
-            auto action = NewMap(5);
-            action->set("deck_id", AppValue(c.deckId));
-            action->set("slot_id", AppValue(c.slotId));
-            action->set("action_type", AppValue(EnumName(c.actionType)));
-            action->set("skill_index", AppValue(c.skillIndex));
+            AppValue action = NewMap(5);
+            action.map()->set("deck_id", AppValue(c.deckId));
+            action.map()->set("slot_id", AppValue(c.slotId));
+            action.map()->set("action_type", AppValue(EnumName(c.actionType)));
+            action.map()->set("skill_index", AppValue(c.skillIndex));
             if (c.actionType == ACTION_TYPE::ATTACK) {
                 const BattleUtility::ActionExecuteInfo& hit = hits[c.hitBegin];
-                action->set("execute",
-                            BattleSimulateUtility::GetExecuteData(hit.targetDeckId, hit.targetSlotId, hit.value));
+                action.map()->set("execute",
+                                  BattleSimulateUtility::GetExecuteData(hit.targetDeckId, hit.targetSlotId, hit.value));
             } else {
-                auto lists = std::make_shared<AppList>();
-                lists->reserve(c.groupCount);
+                AppValue lists = AppValue::NewList();
+                lists.list()->reserve(c.groupCount);
                 uint32_t next = c.hitBegin;
                 for (uint32_t g = 0; g < c.groupCount; ++g) {
                     const uint32_t size = groupSizes[c.groupBegin + g];
-                    auto group = std::make_shared<AppList>();
-                    group->reserve(size);
+                    AppValue group = AppValue::NewList();
+                    group.list()->reserve(size);
                     for (uint32_t h = 0; h < size; ++h, ++next) {
                         const BattleUtility::ActionExecuteInfo& hit = hits[next];
-                        group->push_back(
+                        group.list()->push_back(
                             BattleSimulateUtility::GetExecuteData(hit.targetDeckId, hit.targetSlotId, hit.value));
                     }
-                    lists->push_back(AppValue(std::move(group)));
+                    lists.list()->push_back(std::move(group));
                 }
-                action->set("execute", AppValue(std::move(lists)));
+                action.map()->set("execute", std::move(lists));
             }
-            entry->set("action", AppValue(std::move(action)));
+            entry.map()->set("action", std::move(action));
         }
-        command->set(std::to_string(i + 1), AppValue(std::move(entry)));
+        command.map()->set(std::to_string(i + 1), std::move(entry));
     }
 
-    auto result = NewMap(4);
-    result->set("win_deck_id", AppValue(winDeckId));
-    result->set("result_command_index", AppValue(resultCommandIndex));
-    result->set("round_count", AppValue(endRoundCount));
-    result->set("deck", DeckHpTree(deckIds, endHp));
+    AppValue result = NewMap(4);
+    result.map()->set("win_deck_id", AppValue(winDeckId));
+    result.map()->set("result_command_index", AppValue(resultCommandIndex));
+    result.map()->set("round_count", AppValue(endRoundCount));
+    result.map()->set("deck", DeckHpTree(deckIds, endHp));
 
-    auto root = NewMap(4);
-    root->set("info", AppValue(std::move(info)));
-    root->set("command", AppValue(std::move(command)));
-    root->set("result", AppValue(std::move(result)));
-    root->set("log", log.GetTreeData());
-    return AppValue(std::move(root));
+    AppValue root = NewMap(4);
+    root.map()->set("info", std::move(info));
+    root.map()->set("command", std::move(command));
+    root.map()->set("result", std::move(result));
+    root.map()->set("log", log.GetTreeData());
+    return root;
 }
 
 void BattleSimulator::SimulateSlotInfo::Prepare() {

@@ -138,19 +138,19 @@ std::optional<std::vector<std::string>> UtilAppData::ConvertArray(const AppDataP
 
 TreeDataPtr UtilAppData::GetAppData(const AppValue& object) {
     if (const AppList* list = object.list()) {
-        auto out = std::make_shared<AppList>();
-        out->reserve(list->size());
-        for (const AppValue& element : *list) out->push_back(GetAppData(element)->mNode);
-        return TreeData::New(AppValue(std::move(out)));
+        AppValue out = AppValue::NewList();
+        out.list()->reserve(list->size());
+        for (const AppValue& element : *list) out.list()->push_back(GetAppData(element)->mNode);
+        return TreeData::New(std::move(out));
     }
     return TreeData::New(object);
 }
 
 TreeDataPtr UtilAppData::GetAppData(const std::vector<std::string>& texts) {
-    auto out = std::make_shared<AppList>();
-    out->reserve(texts.size());
-    for (const std::string& t : texts) out->push_back(AppValue(t));
-    return TreeData::New(AppValue(std::move(out)));
+    AppValue out = AppValue::NewList();
+    out.list()->reserve(texts.size());
+    for (const std::string& t : texts) out.list()->push_back(AppValue(t));
+    return TreeData::New(std::move(out));
 }
 
 AppValue UtilAppData::ReadAppData(const AppDataPtr& node) { return AppDataDump::GetObject(node); }
@@ -168,10 +168,11 @@ TreeDataPtr UtilAppData::GetAppDataParameter(std::optional<std::string_view> par
         const std::string_view key = part.substr(0, eq);
         const std::string_view value = eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1);
         if (!arraySplitType.empty() && value.find(arraySplitType) != std::string_view::npos) {
-            auto list = std::make_shared<AppList>();
-            for (std::string_view element : SplitAny(value, arraySeparators)) list->push_back(AppValue(element));
-            AppDebug::Log(std::string(value) + " count=" + std::to_string(list->size()), AppDebug::LogType::Develop);
-            result->SetItem(key, AppValue(std::move(list)));
+            AppValue list = AppValue::NewList();
+            for (std::string_view element : SplitAny(value, arraySeparators)) list.list()->push_back(AppValue(element));
+            AppDebug::Log(std::string(value) + " count=" + std::to_string(list.list()->size()),
+                          AppDebug::LogType::Develop);
+            result->SetItem(key, std::move(list));
         } else {
             result->SetItem(key, AppValue(value));
         }

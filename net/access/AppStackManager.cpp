@@ -51,13 +51,13 @@ AppValue AppStackManager::GetReadBadgeList() const {
         }
         it->ids.push_back(record->uniqueID());
     }
-    auto result = std::make_shared<AppMap>();
+    AppValue result = AppValue::NewMap();
     for (const Table& t : tables) {
-        auto ids = std::make_shared<AppList>();
-        for (int64_t id : t.ids) ids->emplace_back(id);
-        auto columns = std::make_shared<AppMap>();
-        columns->set(t.column, AppValue(ids));
-        result->set(t.name, AppValue(columns));
+        AppValue ids = AppValue::NewList();
+        for (int64_t id : t.ids) ids.list()->emplace_back(id);
+        AppValue columns = AppValue::NewMap();
+        columns.map()->set(t.column, std::move(ids));
+        result.map()->set(t.name, std::move(columns));
     }
-    return AppValue(result);
+    return result;
 }
