@@ -388,7 +388,7 @@ AppDataPtr AppSqlite::GetQueryData(const std::string& sql, const std::vector<std
             };
             for (size_t k = 0; k + 1 < pkColumnNameList.size(); ++k) {
                 std::string kv = keyOf(pkColumnNameList[k]);
-                const AppValue* next = level->find(kv);
+                AppValue* next = level->find(kv);
                 if (!next || !next->isMap()) {
                     level->set(kv, AppValue::NewMap());
                     next = level->find(kv);

@@ -145,7 +145,7 @@ void PutCopy(const AppValue& v, TreeArena* arena, Put&& put) {
             }
             return;
         }
-        default: put(*v.TextForm());
+        default: TreeDocument::PutText(arena, *v.TextForm(), put);
     }
 }
 
@@ -199,6 +199,7 @@ AppValue DeepCopyStored(const AppValue& v) {
     }
     TreeDocument::ArenaScope arena(hint);
     PutCopy(v, arena.get(), keep);
+    arena.setRoot(out);
     return out;
 }
 

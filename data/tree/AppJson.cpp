@@ -405,6 +405,7 @@ AppValue ConvertDom(const simdjson::dom::document& doc, size_t textSize) {
     TapeReader(doc, container ? arena->get() : nullptr).put(i, [&](auto&&... arg) {
         out = AppValue(std::forward<decltype(arg)>(arg)...);
     });
+    if (arena) arena->setRoot(out);
     return out;
 }
 

@@ -71,8 +71,17 @@ void AppValue::copied() {
             p_.str = new std::string(flags_ & kArena ? std::string(p_.arena->view()) : *p_.str);
             flags_ = 0;
             return;
-        case Kind::Map: p_.map->refs_.fetch_add(1, std::memory_order_relaxed); return;
-        case Kind::List: p_.list->refs_.fetch_add(1, std::memory_order_relaxed); return;
+        // Every holder of a container in an arena but its first holds a
+        // reference on the arena: that is how a document knows, when it
+        // is dropped, that nothing else still holds one of its parts.
+        case Kind::Map:
+            if (p_.map->arena_) p_.map->arena_->addRef();
+            p_.map->refs_.fetch_add(1, std::memory_order_relaxed);
+            return;
+        case Kind::List:
+            if (p_.list->arena_) p_.list->arena_->addRef();
+            p_.list->refs_.fetch_add(1, std::memory_order_relaxed);
+            return;
         default: return;
     }
 }
@@ -87,10 +96,15 @@ void AppValue::ReleaseBlock(T* block) noexcept {
     // The last holder need not count down: nobody else can reach the block
     // to take a reference meanwhile. That saves a locked operation for
     // every container of a document freed as a whole.
+    TreeArena* const arena = block->arena_;
     if (block->refs_.load(std::memory_order_acquire) != 1 &&
         block->refs_.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+        // Not the last holder: its reference on the arena keeps the arena
+        // alive until here, whatever the others do meanwhile.
+        if (arena) arena->release();
         return;
     }
+    if (arena && arena->dropWhole(block)) return;
     const bool inArena = block->inArena_;
     // Everything the block holds goes in one batch of its arena's references.
     TreeArena::ReleaseBatch batch(block->arena_);

@@ -48,8 +48,10 @@ private:
     friend class AppValue;
     mutable std::atomic<uint32_t> refs_{0};
     bool inArena_ = false;  // the block itself lies in arena_'s memory
-    // The arena its element memory may come from (no reference of its own:
-    // the container's allocators hold those).
+
+protected:
+    // The arena the block lies in, or none (no reference of its own: the
+    // container's allocators hold those, and every holder but the first).
     TreeArena* arena_ = nullptr;
 };
 
@@ -138,8 +140,13 @@ public:
     const float* float32() const { return kind_ == Kind::Float32 ? &p_.f32 : nullptr; }
     const double* float64() const { return kind_ == Kind::Float64 ? &p_.f64 : nullptr; }
     const bool* boolean() const { return kind_ == Kind::Bool ? &p_.b : nullptr; }
-    AppMap* map() const { return kind_ == Kind::Map ? p_.map : nullptr; }
-    AppList* list() const { return kind_ == Kind::List ? p_.list : nullptr; }
+    // Reading a container through a const object leaves its document as it
+    // was read; the others may change it (a document that was changed is
+    // freed container by container, see TreeArena::touch).
+    const AppMap* map() const { return kind_ == Kind::Map ? p_.map : nullptr; }
+    const AppList* list() const { return kind_ == Kind::List ? p_.list : nullptr; }
+    AppMap* map() { return kind_ == Kind::Map ? Touched(p_.map) : nullptr; }
+    AppList* list() { return kind_ == Kind::List ? Touched(p_.list) : nullptr; }
 
     // The text form: a text is itself; integers in plain decimal; booleans
     // "True"/"False"; floats in the general format (7 significant digits for
@@ -164,6 +171,11 @@ private:
 
     template <typename T>
     static AppValue Adopt(T* block, TreeArena* arena, bool inArena) noexcept;
+    template <typename T>
+    static T* Touched(T* block) noexcept {
+        if (block->arena_) block->arena_->touch();
+        return block;
+    }
     // The out-of-line halves of copying and dropping.
     void copied();
     void drop() noexcept;
@@ -236,6 +248,9 @@ public:
         }
         entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
                               std::forward_as_tuple(std::forward<A>(args)...));
+        // A key too long to be held inside its string owns memory that
+        // freeing the document whole would not give back.
+        if (arena_ && entries_.back().first.capacity() > kShortKey) arena_->keepsOutside();
         appended(indexed, hash);
     }
     bool erase(std::string_view key);
@@ -249,6 +264,7 @@ public:
     const_iterator end() const { return entries_.end(); }
 
 private:
+    static inline const size_t kShortKey = std::string().capacity();
     static size_t HashOf(std::string_view key);
     // Keeps the index up to date after an entry was added at the end.
     void appended(bool indexed, size_t hash);

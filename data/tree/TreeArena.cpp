@@ -90,6 +90,7 @@ void TreeArena::releaseSealed(int64_t n) noexcept {
 void TreeArena::seal() noexcept {
     if (!open_) return;
     open_ = false;
+    builtRefs_ = openRefs_ - 1;
     // The references counted while building replace the bias. The opener's
     // own reference is among them until it calls release(), so this never
     // brings the count to zero.

@@ -117,6 +117,36 @@ public:
     // Ends the building: later allocations come from the heap.
     void seal() noexcept;
 
+    // Dropping a document whole. A builder that puts nothing into the
+    // document that owns memory outside the arena (a long map key, a text
+    // too large for an arena text) names its root block before sealing;
+    // keepsOutside() tells that something does after all. When the root's
+    // last holder lets go and nothing else refers to the arena (no copy of
+    // a container's handle, no text moved out: each of those holds a
+    // reference), the whole document goes with its arena, without visiting
+    // its containers one by one. Any change made to a container of the
+    // sealed document (see touch()) makes it be freed the ordinary way.
+    void setRoot(const void* block) noexcept { root_ = block; }
+    void keepsOutside() noexcept { outside_ = true; }
+    // Called on every access to a container of the arena that may change
+    // it (building an open arena does not count).
+    void touch() noexcept {
+        if (!open_ && !touched_.load(std::memory_order_relaxed)) touched_.store(true, std::memory_order_relaxed);
+    }
+    // Called by the last holder of a container of this arena: true when the
+    // container was the root of an untouched document that nothing else
+    // refers to, and the arena's references are given back (the arena goes).
+    bool dropWhole(const void* block) noexcept {
+        if (block != root_ || open_ || outside_ || tBatch_.arena == this) return false;
+        if (touched_.load(std::memory_order_acquire)) return false;
+        if (refs_.load(std::memory_order_acquire) != builtRefs_) return false;
+        WholeDrops().fetch_add(1, std::memory_order_relaxed);
+        releaseSealed(builtRefs_);
+        return true;
+    }
+    // How many documents went whole so far (for tests and measurements).
+    static uint64_t DroppedWhole() noexcept { return WholeDrops().load(std::memory_order_relaxed); }
+
     void* allocate(size_t bytes, size_t align) {
         if (bytes == 0) bytes = 1;
         uintptr_t p = (cur_ + (align - 1)) & ~(uintptr_t{align} - 1);
@@ -169,9 +199,19 @@ private:
     // The batch of this thread, if any (one arena at a time; a batch for
     // another arena inside it saves and restores it).
     static constinit inline thread_local ReleaseBatch::State tBatch_{nullptr, 0};
+    static std::atomic<uint64_t>& WholeDrops() noexcept {
+        static std::atomic<uint64_t> drops{0};
+        return drops;
+    }
     std::atomic<int64_t> refs_{kOpenBias};
     int64_t openRefs_ = 1;  // the opener's reference
+    // The references the document's own containers and texts held when it
+    // was sealed (all of them but the opener's).
+    int64_t builtRefs_ = 0;
+    const void* root_ = nullptr;
     bool open_ = true;
+    bool outside_ = false;
+    std::atomic<bool> touched_{false};
     uintptr_t cur_ = 0;
     uintptr_t end_ = 0;
     size_t nextChunk_;

@@ -26,6 +26,11 @@ public:
     ArenaScope(const ArenaScope&) = delete;
     ArenaScope& operator=(const ArenaScope&) = delete;
     TreeArena* get() const { return arena_; }
+    // The finished document may be dropped whole (see TreeArena::setRoot).
+    void setRoot(const AppValue& root) {
+        if (const AppMap* m = root.map()) arena_->setRoot(m);
+        if (const AppList* l = root.list()) arena_->setRoot(l);
+    }
 
 private:
     TreeArena* arena_;
@@ -39,6 +44,7 @@ void PutText(TreeArena* arena, std::string_view text, Put&& put) {
     if (arena && text.size() <= UINT32_MAX) {
         put(ArenaText::Make(arena, text));
     } else {
+        if (arena) arena->keepsOutside();
         put(text);
     }
 }

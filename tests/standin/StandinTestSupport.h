@@ -99,6 +99,10 @@ inline const AppValue* At(const AppValue& v, const char* key) {
     const AppMap* m = v.map();
     return m ? m->find(key) : nullptr;
 }
+inline AppValue* At(AppValue& v, const char* key) {
+    AppMap* m = v.map();
+    return m ? m->find(key) : nullptr;
+}
 
 inline int64_t IntAt(const AppValue& v, const char* key) {
     const AppValue* p = At(v, key);

@@ -60,6 +60,11 @@ const AppValue* Member(const AppValue& object, const char* name) {
     return m ? m->find(name) : nullptr;
 }
 
+AppValue* Member(AppValue& object, const char* name) {
+    AppMap* m = object.map();
+    return m ? m->find(name) : nullptr;
+}
+
 std::optional<int64_t> IntOf(const AppValue* v) {
     if (!v) return std::nullopt;
     if (auto p = v->int64()) return *p;
@@ -182,7 +187,7 @@ void SampleWorld::LoadMasters() {
                                      ": the resource list is generated from fixtures/resources");
         std::string text = ReadFile(entry.path());
         AppValue doc = ParseFixture(entry.path());
-        const AppValue* rows = Member(doc, "list");
+        AppValue* rows = Member(doc, "list");
         if (!rows || !rows->list())
             throw std::runtime_error("stand-in fixtures: " + entry.path().string() + " has no \"list\" array");
         // Rows kept apart from the table's file (one file per subject) are

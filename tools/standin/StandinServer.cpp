@@ -47,6 +47,11 @@ const AppValue* Member(const AppValue& object, const char* name) {
     return m ? m->find(name) : nullptr;
 }
 
+AppValue* Member(AppValue& object, const char* name) {
+    AppMap* m = object.map();
+    return m ? m->find(name) : nullptr;
+}
+
 bool IsLowerHex(const std::string& s, size_t length) {
     return s.size() == length &&
            std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });

@@ -389,7 +389,7 @@ TEST_F(AppDataTest, CountAndEnumeration) {
     list->SetItem(-1, 2);
     auto le = list->GetEnumerator();
     ASSERT_TRUE(le.MoveNext());
-    list->holdingObject().list()->clear();
+    list->mNode.list()->clear();
     EXPECT_FALSE(le.MoveNext());
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "data/tree/AppData.h"
@@ -235,6 +236,107 @@ TEST(TreeArena, PartsDroppedTogetherOnSeveralThreads) {
     EXPECT_EQ(*(*other.map()->find("foreign")->list())[1].text(), "row name number 5");
     other = AppValue();
     EXPECT_EQ(AppJson::Serialize(survivor), R"([1999,"row name number 1999","2024-04-01 15:00:00",[4,4]])");
+}
+
+}  // namespace
+
+namespace {
+
+// A document that is only read, then dropped, goes with its arena in one
+// step; anything that may still reach a part of it, or that a change put
+// into it, makes it be freed container by container. Under the sanitizers
+// a part freed too early or never freed fails the run either way.
+struct DropCase {
+    const char* what;
+    bool whole;
+    // Uses the document before it is dropped; what it returns is read after.
+    AppValue (*use)(AppValue& doc);
+};
+
+const AppList& RowsOf(const AppValue& doc) { return *doc.map()->find("rows")->list(); }
+
+const DropCase kDropCases[] = {
+    {"only read", true,
+     [](AppValue& doc) {
+         const AppValue& read = doc;
+         EXPECT_EQ(*RowsOf(read)[3].list()->at(1).textView(), "row name number 3");
+         return AppValue();
+     }},
+    {"a row still held", false, [](AppValue& doc) { return RowsOf(doc)[42]; }},
+    {"a row held and given back before", true,
+     [](AppValue& doc) {
+         { AppValue row = RowsOf(doc)[42]; }
+         return AppValue();
+     }},
+    {"the root held twice", false, [](AppValue& doc) { return doc; }},
+    {"a text copied out", true, [](AppValue& doc) { return RowsOf(doc)[9].list()->at(1); }},
+    {"reached for a change, nothing changed", false,
+     [](AppValue& doc) {
+         (void)doc.map();
+         return AppValue();
+     }},
+    {"a row moved out", false, [](AppValue& doc) { return std::move(doc.map()->find("rows")->list()->at(7)); }},
+    {"a long text added", false,
+     [](AppValue& doc) {
+         doc.map()->set("added", AppValue(std::string(100, 'x')));
+         return AppValue();
+     }},
+};
+
+TEST(TreeArena, ADocumentOnlyReadIsDroppedWhole) {
+    for (const DropCase& c : kDropCases) {
+        SCOPED_TRACE(c.what);
+        const uint64_t before = TreeArena::DroppedWhole();
+        AppValue doc = AppJson::Parse(Table(300));
+        AppValue kept = c.use(doc);
+        doc = AppValue();
+        EXPECT_EQ(TreeArena::DroppedWhole() - before, c.whole ? 1u : 0u);
+        // What was kept reads after the document went, and goes itself.
+        if (const AppList* row = std::as_const(kept).list()) {
+            EXPECT_EQ(row->size(), 4u);
+        }
+        if (kept.isMap()) {
+            EXPECT_EQ(RowsOf(kept).size(), 300u);
+        }
+        if (kept.textView()) {
+            EXPECT_EQ(*kept.textView(), "row name number 9");
+        }
+        kept = AppValue();
+        if (std::string_view(c.what) == "the root held twice") {
+            // The second holder was the last.
+            EXPECT_EQ(TreeArena::DroppedWhole() - before, 1u);
+        }
+    }
+}
+
+TEST(TreeArena, DocumentsThatOwnMemoryOutsideTheirArenaAreFreedPartByPart) {
+    const uint64_t before = TreeArena::DroppedWhole();
+    // A key too long to sit inside its string.
+    AppValue doc = AppJson::Parse(R"({"a key longer than a short string holds":[1,2,3],"rows":[[1,"x"]]})");
+    doc = AppValue();
+    EXPECT_EQ(TreeArena::DroppedWhole(), before);
+    // A deep copy is a document of its own, dropped whole when only read.
+    const AppDataPtr node = MiniJsonData::Deserialize(std::string_view(Table(400)));
+    const uint64_t copied = TreeArena::DroppedWhole();
+    AppValue copy = TreeData::readAppData(*node);
+    EXPECT_EQ(*RowsOf(copy)[399].list()->at(0).textView(), "399");
+    copy = AppValue();
+    EXPECT_EQ(TreeArena::DroppedWhole() - copied, 1u);
+}
+
+// One thread drops a row it held while another drops the document: whoever
+// is last frees, and the document cannot go whole while the row is held.
+TEST(TreeArena, ARowAndItsDocumentDroppedOnTwoThreads) {
+    for (int round = 0; round < 50; ++round) {
+        AppValue doc = AppJson::Parse(Table(200));
+        AppValue row = RowsOf(doc)[round];
+        std::thread other([r = std::move(row)]() mutable {
+            EXPECT_EQ(std::as_const(r).list()->size(), 4u);
+            r = AppValue();
+        });
+        doc = AppValue();
+        other.join();
+    }
 }
 
 }  // namespace
