@@ -1,4 +1,5 @@
-// Value tree: parsing a master-table-like JSON document into the tree against
+// Value tree: parsing a master-table-like JSON document into the tree (copied
+// into the reader's buffer, and read in place from a string with room) against
 // simdjson's own DOM parse of the same bytes, then a deep copy (its peer is
 // BM_TreeParseAndFree, a parse of the same text) and a JSON write against
 // simdjson's serialiser, per document (a 10 MB table and a small user
@@ -65,6 +66,19 @@ void BM_TreeParseAndFree(benchmark::State& state) {
 }
 BENCHMARK(BM_TreeParseAndFree)->Unit(benchmark::kMillisecond);
 
+// The same from a string with the reader's room after the text, as the
+// master tables are loaded: read where it lies, without the copy into the
+// reader's buffer.
+void BM_TreeParseAndFreeWithRoom(benchmark::State& state) {
+    const std::string json = AppJson::TextForReading(std::string_view(Table()));
+    for (auto _ : state) {
+        auto node = MiniJsonData::Deserialize(json);
+        benchmark::DoNotOptimize(node);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
+}
+BENCHMARK(BM_TreeParseAndFreeWithRoom)->Unit(benchmark::kMillisecond);
+
 // The peer: simdjson's DOM parse of the same bytes, already padded.
 void BM_SimdjsonDomParse(benchmark::State& state) {
     const simdjson::padded_string json(Table());
@@ -85,7 +99,7 @@ BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMillisecond);
 void BM_TableCheckWithoutTree(benchmark::State& state) {
     const std::string& json = Table();
     for (auto _ : state) {
-        auto root = AppJson::CheckRoot(json);
+        auto root = AppJson::CheckRoot(std::string_view(json));
         benchmark::DoNotOptimize(root);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));

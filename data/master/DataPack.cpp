@@ -25,13 +25,15 @@ std::optional<std::string> DataPack::GetJsonText(const std::string& tableName) c
 std::optional<std::string> DataPack::LoadJsonText(const std::string& filePath) {
     if (!AppFile::FileExists(filePath)) return std::nullopt;
     try {
+        // The text gets the room the JSON reader needs to read it where it
+        // lies; the bytes are copied into it once either way.
         if (DEFINE_APP::FILE::GetResourceCodeType(DEFINE_APP::FILE::RESOURCE_TYPE::MASTER) ==
             DEFINE_APP::FILE::CODE_TYPE::AES) {
             Bytes plain =
                 UtilSecurity::DecryptionBytes(AppFile::ReadAllBytes(filePath), AppFileCipher::RIJINDAEL_MANAGED());
-            return UtilSecurity::StringShaping(std::string(plain.begin(), plain.end()));
+            return UtilSecurity::StringShaping(AppJson::TextForReading(plain));
         }
-        return AppFile::ReadAllText(filePath);
+        return AppJson::TextForReading(AppFile::ReadAllBytes(filePath));
     } catch (const std::exception& e) {
         AppDebug::LogError("master table file could not be read: " + filePath + ": " + e.what(), "File");
         return std::nullopt;

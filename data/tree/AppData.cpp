@@ -472,6 +472,14 @@ std::shared_ptr<MiniJsonData> MiniJsonData::Deserialize(std::optional<std::strin
     return std::make_shared<MiniJsonData>(AppJson::Parse(*jsonstring));
 }
 
+std::shared_ptr<MiniJsonData> MiniJsonData::Deserialize(const std::string& jsonstring) {
+    return std::make_shared<MiniJsonData>(AppJson::Parse(jsonstring));
+}
+
+std::shared_ptr<MiniJsonData> MiniJsonData::Deserialize(const char* jsonstring) {
+    return Deserialize(std::optional<std::string_view>(jsonstring));
+}
+
 double MiniJsonData::CastDouble(const AppValue& value) {
     if (value.isNothing()) return -1.0;
     const std::optional<std::string> text = value.TextForm();

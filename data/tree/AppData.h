@@ -269,6 +269,9 @@ public:
     // node holding nothing. Malformed text throws JsonParseError
     // (data/tree/AppJson.h).
     static std::shared_ptr<MiniJsonData> Deserialize(std::optional<std::string_view> jsonstring);
+    // A string with spare room is read where it lies (AppJson::Parse).
+    static std::shared_ptr<MiniJsonData> Deserialize(const std::string& jsonstring);
+    static std::shared_ptr<MiniJsonData> Deserialize(const char* jsonstring);
 
     // -1 for nothing; any other stored object through its text form, parsed
     // as a floating-point number; 0 when that does not parse.

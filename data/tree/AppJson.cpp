@@ -409,20 +409,35 @@ AppValue ConvertDom(const simdjson::dom::document& doc, size_t textSize) {
     return out;
 }
 
-// The DOM of text in the per-thread buffer and parser; none when the DOM
-// reader refuses it. ReleaseDom afterwards gives back what grew too large.
+static_assert(AppJson::kReadingRoom >= simdjson::SIMDJSON_PADDING, "the DOM parser reads this far past the text");
+
+// Whether the DOM parser may read text where it lies. It loads up to
+// SIMDJSON_PADDING bytes past the end of the text; what they hold does not
+// change its answer (its contract; the tests fill them with every kind of
+// byte), but they must be allocated. The library has no check of its own that
+// they are (such as a page-boundary test), so only a string's spare capacity
+// counts, the rule of its own std::string overload.
+bool HasReadingRoom(const std::string& text) { return text.capacity() - text.size() >= AppJson::kReadingRoom; }
+
+// The DOM of text in the per-thread parser; none when the DOM reader refuses
+// it. Text without room after it is first copied into the per-thread buffer.
+// ReleaseDom afterwards gives back what grew too large.
 //
 // The parser is set to the tree's nesting limit: it counts levels as the
 // tree does (the root at 1, a scalar leaf or an empty container a level of
 // its own), so whatever it accepts the tree can hold, and a document it
 // refuses for its depth goes to the exact reader, which reports it.
-std::optional<simdjson::dom::element> DomParse(std::string_view text) {
+std::optional<simdjson::dom::element> DomParse(std::string_view text, bool inPlace) {
     if (tDomParser.max_depth() != static_cast<size_t>(kMaxDepth) &&
         tDomParser.allocate(text.size(), kMaxDepth) != simdjson::SUCCESS) {
         return std::nullopt;
     }
-    char* data = ReadingBuffer(text.size());
-    std::memcpy(data, text.data(), text.size());
+    const char* data = text.data();
+    if (!inPlace) {
+        char* copy = ReadingBuffer(text.size());
+        std::memcpy(copy, text.data(), text.size());
+        data = copy;
+    }
     simdjson::dom::element root;
     if (tDomParser.parse(data, text.size(), false).get(root) != simdjson::SUCCESS) return std::nullopt;
     return root;
@@ -433,8 +448,8 @@ void ReleaseDom() {
     if (tDomParser.capacity() > kKeepCapacity) tDomParser = simdjson::dom::parser();
 }
 
-std::optional<AppValue> ParseDom(std::string_view text) {
-    std::optional<simdjson::dom::element> root = DomParse(text);
+std::optional<AppValue> ParseDom(std::string_view text, bool inPlace) {
+    std::optional<simdjson::dom::element> root = DomParse(text, inPlace);
     if (!root) return std::nullopt;
     tScratch.clear();
     AppValue result = ConvertDom(tDomParser.doc, text.size());
@@ -455,6 +470,34 @@ AppJson::RootKind KindOf(const AppValue& v) {
     if (v.isMap()) return AppJson::RootKind::Map;
     if (v.isList()) return AppJson::RootKind::List;
     return v.isNothing() ? AppJson::RootKind::Nothing : AppJson::RootKind::Scalar;
+}
+
+// HasContent drops no more than a leading byte-order mark, so the text still
+// ends where the caller's did and keeps its room.
+AppValue ParseText(std::string_view text, bool inPlace) {
+    if (!HasContent(text)) return AppValue();
+    if (!MayHaveBareExponent(text)) {
+        if (std::optional<AppValue> fast = ParseDom(text, inPlace)) return std::move(*fast);
+    }
+    return ParseExact(text);
+}
+
+AppJson::RootKind CheckRootOf(std::string_view text, bool inPlace) {
+    if (!HasContent(text)) return AppJson::RootKind::Nothing;
+    // Where Parse takes the DOM reader, its answer is the DOM's validation
+    // (the nesting limit included); every other text goes the exact way, so
+    // read it so.
+    if (!MayHaveBareExponent(text)) {
+        if (std::optional<simdjson::dom::element> root = DomParse(text, inPlace)) {
+            const simdjson::dom::element_type type = root->type();
+            ReleaseDom();
+            if (type == simdjson::dom::element_type::OBJECT) return AppJson::RootKind::Map;
+            if (type == simdjson::dom::element_type::ARRAY) return AppJson::RootKind::List;
+            return type == simdjson::dom::element_type::NULL_VALUE ? AppJson::RootKind::Nothing
+                                                                   : AppJson::RootKind::Scalar;
+        }
+    }
+    return KindOf(ParseExact(text));
 }
 
 // ---- MessagePack reading -------------------------------------------------
@@ -649,29 +692,23 @@ void WriteValue(const AppValue& v, std::string& out) {
 
 namespace AppJson {
 
-AppValue Parse(std::string_view text) {
-    if (!HasContent(text)) return AppValue();
-    if (!MayHaveBareExponent(text)) {
-        if (std::optional<AppValue> fast = ParseDom(text)) return std::move(*fast);
-    }
-    return ParseExact(text);
+AppValue Parse(std::string_view text) { return ParseText(text, false); }
+
+AppValue Parse(const std::string& text) { return ParseText(text, HasReadingRoom(text)); }
+
+RootKind CheckRoot(std::string_view text) { return CheckRootOf(text, false); }
+
+RootKind CheckRoot(const std::string& text) { return CheckRootOf(text, HasReadingRoom(text)); }
+
+std::string TextForReading(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() + kReadingRoom);
+    text.append(bytes);
+    return text;
 }
 
-RootKind CheckRoot(std::string_view text) {
-    if (!HasContent(text)) return RootKind::Nothing;
-    // Where Parse takes the DOM reader, its answer is the DOM's validation
-    // (the nesting limit included); every other text goes the exact way, so
-    // read it so.
-    if (!MayHaveBareExponent(text)) {
-        if (std::optional<simdjson::dom::element> root = DomParse(text)) {
-            const simdjson::dom::element_type type = root->type();
-            ReleaseDom();
-            if (type == simdjson::dom::element_type::OBJECT) return RootKind::Map;
-            if (type == simdjson::dom::element_type::ARRAY) return RootKind::List;
-            return type == simdjson::dom::element_type::NULL_VALUE ? RootKind::Nothing : RootKind::Scalar;
-        }
-    }
-    return KindOf(ParseExact(text));
+std::string TextForReading(std::span<const uint8_t> bytes) {
+    return TextForReading(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 AppValue ParseMsgPack(std::string_view bytes) {

@@ -14,7 +14,9 @@
 // binaries (as text), arrays, and maps (non-text keys take their text form);
 // extension values become nothing.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,11 +37,27 @@ namespace AppJson {
 // invalid UTF-8).
 AppValue Parse(std::string_view text);
 
+// The reader copies a text into a buffer of its own, with room after it for
+// its word-wide loads, unless the text is a string with at least this much
+// spare capacity: such a string is read where it lies, with the same trees
+// and errors. A loader that fills a string anyway makes it with
+// TextForReading.
+inline constexpr size_t kReadingRoom = 64;
+AppValue Parse(const std::string& text);
+// A literal is no string: read through the view.
+inline AppValue Parse(const char* text) { return Parse(std::string_view(text)); }
+
+// A string holding the bytes, with the room the reader reads in.
+std::string TextForReading(std::string_view bytes);
+std::string TextForReading(std::span<const uint8_t> bytes);
+
 // What Parse would answer at the root, found without building the tree: the
 // same errors (JsonParseError) for the same texts. For checking a document
 // that is read in full only later.
 enum class RootKind { Nothing, Scalar, Map, List };
 RootKind CheckRoot(std::string_view text);
+RootKind CheckRoot(const std::string& text);  // in place, as Parse
+inline RootKind CheckRoot(const char* text) { return CheckRoot(std::string_view(text)); }
 
 // The JSON reader keeps its buffer and parsers per thread for the next
 // document; their working memory is several times the largest document read

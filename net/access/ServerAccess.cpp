@@ -252,11 +252,12 @@ bool ServerAccess::CheckData(WebRequest& www) {
     bool ok;
     if (AppDataPtr canned = DebugApi::GetDebugApiResultAll(fileName)) {
         resultData = canned;
-        ok = CheckData(AccessBytes{}, std::string());
+        ok = ReadResult({});
     } else {
-        std::string text = www.downloadHandler() ? www.downloadHandler()->GetText() : std::string();
+        // The body is read where the handler holds it (GetText would copy it).
+        const auto body = www.downloadHandler() ? www.downloadHandler()->GetData() : std::span<const uint8_t>();
         resultData = nullptr;
-        ok = CheckData(AccessBytes{}, text);
+        ok = ReadResult(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
     }
     if (!ok && serverResult && serverResult->code == DEFINE_APP::API::SILENT_END_CODE) {
         // Ends without a dialog or the default give-up (which would reboot);
@@ -271,15 +272,17 @@ bool ServerAccess::CheckData(WebRequest& www) {
 }
 
 bool ServerAccess::CheckData(const AccessBytes& bytes, const std::optional<std::string>& text) {
+    return ReadResult(text ? std::string_view(*text)
+                           : std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+bool ServerAccess::ReadResult(std::string_view body) {
     try {
         if (!serverResult) {
             serverResult = std::make_shared<ServerResult>();
             serverResult->accees = self();
         }
-        if (!resultData) {
-            std::string body = text ? *text : std::string(bytes.begin(), bytes.end());
-            resultData = MiniJsonData::Deserialize(body);
-        }
+        if (!resultData) resultData = MiniJsonData::Deserialize(body);
         serverResult->Set(resultData);
         return serverResult->isOk;
     } catch (const std::exception& e) {

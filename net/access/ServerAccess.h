@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/tree/AppData.h"
@@ -117,6 +118,8 @@ protected:
 private:
     friend class Access;
     explicit ServerAccess(Args args) : args_(std::move(args)) {}
+    // Reads the answer from body (unless one is set already) and checks it.
+    bool ReadResult(std::string_view body);
     void SuccessStep2();
     void SuccessStep4();
     void SuccessStep5();

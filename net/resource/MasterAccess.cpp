@@ -91,17 +91,18 @@ std::string MasterAccess::GetWWWUrl() {
 
 bool MasterAccess::IsTableDocument(const AccessBytes& bytes) {
     try {
-        std::string text;
+        // Checked without building the tree: the first lookup reads it anyway.
+        // The decrypted text is read where it lies, the plain one straight
+        // from the download.
+        AppJson::RootKind root;
         if (DEFINE_APP::FILE::GetResourceCodeType(DEFINE_APP::FILE::RESOURCE_TYPE::MASTER) ==
             DEFINE_APP::FILE::CODE_TYPE::AES) {
             if (bytes.empty() || bytes.size() % 16 != 0) return false;
             auto plain = UtilSecurity::DecryptionBytes(bytes, AppFileCipher::RIJINDAEL_MANAGED());
-            text = UtilSecurity::StringShaping(std::string(plain.begin(), plain.end()));
+            root = AppJson::CheckRoot(UtilSecurity::StringShaping(AppJson::TextForReading(plain)));
         } else {
-            text.assign(bytes.begin(), bytes.end());
+            root = AppJson::CheckRoot(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         }
-        // Checked without building the tree: the first lookup reads it anyway.
-        const AppJson::RootKind root = AppJson::CheckRoot(text);
         return root == AppJson::RootKind::Map || root == AppJson::RootKind::List;
     } catch (const std::exception& e) {
         AppDebug::LogDropped("a stored master table is unreadable and is fetched again", e, AppDebug::LogType::File);

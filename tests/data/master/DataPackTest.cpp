@@ -90,6 +90,12 @@ TEST_F(MasterTest, EncryptedFileWithFillerLoadsLikeThePlainOne) {
     DataPack::Slot<DataPack::KV<int32_t, Row>> plainSlot, zeroSlot, ctrlSlot;
     WriteTable("m_plain", json);
     auto plain = pack.ShapeKV<int32_t, Row>("m_plain", plainSlot);
+    // Either form is loaded with the room the JSON reader reads it in, in place.
+    auto loadedWithRoom = [](const char* table) {
+        const std::optional<std::string> text = DataPack::LoadJsonText(DataPack::TablePath(table));
+        return text && text->capacity() - text->size() >= AppJson::kReadingRoom;
+    };
+    EXPECT_TRUE(loadedWithRoom("m_plain"));
     Encrypted(true);
     WriteTable("m_zero", json, true, '\0');
     WriteTable("m_ctrl", json, true, '\x05');
@@ -98,6 +104,7 @@ TEST_F(MasterTest, EncryptedFileWithFillerLoadsLikeThePlainOne) {
         ASSERT_EQ(got->size(), plain->size());
         EXPECT_EQ(got->at(2)->name, "盾}");
     }
+    EXPECT_TRUE(loadedWithRoom("m_ctrl"));
     // Printable characters after the closing brace are not filler: the text
     // is not JSON, so the stored table counts as damaged.
     WriteTable("m_tail", json, true, 'x');

@@ -1,10 +1,19 @@
 #include "data/tree/AppJson.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #define MSGPACK_NO_BOOST
@@ -149,6 +158,167 @@ TEST(AppJsonRead, ReaderWorksAfterReleasingItsMemory) {
     EXPECT_EQ(*AppJson::Parse("[1,2]").list()->at(1).int64(), 2);
     AppJson::ReleaseReaderMemory();
     EXPECT_EQ(AppJson::Parse(big).list()->size(), 2u);
+}
+
+// ---- reading a string where it lies --------------------------------------
+
+// The text in a string with exactly `room` bytes of spare capacity, those
+// bytes (but the terminator) holding `fill`.
+std::string WithRoom(std::string_view text, size_t room, char fill) {
+    std::string s;
+    s.reserve(text.size() + room);
+    s.resize(s.capacity(), fill);
+    s.replace(0, text.size(), text);
+    s.resize(text.size());
+    return s;
+}
+
+// The text in a mapping whose next page cannot be read, so that a read past
+// its last byte faults; the address sanitizer alone would not see it, since
+// the parser's code is not instrumented.
+class GuardedText {
+public:
+    explicit GuardedText(std::string_view text) : size_(text.size()) {
+        const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        mapped_ = (std::max<size_t>(text.size(), 1) + page - 1) / page * page + page;
+        void* base = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base == MAP_FAILED) throw std::runtime_error("mmap failed");
+        base_ = static_cast<char*>(base);
+        if (mprotect(base_ + mapped_ - page, page, PROT_NONE) != 0) throw std::runtime_error("mprotect failed");
+        data_ = base_ + mapped_ - page - text.size();
+        std::memcpy(data_, text.data(), text.size());
+    }
+    ~GuardedText() { munmap(base_, mapped_); }
+    GuardedText(const GuardedText&) = delete;
+    GuardedText& operator=(const GuardedText&) = delete;
+    std::string_view view() const { return {data_, size_}; }
+
+private:
+    char* base_ = nullptr;
+    char* data_ = nullptr;
+    size_t size_ = 0;
+    size_t mapped_ = 0;
+};
+
+// inner inside depth lists.
+std::string Nested(int depth, std::string_view inner) {
+    return std::string(static_cast<size_t>(depth), '[') + std::string(inner) +
+           std::string(static_cast<size_t>(depth), ']');
+}
+
+// What a read answers: the tree written out, or the error.
+template <typename Read>
+std::string Outcome(Read&& read) {
+    try {
+        return "tree " + AppJson::Serialize(*read());
+    } catch (const JsonParseError& e) {
+        return std::string("error ") + e.what();
+    }
+}
+
+template <typename Check>
+std::string RootOutcome(Check&& check) {
+    try {
+        return "root " + std::to_string(static_cast<int>(check()));
+    } catch (const JsonParseError& e) {
+        return std::string("error ") + e.what();
+    }
+}
+
+// A string with room is read where it lies. Whatever its spare bytes hold,
+// the trees, root kinds and errors are those of the copied read, which here
+// reads each text from a block that ends with the text's last byte.
+TEST(AppJsonReadInPlace, SameTreesAndErrorsAsTheCopiedRead) {
+    std::vector<std::string> docs = {
+        "",
+        " \t\r\n",
+        "\xEF\xBB\xBF",
+        "\xEF\xBB\xBF [1]",
+        "\xEF\xBB\xBF\xEF\xBB\xBF{}",
+        "0",
+        "-12",
+        "3.25",
+        "1e5",
+        "true",
+        "false",
+        "null",
+        "\"s\"",
+        "7 ",
+        "tru",
+        "nul",
+        "fals",
+        "1.",
+        "-",
+        "12 3",
+        "\"abc",
+        "\"ab\\",
+        "\"\\u00",
+        "[1",
+        "[1,",
+        "[1 ",
+        "[true",
+        "[null",
+        "[-",
+        "{\"a\":1",
+        "{\"a\":tru",
+        "{\"a\":\"b",
+        "{\"a\"",
+        "[\"\xC3",
+        "[\"\xC3\"]",
+        "[\"x\"]",
+        "[\"x\"]\n",
+        "[1]x",
+        "[1]]",
+        "{}{}",
+        "[1.5,2",
+        "[18446744073709551616]",
+        "[1E400]",
+        "[-0.0,0.5e-3]",
+        R"({"a":[1,2,{"b":null}],"c":"\u3042\n","d":-9223372036854775808,"e":false})",
+        "[\"" + std::string(60, 'a') + "\"]",  // ends at a 64-byte block boundary
+        "[\"" + std::string(59, 'a') + "\"]",
+        "[\"" + std::string(61, 'a') + "\"]",
+        "\"" + std::string(200, 'b'),  // a string left open far from its start
+        "[" + std::string(100, ' ') + "1" + std::string(100, ' ') + "]",
+        Nested(511, "1"),
+        Nested(512, "1"),
+        Nested(600, ""),
+    };
+    std::string rows = "{\"rows\":[";
+    for (int i = 0; i < 300; ++i) rows += (i ? ",[" : "[") + std::to_string(i) + ",\"name " + std::to_string(i) + "\"]";
+    docs.push_back(rows + "]}");
+    docs.push_back(rows + "]");  // cut short after many blocks
+
+    const char fills[] = {'\0', ' ', '0', '9', '"', '\\', ']', '}', ',', 'e', '\n', '\x80', '\xFF'};
+    for (const std::string& doc : docs) {
+        SCOPED_TRACE(doc.substr(0, 60));
+        const GuardedText guarded(doc);
+        const std::string_view bare = guarded.view();
+        const std::string tree = Outcome([&] { return std::make_unique<AppValue>(AppJson::Parse(bare)); });
+        const std::string root = RootOutcome([&] { return AppJson::CheckRoot(bare); });
+
+        for (size_t room : {size_t{0}, AppJson::kReadingRoom - 1, AppJson::kReadingRoom, size_t{200}}) {
+            for (char fill : fills) {
+                SCOPED_TRACE(testing::Message() << "room " << room << ", fill " << static_cast<int>(fill));
+                const std::string text = WithRoom(doc, room, fill);
+                // Short strings have a capacity of their own; the path taken is the one meant.
+                ASSERT_EQ(text.capacity() - text.size() >= AppJson::kReadingRoom, room >= AppJson::kReadingRoom);
+                EXPECT_EQ(Outcome([&] { return std::make_unique<AppValue>(AppJson::Parse(text)); }), tree);
+                EXPECT_EQ(RootOutcome([&] { return AppJson::CheckRoot(text); }), root);
+                EXPECT_EQ(Outcome([&] { return MiniJsonData::Deserialize(text); }), tree);
+            }
+        }
+    }
+}
+
+TEST(AppJsonReadInPlace, TextForReadingLeavesTheRoom) {
+    const std::string doc = R"({"list":[{"id":1}]})";
+    for (const std::string& text :
+         {AppJson::TextForReading(std::string_view(doc)),
+          AppJson::TextForReading(std::span(reinterpret_cast<const uint8_t*>(doc.data()), doc.size()))}) {
+        EXPECT_EQ(text, doc);
+        EXPECT_GE(text.capacity() - text.size(), AppJson::kReadingRoom);
+    }
 }
 
 TEST(AppJsonWrite, ScalarsAndContainers) {
@@ -317,9 +487,6 @@ TEST(AppTreeReaders, NestingLimitIsTheSameOnBothReaders) {
 
 // The check without a tree must answer what a full read would, error for error.
 TEST(AppJsonCheck, AgreesWithTheFullReader) {
-    auto nested = [](int depth, const char* inner) {
-        return std::string(static_cast<size_t>(depth), '[') + inner + std::string(static_cast<size_t>(depth), ']');
-    };
     std::vector<std::string> texts = {
         "",
         "  ",
@@ -347,9 +514,9 @@ TEST(AppJsonCheck, AgreesWithTheFullReader) {
         "{\"k\":\"v\"} {}",
     };
     for (const char* inner : {"1", "1e5", "{\"a\":1}"}) {
-        for (int depth : {510, 511, 512}) texts.push_back(nested(depth, inner));
+        for (int depth : {510, 511, 512}) texts.push_back(Nested(depth, inner));
     }
-    texts.push_back(nested(100000, ""));
+    texts.push_back(Nested(100000, ""));
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 40));
         std::optional<AppJson::RootKind> full;
