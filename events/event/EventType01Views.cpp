@@ -96,12 +96,14 @@ SceneObject* BuildTopPanel(SceneObject* parent) {
         Area("PointArea", managerObj, -265, 30, 620, 170, "ポイント", Kind::POINT_AREA_TITLE, Kind::POINT_AREA_BG);
     m->eventInfoPartsList.push_back(point);
     m->txtTotalPoint = Label("TxtTotalPoint", point->object(), -60, 40, 300, 50, "", 38, kInk, TextAnchor::MiddleRight);
-    Label("NextLabel", point->object(), -200, -20, 150, 30, "次の報酬まで", 18, kMuted, TextAnchor::MiddleLeft);
+    // The next reward's line, then its icon on the area's lower edge (the
+    // area reaches 85 below its centre).
+    Label("NextLabel", point->object(), -200, -12, 150, 30, "次の報酬まで", 18, kMuted, TextAnchor::MiddleLeft);
     m->txtNextRewardNeedPoint =
-        Label("TxtNextRewardNeedPoint", point->object(), -40, -20, 180, 30, "", 22, kInk, TextAnchor::MiddleRight);
-    m->nextRewardItemInfoView = ItemIcon(point->object(), -230, -60, 56);
+        Label("TxtNextRewardNeedPoint", point->object(), -40, -12, 180, 30, "", 22, kInk, TextAnchor::MiddleRight);
+    m->nextRewardItemInfoView = ItemIcon(point->object(), -230, -55, 50);
     m->txtNextRewardItem =
-        Label("TxtNextRewardItem", point->object(), -30, -62, 300, 30, "", 18, kInk, TextAnchor::MiddleLeft);
+        Label("TxtNextRewardItem", point->object(), -30, -55, 300, 30, "", 18, kInk, TextAnchor::MiddleLeft);
     m->btnEventReward = EventButton("BtnEventReward", point->object(), 220, 40, 150, 56, "報酬一覧", kTabColor,
                                     Kind::POINT_AREA_BUTTON, m->eventInfoPartsList);
 
@@ -237,8 +239,9 @@ SceneObject* BuildRankingRewardRow(SceneObject* parent) {
     row->rankingImageObj = plate;
     row->txtRankingText = Label("TxtRankingText", plate, 0, 0, 180, 80, "", 26, Color::white());
     row->rankingRawImageView = Picture("RankingRawImageView", root, -270, 0, 190, 90);
-    row->txtRewardItemText = Label("TxtRewardItemText", root, 80, 34, 480, 34, "", 18, kMuted, TextAnchor::MiddleLeft);
-    row->gridLayoutParent = Box("GridLayoutParent", root, -90, -14, 10, 10);
+    // The caption on the row's top edge, the icons (76 high) below it.
+    row->txtRewardItemText = Label("TxtRewardItemText", root, 80, 42, 480, 26, "", 18, kMuted, TextAnchor::MiddleLeft);
+    row->gridLayoutParent = Box("GridLayoutParent", root, -90, -17, 10, 10);
     return root;
 }
 

@@ -4,6 +4,7 @@
 #include "frame/modal/DrawnParts.h"
 #include "frame/modal/ModalController.h"
 #include "frame/modal/ModalWidgets.h"
+#include "frame/modal/ReadableInk.h"
 
 namespace {
 constexpr Color kVeil(0, 0, 0, 0.6f);
@@ -32,6 +33,10 @@ SceneObject* Fill(ModalController& ctrl, SceneObject* root, bool twoButtons) {
     if (auto* common = dynamic_cast<CommonModalController*>(&ctrl)) common->imgTitle = titleBar;
     ctrl.txtTitle = DrawnParts::Label("TxtTitle", window, 0, 190, 720, 70, 34, Color(1, 1, 1, 1));
     ctrl.txtMessage = DrawnParts::Label("TxtMessage", window, 0, 20, 700, 240, 24, kText);
+    // Every dialog's message comes here, some written for a dark plate (a
+    // name in white): what cannot be read on this plate takes the title's
+    // colour.
+    ctrl.txtMessage->object()->AddComponent<ReadableInk>()->Set(kPanel, kTitleBar);
     const float cancelX = twoButtons ? -170.0f : 0.0f;
     ctrl.BtnCompTable[BTN_TYPE::CANCEL] = {DrawnParts::Button("BtnCancel", window, cancelX, -175, 280, 72, kCancel)};
     if (twoButtons)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/master/MasterDataPack.h"
 #include "engine/platform/UrlOpener.h"
 #include "data/define/DefinePrefab.h"
@@ -19,6 +21,7 @@
 #include "engine/frame/Engine.h"
 #include "engine/template/TemplateRegistry.h"
 #include "tests/app/RewardsScreenFixture.h"
+#include "ui/item/ItemInfoView.h"
 #include "ui/list/DataViewListComponent.h"
 #include "cards/CardViewKit.h"
 
@@ -58,6 +61,17 @@ protected:
             12000);
         return found;
     }
+    // An object's rect on the screen: left, bottom, right, top.
+    struct Box {
+        float l, b, r, t;
+        bool Overlaps(const Box& o) const { return l < o.r && o.l < r && b < o.t && o.b < t; }
+        bool Inside(const Box& o) const { return l >= o.l && r <= o.r && b >= o.b && t <= o.t; }
+    };
+    static Box ScreenBox(const SceneObject* o) {
+        Vector3 c[4];
+        o->rect()->GetWorldCorners(c);
+        return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+    }
     static bool Grey(const TopPanelManager::ButtonInfo& b) { return b.greyed; }
     static bool Visible(const TopPanelManager::ButtonInfo& b) { return Shown(b.button); }
 };
@@ -84,6 +98,12 @@ TEST_F(EventPageTest, TopRankingAndRewardsOfARunningEvent) {
         EXPECT_TRUE(Visible(*b) && !Grey(*b));
     // The first entry has no prologue to play: the top opens for taps.
     EXPECT_TRUE(RunUntil([&] { return !top->isLocked; }));
+    // The next reward's icon lies on its area, under the "次の報酬まで" line.
+    ASSERT_NE(m->nextRewardItemInfoView.Get(), nullptr);
+    const SceneObject* pointArea = m->nextRewardItemInfoView.Get()->object()->parent();
+    const Box icon = ScreenBox(m->nextRewardItemInfoView.Get()->object());
+    EXPECT_TRUE(icon.Inside(ScreenBox(pointArea)));
+    EXPECT_FALSE(icon.Overlaps(ScreenBox(pointArea->FindChild("NextLabel"))));
     Picture("event-top.png");
 
     Touch(m->btnEventRanking.button.Get());
@@ -118,6 +138,22 @@ TEST_F(EventPageTest, TopRankingAndRewardsOfARunningEvent) {
     EXPECT_EQ(Label(reward->rankingInfoManager.Get()->txtNowRanking), "150<size=25> 位</size>");
     EXPECT_EQ(Label(reward->rankingInfoManager.Get()->txtNextRewardRankingDiff), "50<size=25> 位</size>");
     Picture("event-reward-ranking.png");
+    // Each band's caption sits above its reward icons, and the icons stay on
+    // the band's row.
+    int bands = 0;
+    for (auto* band :
+         reward->rankingInfoManager.Get()->object()->GetComponentsInChildren<RewardRankingInfoDataView>()) {
+        ASSERT_NE(band->txtRewardItemText.Get(), nullptr);
+        const Box caption = ScreenBox(band->txtRewardItemText.Get()->object());
+        const Box row = ScreenBox(band->object());
+        for (const Handle<ItemInfoView>& icon : band->shownItems) {
+            const Box box = ScreenBox(icon.Get()->object());
+            EXPECT_FALSE(box.Overlaps(caption)) << Label(band->txtRewardItemText);
+            EXPECT_TRUE(box.Inside(row)) << Label(band->txtRewardItemText);
+        }
+        bands += band->shownItems.empty() ? 0 : 1;
+    }
+    EXPECT_GT(bands, 0);
     Touch(reward->btnPointReward.Get());
     EXPECT_EQ(Label(reward->txtPageTitle), "ポイント達成報酬");
     EXPECT_FALSE(Shown(Handle<SceneObject>(reward->rankingInfoManager.Get()->object())));

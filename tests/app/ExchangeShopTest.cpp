@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "cards/CardDataView.h"
 #include "data/master/MasterDataPack.h"
 #include "data/tree/AppData.h"
+#include "engine/ui/Text.h"
 #include "events/exchange/ExchangeShop.h"
 #include "frame/modal/ModalWidgets.h"
+#include "frame/modal/ReadableInk.h"
 #include "frame/nav/AppDisplayOptions.h"
 #include "frame/nav/PageMonoManager.h"
 #include "frame/options/EventOptions.h"
@@ -100,6 +103,20 @@ protected:
         if (top == nullptr) return {};
         return {top->txtTitle.Get() ? Plain(top->txtTitle->text()) : "",
                 top->txtMessage.Get() ? top->txtMessage->text() : ""};
+    }
+    // The lowest contrast of the top modal's message glyphs, as drawn,
+    // against the dialog's plate; 0 when nothing is drawn.
+    static float LeastMessageContrast() {
+        ModalController* top = AppMgrs::modal()->topModal();
+        if (top == nullptr || top->txtMessage.Get() == nullptr) return 0;
+        SceneObject* window = top->object()->FindChild("Window");
+        Text* text = top->txtMessage->object()->GetComponent<Text>();
+        if (window == nullptr || text == nullptr || text->GetMesh().empty()) return 0;
+        const Color plate = window->GetComponent<Image>()->color();
+        float least = 21;
+        for (const UIVertex& v : text->GetMesh())
+            least = std::min(least, ReadableInk::ContrastRatio(Color::FromColor32(v.color), plate));
+        return least;
     }
     void CloseTop() {
         ModalController* top = AppMgrs::modal()->topModal();
@@ -243,6 +260,9 @@ TEST_F(ExchangeShopTest, ExchangesAShortCostAndAnEngravingByTouches) {
     auto [title, message] = ResultModal();
     EXPECT_EQ(title, "交換結果");
     EXPECT_EQ(message, "「<color=#FFFFFF>レッスンノート×5</color>」と\n「交換メダル×30」を交換しました。");
+    // The name is marked white for a dark plate; on the result dialog's
+    // plate it must still be read.
+    EXPECT_GE(LeastMessageContrast(), ReadableInk::kMinContrast);
     EXPECT_EQ(UserHoldings::GetUserItemCount(ITEM_TYPE::ITEM, 50), 90);
     EXPECT_EQ(UserHoldings::GetUserItemCount(ITEM_TYPE::ITEM, 1), notesBefore + 5);
     CloseTop();

@@ -2,15 +2,19 @@
 // button options with auto-hide and the animations, and the message-dialog
 // shortcuts.
 
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/input/EventSystem.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "frame/core/DeviceKeys.h"
 #include "frame/error/AppErrorMonoManager.h"
 #include "frame/modal/ModalMonoManager.h"
+#include "frame/modal/ReadableInk.h"
 #include "tests/frame/core/FrameTestSupport.h"
 
 namespace {
@@ -242,6 +246,41 @@ TEST_F(ModalTest, OneButtonShortcutTextsAndCurtain) {
     ctrl->BtnCompTable[BTN_TYPE::CURTAIN][0]->Tap();
     EXPECT_EQ(audio_.calls.back(), "se:2");
     ASSERT_TRUE(StepUntil([&] { return StackEmpty(); }));
+}
+
+// Dialog texts mark names in colours written for some plate: on the
+// common dialog's plate every glyph must stay readable, the name must still
+// stand out from the body, and readable accents (red) keep their colour.
+TEST_F(ModalTest, EveryGlyphOfACommonDialogsMessageReadsOnItsPlate) {
+    using RGB = std::tuple<int, int, int>;
+    EXPECT_NEAR(ReadableInk::ContrastRatio(Color::white(), Color::black()), 21.0f, 0.01f);
+    EXPECT_NEAR(ReadableInk::ContrastRatio(Color(1, 0, 0), Color(1, 0, 0)), 1.0f, 0.001f);
+    EXPECT_NEAR(ReadableInk::ContrastRatio(Color(1, 0, 0), Color::white()), 4.0f, 0.01f);
+
+    modal_->ShowOneBtnModal("交換結果", "「<color=#FFFFFF>白い名前</color>」と<color=red>赤</color>の字",
+                            std::function<void()>{});
+    ModalController* ctrl = modal_->topModal();
+    ASSERT_TRUE(StepUntil([&] { return ctrl->baseStatus == BASE_STATUS::DID_APPEAR && !ctrl->isDoingAnimation(); }));
+    // The label keeps the text as given; only the drawing adapts.
+    EXPECT_EQ(ctrl->txtMessage->text(), "「<color=#FFFFFF>白い名前</color>」と<color=red>赤</color>の字");
+    SceneObject* window = ctrl->object()->FindChild("Window");
+    ASSERT_NE(window, nullptr);
+    const Color plate = window->GetComponent<Image>()->color();
+    Text* text = ctrl->txtMessage->object()->GetComponent<Text>();
+    ASSERT_NE(text, nullptr);
+    const std::vector<UIVertex>& mesh = text->GetMesh();
+    ASSERT_FALSE(mesh.empty());
+    std::set<RGB> drawn;
+    for (const UIVertex& v : mesh) {
+        drawn.insert({v.color.r, v.color.g, v.color.b});
+        EXPECT_GE(ReadableInk::ContrastRatio(Color::FromColor32(v.color), plate), 3.0f)
+            << int(v.color.r) << "," << int(v.color.g) << "," << int(v.color.b);
+    }
+    const Color32 body = text->color().ToColor32();
+    EXPECT_EQ(drawn.size(), 3u);  // the body, the name and the red word
+    EXPECT_TRUE(drawn.contains({body.r, body.g, body.b}));
+    EXPECT_TRUE(drawn.contains({255, 0, 0}));
+    EXPECT_FALSE(drawn.contains({255, 255, 255}));
 }
 
 TEST_F(ModalTest, TwoButtonShortcutRunsTheChosenCallback) {
