@@ -13,6 +13,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #define MSGPACK_NO_BOOST
 #include <msgpack.hpp>
@@ -164,28 +167,56 @@ AppValue ConvertJson(od::value& v, int depth) {
 
 bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Whether an "e" or "E" follows something that looks like the start of a
-// number (digits, "-", "." after "[", ",", ":", white space or the start of
-// the text), inside strings too: only then may a number be an exponent form
-// without ".". Hex digests and words inside strings do not count.
+// Whether the "e" or "E" at i follows something that looks like the start
+// of a number (digits, "-", "." after "[", ",", ":", white space or the start
+// of the text).
+bool NumberStartsBefore(const unsigned char* s, size_t i) {
+    size_t q = i - 1;
+    while (q > 0 && (IsDigit(static_cast<char>(s[q - 1])) || s[q - 1] == '.' || s[q - 1] == '-')) --q;
+    if (q == 0) return true;
+    const char c = static_cast<char>(s[q - 1]);
+    return IsJsonSpace(c) || c == '[' || c == ',' || c == ':';
+}
+
+#if defined(__x86_64__)
+// The same blocks as below, 32 bytes at a time; false with i at the first
+// block it did not look at.
+[[gnu::target("avx2")]] bool BareExponentAvx2(const unsigned char* s, size_t n, size_t& i) {
+    const __m256i lower = _mm256_set1_epi8(0x20);
+    const __m256i e = _mm256_set1_epi8('e');
+    const __m256i zero = _mm256_set1_epi8('0');
+    const __m256i nine = _mm256_set1_epi8(9);
+    for (; i + 32 <= n; i += 32) {
+        const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i left = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i - 1));
+        const __m256i isE = _mm256_cmpeq_epi8(_mm256_or_si256(here, lower), e);
+        const __m256i d = _mm256_sub_epi8(left, zero);
+        const __m256i isDigit = _mm256_cmpeq_epi8(_mm256_min_epu8(d, nine), d);
+        unsigned hits = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(isE, isDigit)));
+        while (hits) {
+            if (NumberStartsBefore(s, i + static_cast<size_t>(__builtin_ctz(hits)))) return true;
+            hits &= hits - 1;
+        }
+    }
+    return false;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+// Whether an "e" or "E" follows a digit where a number may start, inside
+// strings too: only then may a number be an exponent form without ".". Hex
+// digests and words inside strings do not count.
 //
 // Texts are full of letters e, so the scan looks for a digit followed by
-// "e"/"E" sixteen bytes at a time and looks closer only where it finds one.
+// "e"/"E" a block of bytes at a time and looks closer only where it finds one.
 bool MayHaveBareExponent(std::string_view text) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
-    auto digitThenE = [s](size_t i) {
-        return static_cast<unsigned>((s[i] | 0x20) == 'e') &
-               static_cast<unsigned>(static_cast<unsigned>(s[i - 1] - '0') < 10u);
-    };
-    auto numberStartsAt = [s](size_t i) {
-        size_t q = i - 1;
-        while (q > 0 && (IsDigit(static_cast<char>(s[q - 1])) || s[q - 1] == '.' || s[q - 1] == '-')) --q;
-        if (q == 0) return true;
-        const char c = static_cast<char>(s[q - 1]);
-        return IsJsonSpace(c) || c == '[' || c == ',' || c == ':';
-    };
     size_t i = 1;
+#if defined(__x86_64__)
+    if (kHasAvx2 && BareExponentAvx2(s, n, i)) return true;
+#endif
 #if defined(__SSE2__)
     // Byte k of a block is s[i + k]; its left neighbour comes from the load
     // one byte earlier. A digit is a byte whose distance from '0' is at most 9.
@@ -201,13 +232,15 @@ bool MayHaveBareExponent(std::string_view text) {
         const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(d, nine), d);
         unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(isE, isDigit)));
         while (hits) {
-            if (numberStartsAt(i + static_cast<size_t>(__builtin_ctz(hits)))) return true;
+            if (NumberStartsBefore(s, i + static_cast<size_t>(__builtin_ctz(hits)))) return true;
             hits &= hits - 1;
         }
     }
 #endif
-    for (; i < n; ++i)
-        if (digitThenE(i) && numberStartsAt(i)) return true;
+    for (; i < n; ++i) {
+        const bool digitThenE = (s[i] | 0x20) == 'e' && static_cast<unsigned>(s[i - 1] - '0') < 10u;
+        if (digitThenE && NumberStartsBefore(s, i)) return true;
+    }
     return false;
 }
 

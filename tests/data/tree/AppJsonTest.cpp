@@ -64,6 +64,14 @@ TEST(AppJsonRead, NumberKindComesFromRawText) {
     EXPECT_EQ(*(*mixed.map()->find("b")->list())[1].int64(), 0);
     EXPECT_EQ(*mixed.map()->find("c")->map()->find("d")->int64(), 0);
     EXPECT_EQ(*mixed.map()->find("h")->text(), "5e3");
+    // The scan for bare exponents looks at blocks of bytes: one at every
+    // place of a block, and across two, still takes the exact reader.
+    for (size_t pad = 0; pad < 100; ++pad) {
+        SCOPED_TRACE(pad);
+        const AppValue late = AppJson::Parse("[1.5," + std::string(pad, ' ') + "-12e5,\"x\"]");
+        ASSERT_EQ((*late.list())[1].kind(), AppValue::Kind::Int64);
+        EXPECT_EQ(*(*late.list())[1].int64(), 0);
+    }
 }
 
 // A digit followed by "e" anywhere sends a document to the reader that looks
