@@ -249,6 +249,9 @@ namespace {
 struct DropCase {
     const char* what;
     bool whole;
+    // Whether it goes whole once what was kept goes too (only when the
+    // document itself was the part kept).
+    bool wholeAfterKept;
     // Uses the document before it is dropped; what it returns is read after.
     AppValue (*use)(AppValue& doc);
 };
@@ -256,27 +259,27 @@ struct DropCase {
 const AppList& RowsOf(const AppValue& doc) { return *doc.map()->find("rows")->list(); }
 
 const DropCase kDropCases[] = {
-    {"only read", true,
+    {"only read", true, true,
      [](AppValue& doc) {
          const AppValue& read = doc;
          EXPECT_EQ(*RowsOf(read)[3].list()->at(1).textView(), "row name number 3");
          return AppValue();
      }},
-    {"a row still held", false, [](AppValue& doc) { return RowsOf(doc)[42]; }},
-    {"a row held and given back before", true,
+    {"a row still held", false, false, [](AppValue& doc) { return RowsOf(doc)[42]; }},
+    {"a row held and given back before", true, true,
      [](AppValue& doc) {
          { AppValue row = RowsOf(doc)[42]; }
          return AppValue();
      }},
-    {"the root held twice", false, [](AppValue& doc) { return doc; }},
-    {"a text copied out", true, [](AppValue& doc) { return RowsOf(doc)[9].list()->at(1); }},
-    {"reached for a change, nothing changed", false,
+    {"the root held twice", false, true, [](AppValue& doc) { return doc; }},
+    {"a text copied out", true, true, [](AppValue& doc) { return RowsOf(doc)[9].list()->at(1); }},
+    {"reached for a change, nothing changed", false, false,
      [](AppValue& doc) {
          (void)doc.map();
          return AppValue();
      }},
-    {"a row moved out", false, [](AppValue& doc) { return std::move(doc.map()->find("rows")->list()->at(7)); }},
-    {"a long text added", false,
+    {"a row moved out", false, false, [](AppValue& doc) { return std::move(doc.map()->find("rows")->list()->at(7)); }},
+    {"a long text added", false, false,
      [](AppValue& doc) {
          doc.map()->set("added", AppValue(std::string(100, 'x')));
          return AppValue();
@@ -302,10 +305,7 @@ TEST(TreeArena, ADocumentOnlyReadIsDroppedWhole) {
             EXPECT_EQ(*kept.textView(), "row name number 9");
         }
         kept = AppValue();
-        if (std::string_view(c.what) == "the root held twice") {
-            // The second holder was the last.
-            EXPECT_EQ(TreeArena::DroppedWhole() - before, 1u);
-        }
+        EXPECT_EQ(TreeArena::DroppedWhole() - before, c.wholeAfterKept ? 1u : 0u);
     }
 }
 
