@@ -13,6 +13,7 @@
 #include "data/tree/AppData.h"
 #include "data/tree/AppJson.h"
 #include "data/util/UtilAppData.h"
+#include "PairedRatio.h"
 
 namespace {
 
@@ -92,6 +93,30 @@ void BM_SimdjsonDomParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
 }
 BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMillisecond);
+
+// Parse and free against the DOM parse, paired (bench/PairedRatio.h): from a
+// view (0) and from a string with room (1).
+void BM_TreeParseAndFreePaired(benchmark::State& state) {
+    const simdjson::padded_string padded(Table());
+    const std::string withRoom = AppJson::TextForReading(std::string_view(Table()));
+    simdjson::dom::parser parser;
+    const bool inPlace = state.range(0) != 0;
+    RunPaired(
+        state, 1,
+        [&] {
+            simdjson::dom::element doc;
+            if (parser.parse(padded).get(doc)) state.SkipWithError("parse failed");
+            benchmark::DoNotOptimize(doc);
+        },
+        [&] {
+            auto node =
+                inPlace ? MiniJsonData::Deserialize(withRoom) : MiniJsonData::Deserialize(std::string_view(withRoom));
+            benchmark::DoNotOptimize(node);
+        });
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * withRoom.size()));
+    state.SetLabel(inPlace ? "string with room" : "view");
+}
+BENCHMARK(BM_TreeParseAndFreePaired)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The download check of a table: what a parse would say of its root, with no
 // tree built. Its peer is BM_TreeParseAndFree, the check it replaced; the

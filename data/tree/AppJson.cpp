@@ -306,12 +306,18 @@ AppValue ParseExact(std::string_view text) {
     return result;
 }
 
-// The fast reader, for documents where no number can be an exponent form
-// without "." (the one case whose kind the DOM does not tell apart). Numbers
-// of the DOM: int64 as they are; uint64 beyond the int64 range is no int64
-// text, so 0; doubles had a "." in their text. Any failure (including numbers
-// out of range) leaves the document to the exact reader, which decides the
-// value or reports the error.
+// The fast reader. Numbers of the DOM: int64 as they are; uint64 beyond the
+// int64 range is no int64 text, so 0; a double with "." in its text as it
+// is. A double without one (an exponent form, "1e5") is the one case whose
+// kind the DOM does not tell apart: the reader notes it (needsExact) and the
+// document goes to the exact reader, as does any failure (including numbers
+// out of range), which decides the value or reports the error.
+//
+// The DOM keeps no text of its numbers, but its parser keeps where each
+// structural character and each value starts (its structural indexes, in
+// text order). The reader counts its way through them beside the tape: one
+// for each value and for each "[" "]" "{" "}" "," ":", so at a double it
+// knows where the double's text starts.
 //
 // Each stored object is constructed once, in its final place, from the DOM:
 // building an AppValue and moving it into its container costs a variant
@@ -334,45 +340,75 @@ AppValue ParseExact(std::string_view text) {
 // (see DomParse), so no level is counted here.
 class TapeReader {
 public:
-    TapeReader(const simdjson::dom::document& doc, TreeArena* arena)
-        : tape_(doc.tape.get()), strings_(doc.string_buf.get()), arena_(arena) {}
+    TapeReader(const simdjson::dom::parser& parser, const char* source, TreeArena* arena)
+        : tape_(parser.doc.tape.get()),
+          strings_(parser.doc.string_buf.get()),
+          structurals_(parser.implementation->structural_indexes.get()),
+          source_(source),
+          arena_(arena) {}
+
+    // Whether a number's kind needs its text read by the exact reader (once
+    // the whole document is read).
+    bool needsExact() {
+        checkDot(nullptr);
+        return needsExact_;
+    }
 
     // Calls put with the constructor arguments of the stored object whose
     // word is at i, and moves i past it.
     template <typename Put>
     void put(size_t& i, Put&& put) {
         const uint64_t word = tape_[i];
-        switch (static_cast<char>(word >> 56)) {
-            case '{': put(map(i)); return;
-            case '[': put(list(i)); return;
-            case '"':
-                ++i;
-                TreeDocument::PutText(arena_, text(word), put);
-                return;
-            case 'l': put(number<int64_t>(i)); return;
-            case 'u':
-                // Beyond the int64 range: no int64 text.
-                (void)number<uint64_t>(i);
-                put(int64_t{0});
-                return;
-            case 'd': put(number<double>(i)); return;
-            case 't':
-                ++i;
-                put(true);
-                return;
-            case 'f':
-                ++i;
-                put(false);
-                return;
-            default:
-                ++i;
-                put();
-                return;  // "n"
+        // Tested in the order of how common each kind is in a table (rows of
+        // numbers and texts), so that the test is mostly a predictable
+        // branch rather than an indirect jump.
+        const char type = static_cast<char>(word >> 56);
+        ++at_;  // a scalar's place; a container counts its own
+        if (type == 'l') {
+            put(number<int64_t>(i));
+        } else if (type == '"') {
+            ++i;
+            TreeDocument::PutText(arena_, text(word), put);
+        } else if (type == '[') {
+            --at_;
+            put(list(i));
+        } else if (type == 'd') {
+            checkDot(source_ + structurals_[at_ - 1]);
+            put(number<double>(i));
+        } else if (type == 'f' || type == 't') {
+            ++i;
+            put(type == 't');
+        } else if (type == '{') {
+            --at_;
+            put(map(i));
+        } else if (type == 'u') {
+            // Beyond the int64 range: no int64 text.
+            (void)number<uint64_t>(i);
+            put(int64_t{0});
+        } else {
+            ++i;
+            put();  // "n"
         }
     }
 
 private:
     static constexpr uint64_t kCountMask = 0xFFFFFF;
+
+    // Whether the valid JSON number at s has a "." (before any exponent).
+    static bool HasDot(const char* s) {
+        if (*s == '-') ++s;
+        while (IsDigit(*s)) ++s;
+        return *s == '.';
+    }
+
+    // Checks the double whose text is at the previous call's number, and asks
+    // for this one's bytes: the text is long out of the cache by now, and a
+    // check that waited for it would hold up the building of the tree.
+    void checkDot(const char* number) {
+        if (number) __builtin_prefetch(number);
+        if (pendingDot_ && !HasDot(pendingDot_)) needsExact_ = true;
+        pendingDot_ = number;
+    }
 
     // The number in the word after i, moving i past both.
     template <typename T>
@@ -390,31 +426,40 @@ private:
         return {reinterpret_cast<const char*>(at + sizeof size), size};
     }
 
-    AppValue map(size_t& i) {
+    // Flattened: the calls that make a container and append to it are worth
+    // having inline in the loop over a table's rows.
+    [[gnu::flatten]] AppValue map(size_t& i) {
         const uint64_t word = tape_[i];
         const size_t end = static_cast<uint32_t>(word);  // past the closing word
         AppValue out = AppValue::NewMap(arena_);
         AppMap* map = out.map();
         map->reserve((word >> 32) & kCountMask);
         ++i;
+        ++at_;                    // "{"
+        if (i + 1 >= end) ++at_;  // "}"
         while (i + 1 < end) {
             const std::string_view key = text(tape_[i]);
             ++i;
+            at_ += 2;  // the key and ":"
             put(i, [&](auto&&... arg) { map->setInPlace(std::string(key), std::forward<decltype(arg)>(arg)...); });
+            ++at_;  // "," or "}"
         }
         i = end;
         return out;
     }
 
-    AppValue list(size_t& i) {
+    [[gnu::flatten]] AppValue list(size_t& i) {
         const uint64_t word = tape_[i];
         const size_t end = static_cast<uint32_t>(word);
         AppValue out = AppValue::NewList(arena_);
         AppList* list = out.list();
         list->reserve((word >> 32) & kCountMask);
         ++i;
+        ++at_;                    // "["
+        if (i + 1 >= end) ++at_;  // "]"
         while (i + 1 < end) {
             put(i, [&](auto&&... arg) { list->emplace_back(std::forward<decltype(arg)>(arg)...); });
+            ++at_;  // "," or "]"
         }
         i = end;
         return out;
@@ -422,22 +467,28 @@ private:
 
     const uint64_t* tape_;
     const uint8_t* strings_;
+    const uint32_t* structurals_;
+    const char* source_;
+    size_t at_ = 0;  // the structural index of the value at the reader's word
+    const char* pendingDot_ = nullptr;
+    bool needsExact_ = false;
     TreeArena* arena_;
 };
 
-// The tree of the document the DOM parser holds; its root value is the
-// tape's second word (the first marks the root).
-AppValue ConvertDom(const simdjson::dom::document& doc, size_t textSize) {
+// The tree of the document the DOM parser holds, parsed from source; its
+// root value is the tape's second word (the first marks the root). None when
+// a number needs the exact reader.
+std::optional<AppValue> ConvertDom(const simdjson::dom::parser& parser, const char* source, size_t textSize) {
     AppValue out;
     size_t i = 1;
-    const char type = static_cast<char>(doc.tape[i] >> 56);
+    const char type = static_cast<char>(parser.doc.tape[i] >> 56);
     // A scalar document has no containers to keep.
     const bool container = type == '{' || type == '[';
     std::optional<TreeDocument::ArenaScope> arena;
     if (container) arena.emplace(textSize);
-    TapeReader(doc, container ? arena->get() : nullptr).put(i, [&](auto&&... arg) {
-        out = AppValue(std::forward<decltype(arg)>(arg)...);
-    });
+    TapeReader reader(parser, source, container ? arena->get() : nullptr);
+    reader.put(i, [&](auto&&... arg) { out = AppValue(std::forward<decltype(arg)>(arg)...); });
+    if (reader.needsExact()) return std::nullopt;
     if (arena) arena->setRoot(out);
     return out;
 }
@@ -453,14 +504,15 @@ static_assert(AppJson::kReadingRoom >= simdjson::SIMDJSON_PADDING, "the DOM pars
 bool HasReadingRoom(const std::string& text) { return text.capacity() - text.size() >= AppJson::kReadingRoom; }
 
 // The DOM of text in the per-thread parser; none when the DOM reader refuses
-// it. Text without room after it is first copied into the per-thread buffer.
-// ReleaseDom afterwards gives back what grew too large.
+// it. Text without room after it is first copied into the per-thread buffer;
+// source is set to where the parser read it. ReleaseDom afterwards gives back
+// what grew too large.
 //
 // The parser is set to the tree's nesting limit: it counts levels as the
 // tree does (the root at 1, a scalar leaf or an empty container a level of
 // its own), so whatever it accepts the tree can hold, and a document it
 // refuses for its depth goes to the exact reader, which reports it.
-std::optional<simdjson::dom::element> DomParse(std::string_view text, bool inPlace) {
+std::optional<simdjson::dom::element> DomParse(std::string_view text, bool inPlace, const char** source = nullptr) {
     if (tDomParser.max_depth() != static_cast<size_t>(kMaxDepth) &&
         tDomParser.allocate(text.size(), kMaxDepth) != simdjson::SUCCESS) {
         return std::nullopt;
@@ -471,6 +523,7 @@ std::optional<simdjson::dom::element> DomParse(std::string_view text, bool inPla
         std::memcpy(copy, text.data(), text.size());
         data = copy;
     }
+    if (source) *source = data;
     simdjson::dom::element root;
     if (tDomParser.parse(data, text.size(), false).get(root) != simdjson::SUCCESS) return std::nullopt;
     return root;
@@ -482,11 +535,9 @@ void ReleaseDom() {
 }
 
 std::optional<AppValue> ParseDom(std::string_view text, bool inPlace) {
-    std::optional<simdjson::dom::element> root = DomParse(text, inPlace);
-    if (!root) return std::nullopt;
-    tScratch.clear();
-    AppValue result = ConvertDom(tDomParser.doc, text.size());
-    tScratch.clear();
+    const char* source = nullptr;
+    if (!DomParse(text, inPlace, &source)) return std::nullopt;
+    std::optional<AppValue> result = ConvertDom(tDomParser, source, text.size());
     ReleaseDom();
     return result;
 }
@@ -509,17 +560,16 @@ AppJson::RootKind KindOf(const AppValue& v) {
 // ends where the caller's did and keeps its room.
 AppValue ParseText(std::string_view text, bool inPlace) {
     if (!HasContent(text)) return AppValue();
-    if (!MayHaveBareExponent(text)) {
-        if (std::optional<AppValue> fast = ParseDom(text, inPlace)) return std::move(*fast);
-    }
+    if (std::optional<AppValue> fast = ParseDom(text, inPlace)) return std::move(*fast);
     return ParseExact(text);
 }
 
 AppJson::RootKind CheckRootOf(std::string_view text, bool inPlace) {
     if (!HasContent(text)) return AppJson::RootKind::Nothing;
-    // Where Parse takes the DOM reader, its answer is the DOM's validation
-    // (the nesting limit included); every other text goes the exact way, so
-    // read it so.
+    // Where Parse keeps the DOM reader's tree, its answer is the DOM's
+    // validation (the nesting limit included); every other text goes the
+    // exact way, so read it so. With no tree to walk, the text itself tells
+    // (more often than needed) where a number may be an exponent form.
     if (!MayHaveBareExponent(text)) {
         if (std::optional<simdjson::dom::element> root = DomParse(text, inPlace)) {
             const simdjson::dom::element_type type = root->type();

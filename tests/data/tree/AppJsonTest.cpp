@@ -20,6 +20,7 @@
 #include <msgpack.hpp>
 
 #include "data/tree/AppData.h"
+#include "data/tree/TreeArena.h"
 
 namespace {
 
@@ -64,8 +65,11 @@ TEST(AppJsonRead, NumberKindComesFromRawText) {
     EXPECT_EQ(*(*mixed.map()->find("b")->list())[1].int64(), 0);
     EXPECT_EQ(*mixed.map()->find("c")->map()->find("d")->int64(), 0);
     EXPECT_EQ(*mixed.map()->find("h")->text(), "5e3");
-    // The scan for bare exponents looks at blocks of bytes: one at every
-    // place of a block, and across two, still takes the exact reader.
+    // Deep inside, after empty containers and keys (where the reader's count
+    // of the text's places could slip), and after any run of white space, a
+    // bare exponent still takes the exact reader.
+    const AppValue deep = AppJson::Parse(R"({"a":[],"b":{},"c":[[],{"d":[1.5,{}]},"e"],"f":{"g":[true,null,3e2]}})");
+    EXPECT_EQ(*(*deep.map()->find("f")->map()->find("g")->list())[2].int64(), 0);
     for (size_t pad = 0; pad < 100; ++pad) {
         SCOPED_TRACE(pad);
         const AppValue late = AppJson::Parse("[1.5," + std::string(pad, ' ') + "-12e5,\"x\"]");
@@ -74,8 +78,17 @@ TEST(AppJsonRead, NumberKindComesFromRawText) {
     }
 }
 
-// A digit followed by "e" anywhere sends a document to the reader that looks
-// at each number's text; both readers must agree on everything else.
+// Whether the container document was read by the fast reader: only its tree
+// lies in an arena, which goes whole when the document is dropped unread.
+bool ReadByFastReader(const std::string& doc) {
+    const uint64_t before = TreeArena::DroppedWhole();
+    { const AppValue v = AppJson::Parse(doc); }
+    return TreeArena::DroppedWhole() - before == 1;
+}
+
+// A number in exponent form without "." sends a document to the reader that
+// looks at each number's text; both readers must agree on everything else,
+// and nothing else leaves the fast one.
 TEST(AppJsonRead, BothReadersAgree) {
     const char* docs[] = {
         R"({"a":1,"b":-2.5,"c":[true,false,null],"d":{"x":"y"},"e":"","f":9223372036854775807})",
@@ -85,14 +98,20 @@ TEST(AppJsonRead, BothReadersAgree) {
         "12",
         "[1.5]",
         R"({"md5":"5e3f0a9e","w":"the 5e and 1e"})",  // "e" after digits inside texts
+        // Dotted numbers after empty containers and keys, where the fast
+        // reader's count of the text's places could slip.
+        R"({"a":[],"b":{},"c":[[],{"d":[-1.5e2,{}]},"e"],"f":{"g":[true,null,0.5]}})",
     };
     for (const char* doc : docs) {
         SCOPED_TRACE(doc);
+        const std::string exactDoc = std::string("[") + doc + ",1e0]";
         const AppValue fast = AppJson::Parse(doc);
-        const AppValue exact = AppJson::Parse(std::string("[") + doc + ",\"1e\"]");
+        const AppValue exact = AppJson::Parse(exactDoc);
         ASSERT_TRUE(exact.isList());
         EXPECT_TRUE(fast == (*exact.list())[0]);
         EXPECT_EQ(AppJson::Serialize(fast), AppJson::Serialize((*exact.list())[0]));
+        if (fast.isMap() || fast.isList()) EXPECT_TRUE(ReadByFastReader(doc));
+        EXPECT_FALSE(ReadByFastReader(exactDoc));
     }
 }
 
