@@ -17,6 +17,7 @@
 #include "data/sqlite/AppSqlite.h"
 #include "engine/platform/AppFile.h"
 #include "engine/platform/AppPaths.h"
+#include "PairedRatio.h"
 
 namespace fs = std::filesystem;
 
@@ -126,6 +127,42 @@ void BM_KvsLoad_RawPrepared(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_KvsLoad_RawPrepared);
+
+// The held-connection load against the raw prepared select and parse, paired
+// (bench/PairedRatio.h), in batches of loads.
+void BM_KvsLoadPaired(benchmark::State& state) {
+    AppSqlite ours(Scratch().string(), FreshDb("kvs_load_paired.db"), "");
+    AppSqlite raw(Scratch().string(), FreshDb("kvs_load_paired_raw.db"), "");
+    for (AppSqlite* db : {&ours, &raw}) {
+        AppKvsBase store(*db, "local", "");
+        FillStore(store);
+    }
+    ours.OpenDB();
+    raw.OpenDB();
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(raw.db, "SELECT value FROM l_kvs WHERE \"key\" = ? AND tag = ?", -1, &stmt, nullptr);
+    simdjson::dom::parser parser;
+    RunPaired(
+        state, 64,
+        [&] {
+            sqlite3_bind_text(stmt, 1, "local", -1, SQLITE_STATIC);
+            sqlite3_bind_text(stmt, 2, "", -1, SQLITE_STATIC);
+            sqlite3_step(stmt);
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            size_t len = static_cast<size_t>(sqlite3_column_bytes(stmt, 0));
+            simdjson::dom::element doc;
+            benchmark::DoNotOptimize(parser.parse(text, len).get(doc));
+            sqlite3_reset(stmt);
+        },
+        [&] {
+            AppKvsBase store(ours, "local", "");
+            benchmark::DoNotOptimize(store.GetString("KEY_1", std::nullopt));
+        });
+    sqlite3_finalize(stmt);
+    ours.CloseDB(true);
+    raw.CloseDB(true);
+}
+BENCHMARK(BM_KvsLoadPaired)->UseManualTime();
 
 constexpr int kBulkRows = 1000;
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace {
 // Chunks grow from a guess made from the document's size up to this; a
@@ -26,6 +29,27 @@ struct KeptChunks {
 KeptChunks& Kept() {
     static auto* kept = new KeptChunks;
     return *kept;
+}
+
+// Chunks of the largest size are laid on 2 MiB boundaries and asked for in
+// large pages where the system gives them on request: a large document's
+// containers, built and then read row by row, touch tens of megabytes, and
+// they build measurably faster with fewer address translations to miss.
+constexpr std::align_val_t kHuge{size_t{2} << 20};
+
+char* NewChunk(size_t size) {
+    if (size != kMaxChunk) return static_cast<char*>(::operator new(size));
+    char* c = static_cast<char*>(::operator new(size, kHuge));
+    madvise(c, size, MADV_HUGEPAGE);
+    return c;
+}
+
+void DeleteChunk(char* c, size_t size) {
+    if (size != kMaxChunk) {
+        ::operator delete(c);
+    } else {
+        ::operator delete(c, kHuge);
+    }
 }
 
 char* TakeKeptChunk() {
@@ -66,7 +90,7 @@ TreeArena::~TreeArena() {
             chunks_[next].data = nullptr;
         }
     }
-    for (const Chunk& c : chunks_) ::operator delete(c.data);
+    for (const Chunk& c : chunks_) DeleteChunk(c.data, c.size);
 }
 
 void TreeArena::ReleaseKeptChunks() noexcept {
@@ -76,7 +100,7 @@ void TreeArena::ReleaseKeptChunks() noexcept {
         std::lock_guard<std::mutex> hold(kept.lock);
         chunks.swap(kept.chunks);
     }
-    for (char* c : chunks) ::operator delete(c);
+    for (char* c : chunks) DeleteChunk(c, kMaxChunk);
 }
 
 void TreeArena::destroy() noexcept { delete this; }
@@ -103,7 +127,7 @@ uintptr_t TreeArena::grow(size_t bytes, size_t align) {
     chunks_.reserve(chunks_.size() + 1);  // no failure after the chunk is taken
     char* data = nullptr;
     if (size >= kKeptUse && size <= kMaxChunk && (data = TakeKeptChunk())) size = kMaxChunk;
-    if (!data) data = static_cast<char*>(::operator new(size));
+    if (!data) data = NewChunk(size);
     chunks_.push_back({data, size});
     nextChunk_ = std::min(nextChunk_ * 2, kMaxChunk);
     cur_ = reinterpret_cast<uintptr_t>(data);
