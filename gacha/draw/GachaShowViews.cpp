@@ -115,7 +115,12 @@ GachaUIDetail* BuildDetail(SceneObject* parent) {
         d->rarityStars.emplace_back(Group(star));
         Image* img = Panel("StarImage", star, 0, 0, 44, 44, Color{1, 0.85f, 0.2f, 1});
         d->rarityStarImages.emplace_back(img);
-        Label("StarMark", star, 0, 0, 52, 52, "★", 34, Color::white());
+        // The squares go from bronze to pale platinum and gold: a white star
+        // needs a dark edge to read on the pale ones.
+        Text* mark = Label("StarMark", star, 0, 0, 52, 52, "★", 34, Color::white());
+        auto* edge = mark->object()->AddComponent<Outline>();
+        edge->SetEffectColor(Color{0.12f, 0.12f, 0.2f, 0.9f});
+        edge->SetEffectDistance({1.5f, -1.5f});
     }
     d->starTextures = {Color{0.7f, 0.55f, 0.4f, 1}, Color{0.7f, 0.72f, 0.78f, 1}, Color{0.9f, 0.9f, 0.95f, 1},
                        Color{1, 0.82f, 0.2f, 1}, Color{1, 0.82f, 0.2f, 1}};

@@ -12,6 +12,7 @@
 #include "base/util/AppRandom.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Text.h"
+#include "frame/modal/ReadableInk.h"
 #include "gacha/draw/GachaPackageManager.h"
 #include "gacha/draw/GachaShows.h"
 #include "tests/shell/performers/AnimePackageTestSupport.h"
@@ -118,6 +119,30 @@ TEST_F(GachaShowsTest, DetailSkipsTheEntranceThenLeavesAndAClickWhileLeavingComp
     EXPECT_EQ(completed, 1);
     Run(1);
     EXPECT_EQ(completed, 1);
+}
+
+// The rarity squares run from bronze to pale platinum and gold; the white
+// star on each must have an edge that reads against its square.
+TEST_F(GachaShowsTest, EveryRaritysStarsReadOnTheirSquares) {
+    auto* show = Show<GachaPerformer>(GachaShowTemplates::kCardShow);
+    GachaUIDetail* detail = show->uiDetail.Get();
+    detail->object()->SetActive(true);
+    for (int32_t rarity = 1; rarity <= 5; ++rarity) {
+        SCOPED_TRACE(rarity);
+        detail->Initialize(false, true, "ひかり", rarity, "", TypeOfAttribute::Purple, {}, {});
+        for (int32_t i = 0; i < rarity; ++i) {
+            const Color square = detail->rarityStarImages[static_cast<size_t>(i)].Get()->color();
+            Text* mark = detail->rarityStars[static_cast<size_t>(i)]
+                             .Get()
+                             ->object()
+                             ->FindChild("StarMark")
+                             ->GetComponent<Text>();
+            float best = 0;
+            for (const UIVertex& v : mark->GetMesh())
+                best = std::max(best, ReadableInk::ContrastRatio(Color::FromColor32(v.color), square));
+            EXPECT_GE(best, 3.0f) << "star " << i;
+        }
+    }
 }
 
 TEST_F(GachaShowsTest, ResultListCountsOverlaysAndTheAllNewSilence) {
