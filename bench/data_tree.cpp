@@ -94,27 +94,30 @@ void BM_SimdjsonDomParse(benchmark::State& state) {
 }
 BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMillisecond);
 
-// Parse and free against the DOM parse, paired (bench/PairedRatio.h): from a
-// view (0) and from a string with room (1).
+// Parse and free against the DOM parse of the same input, paired
+// (bench/PairedRatio.h): from a view (0), which both first copy into a
+// buffer of their own with the reader's room after it, and from a text that
+// has the room already (1), which both read where it lies.
 void BM_TreeParseAndFreePaired(benchmark::State& state) {
     const simdjson::padded_string padded(Table());
     const std::string withRoom = AppJson::TextForReading(std::string_view(Table()));
+    const std::string_view view(Table());
     simdjson::dom::parser parser;
     const bool inPlace = state.range(0) != 0;
     RunPaired(
         state, 1,
         [&] {
             simdjson::dom::element doc;
-            if (parser.parse(padded).get(doc)) state.SkipWithError("parse failed");
+            auto error = inPlace ? parser.parse(padded).get(doc) : parser.parse(view.data(), view.size()).get(doc);
+            if (error) state.SkipWithError("parse failed");
             benchmark::DoNotOptimize(doc);
         },
         [&] {
-            auto node =
-                inPlace ? MiniJsonData::Deserialize(withRoom) : MiniJsonData::Deserialize(std::string_view(withRoom));
+            auto node = inPlace ? MiniJsonData::Deserialize(withRoom) : MiniJsonData::Deserialize(view);
             benchmark::DoNotOptimize(node);
         });
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * withRoom.size()));
-    state.SetLabel(inPlace ? "string with room" : "view");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * view.size()));
+    state.SetLabel(inPlace ? "text with room" : "view");
 }
 BENCHMARK(BM_TreeParseAndFreePaired)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
