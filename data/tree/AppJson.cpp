@@ -315,9 +315,10 @@ AppValue ParseExact(std::string_view text) {
 //
 // The DOM keeps no text of its numbers, but its parser keeps where each
 // structural character and each value starts (its structural indexes, in
-// text order). The reader counts its way through them beside the tape: one
-// for each value and for each "[" "]" "{" "}" "," ":", so at a double it
-// knows where the double's text starts.
+// text order; the parser's `implementation` member, public in the library,
+// holds them until the next parse). The reader counts its way through them
+// beside the tape: one for each value and for each "[" "]" "{" "}" "," ":",
+// so at a double it knows where the double's text starts.
 //
 // Each stored object is constructed once, in its final place, from the DOM:
 // building an AppValue and moving it into its container costs a variant
