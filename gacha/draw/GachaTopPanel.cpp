@@ -575,7 +575,9 @@ SceneObject* BuildPanel(SceneObject* parent) {
     ctrl->gachaPkgManager = packages->AddComponent<GachaPackageManager>();
     SceneObject* bg = Box("BgImage", root, 90, 0, 1020, 750);
     ctrl->bgImageView = PictureView(bg);
-    ctrl->txtGachaName = Label("TxtGachaName", root, -150, 240, 380, 50, "", 30, Color::white());
+    // Ends where the holdings header (below) begins, so that a long name is
+    // cut at its box rather than running under the header.
+    ctrl->txtGachaName = Label("TxtGachaName", root, -160, 240, 360, 50, "", 30, Color::white());
     ctrl->objEmpty =
         Label("TxtEmpty", root, 90, 0, 700, 60, "開催中のガチャはありません", 30, Color::white())->object();
     // The column of icons.

@@ -1,7 +1,8 @@
 // The draw shows' widgets built from their templates: the ring and its
-// promotions, the card detail's skip and leave, the result list's counts and
-// sounds, the item show's one fade-out, and the package manager's loads and
-// cross-fades.
+// promotions, the card detail's skip, leave and readable stars, the result
+// list's counts and sounds, the item show's one fade-out, the package
+// manager's loads and cross-fades, and the gacha top's name beside the
+// holdings header.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "frame/modal/ReadableInk.h"
 #include "gacha/draw/GachaPackageManager.h"
 #include "gacha/draw/GachaShows.h"
+#include "gacha/draw/GachaTopPanel.h"
+#include "data/define/DefinePrefab.h"
 #include "tests/shell/performers/AnimePackageTestSupport.h"
 #include "ui/basic/ButtonComponent.h"
 
@@ -143,6 +146,19 @@ TEST_F(GachaShowsTest, EveryRaritysStarsReadOnTheirSquares) {
             EXPECT_GE(best, 3.0f) << "star " << i;
         }
     }
+}
+
+// The gacha top's name box ends where the holdings header begins: a long
+// name is cut at its box, never drawn under the header.
+TEST_F(GachaShowsTest, TheGachaNameStaysClearOfTheHoldingsHeader) {
+    GachaTopPanelController::RegisterTemplate(engine.templates());
+    auto* top = engine.templates().Instantiate<GachaTopPanelController>(
+        DEFINE_PREFAB::GetPanelPath(DEFINE_APP::PANEL_ID::GACHA_TOP), canvasObject);
+    ASSERT_NE(top, nullptr);
+    Vector3 name[4], header[4];
+    top->txtGachaName.Get()->object()->rect()->GetWorldCorners(name);
+    top->trGachaInfoBg.Get()->GetWorldCorners(header);
+    EXPECT_LE(name[2].x, header[0].x);
 }
 
 TEST_F(GachaShowsTest, ResultListCountsOverlaysAndTheAllNewSilence) {
