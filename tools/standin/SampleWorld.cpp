@@ -11,6 +11,7 @@
 #include "tools/standin/RoomBundles.h"
 #include "tools/standin/RoomLifeBundles.h"
 #include "tools/standin/RoomSceneryBundles.h"
+#include "tools/standin/StandinRows.h"
 
 namespace fs = std::filesystem;
 
@@ -55,15 +56,7 @@ AppValue ParseFixture(const fs::path& p) {
     }
 }
 
-const AppValue* Member(const AppValue& object, const char* name) {
-    const AppMap* m = object.map();
-    return m ? m->find(name) : nullptr;
-}
-
-AppValue* Member(AppValue& object, const char* name) {
-    AppMap* m = object.map();
-    return m ? m->find(name) : nullptr;
-}
+using StandinRows::Member;
 
 std::optional<int64_t> IntOf(const AppValue* v) {
     if (!v) return std::nullopt;

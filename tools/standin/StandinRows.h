@@ -40,6 +40,17 @@ inline StandinAnswer RefuseWithCode(int code, const std::string& message) {
     return a;
 }
 
+// The member of a map object; none when it has none or is no map. Read
+// through the const form, so that a document only read can be dropped whole.
+inline const AppValue* Member(const AppValue& object, const char* name) {
+    const AppMap* m = object.map();
+    return m ? m->find(name) : nullptr;
+}
+inline AppValue* Member(AppValue& object, const char* name) {
+    AppMap* m = object.map();
+    return m ? m->find(name) : nullptr;
+}
+
 // A whole number of a value (integer, float or decimal text); none otherwise.
 inline std::optional<int64_t> Number(const AppValue* v) {
     if (!v) return std::nullopt;

@@ -23,6 +23,7 @@
 #include "tools/standin/TransferCommands.h"
 #include "tools/standin/TutorialCommands.h"
 #include "tools/standin/GachaCommands.h"
+#include "tools/standin/StandinRows.h"
 
 #include <httplib.h>
 
@@ -42,15 +43,7 @@ namespace {
 const char* const kJson = "application/json; charset=utf-8";
 const char* const kBinary = "application/octet-stream";
 
-const AppValue* Member(const AppValue& object, const char* name) {
-    const AppMap* m = object.map();
-    return m ? m->find(name) : nullptr;
-}
-
-AppValue* Member(AppValue& object, const char* name) {
-    AppMap* m = object.map();
-    return m ? m->find(name) : nullptr;
-}
+using StandinRows::Member;
 
 bool IsLowerHex(const std::string& s, size_t length) {
     return s.size() == length &&
