@@ -14,6 +14,7 @@
 #include "data/security/UtilSecurity.h"
 #include "data/tree/AppJson.h"
 #include "data/tree/AppValue.h"
+#include "tools/standin/StandinRows.h"
 #include "tools/standin/StandinServer.h"
 
 namespace standin_test {
@@ -95,14 +96,8 @@ private:
     httplib::Client cli_;
 };
 
-inline const AppValue* At(const AppValue& v, const char* key) {
-    const AppMap* m = v.map();
-    return m ? m->find(key) : nullptr;
-}
-inline AppValue* At(AppValue& v, const char* key) {
-    AppMap* m = v.map();
-    return m ? m->find(key) : nullptr;
-}
+inline const AppValue* At(const AppValue& v, const char* key) { return StandinRows::Member(v, key); }
+inline AppValue* At(AppValue& v, const char* key) { return StandinRows::Member(v, key); }
 
 inline int64_t IntAt(const AppValue& v, const char* key) {
     const AppValue* p = At(v, key);
