@@ -86,7 +86,8 @@ SceneObject* BuildRow(SceneObject* parent) {
         b->object()->SetActive(false);
         return b;
     };
-    row->btnDetail = button("BtnDetail", "詳細", {320, -30}, Rgb(120, 110, 150));
+    // Left of the lower right button (拒否 on a received request).
+    row->btnDetail = button("BtnDetail", "詳細", {270, -30}, Rgb(120, 110, 150));
     row->btnDetail.Get()->object()->SetActive(true);
     row->btnRelease = button("BtnRelease", "解除", {420, 30}, Rgb(150, 90, 100));
     row->btnApplyCancel = button("BtnApplyCancel", "取り消し", {420, 30}, Rgb(150, 90, 100));

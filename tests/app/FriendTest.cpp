@@ -1,11 +1,12 @@
 // The friend page end to end against the stand-in's sample players: the top,
 // the received requests approved by touches through the confirmation and
 // the done dialog, a request sent from the suggestions, its refusal when
-// sent twice, and the search by an unknown id.
+// sent twice, the search by an unknown id, and a row's buttons apart.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,32 @@ TEST_F(FriendTest, ARowsCardPictureStaysInItsBox) {
         EXPECT_EQ(raw->color(), Color::white());
     }
     Picture("friend-approve-pictures.png");
+}
+
+// Whatever a row's list shows of its buttons, none lies over another.
+TEST_F(FriendTest, ARowsButtonsLieApart) {
+    for (FRIEND_PANEL_TYPE type : {FRIEND_PANEL_TYPE::APPROVE, FRIEND_PANEL_TYPE::SEARCH}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        FriendListPanelController* list = List(type);
+        ASSERT_NE(list, nullptr);
+        ASSERT_FALSE(list->rows().empty());
+        FriendDataView* row = list->rows().front();
+        std::vector<std::array<Vector3, 4>> shown;
+        for (const Handle<ButtonComponent>* b : {&row->btnDetail, &row->btnRelease, &row->btnApplyCancel,
+                                                 &row->btnApprove, &row->btnReject, &row->btnApply}) {
+            if (!Shown(*b)) continue;
+            std::array<Vector3, 4> c;
+            b->Get()->object()->rect()->GetWorldCorners(c.data());
+            shown.push_back(c);
+        }
+        EXPECT_GE(shown.size(), 2u);
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const bool apart = shown[i][2].x <= shown[j][0].x || shown[j][2].x <= shown[i][0].x ||
+                                   shown[i][2].y <= shown[j][0].y || shown[j][2].y <= shown[i][0].y;
+                EXPECT_TRUE(apart) << "buttons " << i << " and " << j;
+            }
+    }
 }
 
 // A suggested player's detail asks the stand-in for the favourite cards:
