@@ -29,6 +29,7 @@ constexpr float kH = 750;
 constexpr Color kWindow{0.1f, 0.1f, 0.16f, 0.86f};
 constexpr Color kMenu{0.3f, 0.27f, 0.42f, 1};
 constexpr Color kGlow{1.0f, 0.85f, 0.3f, 1};
+constexpr Color kLit{0.2f, 0.4f, 0.75f, 1};
 
 SceneObject* Layer(const std::string& name, SceneObject* parent) { return Fill(name, parent); }
 
@@ -63,6 +64,9 @@ AdventureViewer::ButtonSettings SideButton(SceneObject* parent, const std::strin
     b.btn = Handle<ButtonComponent>(button);
     b.imgOff = Panel("ImgOff", root, 0, 0, 120, 56, kMenu);
     b.imgEffect = Panel("ImgEffect", root, 0, 0, 120, 56, kGlow);
+    // The lit button's glow pulses round a plate of its own, which keeps the
+    // white caption on a dark ground while the glow fades in and out.
+    Panel("ImgEffectPlate", b.imgEffect.Get()->object(), 0, 0, 112, 48, kLit);
     b.imgEffect.Get()->object()->SetActive(false);
     Label("Caption", root, 0, 0, 116, 56, caption, 20, Color::white());
     return b;

@@ -24,6 +24,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "frame/modal/ReadableInk.h"
 #include "net/access/NetServices.h"
 #include "net/download/ResourceDownLoad.h"
 #include "net/image/GameImageView.h"
@@ -211,6 +212,14 @@ TEST_F(AdventureViewerTest, ModeTogglesAndGlows) {
     EXPECT_EQ(viewer->messagePlayMode, Mode::AUTO);
     EXPECT_TRUE(viewer->button(Side::MESSAGE_AUTO).imgEffect.Get()->object()->activeSelf());
     EXPECT_TRUE(viewer->objAuto.Get()->activeSelf());
+    // Lit, the caption reads on what lies under it however far the glow has
+    // faded: the plate inside the glow.
+    SceneObject* autoButton = viewer->button(Side::MESSAGE_AUTO).rtRoot.Get();
+    const Color caption = autoButton->FindChild("Caption")->GetComponent<Text>()->color();
+    SceneObject* plate = viewer->button(Side::MESSAGE_AUTO).imgEffect.Get()->object()->FindChild("ImgEffectPlate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(plate->activeSelf());
+    EXPECT_GE(ReadableInk::ContrastRatio(caption, plate->GetComponent<Image>()->color()), 4.5f);
     viewer->OnClickMessageFast();
     Run(0.2f);
     EXPECT_EQ(viewer->messagePlayMode, Mode::FAST);
