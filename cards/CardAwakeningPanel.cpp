@@ -770,7 +770,7 @@ SceneObject* BuildConfirm(SceneObject* parent) {
     Label("LblNowCoin", w, -200, -140, 200, 34, "所持コイン", 20, kInk, TextAnchor::MiddleLeft);
     ctrl->txtNowCoin = Label("TxtNowCoin", w, 60, -140, 220, 34, "", 22, kInk, TextAnchor::MiddleRight);
     Label("LblConsumedCoin", w, -200, -180, 200, 34, "覚醒後コイン", 20, kInk, TextAnchor::MiddleLeft);
-    Panel("CoinPlate", w, 60, -180, 230, 34, Color{0.3f, 0.3f, 0.38f, 1});
+    Panel("CoinPlate", w, 60, -180, 230, 34, kCoinPlate);
     ctrl->txtConsumedCoin =
         Label("TxtConsumedCoin", w, 60, -180, 220, 34, "", 22, Color::white(), TextAnchor::MiddleRight);
     ctrl->txtAlertMessage =

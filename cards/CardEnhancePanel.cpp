@@ -490,7 +490,7 @@ SceneObject* BuildPanel(SceneObject* parent) {
     Label("LblNowCoin", root, 60, -150, 180, 34, "所持コイン", 20, kInk, TextAnchor::MiddleLeft);
     ctrl->txtNowCoin = Label("TxtNowCoin", root, 250, -150, 200, 34, "", 22, kInk, TextAnchor::MiddleRight);
     Label("LblConsumedCoin", root, 60, -190, 180, 34, "強化後コイン", 20, kInk, TextAnchor::MiddleLeft);
-    Panel("CoinPlate", root, 250, -190, 210, 34, Color{0.3f, 0.3f, 0.38f, 1});
+    Panel("CoinPlate", root, 250, -190, 210, 34, kCoinPlate);
     ctrl->txtConsumedCoin =
         Label("TxtConsumedCoin", root, 250, -190, 200, 34, "", 22, Color::white(), TextAnchor::MiddleRight);
     ctrl->txtCostAlert =

@@ -23,6 +23,8 @@ namespace CardViewKit {
 
 // Colours of the card screens' stand-in art.
 inline constexpr Color kInk{0.16f, 0.15f, 0.22f, 1};
+// The plate under a count of coins left: white while nothing is spent, red after.
+inline constexpr Color kCoinPlate{0.1f, 0.1f, 0.14f, 1};
 inline constexpr Color kPaper{0.97f, 0.96f, 0.93f, 1};
 inline constexpr Color kPlate{0.12f, 0.12f, 0.18f, 0.82f};
 inline constexpr Color kAccent{0.93f, 0.42f, 0.55f, 1};

@@ -11,6 +11,7 @@
 #include "cards/CardViewKit.h"
 #include "cards/items/ItemCostViews.h"
 #include "data/define/DefineAppSound.h"
+#include "frame/modal/ReadableInk.h"
 #include "frame/options/CardOptions.h"
 #include "tests/cards/CardViewFixture.h"
 #include "ui/basic/ButtonComponent.h"
@@ -234,6 +235,9 @@ TEST_F(CardAwakeningPanelTest, ConfirmListsTheNextGroupAndBlocksWhatIsShort) {
         EXPECT_EQ(modal->spendRows.size(), c.rows) << at;
         EXPECT_EQ(TextOf(modal->txtConsumedCoin), c.left) << at;
         EXPECT_EQ(modal->txtConsumedCoin.Get()->color(), decrease) << at;
+        const Color plate =
+            modal->txtConsumedCoin.Get()->object()->parent()->FindChild("CoinPlate")->GetComponent<Image>()->color();
+        EXPECT_GE(ReadableInk::ContrastRatio(decrease, plate), 3.0f) << at;
         EXPECT_EQ(TextOf(modal->txtAlertMessage), c.alert) << at;
         EXPECT_EQ(modal->btnExec.Get()->GetEnabled(), std::string(c.alert).empty()) << at;
         modal->object()->Destroy();

@@ -6,6 +6,7 @@
 
 #include "cards/CardEnhancePanel.h"
 #include "cards/CardExpMeterDataView.h"
+#include "frame/modal/ReadableInk.h"
 #include "frame/options/CardOptions.h"
 #include "tests/cards/CardViewFixture.h"
 #include "ui/basic/ButtonComponent.h"
@@ -66,6 +67,10 @@ TEST_F(CardEnhancePanelTest, ReachingTheCapSwitchesEveryPlusOff) {
     }
     EXPECT_TRUE(On(rows[0]->btnMinus));
     EXPECT_EQ(TextOf(panel->txtConsumedCoin), "9,600");  // 2 items x level 2 x 100
+    // Spent coins turn the count red; it still reads on its plate.
+    Text* left = panel->txtConsumedCoin.Get();
+    const Color plate = left->object()->parent()->FindChild("CoinPlate")->GetComponent<Image>()->color();
+    EXPECT_GE(ReadableInk::ContrastRatio(left->color(), plate), 3.0f);
     EXPECT_TRUE(On(panel->btnEnhanceExec));
     // The other rows reach the need already: max sets this one to 0.
     panel->OnClickMaxBtn(rows[1]);
