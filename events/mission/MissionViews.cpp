@@ -28,8 +28,9 @@ SceneObject* BuildMissionRow(SceneObject* parent) {
     Bar("GaugeBack", root, 130, -22, 220, 16, kBarBack);
     row->imgNowValue = Bar("ImgNowValue", root, 130, -22, 220, 16, kBarNow);
     row->txtNowValue = Label("TxtNowValue", root, 130, -2, 220, 28, "", 18, kInk);
-    row->imgAchieve = Badge("ImgAchieve", root, 290, 34, 90, 30, "達成", kAccent, 18);
-    row->clearObj = Badge("ClearObj", root, 290, 34, 90, 30, "CLEAR", kPlain, 18);
+    // Left of the mission button, clear of its corner.
+    row->imgAchieve = Badge("ImgAchieve", root, 260, 34, 80, 30, "達成", kAccent, 18);
+    row->clearObj = Badge("ClearObj", root, 260, 34, 80, 30, "CLEAR", kPlain, 18);
     Image* plate = Panel("BtnMission", root, 400, 0, 170, 64, kPlain, true);
     row->uvMission = plate;
     row->txtMissionBtn = Label("TxtMissionBtn", plate->object(), 0, 0, 160, 60, "", 24);
