@@ -61,17 +61,6 @@ protected:
             12000);
         return found;
     }
-    // An object's rect on the screen: left, bottom, right, top.
-    struct Box {
-        float l, b, r, t;
-        bool Overlaps(const Box& o) const { return l < o.r && o.l < r && b < o.t && o.b < t; }
-        bool Inside(const Box& o) const { return l >= o.l && r <= o.r && b >= o.b && t <= o.t; }
-    };
-    static Box ScreenBox(const SceneObject* o) {
-        Vector3 c[4];
-        o->rect()->GetWorldCorners(c);
-        return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
-    }
     static bool Grey(const TopPanelManager::ButtonInfo& b) { return b.greyed; }
     static bool Visible(const TopPanelManager::ButtonInfo& b) { return Shown(b.button); }
 };

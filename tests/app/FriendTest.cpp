@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -160,21 +159,14 @@ TEST_F(FriendTest, ARowsButtonsLieApart) {
         ASSERT_NE(list, nullptr);
         ASSERT_FALSE(list->rows().empty());
         FriendDataView* row = list->rows().front();
-        std::vector<std::array<Vector3, 4>> shown;
+        std::vector<Box> shown;
         for (const Handle<ButtonComponent>* b : {&row->btnDetail, &row->btnRelease, &row->btnApplyCancel,
-                                                 &row->btnApprove, &row->btnReject, &row->btnApply}) {
-            if (!Shown(*b)) continue;
-            std::array<Vector3, 4> c;
-            b->Get()->object()->rect()->GetWorldCorners(c.data());
-            shown.push_back(c);
-        }
+                                                 &row->btnApprove, &row->btnReject, &row->btnApply})
+            if (Shown(*b)) shown.push_back(ScreenBox(b->Get()->object()));
         EXPECT_GE(shown.size(), 2u);
         for (size_t i = 0; i < shown.size(); ++i)
-            for (size_t j = i + 1; j < shown.size(); ++j) {
-                const bool apart = shown[i][2].x <= shown[j][0].x || shown[j][2].x <= shown[i][0].x ||
-                                   shown[i][2].y <= shown[j][0].y || shown[j][2].y <= shown[i][0].y;
-                EXPECT_TRUE(apart) << "buttons " << i << " and " << j;
-            }
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "buttons " << i << " and " << j;
     }
 }
 

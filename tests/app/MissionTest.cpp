@@ -133,12 +133,9 @@ TEST_F(MissionTest, TabsRowsReceiveOneAndFollowTheRewardIntoTheBox) {
     EXPECT_EQ(Label(achieved->txtMissionBtn), "受け取る");
     EXPECT_TRUE(Shown(achieved->imgAchieve));
     // The badges stand clear of the button.
-    Vector3 badge[4], button[4];
-    for (SceneObject* b : {achieved->imgAchieve.Get(), received->clearObj.Get()}) {
-        b->rect()->GetWorldCorners(badge);
-        achieved->btnMission.Get()->object()->rect()->GetWorldCorners(button);
-        EXPECT_LE(badge[2].x, button[0].x) << b->name();
-    }
+    const Box button = ScreenBox(achieved->btnMission.Get()->object());
+    for (SceneObject* b : {achieved->imgAchieve.Get(), received->clearObj.Get()})
+        EXPECT_LE(ScreenBox(b).r, button.l) << b->name();
     EXPECT_TRUE(Row(panel, 3)->btnMission.Get()->GetEnabled());  // a transition leads to the quest
     Picture("missions-daily.png");
 

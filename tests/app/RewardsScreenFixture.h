@@ -3,6 +3,7 @@
 // injected on a widget's centre, the top modal once it has opened, and
 // pictures of the screen.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -49,6 +50,17 @@ protected:
         return found;
     }
     static std::string Label(const Handle<Text>& t) { return t.Get() ? t.Get()->text() : "<none>"; }
+    // An object's rect on the screen: left, bottom, right, top.
+    struct Box {
+        float l, b, r, t;
+        bool Overlaps(const Box& o) const { return l < o.r && o.l < r && b < o.t && o.b < t; }
+        bool Inside(const Box& o) const { return l >= o.l && r <= o.r && b >= o.b && t <= o.t; }
+    };
+    static Box ScreenBox(const SceneObject* o) {
+        Vector3 c[4];
+        o->rect()->GetWorldCorners(c);
+        return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+    }
     void Picture(const std::string& name) {
         Frames(30);
         PixelBuffer screen(1200, 750);
