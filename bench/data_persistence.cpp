@@ -85,17 +85,49 @@ void BM_KvsSave_RawPrepared(benchmark::State& state) {
 }
 BENCHMARK(BM_KvsSave_RawPrepared);
 
+// One load of the store's document as the app does it.
+void LoadOurs(AppSqlite& db) {
+    AppKvsBase store(db, "local", "");
+    benchmark::DoNotOptimize(store.GetString("KEY_1", std::nullopt));
+}
+
+// The peer of a load: the same row through a statement prepared once, its
+// text parsed by simdjson's DOM parser.
+class RawLoader {
+public:
+    explicit RawLoader(AppSqlite& db) {
+        sqlite3_prepare_v2(db.db, "SELECT value FROM l_kvs WHERE \"key\" = ? AND tag = ?", -1, &stmt_, nullptr);
+    }
+    ~RawLoader() { sqlite3_finalize(stmt_); }
+    RawLoader(const RawLoader&) = delete;
+    RawLoader& operator=(const RawLoader&) = delete;
+    void Load() {
+        sqlite3_bind_text(stmt_, 1, "local", -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt_, 2, "", -1, SQLITE_STATIC);
+        sqlite3_step(stmt_);
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, 0));
+        size_t len = static_cast<size_t>(sqlite3_column_bytes(stmt_, 0));
+        simdjson::dom::element doc;
+        benchmark::DoNotOptimize(parser_.parse(text, len).get(doc));
+        sqlite3_reset(stmt_);
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    simdjson::dom::parser parser_;
+};
+
+// A fresh store filled with the document the loads read.
+void FilledStore(AppSqlite& db) {
+    AppKvsBase store(db, "local", "");
+    FillStore(store);
+}
+
 void BM_KvsLoad_Ours(benchmark::State& state) {
     AppSqlite db(Scratch().string(), FreshDb("kvs_load.db"), "");
-    {
-        AppKvsBase store(db, "local", "");
-        FillStore(store);
-    }
+    FilledStore(db);
     if (state.range(0)) db.OpenDB();
-    for (auto _ : state) {
-        AppKvsBase store(db, "local", "");
-        benchmark::DoNotOptimize(store.GetString("KEY_1", std::nullopt));
-    }
+    for (auto _ : state) LoadOurs(db);
     db.CloseDB(true);
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(state.range(0) ? "held connection" : "open and close per load");
@@ -104,25 +136,12 @@ BENCHMARK(BM_KvsLoad_Ours)->Arg(0)->Arg(1);
 
 void BM_KvsLoad_RawPrepared(benchmark::State& state) {
     AppSqlite db(Scratch().string(), FreshDb("kvs_load_raw.db"), "");
-    {
-        AppKvsBase store(db, "local", "");
-        FillStore(store);
-    }
+    FilledStore(db);
     db.OpenDB();
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db.db, "SELECT value FROM l_kvs WHERE \"key\" = ? AND tag = ?", -1, &stmt, nullptr);
-    simdjson::dom::parser parser;
-    for (auto _ : state) {
-        sqlite3_bind_text(stmt, 1, "local", -1, SQLITE_STATIC);
-        sqlite3_bind_text(stmt, 2, "", -1, SQLITE_STATIC);
-        sqlite3_step(stmt);
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        size_t len = static_cast<size_t>(sqlite3_column_bytes(stmt, 0));
-        simdjson::dom::element doc;
-        benchmark::DoNotOptimize(parser.parse(text, len).get(doc));
-        sqlite3_reset(stmt);
+    {
+        RawLoader raw(db);
+        for (auto _ : state) raw.Load();
     }
-    sqlite3_finalize(stmt);
     db.CloseDB(true);
     state.SetItemsProcessed(state.iterations());
 }
@@ -133,32 +152,15 @@ BENCHMARK(BM_KvsLoad_RawPrepared);
 void BM_KvsLoadPaired(benchmark::State& state) {
     AppSqlite ours(Scratch().string(), FreshDb("kvs_load_paired.db"), "");
     AppSqlite raw(Scratch().string(), FreshDb("kvs_load_paired_raw.db"), "");
-    for (AppSqlite* db : {&ours, &raw}) {
-        AppKvsBase store(*db, "local", "");
-        FillStore(store);
-    }
+    FilledStore(ours);
+    FilledStore(raw);
     ours.OpenDB();
     raw.OpenDB();
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(raw.db, "SELECT value FROM l_kvs WHERE \"key\" = ? AND tag = ?", -1, &stmt, nullptr);
-    simdjson::dom::parser parser;
-    RunPaired(
-        state, 64,
-        [&] {
-            sqlite3_bind_text(stmt, 1, "local", -1, SQLITE_STATIC);
-            sqlite3_bind_text(stmt, 2, "", -1, SQLITE_STATIC);
-            sqlite3_step(stmt);
-            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            size_t len = static_cast<size_t>(sqlite3_column_bytes(stmt, 0));
-            simdjson::dom::element doc;
-            benchmark::DoNotOptimize(parser.parse(text, len).get(doc));
-            sqlite3_reset(stmt);
-        },
-        [&] {
-            AppKvsBase store(ours, "local", "");
-            benchmark::DoNotOptimize(store.GetString("KEY_1", std::nullopt));
-        });
-    sqlite3_finalize(stmt);
+    {
+        RawLoader loader(raw);
+        RunPaired(
+            state, 64, [&] { loader.Load(); }, [&] { LoadOurs(ours); });
+    }
     ours.CloseDB(true);
     raw.CloseDB(true);
 }
