@@ -65,23 +65,21 @@ size_t AppMap::HashOf(std::string_view key) {
 }
 
 void AppValue::copied() {
+    // Every holder of a container in an arena but its first holds a
+    // reference on the arena: that is how a document knows, when it is
+    // dropped, that nothing else still holds one of its parts.
+    const auto share = [](TreeBlock* block) {
+        if (block->arena_) block->arena_->addRef();
+        block->refs_.fetch_add(1, std::memory_order_relaxed);
+    };
     switch (kind_) {
         case Kind::Text:
             // A copy is a text of its own, whatever the original was.
             p_.str = new std::string(flags_ & kArena ? std::string(p_.arena->view()) : *p_.str);
             flags_ = 0;
             return;
-        // Every holder of a container in an arena but its first holds a
-        // reference on the arena: that is how a document knows, when it
-        // is dropped, that nothing else still holds one of its parts.
-        case Kind::Map:
-            if (p_.map->arena_) p_.map->arena_->addRef();
-            p_.map->refs_.fetch_add(1, std::memory_order_relaxed);
-            return;
-        case Kind::List:
-            if (p_.list->arena_) p_.list->arena_->addRef();
-            p_.list->refs_.fetch_add(1, std::memory_order_relaxed);
-            return;
+        case Kind::Map: share(p_.map); return;
+        case Kind::List: share(p_.list); return;
         default: return;
     }
 }
