@@ -26,7 +26,10 @@ struct Scene {
     std::vector<RasterVertex> vertices;
     std::vector<uint32_t> indices;
 
-    explicit Scene(FilterMode filter) {
+    // u0, u1: the part of the texture's width a quad shows. All of it (64
+    // texels on 32 pixels) puts every sample's block two whole texels after
+    // the last one; other spans do not.
+    explicit Scene(FilterMode filter, float u0 = 0, float u1 = 1) {
         texture = Texture2D::Create(64, 64);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
@@ -39,10 +42,10 @@ struct Scene {
             float x = static_cast<float>(next() % (kWidth - kSize)) + 0.25f;
             float y = static_cast<float>(next() % (kHeight - kSize)) + 0.5f;
             Color32 c{255, static_cast<uint8_t>(next() % 256), 255, 255};
-            vertices.push_back({x, y, 0, 0, c});
-            vertices.push_back({x + kSize, y, 1, 0, c});
-            vertices.push_back({x + kSize, y + kSize, 1, 1, c});
-            vertices.push_back({x, y + kSize, 0, 1, c});
+            vertices.push_back({x, y, u0, 0, c});
+            vertices.push_back({x + kSize, y, u1, 0, c});
+            vertices.push_back({x + kSize, y + kSize, u1, 1, c});
+            vertices.push_back({x, y + kSize, u0, 1, c});
         }
         indices = {0, 1, 2, 2, 3, 0};
     }
@@ -50,8 +53,8 @@ struct Scene {
 
 // bands: 0 draws each quad at once; more keeps the frame as a batch drawn
 // in that many horizontal bands, one thread each.
-void DrawFrame(benchmark::State& state, FilterMode filter, int bands = 0) {
-    Scene scene(filter);
+void DrawFrame(benchmark::State& state, FilterMode filter, int bands = 0, float u0 = 0, float u1 = 1) {
+    Scene scene(filter, u0, u1);
     PixelBuffer target(kWidth, kHeight);
     Rasterizer r(target);
     DrawState s;
@@ -70,7 +73,7 @@ void DrawFrame(benchmark::State& state, FilterMode filter, int bands = 0) {
 
 // Arg: the rasteriser's vector path (0 SSE2, 1 AVX2), so the two are
 // compared in one run; a path this processor lacks is skipped.
-void BM_Frame2000QuadsBilinear(benchmark::State& state) {
+void DrawOnPath(benchmark::State& state, float u0, float u1) {
     const RasterPath path = state.range(0) ? RasterPath::Avx2 : RasterPath::Sse2;
     const RasterPath before = Rasterizer::path();
     if (!Rasterizer::SetPath(path)) {
@@ -78,9 +81,14 @@ void BM_Frame2000QuadsBilinear(benchmark::State& state) {
         return;
     }
     state.SetLabel(path == RasterPath::Avx2 ? "AVX2" : "SSE2");
-    DrawFrame(state, FilterMode::Bilinear);
+    DrawFrame(state, FilterMode::Bilinear, 0, u0, u1);
     Rasterizer::SetPath(before);
 }
+void BM_Frame2000QuadsBilinear(benchmark::State& state) { DrawOnPath(state, 0, 1); }
+// The same quads showing 97% of the texture's width, every sample inside:
+// blocks a fraction of a texel more or less than two apart, each one found
+// on its own.
+void BM_Frame2000QuadsBilinearUneven(benchmark::State& state) { DrawOnPath(state, 0.01f, 0.98f); }
 void BM_Frame2000QuadsPoint(benchmark::State& state) { DrawFrame(state, FilterMode::Point); }
 
 // The same frame as one batch on the widest path, in 1, 2 and 4 bands (1:
@@ -131,6 +139,7 @@ void BM_PeerMemcpySamePixels(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Frame2000QuadsBilinear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame2000QuadsBilinearUneven)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame2000QuadsPoint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame2000QuadsBilinearBands)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Scene2000Sprites)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -248,6 +248,18 @@ TexelRows RowsAt(int64_t vAcc, const PixelBuffer& img, TextureWrapMode wrap) {
     return {px + fix(y0) * img.width, px + fix(y0 + 1) * img.width, static_cast<uint32_t>(ty & 255)};
 }
 
+// How many texels apart the blocks of a row's consecutive bilinear samples
+// lie when that is a whole number and every sample has the same fraction,
+// else 0. Sample i's position is (((u + i * du) >> kExt) * width) >>
+// (kUvBits - 8); with du's low kExt bits clear and (du >> kExt) * width a
+// multiple of 2^kUvBits, that is the first position plus i whole steps,
+// exactly.
+inline int64_t WholeTexelStep(int64_t du, int64_t width) {
+    if (du <= 0 || (du & ((int64_t{1} << kExt) - 1)) != 0) return 0;
+    const int64_t scaled = (du >> kExt) * width;  // du and width are bounded: no overflow
+    return (scaled & (kUvOne - 1)) == 0 ? scaled >> kUvBits : 0;
+}
+
 #if defined(__SSE2__)
 // Modulate by a colour and blend source over, four pixels at once, with
 // exactly the integer results of ModulatePacked and BlendPacked.
@@ -475,18 +487,69 @@ AVX2_FN __m256 LoadBlocks(const Color32* row, const int64_t* x) {
     return _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(two(x[0], x[1])), two(x[2], x[3]), 1));
 }
 
+// The lerps of LerpTexelRow below from the left texels of pixels 0-3 | 4-7
+// and their right ones, 32 bits each.
+AVX2_FN void LerpLeftRight(__m256i left, __m256i right, __m256i fA, __m256i fB, __m256i& lo, __m256i& hi) {
+    const __m256i z = _mm256_setzero_si256();
+    lo = Lerp16x16(_mm256_unpacklo_epi8(left, z), _mm256_unpacklo_epi8(right, z), fA);
+    hi = Lerp16x16(_mm256_unpackhi_epi8(left, z), _mm256_unpackhi_epi8(right, z), fB);
+}
+
+// The same from the blocks of pixels 0, 1, 4, 5 in `a` and 2, 3, 6, 7 in `b`
+// (two texels each).
+AVX2_FN void LerpBlocks(__m256 a, __m256 b, __m256i fA, __m256i fB, __m256i& lo, __m256i& hi) {
+    LerpLeftRight(_mm256_castps_si256(_mm256_shuffle_ps(a, b, 0x88)),
+                  _mm256_castps_si256(_mm256_shuffle_ps(a, b, 0xDD)), fA, fB, lo, hi);
+}
+
 // One texel row's lerps for eight samples whose blocks start at columns
 // x[0..3] (pixels 0, 1, 4, 5) and x[4..7] (pixels 2, 3, 6, 7), with weights
 // fA and fB (as Lerp16x16 takes them): `lo` gets pixels 0-1 | 4-5, `hi`
 // 2-3 | 6-7. Loaded in that order, the left texels of pixels 0-3 | 4-7 are
 // the even 32-bit lanes and come out in order, the right ones likewise.
 AVX2_FN void LerpTexelRow(const Color32* row, const int64_t* x, __m256i fA, __m256i fB, __m256i& lo, __m256i& hi) {
-    const __m256i z = _mm256_setzero_si256();
-    const __m256 a = LoadBlocks(row, x), b = LoadBlocks(row, x + 4);
-    const __m256i left = _mm256_castps_si256(_mm256_shuffle_ps(a, b, 0x88));
-    const __m256i right = _mm256_castps_si256(_mm256_shuffle_ps(a, b, 0xDD));
-    lo = Lerp16x16(_mm256_unpacklo_epi8(left, z), _mm256_unpacklo_epi8(right, z), fA);
-    hi = Lerp16x16(_mm256_unpackhi_epi8(left, z), _mm256_unpackhi_epi8(right, z), fB);
+    LerpBlocks(LoadBlocks(row, x), LoadBlocks(row, x + 4), fA, fB, lo, hi);
+}
+
+// One texel row's lerps for eight samples whose blocks lie `Step` (1 or 2)
+// texels apart from `row` on, as LerpTexelRow gives them: contiguous loads
+// instead of one per block.
+template <int Step>
+AVX2_FN void LerpSteppedRow(const Color32* row, __m256i f, __m256i& lo, __m256i& hi) {
+    const __m256i* at = reinterpret_cast<const __m256i*>(row);
+    if constexpr (Step == 1) {
+        LerpLeftRight(_mm256_loadu_si256(at), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 1)), f, f, lo,
+                      hi);
+    } else {
+        // Texels 0-7 are the blocks of pixels 0-3, texels 8-15 those of 4-7.
+        const __m256i first = _mm256_loadu_si256(at), second = _mm256_loadu_si256(at + 1);
+        LerpBlocks(_mm256_castsi256_ps(_mm256_permute2x128_si256(first, second, 0x20)),
+                   _mm256_castsi256_ps(_mm256_permute2x128_si256(first, second, 0x31)), f, f, lo, hi);
+    }
+}
+
+// Rows with one fraction and blocks a whole number of texels apart (a
+// sprite drawn at its size or at half its size from a texture whose width
+// is a power of two): `Step` is that number.
+template <int Step>
+AVX2_FN int SteppedRowsAvx2(Color32* out, int n, int64_t& uAcc, int64_t du, int64_t width, const TexelRows& rows,
+                            uint32_t col) {
+    const bool white = col == 0xFFFFFFFFu;
+    const __m256i colour16 = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(col)));
+    const __m256i fy = _mm256_set1_epi16(static_cast<short>(rows.fy << 7));
+    const int64_t t = (((uAcc >> kExt) * width) >> (kUvBits - 8)) - 128;
+    const __m256i fx = _mm256_set1_epi16(static_cast<short>((t & 255) << 7));
+    const Color32* row0 = rows.row0 + (t >> 8);
+    const Color32* row1 = rows.row1 + (t >> 8);
+    int i = 0;
+    for (; i + 8 <= n; i += 8, out += 8, row0 += 8 * Step, row1 += 8 * Step) {
+        __m256i lo0, hi0, lo1, hi1;
+        LerpSteppedRow<Step>(row0, fx, lo0, hi0);
+        LerpSteppedRow<Step>(row1, fx, lo1, hi1);
+        Finish16x8(out, Lerp16x16(lo0, lo1, fy), Lerp16x16(hi0, hi1, fy), colour16, white);
+    }
+    uAcc += static_cast<int64_t>(i) * du;
+    return i;
 }
 
 // Bilinear samples from two fixed texel rows, eight pixels a step, every
@@ -495,6 +558,11 @@ AVX2_FN void LerpTexelRow(const Color32* row, const int64_t* x, __m256i fA, __m2
 [[gnu::target("avx2")]] int BilinearRowsAvx2(Color32* out, int n, int64_t& uAcc, int64_t du, int64_t width,
                                              const TexelRows& rows, uint32_t col) {
     if (n < 8) return 0;
+    switch (WholeTexelStep(du, width)) {
+        case 1: return SteppedRowsAvx2<1>(out, n, uAcc, du, width, rows, col);
+        case 2: return SteppedRowsAvx2<2>(out, n, uAcc, du, width, rows, col);
+        default: break;
+    }
     const __m256i size = _mm256_set1_epi64x(width);
     const bool white = col == 0xFFFFFFFFu;
     const __m256i colour16 = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(col)));

@@ -298,8 +298,12 @@ TEST(Rasterizer, RandomScenesGiveTheSameBytesOnEveryPathAndTheGeneralOne) {
         auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
         auto byte = [&] { return static_cast<uint8_t>(pick(0, 255)); };
         // Every tenth texture is wide, so that texel columns need more than
-        // the low bits of the sums.
-        auto tex = Texture2D::Create(pick(1, 40) + (seed % 10 == 0 ? 600 : 0), pick(1, 40));
+        // the low bits of the sums; every fifth has a width that is a power
+        // of two, so that quads on the grid can step whole texels (drawn at
+        // the texture's size, at half of it, or at a third).
+        const bool evenWidth = seed % 5 == 3;
+        auto tex =
+            Texture2D::Create(evenWidth ? 1 << pick(3, 6) : pick(1, 40) + (seed % 10 == 0 ? 600 : 0), pick(1, 40));
         for (Color32& c : tex->mutableBuffer().pixels)
             c = {byte(), byte(), byte(), pick(0, 3) == 0 ? uint8_t{255} : (pick(0, 5) == 0 ? uint8_t{0} : byte())};
         tex->setFilterMode(pick(0, 3) ? FilterMode::Bilinear : FilterMode::Point);
@@ -319,7 +323,9 @@ TEST(Rasterizer, RandomScenesGiveTheSameBytesOnEveryPathAndTheGeneralOne) {
                 const float x = grid(-10, backdrop.width), y = grid(-10, backdrop.height);
                 const float w = static_cast<float>(1 << pick(0, 6)), h = static_cast<float>(1 << pick(0, 5));
                 const float u0 = static_cast<float>(pick(-4, 4)) / 4, v0 = static_cast<float>(pick(-4, 4)) / 4;
-                const float u1 = u0 + static_cast<float>(pick(1, 8)) / 4, v1 = v0 + static_cast<float>(pick(1, 8)) / 4;
+                const float span = evenWidth && pick(0, 2) ? w * static_cast<float>(pick(1, 3)) / tex->width()
+                                                           : static_cast<float>(pick(1, 8)) / 4;
+                const float u1 = u0 + span, v1 = v0 + static_cast<float>(pick(1, 8)) / 4;
                 const bool flip = pick(0, 1);  // the other diagonal
                 RasterVertex q[4] = {{x, y, u0, v0, tint},
                                      {x + w, y, u1, v0, tint},
