@@ -16,6 +16,7 @@
 #include "engine/render/Renderers.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "PairedRatio.h"
 
 namespace {
 
@@ -136,6 +137,35 @@ void BM_PeerMemcpySamePixels(benchmark::State& state) {
     }
 }
 
+// The bilinear frame on the widest path against the memcpy peer, paired
+// (bench/PairedRatio.h), a frame and a copy a batch: of_peer is the copy's
+// time over the frame's, a figure that the machine's drifting speed moves
+// less than either time. Arg: the quads' texture span, as above (0 all of
+// it, 1 the uneven 97%).
+void BM_Frame2000QuadsBilinearPaired(benchmark::State& state) {
+    const bool uneven = state.range(0) != 0;
+    Scene scene(FilterMode::Bilinear, uneven ? 0.01f : 0, uneven ? 0.98f : 1);
+    PixelBuffer target(kWidth, kHeight);
+    Rasterizer r(target);
+    DrawState s;
+    s.texture = scene.texture.Get();
+    const size_t pixels = static_cast<size_t>(kQuads) * kSize * kSize + static_cast<size_t>(kWidth) * kHeight;
+    std::vector<Color32> a(pixels, {1, 2, 3, 4}), b(pixels);
+    state.SetLabel(Rasterizer::path() == RasterPath::Avx2 ? "AVX2" : "SSE2");
+    RunPaired(
+        state, 1,
+        [&] {
+            std::memcpy(b.data(), a.data(), pixels * sizeof(Color32));
+            benchmark::DoNotOptimize(b.data());
+        },
+        [&] {
+            r.Clear({20, 20, 30, 255});
+            for (size_t q = 0; q < kQuads; ++q)
+                r.DrawTriangles(std::span<const RasterVertex>(scene.vertices).subspan(q * 4, 4), scene.indices, s);
+            benchmark::DoNotOptimize(target.pixels.data());
+        });
+}
+
 }  // namespace
 
 BENCHMARK(BM_Frame2000QuadsBilinear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -144,4 +174,5 @@ BENCHMARK(BM_Frame2000QuadsPoint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame2000QuadsBilinearBands)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Scene2000Sprites)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PeerMemcpySamePixels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame2000QuadsBilinearPaired)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
