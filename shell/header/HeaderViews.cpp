@@ -21,6 +21,9 @@ using namespace StartupViews;
 
 constexpr float kBarY = 335;
 constexpr int kHeaderOrder = 30;
+// The jewel purchase button, the row's last: a little clear of the screen's
+// edge, which would cut a button flush with it.
+constexpr float kPurchaseX = 572;
 
 // One labelled value box of the parameter row; answers the value's text.
 Text* ValueBox(const char* name, SceneObject* parent, const char* caption, float x, float width) {
@@ -55,12 +58,12 @@ HeaderDefaultComponent* BuildDefault(SceneObject* parent) {
                                   TextAnchor::MiddleRight);
     // Clear of the recovery and purchase buttons on the boxes' right.
     view->txtMoney = ValueBox("Money", params, "コイン", 290, 190);
-    view->txtStone = ValueBox("Stone", params, "ジュエル", 475, 170);
+    view->txtStone = ValueBox("Stone", params, "ジュエル", 470, 160);
     h->userParamDataView = view;
     h->coinPlace = view->txtMoney.Get()->object()->parent();
 
     h->btnStaminaRecovery = Button("BtnStaminaRecovery", root, "+", {170, kBarY}, {40, 48}, Rgb(90, 170, 90));
-    h->btnPurchase = Button("BtnPurchase", root, "+", {584, kBarY}, {32, 48}, Rgb(220, 90, 120));
+    h->btnPurchase = Button("BtnPurchase", root, "+", {kPurchaseX, kBarY}, {32, 48}, Rgb(220, 90, 120));
 
     ButtonComponent* profile = Button("BtnProfile", root, "プロフィール", {-510, 258}, {170, 52}, Rgb(80, 110, 190));
     profile->object()->SetActive(false);
@@ -86,10 +89,10 @@ HeaderSimpleComponent* BuildSimple(SceneObject* parent) {
     h->txtSubPanelTile = Label("TxtSubPanelTitle", root, "", 16, Rgb(200, 200, 220), {-400, kBarY - 22}, {240, 24});
     SceneObject* params = Fill("UserParamView", root);
     auto* view = params->AddComponent<UserParamDataView>();
-    view->txtMoney = ValueBox("Money", params, "コイン", 275, 200);
-    view->txtStone = ValueBox("Stone", params, "ジュエル", 480, 180);
+    view->txtMoney = ValueBox("Money", params, "コイン", 265, 200);
+    view->txtStone = ValueBox("Stone", params, "ジュエル", 462, 176);
     h->userParamView = view;
-    h->btnPurchase = Button("BtnPurchase", root, "+", {584, kBarY}, {32, 48}, Rgb(220, 90, 120));
+    h->btnPurchase = Button("BtnPurchase", root, "+", {kPurchaseX, kBarY}, {32, 48}, Rgb(220, 90, 120));
     h->btnHome = Button("BtnHome", root, "ホーム", {80, kBarY}, {120, 52}, Rgb(80, 110, 190));
     return h;
 }

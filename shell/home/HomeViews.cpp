@@ -122,7 +122,8 @@ SceneObject* BuildHomeTop(SceneObject* parent) {
         int add;
     } arrows[] = {{"LeftArrow", "◀", -110, -1}, {"RightArrow", "▶", 410, 1}};
     for (const auto& a : arrows) {
-        CanvasGroup* g = Group(a.name, root, {a.x, -20}, {64, 96});
+        // Beside the character, below the balloon's corner.
+        CanvasGroup* g = Group(a.name, root, {a.x, -60}, {64, 96});
         ButtonComponent* b = SV::Button("Btn", g->object(), a.mark, {0, 0}, {64, 96}, Rgb(40, 40, 70, 200));
         if (a.add < 0) {
             ctrl->leftArrow = g;

@@ -140,24 +140,40 @@ TEST_F(ChromeTest, FooterWithoutFooterFlagHidesWithoutBadges) {
 
 }  // namespace
 
-TEST_F(ChromeTest, TheDefaultHeadersValueBoxesAndButtonsDoNotOverlap) {
+TEST_F(ChromeTest, TheHeadersValueBoxesAndButtonsLieApartAndClearOfTheScreensEdge) {
     auto* header = Make<HeaderController>(SceneMonoManager::kHeaderPrefab);
     ASSERT_NE(header, nullptr);
-    header->UpdateHeader(std::make_shared<KindPanel>(PanelDisplayOption::headerTypeEnum::DEFAULT, true, true));
-    SceneObject* root = header->headerDefualt.Get()->object();
-    struct Span {
-        const char* name;
-        float left, right;
+    using Kind = PanelDisplayOption::headerTypeEnum;
+    struct Case {
+        Kind kind;
+        std::vector<const char*> leftToRight;
+    } cases[] = {
+        {Kind::DEFAULT,
+         {"UserParamDataView/Rank", "UserParamDataView/Stamina", "BtnStaminaRecovery", "UserParamDataView/Money",
+          "UserParamDataView/Stone", "BtnPurchase"}},
+        {Kind::SIMPLE, {"BtnHome", "UserParamView/Money", "UserParamView/Stone", "BtnPurchase"}},
     };
-    std::vector<Span> spans;
-    for (const char* name : {"UserParamDataView/Rank", "UserParamDataView/Stamina", "BtnStaminaRecovery",
-                             "UserParamDataView/Money", "UserParamDataView/Stone", "BtnPurchase"}) {
-        SceneObject* o = root->Find(name);
-        ASSERT_NE(o, nullptr) << name;
-        Vector3 corners[4];
-        o->rect()->GetWorldCorners(corners);
-        spans.push_back({name, corners[0].x, corners[2].x});
+    // A button flush with the screen's edge reads as cut off.
+    constexpr float kEdgeMargin = 8;
+    for (const Case& c : cases) {
+        header->UpdateHeader(std::make_shared<KindPanel>(c.kind, true, true));
+        SceneObject* root = header->currentHeader()->object();
+        struct Span {
+            const char* name;
+            float left, right;
+        };
+        auto spanOf = [&](const char* name) {
+            SceneObject* o = root->Find(name);
+            EXPECT_NE(o, nullptr) << name;
+            Vector3 corners[4];
+            if (o) o->rect()->GetWorldCorners(corners);
+            return Span{name, o ? corners[0].x : 0, o ? corners[2].x : 0};
+        };
+        std::vector<Span> spans;
+        for (const char* name : c.leftToRight) spans.push_back(spanOf(name));
+        for (size_t i = 0; i + 1 < spans.size(); ++i)
+            EXPECT_LE(spans[i].right, spans[i + 1].left) << spans[i].name << " runs into " << spans[i + 1].name;
+        const Span bar = spanOf("Bar");
+        EXPECT_LE(spans.back().right, bar.right - kEdgeMargin) << spans.back().name << " touches the screen's edge";
     }
-    for (size_t i = 0; i + 1 < spans.size(); ++i)
-        EXPECT_LE(spans[i].right, spans[i + 1].left) << spans[i].name << " runs into " << spans[i + 1].name;
 }
