@@ -160,7 +160,7 @@ SceneObject* PlayerView(SceneObject* parent) {
     // part of this unit's slot (name and gauge, done with once the battle is
     // won), so the party's overlays sit side by side as their slots do.
     auto trust = root.Child("ResultCharaTrust").Size(170, 96).At(0, -52);
-    Fill(trust, Color{0.05f, 0.05f, 0.12f, 0.85f});
+    Fill(trust, Color{0.05f, 0.05f, 0.12f, 1});  // opaque: the name under it would show through
     auto* overlay = trust.object()->AddComponent<BattleResultCharaTrustComponent>();
     overlay->trustMeterParent = trust.Child("TrustMeter").Size(160, 84).At(0, -4);
     overlay->trustMeterDataView = CharaTrustMeterAnimationDataView::BuildCompact(overlay->trustMeterParent);
