@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 
 #include "base/AppDebug.h"
 #include "base/text/Utf16.h"
@@ -424,6 +425,18 @@ namespace {
 
 bool IsCjk(char32_t c) { return c >= 0x2E80 && c < 0xFFF0; }
 
+// Japanese line breaking: closing marks, sentence ends, small kana and the
+// long vowel mark never begin a line, and opening marks never end one.
+bool NoLineStart(char32_t c) {
+    static constexpr std::u32string_view kMarks =
+        U"、。，．！？」』）】〉》〕］｝〙〗・：；ー…‥〜ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?,.:;)]}";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+bool NoLineEnd(char32_t c) {
+    static constexpr std::u32string_view kMarks = U"「『（【〈《〔［｛〘〖([{";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+
 FontStyle Combine(FontStyle base, bool bold, bool italic) {
     const bool b = bold || base == FontStyle::Bold || base == FontStyle::BoldAndItalic;
     const bool it = italic || base == FontStyle::Italic || base == FontStyle::BoldAndItalic;
@@ -477,8 +490,9 @@ void TextGenerator::Populate(const std::string& text, const TextGenerationSettin
             }
             pen += adv[i];
             if (adv[i] > 0) visible = true;
-            if (c == U' ' || IsCjk(c)) lastBreak = i + 1;
-            if (i + 1 < n && IsCjk(runs[i + 1].c)) lastBreak = std::max(lastBreak, i + 1);
+            // A break after this character, if the pair allows one.
+            const bool pairAllows = !NoLineEnd(c) && (i + 1 >= n || runs[i + 1].tag || !NoLineStart(runs[i + 1].c));
+            if (c == U' ' || (pairAllows && (IsCjk(c) || (i + 1 < n && IsCjk(runs[i + 1].c))))) lastBreak = i + 1;
         }
         if (i >= n) {
             end = n;

@@ -114,6 +114,30 @@ TEST_F(TextTest, WrapsAtSpacesAndBetweenJapaneseCharacters) {
     EXPECT_NEAR(jp->preferredHeight(), 1.5f * f.LineHeight(20, FontStyle::Normal), 1e-3f);
 }
 
+TEST_F(TextTest, ClosingMarksNeverBeginALineNorOpeningMarksEndOne) {
+    Font& f = Font::Default();
+    const float j = f.Metrics(U'あ', 20, FontStyle::Normal).advance;
+    // Three characters a line: each mark would fall at a line's edge, and
+    // takes its neighbour along instead.
+    struct Case {
+        const char* text;
+        std::vector<int> lineStarts;  // UTF-16 index of each line's first character
+    } cases[] = {
+        {"あいう！", {0, 2}},         // not "！" alone: "あい" / "う！"
+        {"あいう。えお", {0, 2, 5}},  // "あい" / "う。え" / "お"
+        {"あい「うえ」", {0, 2, 4}},  // "「" does not end "あい「", nor "」" begin a line
+        {"あいうっ", {0, 2}},         // "っ" stays with "う"
+        {"あいうえお", {0, 3}},       // plain text breaks as before
+        {"あいう!", {0, 2}},          // a narrow mark as well
+    };
+    for (const Case& c : cases) {
+        Text* t = Label(c.text, {j * 3 + 1, 400});
+        std::vector<int> starts;
+        for (const auto& line : t->cachedTextGenerator().lines()) starts.push_back(line.startCharIdx);
+        EXPECT_EQ(starts, c.lineStarts) << c.text;
+    }
+}
+
 TEST_F(TextTest, TruncateKeepsTheLinesThatFit) {
     Font& f = Font::Default();
     const float lh = f.LineHeight(20, FontStyle::Normal);
