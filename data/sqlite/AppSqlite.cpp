@@ -99,8 +99,16 @@ void SqlStatement::Release() {
 }
 
 void SqlStatement::BindText(int index, const std::optional<std::string>& value) {
-    int rc = value ? sqlite3_bind_text(stmt_, index, value->data(), static_cast<int>(value->size()), SQLITE_TRANSIENT)
-                   : sqlite3_bind_null(stmt_, index);
+    if (!value) {
+        const int rc = sqlite3_bind_null(stmt_, index);
+        if (rc != SQLITE_OK) throw std::runtime_error("bind failed: " + EngineMessage(sqlite3_db_handle(stmt_), rc));
+        return;
+    }
+    BindText(index, std::string_view(*value));
+}
+
+void SqlStatement::BindText(int index, std::string_view value) {
+    const int rc = sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     if (rc != SQLITE_OK) throw std::runtime_error("bind failed: " + EngineMessage(sqlite3_db_handle(stmt_), rc));
 }
 
@@ -640,19 +648,18 @@ std::optional<AppValue> AppSqlite::GetKVSValue(const std::string& key, const std
     bool opened = false;
     try {
         opened = OpenIfNeeded();
-        static const std::string kKvsRead = "SELECT * FROM l_kvs WHERE \"key\" = ? AND tag = ?";
+        static const std::string kKvsRead = "SELECT value FROM l_kvs WHERE \"key\" = ? AND tag = ?";
         SqlStatement stmt = CachedQuery(kKvsRead);
-        stmt.Bind({key, tag});
+        stmt.BindText(1, std::string_view(key));
+        stmt.BindText(2, std::string_view(tag));
         std::optional<AppValue> result;
         if (stmt.Step()) {
             // The document is read straight from the row, which stays valid
             // until the statement is reset.
-            const int col = stmt.ColumnIndex("value");
-            const unsigned char* t = col >= 0 ? sqlite3_column_text(stmt.get(), col) : nullptr;
-            const std::string_view text =
-                t ? std::string_view(reinterpret_cast<const char*>(t),
-                                     static_cast<size_t>(sqlite3_column_bytes(stmt.get(), col)))
-                  : std::string_view();
+            const unsigned char* t = sqlite3_column_text(stmt.get(), 0);
+            const std::string_view text = t ? std::string_view(reinterpret_cast<const char*>(t),
+                                                               static_cast<size_t>(sqlite3_column_bytes(stmt.get(), 0)))
+                                            : std::string_view();
             try {
                 result = t ? AppJson::Parse(text) : AppValue();
             } catch (const JsonParseError& e) {

@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/tree/AppData.h"
@@ -59,6 +60,7 @@ public:
     // Binds texts to the parameters in order, first to last (none binds NULL).
     void Bind(const std::vector<std::optional<std::string>>& values);
     void BindText(int index, const std::optional<std::string>& value);  // 1-based
+    void BindText(int index, std::string_view value);                   // never NULL
     // True when a row is ready, false when done; throws std::runtime_error
     // with the engine's message otherwise.
     bool Step();
