@@ -188,10 +188,23 @@ void NarrowToInside(int64_t acc, int64_t step, int size, bool bilinear, int& lo,
         int64_t t = TexelIndex(acc + step * k, size, bilinear);
         return t >= 0 && t <= maxIndex;
     };
-    if (lo > hi || (ok(lo) && ok(hi))) return;
+    if (lo > hi) return;
+    const bool okLo = ok(lo), okHi = ok(hi);
+    if (okLo && okHi) return;
     if (step == 0) {
         hi = lo - 1;
         return;
+    }
+    // Most often only an end pixel's sample reaches past the texture (a
+    // scaled sprite's first or last one); the good run is one interval, so
+    // two good pixels just inside bound it exactly.
+    if (lo < hi) {
+        const int innerLo = okLo ? lo : lo + 1, innerHi = okHi ? hi : hi - 1;
+        if (innerLo <= innerHi && ok(innerLo) && ok(innerHi)) {
+            lo = innerLo;
+            hi = innerHi;
+            return;
+        }
     }
     // Find a good pixel, if any: since the good run is one interval and the
     // index moves monotonically, the first bound is found by bisection on
@@ -783,7 +796,6 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
     // scalar loop below.
     if (i < n && end - out >= 4) {
         const int last = n - 1 - i;  // 0..2
-        auto lane = [&](int k) { return static_cast<int64_t>(std::min(k, last)); };
         __m128i lo, hi;
         if constexpr (Bilinear) {
             auto sample16 = [&](int64_t ua, int64_t va) {
@@ -791,14 +803,16 @@ void PlainRowImpl(Color32* out, const Color32* end, int n, int64_t uAcc, int64_t
                 if constexpr (Wrapped) return Bilinear16(b.p00, b.p10, b.p01, b.p11, b.fx, b.fy);
                 else return Bilinear16(b.p00, b.p01, b.fx, b.fy);
             };
-            __m128i p0 = sample16(uAcc, vAcc), p1 = sample16(uAcc + du * lane(1), vAcc + dv * lane(1));
-            __m128i p2 = sample16(uAcc + du * lane(2), vAcc + dv * lane(2));
+            // A lane past the run repeats the sample before it, taken once.
+            const __m128i p0 = sample16(uAcc, vAcc);
+            const __m128i p1 = last >= 1 ? sample16(uAcc + du, vAcc + dv) : p0;
+            const __m128i p2 = last >= 2 ? sample16(uAcc + 2 * du, vAcc + 2 * dv) : p1;
             lo = _mm_unpacklo_epi64(p0, p1);
             hi = _mm_unpacklo_epi64(p2, p2);
         } else {
-            uint32_t t0 = fetch(uAcc, vAcc);
-            uint32_t t1 = fetch(uAcc + du * lane(1), vAcc + dv * lane(1));
-            uint32_t t2 = fetch(uAcc + du * lane(2), vAcc + dv * lane(2));
+            const uint32_t t0 = fetch(uAcc, vAcc);
+            const uint32_t t1 = last >= 1 ? fetch(uAcc + du, vAcc + dv) : t0;
+            const uint32_t t2 = last >= 2 ? fetch(uAcc + 2 * du, vAcc + 2 * dv) : t1;
             __m128i src =
                 _mm_set_epi32(static_cast<int>(t2), static_cast<int>(t2), static_cast<int>(t1), static_cast<int>(t0));
             lo = _mm_unpacklo_epi8(src, zero);
