@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/MenusWalk.h"
+#include "app/StartupWalk.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/EventSystem.h"
@@ -128,16 +129,13 @@ const std::vector<TouchWalk::Move> kMoves = {
 };
 // clang-format on
 
-// A finger on the room: a tap at a screen point, lifted a frame later, or a
-// stroke that reports one move on its way.
+// A finger on the room: a tap at a screen point, lifted as the other walks
+// lift theirs, or a stroke that reports one move on its way.
 class RoomTouches {
 public:
     bool idle() const { return downFrame_ < 0; }
-    // `holdFrames` past the long-press time makes it a long press. A plain
-    // tap is held one frame: a frame adds at most a third of a second to
-    // game time, short of the room's long press, where two slow frames on a
-    // loaded machine (a picture being written) would reach it.
-    void Tap(Vector2 at, int64_t frame, int64_t holdFrames = 1) {
+    // `holdFrames` past the long-press time makes it a long press.
+    void Tap(Vector2 at, int64_t frame, int64_t holdFrames = StartupWalk::kTapHoldFrames) {
         if (!idle()) return;
         at_ = at;
         to_.reset();
@@ -170,7 +168,7 @@ private:
     Vector2 at_{};
     std::optional<Vector2> to_;
     int64_t downFrame_ = -1;
-    int64_t holdFrames_ = 1;
+    int64_t holdFrames_ = StartupWalk::kTapHoldFrames;
 };
 
 // What the walk keeps between frames.

@@ -113,7 +113,8 @@ std::string ShopWalk::CurrentScreen() {
 }
 
 void ShopWalk::Tap(SceneObject* target) {
-    if (StartupWalk::FingerDownOn(target, fingerX_, fingerY_)) fingerUpFrame_ = engine_.time().frameCount() + 2;
+    if (StartupWalk::FingerDownOn(target, fingerX_, fingerY_))
+        fingerUpFrame_ = engine_.time().frameCount() + StartupWalk::kTapHoldFrames;
 }
 
 void ShopWalk::RefuseFinishes(int times) {

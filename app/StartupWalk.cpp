@@ -133,7 +133,7 @@ bool StartupWalk::FingerDownOn(SceneObject* target, float& x, float& y) {
 
 void StartupWalk::Tap(SceneObject* target) {
     if (!FingerDownOn(target, fingerX_, fingerY_)) return;
-    fingerUpFrame_ = engine_.time().frameCount() + 2;
+    fingerUpFrame_ = engine_.time().frameCount() + kTapHoldFrames;
     lastTapFrame_ = engine_.time().frameCount();
 }
 

@@ -41,9 +41,15 @@ public:
     // "home", or "" while switching).
     // answerDialogs: a system dialog on top is a screen of its own.
     static std::string CurrentScreen(bool answerDialogs = true);
-    // Puts finger 0 down on the centre of `target` (the walks lift it two
-    // frames later); false when it has no rect.
+    // Puts finger 0 down on the centre of `target` (the walks lift it
+    // kTapHoldFrames later); false when it has no rect.
     static bool FingerDownOn(SceneObject* target, float& x, float& y);
+    // How long the walks hold a tap. One frame adds at most a third of a
+    // second to game time, short of every hold the screens tell from a tap
+    // (a long press, a repeating press, the card view's hold); two slow
+    // frames on a loaded machine, one of them writing a picture, can reach
+    // them.
+    static constexpr int kTapHoldFrames = 1;
 
 private:
     void Tap(SceneObject* target);

@@ -196,7 +196,7 @@ void TouchWalk::StepMoves(int64_t frame, double now) {
     }
     // A press the screen ignored (a button not released yet) is tried again.
     if (tapped_ && frame - lastTapFrame_ < 60) return;
-    Press(script_.find(moves[step_].tap), moves[step_].hold ? 90 : 2);
+    Press(script_.find(moves[step_].tap), moves[step_].hold ? 90 : StartupWalk::kTapHoldFrames);
     lastTapFrame_ = frame;
     tapped_ = true;
 }

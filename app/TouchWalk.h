@@ -2,7 +2,7 @@
 // The driver the scripted walks share: it watches which screen is on top,
 // takes one picture per screen once it has settled (and no picture it asked
 // for is still loading), taps the object a move
-// names on that screen (a finger down, and up two frames later; a press the
+// names on that screen (a finger down, and up a frame later; a press the
 // screen ignored is tried again a second later), steps on when the next
 // move's screen shows, and gives up when a screen makes no progress.
 //
@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/StartupWalk.h"
 
 class Engine;
 class FrameOutput;
@@ -57,8 +59,8 @@ public:
     // `holdFrames` later (false when there is nothing to touch), or at a
     // point of the screen; the picture of the next drawn frame, named after
     // `screen`; the end of the walk.
-    bool Press(SceneObject* target, int holdFrames = 2);
-    void PressAt(float x, float y, int holdFrames = 2);
+    bool Press(SceneObject* target, int holdFrames = StartupWalk::kTapHoldFrames);
+    void PressAt(float x, float y, int holdFrames = StartupWalk::kTapHoldFrames);
     void Shot(const std::string& screen);
     void Finish(bool ok, std::string failure);
     // A finger is down or a picture is awaited.
