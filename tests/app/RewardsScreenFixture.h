@@ -3,7 +3,6 @@
 // injected on a widget's centre, the top modal once it has opened, and
 // pictures of the screen.
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/nav/PageMonoManager.h"
 #include "tests/app/WiredClientFixture.h"
+#include "tests/engine/ui/ScreenBox.h"
 #include "ui/basic/ButtonComponent.h"
 
 namespace wired_test {
@@ -51,16 +51,8 @@ protected:
     }
     static std::string Label(const Handle<Text>& t) { return t.Get() ? t.Get()->text() : "<none>"; }
     // An object's rect on the screen: left, bottom, right, top.
-    struct Box {
-        float l, b, r, t;
-        bool Overlaps(const Box& o) const { return l < o.r && o.l < r && b < o.t && o.b < t; }
-        bool Inside(const Box& o) const { return l >= o.l && r <= o.r && b >= o.b && t <= o.t; }
-    };
-    static Box ScreenBox(const SceneObject* o) {
-        Vector3 c[4];
-        o->rect()->GetWorldCorners(c);
-        return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
-    }
+    using Box = ui_test::Box;
+    static Box ScreenBox(const SceneObject* o) { return ui_test::ScreenBox(o); }
     void Picture(const std::string& name) {
         Frames(30);
         PixelBuffer screen(1200, 750);

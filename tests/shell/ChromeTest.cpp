@@ -10,6 +10,7 @@
 #include "shell/footer/FooterController.h"
 #include "shell/footer/FooterPerformer.h"
 #include "shell/header/HeaderController.h"
+#include "tests/engine/ui/ScreenBox.h"
 #include "tests/frame/core/FrameTestSupport.h"
 #include "tests/ui/basic/BasicFixture.h"
 #include "ui/basic/ButtonComponent.h"
@@ -158,22 +159,15 @@ TEST_F(ChromeTest, TheHeadersValueBoxesAndButtonsLieApartAndClearOfTheScreensEdg
     for (const Case& c : cases) {
         header->UpdateHeader(std::make_shared<KindPanel>(c.kind, true, true));
         SceneObject* root = header->currentHeader()->object();
-        struct Span {
-            const char* name;
-            float left, right;
-        };
-        auto spanOf = [&](const char* name) {
+        auto boxOf = [&](const char* name) {
             SceneObject* o = root->Find(name);
             EXPECT_NE(o, nullptr) << name;
-            Vector3 corners[4];
-            if (o) o->rect()->GetWorldCorners(corners);
-            return Span{name, o ? corners[0].x : 0, o ? corners[2].x : 0};
+            return o ? ui_test::ScreenBox(o) : ui_test::Box{};
         };
-        std::vector<Span> spans;
-        for (const char* name : c.leftToRight) spans.push_back(spanOf(name));
-        for (size_t i = 0; i + 1 < spans.size(); ++i)
-            EXPECT_LE(spans[i].right, spans[i + 1].left) << spans[i].name << " runs into " << spans[i + 1].name;
-        const Span bar = spanOf("Bar");
-        EXPECT_LE(spans.back().right, bar.right - kEdgeMargin) << spans.back().name << " touches the screen's edge";
+        std::vector<ui_test::Box> boxes;
+        for (const char* name : c.leftToRight) boxes.push_back(boxOf(name));
+        for (size_t i = 0; i + 1 < boxes.size(); ++i)
+            EXPECT_LE(boxes[i].r, boxes[i + 1].l) << c.leftToRight[i] << " runs into " << c.leftToRight[i + 1];
+        EXPECT_LE(boxes.back().r, boxOf("Bar").r - kEdgeMargin) << c.leftToRight.back() << " touches the screen's edge";
     }
 }

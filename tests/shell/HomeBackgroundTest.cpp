@@ -3,15 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-
 #include "engine/core/Transform.h"
 #include "data/define/DefinePrefab.h"
 #include "engine/render/Texture2D.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "net/image/GameImageView.h"
+#include "tests/engine/ui/ScreenBox.h"
 #include "shell/home/HomeBg.h"
 #include "shell/home/HomeViews.h"
 #include "tests/ui/basic/BasicFixture.h"
@@ -146,13 +144,6 @@ TEST_F(HomePictureTest, ALoadedPictureFillsItsFrameUntinted) {
 
 namespace {
 
-// An object's rect in world space: left, bottom, right, top.
-std::array<float, 4> WorldBox(const SceneObject* o) {
-    Vector3 c[4];
-    o->rect()->GetWorldCorners(c);
-    return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
-}
-
 using HomeTopLayoutTest = BasicFixture;
 
 }  // namespace
@@ -162,15 +153,12 @@ TEST_F(HomeTopLayoutTest, TheArrowsStayClearOfTheWordBalloonAndTheSideButtons) {
     SceneObject* root =
         engine.templates().Instantiate(DEFINE_PREFAB::GetPanelPath(DEFINE_APP::PANEL_ID::HOME_TOP), nullptr);
     ASSERT_NE(root, nullptr);
-    auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
-        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
-    };
     for (const char* arrow : {"LeftArrow", "RightArrow"})
         for (const char* other : {"WordBalloon", "BtnInfo", "BtnPresent", "BtnMission", "BtnWarning"}) {
             SceneObject* a = root->Find(arrow);
             SceneObject* o = root->Find(other);
             ASSERT_NE(a, nullptr) << arrow;
             ASSERT_NE(o, nullptr) << other;
-            EXPECT_FALSE(overlap(WorldBox(a), WorldBox(o))) << arrow << " overlaps " << other;
+            EXPECT_FALSE(ui_test::ScreenBox(a).Overlaps(ui_test::ScreenBox(o))) << arrow << " overlaps " << other;
         }
 }
