@@ -74,6 +74,11 @@ std::optional<std::string> CellText(const AppDataPtr& row, const std::string& co
     return cell->String();
 }
 
+// Throws with the engine's message unless a bind succeeded.
+void CheckBind(sqlite3_stmt* stmt, int rc) {
+    if (rc != SQLITE_OK) throw std::runtime_error("bind failed: " + EngineMessage(sqlite3_db_handle(stmt), rc));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- statement
@@ -99,17 +104,12 @@ void SqlStatement::Release() {
 }
 
 void SqlStatement::BindText(int index, const std::optional<std::string>& value) {
-    if (!value) {
-        const int rc = sqlite3_bind_null(stmt_, index);
-        if (rc != SQLITE_OK) throw std::runtime_error("bind failed: " + EngineMessage(sqlite3_db_handle(stmt_), rc));
-        return;
-    }
-    BindText(index, std::string_view(*value));
+    if (value) return BindText(index, std::string_view(*value));
+    CheckBind(stmt_, sqlite3_bind_null(stmt_, index));
 }
 
 void SqlStatement::BindText(int index, std::string_view value) {
-    const int rc = sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    if (rc != SQLITE_OK) throw std::runtime_error("bind failed: " + EngineMessage(sqlite3_db_handle(stmt_), rc));
+    CheckBind(stmt_, sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
 }
 
 void SqlStatement::Bind(const std::vector<std::optional<std::string>>& values) {
