@@ -52,23 +52,28 @@ struct Scene {
     }
 };
 
-// bands: 0 draws each quad at once; more keeps the frame as a batch drawn
-// in that many horizontal bands, one thread each.
+// As many pixels as the quads cover: the peer's copy.
+constexpr size_t kCoveredPixels = static_cast<size_t>(kQuads) * kSize * kSize + static_cast<size_t>(kWidth) * kHeight;
+
+// A frame of the scene on a cleared target, one draw per quad, as sprites
+// arrive one by one. bands: 0 draws each quad at once; more keeps the frame
+// as a batch drawn in that many horizontal bands, one thread each.
+void DrawScene(Rasterizer& r, const Scene& scene, const DrawState& s, int bands = 0) {
+    r.Clear({20, 20, 30, 255});
+    if (bands > 0) r.BeginBatch(bands);
+    for (size_t q = 0; q < kQuads; ++q)
+        r.DrawTriangles(std::span<const RasterVertex>(scene.vertices).subspan(q * 4, 4), scene.indices, s);
+    r.EndBatch();
+    benchmark::DoNotOptimize(r.target().pixels.data());
+}
+
 void DrawFrame(benchmark::State& state, FilterMode filter, int bands = 0, float u0 = 0, float u1 = 1) {
     Scene scene(filter, u0, u1);
     PixelBuffer target(kWidth, kHeight);
     Rasterizer r(target);
     DrawState s;
     s.texture = scene.texture.Get();
-    for (auto _ : state) {
-        r.Clear({20, 20, 30, 255});
-        if (bands > 0) r.BeginBatch(bands);
-        // One draw per quad, as sprites arrive one by one.
-        for (size_t q = 0; q < kQuads; ++q)
-            r.DrawTriangles(std::span<const RasterVertex>(scene.vertices).subspan(q * 4, 4), scene.indices, s);
-        r.EndBatch();
-        benchmark::DoNotOptimize(target.pixels.data());
-    }
+    for (auto _ : state) DrawScene(r, scene, s, bands);
     state.counters["Mpixels"] = static_cast<double>(r.pixelsDrawn()) / state.iterations() / 1e6;
 }
 
@@ -89,7 +94,8 @@ void BM_Frame2000QuadsBilinear(benchmark::State& state) { DrawOnPath(state, 0, 1
 // The same quads showing 97% of the texture's width, every sample inside:
 // blocks a fraction of a texel more or less than two apart, each one found
 // on its own.
-void BM_Frame2000QuadsBilinearUneven(benchmark::State& state) { DrawOnPath(state, 0.01f, 0.98f); }
+constexpr float kUnevenU0 = 0.01f, kUnevenU1 = 0.98f;
+void BM_Frame2000QuadsBilinearUneven(benchmark::State& state) { DrawOnPath(state, kUnevenU0, kUnevenU1); }
 void BM_Frame2000QuadsPoint(benchmark::State& state) { DrawFrame(state, FilterMode::Point); }
 
 // The same frame as one batch on the widest path, in 1, 2 and 4 bands (1:
@@ -129,10 +135,9 @@ void BM_Scene2000Sprites(benchmark::State& state) {
 
 // The memory bound: as many pixels as the quads cover, copied.
 void BM_PeerMemcpySamePixels(benchmark::State& state) {
-    const size_t pixels = static_cast<size_t>(kQuads) * kSize * kSize + static_cast<size_t>(kWidth) * kHeight;
-    std::vector<Color32> a(pixels, {1, 2, 3, 4}), b(pixels);
+    std::vector<Color32> a(kCoveredPixels, {1, 2, 3, 4}), b(kCoveredPixels);
     for (auto _ : state) {
-        std::memcpy(b.data(), a.data(), pixels * sizeof(Color32));
+        std::memcpy(b.data(), a.data(), kCoveredPixels * sizeof(Color32));
         benchmark::DoNotOptimize(b.data());
     }
 }
@@ -144,26 +149,20 @@ void BM_PeerMemcpySamePixels(benchmark::State& state) {
 // it, 1 the uneven 97%).
 void BM_Frame2000QuadsBilinearPaired(benchmark::State& state) {
     const bool uneven = state.range(0) != 0;
-    Scene scene(FilterMode::Bilinear, uneven ? 0.01f : 0, uneven ? 0.98f : 1);
+    Scene scene(FilterMode::Bilinear, uneven ? kUnevenU0 : 0, uneven ? kUnevenU1 : 1);
     PixelBuffer target(kWidth, kHeight);
     Rasterizer r(target);
     DrawState s;
     s.texture = scene.texture.Get();
-    const size_t pixels = static_cast<size_t>(kQuads) * kSize * kSize + static_cast<size_t>(kWidth) * kHeight;
-    std::vector<Color32> a(pixels, {1, 2, 3, 4}), b(pixels);
+    std::vector<Color32> a(kCoveredPixels, {1, 2, 3, 4}), b(kCoveredPixels);
     state.SetLabel(Rasterizer::path() == RasterPath::Avx2 ? "AVX2" : "SSE2");
     RunPaired(
         state, 1,
         [&] {
-            std::memcpy(b.data(), a.data(), pixels * sizeof(Color32));
+            std::memcpy(b.data(), a.data(), kCoveredPixels * sizeof(Color32));
             benchmark::DoNotOptimize(b.data());
         },
-        [&] {
-            r.Clear({20, 20, 30, 255});
-            for (size_t q = 0; q < kQuads; ++q)
-                r.DrawTriangles(std::span<const RasterVertex>(scene.vertices).subspan(q * 4, 4), scene.indices, s);
-            benchmark::DoNotOptimize(target.pixels.data());
-        });
+        [&] { DrawScene(r, scene, s); });
 }
 
 }  // namespace
