@@ -248,6 +248,9 @@ public:
     std::vector<std::unique_ptr<RoomContentAvatar>> avatarList;
 
 private:
+    // First of the members: the speech indicators and the avatars' orders
+    // cancel their timers as they go, so the timers must outlive them.
+    RoomRealTimers timers_;
     RoomContext* context_ = nullptr;
     std::map<int32_t, RoomGridFloor*> occupiedGridHash_;
     std::vector<RoomGridFloor*> occupiedGrids_;
@@ -258,6 +261,5 @@ private:
     bool isActive_ = true;
     std::function<void(RoomContentAvatar*)> onSelectAvatar_;
     std::function<void()> onCancelSelectAvatar_;
-    RoomRealTimers timers_;
     Random random_;
 };
