@@ -55,6 +55,8 @@ protected:
         AppKvsBreak::instance().SetGameTemporaryBreakData(BREAK::QUEST, record, std::string("battle"));
     }
     AppDataPtr Record() { return AppKvsBreak::instance().GetGameTemporaryBreakData(BREAK::QUEST, "battle"); }
+    // None without a record; the store keeps an empty text as null, so an
+    // empty log reads back as none too.
     std::optional<std::string> RecordText() {
         AppDataPtr r = Record();
         return r ? r->GetString("simulation") : std::nullopt;
@@ -78,6 +80,7 @@ TEST_F(ContextTest, WithoutARecordTheBattleIsSimulatedAndStoredAtStart) {
     EXPECT_EQ(context.breakData->restoreStep(), STEP::NONE);
     EXPECT_EQ(RecordStep(), static_cast<int32_t>(STEP::START));
     // The stored text reads back as the very document the runner replays.
+    ASSERT_TRUE(RecordText());
     EXPECT_EQ(Json(TreeData::New(AppJson::Parse(*RecordText()))), Json(context.commandRunner()->simulationData()));
     EXPECT_EQ(Hp(player, 1), 600);
 }
@@ -125,9 +128,9 @@ TEST_F(ContextTest, ARecordResumesAtEveryStep) {
         EXPECT_EQ(Hp(player, 1), c.reusesLog ? 400 : 1000);
         if (c.writesStart) {
             EXPECT_EQ(RecordStep(), static_cast<int32_t>(STEP::START));
-            EXPECT_EQ(*RecordText(), Json(fresh.commandRunner()->simulationData()));
+            EXPECT_EQ(RecordText(), Json(fresh.commandRunner()->simulationData()));
         } else {
-            EXPECT_EQ(*RecordText(), storedText) << "the record was rewritten";
+            EXPECT_EQ(RecordText(), storedText) << "the record was rewritten";
         }
         // The reused log's text is what the quest run will store at its next step.
         EXPECT_EQ(fresh.breakData->simulationDataText(), Json(fresh.commandRunner()->simulationData()));
@@ -181,7 +184,8 @@ TEST_F(ContextTest, AStoredLogThatDoesNotFitTheDecksIsSimulatedAnew) {
         fresh.Init(10);
         EXPECT_NE(Json(fresh.commandRunner()->simulationData()), text);
         EXPECT_EQ(Hp(player, 1), 600);
-        EXPECT_EQ(*RecordText(), text) << "START was written again";
+        const std::optional<std::string> unchanged = text.empty() ? std::nullopt : std::optional(text);
+        EXPECT_EQ(RecordText(), unchanged) << "START was written again";
         EXPECT_GE(TakeLines("[BattleContext]"), 1);
     }
 }
@@ -227,7 +231,7 @@ TEST_F(ContextTest, TwoContinuesCountOnFromTheLostRound) {
         EXPECT_EQ(info.continue_count, n);
         EXPECT_EQ(info.start_round_count, round);
         EXPECT_EQ(RecordStep(), static_cast<int32_t>(STEP::START));
-        EXPECT_EQ(*RecordText(), Json(context.commandRunner()->simulationData()));
+        EXPECT_EQ(RecordText(), Json(context.commandRunner()->simulationData()));
     }
 }
 
