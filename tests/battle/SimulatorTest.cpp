@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -287,6 +288,36 @@ TEST(BattleSimulatorTest, ASeedReproducesTheLogBitForBit) {
         std::ofstream(actual, std::ios::binary) << text;
         ADD_FAILURE() << "the seeded log differs from " << golden << "; this build wrote " << actual;
     }
+}
+
+// A stored log is replayed by whichever build the player runs, so the
+// simulation must not depend on the optimisation level. Each build writes the
+// same seeded battles and their replayed totals into its own tree;
+// scripts/test compares the release build's file with the debug sanitizer
+// build's, byte for byte.
+TEST(BattleSimulatorTest, SeededBattlesAreWrittenForTheCrossBuildComparison) {
+    std::string all;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        for (const auto& [limit, continues] : {std::pair{10, 0}, std::pair{3, 0}, std::pair{10, 1}}) {
+            BattleSlotInfoDic player, enemy;
+            SetUpSeededBattle(player, enemy);
+            AppRandom::InitState(seed);
+            const TreeDataPtr log = Fight(player, enemy, 1, limit, continues);
+            const std::string text = AppJson::Serialize(AppDataDump::GetObject(log));
+            BattleCommandRunner runner(MiniJsonData::Deserialize(text));
+            int32_t results = 0;
+            runner.onResult.Add([&](const BattleCommandResultData&) { ++results; });
+            for (int i = 0; i < 1000 && results == 0; ++i) runner.Next();
+            ASSERT_EQ(results, 1) << "seed " << seed;
+            ASSERT_TRUE(runner.battleLog());
+            const BattleLog& b = *runner.battleLog();
+            all += fmt::format("seed {} limit {} continues {}: damage {}/{} hp {}/{}\n{}\n", seed, limit, continues,
+                               b.myDamageSum(), b.enemyDamageSum(), b.myHpSum(), b.enemyHpSum(), text);
+        }
+    }
+    const auto path = std::filesystem::path(APP_BINARY_DIR) / "seeded_battles.log";
+    std::ofstream(path, std::ios::binary) << all;
+    EXPECT_EQ(ReadFile(path), all) << path;
 }
 
 TEST(BattleSimulatorTest, TheTextFormReadsBackToTheSameLog) {
