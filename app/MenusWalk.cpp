@@ -1,6 +1,7 @@
 #include "app/MenusWalk.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/SceneMonoManager.h"
@@ -9,6 +10,7 @@
 #include "frame/nav/PageMonoManager.h"
 #include "net/access/AccessMonoManager.h"
 #include "shell/friend/FriendPanels.h"
+#include "shell/explain/ExplainModal.h"
 #include "shell/help/HelpPanels.h"
 #include "shell/menu/MenuModal.h"
 #include "shell/news/InfoModal.h"
@@ -32,7 +34,11 @@ const std::vector<TouchWalk::Move> kMoves = {{"home", "BtnSidebarOpen"},
                                              {"home", "BtnSidebarOpen"},
                                              {"home-sidebar", "BtnMenu"},
                                              {"menu", "BtnHelp"},
+                                             {"explain-1", "BtnNext"},
+                                             {"explain-2", "BtnEnd"},
                                              {"help-top", "HelpCategoryDataView"},
+                                             {"explain-1", "BtnEnd"},
+                                             {"explain-balloon", "BtnNext"},
                                              {"help-category", "HelpCategoryDataView"},
                                              {"help-detail", "BtnClose"},
                                              {"help-category", "BtnBack"},
@@ -83,6 +89,11 @@ namespace {
 
 // The screen on top, given the page manager (never null) and the top modal.
 std::string Screen(PageMonoManager* page, ModalController* top) {
+    // A screen's first visit may open its explanation: a page of the
+    // counted run, or a balloon page.
+    if (auto* explain = dynamic_cast<ExplainModalController*>(top))
+        return explain->txtExplainCount.Get() != nullptr ? "explain-" + std::to_string(explain->explainShowCount)
+                                                         : "explain-balloon";
     switch (page->currentPanelId()) {
         case DEFINE_APP::PANEL_ID::MENU_HELP_TOP: return top == nullptr ? "help-top" : "";
         case DEFINE_APP::PANEL_ID::MENU_HELP_SUB:
