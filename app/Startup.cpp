@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/GameDownloadPlans.h"
+
 #include "base/util/AppRandom.h"
 #include "battle/replay/TestBattlePanelController.h"
 #include "cards/CardsSubsystem.h"
@@ -228,6 +230,18 @@ void LoadStoreCatalogue(LocalStoreBilling& store) {
     }
 }
 
+// A purchase the server recorded goes to the shell's outside services: the
+// attribution event of its token and the analysis facade's entry point.
+class ShellPurchaseReport final : public IPurchaseReport {
+public:
+    void PurchaseEventToken(const std::string& eventToken, const std::string& transactionId, int32_t price) override {
+        OutsideServices::attribution().PurchaseEventToken(eventToken, transactionId, price);
+    }
+    void TrackPurchase(const std::string& productId, double price) override {
+        AppAnalysis::TrackPurchase(productId, price);
+    }
+};
+
 }  // namespace
 
 namespace Startup {
@@ -292,6 +306,7 @@ void WireSubsystems() {
     net.fileHooks.initAudio = CriSoundBinding::InitAudio;
     net.fileHooks.resetBind = CriSoundBinding::ResetBind;
     frame.movieDownloader = MovieDownloads::Download;
+    net.downloadPlans = &GameDownloadPlans::instance();  // the fixed plans read the masters and the player
     // the engine's and the toolkit's component names, clip properties, drawing effects and templates
     RegisterEngineComponentTypes();
     ComponentTypes::Register<SpriteAtlas>("SpriteAtlas");
@@ -347,7 +362,9 @@ void WireSubsystems() {
         LoadStoreCatalogue(*store);
     }
     GachaServices::Get().store = store.get();
-    frame.purchase = &PurchaseService::instance();  // the paid shop, opened by the header, footer and gacha
+    static ShellPurchaseReport purchaseReport;
+    GachaServices::Get().purchaseReport = &purchaseReport;  // a recorded purchase's attribution and analysis events
+    frame.purchase = &PurchaseService::instance();          // the paid shop, opened by the header, footer and gacha
     SceneMonoManager::ClearSceneRootExtenders();
     SceneMonoManager::AddSceneRootExtender([](SceneMonoManager& scene, SceneObject* root) {
         SceneObject* access = SceneObject::Create("Access", root);

@@ -24,31 +24,26 @@ private:
     LocalStoreBilling store_;
 };
 
-// No attribution or analysis service is reachable from this build: the
-// events are kept in memory and their ids logged, so a run shows what a
-// purchase would have reported. The transaction id is an order id, never a
-// receipt.
-class RecordingPurchaseReport final : public IPurchaseReport, public IStandin {
+// Until the start-up wiring names the shell's services, a purchase's
+// events are only logged with their ids. The transaction id is an order id,
+// never a receipt.
+class LoggedPurchaseReport final : public IPurchaseReport, public IStandin {
 public:
     std::string_view standinReplacedBy() const override {
-        return "the attribution and analysis services of the app shell (not built yet)";
+        return "the attribution and analysis services of the app shell (wired at start-up)";
     }
     void PurchaseEventToken(const std::string& eventToken, const std::string& transactionId, int32_t price) override {
         if (eventToken.empty()) return;  // an event without a token is not sent
-        events.push_back({PurchaseReportEvent::Kind::Attribution, eventToken, transactionId, double(price), "JPY"});
         AppDebug::Log("purchase event " + eventToken + " order " + transactionId + " " + std::to_string(price) +
-                          " JPY (recorded, not sent)",
+                          " JPY (not sent: no attribution service is wired)",
                       AppDebug::LogType::Develop);
     }
-    void TrackPurchase(const std::string& productId, double price) override {
-        events.push_back({PurchaseReportEvent::Kind::Analysis, productId, {}, price, {}});
-    }
-    std::vector<PurchaseReportEvent> events;
+    void TrackPurchase(const std::string&, double) override {}
 };
 
 struct Standins {
     UnwiredStore store;
-    RecordingPurchaseReport report;
+    LoggedPurchaseReport report;
 };
 
 }  // namespace
@@ -58,11 +53,6 @@ void GachaServices::FillDefaults(GachaServices& s) {
     s.store = &standins->store;
     s.purchaseReport = &standins->report;
     s.standins = standins;
-}
-
-std::vector<PurchaseReportEvent> GachaServices::RecordedPurchaseReports() const {
-    const auto* recording = dynamic_cast<const RecordingPurchaseReport*>(purchaseReport);
-    return recording ? recording->events : std::vector<PurchaseReportEvent>{};
 }
 
 std::vector<ServiceSlotInfo> GachaServices::Slots() const {

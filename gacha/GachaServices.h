@@ -21,21 +21,9 @@ public:
     virtual void TrackPurchase(const std::string& productId, double price) = 0;
 };
 
-// What the stand-in report recorded, in order.
-struct PurchaseReportEvent {
-    enum class Kind { Attribution, Analysis } kind;
-    std::string key;  // the event token, or the product id
-    std::string transactionId;
-    double price = 0;
-    std::string currency;  // "JPY" for attribution events
-};
-
 struct GachaServices : LayerServices<GachaServices> {
     IStoreBilling* store = nullptr;
     IPurchaseReport* purchaseReport = nullptr;
-
-    // The events the stand-in report holds (empty when the slot holds another).
-    std::vector<PurchaseReportEvent> RecordedPurchaseReports() const;
 
     static void FillDefaults(GachaServices& s);
     std::vector<ServiceSlotInfo> Slots() const;

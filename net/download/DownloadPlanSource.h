@@ -2,9 +2,10 @@
 // What the download plans read from the record, player, tutorial and sound
 // layers: the character master, the tutorial battle's files, the favourite
 // deck, the home backgrounds, item groups, shop rows, the voice manager's home
-// voices and the loading images. Those layers install their source with
-// DownloadPlanSource::Set; until then the stand-in below answers an empty
-// world (no characters, no deck, tutorial finished, no thresholds).
+// voices and the loading images. The client wiring puts the game data's
+// source in NetServices' downloadPlans; without one (the request layer's own
+// tests) the empty world below answers: no characters, no deck, tutorial
+// finished.
 
 #include <cstdint>
 #include <memory>
@@ -60,7 +61,7 @@ public:
     virtual std::vector<std::string> loaderImages() = 0;
 };
 
-// Stand-in: an empty world.
+// An empty world.
 class EmptyDownloadPlanSource : public IDownloadPlanSource {
 public:
     std::vector<int32_t> charaIds() override { return {}; }

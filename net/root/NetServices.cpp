@@ -73,7 +73,7 @@ std::vector<ServiceSlotInfo> NetServices::Slots() const {
             DescribeHook("net.worker", worker, "the worker thread (frame/core)"),
             DescribeHook("net.isFileSizeModalHidden", isFileSizeModalHidden, "the local file store (net/file)"),
             DescribeSlot("net.accessFactory", accessFactory, "the media and sound accesses (net/image, net/sound)"),
-            DescribeSlot("net.downloadPlans", downloadPlans, "the download plans of the game data (not built yet)"),
+            DescribeSlot("net.downloadPlans", downloadPlans, "the game data's download plans (app)"),
             DescribeSlot("net.noticeSources", noticeSources, ""),
             DescribeSlot("net.criAtom", criAtom, ""),
             DescribeSlot("net.criFiles", criFiles, "")};

@@ -15,6 +15,7 @@
 #include "gacha/shop/PurchaseManager.h"
 #include "gacha/shop/PurchaseUnityInApp.h"
 #include "gacha/shop/ShopScreens.h"
+#include "shell/services/OutsideServices.h"
 #include "tests/app/WiredClientFixture.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/list/DataViewListComponent.h"
@@ -32,7 +33,10 @@ protected:
         UserDataPack::instance().param().setBirthday(20000101);
         store_ = dynamic_cast<LocalStoreBilling*>(GachaServices::Get().store);
         ASSERT_NE(store_, nullptr);
+        OutsideServices::attribution().Clear();
     }
+    // The attribution events the shell's service was given.
+    static const std::vector<AttributionService::Event>& Reports() { return OutsideServices::attribution().events(); }
 
     // The manager and the adapter go before the store and the scene.
     void TearDown() override {
@@ -106,13 +110,12 @@ TEST_F(ShopFlowTest, APurchaseIsFinishedByTheServerThenConsumedAndReported) {
         << complete->beforeText->text();
     EXPECT_TRUE(store_->openPurchaseIds().empty()) << "consumed after the server's answer";
     EXPECT_FALSE(PurchaseManager::instance().nowPurchasing());
-    const auto events = GachaServices::Get().RecordedPurchaseReports();
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].key, "evt300");
-    EXPECT_EQ(events[0].price, 600);
+    const auto& events = Reports();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].token, "evt300");
+    EXPECT_EQ(events[0].revenue, 600);
     EXPECT_EQ(events[0].currency, "JPY");
     EXPECT_EQ(events[0].transactionId.rfind("LOCAL.", 0), 0u) << "the order id, never the receipt";
-    EXPECT_EQ(events[1].key, "shop.crystal.300");
     Press(complete, BTN_TYPE::CANCEL);
     EXPECT_EQ(succeeded, 1);
     EXPECT_EQ(cancelled_, 0);
@@ -186,7 +189,7 @@ TEST_F(ShopFlowTest, AForgedReceiptIsRefusedAndAFinishedOrderCountsAsSettled) {
     ASSERT_NE(Top<ShopItemListModalController>(), nullptr) << "without an onSuccess the shop opens again";
     Press(Top(), BTN_TYPE::CANCEL);
     ASSERT_EQ(Param().paidCrystal(), paid + 60);
-    const std::string order = GachaServices::Get().RecordedPurchaseReports().at(0).transactionId;
+    const std::string order = Reports().at(0).transactionId;
     const std::string key = AppSecrets::Get().storeReceiptTestKey;
 
     struct Case {
@@ -208,7 +211,7 @@ TEST_F(ShopFlowTest, AForgedReceiptIsRefusedAndAFinishedOrderCountsAsSettled) {
             if (p->productId == "shop.crystal.60") product = p;
         ASSERT_TRUE(product);
         product->receipt = c.receipt;
-        const size_t reports = GachaServices::Get().RecordedPurchaseReports().size();
+        const size_t reports = Reports().size();
         int success = 0, failure = 0;
         m.SelectedPurchaseProduct(
             product, [&] { ++success; }, [&] { ++failure; });
@@ -220,7 +223,7 @@ TEST_F(ShopFlowTest, AForgedReceiptIsRefusedAndAFinishedOrderCountsAsSettled) {
         EXPECT_EQ(success, c.settled ? 1 : 0);
         EXPECT_EQ(failure, c.settled ? 0 : 1);
         EXPECT_EQ(Param().paidCrystal(), paid + 60) << "nothing is granted twice or for a forgery";
-        EXPECT_EQ(GachaServices::Get().RecordedPurchaseReports().size(), reports + (c.settled ? 2 : 0));
+        EXPECT_EQ(Reports().size(), reports + (c.settled ? 1 : 0));
         EXPECT_FALSE(m.nowPurchasing());
         product->receipt.clear();
     }
@@ -370,8 +373,7 @@ TEST_F(ShopFlowTest, ALeftOverOfAnUnlistedProductIsFinishedWithoutItsToken) {
     ASSERT_NE(complete, nullptr) << TopMessage();
     EXPECT_EQ(complete->itemText->text(), "購入が完了しました。");
     EXPECT_EQ(Param().paidCrystal(), paid + 60);
-    const auto events = GachaServices::Get().RecordedPurchaseReports();
-    for (const auto& e : events) EXPECT_NE(e.kind, PurchaseReportEvent::Kind::Attribution) << e.key;
+    EXPECT_TRUE(Reports().empty()) << "a restored purchase reports no attribution event";
     Press(complete, BTN_TYPE::CANCEL);
     EXPECT_TRUE(RunUntil([&] { return done; }));
     EXPECT_TRUE(store_->openPurchaseIds().empty());

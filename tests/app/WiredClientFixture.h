@@ -181,6 +181,18 @@ protected:
         return true;
     }
 
+    // The player's tables, brought by an answer of "quest/list" (any request
+    // with a user-table list would do).
+    bool FetchUserTables(const std::string& tables) {
+        bool answered = false;
+        auto call =
+            ApiAccess::Create("quest/list", AppValue(),
+                              [&](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { answered = true; });
+        call->SetUserTableData(tables);
+        AppMgrs::access()->AccessSet(call, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
+        return RunUntil([&] { return answered; });
+    }
+
     // The top modal once it has finished opening.
     ModalController* OpenTop() {
         ModalController* top = nullptr;
