@@ -29,12 +29,18 @@
 #include "model/user/SupportUserParamData.h"
 #include "net/access/AccessMonoManager.h"
 #include "net/access/ServerAccess.h"
+#include "frame/nav/PreDownload.h"
+#include "net/download/ResourceDownLoad.h"
+#include "model/user/DeckSlotInfo.h"
+#include "net/image/GameImageView.h"
 #include "quest/run/QuestMassInfo.h"
 #include "quest/run/QuestPerformerBase.h"
 #include "quest/run/QuestRunOptions.h"
 #include "quest/run/QuestStatusEffect.h"
 #include "quest/run/QuestTreasure.h"
 #include "quest/run/QuestWaveController.h"
+#include "quest/run/effects/QuestBoardIndicators.h"
+#include "shell/settings/ConfigModal.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/basic/SwitchingControls.h"
 
@@ -96,10 +102,11 @@ public:
             [onGiveUp](const std::shared_ptr<Access>&) {
                 if (onGiveUp) onGiveUp();
             },
-            [onStatusError](const std::shared_ptr<ServerAccess>& access, const AppDataPtr&) {
+            [onStatusError, own = request.ownStatuses](const std::shared_ptr<ServerAccess>& access, const AppDataPtr&) {
                 auto* api = dynamic_cast<ApiAccess*>(access.get());
                 const int32_t status = api != nullptr && api->serverResult ? api->serverResult->status : 0;
-                if (onStatusError) onStatusError(status);
+                const bool mine = own.empty() || std::find(own.begin(), own.end(), status) != own.end();
+                if (onStatusError && mine) onStatusError(status);
                 else ServerAccess::DoneStatusErrorDefault(access);
             });
         queue->AccessSet(call, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
@@ -123,10 +130,21 @@ public:
         Handle<QuestMainPanelController> self(&panel);
         auto option = QuestMenuModalDisplayOption::Make(
             panel.questContext.get(),
-            [] { AppDebug::Log("[QuestMainPanel] the settings modal is the menus' own", AppDebug::LogType::Develop); },
+            [] {
+                if (SceneMonoManager* scene = AppMgrs::scene()) scene->ShowModal(ConfigModalDisplayOption::Make());
+            },
             [self] {
                 if (QuestMainPanelController* p = self.Get()) p->OnMenuQuestRetire();
             });
+        // Back to the board: the settings may have changed the play speed.
+        auto resume = std::make_shared<ModalBtnOption>(
+            QuestMainPanelController::RESUME_BUTTON, DEFINE_APP::SE_ID::DONE,
+            [self](const std::shared_ptr<ModalDisplayOption>&) {
+                if (QuestMainPanelController* p = self.Get()) p->OnMenuResume();
+            },
+            true);
+        resume->SetModalDisplayOption(option);
+        (*option->action)[BTN_TYPE::CANCEL] = resume;
         panel.questContext->ShowModal(option);
     }
     void GoBattle(std::shared_ptr<QuestContext> context, bool isBoss) override {
@@ -190,6 +208,7 @@ bool QuestMainPanelController::PrepareRun(const QuestMainPanelDisplayOption& opt
     }
     if (objProgressParent.Get() != nullptr) questContext->CreateProgress(objProgressParent.Get());
     InitButtons();
+    SetPreDownload();
     if (Image* curtain = imgCurtain.Get()) {
         Color c = curtain->color();
         c.a = 0;
@@ -208,6 +227,33 @@ bool QuestMainPanelController::PrepareRun(const QuestMainPanelDisplayOption& opt
     return true;
 }
 
+void QuestMainPanelController::SetPreDownload() {
+    std::shared_ptr<PanelDisplayOption> option = panelDispOpt();
+    const std::shared_ptr<IPreDownload>& download = option ? option->preDownload() : nullptr;
+    if (!download) return;
+    for (const std::string& sheet : questContext->questSound.acbFileNameList)
+        download->AddAcb(sheet, IPreDownload::BIND_TEMP, true);
+    std::shared_ptr<ResourceDownLoad> set = download->keeper();
+    if (!set) return;
+    using IMAGE = DEFINE_APP::FILE::IMAGE_TYPE;
+    using LOADER = DEFINE_APP::ACCESS::LOADER_TYPE;
+    if (auto quest = questContext->mstQuest(); quest && !quest->image_path.empty())
+        set->AddImage(quest->image_path, LOADER::None);
+    BattleDeck* deck = battleDeck.Get();
+    if (deck == nullptr) return;
+    // The party's faces for the board's cut-ins and the battles ahead.
+    for (const auto& [key, unit] : deck->slotInfoDic()) {
+        const auto& slot = unit ? unit->slotInfo() : nullptr;
+        if (!slot) continue;
+        if (const auto& chara = slot->chara()) {
+            set->AddImage(IMAGE::CARD_STAND_NORMAL, chara->image_card_id(), LOADER::None);
+            set->AddImage(IMAGE::CARD_STAND_SURPRISE, chara->image_card_id(), LOADER::None);
+        }
+        for (const auto& card : {slot->main(), slot->sub()})
+            if (card) set->AddImage(IMAGE::CARD_M, card->card_id(), card->illust_type(), LOADER::None);
+    }
+}
+
 void QuestMainPanelController::InitButtons() {
     const bool tutorial = board().isTutorial();
     QuestContext& ctx = *questContext;
@@ -216,6 +262,9 @@ void QuestMainPanelController::InitButtons() {
         b->SetEnabled(ctx.haveBossKey && !tutorial);
         b->object()->SetActive(ctx.haveBossKey);
     }
+    // The boss icon's announcement lives with the panel; its end is not awaited.
+    if (ctx.haveBossKey)
+        if (Performances::BossIconPerformer* icon = effBossIcon.Get()) icon->Initialize();
     if (ButtonComponent* b = btnMenu.Get()) {
         b->BtnInit([this] { OnSelectMenu(); });
         b->SetEnabled(!tutorial);
@@ -229,6 +278,8 @@ void QuestMainPanelController::InitButtons() {
         s->Init(ctx.isAutoPlay ? 0 : 1, [this](int32_t i, const std::string& a) { OnSelectAutoPlay(i, a); });
         s->SetEnabled(!tutorial);
     }
+    if (ctx.isAutoPlay)
+        if (Performances::QuestEffectAutoButtonPerformer* deco = effAutoButton.Get()) deco->Run();
 }
 
 void QuestMainPanelController::ViewActionPrep() {
@@ -265,8 +316,10 @@ void QuestMainPanelController::ResumeAfterBattle() {
 
 void QuestMainPanelController::ViewActionInstantiate() {
     if (questContext) {
-        if (Text* name = txtQuestName.Get())
-            if (auto quest = questContext->mstQuest()) name->SetText(quest->name);
+        if (auto quest = questContext->mstQuest()) {
+            if (Text* name = txtQuestName.Get()) name->SetText(quest->name);
+            if (GameImageView* bg = imgBG.Get()) bg->LoadImageNameOrHide(quest->image_path);
+        }
         questContext->questSound.PlayBGM(QuestSound::BGM_PLAY_TYPE::QUEST);
     }
     PanelController::ViewActionInstantiate();
@@ -294,6 +347,8 @@ void QuestMainPanelController::ViewActionWillAppear() {
 }
 
 void QuestMainPanelController::ApplyDangerLook() {
+    if (Performances::QuestEffectDangerZoneUpdatePerformer* danger = effDangerUpdate.Get())
+        danger->Run(questContext->isDangerZone());
     if (SceneObject* mask = objDangerBgMask.Get()) mask->SetActive(questContext->isDangerZone());
 }
 
@@ -315,6 +370,9 @@ void QuestMainPanelController::OnAccessQuestStartApi() {
         ApiErrorViewAppear();
         return;
     }
+    // Only the day change is the board's own answer; any other status error
+    // shows the server's message with its retry.
+    request->ownStatuses = {kDayChangedStatus};
     SaveRun();
     QuestRunCalls::StoreToken("quest_start_api", token);
     Handle<QuestMainPanelController> self(this);
@@ -338,7 +396,7 @@ void QuestMainPanelController::OnAccessQuestStartApi() {
                 });
                 return;
             }
-            p->ApiErrorViewAppear();
+            p->ApiErrorViewAppear();  // a host that answers every status itself
         });
 }
 
@@ -676,6 +734,7 @@ void QuestMainPanelController::CheckBossButton() {
     if (b == nullptr || !questContext->haveBossKey || b->GetEnabled()) return;
     b->object()->SetActive(true);
     b->SetEnabled(true);
+    if (Performances::BossIconPerformer* icon = effBossIcon.Get()) icon->Initialize();
 }
 
 void QuestMainPanelController::ZoneChange() {
@@ -897,6 +956,9 @@ void QuestMainPanelController::OnSelectAutoPlay(int32_t index, const std::string
     const bool on = index == 0;
     questContext->ChangeAutoPlay(on);
     if (on) autoPlayWaitCounter = 0;
+    // The decoration follows the switch.
+    if (Performances::QuestEffectAutoButtonPerformer* deco = effAutoButton.Get(); deco != nullptr && deco->isPlay != on)
+        deco->Run();
 }
 
 void QuestMainPanelController::OnBack() {

@@ -23,6 +23,7 @@
 class BattleDeck;
 class ButtonComponent;
 class Camera;
+class GameImageView;
 class Image;
 class QuestMainPanelDisplayOption;
 class QuestMassDataView;
@@ -33,6 +34,11 @@ class SceneObject;
 class SwitchingButtonComponent;
 class TemplateRegistry;
 class Text;
+namespace Performances {
+class BossIconPerformer;
+class QuestEffectAutoButtonPerformer;
+class QuestEffectDangerZoneUpdatePerformer;
+}  // namespace Performances
 
 class QuestMainPanelController : public PanelController {
 public:
@@ -83,10 +89,15 @@ public:
     Handle<QuestPerformerBase> questPerformer;
     Handle<QuestTreasureCounter> questTreasureCounter;
     Handle<QuestStatusEffectController> questStatusEffectController;
-    Handle<Image> imgBG;
+    Handle<GameImageView> imgBG;  // the quest's picture
     Handle<SceneObject> objDangerBgMask;
     Handle<Image> imgCurtain;
     Handle<Text> txtQuestName;
+    // The indicators the board drives itself: the auto button's decoration,
+    // the boss button's announcement and the danger zone's particles.
+    Handle<Performances::QuestEffectAutoButtonPerformer> effAutoButton;
+    Handle<Performances::BossIconPerformer> effBossIcon;
+    Handle<Performances::QuestEffectDangerZoneUpdatePerformer> effDangerUpdate;
 
     // ---- the run ----
     std::shared_ptr<QuestContext> questContext;
@@ -136,6 +147,7 @@ public:
     void OnMenuQuestRetire();
     void OnBack() override;
     // The menu closed with "ゲーム再開": the speed is read from the options again.
+    static constexpr const char* RESUME_BUTTON = "ゲーム再開";
     void OnMenuResume();
 
     // The mass a player or auto play chose, on the front row.
@@ -170,6 +182,9 @@ protected:
     void RunEffect(QuestEffectType type, const Performances::QuestEffectArgs& args, std::function<void()> then);
     void FadeCurtain(float to, float seconds, std::function<void()> then);
     void InitButtons();
+    // The files the board and its battles show: the quest's picture, the
+    // party's faces and the quest's cue sheets.
+    void SetPreDownload();
 
 private:
     void OnTutorialMessageCheck(std::function<void()> next);

@@ -12,12 +12,14 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "net/image/GameImageView.h"
 #include "quest/run/QuestMainPanel.h"
 #include "quest/run/QuestMassDataView.h"
 #include "quest/run/QuestPerformerBase.h"
 #include "quest/run/QuestStatusEffect.h"
 #include "quest/run/QuestTreasure.h"
 #include "quest/run/QuestViewParts.h"
+#include "quest/run/effects/QuestBoardIndicators.h"
 #include "quest/run/effects/QuestEffectTemplates.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/basic/SwitchingControls.h"
@@ -77,13 +79,21 @@ SceneObject* BuildQuestMain(SceneObject* parent,
     SceneObject* root = Fill("QuestMainPanel", parent);
     QuestMainPanelController* ctrl = addController(root);
 
+    // The quest's picture over a plain backdrop, which shows until it has
+    // loaded (and stays when there is none).
     SceneObject* bg = Fill("ImgBG", root);
-    ctrl->imgBG = Plate(ObjectBuilder(bg), Rgb(28, 30, 48));
-    ctrl->imgBG->SetRaycastTarget(false);
+    Plate(ObjectBuilder(bg), Rgb(28, 30, 48))->SetRaycastTarget(false);
+    SceneObject* questPicture = Fill("Picture", bg);
+    auto* raw = questPicture->AddComponent<RawImage>();
+    raw->SetRaycastTarget(false);
+    auto* view = questPicture->AddComponent<GameImageView>();
+    view->targetTexture = raw;
+    ctrl->imgBG = view;
     SceneObject* danger = Fill("ObjDangerBgMask", root);
     Plate(ObjectBuilder(danger), Rgb(150, 20, 40, 90))->SetRaycastTarget(false);
     danger->SetActive(false);
     ctrl->objDangerBgMask = danger;
+    const int32_t dangerMaskIndex = danger->GetSiblingIndex();
 
     // The board: rows of masses seen from behind the party through a
     // perspective camera, drawn into a picture the panel shows over its
@@ -155,6 +165,18 @@ SceneObject* BuildQuestMain(SceneObject* parent,
     ctrl->btnChangePlaySpeed =
         Switch("BtnChangePlaySpeed", root, {520, -150}, "速度", {{"speed_1", "2"}, {"speed_2", "3"}, {"speed_3", "1"}});
     ctrl->btnAutoPlay = Switch("BtnAutoPlay", root, {520, -70}, "オート", {{"auto_on", "off"}, {"auto_off", "on"}});
+    // The indicators on their buttons, and the danger zone's particles over
+    // the board; none of them takes a touch.
+    using namespace Performances;
+    if (auto* deco = Load<QuestEffectAutoButtonPerformer>(QuestEffectTemplates::AUTO_BUTTON_PATH,
+                                                          ctrl->btnAutoPlay.Get()->object()))
+        ctrl->effAutoButton = deco;
+    if (auto* icon = Load<BossIconPerformer>(QuestEffectTemplates::BOSS_ICON_PATH, boss->object()))
+        ctrl->effBossIcon = icon;
+    if (auto* particles = Load<QuestEffectDangerZoneUpdatePerformer>(QuestEffectTemplates::DANGER_UPDATE_PATH, root)) {
+        particles->object()->SetSiblingIndex(dangerMaskIndex + 1);  // over the danger mask, under the board
+        ctrl->effDangerUpdate = particles;
+    }
 
     SceneObject* curtain = Fill("ImgCurtain", root);
     // Shown only while it fades; open, it would take the board's touches.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "data/tree/AppData.h"
@@ -27,6 +28,10 @@ using RETIRE_REASON_TYPE = DEFINE_APP::QUEST::RETIRE_REASON_TYPE;
 struct Request {
     std::string path;
     AppValue params;  // an ordered map
+    // The status errors the caller answers itself; every other one gets the
+    // request layer's default handling (the server's message with retry or
+    // cancel). Empty: the caller answers every status error.
+    std::vector<int32_t> ownStatuses;
 };
 
 // ---- tokens in the quest break document ----

@@ -18,6 +18,7 @@
 #include "frame/core/SceneMonoManager.h"
 #include "frame/modal/DrawnModal.h"
 #include "frame/modal/ModalWidgets.h"
+#include "model/itemlookup/ItemInfo.h"
 #include "model/master/MasterTables.h"
 #include "model/user/UserDataPack.h"
 #include "model/user/UserHoldings.h"
@@ -26,6 +27,7 @@
 #include "quest/select/QuestSelectRules.h"
 #include "quest/select/QuestSelectKit.h"
 #include "ui/basic/ButtonComponent.h"
+#include "ui/item/ItemIconTemplate.h"
 #include "ui/item/ItemInfoView.h"
 
 using namespace CardViewKit;
@@ -44,15 +46,35 @@ std::string QuestMissionInfoDataView::MissionText(Q::QUEST_MISSION_TYPE type, co
     }
 }
 
+void QuestMissionInfoDataView::Init(Q::QUEST_MISSION_TYPE type, const MstQuestData* quest) {
+    if (quest != nullptr) SetData(type, *quest);
+}
+
 void QuestMissionInfoDataView::SetData(Q::QUEST_MISSION_TYPE type, const MstQuestData& quest) {
     if (object() == nullptr) return;
-    object()->SetActive(quest.GetMissionItemGroupId(type) >= 1);
-    SetText(txtMission, MissionText(type, quest));
+    const int32_t groupId = quest.GetMissionItemGroupId(type);
     bool cleared = false;
     const auto& records = UserDataPack::instance().quest();
     if (auto it = records.find(quest.quest_id); it != records.end() && it->second)
         cleared = it->second->IsQuestMissionClear(type);
+    // The reward's picture, when the group is in the master; the row shows
+    // without it otherwise.
+    if (ItemInfoView* item = itemInfoView.Get()) {
+        bool shown = false;
+        try {
+            if (groupId >= 1 && ItemGroupTables::instance().itemGroup()->Find(groupId) != nullptr) {
+                item->Init(groupId, false);
+                shown = true;
+            }
+        } catch (const std::exception& e) {
+            AppDebug::LogDropped("the mission's reward cannot be read", e, AppDebug::LogType::Develop);
+        }
+        item->object()->SetActive(shown);
+    }
+    object()->SetActive(groupId >= 1);
     CardViewKit::SetActive(objClear, cleared);
+    CardViewKit::SetActive(imgGetIcon, cleared);
+    SetText(txtMission, MissionText(type, quest));
 }
 
 // ---- the pin ----
@@ -457,6 +479,10 @@ SceneObject* BuildMissionLine(SceneObject* parent) {
     auto* view = root->AddComponent<QuestMissionInfoDataView>();
     view->txtMission = Label("TxtMission", root, 14, 0, 270, 26, "", 16, kInk, TextAnchor::MiddleLeft);
     view->objClear = Badge("ObjClear", root, -140, 0, 22, 22, "✓", Color{0.95f, 0.75f, 0.2f, 1}, 14);
+    // The reward right of the text, with its got mark over it.
+    ItemInfoView* item = ItemIconTemplate::Build(root, {176, 0}, 44, Color{0.85f, 0.8f, 0.65f, 1});
+    view->itemInfoView = item;
+    view->imgGetIcon = Badge("ImgGetIcon", item->object(), 0, -14, 44, 16, "獲得済", Color{0.85f, 0.3f, 0.3f, 1}, 11);
     return root;
 }
 

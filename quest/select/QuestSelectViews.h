@@ -22,19 +22,24 @@ class MstFrontTutorialActionData;
 class CanvasGroup;
 class GameImageView;
 class Image;
+class ItemInfoView;
 class SceneObject;
 class TemplateRegistry;
 class Text;
 
 // One objective line of a quest (clear, clear with everyone alive, clear
-// with enough treasure boxes) with its clear mark. The quest run owns the
-// full objective view; this is the least the selection shows.
+// with enough treasure boxes) with its clear mark, its reward and the mark
+// that the reward was got.
 class QuestMissionInfoDataView : public BaseDataView {
 public:
     static constexpr const char* kPrefabPath = "Prefabs/Parts/Quest/QuestMissionInfoDataView";
     Handle<Text> txtMission;
     Handle<SceneObject> objClear;
+    Handle<ItemInfoView> itemInfoView;  // may be absent
+    Handle<SceneObject> imgGetIcon;
 
+    // SetData when the quest row is given.
+    void Init(DEFINE_APP::QUEST::QUEST_MISSION_TYPE type, const MstQuestData* quest);
     void SetData(DEFINE_APP::QUEST::QUEST_MISSION_TYPE type, const MstQuestData& quest);
     // A drawn line under `parent`, centred at (x, y).
     static QuestMissionInfoDataView* Create(SceneObject* parent, float x, float y);

@@ -1,6 +1,6 @@
 // The run's menu: the quest's name, one mission row per mission the quest
-// has (with its achieved mark), and the retire confirmation that runs the
-// retire action once or leaves the run alone.
+// has (with its achieved mark, its reward and the got mark), and the retire
+// confirmation that runs the retire action once or leaves the run alone.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "quest/battle/QuestMenuModal.h"
 #include "quest/run/QuestRunOptions.h"
 #include "quest/select/QuestSelectViews.h"
+#include "ui/item/ItemInfoView.h"
 #include "tests/quest/QuestRunTestSupport.h"
 
 namespace quest_test {
@@ -32,7 +33,11 @@ protected:
 
 TEST_F(QuestMenuModalTest, OnlyTheQuestsMissionsShowWithTheirMarksAndTheRetireAsksFirst) {
     // Only the clear and the reward missions (reward count 5); the player
-    // achieved the reward one.
+    // achieved the reward one. The clear mission's reward group is in the
+    // master, the reward mission's is not.
+    WriteTable("m_item_group", R"({"list":[{"id":1,"item_group_id":3,"item_type":6,"item_id":2,"item_qty":1}]})");
+    WriteTable("m_item_group_info", R"({"list":[]})");
+    WriteTable("m_item_consume", R"({"list":[{"item_consume_id":2,"name":"スタミナドリンク","item_unit":"個"}]})");
     WriteTable("m_quest", R"({"list":[{"quest_id":100,"name":"影の探索","mission_clear_item_group_id":3,
         "mission_reward_item_group_id":4,"mission_reward_count":5,"mission_alive_item_group_id":0}]})");
     std::vector<std::string> need;
@@ -54,6 +59,14 @@ TEST_F(QuestMenuModalTest, OnlyTheQuestsMissionsShowWithTheirMarksAndTheRetireAs
     EXPECT_NE(row(T::REWARD)->txtMission.Get()->text().find("5個以上"), std::string::npos);
     EXPECT_TRUE(row(T::REWARD)->objClear.Get()->activeSelf());
     EXPECT_FALSE(row(T::ALIVE)->object()->activeSelf());
+    // The rewards: the known group's item, none for the unknown one; the got
+    // mark with the achieved mission only.
+    ItemInfoView* clearReward = row(T::CLEAR)->itemInfoView.Get();
+    ASSERT_NE(clearReward, nullptr);
+    EXPECT_TRUE(clearReward->object()->activeSelf());
+    EXPECT_FALSE(row(T::REWARD)->itemInfoView.Get()->object()->activeSelf());
+    EXPECT_FALSE(row(T::CLEAR)->imgGetIcon.Get()->activeSelf());
+    EXPECT_TRUE(row(T::REWARD)->imgGetIcon.Get()->activeSelf());
 
     std::function<void()> confirm;
     menu->showGiveUpConfirm = [&](std::function<void()> onDone) { confirm = std::move(onDone); };
