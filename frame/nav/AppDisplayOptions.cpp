@@ -116,6 +116,7 @@ std::shared_ptr<PanelDisplayOption> AppDisplayOptions::GetPanelDisplayOption(PAN
             if constexpr (isTestBattleAvailable) return std::make_shared<TestBattlePanelDisplayOption>(param);
             break;
         case PANEL_ID::FRIEND_TOP: return std::make_shared<FriendTopPanelDisplayOption>();
+        case PANEL_ID::FRIEND_LIST: return std::make_shared<FriendListPanelDisplayOption>(param);
         case PANEL_ID::TRANSFER_TOP: return std::make_shared<TransferTopPanelDisplayOption>(true);
         case PANEL_ID::EVENT_01_TOP:
         case PANEL_ID::EVENT_01_RANKING:

@@ -210,6 +210,24 @@ public:
     std::shared_ptr<PanelDisplayOption> firstPnlDispOpt() const override { return panel; }
 };
 
+// Which list a friend list panel shows.
+enum class FRIEND_PANEL_TYPE : int32_t {
+    LIST = 0,     // friends
+    APPLY = 1,    // requests the player has sent
+    APPROVE = 2,  // requests received and not yet answered
+    SEARCH = 3,   // suggested players and the search by game id
+};
+
+// The friend list panel; from a parameter tree (a news or notice link) it
+// shows the friends.
+class FriendListPanelDisplayOption : public PanelDisplayOption {
+public:
+    explicit FriendListPanelDisplayOption(FRIEND_PANEL_TYPE type = FRIEND_PANEL_TYPE::LIST) : panelType(type) {}
+    explicit FriendListPanelDisplayOption(const AppDataPtr&) {}
+    FRIEND_PANEL_TYPE panelType = FRIEND_PANEL_TYPE::LIST;
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::FRIEND_LIST; }
+};
+
 class FriendTopPanelDisplayOption : public PanelDisplayOption {
 public:
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::FRIEND_TOP; }

@@ -7,15 +7,9 @@
 #include <functional>
 #include <memory>
 
-class SupportUserParamData;
+#include "frame/options/ShellOptions.h"  // FRIEND_PANEL_TYPE
 
-// Which list a friend list panel shows.
-enum class FRIEND_PANEL_TYPE : int32_t {
-    LIST = 0,     // friends
-    APPLY = 1,    // requests the player has sent
-    APPROVE = 2,  // requests received and not yet answered
-    SEARCH = 3,   // suggested players and the search by game id
-};
+class SupportUserParamData;
 
 // A listed player's relation to the player (`FriendStatus`, 0 when absent).
 enum class FRIEND_STATUS : int32_t { OTHERS = 0, APPLY = 1, FRIEND = 2 };

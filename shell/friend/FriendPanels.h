@@ -22,6 +22,7 @@
 #include "frame/modal/ModalDisplayOption.h"
 #include "frame/nav/DisplayOption.h"
 #include "frame/nav/PanelController.h"
+#include "frame/options/ShellOptions.h"
 #include "shell/friend/FriendDataViewParamList.h"
 #include "ui/list/BaseDataView.h"
 
@@ -69,14 +70,6 @@ ActionTexts TextsOf(ACTION action, const std::string& playerName);
 // Names inside rich text: markup characters are shown, not obeyed.
 std::string EscapeRich(const std::string& text);
 }  // namespace FriendRules
-
-class FriendListPanelDisplayOption : public PanelDisplayOption {
-public:
-    explicit FriendListPanelDisplayOption(FRIEND_PANEL_TYPE type = FRIEND_PANEL_TYPE::LIST) : panelType(type) {}
-    explicit FriendListPanelDisplayOption(const AppDataPtr&) {}
-    FRIEND_PANEL_TYPE panelType = FRIEND_PANEL_TYPE::LIST;
-    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::FRIEND_LIST; }
-};
 
 class FriendTopPanelController : public PanelController {
 public:

@@ -73,6 +73,7 @@ TEST(AppDisplayOptions, PanelsOfTheTableIncludingThoseThatShowAnotherId) {
         {PANEL_ID::SPLASH_TOP, PANEL_ID::SPLASH_TOP},   {PANEL_ID::HOME_TOP, PANEL_ID::HOME_TOP},
         {PANEL_ID::QUEST_AREA, PANEL_ID::QUEST_AREA},   {PANEL_ID::TRANSFER_TOP, PANEL_ID::TRANSFER_TOP},
         {PANEL_ID::QUEST_DUMMY, PANEL_ID::QUEST_DUMMY}, {PANEL_ID::MENU_HELP_TOP, PANEL_ID::MENU_HELP_TOP},
+        {PANEL_ID::FRIEND_LIST, PANEL_ID::FRIEND_LIST},
     };  // the event page's panels come from the events layer (below)
     for (const Case& c : cases) {
         std::shared_ptr<PanelDisplayOption> option = AppDisplayOptions::GetPanelDisplayOption(c.asked, std::nullopt);
@@ -83,6 +84,11 @@ TEST(AppDisplayOptions, PanelsOfTheTableIncludingThoseThatShowAnotherId) {
         AppDisplayOptions::GetPanelDisplayOption(PANEL_ID::TRANSFER_TOP, std::nullopt));
     ASSERT_NE(transfer, nullptr);
     EXPECT_TRUE(transfer->isHeader);
+    // A link to the friend list shows the friends.
+    auto friends = std::dynamic_pointer_cast<FriendListPanelDisplayOption>(
+        AppDisplayOptions::GetPanelDisplayOption(PANEL_ID::FRIEND_LIST, std::nullopt));
+    ASSERT_NE(friends, nullptr);
+    EXPECT_EQ(friends->panelType, FRIEND_PANEL_TYPE::LIST);
 }
 
 TEST(AppDisplayOptions, TheTestBattleExistsOnlyInDevelopmentBuilds) {
