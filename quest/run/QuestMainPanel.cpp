@@ -318,7 +318,18 @@ void QuestMainPanelController::ViewActionInstantiate() {
     if (questContext) {
         if (auto quest = questContext->mstQuest()) {
             if (Text* name = txtQuestName.Get()) name->SetText(quest->name);
-            if (GameImageView* bg = imgBG.Get()) bg->LoadImageNameOrHide(quest->image_path);
+            if (GameImageView* bg = imgBG.Get()) {
+                // A loaded picture takes its own size; the board's covers the screen.
+                Handle<GameImageView> view(bg);
+                bg->LoadImageNameOrHide(quest->image_path, [view](bool ok) {
+                    RectLayout* r = ok && view.Get() != nullptr ? view.Get()->object()->rect() : nullptr;
+                    if (r == nullptr) return;
+                    r->SetAnchorMin({0, 0});
+                    r->SetAnchorMax({1, 1});
+                    r->SetAnchoredPosition({0, 0});
+                    r->SetSizeDelta({0, 0});
+                });
+            }
         }
         questContext->questSound.PlayBGM(QuestSound::BGM_PLAY_TYPE::QUEST);
     }

@@ -395,9 +395,12 @@ SceneObject* SoundBackdropView(SceneObject* parent, const char* name, const std:
 // ---- the board's indicators ----
 
 SceneObject* AutoButtonView(SceneObject* parent) {
-    SceneObject* root = Rect("QuestEffectAutoButtonPerformer", parent, {0, 0}, {180, 90});
+    SceneObject* root = Rect("QuestEffectAutoButtonPerformer", parent, {0, 0}, {130, 60});
     auto* p = root->AddComponent<QuestEffectAutoButtonPerformer>();
-    Image* overlay = Board("ImgDummyAutoButton", root, {0, 0}, {180, 90}, Rgb(255, 255, 255, 0));
+    // The pulse brightens the button it covers, never hides its caption.
+    SceneObject* glow = Rect("Glow", root, {0, 0}, {130, 60});
+    Group(glow)->SetAlpha(0.35f);
+    Image* overlay = Board("ImgDummyAutoButton", glow, {0, 0}, {130, 60}, Rgb(255, 255, 255, 0));
     overlay->SetEnabled(false);
     p->imgDummyAutoButton = overlay;
     SceneObject* holder = Rect("RootRect", root, {0, 50}, {40, 40});
