@@ -294,6 +294,15 @@ void LoginBonusPanelController::ViewActionInstantiate() {
     PanelController::ViewActionInstantiate();
 }
 
+namespace {
+// The normal calendar's first day, the pitch of its days and the rows its
+// area holds at full size.
+constexpr Vector2 kFirstDay{-360, 120};
+constexpr Vector2 kDayPitch{125, 150};
+constexpr Vector2 kDaySize{120, 140};
+constexpr float kCalendarRows = 3;
+}  // namespace
+
 void LoginBonusPanelController::BuildCalendar() {
     SceneObject* root = trnItemRoot.Get();
     const std::shared_ptr<MstLoginBonusData>& mst = userData.mstLoginBonusData;
@@ -301,6 +310,10 @@ void LoginBonusPanelController::BuildCalendar() {
     if (root == nullptr || !mst || engine == nullptr) return;
     const int32_t today = userData.currentLoginBonusItemData ? userData.currentLoginBonusItemData->login_bonus_no : 0;
     const bool placed = !(displayOption && displayOption->isNormal());
+    // The normal calendar: rows of seven from the top left, shrunk when more
+    // rows than three would leave the calendar's area, so a month shows whole.
+    const int32_t rows = std::max<int32_t>(1, (static_cast<int32_t>(mst->itemDatas().size()) + 6) / 7);
+    const float fit = std::min(1.0f, kCalendarRows / static_cast<float>(rows));
     int32_t index = 0;
     for (const auto& day : mst->itemDatas()) {
         auto* view = engine->templates().Instantiate<LoginBonusItemDataView>(LoginBonusItemDataView::kPrefabPath, root);
@@ -312,9 +325,13 @@ void LoginBonusPanelController::BuildCalendar() {
             copy->rect()->SetAnchoredPosition(day->position());
             copy->transform()->SetLocalScale(day->itemScale());
         } else if (RectLayout* r = copy->rect()) {
-            // The normal calendar: rows of seven from the top left.
+            const float column = static_cast<float>(index % 7), row = static_cast<float>(index / 7);
+            // Shrunk below the full-size grid's top edge, centred across it.
+            const float width = 6 * kDayPitch.x + kDaySize.x;
             r->SetAnchoredPosition(
-                {-360.0f + 125.0f * static_cast<float>(index % 7), 120.0f - 150.0f * static_cast<float>(index / 7)});
+                {kFirstDay.x - kDaySize.x / 2 + width * (1 - fit) / 2 + fit * (kDaySize.x / 2 + column * kDayPitch.x),
+                 kFirstDay.y + kDaySize.y / 2 - fit * (kDaySize.y / 2 + row * kDayPitch.y)});
+            if (fit < 1) copy->transform()->SetLocalScale({fit, fit, 1});
         }
         if (day && today > 0 && day->login_bonus_no == today) targetDataView = view;
         dayViews.emplace_back(view);
@@ -372,6 +389,8 @@ Routine LoginBonusPanelController::Presentation() {
     ShowPart(objTapScreenItem, true);
     if (ButtonComponent* b = btnGetItemModal.Get()) b->SetEnabled(true);
     co_await NextFrame{};
+    // The base step once more, now that the popup and the prompt are up.
+    PanelController::ViewActionWillAppear();
     // Without a popup animator the popup's closing tap and the leaving tap
     // are the two taps that follow.
     Routine firstTap = WaitTap();

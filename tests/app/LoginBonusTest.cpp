@@ -63,8 +63,22 @@ TEST_F(LoginBonusTest, BonusesInPriorityOrderWithTheStampThePopupAndTheSkip) {
 
     LoginBonusPanelController* daily = Panel(DEFINE_APP::PANEL_ID::LOGIN_BONUS_NORMAL);
     ASSERT_NE(daily, nullptr);
-    ASSERT_EQ(daily->dayViews.size(), 7u);
-    EXPECT_EQ(Stamps(*daily), (std::vector<bool>{true, true, false, false, false, false, false}));
+    // A month of days shows whole: every day inside the calendar's area,
+    // none over another, in rows of seven.
+    ASSERT_EQ(daily->dayViews.size(), 28u);
+    std::vector<bool> stamped(28, false);
+    stamped[0] = stamped[1] = true;
+    EXPECT_EQ(Stamps(*daily), stamped);
+    const Box area = ScreenBox(daily->trnItemRoot.Get());
+    std::vector<Box> days;
+    for (const auto& day : daily->dayViews) days.push_back(ScreenBox(day.Get()->object()));
+    for (size_t i = 0; i < days.size(); ++i) {
+        EXPECT_TRUE(days[i].Inside(area)) << "day " << i + 1;
+        for (size_t j = i + 1; j < days.size(); ++j)
+            EXPECT_FALSE(days[i].Overlaps(days[j])) << "days " << i + 1 << " and " << j + 1;
+    }
+    EXPECT_FLOAT_EQ(days[7].t, days[8].t);
+    EXPECT_GT(days[0].b, days[7].t);
     ASSERT_NE(daily->targetDataView.Get(), nullptr);
     EXPECT_EQ(daily->targetDataView.Get()->mstLoginBonusItemData->login_bonus_no, 3);
     EXPECT_EQ(daily->step, LoginBonusPanelController::Step::Opening);
@@ -73,7 +87,8 @@ TEST_F(LoginBonusTest, BonusesInPriorityOrderWithTheStampThePopupAndTheSkip) {
     EXPECT_EQ(daily->step, LoginBonusPanelController::Step::Stamp);
     Touch(daily->btnLoginBonusModal.Get());  // jumps the stamp to its end
     EXPECT_EQ(daily->step, LoginBonusPanelController::Step::Settle);
-    EXPECT_EQ(Stamps(*daily), (std::vector<bool>{true, true, true, false, false, false, false}));
+    stamped[2] = true;
+    EXPECT_EQ(Stamps(*daily), stamped);
     Touch(daily->btnLoginBonusModal.Get());
     EXPECT_EQ(daily->step, LoginBonusPanelController::Step::TapPrompt);
     EXPECT_TRUE(Shown(daily->popupObject));

@@ -47,8 +47,11 @@ TEST_F(LoginBonusStandinTest, EachLoginMovesTheBonusesOnByADay) {
     Login();
     key = Login();
     EXPECT_EQ(Check(key), (Days{{1, 6}}));
-    key = Login();
-    EXPECT_EQ(Check(key), (Days{{1, 7}}));
+    // The daily one is a month of 28 days.
+    for (int day = 7; day <= 28; ++day) {
+        key = Login();
+        EXPECT_EQ(Check(key), (Days{{1, day}})) << day;
+    }
     key = Login();
     EXPECT_EQ(Check(key), (Days{{1, 1}}));
     EXPECT_TRUE(Call("loginbonus/check", AppValue::NewMap(), {}, "no-such-key"));
