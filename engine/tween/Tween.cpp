@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "base/AppDebug.h"
 #include "engine/core/EngineObject.h"
@@ -16,6 +17,36 @@ namespace {
 // Tween actions running now: while any runs, a killed tween keeps its actions
 // (one of them may be the caller) until the manager drops it.
 int g_firing = 0;
+
+// Tweens whose Complete or Restart is moving the timeline now. Their steps
+// (the value's setter) and actions may complete, restart or kill them again
+// from inside that move; each control takes effect once.
+struct Control {
+    const Tween* tween;
+    bool killAfter;  // Kill(true) asked meanwhile: runs when the move ends
+};
+std::vector<Control> g_controls;
+
+Control* Controlling(const Tween* t) {
+    for (Control& c : g_controls)
+        if (c.tween == t) return &c;
+    return nullptr;
+}
+
+void RunControl(Tween& t, const std::function<void()>& move) {
+    TweenPtr keep = t.weak_from_this().lock();
+    const size_t at = g_controls.size();
+    g_controls.push_back({&t, false});
+    try {
+        move();
+    } catch (...) {
+        g_controls.resize(at);
+        throw;
+    }
+    const bool killAfter = g_controls[at].killAfter;
+    g_controls.resize(at);
+    if (killAfter && t.IsActive()) t.Kill(true);
+}
 }  // namespace
 
 Tween::Tween() = default;
@@ -153,24 +184,35 @@ void Tween::Restart(bool includeDelay) {
         AppDebug::LogWarning("Restart on a killed tween", AppDebug::LogType::Develop);
         return;
     }
-    if (parent_) return;
+    if (parent_ || Controlling(this)) return;
     ++generation_;
-    Rewind();
+    RunControl(*this, [&] { Rewind(); });
+    if (killed_) return;
     delayElapsed_ = 0;
     delayDone_ = !includeDelay || delay_ <= 0;
     playing_ = true;
 }
 
 void Tween::Complete() {
-    if (killed_ || parent_ || complete_) return;
+    // Asked again by a step or action that the completion (or a restart)
+    // shows on its way, it is that same move: running it again would show
+    // the step again, which asks again, until the stack is gone.
+    if (killed_ || parent_ || complete_ || Controlling(this)) return;
     ++generation_;
     delayDone_ = true;
     if (loops_ < 0) loops_ = completedLoops_ + 1;
-    GotoElapsed(fullDuration(), true);
+    RunControl(*this, [&] { GotoElapsed(fullDuration(), true); });
 }
 
 void Tween::Kill(bool complete) {
     if (killed_) return;
+    if (complete) {
+        // Completing now would run into the move under way: kill once it ends.
+        if (Control* c = Controlling(this)) {
+            c->killAfter = true;
+            return;
+        }
+    }
     if (complete && !complete_ && !parent_) {
         Complete();
         if (killed_) return;
@@ -210,8 +252,10 @@ float Tween::EasedFraction(float position) const {
 }
 
 bool Tween::Apply(float /*from*/, float to, bool /*fireCallbacks*/) {
-    SetFraction(EasedFraction(to));
+    // Shown first: a step that moves the tween (Complete) leaves the newer
+    // position in place.
     timeline_ = to;
+    SetFraction(EasedFraction(to));
     return true;
 }
 
@@ -231,6 +275,8 @@ void Tween::FinishComplete(bool fireCallbacks, uint32_t gen) {
 
 bool Tween::GotoElapsed(float e, bool fire) {
     uint32_t gen = generation_;
+    // A step (the value's setter) may complete, kill or restart the tween.
+    auto shown = [&](float position) { return RenderLoopPosition(position, fire) && !killed_ && gen == generation_; };
     if (!started_) {
         started_ = true;
         Startup();
@@ -244,7 +290,7 @@ bool Tween::GotoElapsed(float e, bool fire) {
     if (d <= 0) {
         elapsed_ = 0;
         complete_ = atEnd_ = true;
-        if (!RenderLoopPosition(0, fire)) return false;
+        if (!shown(0)) return false;
         if (fire && !Fire(onUpdate_, gen)) return false;
         completedLoops_ = loops_ < 0 ? 1 : loops_;
         complete_ = atEnd_ = true;  // an action that completes again finds it done
@@ -257,7 +303,7 @@ bool Tween::GotoElapsed(float e, bool fire) {
         for (;;) {
             float loopEnd = static_cast<float>(completedLoops_ + 1) * d;
             if (e < loopEnd) break;
-            if (!RenderLoopPosition(d, fire)) return false;
+            if (!shown(d)) return false;
             ++completedLoops_;
             elapsed_ = loopEnd;
             if (completedLoops_ >= finalLoops) {
@@ -271,7 +317,7 @@ bool Tween::GotoElapsed(float e, bool fire) {
             if (loopType_ == LoopType::Restart) LoopRestart();
         }
         elapsed_ = e;
-        if (!RenderLoopPosition(e - static_cast<float>(completedLoops_) * d, fire)) return false;
+        if (!shown(e - static_cast<float>(completedLoops_) * d)) return false;
         if (fire && !Fire(onUpdate_, gen)) return false;
         return true;
     }
@@ -281,7 +327,7 @@ bool Tween::GotoElapsed(float e, bool fire) {
         complete_ = false;
         atEnd_ = false;
         elapsed_ = e;
-        if (!RenderLoopPosition(e - static_cast<float>(completedLoops_) * d, fire)) return false;
+        if (!shown(e - static_cast<float>(completedLoops_) * d)) return false;
         if (fire && !Fire(onUpdate_, gen)) return false;
     }
     return true;

@@ -247,6 +247,23 @@ TEST_F(QuestMassViewTest, MasksShowDarknessAtOnceRevealUnderClairvoyanceAndFadeO
     EXPECT_EQ(SpriteName(View(plain).sprMask), "enemy");
 }
 
+// The row changes the mass's opacity while a removed mask still fades out:
+// the fade gives way by completing itself from its own step, once.
+TEST_F(QuestMassViewTest, AMaskFadeGivesWayToANewOpacityAtOnce) {
+    QuestMassDataView* m = Mass(M::ENEMY_ENCOUNT, M::RANDOM);
+    QuestMassViewController& v = View(m);
+    m->maskType.SetValue(MASK::DARKNESS);
+    m->maskType.SetValue(MASK::NONE);
+    Run(0.1f);
+    EXPECT_TRUE(Shown(v.sprMask));  // still fading
+    const float alpha = m->massAlpha.Value();
+    m->massAlpha.SetValue(alpha > 0.5f ? alpha - 0.3f : alpha + 0.3f);
+    Run(1.0f / 30);
+    EXPECT_FALSE(Shown(v.sprMask));
+    EXPECT_EQ(SpriteName(v.sprMask), "");
+    EXPECT_TRUE(Shown(v.sprMass));
+}
+
 TEST_F(QuestMassViewTest, TheBarrierAbsorbsBadMassesAndStatusEffectsCountDownBeforeTheGimmick) {
     // The barrier's last turn still absorbs: no battle, its effect, the run goes on.
     effects->AddStatusEffect(STATUS::BARRIER, 1);

@@ -123,6 +123,56 @@ TEST_F(TweenTest, ControlsFromInsideTheTweensOwnActions) {
     EXPECT_FALSE(tb->IsActive());
 }
 
+// A step (the value's setter) that completes, kills or restarts its own
+// tween: the control runs once, and the step it shows on the way does not
+// start it again.
+TEST_F(TweenTest, ControlsFromInsideTheTweensOwnStep) {
+    enum class Op { Complete, Kill, KillComplete, Restart };
+    struct Case {
+        Op op;
+        float value;  // after 12 frames
+        int completes, kills, restarts;
+    } cases[] = {
+        {Op::Complete, 10, 1, 1, 0},
+        {Op::Kill, 2.5f, 0, 1, 0},
+        {Op::KillComplete, 10, 1, 1, 0},
+        {Op::Restart, 10, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        float value = 0;
+        int completes = 0, kills = 0, restarts = 0, steps = 0;
+        std::weak_ptr<Tween> self;
+        auto t = Tweens::To([&] { return value; },
+                            [&](const float& v) {
+                                value = v;
+                                ++steps;
+                                TweenPtr me = self.lock();
+                                if (!me || v < 2.5f || steps > 100) return;
+                                switch (c.op) {
+                                    case Op::Complete: me->Complete(); break;
+                                    case Op::Kill: me->Kill(); break;
+                                    case Op::KillComplete: me->Kill(true); break;
+                                    case Op::Restart:
+                                        if (restarts == 0) {
+                                            ++restarts;
+                                            me->Restart();
+                                        }
+                                        break;
+                                }
+                            },
+                            10.0f, 1);
+        t->SetEase(Ease::Linear).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
+        self = t;
+        Step(12);
+        EXPECT_FLOAT_EQ(value, c.value) << static_cast<int>(c.op);
+        EXPECT_EQ(completes, c.completes) << static_cast<int>(c.op);
+        EXPECT_EQ(kills, c.kills) << static_cast<int>(c.op);
+        EXPECT_EQ(restarts, c.restarts) << static_cast<int>(c.op);
+        EXPECT_LT(steps, 20) << static_cast<int>(c.op);
+        EXPECT_FALSE(t->IsActive());
+    }
+}
+
 TEST_F(TweenTest, PauseHoldsAndPlayGoesOn) {
     Box box;
     auto t = box.To(10, 0.5f);
