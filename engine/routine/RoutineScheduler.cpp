@@ -284,7 +284,11 @@ bool RoutineScheduler::StepOnce(RoutineId id) {
 void RoutineScheduler::SkipWait(RoutineId id) {
     Record* r = Find(id);
     if (r == nullptr || r->cancelled || r->stack.empty() || r->running) return;
-    r->stack.back().promise().wait = WaitInstruction{};
+    WaitInstruction& wait = r->stack.back().promise().wait;
+    // A wait for another routine's end is that routine's to finish: dropping
+    // it would run this one ahead of the routine it awaits.
+    if (wait.kind == WaitKind::Routine) return;
+    wait = WaitInstruction{};
 }
 
 bool RoutineScheduler::ResumeNow(RoutineId id) {

@@ -146,6 +146,19 @@ TEST_F(RunnerTest, AWaitingCommandLosesItsFirstWaitAndIsAwaitedToItsEnd) {
     EXPECT_TRUE(runner->isEnd());
 }
 
+TEST_F(RunnerTest, ASubroutineWaitsForItsFirstWaitingCommand) {
+    Rows common = {Row("SubRoutineStart", {"sub"}), Row("Wait", {"w", "2"}), Row("Log", {"a"}), Row("SubRoutineEnd")};
+    Rows main = {Row("SubRoutineCall", {"sub"}), Row("Log", {"b"})};
+    Rows all = common;
+    all.insert(all.end(), main.begin(), main.end());
+    Make(all, main);
+    Start();
+    EXPECT_EQ(Joined(), "w");
+    for (int i = 0; i < 8 && !runner->isEnd(); ++i) engine.Step(0.016);
+    EXPECT_EQ(Joined(), "w w! a b");
+    EXPECT_TRUE(runner->isEnd());
+}
+
 TEST_F(RunnerTest, TagsReplaceTheWholeArgument) {
     Rows common = {Row("SubRoutineStart", {"sub"}), Row("Log", {"{arg,1}"}), Row("Log", {"<{arg,2}>"}),
                    Row("SubRoutineEnd")};

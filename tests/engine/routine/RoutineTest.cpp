@@ -378,6 +378,18 @@ TEST_F(RoutineTest, StepOnceSkipWaitAndResumeNow) {
     EXPECT_FALSE(S().ResumeNow(id));
     EXPECT_EQ(trace.Joined(), "start frames");
     EXPECT_EQ(S().CurrentWait(id).kind, WaitKind::Seconds);
+
+    // A routine that stopped on another routine's end keeps that wait: it
+    // must not run ahead of the one it awaits.
+    trace.lines.clear();
+    RoutineId other = host->StartRoutine(host->Ticker("o", 2));
+    id = host->StartRoutine(host->AwaitOther(other));
+    S().SkipWait(id);
+    EXPECT_EQ(S().CurrentWait(id).kind, WaitKind::Routine);
+    for (int i = 0; i < 4; ++i) Frame();
+    const std::string joined = trace.Joined();  // the routines above tick on meanwhile
+    ASSERT_NE(joined.find("other-ended"), std::string::npos);
+    EXPECT_GT(joined.find("other-ended"), joined.find("oend"));
 }
 
 TEST_F(RoutineTest, StoryRunnerShapeRunsInstantCommandsInOneFrame) {
