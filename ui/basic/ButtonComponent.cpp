@@ -57,13 +57,23 @@ void ButtonComponent::CreateOriginalGraphicColorDic() {
     if (originalGraphicColorDic) return;
     originalGraphicColorDic = std::make_unique<std::vector<std::pair<Handle<Graphic>, Color>>>();
     originalCircleOutlineColorDic = std::make_unique<std::vector<std::pair<Handle<CircleOutline>, Color>>>();
-    if (!object()) return;
-    for (Graphic* g : object()->GetComponentsInChildren<Graphic>(false)) {
-        if (!g->isActiveAndEnabled()) continue;
+    SceneObject* self = object();
+    if (!self) return;
+    // Shown as part of the button: the parts switched on inside it. Whether
+    // the button itself is shown yet does not matter: a list greys a row's
+    // button before it shows the row.
+    auto partOfButton = [self](const Component* c) {
+        if (!c->enabled()) return false;
+        for (const SceneObject* o = c->object(); o != nullptr && o != self; o = o->parent())
+            if (!o->activeSelf()) return false;
+        return true;
+    };
+    for (Graphic* g : self->GetComponentsInChildren<Graphic>(true)) {
+        if (!partOfButton(g)) continue;
         originalGraphicColorDic->emplace_back(Handle<Graphic>(g), g->color());
     }
-    for (CircleOutline* o : object()->GetComponentsInChildren<CircleOutline>(false)) {
-        if (!o->isActiveAndEnabled()) continue;
+    for (CircleOutline* o : self->GetComponentsInChildren<CircleOutline>(true)) {
+        if (!partOfButton(o)) continue;
         originalCircleOutlineColorDic->emplace_back(Handle<CircleOutline>(o), o->effectColor());
     }
 }

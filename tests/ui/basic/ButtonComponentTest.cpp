@@ -253,6 +253,35 @@ TEST_F(ButtonTest, GrayOutRestoresRecordedColoursAndKeepsCurrentAlpha) {
     EXPECT_EQ(img->color(), (Color{0.5f, 1.0f, 0.8f, 1.0f}));
 }
 
+// A list greys a row's button while the row is still hidden (as the
+// missions list does with a challenge it cannot open); shown, it looks
+// disabled, and a part hidden inside the button is still left alone.
+TEST_F(ButtonTest, AButtonGreyedBeforeItsRowIsShownLooksDisabledOnceShown) {
+    for (bool buttonHidden : {false, true}) {
+        SceneObject* row = Box("Row", nullptr, {0, 0}, {300, 60});
+        row->SetActive(false);
+        Image* img = ImageAt("Button", row, {0, 0}, {100, 40});
+        auto* b = img->object()->AddComponent<ButtonComponent>();
+        Text* label = Box("Label", img->object(), {0, 0}, {100, 40})->AddComponent<Text>();
+        label->SetColor({1.0f, 0.5f, 0.0f, 1.0f});
+        Image* badge = ImageAt("Badge", img->object(), {0, 0}, {10, 10});
+        badge->object()->SetActive(false);
+        if (buttonHidden) img->object()->SetActive(false);
+
+        b->SetEnabled(false);
+        row->SetActive(true);
+        img->object()->SetActive(true);
+        Step();
+        EXPECT_NEAR(img->color().r, 0.6f, 1e-5) << buttonHidden;
+        EXPECT_NEAR(label->color().g, 0.3f, 1e-5) << buttonHidden;
+        EXPECT_EQ(badge->color(), Color::white()) << buttonHidden;
+        b->SetEnabled(true);
+        EXPECT_EQ(img->color(), Color::white()) << buttonHidden;
+        EXPECT_FLOAT_EQ(label->color().g, 0.5f) << buttonHidden;
+        row->Destroy();
+    }
+}
+
 TEST_F(ButtonTest, GrayOutTintsRecordedOutlineColoursWithAlphaAndRestoresThem) {
     ButtonComponent* b = MakeButton(Trigger::OnClick);
     Text* label = Box("Label", b->object(), {0, 0}, {100, 40})->AddComponent<Text>();
