@@ -160,11 +160,14 @@ void CardEvolveIconChild::InitializeSettings() {
 }
 
 SequencePtr CardEvolveIconChild::Run() {
+    // Every icon together: each tween is placed at the start, so its delay
+    // counts from there (joined, the delays would chain and the icons would
+    // come in one after another).
     SequencePtr s = Tweens::CreateSequence();
     for (const auto& h : children)
         if (CanvasGroup* g = h.Get()) {
-            s->Join(GoFade(g, fadeIn));
-            s->Join(GoScale(g->object()->transform(), scaleInItem));
+            s->Insert(0, GoFade(g, fadeIn));
+            s->Insert(0, GoScale(g->object()->transform(), scaleInItem));
         }
     return s;
 }

@@ -78,6 +78,20 @@ TEST_F(CardAwakeningShowTest, OverLimitInhalesEachIconThenAFirstTapSkipsAndTheNe
     EXPECT_EQ(fired, 2);
 }
 
+TEST_F(CardAwakeningShowTest, OverLimitIconsFadeInTogether) {
+    auto* show = panel->cardOverlimitPerformer.Get();
+    show->Initialize(WithItems<Performances::CardOverLimitModel>(3));
+    Performances::CardEvolveIconChild* group = show->cardEvolveIcon.Get()->targetIcon.Get();
+    ASSERT_EQ(group->item(), 3);
+    Step(25);  // 0.4 s into the run
+    std::vector<float> alphas;
+    for (const auto& h : group->children) alphas.push_back(h.Get()->alpha());
+    ASSERT_EQ(alphas.size(), 3u);
+    EXPECT_GT(alphas[0], 0.5f);
+    EXPECT_FLOAT_EQ(alphas[1], alphas[0]);
+    EXPECT_FLOAT_EQ(alphas[2], alphas[0]);
+}
+
 TEST_F(CardAwakeningShowTest, IconGroupIsClampedToTheGroupsThereAre) {
     auto* icons = panel->cardOverlimitPerformer.Get()->cardEvolveIcon.Get();
     for (const auto& [index, items] : std::vector<std::pair<int, int>>{{-1, 1}, {0, 1}, {3, 4}, {7, 4}}) {
