@@ -3,7 +3,6 @@
 #include "data/kvs/AppKvsLocal.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "frame/core/AppMgrs.h"
@@ -20,14 +19,6 @@ TransitionComponent* PageCurtain() {
     return scene ? scene->pageTransition.Get() : nullptr;
 }
 
-bool PointerWentDown() {
-    const Input& in = Input::instance();
-    if (in.GetMouseButtonDown(0)) return true;
-    for (int32_t i = 0; i < in.touchCount(); ++i)
-        if (in.GetTouch(i).phase == TouchPhase::Began) return true;
-    return false;
-}
-
 float RealTime() {
     Engine* e = Engine::current();
     return e ? e->time().realtimeSinceStartup() : 0.0f;
@@ -39,9 +30,8 @@ bool SplashTopPanelController::AcceptsTaps() const {
     return AppKvsUser::instance().isStartUp() || step > STEP::LOGO_ORSKA;
 }
 
-void SplashTopPanelController::OnUpdate() {
-    PanelController::OnUpdate();
-    if (AcceptsTaps() && PointerWentDown()) isPushed = true;
+void SplashTopPanelController::OnPointerDown(PointerEventData&) {
+    if (AcceptsTaps()) isPushed = true;
 }
 
 void SplashTopPanelController::OnLateUpdate() {
@@ -132,7 +122,8 @@ using namespace StartupViews;
 SceneObject* BuildSplashPanel(SceneObject* parent) {
     SceneObject* root = Fill("SplashTopPanel", parent);
     auto* ctrl = root->AddComponent<SplashTopPanelController>();
-    FillBoard("Back", root, Color::white());
+    // Takes the taps on the splash (a dialog above it keeps its own).
+    FillBoard("Back", root, Color::white())->SetRaycastTarget(true);
 
     SceneObject* note = Fill("SplashNote", root);
     FillBoard("NoteBack", note, Rgb(250, 250, 246));

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/input/EventSystem.h"
 #include "engine/routine/Routine.h"
 #include "frame/nav/PanelController.h"
 
 class Image;
 class SceneObject;
 
-class SplashTopPanelController : public PanelController {
+class SplashTopPanelController : public PanelController, public IPointerDownHandler {
 public:
     enum class STEP : int32_t { NOTE = 0, LOGO_ORSKA = 1, END = 2 };
 
@@ -35,11 +36,13 @@ public:
 
     // Whether a pointer press now counts as a tap.
     bool AcceptsTaps() const;
+    // A press on the splash, through the event system like every page's
+    // taps: a press that a dialog above the splash takes never gets here.
+    void OnPointerDown(PointerEventData& e) override;
 
 protected:
     void ViewActionPrep() override;
     void ViewActionWillAppear() override;
-    void OnUpdate() override;
     void OnLateUpdate() override;
 };
 
