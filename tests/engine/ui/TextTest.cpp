@@ -4,6 +4,7 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Text.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace {
 
@@ -196,4 +197,69 @@ TEST_F(TextTest, FitterSizesALabelToItsText) {
     EXPECT_EQ(t->lineCount(), 1);
 }
 
+}  // namespace
+
+namespace {
+class AtlasRebuildTest : public TextTest {};
+
+// Lit pixels of a screen area (text is white on black).
+int Lit(const PixelBuffer& screen, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += screen.at(x, y).r > 100 ? 1 : 0;
+    return n;
+}
+
+// A label drawn before, then in one frame a second label whose new glyphs
+// overflow the atlas, so the atlas is rebuilt between the two: the first
+// label still draws its glyph in that frame, and the second draws all of its.
+TEST_F(AtlasRebuildTest, TextLaidOutBeforeARebuildStaysDrawn) {
+    Font& f = Font::Default();
+    if (!f.hasFaces()) GTEST_SKIP() << "no font installed";
+    Text* a = Box("A", nullptr, {-300, 200}, {150, 100})->AddComponent<Text>();
+    a->SetFontSize(60);
+    a->SetColor(Color::white());
+    a->SetText("本");
+    Text* b = Box("B", nullptr, {100, 0}, {500, 500})->AddComponent<Text>();
+    b->SetFontSize(60);
+    b->SetColor(Color::white());
+    auto render = [&] {
+        PixelBuffer screen(800, 600, {0, 0, 0, 255});
+        SceneRenderer::Render(engine, &screen);
+        return screen;
+    };
+    Frame();
+    // How many glyphs of this size a fresh atlas holds.
+    char32_t next = 0x4E10;
+    auto fillUntilCleared = [&] {
+        const uint64_t g = Font::atlasGeneration();
+        int n = 0;
+        while (Font::atlasGeneration() == g && n < 100000) {
+            f.Image(next++, 60, FontStyle::Normal);
+            ++n;
+        }
+        return n;
+    };
+    fillUntilCleared();
+    const int perAtlas = fillUntilCleared();
+    ASSERT_GT(perAtlas, 40);
+    // Nearly full: room for about ten more.
+    for (int i = 0; i < perAtlas - 12; ++i) f.Image(next++, 60, FontStyle::Normal);
+    PixelBuffer before = render();
+    const int litBefore = Lit(before, 0, 0, 240, 600);
+    ASSERT_GT(litBefore, 100);
+    std::string many;
+    for (int i = 0; i < 30; ++i) {
+        char32_t c = next++;
+        many += static_cast<char>(0xE0 | (c >> 12));
+        many += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        many += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    b->SetText(many);
+    const uint64_t g = Font::atlasGeneration();
+    PixelBuffer during = render();
+    EXPECT_NE(Font::atlasGeneration(), g);  // the atlas was rebuilt in this frame
+    EXPECT_EQ(Lit(during, 0, 0, 240, 600), litBefore);
+    EXPECT_GT(Lit(during, 300, 0, 800, 600), 1000);
+}
 }  // namespace
