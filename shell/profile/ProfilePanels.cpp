@@ -1,6 +1,9 @@
 #include "shell/profile/ProfilePanels.h"
 
+#include <algorithm>
+
 #include "base/AppDebug.h"
+#include "frame/modal/ModalWidgets.h"
 #include "data/define/DefinePrefab.h"
 #include "data/prefs/UserPrefs.h"
 #include "engine/core/SceneObject.h"
@@ -163,6 +166,65 @@ void UserProfileChangeModalController::ViewActionInstantiate() {
         });
     }
     ModalController::ViewActionInstantiate();
+}
+
+// ---- the birthday entry ----
+
+std::shared_ptr<ProfileBirthDayInputModalDisplayOption> ProfileBirthDayInputModalDisplayOption::Make(Done done) {
+    std::shared_ptr<ProfileBirthDayInputModalDisplayOption> o(new ProfileBirthDayInputModalDisplayOption());
+    o->Setup(nullptr, nullptr);
+    o->doneCallback = std::move(done);
+    return o;
+}
+
+bool ProfileBirthDayInputModalController::CheckBirthDayString(const std::string& month, const std::string& day) {
+    auto whole = [](const std::string& t) {
+        return !t.empty() && t.size() <= 2 &&
+               std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!whole(month) || !whole(day)) return false;
+    const int m = std::stoi(month), d = std::stoi(day);
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};  // 2020, a leap year
+    return m >= 1 && m <= 12 && d >= 1 && d <= kDays[m - 1];
+}
+
+void ProfileBirthDayInputModalController::OnEndEditMonthAndDay(const std::string& /*unused*/) {
+    const bool valid = CheckBirthDayString(inputFieldMonth.Get() ? inputFieldMonth.Get()->text() : "",
+                                           inputFieldDay.Get() ? inputFieldDay.Get()->text() : "");
+    for (const Handle<ModalButton>& b : BtnCompTable[BTN_TYPE::DONE])
+        if (ModalButton* button = b.Get()) button->SetEnable(valid);
+}
+
+void ProfileBirthDayInputModalController::OnClickDone() {
+    auto option = GetOption<ProfileBirthDayInputModalDisplayOption>();
+    if (option && option->doneCallback)
+        option->doneCallback(inputFieldMonth.Get() ? inputFieldMonth.Get()->text() : "",
+                             inputFieldDay.Get() ? inputFieldDay.Get()->text() : "");
+}
+
+void ProfileBirthDayInputModalController::ViewActionInstantiate() {
+    Handle<ProfileBirthDayInputModalController> self(this);
+    for (InputField* input : {inputFieldMonth.Get(), inputFieldDay.Get()})
+        if (input != nullptr)
+            input->onEndEdit.AddListener([self](const std::string& text) {
+                if (auto* c = self.Get()) c->OnEndEditMonthAndDay(text);
+            });
+    if (auto option = GetOption<ProfileBirthDayInputModalDisplayOption>(); option && option->action) {
+        auto done = std::make_shared<ModalBtnOption>(
+            "決定", DEFINE_APP::SE_ID::DONE,
+            [self](const std::shared_ptr<ModalDisplayOption>&) {
+                if (auto* c = self.Get()) c->OnClickDone();
+            },
+            true);
+        done->SetModalDisplayOption(option);
+        (*option->action)[BTN_TYPE::DONE] = done;
+        for (const Handle<ModalButton>& b : BtnCompTable[BTN_TYPE::DONE])
+            if (ModalButton* button = b.Get()) button->BtnInit(done);
+    }
+    ModalController::ViewActionInstantiate();
+    // Nothing is entered yet: the done button waits for a date.
+    for (const Handle<ModalButton>& b : BtnCompTable[BTN_TYPE::DONE])
+        if (ModalButton* button = b.Get()) button->SetEnable(false);
 }
 
 // ---- the profile panel ----

@@ -64,6 +64,31 @@ protected:
     void ViewActionInstantiate() override;
 };
 
+// The birthday entry: a month and a day, checked as a date; nothing opens it
+// yet, so its caller says what becomes of the two texts.
+class ProfileBirthDayInputModalDisplayOption : public ModalDisplayOption {
+public:
+    static constexpr const char* kPrefabPath = "Prefabs/Modal/Home/ProfileBirthDayInputModal";
+    using Done = std::function<void(const std::string& month, const std::string& day)>;
+    static std::shared_ptr<ProfileBirthDayInputModalDisplayOption> Make(Done done);
+    Done doneCallback;
+
+protected:
+    ProfileBirthDayInputModalDisplayOption() : ModalDisplayOption(kPrefabPath) {}
+};
+
+class ProfileBirthDayInputModalController : public ModalController {
+public:
+    Handle<InputField> inputFieldMonth, inputFieldDay;
+
+    // Both whole numbers, and "2020/{month}/{day}" a date of that leap year.
+    static bool CheckBirthDayString(const std::string& month, const std::string& day);
+    // The done buttons follow the check of the two texts.
+    void OnEndEditMonthAndDay(const std::string& unused);
+    void OnClickDone();
+    void ViewActionInstantiate() override;
+};
+
 class HomeUserProfilePanelController : public PanelController {
 public:
     Handle<ButtonComponent> btnDeck, btnExpansion;

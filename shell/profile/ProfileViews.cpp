@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextControls.h"
+#include "frame/modal/DrawnParts.h"
 #include "net/image/GameImageView.h"
 #include "shell/home/HomeViews.h"
 #include "shell/profile/ProfilePanels.h"
@@ -112,6 +113,31 @@ SceneObject* BuildChangeModal(SceneObject* parent) {
     return root;
 }
 
+SceneObject* BuildBirthDayModal(SceneObject* parent) {
+    SceneObject* root = SV::Fill("ProfileBirthDayInputModal", parent);
+    SV::MakeCanvas(root, StartupPages::kModalOrder);
+    auto* ctrl = root->AddComponent<ProfileBirthDayInputModalController>();
+    SV::FillBoard("Backdrop", root, Rgb(0, 0, 0, 150))->SetRaycastTarget(true);
+    SceneObject* window = SV::Board("Window", root, {0, 0}, {760, 380}, Rgb(250, 248, 240))->object();
+    SV::Label("TxtTitle", window, "誕生日入力", 30, Rgb(40, 40, 60), {0, 140}, {700, 56});
+    // Month, then day, each a two-digit field with its unit after it.
+    for (bool isMonth : {true, false}) {
+        const float x = isMonth ? -150.0f : 110.0f;
+        Image* field = SV::Board(isMonth ? "InputMonth" : "InputDay", window, {x, 20}, {150, 72}, Color::white());
+        field->SetRaycastTarget(true);
+        Text* text = SV::Label("Text", field->object(), "", 34, Rgb(40, 40, 60), {0, 0}, {130, 66});
+        auto* input = field->object()->AddComponent<InputField>();
+        input->textComponent = text;
+        input->characterLimit = 2;
+        (isMonth ? ctrl->inputFieldMonth : ctrl->inputFieldDay) = input;
+        SV::Label(isMonth ? "UnitMonth" : "UnitDay", window, isMonth ? "月" : "日", 30, Rgb(40, 40, 60), {x + 110, 20},
+                  {60, 60});
+    }
+    ctrl->BtnCompTable[BTN_TYPE::DONE] = {
+        DrawnParts::Button("BtnDone", window, 0, -130, 280, 64, Color{0.82f, 0.31f, 0.39f, 1})};
+    return root;
+}
+
 }  // namespace
 
 void RegisterProfileTemplates() {
@@ -119,4 +145,5 @@ void RegisterProfileTemplates() {
     StartupPages::RegisterPanel(DEFINE_APP::PANEL_ID::HOME_USER_FAVORITE_DECK, BuildTeam);
     StartupPages::RegisterTemplate(std::string(DEFINE_PREFAB::MODAL::HOME::USER_PROFILE_CHANGE_MODAL),
                                    BuildChangeModal);
+    StartupPages::RegisterTemplate(ProfileBirthDayInputModalDisplayOption::kPrefabPath, BuildBirthDayModal);
 }
