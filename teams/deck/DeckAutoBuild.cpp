@@ -56,21 +56,29 @@ int32_t CharaOf(const IDeckAutoSlot* s) { return s && s->autoSlotInfo() ? s->aut
 int32_t MainOf(const IDeckAutoSlot* s) { return s && s->autoSlotInfo() ? s->autoSlotInfo()->mainCardId() : 0; }
 int32_t SubOf(const IDeckAutoSlot* s) { return s && s->autoSlotInfo() ? s->autoSlotInfo()->subCardId() : 0; }
 
+// A slot that gets no sub card loses its old one: that card may just have
+// become another slot's main card.
 void SubCards(Pool& sub, const Slots& slots, const IDeckAutoSlot* lending) {
     for (IDeckAutoSlot* s : slots) {
         if (s == nullptr || s == lending) continue;
         const UserCardData* card = sub.First();
-        if (card == nullptr) break;
-        const int32_t id = card->card_id();
+        const int32_t id = card ? card->card_id() : 0;
         sub.RemoveCard(id);
-        s->OnAutoSetSubCard(id);
+        if (id != 0 || SubOf(s) != 0) s->OnAutoSetSubCard(id);
     }
+}
+
+// A slot no chara is left for is emptied rather than left holding a chara
+// or card that an earlier slot has just taken.
+void Empty(IDeckAutoSlot* s) {
+    if (CharaOf(s) != 0) s->OnAutoSetChara(0);
 }
 
 }  // namespace
 
 bool AutoCharaSetDeck(const CardList& candidates, const std::vector<int32_t>& teamCharas, const Slots& slots,
                       int32_t tutorialCardId) {
+    if (candidates.empty()) return false;
     Pool main(candidates), sub(candidates);
     std::unordered_set<int32_t> used(teamCharas.begin(), teamCharas.end());
     IDeckAutoSlot* lending = FirstLending(slots);
@@ -79,6 +87,8 @@ bool AutoCharaSetDeck(const CardList& candidates, const std::vector<int32_t>& te
             main.RemoveCard(id);
             sub.RemoveCard(id);
         }
+        // A slot holding the lent chara a second time gives way to another.
+        main.RemoveChara(CharaOf(lending));
     }
     for (size_t i = 0; i < slots.size(); ++i) {
         IDeckAutoSlot* s = slots[i];
@@ -92,7 +102,10 @@ bool AutoCharaSetDeck(const CardList& candidates, const std::vector<int32_t>& te
         const UserCardData* own = chara > 0 ? main.First(ofChara) : nullptr;
         if (own == nullptr) {
             const UserCardData* card = main.First([&](const UserCardData& c) { return !used.count(c.chara_id()); });
-            if (card == nullptr) return false;
+            if (card == nullptr) {
+                Empty(s);
+                continue;
+            }
             const int32_t cardId = card->card_id(), charaId = card->chara_id();
             s->OnAutoSetChara(charaId);
             s->OnAutoSetMainCard(cardId);
@@ -116,6 +129,7 @@ bool AutoCharaSetDeck(const CardList& candidates, const std::vector<int32_t>& te
 }
 
 bool AutoChangeCharaSetDeck(const CardList& candidates, const Slots& slots) {
+    if (candidates.empty()) return false;
     Pool main(candidates), sub(candidates);
     std::unordered_set<int32_t> used;
     IDeckAutoSlot* lending = FirstLending(slots);
@@ -132,7 +146,10 @@ bool AutoChangeCharaSetDeck(const CardList& candidates, const Slots& slots) {
             continue;
         }
         const UserCardData* card = main.First([&](const UserCardData& c) { return !used.count(c.chara_id()); });
-        if (card == nullptr) return false;
+        if (card == nullptr) {
+            Empty(s);
+            continue;
+        }
         const int32_t cardId = card->card_id(), charaId = card->chara_id();
         s->OnAutoSetChara(charaId);
         s->OnAutoSetMainCard(cardId);

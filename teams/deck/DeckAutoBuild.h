@@ -37,12 +37,14 @@ using Slots = std::vector<IDeckAutoSlot*>;
 // a chara not yet used. `teamCharas` are the team's charas (the first
 // charas counted as used). While the tutorial runs, `tutorialCardId` (else
 // 0) is the first slot's main card when it is one of that slot's
-// candidates. False when the charas ran out: later slots, the sub cards and
-// the total stay as they were.
+// candidates. A slot no chara is left for is emptied and the walk goes on,
+// and a slot that gets no sub card loses its old one, so no card or chara
+// is ever in the team twice. False, with the team as it was, when there is
+// no candidate at all.
 bool AutoCharaSetDeck(const CardList& candidates, const std::vector<int32_t>& teamCharas, const Slots& slots,
                       int32_t tutorialCardId = 0);
 // Free-charas mode: each slot takes the best card of a chara no earlier
-// slot has taken, and that chara. False when the charas ran out.
+// slot has taken, and that chara; the same rules when the charas run out.
 bool AutoChangeCharaSetDeck(const CardList& candidates, const Slots& slots);
 
 }  // namespace DeckAutoBuild

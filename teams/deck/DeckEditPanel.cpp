@@ -1,5 +1,7 @@
 #include "teams/deck/DeckEditPanel.h"
 
+#include <set>
+
 #include "base/AppDebug.h"
 #include "base/text/Format.h"
 #include "cards/CardTopPanels.h"
@@ -244,10 +246,14 @@ std::string DeckEditPanelController::SaveCheckMessage() const {
     for (const auto& v : deckDataViewList) {
         const DeckDataView* view = v.Get();
         if (view == nullptr || !view->deckEditInfo() || !view->deckEditInfo()->isEdit()) continue;
+        std::set<int32_t> charas, cards;
         for (const auto& [no, slot] : view->deckEditInfo()->editSlotInfoDic()) {
             if (!slot || slot->charaId() < 1) continue;
             if (slot->mainCardId() < 1) return kNoMainCard;
             if (!slot->main() || slot->main()->chara_id() != slot->charaId()) return kWrongCard;
+            if (!charas.insert(slot->charaId()).second) return kSameChara;
+            for (int32_t card : {slot->mainCardId(), slot->subCardId()})
+                if (card > 0 && !cards.insert(card).second) return kSameCard;
         }
     }
     return {};

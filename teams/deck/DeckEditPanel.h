@@ -29,6 +29,9 @@ public:
     static constexpr const char* kSavedMessage = "チーム編成を保存しました。";
     static constexpr const char* kNoMainCard = "メインフォトメモがセットされていないスロットがあります。";
     static constexpr const char* kWrongCard = "パラメータが不正です。";
+    // A team holds each card and each chara once; the server refuses the rest.
+    static constexpr const char* kSameCard = "同じフォトメモが複数セットされています。";
+    static constexpr const char* kSameChara = "同じキャラが複数のスロットにセットされています。";
     static constexpr const char* kRenamedMessage = "チーム名を変更しました。";
     static constexpr const char* kLeaveMessage = "編成中のチームがあります。\n保存せずに編成を終了しますか？";
     // The tutorial's command that lifts one of the panel's buttons above

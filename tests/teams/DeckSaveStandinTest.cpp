@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "model/user/UserDataPack.h"
 #include "standin/StandinWorldTest.h"
 #include "teams/DeckEditApi.h"
@@ -66,6 +68,28 @@ TEST_F(DeckSaveStandinTest, SavedTeamsLeaveNothingEdited) {
     EXPECT_EQ(Merge(Call("deck/edit", DeckArgs(edits), tables, pack().authKey), tables), 400);
     EXPECT_TRUE(edits[0]->isEdit());
     EXPECT_EQ(pack().deck().at(1)->slotInfoDic().at(4)->charaId(), 0);
+}
+
+TEST_F(DeckSaveStandinTest, ATeamWithACardOrCharaTwiceIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::array<int32_t, 3> second;  // slot 2: chara, main, sub; slot 1 holds 1001 with 10011001
+    };
+    for (const Case& c : {Case{"the first slot's main card as a sub card", {1002, 10011003, 10011001}},
+                          Case{"the first slot's chara again", {1001, 10011003, 0}}}) {
+        SCOPED_TRACE(c.name);
+        auto team = std::make_shared<DeckEditInfo>(pack().deck().at(2));
+        team->editSlotInfoDic().at(1)->SetChara(1001);
+        team->editSlotInfoDic().at(1)->SetMainCard(10011001);
+        auto slot = team->editSlotInfoDic().at(2);
+        slot->SetChara(c.second[0]);
+        slot->SetMainCard(c.second[1]);
+        slot->SetSubCard(c.second[2]);
+        const std::vector<std::string> tables = {"user_deck"};
+        EXPECT_EQ(Merge(Call("deck/edit", DeckArgs({team}), tables, pack().authKey), tables), 400);
+        ASSERT_EQ(Merge(Call("util/user", AppValue::NewMap(), tables, pack().authKey), tables), 200);
+        for (const auto& [n, stored] : pack().deck().at(2)->slotInfoDic()) EXPECT_EQ(stored->charaId(), 0) << n;
+    }
 }
 
 TEST_F(DeckSaveStandinTest, ResetRenameAndLending) {

@@ -49,7 +49,8 @@ using StandinRows::Refuse;
 std::string SlotKey(int n, const char* field) { return "slot" + std::to_string(n) + "_" + field; }
 
 // Checks every entry before changing anything, so a bad entry changes no
-// team. Ids must be 0 or held by the player.
+// team. Ids must be 0 or held by the player, and a team holds each chara
+// and each card once.
 StandinAnswer SaveEditedDecks(StandinCommand& cmd) {
     const AppMap* action = cmd.action.map();
     const AppValue* decks = action ? action->find("deck") : nullptr;
@@ -64,6 +65,7 @@ StandinAnswer SaveEditedDecks(StandinCommand& cmd) {
                 answer = Refuse("no such team");
                 return;
             }
+            std::set<int32_t> teamCharas, teamCards;
             for (int n = 1; n <= kSlots; ++n) {
                 auto chara = Int(entry, SlotKey(n, "chara_id"));
                 auto main = Int(entry, SlotKey(n, "main_card_id"));
@@ -75,6 +77,13 @@ StandinAnswer SaveEditedDecks(StandinCommand& cmd) {
                 if ((*chara != 0 && !charas.count(*chara)) || (*main != 0 && !cards.count(*main)) ||
                     (*sub != 0 && !cards.count(*sub))) {
                     answer = Refuse("slot " + std::to_string(n) + " holds what the player does not own");
+                    return;
+                }
+                const bool twice = (*chara != 0 && !teamCharas.insert(*chara).second) ||
+                                   (*main != 0 && !teamCards.insert(*main).second) ||
+                                   (*sub != 0 && !teamCards.insert(*sub).second);
+                if (twice) {
+                    answer = Refuse("slot " + std::to_string(n) + " repeats a chara or card of its team");
                     return;
                 }
             }

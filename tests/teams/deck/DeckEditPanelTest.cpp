@@ -124,6 +124,27 @@ TEST_F(DeckEditPanelTest, SaveChecksTheEditedTeamsInSlotOrder) {
         if (c.main) Slot(2, 3)->ApplyMainCard(c.main);
         EXPECT_EQ(panel->SaveCheckMessage(), c.want);
     }
+    // A card or a chara twice in one team: as a main and a sub card, as two
+    // sub cards, or a chara in two slots.
+    struct Twice {
+        const char* name;
+        int32_t chara, main, sub;
+        std::string want;
+    };
+    Slot(2, 1)->ApplyChara(1);
+    Slot(2, 1)->ApplyMainCard(101);
+    Slot(2, 1)->ApplySubCard(201);
+    for (const Twice& c : {Twice{"a main card again as a sub card", 2, 202, 101, DeckEditPanelController::kSameCard},
+                           Twice{"a sub card twice", 2, 202, 201, DeckEditPanelController::kSameCard},
+                           Twice{"a chara twice", 1, 102, 0, DeckEditPanelController::kSameChara},
+                           Twice{"each once", 2, 202, 102, ""}}) {
+        SCOPED_TRACE(c.name);
+        Slot(2, 3)->ApplyChara(c.chara);
+        Slot(2, 3)->ApplyMainCard(c.main);
+        if (c.sub) Slot(2, 3)->ApplySubCard(c.sub);
+        EXPECT_EQ(panel->SaveCheckMessage(), c.want);
+    }
+    Slot(2, 1)->ApplyChara(0);
     // Only edited teams are checked: team 1 as stored passes.
     Slot(2, 3)->ApplyChara(0);
     EXPECT_FALSE(panel->IsEdited());
@@ -173,8 +194,8 @@ TEST_F(DeckEditPanelTest, ViewModeShowsStoredSlotsAndTheSupporter) {
 TEST_F(DeckEditPanelTest, AutomaticBuildFillsTheCentredTeamThroughItsSlots) {
     Show();
     // Team 1 keeps its charas: chara 1 (lent) stays with 101 and 102, chara
-    // 2 takes its best card, slot 3 the one chara left (3), and slot 4 finds
-    // none, which stops the run before the sub cards.
+    // 2 takes its best card, slot 3 the one chara left (3), slots 4 and 5
+    // find none and stay empty, and the cards left become sub cards.
     for (const auto& [id, card] : pack().card()) panel->userCardAutoList.push_back(card);
     panel->userDeckAutoSetting.charaFilterList = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{1, 2});
     panel->RunAutoBuild(true);
@@ -183,13 +204,71 @@ TEST_F(DeckEditPanelTest, AutomaticBuildFillsTheCentredTeamThroughItsSlots) {
     EXPECT_EQ(slots.at(1)->subCardId(), 102);
     EXPECT_EQ(slots.at(2)->charaId(), 2);
     EXPECT_EQ(slots.at(2)->mainCardId(), 203);  // 203 has the most power of chara 2
-    EXPECT_EQ(slots.at(2)->subCardId(), 0);
+    EXPECT_EQ(slots.at(2)->subCardId(), 202);   // the best card left
     EXPECT_EQ(slots.at(3)->charaId(), 3);
     EXPECT_EQ(slots.at(3)->mainCardId(), 301);
+    EXPECT_EQ(slots.at(3)->subCardId(), 201);
     EXPECT_EQ(slots.at(4)->charaId(), 0);
+    EXPECT_EQ(slots.at(4)->subCardId(), 0);
     // Every change went through the slot views: the total follows.
     EXPECT_EQ(TextOf(panel->txtTotalStatus), FormatValue(Team(1)->GetTotalDeckPower(), "#,0"));
     EXPECT_TRUE(panel->IsEdited());
+}
+
+// A new player holds one card of each of three charas, all in team 1. Team 2
+// was started by hand; the builder, in either mode, must leave it without
+// any card or chara twice, and what it cannot fill empty.
+TEST_F(DeckEditPanelTest, AutomaticBuildOverANewPlayersFewCardsNeverRepeatsACardOrChara) {
+    auto newPlayer = [&] {
+        Apply(R"({"user_table_data":{
+          "user_card":[
+            {"card_id":101,"chara_id":1,"lv":1,"exp":0,"max_lv":4,"hp":1000,"atk":100,"def":100,"spd":10},
+            {"card_id":203,"chara_id":2,"lv":1,"exp":0,"max_lv":4,"hp":400},
+            {"card_id":301,"chara_id":3,"lv":1,"exp":0,"max_lv":4,"hp":1}],
+          "user_deck":[
+            {"deck_no":1,"name":"第一","slot1_chara_id":1,"slot1_main_card_id":101,"slot2_chara_id":2,
+             "slot2_main_card_id":203,"slot3_chara_id":3,"slot3_main_card_id":301},
+            {"deck_no":2,"name":"第二"},{"deck_no":3,"name":"第三"}]}})");
+    };
+    using Ids = std::vector<int32_t>;
+    struct Case {
+        const char* name;
+        bool keep;
+        std::vector<std::pair<int32_t, Ids>> byHand;  // slot -> chara, main, sub
+        std::vector<Ids> want;                        // slots 1 to 5
+    };
+    const std::vector<Case> cases = {
+        {"free charas: a hand-set slot past the last chara",
+         false,
+         {{4, {1, 101, 0}}},
+         {{1, 101, 0}, {2, 203, 0}, {3, 301, 0}, {0, 0, 0}, {0, 0, 0}}},
+        {"keep charas: the kept slot's old sub card becomes another slot's main card",
+         true,
+         {{1, {2, 203, 101}}},
+         {{2, 203, 0}, {1, 101, 0}, {3, 301, 0}, {0, 0, 0}, {0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newPlayer();
+        panel->object()->Destroy();
+        panel = Make<DeckEditPanelController>("Prefabs/Pages/Card/DeckEditPanel");
+        Show();
+        panel->OnChangedCenter(Team(2)->object());
+        ASSERT_EQ(panel->editDeckId, 2);
+        for (const auto& [no, ids] : c.byHand) {
+            Slot(2, no)->ApplyChara(ids[0]);
+            Slot(2, no)->ApplyMainCard(ids[1]);
+            if (ids[2]) Slot(2, no)->ApplySubCard(ids[2]);
+        }
+        panel->OnAutoEdit();  // the lists and the team's charas, as the auto-set modal opens
+        panel->RunAutoBuild(c.keep);
+        std::vector<Ids> got;
+        for (const auto& [no, slot] : Team(2)->deckEditInfo()->editSlotInfoDic())
+            got.push_back({slot->charaId(), slot->mainCardId(), slot->subCardId()});
+        EXPECT_EQ(got, c.want);
+        EXPECT_EQ(panel->SaveCheckMessage(), "");
+        EXPECT_EQ(TextOf(panel->txtTotalStatus), FormatValue(Team(2)->GetTotalDeckPower(), "#,0"));
+    }
 }
 
 // Lifts buttons by copying them next to their source, as the tutorial does.
