@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "base/AppDebug.h"
 #include "base/text/Format.h"
@@ -926,6 +927,11 @@ void GachaPerformer::Detail(int32_t index) {
 }
 
 void GachaPerformer::ResultList() {
+    if (resultListStarted_) return;
+    resultListStarted_ = true;
+    // A skip still fading to white would cover the list: it ends here.
+    allSkipMode_ = 0;
+    if (TweenPtr fade = std::exchange(skipToListFade_, nullptr)) fade->Kill();
     Stage("ResultList");
     PlayBgm("bgm_general_0011");
     Alpha(faderWhite, 0);
@@ -952,6 +958,8 @@ void GachaPerformer::ResultList() {
 }
 
 void GachaPerformer::CompleteGachaPerformer() {
+    if (completeStarted_) return;
+    completeStarted_ = true;
     Stage("CompleteGachaPerformer");
     Handle<GachaPerformer> self(this);
     if (autoPlay) {
@@ -1030,9 +1038,11 @@ void GachaPerformer::AllSkipForResultList() {
     Stage("AllSkipForResultList");
     Handle<GachaPerformer> self(this);
     TweenPtr t = FadeOf(faderWhite, 1, 0.6f, Ease::InCubic);
+    skipToListFade_ = t;
     t->OnComplete([self] {
         GachaPerformer* p = self.Get();
         if (p == nullptr) return;
+        p->skipToListFade_ = nullptr;
         Tweens::Kill(p);
         if (GachaUIDetail* d = p->uiDetail.Get()) Tweens::Kill(d);
         StopSe();

@@ -258,6 +258,11 @@ private:
     bool firstDetail_ = true;
     bool allSkipUsed_ = false;
     int32_t allSkipMode_ = 0;  // 0 off, 1 to the details, 2 to the result list
+    // The last detail and the skip to the list can both reach the list; it
+    // and the end of the show run once.
+    bool resultListStarted_ = false;
+    bool completeStarted_ = false;
+    TweenPtr skipToListFade_;
     std::vector<TweenPtr> own_;
 };
 

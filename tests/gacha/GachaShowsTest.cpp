@@ -192,6 +192,40 @@ TEST_F(GachaShowsTest, ResultListCountsOverlaysAndTheAllNewSilence) {
     EXPECT_EQ(list->amount, 10);
 }
 
+// The last card's detail leaves in 0.5 s and then opens the list; a skip to
+// the list pressed meanwhile fades to white for 0.6 s and opens it too.
+TEST_F(GachaShowsTest, SkipToTheListWhileTheLastDetailLeavesOpensTheListOnce) {
+    auto* show = Show<GachaPerformer>(GachaShowTemplates::kCardShow);
+    int shown = 0, ended = 0;
+    show->Initialize(
+            ModelOf({3}),
+            [&](std::function<void()> then) {
+                ++shown;
+                then();
+            },
+            false)
+        .Subscribe([&] { ++ended; });
+    Run(1);
+    ButtonComponent* skip = show->allSkipButton.Get();
+    skip->Done();  // to the details
+    Run(1);
+    GachaUIDetail* detail = show->uiDetail.Get();
+    ASSERT_TRUE(detail->object()->activeSelf());
+    detail->skipButton.Get()->Done();  // the entrance's end state
+    detail->skipButton.Get()->Done();  // leave
+    ASSERT_TRUE(detail->isEndSequence);
+    Run(0.2f);
+    skip->Done();  // to the list, while the detail leaves
+    Run(4);
+    EXPECT_EQ(std::count(show->stages.begin(), show->stages.end(), "ResultList"), 1);
+    EXPECT_EQ(std::count(show->stages.begin(), show->stages.end(), "CompleteGachaPerformer"), 1);
+    EXPECT_EQ(shown, 1);                                  // the draw's notices once
+    EXPECT_FLOAT_EQ(show->faderWhite.Get()->alpha(), 0);  // the list is not left under white
+    show->endButton.Get()->Done();
+    Run(1);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(GachaShowsTest, ItemShowFadesOutOnceOnTheEndButton) {
     auto* show = Show<NormalGachaPerformer>(GachaShowTemplates::kItemShow);
     std::vector<NormalGachaDetailTable> items(3);
