@@ -14,6 +14,18 @@
 
 using AdventureBalloonParam::BalloonType;
 
+namespace {
+
+// Where the shy balloon's three lines start and where they slide to.
+constexpr Vector3 leftStartPosition{-13, 15, 0};
+constexpr Vector3 centerStartPosition{5, 15, 0};
+constexpr Vector3 rightStartPosition{23, 15, 0};
+constexpr Vector3 leftGoalPosition{-18, 0, 0};
+constexpr Vector3 centerGoalPosition{0, 0, 0};
+constexpr Vector3 rightGoalPosition{18, 0, 0};
+
+}  // namespace
+
 Transform* BalloonPerformerBase::Part(size_t i) const {
     SceneObject* o = i < main.size() ? main[i].Get() : nullptr;
     return o ? o->transform() : nullptr;
@@ -65,6 +77,12 @@ void BalloonPerformerBase::InitializeSettings() {
                 m1->SetLocalScale({1, 1, 1});
                 m1->SetLocalRotationZ(0);
             }
+            break;
+        case BalloonType::Shy:
+            if (m0) m0->SetLocalPosition(leftStartPosition);
+            if (m1) m1->SetLocalPosition(centerStartPosition);
+            if (m2) m2->SetLocalPosition(rightStartPosition);
+            ShyMainInitialize();
             break;
         case BalloonType::joy:
             if (m1) m1->SetLocalScale({1, 1, 1});
@@ -151,11 +169,26 @@ void BalloonPerformerBase::Play() {
     Handle<BalloonPerformerBase> self(this);
     mainSequence->Append(GoFade(g, fadeIn)).Join(GoScale(g->transform(), scaleUp));
     Transform* m0 = Part(0);
+    Transform* m1 = Part(1);
     Transform* back = background.Get() ? background.Get()->transform() : nullptr;
     if (kind == BalloonType::Question) {
         if (CanvasGroup* c0 = Fade(0)) mainSequence->Insert(0, GoFade(c0, DoFade{1, 0.2f, 0, ::Ease::InQuart}));
         if (m0) mainSequence->Insert(0, GoLocalRotateZ(m0, DoRotate{Side(15, -15), 0.6f, 0, ::Ease::InQuad}));
         if (back) mainSequence->Insert(0, GoLocalRotateZ(back, DoRotate{Side(5, -5), 0.6f, 0, ::Ease::InQuad}));
+    } else if (kind == BalloonType::joy) {
+        // The heart beats once; m0 keeps its direction.
+        if (CanvasGroup* c0 = Fade(0)) mainSequence->Insert(0, GoFade(c0, DoFade{1, 0.6f, 0, ::Ease::InSine}));
+        if (m1) {
+            mainSequence->Insert(0, GoScale(m1, DoScale{1.2f, 0.3f, 0, ::Ease::InOutQuad}));
+            mainSequence->Insert(0.3f, GoScale(m1, DoScale{1, 0.3f, 0, ::Ease::InOutQuad}));
+        }
+    } else if (kind == BalloonType::Sweat_02) {
+        Sweating(*mainSequence, 0);
+        SweatFadeOut(*mainSequence, 0.7f);
+        Sweating(*mainSequence, 0.9f);
+        SweatFadeOut(*mainSequence, 1.9f);
+    } else if (kind == BalloonType::Shy) {
+        ShyFadeIn(*mainSequence, 0);
     } else {
         // The symbol enters with the balloon: its fade at once, its own
         // motion after a short delay.
@@ -230,8 +263,92 @@ void BalloonPerformerBase::BalloonLoop() {
     balloonSequence->SetLoops(-1);
 }
 
+void BalloonPerformerBase::Sweating(Sequence& s, float at) {
+    Transform* m1 = Part(1);
+    Transform* m2 = Part(2);
+    Handle<BalloonPerformerBase> self(this);
+    s.InsertCallback(at, [self] {
+        BalloonPerformerBase* b = self.Get();
+        if (b == nullptr) return;
+        if (Transform* d = b->Part(1)) {
+            d->SetLocalPosition({-7, 0, 0});
+            d->SetLocalRotationZ(0);
+        }
+        if (Transform* d = b->Part(2)) {
+            d->SetLocalPosition({-5, -20, 0});
+            d->SetLocalRotationZ(-20);
+        }
+    });
+    if (CanvasGroup* c0 = Fade(0)) s.Insert(at, GoFade(c0, DoFade{1, 0.1f, 0, ::Ease::InSine}));
+    if (m1) {
+        s.Insert(at + 0.1f, GoLocalMove(m1, DoVector{{10, 11, 0}, 0.5f, 0, ::Ease::OutQuad}));
+        s.Insert(at + 0.1f, GoLocalRotateZ(m1, DoRotate{-20, 0.5f, 0, ::Ease::OutQuad}));
+    }
+    if (CanvasGroup* c1 = Fade(1)) s.Insert(at + 0.1f, GoFade(c1, DoFade{1, 0.1f, 0, ::Ease::InSine}));
+    if (m2) {
+        s.Insert(at + 0.2f, GoLocalMove(m2, DoVector{{17, -18, 0}, 0.5f, 0, ::Ease::OutQuad}));
+        s.Insert(at + 0.2f, GoLocalRotateZ(m2, DoRotate{-50, 0.5f, 0, ::Ease::OutQuad}));
+    }
+}
+
+void BalloonPerformerBase::SweatFadeOut(Sequence& s, float at) {
+    for (size_t i : {0u, 1u})
+        if (CanvasGroup* c = Fade(i)) s.Insert(at, GoFade(c, DoFade{0, 0.1f, 0, ::Ease::InSine}));
+}
+
+void BalloonPerformerBase::ShyFadeIn(Sequence& s, float at) {
+    const Vector3 starts[3] = {leftStartPosition, centerStartPosition, rightStartPosition};
+    const Vector3 goals[3] = {leftGoalPosition, centerGoalPosition, rightGoalPosition};
+    for (size_t i = 0; i < 3; ++i)
+        if (Transform* m = Part(i)) s.Insert(at, GoLocalMove(m, DoVector{starts[i], 0.1f, 0, ::Ease::Linear}));
+    // The three lines slide down and apart one after another as they fade in.
+    for (size_t i = 0; i < 3; ++i) {
+        const float from = at + 0.1f + 0.2f * static_cast<float>(i);
+        if (CanvasGroup* c = Fade(i)) s.Insert(from, GoFade(c, DoFade{1, 0.3f, 0, ::Ease::InQuart}));
+        if (Transform* m = Part(i)) s.Insert(from, GoLocalMove(m, DoVector{goals[i], 0.6f, 0, ::Ease::InOutBack}));
+    }
+}
+
+void BalloonPerformerBase::ShyMainInitialize() {
+    for (size_t i = 0; i < 3; ++i)
+        if (Transform* m = Part(i)) m->SetLocalScale({1, 1, 1});
+}
+
 void BalloonPerformerBase::LoopPlay() {
     if (kind == BalloonType::Exclamation || kind == BalloonType::Hint) BalloonLoop();
+    if (kind == BalloonType::joy) {
+        mainSequence = Tweens::CreateSequence();
+        if (Transform* m1 = Part(1))
+            mainSequence->Append(GoScale(m1, DoScale{1.2f, 0.3f, 0, ::Ease::InOutQuad}))
+                .Append(GoScale(m1, DoScale{1, 0.3f, 0, ::Ease::InOutQuad}));
+        mainSequence->SetLoops(-1);
+        return;
+    }
+    if (kind == BalloonType::Sweat_02) {
+        mainSequence = Tweens::CreateSequence();
+        Sweating(*mainSequence, 0);
+        SweatFadeOut(*mainSequence, 0.7f);
+        Sweating(*mainSequence, 0.9f);
+        SweatFadeOut(*mainSequence, 1.9f);
+        mainSequence->AppendInterval(0.1f);
+        mainSequence->SetLoops(-1);
+        return;
+    }
+    if (kind == BalloonType::Shy) {
+        mainSequence = Tweens::CreateSequence();
+        for (size_t i = 0; i < 3; ++i) {
+            if (Transform* m = Part(i))
+                mainSequence->Insert(0.5f, GoScale(m, DoScale{0.6f, 0.4f, 0, ::Ease::InOutBack}));
+            if (CanvasGroup* c = Fade(i)) mainSequence->Insert(0.5f, GoFade(c, DoFade{0, 0.2f, 0, ::Ease::InQuart}));
+        }
+        Handle<BalloonPerformerBase> self(this);
+        mainSequence->InsertCallback(0.9f, [self] {
+            if (auto* b = self.Get()) b->ShyMainInitialize();
+        });
+        ShyFadeIn(*mainSequence, 1.15f);
+        mainSequence->SetLoops(-1);
+        return;
+    }
     Transform* m0 = Part(0);
     if (m0 == nullptr) return;
     Transform* back = background.Get() ? background.Get()->transform() : nullptr;

@@ -73,6 +73,12 @@ protected:
     float Side(float right, float left) const { return directuon == TypeOfDirectuon::Right ? right : left; }
     // The slow loop of the whole balloon (kinds that have one).
     void BalloonLoop();
+    // The symbol steps of the kinds whose parts move on their own, placed
+    // from `at` in s. None of them scales m0, which holds the mirror.
+    void Sweating(Sequence& s, float at);
+    void SweatFadeOut(Sequence& s, float at);
+    void ShyFadeIn(Sequence& s, float at);
+    void ShyMainInitialize();
 };
 
 class AdventureBalloonPerformer : public Performances::PerformerBase {

@@ -487,16 +487,38 @@ TEST_F(BalloonKindsTest, QuestionFacesRightAndTilts) {
     EXPECT_NEAR(m0->localRotationZ(), 15, 0.5f);
 }
 
+// The mirror holds through the appear and the first loops, in every kind.
 TEST_F(BalloonKindsTest, LeftMirrorsTheBackingAndSomeSymbols) {
     for (int k = 0; k < AdventureBalloonParam::kKinds; ++k) {
         holder->Initialized(k, TypeOfDirectuon::Left);
         BalloonPerformerBase* b = Kind(k);
-        EXPECT_EQ(b->background.Get()->transform()->localScale().x, -1) << k;
-        const bool mirrored = k == 4 || k == 8;  // Sweat_02 and joy
-        EXPECT_EQ(b->main[0].Get()->transform()->localScale().x < 0, mirrored) << k;
+        const bool mirrored = k == 4 || k == 8;       // Sweat_02 and joy
+        for (int frame = 0; frame <= 240; ++frame) {  // 4 s
+            ASSERT_EQ(b->background.Get()->transform()->localScale().x, -1) << k << " at frame " << frame;
+            ASSERT_EQ(b->main[0].Get()->transform()->localScale().x < 0, mirrored) << k << " at frame " << frame;
+            engine.StepFrames(1, 1.0 / 60);
+        }
         holder->StopFade(0);
     }
     EXPECT_THROW(Kind(0)->SetFlip(static_cast<TypeOfDirectuon>(5)), std::out_of_range);
+}
+
+TEST_F(BalloonKindsTest, ShyLinesStartAboveAndSlideApart) {
+    holder->Initialized(6, TypeOfDirectuon::Right);
+    BalloonPerformerBase* shy = Kind(6);
+    auto at = [&](size_t i) { return shy->main[i].Get()->transform()->localPosition(); };
+    const float starts[3] = {-13, 5, 23}, goals[3] = {-18, 0, 18};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(at(i).x, starts[i]) << i;
+        EXPECT_FLOAT_EQ(at(i).y, 15) << i;
+        EXPECT_FLOAT_EQ(shy->main[i].Get()->transform()->localScale().x, 1) << i;
+    }
+    engine.StepFrames(72, 1.0 / 60);  // past the 1.1 s appear, before the loop moves them
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(at(i).x, goals[i], 0.01f) << i;
+        EXPECT_NEAR(at(i).y, 0, 0.01f) << i;
+        EXPECT_NEAR(shy->canvas[i].Get()->alpha(), 1, 1e-4f) << i;
+    }
 }
 
 }  // namespace
