@@ -160,16 +160,20 @@ StandinAnswer Enhance(StandinCommand& cmd) {
         const int64_t added = static_cast<int64_t>(std::floor(static_cast<double>(gain) * pattern.rate));
         int64_t exp = Get(card, "exp") + added;
         if (need.count(maxLv)) exp = std::min(exp, need[maxLv]);
-        int64_t lv = Get(card, "lv");
+        const int64_t wasLv = Get(card, "lv");
+        int64_t lv = wasLv;
         while (lv < maxLv && need.count(lv + 1) && need[lv + 1] <= exp) ++lv;
         card->set("exp", AppValue(exp));
         card->set("lv", AppValue(lv));
-        // Stats on the line from the minimum at level 1 to the maximum at the cap.
-        const double t = maxLv > 1 ? static_cast<double>(lv - 1) / static_cast<double>(maxLv - 1) : 1;
+        // Each level gained moves a stat along the line from where it stands
+        // now to the master's maximum at the cap, so a level never lowers it,
+        // whatever the card held before.
+        const double t =
+            lv > wasLv && maxLv > wasLv ? static_cast<double>(lv - wasLv) / static_cast<double>(maxLv - wasLv) : 0;
         for (const char* stat : {"hp", "atk", "def", "spd"}) {
-            const int64_t lo = NumberField(*mst, std::string("min_") + stat).value_or(0);
-            const int64_t hi = NumberField(*mst, std::string("max_") + stat).value_or(lo);
-            card->set(stat, AppValue(static_cast<int64_t>(std::llround(lo + (hi - lo) * t))));
+            const int64_t now = Get(card, stat);
+            const int64_t hi = std::max(now, NumberField(*mst, std::string("max_") + stat).value_or(now));
+            card->set(stat, AppValue(static_cast<int64_t>(std::llround(now + (hi - now) * t))));
         }
         for (const auto& [id, n] : use) {
             AppMap* held = UserItem(user, id);
