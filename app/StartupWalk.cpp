@@ -11,6 +11,7 @@
 #include "engine/frame/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameOutput.h"
+#include "engine/sound/SoundRuntime.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/SceneMonoManager.h"
@@ -137,7 +138,20 @@ void StartupWalk::Tap(SceneObject* target) {
     lastTapFrame_ = engine_.time().frameCount();
 }
 
+// Which sound categories the mixer played on the screen being left.
+void StartupWalk::ReportHeard() {
+    SoundRuntime* rt = SoundRuntime::current();
+    if (rt == nullptr) return;
+    std::string heard;
+    for (const SoundCategory& c : rt->categories())
+        if (rt->mixer().categoryEnergy(c.id) > 1.0) heard += " " + c.name;
+    if (!screen_.empty())
+        std::printf("walk: heard on %s:%s\n", screen_.c_str(), heard.empty() ? " nothing" : heard.c_str());
+    rt->mixer().ResetEnergy();
+}
+
 void StartupWalk::Finish(bool home, std::string failure) {
+    ReportHeard();
     finished_ = true;
     reachedHome_ = home;
     failure_ = std::move(failure);
@@ -158,6 +172,7 @@ void StartupWalk::Step() {
     const std::string screen = CurrentScreen(!homeSeen_);
     if (screen == "home") homeSeen_ = true;
     if (screen != screen_ && !screen.empty()) {
+        ReportHeard();
         std::printf("walk: on %s\n", screen.c_str());
         std::fflush(stdout);
         screen_ = screen;

@@ -57,6 +57,7 @@ private:
     bool HomeStep(SceneObject* root, int64_t frame);
     void Shot(const std::string& name);
     void Finish(bool home, std::string failure);
+    void ReportHeard();
 
     Engine& engine_;
     FrameOutput& output_;

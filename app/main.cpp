@@ -157,6 +157,9 @@ int Run(const CommandLine& cmd) {
                          name.c_str());
             return 1;
         }
+        // The mixer plays on the speaker; without one it runs on alone.
+        if (std::string audioError; !runtime.sound().OpenDevice(&audioError))
+            std::fprintf(stderr, "client: no sound output (%s); playing on without it\n", audioError.c_str());
         output.SetDrawEveryFrame(true);
         engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { PumpWindowEvents(engine); });
         output.onScreenDrawn = [&window, &walk, &homeWalk](const PixelBuffer& frame) {

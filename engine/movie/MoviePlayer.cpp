@@ -31,12 +31,14 @@ MoviePlayer::MoviePlayer() : runtime_(SoundRuntime::current()) {
 }
 
 MoviePlayer::~MoviePlayer() {
+    StopSound();
     if (runtime_) runtime_->RemoveClient(this);
 }
 
 void MoviePlayer::SetFile(std::string path) {
     files_.clear();
     headers_.clear();
+    pictures_.clear();
     files_.push_back(std::move(path));
 }
 
@@ -50,6 +52,7 @@ uint32_t MoviePlayer::totalFrames() const {
 
 void MoviePlayer::Prepare() {
     if (status_ == Status::Playing) return;
+    StopSound();
     status_ = Status::Prep;
     error_.clear();
     frameNo_ = -1;
@@ -65,9 +68,32 @@ void MoviePlayer::Stop() {
     status_ = Status::Stop;
     startWhenReady_ = false;
     frameNo_ = -1;
+    StopSound();
+    decoder_.reset();
 }
 
-void MoviePlayer::ApplyPause(double now) { clock_.Pause(paused_ || appPaused_, now); }
+void MoviePlayer::StopSound() {
+    if (voice_ != 0 && runtime_) runtime_->mixer().Stop(voice_);
+    voice_ = 0;
+    sound_.reset();
+}
+
+void MoviePlayer::Fail(std::string why) {
+    error_ = std::move(why);
+    status_ = Status::Error;
+    startWhenReady_ = false;
+    StopSound();
+    decoder_.reset();
+    AppDebug::LogWarning(error_, AppDebug::LogType::File);
+}
+
+void MoviePlayer::ApplyPause(double now) {
+    if (voice_ != 0 && runtime_) {
+        runtime_->Advance();
+        runtime_->mixer().SetPaused(voice_, paused_ || appPaused_);
+    }
+    clock_.Pause(paused_ || appPaused_, now);
+}
 
 void MoviePlayer::Pause(bool paused) {
     paused_ = paused;
@@ -81,6 +107,8 @@ void MoviePlayer::MiddlewarePause(bool paused, double now) {
 
 bool MoviePlayer::LoadHeaders() {
     headers_.clear();
+    pictures_.clear();
+    decoder_.reset();
     if (files_.empty()) {
         error_ = "no movie file set";
         return false;
@@ -89,27 +117,65 @@ bool MoviePlayer::LoadHeaders() {
         std::ifstream in(f, std::ios::binary);
         if (!in) {
             error_ = "movie file not found: " + f;
-            return false;
-        }
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        try {
-            headers_.push_back(MovieHeader::Read(ss.str()));
-        } catch (const DataReadError& e) {
-            error_ = f + ": " + e.what();
             headers_.clear();
             return false;
         }
+        const bool header = in.peek() == '{';
+        try {
+            if (header) {
+                std::ostringstream ss;
+                ss << in.rdbuf();
+                headers_.push_back(MovieHeader::Read(ss.str()));
+            } else {
+                MovieDecoder d(f);
+                const MovieInfo& i = d.info();
+                headers_.push_back({i.frameCount, i.frameRate, i.width, i.height});
+            }
+            pictures_.push_back(!header);
+        } catch (const DataReadError& e) {
+            error_ = f + ": " + e.what();
+        } catch (const MovieError& e) {
+            error_ = e.what();
+        }
+        if (!error_.empty()) {
+            headers_.clear();
+            pictures_.clear();
+            return false;
+        }
     }
+    texture_ = {};
+    pictureFrame_ = -1;
+    if (pictures_.front())
+        texture_ = Texture2D::Create(headers_.front().width, headers_.front().height, TextureFormat::RGBA32, "movie");
     return true;
+}
+
+void MoviePlayer::ShowPicture(size_t file, int64_t frame, int64_t chainFrame) {
+    if (!pictures_[file]) return;
+    if (decoder_ && decoderFile_ == file && frame == decodedFrame_) return;
+    try {
+        // Forward only: a new file, or a loop back to the start, opens it again.
+        if (!decoder_ || decoderFile_ != file || frame < decodedFrame_) {
+            decoder_ = std::make_unique<MovieDecoder>(files_[file]);
+            decoderFile_ = file;
+            decodedFrame_ = -1;
+            if (sound_) decoder_->SetSoundQueue(sound_);
+        }
+        if (!texture_) texture_ = Texture2D::Create(headers_[file].width, headers_[file].height);
+        if (decoder_->DecodeTo(frame, texture_->mutableBuffer()) >= 0) {
+            texture_->Apply();
+            pictureFrame_ = static_cast<int32_t>(chainFrame);
+        }
+        decodedFrame_ = frame;
+    } catch (const MovieError& e) {
+        Fail(files_[file] + ": " + e.what());
+    }
 }
 
 void MoviePlayer::MiddlewareUpdate(double now) {
     if (status_ == Status::Prep) {
         if (!LoadHeaders()) {
-            status_ = Status::Error;
-            startWhenReady_ = false;
-            AppDebug::LogWarning(error_, AppDebug::LogType::File);
+            Fail(error_);
             return;
         }
         status_ = Status::Ready;
@@ -118,9 +184,16 @@ void MoviePlayer::MiddlewareUpdate(double now) {
         startWhenReady_ = false;
         status_ = Status::Playing;
         clock_.Start(now);
-        ApplyPause(now);
         frameNo_ = -1;
-        return;  // the first frame shows from the next step
+        if (runtime_ && pictures_.front()) {
+            sound_ = std::make_shared<PcmQueue>(Mixer::kChannels, Mixer::kRate);
+            voice_ = runtime_->mixer().Play(sound_, {});
+        }
+        ApplyPause(now);
+        // The first picture (and the sound just after it) is ready at once;
+        // frame numbers count from the next step.
+        ShowPicture(0, 0, 0);
+        return;
     }
     if (status_ != Status::Playing) return;
     double elapsed = clock_.Elapsed(now);
@@ -137,15 +210,19 @@ void MoviePlayer::MiddlewareUpdate(double now) {
         if (!loop_) {
             status_ = Status::PlayEnd;
             frameNo_ = static_cast<int32_t>(total) - 1;
+            if (sound_) sound_->Finish();
             return;
         }
         t = std::fmod(t, chainSeconds);
     }
     int64_t before = 0;
-    for (const MovieHeader& h : headers_) {
+    for (size_t i = 0; i < headers_.size(); ++i) {
+        const MovieHeader& h = headers_[i];
         double len = h.frameCount / h.frameRate;
         if (t < len) {
-            frameNo_ = static_cast<int32_t>(before + static_cast<int64_t>(t * h.frameRate));
+            const int64_t local = static_cast<int64_t>(t * h.frameRate);
+            frameNo_ = static_cast<int32_t>(before + local);
+            ShowPicture(i, local, before + local);
             return;
         }
         t -= len;

@@ -1,10 +1,13 @@
 #pragma once
-// The sound middleware layer on its silent backend: the registered sound
-// configuration, the loaded cue sheets, and sources that play named cues.
-// Nothing is heard; time runs on the engine's injected real clock, so a
-// cue reaches PlayEnd at its length, loops for ever, and pauses with the
-// application (the runtime watches the engine's pause notice once per
-// frame, in the Input phase, and SetApplicationPaused applies it at once).
+// The sound middleware layer: the registered sound configuration, the
+// loaded cue sheets, the mixer, and sources that play named cues on it.
+// Once per frame (the Input phase) the runtime mixes the frames due since
+// the last one on the engine's injected real clock, so a cue reaches
+// PlayEnd when the mixer has played its last frame, a loop wraps at its
+// loop points, and a pause holds the position: the same with or without an
+// audio device. With a device open (OpenDevice) the mixed frames also go
+// to the speaker. The runtime watches the engine's pause notice once per
+// frame, and SetApplicationPaused applies it at once.
 //
 //   SoundRuntime sound(engine);
 //   sound.RegisterConfig("…/cri_acf/morvel_sound.acf");
@@ -22,7 +25,9 @@
 #include <vector>
 
 #include "engine/frame/Engine.h"
+#include "engine/sound/AudioDevice.h"
 #include "engine/sound/CueSheet.h"
+#include "engine/sound/Mixer.h"
 
 class SoundSource;
 class AudioSource;
@@ -75,6 +80,26 @@ public:
     void AddClient(IMiddlewareClient* c);
     void RemoveClient(IMiddlewareClient* c);
 
+    Mixer& mixer() { return mixer_; }
+    // Mixes up to the engine's present time (Update does it each frame).
+    void Advance();
+    // The mixer's category of a configuration category name; -1 when the
+    // configuration has none of that name.
+    int32_t CategoryId(const std::string& name) const;
+    // Mutes (or unmutes) a category of the configuration by name.
+    void SetCategoryMute(const std::string& name, bool mute);
+    // The decoded sound of a cue of a loaded sheet, ready for the mixer:
+    // short waves are decoded once and played from memory, long ones
+    // streamed from the wave bank. Throws PcmError when the wave is broken.
+    std::shared_ptr<PcmStream> OpenCue(const std::string& sheet, const CueInfo& cue);
+    // Waves longer than this are streamed rather than decoded whole.
+    static constexpr int64_t kStreamAboveFrames = 2 * Mixer::kRate;
+
+    // An audio output; false (with the reason) where there is none.
+    bool OpenDevice(std::string* error);
+    void CloseDevice();
+    bool hasDevice() const { return device_.isOpen(); }
+
 private:
     Engine& engine_;
     PhaseHandlerId handler_ = 0;
@@ -86,6 +111,12 @@ private:
     bool enginePaused_ = false;
     bool clientsDirty_ = false;
     SoundRuntime* previous_ = nullptr;
+    Mixer mixer_;
+    std::map<std::string, std::shared_ptr<const PcmBuffer>> decoded_;  // "sheet#id"
+    std::vector<float> mixBuffer_;
+    double mixOrigin_ = -1;  // engine time of the mixer's frame 0
+    std::unique_ptr<AudioRing> ring_;
+    AudioDevice device_;
 };
 
 // Playback time on the real clock with pauses taken out.
@@ -125,37 +156,45 @@ public:
     void SetCueName(std::string cue) { cue_ = std::move(cue); }
     const std::string& cueName() const { return cue_; }
 
-    // Prep until the runtime's next frame, then Playing; PlayEnd at the
-    // cue's length unless the cue or the source loops. A cue that is not
-    // loaded plays nothing (Stop); one whose wave is missing gives Error.
+    // Prep until the runtime's next frame, then Playing on a mixer voice;
+    // PlayEnd when the voice has played the wave's last frame, unless the
+    // cue or the source loops. A cue that is not loaded plays nothing
+    // (Stop); one whose wave is missing or broken gives Error.
     void Play();
     void Stop();
     void Pause(bool paused);
     bool IsPaused() const { return paused_; }
 
     float volume() const { return volume_; }
-    void SetVolume(float v) { volume_ = v; }
+    void SetVolume(float v);
     bool loop() const { return loop_; }
-    void SetLoop(bool loop) { loop_ = loop; }
+    void SetLoop(bool loop);
 
     Status status() const { return status_; }
     // Milliseconds into the cue (within the current loop).
     int64_t timeMs() const;
     // The cue being played (null when none).
     const CueInfo* playingCue() const { return playing_.name.empty() ? nullptr : &playing_; }
+    // Its mixer voice (0 when none).
+    Mixer::VoiceId voice() const { return voice_; }
 
     void MiddlewareUpdate(double now) override;
     void MiddlewarePause(bool paused, double now) override;
-    void MiddlewareDetached() override { runtime_ = nullptr; }
+    void MiddlewareDetached() override {
+        runtime_ = nullptr;
+        voice_ = 0;
+    }
 
 private:
-    void ApplyPause(double now);
+    void ApplyPause();
+    void ReleaseVoice();
     SoundRuntime* runtime_ = nullptr;
     std::string sheet_;
     std::string cue_;
     std::string playingSheet_;
     CueInfo playing_;
-    PlaybackClock clock_;
+    Mixer::VoiceId voice_ = 0;
+    int64_t endFrames_ = 0;  // the wave's length once playing
     Status status_ = Status::Stop;
     float volume_ = 1;
     bool loop_ = false;

@@ -4,6 +4,7 @@
 #include "data/kvs/AppKvsOption.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
+#include "engine/sound/SoundRuntime.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/sound/AppCriAtom.h"
 
@@ -37,6 +38,16 @@ void AppAudioManager::OnDestroyed() {
     auto& audio = FrameServices::Get().audio;
     if (audio == static_cast<IAppAudio*>(this)) audio = &FrameServices::SilentAudio();
     ContentsBehaviour::OnDestroyed();
+}
+
+void AppAudioManager::OnUpdate() {
+    ContentsBehaviour::OnUpdate();
+    SoundRuntime* rt = SoundRuntime::current();
+    if (rt == nullptr) return;
+    AppKvsOption& o = AppKvsOption::instance();
+    rt->SetCategoryMute("BGM", o.isBgmMute());
+    rt->SetCategoryMute("SE", o.isSeMute());
+    rt->SetCategoryMute("VOICE", o.isVoiceMute());
 }
 
 void AppAudioManager::PlaySe(const std::string& cueName, Callback callback, Cache::CACHE_TYPE cacheType) {

@@ -73,6 +73,8 @@ public:
 
 protected:
     void OnDestroyed() override;
+    // The mixer's category mutes follow the option store's mute flags.
+    void OnUpdate() override;
 
 private:
 };

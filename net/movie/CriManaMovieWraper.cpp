@@ -5,6 +5,7 @@
 #include "base/AppDebug.h"
 #include "data/define/DefineAppFile.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
 
 MoviePlayer* CriManaMovieWraper::criMovieCtrl() {
     if (!player_) player_ = std::make_unique<MoviePlayer>();
@@ -53,6 +54,12 @@ Routine CriManaMovieWraper::PlayRoutine(std::function<void()> ready) {
         co_await NextFrame{};
     }
     SetMovieScale(1);
+    // The picture goes on the movie object's raw image, when it has one.
+    if (SceneObject* o = objMovie.Get())
+        if (RawImage* raw = o->GetComponent<RawImage>(); raw != nullptr && criMovieCtrl()->texture()) {
+            raw->SetTexture(criMovieCtrl()->texture());
+            raw->SetColor(Color::white());
+        }
     criMovieCtrl()->Start();
     started_ = true;
     if (ready) ready();

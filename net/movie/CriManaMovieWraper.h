@@ -24,12 +24,14 @@
 #include "frame/core/ContentsBehaviour.h"
 #include "frame/movie/IMovieWrapper.h"
 
+// When objMovie carries a raw image, the player's picture is shown on it
+// from the start of playback.
 class CriManaMovieWraper : public ContentsBehaviour, public IMovieWrapper {
 public:
     Handle<SceneObject> objMovie;
     Handle<SceneObject> objLoader;
-    // Kept for the view template; the silent backend draws nothing, so there
-    // is no renderer to give them to.
+    // Kept for the view template; the picture is drawn by a raw image of
+    // objMovie, which has no sorting of its own to give them to.
     std::string sortingLayerName;
     int32_t sortingOrder = 0;
     bool isStreaming = false;

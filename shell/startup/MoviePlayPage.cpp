@@ -264,9 +264,12 @@ SceneObject* BuildMoviePanel(SceneObject* parent) {
     SceneObject* movies = Fill("Movies", root);
     ctrl->objMovies = movies;
     auto* wrapper = movies->AddComponent<CriManaMovieWraper>();
-    // The silent movie backend draws no picture: a dark screen with the
-    // movie's frame stands for it.
-    SceneObject* picture = Board("MovieController", movies, {0, 0}, {1, 1}, Rgb(12, 12, 18))->object();
+    // The movie's picture, on a raw image the wrapper gives the player's
+    // texture to; dark until then (and for a movie without pictures).
+    SceneObject* picture = StartupViews::Rect("MovieController", movies, {0, 0}, {1, 1});
+    auto* raw = picture->AddComponent<RawImage>();
+    raw->SetColor(Rgb(12, 12, 18));
+    raw->SetRaycastTarget(false);
     wrapper->objMovie = picture;
     ctrl->txtMovieInfo = Label("MovieInfo", movies, "", 26, Rgb(200, 200, 210), {0, 0}, {800, 50});
     ctrl->criManaMovieWraper = wrapper;

@@ -134,6 +134,10 @@ TEST(ClientExecutable, WalksTheStartupFlowToHomeByTouches) {
                                                                  "04-prepare.png", "05-home.png"}));
     EXPECT_TRUE(std::filesystem::exists(dir / "data/persistent/AppTemp/json/m_config.json"));
     EXPECT_GT(std::filesystem::file_size(dir / "first/05-home.png"), 1000u);
+    // What the mixer played, screen by screen: the title's music (from the
+    // preset sheet) and voice, the login bonus's button effects over the music.
+    EXPECT_NE(first.output.find("walk: heard on title: BGM VOICE"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("walk: heard on login-bonus: BGM SE"), std::string::npos) << first.output;
 
     RunResult again = RunClient("--walk startup --screenshot-dir " + (dir / "again").string() + " --data-dir " + data +
                                 " --server " + server.url());

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/sound/CueSheet.h"
 #include "tests/standin/StandinCommandTest.h"
 
 namespace fs = std::filesystem;
@@ -305,12 +306,14 @@ TEST_F(StandinServerTest, MustCueSheetsAndTheirWaveBanksArePublished) {
         auto awb = http_->Get(std::string("/cdn/resources/1/cri_acb/") + sheet + ".awb");
         ASSERT_TRUE(acb && acb->status == 200 && awb && awb->status == 200) << sheet;
         AppValue a = AppJson::Parse(acb->body);
-        AppValue w = AppJson::Parse(awb->body);
         EXPECT_EQ(TextAt(a, "format"), "cue-sheet");
         EXPECT_EQ(TextAt(a, "wave_bank"), std::string(sheet) + ".awb");
-        EXPECT_EQ(TextAt(w, "cue_sheet"), sheet);
-        ASSERT_TRUE(At(a, "cues") && At(w, "waves"));
-        EXPECT_EQ(At(a, "cues")->list()->size(), At(w, "waves")->list()->size()) << sheet;
+        // The bank is served byte for byte: its index and every wave inside it.
+        WaveBank w = WaveBank::Parse(awb->body);
+        EXPECT_FALSE(w.silent()) << sheet;
+        EXPECT_EQ(w.cueSheet(), sheet);
+        ASSERT_TRUE(At(a, "cues"));
+        EXPECT_EQ(At(a, "cues")->list()->size(), w.waves().size()) << sheet;
     }
     // The names screens play must be in the sheets.
     AppValue se = AppJson::Parse(server_->world().ResourcePlain("cri_acb/se_main.acb").value());

@@ -71,7 +71,9 @@ TEST_F(SoundTest, ConfigurationAndCueSheetsFromTheFixtureFiles) {
         sound.AddCueSheet("bgm_general", kFixtures + "cri_acb/bgm_general.acb", kFixtures + "cri_acb/bgm_general.awb"));
     const CueInfo* cue = sound.GetCueSheet("bgm_general")->GetCueInfo("bgm_general_0002");
     ASSERT_NE(cue, nullptr);
-    EXPECT_EQ(cue->lengthMs, 90000);
+    EXPECT_EQ(cue->lengthMs, 4500);
+    EXPECT_EQ(cue->category, "BGM");
+    EXPECT_EQ(cue->loopStart, 24000);  // after the lead-in
     EXPECT_TRUE(cue->loop);
     // Both files are needed.
     EXPECT_FALSE(sound.AddCueSheet("se_main", kFixtures + "cri_acb/se_main.acb", dir + "/missing.awb"));
