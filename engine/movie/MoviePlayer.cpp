@@ -145,8 +145,10 @@ bool MoviePlayer::LoadHeaders() {
     }
     texture_ = {};
     pictureFrame_ = -1;
-    if (pictures_.front())
+    if (pictures_.front()) {
         texture_ = Texture2D::Create(headers_.front().width, headers_.front().height, TextureFormat::RGBA32, "movie");
+        texture_->setWrapMode(TextureWrapMode::Clamp);  // no edge bleeding in from the other side
+    }
     return true;
 }
 
@@ -161,7 +163,10 @@ void MoviePlayer::ShowPicture(size_t file, int64_t frame, int64_t chainFrame) {
             decodedFrame_ = -1;
             if (sound_) decoder_->SetSoundQueue(sound_);
         }
-        if (!texture_) texture_ = Texture2D::Create(headers_[file].width, headers_[file].height);
+        if (!texture_) {
+            texture_ = Texture2D::Create(headers_[file].width, headers_[file].height);
+            texture_->setWrapMode(TextureWrapMode::Clamp);
+        }
         if (decoder_->DecodeTo(frame, texture_->mutableBuffer()) >= 0) {
             texture_->Apply();
             pictureFrame_ = static_cast<int32_t>(chainFrame);

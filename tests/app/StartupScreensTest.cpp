@@ -487,6 +487,12 @@ TEST_F(StartupScreensTest, TutorialMovieWithoutBackgroundDownloadCanBeSkippedAtO
     MoviePlayer* player = panel->criManaMovieWraper->criMovieCtrl();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->status(), MoviePlayer::Status::Playing);
+    // The decoded picture is what the page's movie object shows.
+    const RawImage* picture = panel->criManaMovieWraper->objMovie->GetComponent<RawImage>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(player->texture());
+    EXPECT_EQ(picture->texture().Get(), player->texture().Get());
+    EXPECT_EQ(player->texture()->width(), 320);
     runtime_->output().RenderNow(true);
     WriteScreenshot(runtime_->output().screen(),
                     (std::filesystem::temp_directory_path() / "startup-movie.png").string());
