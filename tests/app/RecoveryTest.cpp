@@ -105,9 +105,12 @@ protected:
         server_.reset();
         fs::remove_all(dir_);
     }
+    // Enough frames for a walk that meets one retry dialog and a month-long
+    // login bonus on its way home.
+    static constexpr int kFrames = 2400;
     RunResult Client(const std::string& extra = "") {
-        return Shell(std::string(APP_CLIENT_EXE) + " --walk startup --frames 1500 --data-dir " + data().string() +
-                     " --server " + server_->url() + " " + extra);
+        return Shell(std::string(APP_CLIENT_EXE) + " --walk startup --frames " + std::to_string(kFrames) +
+                     " --data-dir " + data().string() + " --server " + server_->url() + " " + extra);
     }
     fs::path data() const { return dir_ / "data"; }
     fs::path store() const { return data() / "persistent/AppTemp"; }
@@ -156,7 +159,8 @@ TEST_F(RecoveryTest, TableWithADuplicateKeyGivesTheErrorDialogNotACrash) {
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("client: dialog \"確認\": データの取得に失敗しました。"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("start-up failed: the start-up walk did not reach home"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("stopped: --frames 1500 reached"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("stopped: --frames " + std::to_string(kFrames) + " reached"), std::string::npos)
+        << r.output;
 }
 
 TEST_F(RecoveryTest, DamagedDatabaseIsMovedAsideAndCopiedAgain) {
