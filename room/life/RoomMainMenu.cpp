@@ -12,6 +12,9 @@
 #include "frame/core/FrameServices.h"
 #include "frame/core/IChromeControllers.h"
 #include "frame/core/SceneMonoManager.h"
+#include "frame/nav/DisplayOption.h"
+#include "frame/nav/PageMonoManager.h"
+#include "frame/nav/PanelController.h"
 #include "model/user/UserDataPack.h"
 #include "model/user/UserRoomData.h"
 #include "net/access/NetServices.h"
@@ -21,6 +24,7 @@
 #include "room/space/RoomFurnitureManager.h"
 #include "room/space/RoomResourcesCache.h"
 #include "room/space/RoomThumbnail.h"
+#include "shell/header/HeaderController.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/basic/SwitchingControls.h"
 
@@ -70,14 +74,23 @@ void RoomMainMenu::Prepare(RoomContext* roomContext) {
 bool RoomMainMenu::Blocked() const { return IsProcess(true, true, true); }
 
 void RoomMainMenu::Chrome(bool active) {
-    if (setChrome) {
-        setChrome(active);
-        return;
-    }
     SceneMonoManager* scene = AppMgrs::scene();
     if (scene == nullptr) return;
-    if (IHeaderController* h = scene->headerCtrl()) h->SetHeaderActive(active, {});
+    if (IHeaderController* h = scene->headerCtrl()) {
+        h->SetHeaderActive(active, {});
+        // The back button is the header controller's own, beside the header
+        // kinds: hiding the header leaves it standing. Shown again only where
+        // the panel has one.
+        if (auto* header = dynamic_cast<HeaderController*>(h)) header->SetActiveBackButton(active && PanelHasBack());
+    }
     if (ISidebarController* s = scene->sidebarCtrl()) s->SetSidebarActive(active, {});
+}
+
+bool RoomMainMenu::PanelHasBack() {
+    PageMonoManager* page = AppMgrs::page();
+    PanelController* panel = page != nullptr ? page->currentPanelCtrl() : nullptr;
+    if (panel == nullptr || !panel->panelDispOpt()) return true;
+    return panel->panelDispOpt()->isDisplayBackButton();
 }
 
 std::vector<SlideButtonComponent*> RoomMainMenu::OwnerEntries() const {
@@ -159,32 +172,36 @@ void RoomMainMenu::SetFullScreenMode(bool isEnabled) {
     if (isFullScreenMode_ == isEnabled) return;
     isFullScreenMode_ = isEnabled;
     Chrome(!isEnabled);
-    ProcessIncrement();
-    Handle<RoomMainMenu> self(this);
-    Handle<CanvasGroup> group = appearTweenGroup;
-    auto fade = [group](float from, float to, float seconds, std::function<void()> done) {
-        if (group.Get() == nullptr) {
-            done();
-            return;
-        }
-        group->SetAlpha(from);
-        Tweens::Float(from, to, seconds, [group](float a) {
-            if (CanvasGroup* g = group.Get()) g->SetAlpha(a);
-        })->OnComplete(std::move(done));
-    };
-    if (isEnabled) {
-        fade(1, 0, fadeDuration, [self] {
-            RoomMainMenu* m = self.Get();
-            if (m == nullptr) return;
-            m->ProcessDecrement();
-            m->object()->SetActive(false);
-        });
-    } else {
-        object()->SetActive(true);
-        fade(0, 1, fadeDuration, [self] {
-            if (auto* m = self.Get()) m->ProcessDecrement();
-        });
+    // A fade still running belongs to the mode just left (a tap on the room
+    // while the menu fades out): it stops where it is, and the new fade takes
+    // over from its alpha and its busy count. Left running, the old fade-out
+    // would deactivate the menu after the interface came back.
+    if (fadeTween_) fadeTween_->Kill();
+    fadeTween_.reset();
+    if (!isFading_) {
+        isFading_ = true;
+        ProcessIncrement();
     }
+    Handle<RoomMainMenu> self(this);
+    auto finish = [self](bool hide) {
+        RoomMainMenu* m = self.Get();
+        if (m == nullptr || !m->isFading_) return;
+        m->isFading_ = false;
+        m->fadeTween_.reset();
+        m->ProcessDecrement();
+        if (hide && m->isFullScreenMode_) m->object()->SetActive(false);
+    };
+    if (!isEnabled) object()->SetActive(true);
+    CanvasGroup* group = appearTweenGroup.Get();
+    if (group == nullptr) {
+        finish(isEnabled);
+        return;
+    }
+    Handle<CanvasGroup> groupHandle(group);
+    fadeTween_ = Tweens::Float(group->alpha(), isEnabled ? 0.0f : 1.0f, fadeDuration, [groupHandle](float a) {
+        if (CanvasGroup* g = groupHandle.Get()) g->SetAlpha(a);
+    });
+    fadeTween_->OnComplete([finish, isEnabled] { finish(isEnabled); });
 }
 
 void RoomMainMenu::OnClippingButton() {

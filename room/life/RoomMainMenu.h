@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class CanvasGroup;
 class SceneObject;
 class SlideButtonComponent;
 class TemplateRegistry;
+class Tween;
 class IRoomMenuEntries;
 class IRoomPageAvatars;
 
@@ -49,9 +51,6 @@ public:
     RoomContext* context = nullptr;
     IRoomMenuEntries* entries = nullptr;
     IRoomPageAvatars* avatars = nullptr;
-    // Shows or hides the header with its back button and the sidebar; the
-    // scene's chrome unless a test sets another.
-    std::function<void(bool)> setChrome;
     // Sends a room request (the layout save before the storage opens).
     std::function<void(const std::string& api, std::function<void()> onSuccess)> sendRoomRequest;
 
@@ -90,11 +89,17 @@ private:
     // Ignores presses while the menu, a modal, the page manager or a
     // request is busy.
     bool Blocked() const;
+    // Shows or hides the scene's header with its back button and the sidebar.
     void Chrome(bool active);
+    // Whether the panel on show has a back button (true without a panel).
+    static bool PanelHasBack();
     void SwapOpenClose(bool open);
     std::vector<SlideButtonComponent*> OwnerEntries() const;
 
     bool isOpen_ = false;
     bool isFullScreenMode_ = false;
     bool isClippingMode_ = false;
+    // The full-screen fade running, and whether it holds a busy count.
+    std::shared_ptr<Tween> fadeTween_;
+    bool isFading_ = false;
 };

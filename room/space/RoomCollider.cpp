@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/frame/Engine.h"
 #include "engine/input/Physics.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/Sprite.h"
@@ -105,10 +106,45 @@ void RoomContentCreateCollider::Next() {
         return;
     }
     object()->SetActive(true);
-    Task task = std::move(tasks_.front());
+    current_ = std::move(tasks_.front());
     tasks_.pop_front();
     isRuntime_ = true;
-    StartRoutine(Create(std::move(task)));
+    // The second half of a task runs from the engine's frame, not from a
+    // routine of this object: the builder sits under the room's hidden
+    // temporary object, where a routine could not start (or would end with
+    // the task half done) and the builder would stay busy for good.
+    Engine* engine = object()->engine();
+    if (engine != nullptr && handler_ == 0) {
+        Handle<RoomContentCreateCollider> self(this);
+        handler_ = engine->AddPhaseHandler(FramePhase::Routines, "RoomFurnitureCreateCollider", [self] {
+            if (RoomContentCreateCollider* c = self.Get()) c->Pump();
+        });
+    }
+    startFrame_ = engine != nullptr ? engine->time().frameCount() : 0;
+    FirstFrame(current_);
+    if (engine == nullptr) {
+        // Without a frame loop there is no next frame to wait for.
+        SecondFrame(current_);
+        isRuntime_ = false;
+        Next();
+    }
+}
+
+void RoomContentCreateCollider::Pump() {
+    if (!isRuntime_) return;
+    Engine* engine = object()->engine();
+    if (engine != nullptr && engine->time().frameCount() == startFrame_) return;  // one frame between the halves
+    Task task = std::move(current_);
+    current_ = {};
+    SecondFrame(task);
+    isRuntime_ = false;
+    Next();
+}
+
+void RoomContentCreateCollider::OnDestroyed() {
+    if (handler_ == 0) return;
+    if (Engine* engine = object() != nullptr ? object()->engine() : nullptr) engine->RemovePhaseHandler(handler_);
+    handler_ = 0;
 }
 
 void RoomContentCreateCollider::Trace(const std::string& name, const Sprite& sprite) {
@@ -126,28 +162,31 @@ void RoomContentCreateCollider::Trace(const std::string& name, const Sprite& spr
     ++traced_;
 }
 
-Routine RoomContentCreateCollider::Create(Task task) {
+void RoomContentCreateCollider::TraceIfNew(const Task& task, const AssetRef<Sprite>& shown) {
+    if (!cache_.count(shown->name()))
+        Trace(shown->name(), task.silhouette.Get() ? *task.silhouette.Get() : *shown.Get());
+}
+
+void RoomContentCreateCollider::FirstFrame(const Task& task) {
     SpriteRenderer* target = task.targetRenderer.Get();
-    if (target && target->sprite()) {
-        const AssetRef<Sprite> shown = target->sprite();
-        const std::string name = shown->name();
-        if (!cache_.count(name)) Trace(name, task.silhouette.Get() ? *task.silhouette.Get() : *shown.Get());
-    }
-    co_await NextFrame{};
-    target = task.targetRenderer.Get();
-    if (target && target->sprite()) {
-        const AssetRef<Sprite> shown = target->sprite();
-        const Paths& paths = cache_[shown->name()];
-        // The picture is off while the collider is added, so nothing traces
-        // the visible renderer.
-        target->SetSprite({});
-        auto* collider = target->object()->GetOrAddComponent<PolygonCollider2D>();
-        collider->isTrigger = true;
-        target->SetSprite(shown);
-        collider->SetPathCount(static_cast<int>(paths.size()));
-        for (const auto& [index, points] : paths) collider->SetPath(index, points);
-        if (task.onCreated) task.onCreated(collider);
-    }
-    isRuntime_ = false;
-    Next();
+    if (target && target->sprite()) TraceIfNew(task, target->sprite());
+}
+
+void RoomContentCreateCollider::SecondFrame(const Task& task) {
+    SpriteRenderer* target = task.targetRenderer.Get();
+    if (target == nullptr || !target->sprite()) return;
+    const AssetRef<Sprite> shown = target->sprite();
+    // The picture may have changed since the first half: the collider
+    // follows the picture shown now, traced now when it is new.
+    TraceIfNew(task, shown);
+    const Paths& paths = cache_.at(shown->name());
+    // The picture is off while the collider is added, so nothing traces
+    // the visible renderer.
+    target->SetSprite({});
+    auto* collider = target->object()->GetOrAddComponent<PolygonCollider2D>();
+    collider->isTrigger = true;
+    target->SetSprite(shown);
+    collider->SetPathCount(static_cast<int>(paths.size()));
+    for (const auto& [index, points] : paths) collider->SetPath(index, points);
+    if (task.onCreated) task.onCreated(collider);
 }

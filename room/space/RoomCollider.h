@@ -3,8 +3,10 @@
 // and may hold small islands; the reducer keeps the corners where the
 // outline turns by more than a threshold and only the largest path. The
 // builder traces, reduces and caches outlines at run time, one sprite per
-// frame, for pictures whose bundle carries no stored paths.
+// frame, for pictures whose bundle carries no stored paths. It works from
+// the engine's frame, so it runs under an inactive parent as well.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -15,7 +17,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "engine/routine/Routine.h"
 
 class PolygonCollider2D;
 class Sprite;
@@ -58,6 +59,9 @@ public:
     // How many outlines were traced (once per sprite name).
     int tracedCount() const { return traced_; }
 
+protected:
+    void OnDestroyed() override;
+
 private:
     struct Task {
         Handle<SpriteRenderer> targetRenderer;
@@ -65,12 +69,21 @@ private:
         OnCreated onCreated;
     };
     void Next();
-    Routine Create(Task task);
+    // The two halves of a task, a frame apart: the outline traced (once per
+    // sprite name), then the collider put on the target.
+    void FirstFrame(const Task& task);
+    void SecondFrame(const Task& task);
+    // Each frame while a task is in hand: its second half once a frame has passed.
+    void Pump();
+    void TraceIfNew(const Task& task, const AssetRef<Sprite>& shown);
     void Trace(const std::string& name, const Sprite& sprite);
 
     Handle<SpriteRenderer> workRenderer_;
     std::map<std::string, Paths> cache_;
     std::deque<Task> tasks_;
+    Task current_;
+    uint64_t handler_ = 0;  // the engine's phase handler while one is added
+    int64_t startFrame_ = 0;
     bool isPrepared_ = false;
     bool isRuntime_ = false;
     int traced_ = 0;

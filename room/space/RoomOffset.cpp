@@ -31,8 +31,9 @@ void RoomOffsetBehavior::Prepare(RoomContext* context) {
         bGrid_ = floor->GetBottom();
     }
     if (auto* wall = context_->gridWallManager) tGrid_ = wall->GetLSideRightTop();
-    beforePosition_ = transform()->position();
-    beforeScale_ = context_->roomScale;
+    // The "before" values stay as they were (zero at first): the first frame
+    // then sees the view placed and scaled, clamps it to the border and
+    // applies the default zoom like any later pan or pinch.
     isPrepared_ = true;
     isChanged_ = false;
 }

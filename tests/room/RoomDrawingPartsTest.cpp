@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomFixture.h"
+#include "data/define/DefineApp.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
@@ -90,6 +91,47 @@ TEST(RoomColliderTest, TheBuilderTracesOncePerSpriteNameOverTwoFrames) {
     EXPECT_EQ(made[0]->GetPath(0).size(), 4u) << "the straight run along the bottom is reduced";
     EXPECT_EQ(a->sprite().Get(), sprite.Get()) << "the picture is put back";
     EXPECT_FALSE(builder->object()->activeSelf()) << "idle again";
+}
+
+// A picture changed between the two frames of a task gets the collider of
+// the picture shown then, and the builder does the same under the room's
+// hidden temporary object (an inactive parent) as anywhere else.
+TEST(RoomColliderTest, TheColliderFollowsAChangedPictureAndTheBuilderRunsUnderAnInactiveParent) {
+    Engine engine;
+    auto texture = Texture2D::Create(8, 8);
+    auto square = Sprite::Create(texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 1, "lf_2001");
+    square->setOutlines({{{-4, -4}, {4, -4}, {4, 4}, {-4, 4}}});
+    auto triangle = Sprite::Create(texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 1, "lf_2002");
+    triangle->setOutlines({{{-4, -4}, {4, -4}, {0, 4}}});
+    for (bool hiddenParent : {false, true}) {
+        SCOPED_TRACE(hiddenParent ? "under an inactive parent" : "at the root");
+        SceneObject* temporary = SceneObject::Create("Temporary");
+        temporary->SetActive(!hiddenParent);
+        auto* builder =
+            SceneObject::Create("RoomFurnitureCreateCollider", temporary)->AddComponent<RoomContentCreateCollider>();
+        builder->Prepare();
+        auto* target = SceneObject::Create("piece")->AddComponent<SpriteRenderer>();
+        target->SetSprite(square);
+        std::vector<PolygonCollider2D*> made;
+        builder->Generate(target, {}, [&](PolygonCollider2D* c) { made.push_back(c); });
+        target->SetSprite(triangle);  // the piece turned before the second frame
+        engine.StepFrames(3, 1.0 / 60);
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0]->pathCount(), 1);
+        EXPECT_EQ(made[0]->GetPath(0).size(), 3u) << "the triangle's outline, not an empty one";
+        EXPECT_FALSE(builder->isRuntime());
+        for (const auto& [name, paths] : builder->cache()) EXPECT_FALSE(paths.empty()) << name;
+        // The next task for the triangle uses the cache and is not held up.
+        auto* other = SceneObject::Create("other")->AddComponent<SpriteRenderer>();
+        other->SetSprite(triangle);
+        const int traced = builder->tracedCount();
+        builder->Generate(other, {}, [&](PolygonCollider2D* c) { made.push_back(c); });
+        engine.StepFrames(3, 1.0 / 60);
+        ASSERT_EQ(made.size(), 2u);
+        EXPECT_EQ(made[1]->GetPath(0).size(), 3u);
+        EXPECT_EQ(builder->tracedCount(), traced);
+        EXPECT_FALSE(builder->isRuntime());
+    }
 }
 
 TEST(RoomContentEffectTest, PoolKeepsItsSizeAndFindsByIdentity) {
@@ -207,18 +249,31 @@ TEST_F(RoomEffectPlayerTest, MirroringPerPlay) {
         << "mirrored from the authored positions, so a replay does not flip back";
 }
 
-TEST(RoomOffsetTest, ClampSpringShrinkAndLock) {
+// The view-offset object under the screen scaler, with its behaviour
+// prepared on a 6 x 6 room whose zoom range holds the default zoom.
+struct OffsetRoom {
+    explicit OffsetRoom(RoomOffsetBehavior::Border border) {
+        room.context.displayScale.roomMin = 0.5f;
+        room.context.displayScale.roomMax = 1.5f;
+        SceneObject* scaler = SceneObject::Create("RoomScreenScaler");
+        scaler->transform()->SetLocalScale({1.0f / 750, 1.0f / 750, 1});
+        view = SceneObject::Create("RoomViewOffset", scaler);
+        room.context.roomViewOffset = view->transform();
+        offset = view->AddComponent<RoomOffsetBehavior>();
+        offset->normalBorder = border;
+        offset->Prepare(&room.context);
+    }
     Engine engine;
-    roomtest::Room room(6, 6, 4);
-    room.context.displayScale.roomMin = 0.5f;
-    room.context.displayScale.roomMax = 1.5f;
-    SceneObject* scaler = SceneObject::Create("RoomScreenScaler");
-    scaler->transform()->SetLocalScale({1.0f / 750, 1.0f / 750, 1});
-    SceneObject* view = SceneObject::Create("RoomViewOffset", scaler);
-    room.context.roomViewOffset = view->transform();
-    auto* offset = view->AddComponent<RoomOffsetBehavior>();
-    offset->normalBorder = {-500, 500, 300, -300};
-    offset->Prepare(&room.context);
+    roomtest::Room room{6, 6, 4};
+    SceneObject* view = nullptr;
+    RoomOffsetBehavior* offset = nullptr;
+};
+
+TEST(RoomOffsetTest, ClampSpringShrinkAndLock) {
+    OffsetRoom r({-500, 500, 300, -300});
+    roomtest::Room& room = r.room;
+    SceneObject* view = r.view;
+    RoomOffsetBehavior* offset = r.offset;
     EXPECT_FLOAT_EQ(room.context.roomScale, 750.0f / (64 * 10));
     EXPECT_EQ(view->transform()->localPosition().z, 45);
 
@@ -255,6 +310,44 @@ TEST(RoomOffsetTest, ClampSpringShrinkAndLock) {
     EXPECT_EQ(view->transform()->localPosition().x, 1) << "a locked view holds still";
     offset->Unlock();
     EXPECT_EQ(view->transform()->localPosition().x, before.x);
+}
+
+// The first frame after Prepare frames the room as any later pan would: the
+// view stays where Prepare put it unless the border pulls it, and the
+// default zoom is applied. No jump to the origin.
+TEST(RoomOffsetTest, TheFirstFrameClampsThePreparedViewAndAppliesTheZoom) {
+    const float cmX = DEFINE_APP::SCREEN::CONTENT_MIN.x;
+    struct Case {
+        const char* name;
+        RoomOffsetBehavior::Border border;
+        bool pulled;  // the view must move left so the left corner reaches the border
+    } cases[] = {
+        {"a border the room already covers", {-1, 1, 1, -1}, false},
+        {"a left border beyond the left corner", {-1000, 1, 1, -1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffsetRoom r(c.border);
+        roomtest::Room& room = r.room;
+        SceneObject* view = r.view;
+        RoomOffsetBehavior* offset = r.offset;
+        const float zoom = room.context.roomScale;
+        auto leftX = [&] { return view->transform()->TransformPoint(room.floor.GetLeft()->GetCenter()).x; };
+        const float leftBefore = leftX();
+        ASSERT_EQ(leftBefore > c.border.left / cmX, c.pulled) << "the fixture's premise";
+        const Vector3 prepared = view->transform()->position();
+        offset->Step();
+        EXPECT_FLOAT_EQ(view->transform()->localScale().x, zoom) << "the default zoom is applied";
+        EXPECT_EQ(view->transform()->localPosition().z, 45);
+        const Vector3 now = view->transform()->position();
+        EXPECT_FLOAT_EQ(now.y, prepared.y) << "no jump to the origin";
+        EXPECT_FLOAT_EQ(now.x, prepared.x + (c.pulled ? c.border.left / cmX - leftBefore : 0.0f));
+        EXPECT_TRUE(offset->isChanged());
+        const Vector3 settled = view->transform()->localPosition();
+        offset->Step();
+        EXPECT_EQ(view->transform()->localPosition().x, settled.x) << "and it holds still after";
+        EXPECT_FALSE(offset->isChanged());
+    }
 }
 
 TEST(RoomOffsetTest, ChaseAtFullSpeedOutsideThenDecayInside) {

@@ -16,12 +16,16 @@
 #include "engine/template/TemplateRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "frame/core/AppMgrs.h"
 #include "frame/core/SceneMonoManager.h"
+#include "frame/nav/DisplayOption.h"
 #include "model/user/UserDataPack.h"
 #include "room/space/RoomFurnitureHistory.h"
+#include "room/space/RoomInput.h"
 #include "room/space/RoomResourcesCache.h"
 #include "shell/footer/FooterController.h"
 #include "shell/header/HeaderController.h"
+#include "shell/sidebar/SidebarController.h"
 #include "tests/model/user/UserTestSupport.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/basic/SwitchingControls.h"
@@ -58,6 +62,16 @@ struct FakeEntries : IRoomMenuEntries {
     }
 };
 
+// A panel with the default header and its back button, as the room's.
+class RoomLikePanel : public PanelDisplayOption {
+public:
+    DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::HOME_TOP; }
+    headerTypeEnum headerType() const override { return headerTypeEnum::DEFAULT; }
+    bool isDisplayBackButton() const override { return true; }
+    std::string panelTitle() const override { return "ルーム"; }
+    std::string panelSubTitle() const override { return ""; }
+};
+
 class RoomMainMenuTest : public user_test::UserTest {
 protected:
     void SetUp() override {
@@ -79,16 +93,42 @@ protected:
         ASSERT_NE(menu, nullptr);
         menu->entries = &entries;
         menu->avatars = &avatars;
-        menu->setChrome = [this](bool shown) { chrome.push_back(shown); };
         menu->sendRoomRequest = [this](const std::string& api, std::function<void()> done) {
             sent.push_back(api);
             pending = std::move(done);
         };
     }
     void TearDown() override {
+        AppMgrs::setScene(nullptr);
         // The character editing's preload waits on a queue no test answers.
         RoomResourcesPreload::Destroy();
         UserTest::TearDown();
+    }
+    // The scene's real header (a default header with its back button, as
+    // the room's panel shows it) and sidebar, which the menu hides and shows.
+    void WithChrome() {
+        RegisterHeaderTemplate();
+        RegisterSidebarTemplate();
+        SceneObject* root = SceneObject::CreateRect("Scene");
+        scene = root->AddComponent<SceneMonoManager>();
+        scene->headerPrefab = SceneMonoManager::kHeaderPrefab;
+        scene->sidebarPrefab = SceneMonoManager::kSidebarPrefab;
+        scene->headerParent = scene->sidebarParent = menu->object()->parent();
+        AppMgrs::setScene(scene);
+        header = dynamic_cast<HeaderController*>(scene->headerCtrl());
+        ASSERT_NE(header, nullptr);
+        header->UpdateHeader(std::make_shared<RoomLikePanel>());
+        scene->sidebarCtrl()->SetSidebarActive(true, {});
+        Step(0.5f);
+        ASSERT_TRUE(ChromeShown());
+    }
+    bool ChromeShown() const {
+        return header->currentHeader()->object()->activeSelf() && header->btnBack->object()->activeSelf() &&
+               scene->sidebarObject.Get() != nullptr;
+    }
+    bool ChromeHidden() const {
+        return !header->currentHeader()->object()->activeSelf() && !header->btnBack->object()->activeSelf() &&
+               scene->sidebarObject.Get() == nullptr;
     }
     void Prepare(const std::string& owner) {
         context.ownerUserId = owner;
@@ -104,7 +144,8 @@ protected:
     RoomMainMenu* menu = nullptr;
     FakeEntries entries;
     FakeAvatars avatars;
-    std::vector<bool> chrome;
+    SceneMonoManager* scene = nullptr;
+    HeaderController* header = nullptr;
     std::vector<std::string> sent;
     std::function<void()> pending;
 };
@@ -129,8 +170,6 @@ TEST_F(RoomMainMenuTest, OwnersSeeTheirEntriesVisitorsDoNot) {
         EXPECT_FALSE(Shown(menu->btnHideUi));
         menu->SetActive(true);
         EXPECT_EQ(Shown(menu->btnShop), own);
-        EXPECT_EQ(chrome, (std::vector<bool>{false, true}));
-        chrome.clear();
         menu->Close();
         Step(menu->tweenDuration);
         EXPECT_FALSE(menu->isOpen());
@@ -200,20 +239,51 @@ TEST_F(RoomMainMenuTest, TheStorageOpensAfterAChangedLayoutIsSaved) {
 
 TEST_F(RoomMainMenuTest, FullScreenHidesTheInterfaceUntilItIsLeft) {
     Prepare("u1");
+    WithChrome();
     menu->btnHideUi->Btn->Done();
     EXPECT_TRUE(menu->isFullScreenMode());
-    EXPECT_EQ(chrome, (std::vector<bool>{false}));
     EXPECT_TRUE(menu->isProcess());
     Step(0.5f);
+    EXPECT_TRUE(ChromeHidden()) << "header, back button and sidebar";
     EXPECT_FALSE(menu->object()->activeSelf());
     EXPECT_FALSE(menu->isProcess());
-    menu->SetFullScreenMode(true);
-    EXPECT_EQ(chrome.size(), 1u) << "the same mode again does nothing";
+    menu->SetFullScreenMode(true);  // the same mode again does nothing
+    EXPECT_FALSE(menu->isProcess());
     menu->SetFullScreenMode(false);
     EXPECT_TRUE(menu->object()->activeSelf()) << "shown at once, then faded in";
-    EXPECT_EQ(chrome, (std::vector<bool>{false, true}));
     Step(0.5f);
+    EXPECT_TRUE(ChromeShown());
     EXPECT_FALSE(menu->isProcess());
+    EXPECT_FLOAT_EQ(menu->appearTweenGroup->alpha(), 1);
+}
+
+// A tap on the room just after the hide button, while the menu still fades
+// out, brings the interface back for good: the room's input leaves
+// full-screen mode one frame after the tap, and the old fade-out does not
+// hide the menu when it would have ended.
+TEST_F(RoomMainMenuTest, ATapOnTheRoomDuringTheFadeOutBringsTheInterfaceBack) {
+    Prepare("u1");
+    WithChrome();
+    context.mainMenu = menu;
+    auto* background = SceneObject::Create("RoomBackground")->AddComponent<RoomInputModuleBase>();
+    background->Prepare(&context);
+    menu->btnHideUi->Btn->Done();
+    Step(0.05f);
+    ASSERT_TRUE(menu->isProcess()) << "still fading out";
+    PointerEventData up;
+    background->OnPointerUp(up);
+    engine.StepFrames(2, 1.0 / 60);
+    EXPECT_FALSE(menu->isFullScreenMode());
+    Step(0.5f);
+    EXPECT_TRUE(menu->object()->activeSelf());
+    EXPECT_FLOAT_EQ(menu->appearTweenGroup->alpha(), 1);
+    EXPECT_FALSE(menu->isProcess());
+    EXPECT_TRUE(ChromeShown());
+    // And the mode works as before afterwards.
+    menu->btnHideUi->Btn->Done();
+    Step(0.5f);
+    EXPECT_FALSE(menu->object()->activeSelf());
+    EXPECT_TRUE(ChromeHidden());
 }
 
 TEST_F(RoomMainMenuTest, CharacterEditingPreloadsTheDeckAndChangesOnlyNewCostumes) {
