@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "battle/view/BattleViewTemplates.h"
 #include "data/kvs/AppKvsBreak.h"
+#include "data/master/MasterDataPack.h"
 #include "frame/options/QuestOptions.h"
 #include "quest/run/QuestMainPanel.h"
 #include "quest/run/QuestRunCalls.h"
@@ -191,6 +194,154 @@ TEST_F(QuestMainPanelTest, ALastZoneWithoutDangerOrKeyStillEndsInTheBoss) {
     ctx.nowWave = 4;
     ctx.SetQuestStateDirect(QUEST_STATE::PROGRESS_CHECK);
     panel->Step(0);
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::BOSS_ENCOUNT);
+}
+
+// The boss at a zone's end, on the real panel: the last zone's end meets it
+// with a cut-in and no way around it; an earlier zone that gave the key
+// offers the choice, whose sides lead to the boss battle or on to the next
+// zone.
+TEST_F(QuestMainPanelTest, TheLastZonesEndCutsInToTheBossAndAnEarlierKeyOffersTheChoice) {
+    using Performances::TypeOfDirectuon;
+    struct Case {
+        const char* name;
+        int32_t zone, wave;
+        QuestEffectType effect;
+        std::optional<TypeOfDirectuon> side;  // none: a cut-in, ended by the test
+        QUEST_STATE after;
+    } cases[] = {
+        {"the last zone's end", 1, 3, QuestEffectType::COMMON_CUTIN, std::nullopt, QUEST_STATE::GO_BOSS_BATTLE},
+        {"a key zone's end, boss chosen", 0, 4, QuestEffectType::BOSS_APPEARANCE, TypeOfDirectuon::Left,
+         QUEST_STATE::GO_BOSS_BATTLE},
+        {"a key zone's end, on chosen", 0, 4, QuestEffectType::BOSS_APPEARANCE, TypeOfDirectuon::Right,
+         QUEST_STATE::ZONE_CHANGE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuestMainPanelController* panel = StartRun();
+        host.Answer(kStartAnswer);
+        QuestContext& ctx = *panel->questContext;
+        ctx.ChangeZone(c.zone);
+        ctx.nowWave = c.wave;
+        ctx.haveBossKey = true;
+        performer.calls.clear();
+        ctx.SetQuestStateDirect(QUEST_STATE::BOSS_ENCOUNT);
+        panel->Step(0);
+        EXPECT_EQ(ctx.questState(), QUEST_STATE::WAIT);
+        ASSERT_EQ(performer.types(), std::vector<QuestEffectType>{c.effect});
+        if (c.side) performer.Choose(*c.side);
+        else performer.FinishAll();
+        EXPECT_EQ(ctx.questState(), c.after);
+        performer.FinishAll();
+        performer.Choose(TypeOfDirectuon::Right);
+    }
+}
+
+// The boss battle is entered after its encounter effect, with the run saved
+// as a boss battle, so a resume goes straight back to it.
+TEST_F(QuestMainPanelTest, TheBossBattleFollowsItsEffectWithTheRunSavedAsABossBattle) {
+    QuestMainPanelController* panel = StartRun();
+    host.Answer(kStartAnswer);
+    QuestContext& ctx = *panel->questContext;
+    ctx.ChangeZone(1);
+    ctx.nowWave = 3;
+    performer.calls.clear();
+    ctx.SetQuestStateDirect(QUEST_STATE::GO_BOSS_BATTLE);
+    panel->Step(0);
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::WAIT);
+    EXPECT_EQ(performer.types(), std::vector<QuestEffectType>{QuestEffectType::BOSS_ENCOUNTER});
+    EXPECT_FALSE(host.has("boss")) << "not before the effect has ended";
+    performer.FinishAll();
+    EXPECT_TRUE(host.has("boss"));
+    EXPECT_TRUE(ctx.isBossBattle);
+    AppDataPtr record = AppKvsBreak::instance().GetGameTemporaryBreakData(GAME_BREAK_TYPE::QUEST, "quest_main");
+    ASSERT_NE(record, nullptr);
+    auto restored = std::make_shared<QuestContext>();
+    ASSERT_TRUE(restored->RestoreQuestContext(record, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(restored->isBossBattle);
+}
+
+// A wiped-out party: the defeat effect, then the continue offer. Continuing
+// (sent and answered) revives the party and checks it again; retiring from
+// the offer's confirmation retires the run; a quest without continues
+// retires at once.
+TEST_F(QuestMainPanelTest, AWipeOutEndsInTheContinueOfferWhoseAnswersReviveOrRetire) {
+    enum class Answer { Continue, Retire, NotOffered };
+    for (Answer answer : {Answer::Continue, Answer::Retire, Answer::NotOffered}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        WriteTable("m_quest", answer == Answer::NotOffered ? R"({"list":[{"quest_id":100,"name":"q","start_mass":1}]})"
+                                                           : R"({"list":[{"quest_id":100,"name":"q","start_mass":1,
+                                                                 "continue_coin":50,"continue_count":3}]})");
+        MasterDataPack::Reset();  // the quest table is read afresh
+        QuestMainPanelController* panel = StartRun();
+        host.Answer(kStartAnswer);
+        QuestContext& ctx = *panel->questContext;
+        ctx.paidCurrency = [] { return int64_t{500}; };
+        continueUi.log.clear();
+        performer.calls.clear();
+        ctx.SetQuestStateDirect(QUEST_STATE::GAME_OVER);
+        panel->Step(0);
+        EXPECT_EQ(performer.types(), std::vector<QuestEffectType>{QuestEffectType::CHARACTER_EXTINCTION});
+        EXPECT_EQ(ctx.questState(), QUEST_STATE::WAIT);
+        performer.FinishAll();
+        EXPECT_EQ(ctx.questState(), QUEST_STATE::CONTINUE);
+        panel->Step(0);
+        if (answer == Answer::NotOffered) {
+            EXPECT_TRUE(continueUi.log.empty());
+            EXPECT_EQ(ctx.questState(), QUEST_STATE::RETIRE);
+            continue;
+        }
+        ASSERT_EQ(continueUi.log, std::vector<std::string>{"offer コンティニュー"});
+        EXPECT_EQ(ctx.questState(), QUEST_STATE::WAIT);
+        if (answer == Answer::Continue) {
+            continueUi.done();
+            ASSERT_EQ(continueUi.log.size(), 2u);
+            EXPECT_EQ(continueUi.log[1].rfind("send ", 0), 0u) << continueUi.log[1];
+            EXPECT_EQ(ctx.questState(), QUEST_STATE::WAIT) << "not before the answer";
+            continueUi.Answer();
+            EXPECT_EQ(ctx.questState(), QUEST_STATE::ALIVE_CHECK);
+        } else {
+            continueUi.cancel();
+            EXPECT_EQ(continueUi.log.back(), "confirm");
+            continueUi.retire();
+            EXPECT_EQ(ctx.questState(), QUEST_STATE::RETIRE);
+        }
+    }
+}
+
+// A zone's end without the boss: the curtain closes, the next zone is
+// entered and its waves are asked for; the answer opens the curtain on the
+// next zone, a danger zone with its effect before the choice.
+TEST_F(QuestMainPanelTest, AZoneChangeEntersTheNextZoneAndAsksForItsWaves) {
+    QuestMainPanelController* panel = StartRun();
+    host.Answer(kStartAnswer);
+    QuestContext& ctx = *panel->questContext;
+    ctx.nowWave = 4;
+    ctx.SetQuestStateDirect(QUEST_STATE::ZONE_CHANGE);
+    panel->Step(0);
+    EXPECT_EQ(ctx.nowZoneIndex, 1);
+    EXPECT_EQ(ctx.nowWave, 0);
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::REQUEST_WAVE_INFO);
+    host.log.clear();
+    panel->Step(0);
+    ASSERT_EQ(host.log.size(), 1u);
+    EXPECT_EQ(host.log[0].rfind("send ", 0), 0u) << host.log[0];
+    host.Answer(R"({"result": {"map_data": {"2": {
+        "1": [[0, null], [0, null], [0, null], [0, null], [0, null]],
+        "2": [[0, null], [0, null], [0, null], [0, null], [0, null]],
+        "3": [[0, null], [0, null], [0, null], [0, null], [0, null]]}}}})");
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::AFTER_ZONE_CHANGE);
+    performer.calls.clear();
+    panel->Step(0);
+    EXPECT_EQ(performer.types(), std::vector<QuestEffectType>{QuestEffectType::DANGER_ZONE_START});
+    performer.FinishAll();
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::SELECT_WAIT);
+
+    // Past the last zone there is none to enter: the boss instead.
+    ctx.nowWave = 3;
+    ctx.SetQuestStateDirect(QUEST_STATE::ZONE_CHANGE);
+    panel->Step(0);
+    EXPECT_EQ(ctx.nowZoneIndex, 1);
     EXPECT_EQ(ctx.questState(), QUEST_STATE::BOSS_ENCOUNT);
 }
 
