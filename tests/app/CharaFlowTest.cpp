@@ -33,7 +33,7 @@ protected:
     template <class P>
     P* Panel(DEFINE_APP::PANEL_ID id) {
         P* found = nullptr;
-        RunUntil([&] {
+        WaitUntil([&] {
             PageMonoManager* page = AppMgrs::page();
             if (page == nullptr || page->currentPanelId() != id) return false;
             found = dynamic_cast<P*>(page->currentPanelCtrl());
@@ -62,19 +62,19 @@ protected:
         AppMgrs::access()->AccessSet(call, DEFINE_APP::ACCESS::LOADER_TYPE::None, false);
         // The notices the answer brings come first, closed one by one.
         for (int i = 0; i < 5 && !answered; ++i) {
-            RunUntil([&] { return answered || AppMgrs::modal()->topModal() != nullptr; });
+            WaitUntil([&] { return answered || AppMgrs::modal()->topModal() != nullptr; });
             if (answered) break;
             ModalController* notice = Top<ModalController>();
             if (notice == nullptr) break;
             notice->BtnCompTable.at(BTN_TYPE::CANCEL).front()->Tap();
-            RunUntil([&] { return AppMgrs::modal()->topModal() != notice; });
+            WaitUntil([&] { return AppMgrs::modal()->topModal() != notice; });
         }
         ASSERT_TRUE(RunUntil([&] { return answered; }));
         ASSERT_TRUE(RunUntil([] { return !AppMgrs::access()->isAccessProcess(); }));
     }
     // Waits until the board is idle again after a release.
     void Settle(CharaGrowBoardPanelController* board) {
-        RunUntil([&] { return !board->isProcess() && !AppMgrs::access()->isAccessProcess(); });
+        WaitUntil([&] { return !board->isProcess() && !AppMgrs::access()->isAccessProcess(); });
         Frames(10);
     }
     static int32_t Trust(int32_t charaId) {

@@ -51,7 +51,7 @@ protected:
     template <class P>
     P* Panel() {
         P* found = nullptr;
-        RunUntil(
+        WaitUntil(
             [&] {
                 PageMonoManager* page = AppMgrs::page();
                 found = page != nullptr ? page->GetCurrentPanelCtrl<P>() : nullptr;
@@ -167,7 +167,7 @@ TEST_F(EventPageTest, ButtonsFollowThePeriodAndAResultAnnouncesTheReward) {
     // announces the reward of place 5 (the band from 2).
     auto nextTop = [&](TopPanelController* before) {
         TopPanelController* found = nullptr;
-        RunUntil([&] {
+        WaitUntil([&] {
             found = AppMgrs::page()->GetCurrentPanelCtrl<TopPanelController>();
             return found != nullptr && found != before && found->baseStatus == BASE_STATUS::DID_APPEAR &&
                    !found->IsProcess(false, true, true);
@@ -188,7 +188,7 @@ TEST_F(EventPageTest, ButtonsFollowThePeriodAndAResultAnnouncesTheReward) {
     EXPECT_EQ(modal->shownItems.size(), 1u);
     Picture("event-result-reward.png");
     Touch(modal->BtnCompTable[BTN_TYPE::CANCEL][0].Get());
-    RunUntil([] { return AppMgrs::modal()->currentModalCtrl().empty(); });
+    WaitUntil([] { return AppMgrs::modal()->currentModalCtrl().empty(); });
     m = result->topPanelManager.Get();
     for (auto* b : {&m->btnExchange, &m->btnMissionList, &m->btnEventQuestMain, &m->btnGachaTop})
         EXPECT_FALSE(Visible(*b));

@@ -70,7 +70,7 @@ protected:
             panel = AppMgrs::page()->GetCurrentPanelCtrl<ExchangeShopPanelController>();
             return panel != nullptr && !AppMgrs::page()->isNavigating() && panel->baseStatus == BASE_STATUS::DID_APPEAR;
         }));
-        RunUntil([] { return !AppMgrs::access()->isAccessProcess(); });
+        WaitUntil([] { return !AppMgrs::access()->isAccessProcess(); });
         Frames(10);
         return panel;
     }
@@ -95,7 +95,7 @@ protected:
     // The one-button result modal's title and message once it has opened.
     std::pair<std::string, std::string> ResultModal() {
         ModalController* top = nullptr;
-        RunUntil([&] {
+        WaitUntil([&] {
             top = AppMgrs::modal()->topModal();
             return top != nullptr && dynamic_cast<ExchangeConfirmModalController*>(top) == nullptr &&
                    top->baseStatus == BASE_STATUS::DID_APPEAR && !AppMgrs::access()->isAccessProcess();
@@ -123,7 +123,7 @@ protected:
         ASSERT_NE(top, nullptr);
         Handle<ModalController> closing(top);
         top->HideModal();
-        RunUntil([&] { return !closing.IsAlive() || AppMgrs::modal()->topModal() != closing.Get(); });
+        WaitUntil([&] { return !closing.IsAlive() || AppMgrs::modal()->topModal() != closing.Get(); });
         Frames(10);
     }
 };

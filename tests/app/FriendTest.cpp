@@ -38,7 +38,7 @@ protected:
         AppMgrs::scene()->Next(
             std::static_pointer_cast<PanelDisplayOption>(std::make_shared<FriendListPanelDisplayOption>(type)));
         FriendListPanelController* list = ShownPanel<FriendListPanelController>(DEFINE_APP::PANEL_ID::FRIEND_LIST);
-        if (list != nullptr) RunUntil([&] { return list->listed; });
+        if (list != nullptr) WaitUntil([&] { return list->listed; });
         Frames(10);
         return list;
     }

@@ -25,7 +25,7 @@ protected:
     // The panel of `id` once it has appeared.
     LoginBonusPanelController* Panel(DEFINE_APP::PANEL_ID id) {
         LoginBonusPanelController* found = nullptr;
-        RunUntil(
+        WaitUntil(
             [&] {
                 PageMonoManager* page = AppMgrs::page();
                 found = page != nullptr ? page->GetCurrentPanelCtrl<LoginBonusPanelController>() : nullptr;

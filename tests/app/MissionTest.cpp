@@ -60,7 +60,7 @@ protected:
             panel = dynamic_cast<MissionTopPanelController*>(AppMgrs::page()->currentPanelCtrl());
             return panel != nullptr && !AppMgrs::page()->isNavigating() && !panel->shownMissions().empty();
         }));
-        RunUntil([] { return !AppMgrs::access()->isAccessProcess(); });
+        WaitUntil([] { return !AppMgrs::access()->isAccessProcess(); });
         Frames(10);
         return panel;
     }

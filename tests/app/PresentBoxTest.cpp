@@ -40,7 +40,7 @@ protected:
         if (box != nullptr) {
             EXPECT_TRUE(RunUntil([&] { return !box->presentList.empty(); }));
         }
-        RunUntil([] { return !AppMgrs::access()->isAccessProcess(); });
+        WaitUntil([] { return !AppMgrs::access()->isAccessProcess(); });
         Frames(10);
         return box;
     }

@@ -56,7 +56,7 @@ protected:
             if (QuestResultPanelController* p = h.Get())
                 for (STEP s : p->enteredSteps) steps.emplace_back(QuestResultPanelController::StepName(s));
         };
-        RunUntil([&] {
+        WaitUntil([&] {
             QuestResultPanelController* p = h.Get();
             if (p == nullptr) return true;
             names();
@@ -214,7 +214,7 @@ TEST_F(QuestResultViewsTest, TwoCardsOneLevellingEndOnce) {
     EXPECT_EQ(view->levelUpCharaDataList[0]->card_id(), 10011001);
     int ends = 0;
     view->OnStartAnim([&] { ++ends; });
-    RunUntil([&] { return ends > 0; }, 1200);
+    WaitUntil([&] { return ends > 0; }, 1200);
     Frames(60);
     EXPECT_EQ(ends, 1);
     EXPECT_GE(view->questResultCardDataViews[0].Get()->levelUps, 1);

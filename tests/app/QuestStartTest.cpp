@@ -38,7 +38,7 @@ protected:
     template <class P>
     P* WaitPanel() {
         P* panel = nullptr;
-        RunUntil([&] {
+        WaitUntil([&] {
             PageMonoManager* p = AppMgrs::page();
             panel = p ? p->GetCurrentPanelCtrl<P>() : nullptr;
             return panel != nullptr && panel->baseStatus == BASE_STATUS::DID_APPEAR &&

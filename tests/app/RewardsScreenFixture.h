@@ -43,7 +43,7 @@ protected:
     template <class C>
     C* Top() {
         C* found = nullptr;
-        RunUntil([&] {
+        WaitUntil([&] {
             found = dynamic_cast<C*>(AppMgrs::modal()->topModal());
             return found != nullptr && found->baseStatus == BASE_STATUS::DID_APPEAR && !found->isDoingAnimation();
         });
@@ -83,7 +83,7 @@ protected:
     template <class C>
     C* ShownPanel(DEFINE_APP::PANEL_ID id) {
         C* found = nullptr;
-        RunUntil([&] {
+        WaitUntil([&] {
             PageMonoManager* page = AppMgrs::page();
             found = page != nullptr ? page->GetCurrentPanelCtrl<C>() : nullptr;
             return found != nullptr && page->currentPanelId() == id && !page->isNavigating() &&
@@ -101,7 +101,7 @@ protected:
         ModalController* dialog = Top<ModalController>();
         ASSERT_NE(dialog, nullptr);
         Touch(dialog->BtnCompTable[type].front().Get());
-        RunUntil([&] { return AppMgrs::modal()->topModal() != dialog; });
+        WaitUntil([&] { return AppMgrs::modal()->topModal() != dialog; });
     }
     static bool Shown(const Handle<SceneObject>& o) { return o.Get() && o.Get()->activeInHierarchy(); }
     static bool Shown(const Handle<ButtonComponent>& b) { return b.Get() && b.Get()->object()->activeInHierarchy(); }

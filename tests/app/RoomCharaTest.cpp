@@ -176,7 +176,7 @@ TEST_F(RoomCharaTest, TheCostumeModalsAlternateAndOnlyAChangeIsSent) {
     auto* list = Top<RoomCostumeModalController>();
     ASSERT_NE(list, nullptr);
     // The figures wait for their costumes' bundles to download.
-    RunUntil([&] { return list->rows.size() == 2 && list->rows[1].Get()->avatar != nullptr; });
+    WaitUntil([&] { return list->rows.size() == 2 && list->rows[1].Get()->avatar != nullptr; });
     ASSERT_EQ(list->rows.size(), 2u) << "one row per filled slot, in slot order";
     EXPECT_EQ(list->rows[0].Get()->CharaId, 1002);
     EXPECT_EQ(list->rows[1].Get()->CharaId, 1001);

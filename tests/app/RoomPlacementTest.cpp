@@ -109,7 +109,7 @@ protected:
     template <class Row, class Data>
     Row* RowOf(DataViewListComponent* list, const std::function<bool(const Data&)>& pred) {
         Row* found = nullptr;
-        RunUntil([&] {
+        WaitUntil([&] {
             for (auto& info : list->contentsInfoList) {
                 const auto* d = std::any_cast<Data>(&info.data);
                 if (d && pred(*d) && info.prefabComponent) found = dynamic_cast<Row*>(info.prefabComponent);
@@ -119,7 +119,7 @@ protected:
         return found;
     }
     void Tap(Component* target) {
-        RunUntil([] { return !AppMgrs::access()->isAccessProcess(); });
+        WaitUntil([] { return !AppMgrs::access()->isAccessProcess(); });
         Touch(target);
     }
 };
@@ -143,8 +143,7 @@ TEST_F(RoomPlacementTest, APieceBoughtIntoTheRoomIsDraggedToAFreeCellAndConfirme
     Tap(vase->btnItemSelect.Get());
     ASSERT_TRUE(RunUntil([] { return AppMgrs::modal()->topModal() == nullptr; })) << "the list closes";
 
-    // It enters on the cell nearest the middle of the view: the sample
-    // room's table there already carries a vase, so the new one cannot rest.
+    // It enters on the cell nearest the middle of the framed view, a free one.
     RoomFurnitureBase* piece = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         piece = furniture.selectItem();
@@ -152,10 +151,9 @@ TEST_F(RoomPlacementTest, APieceBoughtIntoTheRoomIsDraggedToAFreeCellAndConfirme
                MenuButton(*piece, MENU::CONFIRM) != nullptr;
     }));
     Frames(10);
-    EXPECT_EQ(piece->cell.x, 3);
-    EXPECT_EQ(piece->cell.z, 3);
-    EXPECT_FALSE(MenuButton(*piece, MENU::CONFIRM)->isEnabled());
-    EXPECT_TRUE(furniture.ngIcon().isShown());
+    EXPECT_EQ(piece->cell.x, 5);
+    EXPECT_EQ(piece->cell.z, 5);
+    EXPECT_TRUE(MenuButton(*piece, MENU::CONFIRM)->isEnabled());
     Picture("room-placement-entered.png");
 
     // A finger stroke to the free cell (1, 1), reported as one move.

@@ -106,7 +106,7 @@ protected:
     // A tap once the requests (icon downloads among them) are done: the
     // dialogs ignore taps while the request queue is busy.
     void Tap(Component* target) {
-        RunUntil([] { return !AppMgrs::access()->isAccessProcess(); });
+        WaitUntil([] { return !AppMgrs::access()->isAccessProcess(); });
         Touch(target);
     }
     bool Send(const std::string& command, const std::vector<std::string>& tables) {
@@ -150,7 +150,7 @@ protected:
     template <class Row, class Data>
     Row* RowOf(DataViewListComponent* list, const std::function<bool(const Data&)>& pred) {
         Row* found = nullptr;
-        RunUntil([&] {
+        WaitUntil([&] {
             for (auto& info : list->contentsInfoList) {
                 const auto* d = std::any_cast<Data>(&info.data);
                 if (d && pred(*d) && info.prefabComponent) found = dynamic_cast<Row*>(info.prefabComponent);

@@ -45,34 +45,40 @@ protected:
         WiredClientTest::TearDown();
     }
 
-    // The top modal once it has opened and nothing is loading.
+    // The top modal once it has opened and no request is on its way (a
+    // request's own error dialog counts as settled); none when the wait ran
+    // out, which fails the test.
     template <class T = ModalController>
-    T* Top() {
+    T* Top(std::source_location where = std::source_location::current()) {
         T* found = nullptr;
-        RunUntil([&] {
-            ModalMonoManager* modals = AppMgrs::modal();
-            ModalController* top = modals ? modals->topModal() : nullptr;
-            found = dynamic_cast<T*>(top);
-            return found != nullptr && top->baseStatus == BASE_STATUS::DID_APPEAR && !top->isDoingAnimation() &&
-                   !AppMgrs::access()->isProcess();
-        });
-        return found;
+        const bool settled = WaitUntil(
+            [&] {
+                ModalMonoManager* modals = AppMgrs::modal();
+                ModalController* top = modals ? modals->topModal() : nullptr;
+                found = dynamic_cast<T*>(top);
+                return found != nullptr && top->baseStatus == BASE_STATUS::DID_APPEAR && !top->isDoingAnimation() &&
+                       RequestsAnswered();
+            },
+            3000, where);
+        return settled ? found : nullptr;
     }
     std::string TopMessage() {
         ModalController* top = Top();
         return top && top->txtMessage.Get() ? top->txtMessage->text() : std::string();
     }
-    void Press(ModalController* modal, BTN_TYPE type) {
+    void Press(ModalController* modal, BTN_TYPE type, std::source_location where = std::source_location::current()) {
         ASSERT_NE(modal, nullptr);
         ASSERT_FALSE(modal->BtnCompTable[type].empty());
         Handle<ModalController> pressed(modal);
         modal->BtnCompTable[type][0]->Tap();
         // Gone from the stack, not just covered by the next one.
-        RunUntil([&] {
-            for (const auto& m : AppMgrs::modal()->currentModalCtrl())
-                if (m.Get() == pressed.Get() && pressed.IsAlive()) return false;
-            return true;
-        });
+        WaitUntil(
+            [&] {
+                for (const auto& m : AppMgrs::modal()->currentModalCtrl())
+                    if (m.Get() == pressed.Get() && pressed.IsAlive()) return false;
+                return true;
+            },
+            3000, where);
     }
     ShopItemDataView* Row(ShopItemListModalController* list, int32_t shopId) {
         for (SceneObject* o : list->listComponent->parentList->children())
@@ -245,6 +251,8 @@ TEST_F(ShopFlowTest, RefusalsShowTheirDialogAndLeadBackToAnUpToDateList) {
             error = m.Get();
     ASSERT_NE(error, nullptr) << "the cancelled purchase's error dialog";
     EXPECT_FALSE(PurchaseManager::instance().nowPurchasing());
+    // A dialog still opening ignores its buttons.
+    WaitUntil([&] { return error->baseStatus == BASE_STATUS::DID_APPEAR && !error->isDoingAnimation(); });
     Press(error, BTN_TYPE::CANCEL);
     ModalController* dialog = nullptr;
 

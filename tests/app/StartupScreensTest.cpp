@@ -114,7 +114,7 @@ protected:
         AppPreferences::ResetInstance();
     }
 
-    bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (pred()) return true;
             runtime_->engine().Step(1.0 / 60);
@@ -129,13 +129,14 @@ protected:
     // The top modal once it has opened (another than `below`).
     ModalController* OpenTop(ModalController* below = nullptr) {
         ModalController* top = nullptr;
-        RunUntil([&] {
+        const bool opened = RunUntil([&] {
             ModalMonoManager* modals = AppMgrs::modal();
             top = modals ? modals->topModal() : nullptr;
             return top != nullptr && top != below && top->baseStatus == BASE_STATUS::DID_APPEAR &&
                    !top->isDoingAnimation();
         });
-        return top == below ? nullptr : top;
+        EXPECT_TRUE(opened) << "no dialog finished opening";
+        return opened ? top : nullptr;
     }
     static ModalButton* ButtonOf(ModalController* dialog, BTN_TYPE type) {
         auto it = dialog->BtnCompTable.find(type);
@@ -271,7 +272,7 @@ TEST_F(StartupScreensTest, CurtainKindsFadeAndHoldAsAsked) {
             EXPECT_GE(frames, c.minFrames) << c.name;
             EXPECT_LE(frames, c.maxFrames) << c.name;
         }
-        RunUntil(NoModal);
+        EXPECT_TRUE(RunUntil(NoModal)) << c.name;
     }
 }
 
@@ -307,7 +308,7 @@ TEST_F(StartupScreensTest, CurtainMovieEndsOnWhiteTenFramesEarlyOrAtOnceWhenUnre
             EXPECT_GE(*frameAtCurtain, 50) << c.name;
             EXPECT_LT(*frameAtCurtain, 55) << c.name;
         }
-        RunUntil(NoModal);
+        EXPECT_TRUE(RunUntil(NoModal)) << c.name;
     }
 }
 

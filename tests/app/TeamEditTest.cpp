@@ -56,7 +56,7 @@ protected:
                     it->second.front()->Tap();
                     break;
                 }
-            RunUntil([&] { return AppMgrs::modal()->topModal() != notice && Idle(); });
+            WaitUntil([&] { return AppMgrs::modal()->topModal() != notice && Idle(); });
         }
         AppMgrs::scene()->Next(std::make_shared<CardPageDisplayOption>(), true);
         CardTopPanelController* top = nullptr;

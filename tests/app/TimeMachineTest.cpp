@@ -24,7 +24,7 @@ protected:
     // Closes the done dialog on top of the time machine; answers its message.
     std::string CloseDone() {
         ModalController* done = nullptr;
-        RunUntil([&] {
+        WaitUntil([&] {
             done = AppMgrs::modal()->topModal();
             return done != nullptr && dynamic_cast<DebugTimeMachineModalController*>(done) == nullptr &&
                    done->baseStatus == BASE_STATUS::DID_APPEAR && !done->isDoingAnimation();
@@ -32,7 +32,7 @@ protected:
         if (done == nullptr) return "<no dialog>";
         const std::string message = done->txtMessage.Get() ? done->txtMessage.Get()->text() : "";
         done->BtnCompTable.at(BTN_TYPE::CANCEL).front()->Tap();
-        RunUntil([&] { return dynamic_cast<DebugTimeMachineModalController*>(AppMgrs::modal()->topModal()); });
+        WaitUntil([&] { return dynamic_cast<DebugTimeMachineModalController*>(AppMgrs::modal()->topModal()); });
         return message;
     }
     static std::string Hour() { return AppDateTime::Now().ToString("yyyy-MM-dd HH"); }

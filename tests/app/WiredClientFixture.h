@@ -15,6 +15,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <source_location>
 #include <thread>
 
 #include "BuildPaths.h"
@@ -155,7 +156,9 @@ protected:
     // thread, so on a loaded machine a frame budget alone can run out before
     // a reply arrives: the wait also lasts at least 2 ms of wall time per
     // allowed frame.
-    bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
+    // Its answer says whether `pred` came to hold: a caller that goes on
+    // regardless waits with WaitUntil instead.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
         const auto floor = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * maxFrames);
         for (int i = 0; i < maxFrames || std::chrono::steady_clock::now() < floor; ++i) {
             if (pred()) return true;
@@ -163,6 +166,15 @@ protected:
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
         return pred();
+    }
+    // RunUntil for a wait the test then relies on: one that runs out fails
+    // the test at the caller's line, so a screen that never settles is not
+    // passed over after a silent time-out.
+    bool WaitUntil(const std::function<bool()>& pred, int maxFrames = 3000,
+                   std::source_location where = std::source_location::current()) {
+        if (RunUntil(pred, maxFrames)) return true;
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "the wait timed out";
+        return false;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) runtime_->engine().Step(1.0 / 60);
@@ -193,10 +205,29 @@ protected:
         return RunUntil([&] { return answered; });
     }
 
+    // No request is on its way: every line is idle or holds a failed
+    // request whose dialog waits for the player (the queue as a whole stays
+    // busy until that dialog is answered).
+    static bool RequestsAnswered() {
+        AccessMonoManager* queue = AppMgrs::access();
+        if (queue == nullptr) return true;
+        for (const AccessComponent* line : queue->accessComponentArray()) {
+            if (line->loaderType == DEFINE_APP::ACCESS::LOADER_TYPE::BackGound ||
+                line->loaderType == DEFINE_APP::ACCESS::LOADER_TYPE::None)
+                continue;
+            if (line->doingAccess) {
+                if (line->doingAccess->status != Access::Status::Errror) return false;
+            } else if (line->isProcess()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // The top modal once it has finished opening.
     ModalController* OpenTop() {
         ModalController* top = nullptr;
-        RunUntil([&] {
+        WaitUntil([&] {
             ModalMonoManager* modals = AppMgrs::modal();
             top = modals ? modals->topModal() : nullptr;
             return top != nullptr && top->baseStatus == BASE_STATUS::DID_APPEAR && !top->isDoingAnimation();

@@ -166,7 +166,7 @@ TEST_F(WiredClientTest, TheFourthFailureCancelledRebootsTheScene) {
         ASSERT_NE(dialog, nullptr) << "round " << round;
         Frames(60 * 31);
         dialog->BtnCompTable[BTN_TYPE::DONE][0]->Tap();
-        RunUntil([&] { return AppMgrs::modal()->topModal() != dialog; });
+        WaitUntil([&] { return AppMgrs::modal()->topModal() != dialog; });
     }
     ModalController* last = OpenTop();
     ASSERT_NE(last, nullptr);
