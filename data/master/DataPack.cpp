@@ -19,6 +19,12 @@ std::optional<std::string> DataPack::GetJsonText(const std::string& tableName) c
     const std::string path = TablePath(tableName);
     std::optional<std::string> text = LoadJsonText(path);
     if (!text && AppFile::FileExists(path)) ForgetDamagedTable(tableName, "it cannot be read or decrypted");
+    // The server never sends an empty table (the download check refuses
+    // one): an empty stored file is damage, not a table without rows.
+    if (text && text->find_first_not_of(" \t\r\n") == std::string::npos) {
+        ForgetDamagedTable(tableName, "it is empty");
+        return std::nullopt;
+    }
     return text;
 }
 
@@ -48,7 +54,12 @@ AppDataPtr DataPack::GetJson(const std::string& tableName) const {
 
 AppDataPtr DataPack::ParseTable(const std::string& tableName, const std::string& text) {
     try {
-        return MiniJsonData::Deserialize(text);
+        AppDataPtr doc = MiniJsonData::Deserialize(text);
+        if (!doc || (!doc->isMap() && !doc->isArray())) {
+            ForgetDamagedTable(tableName, "it holds no table document");
+            return nullptr;
+        }
+        return doc;
     } catch (const JsonParseError& e) {
         ForgetDamagedTable(tableName, e.what());
         return nullptr;
@@ -61,6 +72,13 @@ void DataPack::ForgetDamagedTable(const std::string& tableName, const std::strin
         AppFile::DeleteFile(path);
     } catch (const std::exception& del) {
         AppDebug::LogError("damaged master table " + path + " could not be removed: " + del.what(), "File");
+    }
+    try {
+        // The MD5 entry named the damaged bytes; the next copy gets its own.
+        AppKvsLocal::instance().RemoveMd5(DEFINE_APP::FILE::GetFilePath(
+            DEFINE_APP::FILE::RESOURCE_TYPE::MASTER, DEFINE_APP::FILE::GetMasterPath(tableName), false));
+    } catch (const std::exception& kvs) {
+        AppDebug::LogError("MD5 entry of master table " + tableName + " not dropped: " + kvs.what(), "File");
     }
     DropStoredRevision(tableName, "damaged, removed: " + reason);
 }

@@ -280,6 +280,14 @@ void Move(const std::string& from, const std::string& to, bool overwrite) {
     }
 }
 
+std::string MoveAside(const std::string& path) {
+    std::error_code ec;
+    std::string aside = path + ".corrupt";
+    for (int i = 1; fs::exists(fs::symlink_status(aside, ec)); ++i) aside = path + ".corrupt." + std::to_string(i);
+    if (::rename(path.c_str(), aside.c_str()) != 0) Fail("move aside", path, aside, errno);
+    return aside;
+}
+
 void Copy(const std::string& from, const std::string& to, bool overwrite) {
     std::error_code ec;
     auto src = fs::status(from, ec);

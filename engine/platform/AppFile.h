@@ -59,6 +59,11 @@ void MakeWritable(const std::string& path);
 // (a file target is then replaced; a directory target is deleted first).
 // Works across file systems by copying and deleting.
 void Move(const std::string& from, const std::string& to, bool overwrite = false);
+// Moves a damaged file or directory out of the way, keeping it for a look:
+// renamed to "<path>.corrupt", or "<path>.corrupt.N" when that exists, so an
+// earlier copy is never replaced. Answers the new name; throws when the
+// rename fails.
+std::string MoveAside(const std::string& path);
 // Copies a file, or a directory recursively.
 void Copy(const std::string& from, const std::string& to, bool overwrite = false);
 

@@ -22,13 +22,6 @@ std::string FloatText(float f) {
     return buf;
 }
 
-// The moved-aside copy must not replace an earlier one.
-std::string CorruptName(const std::string& path) {
-    std::string name = path + ".corrupt";
-    for (int i = 1; AppFile::Exists(name); ++i) name = path + ".corrupt." + std::to_string(i);
-    return name;
-}
-
 // The file is JSON, which holds UTF-8 only: a stray byte would make the whole
 // file unreadable at the next start, so it is refused here instead.
 void CheckText(const std::string& s) {
@@ -97,11 +90,13 @@ void AppPreferences::Load() {
         return;
     }
     loadFailed_ = true;
-    std::string aside = CorruptName(path_);
-    std::error_code ec;
-    std::filesystem::rename(path_, aside, ec);
-    EngineLog::Error("preferences: cannot read " + path_ + " (" + reason + "); starting empty" +
-                     (ec ? std::string(", and the file could not be moved aside") : ", the file is kept as " + aside));
+    std::string kept;
+    try {
+        kept = ", the file is kept as " + AppFile::MoveAside(path_);
+    } catch (const std::exception&) {
+        kept = ", and the file could not be moved aside";
+    }
+    EngineLog::Error("preferences: cannot read " + path_ + " (" + reason + "); starting empty" + kept);
 }
 
 void AppPreferences::SetString(const std::string& key, const std::string& value) {

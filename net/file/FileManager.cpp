@@ -232,14 +232,17 @@ void FileManager::Update() {
 std::optional<FileManager::Bytes> FileManager::LocalFileRead(const std::string& directory, const std::string& name,
                                                              bool isHashed, std::function<void()> callback) {
     std::string path;
+    std::string stored;
     try {
-        std::string stored = HashFilename(name, isHashed);
+        stored = HashFilename(name, isHashed);
         path = ResolvePath(directory, stored);
         if (!AppFile::FileExists(path)) return std::nullopt;
         Bytes bytes = AppFile::ReadAllBytes(path);
         SetLocalMd5Thread(stored, bytes, std::move(callback));
         return bytes;
     } catch (const std::exception& e) {
+        // The entry no longer vouches for bytes nobody can read.
+        if (!stored.empty()) RemoveLocalFileMd5(stored);
         if (callback) callback();
         AppDebug::LogWarning(std::string(e.what()), "File");
         AppDebug::LogWarning(path.empty() ? name : path, "File");
@@ -247,13 +250,56 @@ std::optional<FileManager::Bytes> FileManager::LocalFileRead(const std::string& 
     }
 }
 
+bool FileManager::MakeStoredDirectory(const std::string& path) {
+    if (UtilFile::MakeDirectory(path)) return true;
+    ClearBlockedPath(path);
+    return UtilFile::MakeDirectory(path);
+}
+
+void FileManager::ClearBlockedPath(const std::string& path) {
+    // Only below the persistent directory that holds the root and its
+    // unfinished writes: nothing outside the store is ever moved.
+    std::string base = TempRoot();
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    base = std::filesystem::path(base).parent_path().string();
+    if (base.empty() || path.compare(0, base.size() + 1, base + "/") != 0) return;
+    std::filesystem::path walked = base;
+    const std::filesystem::path rest = std::filesystem::path(path.substr(base.size() + 1));
+    std::vector<std::filesystem::path> parts(rest.begin(), rest.end());
+    if (!parts.empty() && parts.back().empty()) parts.pop_back();  // "dir/" ends in an empty part
+    for (size_t i = 0; i < parts.size(); ++i) {
+        walked /= parts[i];
+        const bool last = i + 1 == parts.size() && path.back() != '/';
+        std::error_code ec;
+        auto st = std::filesystem::status(walked, ec);
+        if (ec || !std::filesystem::exists(st)) return;
+        // On the way a directory belongs; where the file goes, a file.
+        const bool blocked = last ? std::filesystem::is_directory(st) : !std::filesystem::is_directory(st);
+        if (!blocked) continue;
+        const std::string what = last ? "a directory stands where a file belongs"
+                                      : "an entry that is no directory stands where a directory belongs";
+        try {
+            std::string aside = AppFile::MoveAside(walked.string());
+            AppDebug::LogError("stored path " + walked.string() + " blocked (" + what + "): moved aside to " + aside,
+                               "File");
+        } catch (const std::exception& e) {
+            AppDebug::LogError(
+                "stored path " + walked.string() + " blocked (" + what + ") and could not be moved aside: " + e.what(),
+                "File");
+        }
+        return;
+    }
+}
+
 bool FileManager::WriteFinished(const std::string& path, const Bytes& bytes) {
     std::string partial = PartialDir();
+    if (!AppFile::DirectoryExists(partial)) ClearBlockedPath(partial);
     AppFile::CreateDirectories(partial);
     std::string tmp = partial + "w-" + UniqueSuffix();
     try {
         AppFile::WriteAllBytes(tmp, bytes);
-        if (!UtilFile::MakeDirectory(path)) throw std::runtime_error("directory could not be made: " + path);
+        if (!MakeStoredDirectory(path)) throw std::runtime_error("directory could not be made: " + path);
+        if (AppFile::DirectoryExists(path)) ClearBlockedPath(path);
         std::error_code ec;
         std::filesystem::rename(tmp, path, ec);
         if (ec) {
@@ -302,6 +348,20 @@ void FileManager::LocalFileWrite(const std::string& localPath, const std::string
         if (*shared) (*shared)();
     });
     if (!ok && *shared) (*shared)();
+}
+
+void FileManager::ForgetDamagedFile(const std::string& localPath, const std::string& fileName,
+                                    const std::string& reason) {
+    std::string path;
+    try {
+        path = ResolvePath(localPath, HashFilename(fileName, false));
+    } catch (const std::exception& e) {
+        AppDebug::LogWarning(std::string(e.what()), "File");
+        return;
+    }
+    if (!AppFile::FileExists(path)) return;
+    LocalFileDelete(localPath, fileName, false);
+    AppDebug::LogError("stored file " + path + " " + reason + ": removed, fetched again by its next access", "File");
 }
 
 void FileManager::LocalFileDelete(const std::string& directory, const std::string& name, bool isHashed) {
@@ -420,37 +480,14 @@ void FileManager::CopyPresetFileNow() {
             continue;
         }
         if (AppFile::FileExists(target)) continue;
-        if (!UtilFile::MakeDirectory(target)) {
+        if (!MakeStoredDirectory(target)) {
             result = false;
             continue;
         }
-        std::optional<Bytes> bytes;
-        if (hooks().readPreset) {
-            bytes = hooks().readPreset(rel);
-        } else {
-            // Presets live in the built-in data folder under their stored
-            // relative path (builtin/db/local.db and so on).
-            std::string source = DEFINE_APP::FILE::JoinPath(AppPaths::builtinDataPath(), rel);
-            try {
-                bytes = AppFile::ReadAllBytes(source);
-            } catch (const std::exception& e) {
-                AppDebug::LogError(std::string("FileManager::CopyPresetFile:www.error::") + e.what(), "PresetFile");
-            }
-        }
+        std::optional<Bytes> bytes = PresetBytes(rel);
         if (!bytes) {
             result = false;
             continue;
-        }
-        bool plainStore = !DEFINE_APP::ACCESS::GetResourceSwitches().isResourceEncrypted;
-        auto it = DEFINE_APP::FILE::RESOURCE_CODE_TYPE().find(GetResourceType(HashFilename(rel, false)));
-        if (plainStore && it != DEFINE_APP::FILE::RESOURCE_CODE_TYPE().end() &&
-            it->second == DEFINE_APP::FILE::CODE_TYPE::AES) {
-            try {
-                *bytes = UtilSecurity::DecryptionBytes(std::move(*bytes), AppFileCipher::RIJINDAEL_MANAGED());
-            } catch (const std::exception&) {
-                AppDebug::LogError("FileManager::DecryptionBytes:Error:" + rel, "PresetFile");
-                result = false;
-            }
         }
         if (!result) continue;  // one flag for the run: later files are not written
         try {
@@ -478,23 +515,103 @@ std::vector<std::string> FileManager::MoveAsideDamagedDatabases() {
         }
         if (!problem) continue;
         handle->ResetDB();
-        std::string aside = path + ".corrupt";
-        for (int i = 1; AppFile::Exists(aside); ++i) aside = path + ".corrupt." + std::to_string(i);
-        std::error_code ec;
-        std::filesystem::rename(path, aside, ec);
-        if (ec) {
-            // Still in the way: the copy would skip it and every start would fail again.
-            std::filesystem::remove(path, ec);
-            AppDebug::LogError("damaged database " + path + " (" + *problem + ") could not be moved aside; deleted",
-                               "File");
-        } else {
+        if (!AppFile::FileExists(path)) {
+            // Nothing stored there (or a directory in the way, which the copy
+            // moves aside itself): the preset copy places a fresh one.
+            moved.push_back(handle->workDbName());
+            continue;
+        }
+        try {
+            std::string aside = AppFile::MoveAside(path);
             AppDebug::LogError("damaged database " + path + " (" + *problem + ") moved aside to " + aside +
                                    "; a fresh copy of the preset takes its place",
+                               "File");
+        } catch (const std::exception&) {
+            // Still in the way: the copy would skip it and every start would fail again.
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+            AppDebug::LogError("damaged database " + path + " (" + *problem + ") could not be moved aside; deleted",
                                "File");
         }
         moved.push_back(handle->workDbName());
     }
     return moved;
+}
+
+std::optional<FileManager::Bytes> FileManager::PresetBytes(const std::string& rel) {
+    std::optional<Bytes> bytes;
+    if (hooks().readPreset) {
+        bytes = hooks().readPreset(rel);
+    } else {
+        // Presets live in the built-in data folder under their stored
+        // relative path (builtin/db/local.db and so on).
+        std::string source = DEFINE_APP::FILE::JoinPath(AppPaths::builtinDataPath(), rel);
+        try {
+            bytes = AppFile::ReadAllBytes(source);
+        } catch (const std::exception& e) {
+            AppDebug::LogError(std::string("FileManager::CopyPresetFile:www.error::") + e.what(), "PresetFile");
+        }
+    }
+    if (!bytes) return std::nullopt;
+    bool plainStore = !DEFINE_APP::ACCESS::GetResourceSwitches().isResourceEncrypted;
+    auto it = DEFINE_APP::FILE::RESOURCE_CODE_TYPE().find(GetResourceType(HashFilename(rel, false)));
+    if (plainStore && it != DEFINE_APP::FILE::RESOURCE_CODE_TYPE().end() &&
+        it->second == DEFINE_APP::FILE::CODE_TYPE::AES) {
+        try {
+            *bytes = UtilSecurity::DecryptionBytes(std::move(*bytes), AppFileCipher::RIJINDAEL_MANAGED());
+        } catch (const std::exception&) {
+            AppDebug::LogError("FileManager::DecryptionBytes:Error:" + rel, "PresetFile");
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+std::vector<std::string> FileManager::DropDamagedPresetFiles() {
+    // A stored preset that is neither what the resource list names nor the
+    // built-in copy is damage. Left in place it fails its check before the
+    // login, when no content version is known yet to fetch it by, at every
+    // start; removed, the preset copy places the built-in copy again. The
+    // databases have their own check (MoveAsideDamagedDatabases).
+    std::vector<std::string> dropped;
+    const std::string root = TempRoot();
+    for (const std::string& rel : PRESET_FILE_PATHS()) {
+        if (GetResourceType(rel) == RESOURCE_TYPE::DB) continue;
+        std::string stored, path;
+        std::string listMd5;
+        try {
+            stored = HashFilename(rel, false);
+            path = ResolvePath(root, stored);
+            if (!AppFile::FileExists(path)) continue;
+            listMd5 = ResourceDataPack::instance().GetResourceFileMd5Value(stored).value_or("");
+        } catch (const std::exception& e) {
+            AppDebug::LogDropped("the preset " + rel + " is not checked", e, AppDebug::LogType::File);
+            continue;
+        }
+        if (listMd5.empty()) continue;  // nothing to tell damage by: every check passes it
+        std::string storedMd5;
+        try {
+            storedMd5 = UtilFile::GetMD5Value(AppFile::ReadAllBytes(path)).value_or("");
+        } catch (const std::exception&) {
+            storedMd5.clear();  // unreadable: damaged
+        }
+        if (storedMd5 == listMd5) continue;
+        std::optional<Bytes> builtin = PresetBytes(rel);
+        if (!builtin) continue;  // nothing to put in its place
+        if (!storedMd5.empty() && UtilFile::GetMD5Value(*builtin).value_or("") == storedMd5) continue;
+        try {
+            AppFile::DeleteFile(path);
+        } catch (const std::exception& e) {
+            AppDebug::LogError("damaged preset file " + path + " could not be removed: " + e.what(), "File");
+            continue;
+        }
+        RemoveLocalFileMd5(stored);
+        AppDebug::LogError("damaged preset file " + path + " (MD5 " + (storedMd5.empty() ? "unreadable" : storedMd5) +
+                               ", the resource list's " + listMd5 + ") removed; the built-in copy takes its place",
+                           "File");
+        dropped.push_back(stored);
+    }
+    return dropped;
 }
 
 Routine FileManager::CopyPresetFile(std::shared_ptr<FileManager> self) {
@@ -551,6 +668,7 @@ Routine FileManager::InitIE(std::shared_ptr<FileManager> self) {
     self->isReady = false;
     if (!self->isChecedPresetFile) {
         self->MoveAsideDamagedDatabases();
+        self->DropDamagedPresetFiles();
         self->CopyPresetFileNow();
         co_await NextFrame{};
         if (hooks().gcCollect) hooks().gcCollect();

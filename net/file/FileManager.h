@@ -73,7 +73,19 @@ public:
     // or fail the integrity check are moved aside as "<name>.corrupt" (logged),
     // so that the preset copy places a fresh one. Answers the stored names moved.
     std::vector<std::string> MoveAsideDamagedDatabases();
+    // The other preset files that are neither the resource list's version nor
+    // the built-in copy are removed (logged, MD5 entry dropped), so that the
+    // preset copy places the built-in copy. Answers the stored names removed.
+    std::vector<std::string> DropDamagedPresetFiles();
+    // A preset's bytes as the store keeps them: the built-in copy, decrypted
+    // when the store keeps its type plain. None (logged) when unreadable.
+    static std::optional<Bytes> PresetBytes(const std::string& rel);
     void InitAudio();
+    // An entry of the wrong kind on the way to a stored path (a file where a
+    // directory belongs, a directory where the file goes) is moved aside as
+    // "<entry>.corrupt" and logged, so that the file can be stored. Only
+    // entries below the directory that holds the root are touched.
+    static void ClearBlockedPath(const std::string& path);
 
     // ---- naming ----
     static std::string HashFilename(const std::string& path, bool isHashed);
@@ -139,6 +151,10 @@ public:
     }
     void LocalFileWrite(const std::string& localPath, const std::string& fileName, const AccessBytes& bytes,
                         std::function<void()> done) override;
+    // A stored file that turned out unusable (it does not open or bind) is
+    // treated as missing: removed with its MD5 entry, logged with `reason`,
+    // so that the next access fetches it again.
+    void ForgetDamagedFile(const std::string& localPath, const std::string& fileName, const std::string& reason);
 
     // The preset files, in copy order.
     static const std::vector<std::string>& PRESET_FILE_PATHS();
@@ -156,6 +172,9 @@ private:
     void EnsurePolling();
     std::string ResolvePath(const std::string& directory, const std::string& storedName) const;
     bool WriteFinished(const std::string& path, const Bytes& bytes);
+    // The directory of a stored file's path, made; an entry of the wrong kind
+    // in the way is moved aside first (ClearBlockedPath).
+    static bool MakeStoredDirectory(const std::string& path);
     int32_t StoredTableVersion(const std::string& table);
 
     std::vector<std::shared_ptr<Recording>> recordings_;

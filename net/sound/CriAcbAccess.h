@@ -26,6 +26,9 @@ public:
     void ReadFileBackground() override;
 
 protected:
+    // After a stored sheet was offered to the runtime: when the runtime
+    // refused it, both its files leave the store (logged).
+    void ForgetRefusedSheet();
     CriAcbAccess(const std::string& fileName, SuccessCallback success, Callback giveup, AppCriAtom::FILE_TYPE fileType,
                  AppCriAtom::BIND_TYPE bindType);
     friend class Access;

@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "base/AppDebug.h"
 #include "frame/core/FrameServices.h"
 #include "data/define/DefineAppFile.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/AppFile.h"
+#include "engine/sound/SoundRuntime.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/sound/AppAudioManager.h"
@@ -46,14 +50,35 @@ std::shared_ptr<CriAcbAccess> CriAcbAccess::Create(const std::string& fileName, 
 void CriAcbAccess::Bind(std::function<void(bool)> callback) {
     if (bindType != AppCriAtom::BIND_TYPE::NONE && fileType == AppCriAtom::FILE_TYPE::ACB) {
         if (AppCriAtom* a = CriSoundBinding::atom()) {
+            // A sheet already recorded under its name is not offered again.
+            const std::vector<std::string>& recorded = a->names(bindType);
+            const bool offered = !isInLocal || std::find(recorded.begin(), recorded.end(), baseName) == recorded.end();
             if (!isInLocal) a->RemoveAcbFile(baseName, bindType);
             a->AddAcbFile(baseName, bindType);
+            if (offered) ForgetRefusedSheet();
             AppCriAtomSourse::RePlays();
         } else {
             AppDebug::LogWarning("no cue-sheet binder: not bound: " + baseName, AppDebug::LogType::File);
         }
     }
     if (callback) callback(true);
+}
+
+void CriAcbAccess::ForgetRefusedSheet() {
+    // A stored sheet the runtime refuses stays silent at every start unless
+    // it leaves the store: both its files are fetched again by the next
+    // access. Only a sheet needed now, with both files stored, was offered.
+    SoundRuntime* rt = SoundRuntime::current();
+    if (rt == nullptr || rt->GetCueSheet(baseName) != nullptr || !AppCriAtom::IsNeedAcb(baseName)) return;
+    const std::string acb = DEFINE_APP::FILE::GetTempPathCriAcb(baseName);
+    const std::string awb = std::filesystem::path(acb).replace_extension("awb").string();
+    if (!AppFile::FileExists(acb) || !AppFile::FileExists(awb)) return;
+    const std::string dir(DEFINE_APP::FILE::GetResourceDir(RT::CRI_ACB));
+    const std::string sheetName = dir + baseName;
+    const std::string bankName = dir + std::filesystem::path(baseName).replace_extension("awb").string();
+    FileManager& store = FileManager::instance();
+    store.ForgetDamagedFile(DEFINE_APP::FILE::TEMP_PATH(), sheetName, "is refused by the sound runtime");
+    store.ForgetDamagedFile(DEFINE_APP::FILE::TEMP_PATH(), bankName, "belongs to a refused cue sheet");
 }
 
 void CriAcbAccess::SetResultVirtual() {

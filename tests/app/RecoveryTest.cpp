@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -139,7 +140,8 @@ TEST_F(RecoveryTest, DamagedStoredMasterTableIsFetchedAgain) {
     };
     std::string flipped = good;
     for (size_t i = 32; i < 48; ++i) flipped[i] = static_cast<char>(~flipped[i]);
-    const Case cases[] = {{"truncated", good.substr(0, good.size() / 2)}, {"16 bytes flipped", flipped}};
+    const Case cases[] = {
+        {"truncated", good.substr(0, good.size() / 2)}, {"16 bytes flipped", flipped}, {"emptied", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFile(table, c.bytes);
@@ -149,6 +151,49 @@ TEST_F(RecoveryTest, DamagedStoredMasterTableIsFetchedAgain) {
         RunResult next = Client();
         EXPECT_TRUE(LoggedIn(next)) << next.output;
         EXPECT_TRUE(ReadFile(table) == good) << "the table is stored again as the server sends it";
+    }
+}
+
+// Damage that failed every start before: a preset fetched before the login
+// (no content version to fetch it by yet) and a type directory that a file
+// stands in. The first start after it reaches home, and so does the next.
+TEST_F(RecoveryTest, DamagedPresetAndBlockedDirectoryAreRepairedAtTheNextStart) {
+    FirstRun();
+    const fs::path acb = store() / "cri_acb/preset_general.acb";
+    const std::string goodAcb = ReadFile(acb);
+    ASSERT_GT(goodAcb.size(), 16u);
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"the preset cue sheet's first 16 bytes flipped",
+         [&] {
+             std::string flipped = goodAcb;
+             for (size_t i = 0; i < 16; ++i) flipped[i] = static_cast<char>(~flipped[i]);
+             WriteFile(acb, flipped);
+         },
+         [&] { EXPECT_TRUE(ReadFile(acb) == goodAcb) << "the built-in copy is back"; }},
+        {"the table directory replaced by a plain file",
+         [&] {
+             fs::remove_all(store() / "json");
+             WriteFile(store() / "json", "x");
+         },
+         [&] {
+             EXPECT_EQ(ReadFile(store() / "json.corrupt"), "x") << "moved aside, not deleted";
+             EXPECT_TRUE(fs::is_regular_file(store() / "json/m_config.json"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage();
+        RunResult r = Client();
+        EXPECT_TRUE(LoggedIn(r)) << r.output;
+        EXPECT_EQ(r.output.find("データの取得に失敗しました"), std::string::npos) << r.output;
+        c.check();
+        RunResult next = Client();
+        EXPECT_TRUE(LoggedIn(next)) << next.output;
     }
 }
 

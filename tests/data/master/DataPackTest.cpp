@@ -201,6 +201,11 @@ TEST_F(MasterTest, DamagedOrRefusedTablesLoseTheirStoredRevision) {
         {"truncated", good.substr(0, good.size() / 2), false, false},
         {"16 bytes flipped", flipped, false, false},
         {"not whole cipher blocks", "abc", true, false},
+        {"empty", "", false, false},
+        {"empty, encrypted", "", true, false},
+        {"white space only", " \n\t ", false, false},
+        {"a number, not a table", "42", false, false},
+        {"null", "null", false, false},
         {"duplicate key", R"({"list":[{"id":1,"name":"a"},{"id":1,"name":"b"}]})", false, true},
     };
     for (const Case& c : cases) {
@@ -210,6 +215,7 @@ TEST_F(MasterTest, DamagedOrRefusedTablesLoseTheirStoredRevision) {
         AppFile::WriteAllText(DataPack::TablePath("m_hurt"), c.text);
         AppKvsLocal::instance().SetTableVersion("m_hurt", 7);
         AppKvsLocal::instance().SaveTableVersion();
+        AppKvsLocal::instance().SetMd5("json/m_hurt.json", "0123456789abcdef0123456789abcdef");
         DataPack::Slot<DataPack::KV<int32_t, Row>> kv;
         if (c.kept) {
             EXPECT_THROW((pack.ShapeKV<int32_t, Row>("m_hurt", kv)), std::invalid_argument);
@@ -217,6 +223,8 @@ TEST_F(MasterTest, DamagedOrRefusedTablesLoseTheirStoredRevision) {
             EXPECT_THROW((pack.ShapeKV<int32_t, Row>("m_hurt", kv)), std::runtime_error);  // as for a missing file
         }
         EXPECT_EQ(pack.Exists("m_hurt"), c.kept);
+        // The entry named the damaged bytes; a table kept keeps its own.
+        EXPECT_EQ(AppKvsLocal::instance().GetMd5Value("json/m_hurt.json").has_value(), c.kept);
         AppKvsLocal::ResetInstance();  // what the next start reads
         EXPECT_EQ(AppKvsLocal::instance().GetTableVersion("m_hurt"), -1);
     }

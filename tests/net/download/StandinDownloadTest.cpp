@@ -159,8 +159,9 @@ TEST_F(StandinDownloadTest, AGivenUpFileLeavesNothingInPlaceAndTheNextPlanGoesOn
     EXPECT_TRUE(again->accessList().at(names[0])->isInLocal);
 }
 
-TEST_F(StandinDownloadTest, ATableThatCannotBeStoredFailsAndKeepsItsVersionUntilRetried) {
-    // A directory where the table file should go: the write cannot finish.
+// A directory where the table file goes used to fail the write, and so the
+// login's answer, at every start: it is moved aside and the table stored.
+TEST_F(StandinDownloadTest, ADirectoryWhereATableGoesIsMovedAsideAndTheTableStored) {
     AppFile::CreateDirectories(root + "json/m_card.json");
     bool done = false, ok = false;
     LoginAccess::PreLogin([&](bool r) {
@@ -168,13 +169,10 @@ TEST_F(StandinDownloadTest, ATableThatCannotBeStoredFailsAndKeepsItsVersionUntil
         ok = r;
     });
     ASSERT_TRUE(RunUntil([&] { return modals().top() != nullptr || done; }));
-    ASSERT_FALSE(done);  // the failed table holds the login's answer
-    ASSERT_NE(modals().top(), nullptr);
-    EXPECT_EQ(AppKvsLocal::instance().GetTableVersion("m_card"), -1);
-    AppFile::DeleteDirectory(root + "json/m_card.json");
-    ASSERT_TRUE(modals().Press(StandinModals::Slot::Done));  // retry
-    ASSERT_TRUE(RunUntil([&] { return done; }));
+    EXPECT_TRUE(done);
+    EXPECT_EQ(modals().top(), nullptr);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(AppFile::FileExists(root + "json/m_card.json"));
+    EXPECT_TRUE(AppFile::DirectoryExists(root + "json/m_card.json.corrupt"));
     EXPECT_NE(AppKvsLocal::instance().GetTableVersion("m_card"), -1);
 }

@@ -84,16 +84,59 @@ TEST_F(StoreFixture, WritesLeaveNoPartialFileInTheTree) {
     EXPECT_EQ(AppFile::ListFilesRecursive(root + "image"), std::vector<std::string>{root + "image/a.png"});
     EXPECT_EQ(AppFile::ReadAllText(root + "image/a.png"), "two");
 
-    // A write that cannot complete (a directory where the file should go)
-    // keeps the old state and its entry.
-    AppFile::CreateDirectories(root + "image/dir.png");
-    fm().SetLocalFileMd5("image/dir.png", "keep");
-    EXPECT_FALSE(fm().LocalFileWrite(root, "image/dir.png", B("x"), false, {}));
-    EXPECT_EQ(fm().GetLocalFileMd5("image/dir.png"), "keep");
+    // A write that cannot complete (a name the file system refuses as too
+    // long) keeps the old state and its entry.
+    const std::string tooLong = "image/" + std::string(300, 'n') + ".png";
+    fm().SetLocalFileMd5(tooLong, "keep");
+    EXPECT_FALSE(fm().LocalFileWrite(root, tooLong, B("x"), false, {}));
+    EXPECT_EQ(fm().GetLocalFileMd5(tooLong), "keep");
     std::string partial = root.substr(0, root.size() - 1) + ".partial/";
     if (AppFile::DirectoryExists(partial)) {
         EXPECT_TRUE(AppFile::ListFiles(partial).empty());
     }
+}
+
+// An entry of the wrong kind on a stored file's way would fail every write
+// of that path, at every start: it is moved aside, kept for a look, and the
+// file is stored.
+TEST_F(StoreFixture, EntryOfTheWrongKindInTheWayIsMovedAside) {
+    const std::string partial = root.substr(0, root.size() - 1) + ".partial";
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::string name;     // written
+        std::string blocked;  // the entry in the way, as a full path
+    };
+    const Case cases[] = {
+        {"type directory replaced by a file", [&] { Put("json", "x"); }, "json/m_config.json", root + "json"},
+        {"deeper directory replaced by a file", [&] { Put("image/card", "x"); }, "image/card/a.png",
+         root + "image/card"},
+        {"a directory where the file goes", [&] { Put("cri_acb/a.acb/inner", "x"); }, "cri_acb/a.acb",
+         root + "cri_acb/a.acb"},
+        {"the unfinished-writes directory replaced by a file",
+         [&] {
+             std::filesystem::remove_all(partial);
+             AppFile::WriteAllText(partial, "x");
+         },
+         "image/b.png", partial},
+        {"again, beside the copy moved aside before",
+         [&] {
+             std::filesystem::remove_all(root + "json");
+             Put("json", "y");
+         },
+         "json/m_card.json", root + "json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.damage();
+        ASSERT_TRUE(fm().LocalFileWrite(root, c.name, B("stored"), false, {}));
+        EXPECT_EQ(AppFile::ReadAllText(root + c.name), "stored");
+        EXPECT_EQ(fm().GetLocalFileMd5(c.name), Md5("stored"));
+        EXPECT_TRUE(AppFile::Exists(c.blocked + ".corrupt")) << "kept, not deleted";
+    }
+    EXPECT_EQ(AppFile::ReadAllText(root + "json.corrupt"), "x");
+    EXPECT_EQ(AppFile::ReadAllText(root + "json.corrupt.1"), "y");
+    EXPECT_EQ(AppFile::ReadAllText(root + "cri_acb/a.acb.corrupt/inner"), "x");
 }
 
 TEST_F(StoreFixture, ChecksumRules) {
@@ -233,6 +276,47 @@ TEST_F(StartupTest, ReplacedFileNeverKeepsItsOldSavedEntry) {
     ASSERT_TRUE(RunUntil([&] { return self->isReady; }));
     AppKvsLocal::ResetInstance();
     EXPECT_EQ(fm().GetLocalFileMd5(rel), Md5("second"));
+}
+
+// A damaged preset fails its check before the login, when there is no
+// content version to fetch it by: at every start. The start-up puts the
+// built-in copy in its place, and keeps a preset that is either known version.
+TEST_F(StartupTest, DamagedPresetIsReplacedByTheBuiltInCopy) {
+    const std::string acb = "cri_acb/preset_general.acb";
+    const std::string builtin = "preset:" + acb;
+    std::string flipped = builtin;
+    for (size_t i = 0; i < 16; ++i) flipped[i] = static_cast<char>(~flipped[i]);
+    struct Case {
+        const char* what;
+        std::string stored, listed;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"first 16 bytes flipped", flipped, builtin, builtin},
+        {"emptied", "", builtin, builtin},
+        {"a directory in its place", "<dir>", builtin, builtin},
+        {"the server's newer version is kept", "newer", "newer", "newer"},
+        {"the built-in copy is kept while the list names a newer one", builtin, "newer", builtin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root + "cri_acb");
+        if (c.stored == "<dir>") {
+            Put(acb + "/inner", "x");
+        } else {
+            Put(acb, c.stored);
+        }
+        fm().SetLocalFileMd5(acb, Md5(c.stored));
+        PutResourceList({Row(acb, 52, Md5(c.listed))});
+        FileManager::ResetFileManager();
+        auto self = FileManager::sharedInstance();
+        Host()->StartRoutine(FileManager::InitIE(self));
+        ASSERT_TRUE(RunUntil([&] { return self->isReady; }));
+        EXPECT_FALSE(self->isError);
+        EXPECT_EQ(AppFile::ReadAllText(root + acb), c.after);
+        EXPECT_EQ(self->GetLocalFileMd5(acb), Md5(c.after));
+        EXPECT_TRUE(self->LocalFileIsIn(root, acb, false) == (c.after == c.listed));
+    }
 }
 
 TEST_F(StartupTest, PlainStoreDecryptsOnlyEncryptedPresetTypes) {

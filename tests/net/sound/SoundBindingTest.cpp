@@ -103,6 +103,50 @@ TEST_F(SoundBindingTest, AFreshCueSheetReplacesTheBoundOneAStoredOneIsKept) {
     EXPECT_EQ(atom->names(BT::TEMP), std::vector<std::string>{"voice_01.acb"});
 }
 
+// A stored sheet the runtime refuses would stay silent at every start,
+// vouched for by its MD5 entry: it leaves the store with its wave bank, and
+// the next access fetches both again.
+TEST_F(SoundBindingTest, AStoredSheetTheRuntimeRefusesLeavesTheStore) {
+    struct Case {
+        const char* what;
+        std::string damaged;  // "" for a sound sheet
+        bool removed;
+    };
+    const Case cases[] = {
+        {"first 16 bytes flipped", "flip", true},
+        {"emptied", "empty", true},
+        {"sound", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        atom->RemoveAcbFile(BT::TEMP);
+        PutSheet("se_01", "s", 100);
+        std::string acb = AppFile::ReadAllText(root + "cri_acb/se_01.acb");
+        if (c.damaged == "flip") {
+            for (size_t i = 0; i < 16; ++i) acb[i] = static_cast<char>(~acb[i]);
+        } else if (c.damaged == "empty") {
+            acb.clear();
+        }
+        Put("cri_acb/se_01.acb", acb);
+        fm().SetLocalFileMd5("cri_acb/se_01.acb", Md5(acb));
+        fm().SetLocalFileMd5("cri_acb/se_01.awb", Md5(AppFile::ReadAllText(root + "cri_acb/se_01.awb")));
+        auto stored = CriAcbAccess::Create("se_01.acb", {}, {}, FT::ACB, BT::TEMP);
+        stored->isInLocal = true;
+        stored->ReadFileBackground();
+        EXPECT_EQ(Has("cri_acb/se_01.acb"), !c.removed);
+        EXPECT_EQ(Has("cri_acb/se_01.awb"), !c.removed);
+        EXPECT_EQ(fm().GetLocalFileMd5("cri_acb/se_01.acb").has_value(), !c.removed);
+        EXPECT_EQ(fm().GetLocalFileMd5("cri_acb/se_01.awb").has_value(), !c.removed);
+        EXPECT_EQ(CueLength("se_01.acb"), c.removed ? -1 : 100);
+        if (!c.removed) continue;
+        // Fetched again: the fresh copy binds.
+        PutSheet("se_01", "s", 100);
+        auto fresh = CriAcbAccess::Create("se_01.acb", {}, {}, FT::ACB, BT::TEMP);
+        fresh->SetResultVirtual();
+        EXPECT_EQ(CueLength("se_01.acb"), 100);
+    }
+}
+
 TEST_F(SoundBindingTest, WaveBanksAndDownloadOnlySheetsBindNothing) {
     PutSheet("bgm", "b", 100);
     struct Case {
