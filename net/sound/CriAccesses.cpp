@@ -145,12 +145,16 @@ void CriCpkAccess::Bind(std::function<void(bool)> callback) {
     const std::string name = cpkFileName();
     if (!isInLocal) m->Unbind(name, bindType);
     std::function<void(bool)> ok = callback, failed = callback;
+    const std::string stored = fileName, directory = localPath;
     m->BindCpk(
         name,
         [ok] {
             if (ok) ok(true);
         },
-        [failed] {
+        [failed, stored, directory] {
+            // A stored archive that does not mount failed every retry while
+            // its MD5 entry vouched for it: it is fetched again instead.
+            FileManager::instance().ForgetDamagedFile(directory, stored, "cannot be mounted as an archive");
             if (failed) failed(false);
         },
         CriFileManager::BIND_TYPE::TEMP);

@@ -311,6 +311,22 @@ TEST_F(SoundBindingTest, AFailedMountFailsItsAccessAndAGoodOneSucceeds) {
     again->isInLocal = true;
     again->ReadFileBackground();
     EXPECT_FALSE(again->isReadFileBackgroundDoing);
+
+    // A stored archive that does not mount failed every retry while its MD5
+    // entry vouched for it: it leaves the store, so the retry fetches it.
+    Put("cri_cpk/hurt.cpk", "not an archive");
+    fm().SetLocalFileMd5("cri_cpk/hurt.cpk", Md5("not an archive"));
+    auto hurt = CriCpkAccess::Create("hurt.cpk", {}, {}, CBT::TEMP);
+    hurt->isInLocal = true;
+    hurt->errorCallback = [&](const std::shared_ptr<Access>&) { ++errors; };
+    hurt->status = Access::Status::SetResult;
+    hurt->SetResultVirtual();
+    ASSERT_TRUE(RunUntil([&] { return hurt->status != Access::Status::SetResult; }, 30));
+    EXPECT_EQ(hurt->status, Access::Status::Errror);
+    EXPECT_EQ(errors, 2);
+    EXPECT_FALSE(Has("cri_cpk/hurt.cpk"));
+    EXPECT_FALSE(fm().GetLocalFileMd5("cri_cpk/hurt.cpk"));
+    EXPECT_TRUE(Has("cri_cpk/good.cpk"));
 }
 
 TEST_F(SoundBindingTest, DownloadSetsMakeTheBindingAccesses) {
