@@ -179,6 +179,12 @@ void Input::BeginFrame(int64_t frame, float deltaTime) {
             case Kind::MouseMove:
                 mousePresent_ = true;
                 mousePosition_ = e.position;
+                if (Touch* t = buttons_[0] ? find(kMouseFingerId) : nullptr;
+                    t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Cancelled) {
+                    t->deltaPosition = t->deltaPosition + (e.position - t->position);
+                    t->position = e.position;
+                    if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+                }
                 break;
             case Kind::MouseButton: {
                 const int b = std::clamp(e.id, 0, 2);
@@ -186,11 +192,36 @@ void Input::BeginFrame(int64_t frame, float deltaTime) {
                     stop = true;
                     break;
                 }
+                Touch* finger = b == 0 ? find(kMouseFingerId) : nullptr;
+                // The finger the button plays may still be a real one in its
+                // last frame; the press waits for the next frame then.
+                if (b == 0 && e.down && finger &&
+                    (finger->phase == TouchPhase::Ended || finger->phase == TouchPhase::Cancelled)) {
+                    stop = true;
+                    break;
+                }
                 mousePresent_ = true;
                 mousePosition_ = e.position;
-                if (e.down && !buttons_[b]) buttonsDown_[b] = true;
-                if (!e.down && buttons_[b]) buttonsUp_[b] = true;
+                const bool pressed = e.down && !buttons_[b];
+                const bool released = !e.down && buttons_[b];
+                if (pressed) buttonsDown_[b] = true;
+                if (released) buttonsUp_[b] = true;
                 buttons_[b] = e.down;
+                if (b != 0) break;
+                // The primary button is a finger: every reader of touches
+                // (gestures, drags, idle timers) works with the mouse alike.
+                if (pressed && !finger) {
+                    Touch n;
+                    n.fingerId = kMouseFingerId;
+                    n.position = n.rawPosition = e.position;
+                    n.deltaTime = deltaTime;
+                    n.phase = TouchPhase::Began;
+                    touches_.push_back(n);
+                } else if (released && finger) {
+                    finger->deltaPosition = finger->deltaPosition + (e.position - finger->position);
+                    finger->position = e.position;
+                    finger->phase = TouchPhase::Ended;
+                }
                 break;
             }
             case Kind::Scroll: scrollDelta_ = scrollDelta_ + e.position; break;

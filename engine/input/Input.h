@@ -95,6 +95,10 @@ public:
     void FingerMove(int32_t fingerId, Vector2 position);
     void FingerUp(int32_t fingerId, Vector2 position);
     void FingerCancel(int32_t fingerId);
+    // The mouse moves the pointer; its primary button (0) is also the finger
+    // kMouseFingerId: its press, motion while held and release give that
+    // touch the phases and positions a finger would.
+    static constexpr int32_t kMouseFingerId = 0;
     void MouseMove(Vector2 position);
     void MouseButton(int button, bool down, Vector2 position);
     void MouseScroll(Vector2 delta);

@@ -115,6 +115,7 @@ TEST_F(EventSystemTest, ClickCountGrowsWithinTheIntervalAndResets) {
     in.Step(30);  // half a second
     in.Tap({400, 300});
     EXPECT_EQ(r->lastClickCount, 1);
+    in.Step(30);  // the mouse's button is the same finger: let its count reset
     in.MouseClick({400, 300});
     in.MouseClick({400, 300});
     EXPECT_EQ(r->lastClickCount, 2);

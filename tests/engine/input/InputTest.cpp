@@ -73,4 +73,41 @@ TEST(InputTest, KeysAndMouseButtonsHaveEdges) {
     EXPECT_FALSE(in.GetMouseButton(5));
 }
 
+TEST(InputTest, ThePrimaryMouseButtonIsTouchZero) {
+    Input in;
+    in.MouseMove({1, 1});  // hovering is no touch
+    in.BeginFrame(1, 0.016f);
+    EXPECT_EQ(in.touchCount(), 0);
+    in.MouseButton(0, true, {10, 20});
+    in.MouseMove({14, 23});
+    in.BeginFrame(2, 0.016f);
+    EXPECT_EQ(Phases(in), "0B ");
+    EXPECT_EQ(in.GetTouch(0).rawPosition, (Vector2{10, 20}));
+    EXPECT_EQ(in.GetTouch(0).position, (Vector2{14, 23}));
+    in.BeginFrame(3, 0.016f);
+    EXPECT_EQ(Phases(in), "0S ");
+    in.MouseMove({30, 23});
+    in.BeginFrame(4, 0.016f);
+    EXPECT_EQ(Phases(in), "0M ");
+    EXPECT_EQ(in.GetTouch(0).deltaPosition, (Vector2{16, 0}));
+    // A press and release between two frames is a tap seen in two frames.
+    in.MouseButton(0, false, {31, 24});
+    in.MouseButton(0, true, {50, 50});
+    in.MouseButton(0, false, {50, 50});
+    in.BeginFrame(5, 0.016f);
+    EXPECT_EQ(Phases(in), "0E ");
+    EXPECT_EQ(in.GetTouch(0).position, (Vector2{31, 24}));
+    in.BeginFrame(6, 0.016f);
+    EXPECT_EQ(Phases(in), "0B ");
+    in.BeginFrame(7, 0.016f);
+    EXPECT_EQ(Phases(in), "0E ");
+    in.BeginFrame(8, 0.016f);
+    EXPECT_EQ(in.touchCount(), 0);
+    // The other buttons are no finger.
+    in.MouseButton(1, true, {5, 5});
+    in.BeginFrame(9, 0.016f);
+    EXPECT_EQ(in.touchCount(), 0);
+    EXPECT_TRUE(in.GetMouseButtonDown(1));
+}
+
 }  // namespace
