@@ -11,6 +11,7 @@
 #include "base/AppDebug.h"
 #include "base/text/Utf16.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/FontFiles.h"
 
 // ---- the atlas ----
 
@@ -164,10 +165,9 @@ void Font::AddFallback(const std::string& path) {
 
 Font& Font::Default() {
     static Font* font = [] {
-        const std::string noto = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-        const std::string notoBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
-        std::unique_ptr<Font> f = Open(noto, "Noto Sans CJK JP", notoBold);
-        f->AddFallback("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        const FontFiles::Main& main = FontFiles::DefaultMain();
+        std::unique_ptr<Font> f = Open(main.path, main.family, main.boldPath);
+        for (const std::string& fallback : FontFiles::DefaultFallbacks()) f->AddFallback(fallback);
         if (!f->hasFaces()) AppDebug::LogWarning("no font could be opened: text is measured with box metrics");
         return f.release();  // shared to the end of the process
     }();
@@ -522,7 +522,9 @@ void TextGenerator::Populate(const std::string& text, const TextGenerationSettin
     float total = 0;
     for (size_t k = 0; k < spans.size(); ++k) {
         const float step = spans[k].height * s.lineSpacing;
-        if (s.truncate && total + spans[k].height > s.extents.y + 0.5f) {
+        // The first line always shows: a label a little shorter than its
+        // font's line (a tick mark, a one-word badge) keeps its text.
+        if (s.truncate && k > 0 && total + spans[k].height > s.extents.y + 0.5f) {
             shown = k;
             break;
         }

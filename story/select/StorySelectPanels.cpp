@@ -758,7 +758,7 @@ SceneObject* BuildMenu(SceneObject* parent) {
         ButtonComponent* b = FlatButton(d.name, root, 250, d.y - 30, 520, 140, d.caption, d.color, 34);
         ctrl->*d.button = b;
         SceneObject* lock =
-            Badge("ObjLockMark", b->object(), 200, 40, 90, 36, "🔒 未解放", Color{0.2f, 0.2f, 0.2f, 0.9f}, 14);
+            Badge("ObjLockMark", b->object(), 200, 40, 90, 36, "未解放", Color{0.2f, 0.2f, 0.2f, 0.9f}, 14);
         lock->SetActive(false);
         ctrl->*d.lock = Handle<SceneObject>(lock);
     }

@@ -147,6 +147,10 @@ TEST_F(TextTest, TruncateKeepsTheLinesThatFit) {
     EXPECT_EQ(t->cachedTextGenerator().characterCountVisible(), 2);
     t->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
     EXPECT_EQ(t->lineCount(), 4);
+    // A label shorter than one line keeps that line, and only that one.
+    Text* mark = Label("a\nb", {200, lh * 0.9f});
+    EXPECT_EQ(mark->lineCount(), 1);
+    EXPECT_EQ(mark->cachedTextGenerator().characterCountVisible(), 1);
 }
 
 TEST_F(TextTest, AlignmentPlacesLinesInTheRect) {
