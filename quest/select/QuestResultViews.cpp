@@ -169,6 +169,7 @@ void QuestResultUserProfileView::Init(const AppDataPtr& reply, std::shared_ptr<Q
     QuestResultViewBase::Init(reply, std::move(context));
     const AppDataPtr result = ResultOf(reply);
     hasExp = result && result->IsInt("before_user_exp") && result->IsInt("after_user_exp");
+    SetActive(imgLvUpIcon, false);  // shown only when the gauge passes a rank
     if (!hasExp) return;
     const int32_t before = result->GetInt("before_user_exp", 0);
     const int32_t after = result->GetInt("after_user_exp", 0);

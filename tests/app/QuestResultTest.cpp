@@ -264,6 +264,7 @@ TEST_F(QuestResultViewsTest, BoxesInReplyOrderAndTheirSkip) {
 TEST_F(QuestResultViewsTest, ExperienceWithoutItsKeysEndsAtOnce) {
     auto* view = QuestResultTemplates::BuildUserProfile(Holder(), 0, 0);
     view->Init(Reply(R"({"get_friend_pt":5})"), Run(10102));
+    EXPECT_FALSE(view->imgLvUpIcon.Get()->activeSelf());  // no rank-up that did not happen
     int ends = 0;
     view->OnStartAnim([&] { ++ends; });
     EXPECT_EQ(ends, 1);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/standin/StandinCommandTest.h"
+#include "tools/standin/QuestStartCommands.h"
 
 using namespace standin_test;
 
@@ -103,6 +104,43 @@ TEST_F(QuestBattleCommandsTest, TheQuestReportEndsTheRunAndTheCheckThenRefusesTh
     EXPECT_NE(At(Result(done), "chara_trust"), nullptr);
     EXPECT_EQ(IntAt(*At(Call("quest/start/check", Obj({{"quest_id", 10101}})), "action"), "restart"), 0);
     EXPECT_EQ(Status(Call("quest/battle", BattleParams(std::string(64, 'e')))), 400);
+}
+
+// The result screen shows what the server paid: the experience before and
+// after, and the player's parameters hold the new experience and coins.
+TEST_F(QuestBattleCommandsTest, TheQuestReportPaysTheClearExperienceAndCoins) {
+    StartRun();
+    AppValue done = Call("quest/result", ResultParams(1));
+    ASSERT_EQ(Status(done), 200);
+    EXPECT_EQ(IntAt(Result(done), "before_user_exp"), 300);
+    EXPECT_EQ(IntAt(Result(done), "after_user_exp"), 330);
+    const AppValue& param = *At(*At(*At(done, "common"), "user_data"), "user_param");
+    EXPECT_EQ(IntAt(param, "exp"), 330);
+    EXPECT_EQ(IntAt(param, "game_coin"), 12500);
+    EXPECT_EQ(IntAt(param, "rank"), 3);  // 500 is rank 4's experience
+}
+
+TEST_F(QuestBattleCommandsTest, TheRankRisesWithTheExperienceAndNeverFalls) {
+    struct Case {
+        int64_t exp, rank, clearExp;
+        int64_t wantRank, wantStaminaMax;
+    } cases[] = {
+        {300, 3, 30, 3, 56},   // below rank 4's 500
+        {300, 3, 200, 4, 58},  // exactly 500
+        {300, 3, 700, 5, 60},  // past two ranks at once
+        {300, 9, 30, 9, 56},   // a rank above the table stays
+    };
+    const std::vector<AppValue> ranks = StandinRows::MasterList(server_->world(), "m_user_rank");
+    for (const Case& c : cases) {
+        AppValue param =
+            Obj({{"exp", c.exp}, {"rank", c.rank}, {"stamina_max", int64_t{56}}, {"game_coin", int64_t{0}}});
+        const auto pay = StandinQuestStartCommands::PayClear(
+            ranks, param, Obj({{"clear_exp", c.clearExp}, {"clear_game_coin", int64_t{500}}}));
+        EXPECT_EQ(pay.afterExp, c.exp + c.clearExp);
+        EXPECT_EQ(IntAt(param, "rank"), c.wantRank) << c.clearExp;
+        EXPECT_EQ(IntAt(param, "stamina_max"), c.wantStaminaMax) << c.clearExp;
+        EXPECT_EQ(IntAt(param, "game_coin"), 500);
+    }
 }
 
 }  // namespace

@@ -82,6 +82,29 @@ TEST_F(QuestRunCommandsTest, StartDealsTheAskedWavesOfTheFirstZoneWithEveryMassA
               AppJson::Serialize(*At(a, "action")));
 }
 
+// A quest the map offers without a board would greet its player with "could
+// not start": every quest of the sample world deals a first wave.
+TEST_F(QuestRunCommandsTest, EveryQuestOfTheSampleWorldStarts) {
+    const AppValue quests = AppJson::Parse(server_->world().MasterText("m_quest").value_or("{}"));
+    const AppValue* list = At(quests, "list");
+    ASSERT_TRUE(list && list->list() && !list->list()->empty());
+    for (const AppValue& row : *list->list()) {
+        const int64_t id = IntAt(row, "quest_id");
+        std::string token(64, 'a');  // one run per quest
+        const std::string digits = std::to_string(id);
+        token.replace(64 - digits.size(), digits.size(), digits);
+        AppValue a = Call("quest/start", Obj({{"quest_id", id},
+                                              {"wave_end", 4},
+                                              {"deck_no", 1},
+                                              {"support_user_id", "0"},
+                                              {"support_val", 0},
+                                              {"quest_token", token}}));
+        EXPECT_EQ(Status(a), 200) << "quest " << id;
+        const AppValue* waves = Waves(a, "1");
+        EXPECT_TRUE(waves && waves->map() && !waves->map()->empty()) << "quest " << id;
+    }
+}
+
 TEST_F(QuestRunCommandsTest, WaveFetchesStopAtTheZoneEndAndEventPathsPlayTheSameRun) {
     ASSERT_EQ(Status(Call("event/007/quest/start", StartParams(t1_))), 200);
     AppValue a =

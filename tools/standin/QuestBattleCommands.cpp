@@ -8,6 +8,7 @@
 
 #include "data/tree/AppJson.h"
 #include "tools/standin/QuestRunCommands.h"
+#include "tools/standin/QuestStartCommands.h"
 #include "tools/standin/EventCommands.h"
 #include "tools/standin/StandinRows.h"
 #include "tools/standin/StandinServer.h"
@@ -148,6 +149,7 @@ StandinAnswer Result(StandinCommand& cmd) {
     const auto alive = NumberField(cmd.action, "alive");
     if (!alive || (*alive != 0 && *alive != 1)) return Refuse("alive is neither 0 nor 1");
     const std::vector<AppValue> ranks = StandinRows::MasterList(*cmd.world, "m_chara_trust_rank");
+    const std::vector<AppValue> userRanks = StandinRows::MasterList(*cmd.world, "m_user_rank");
     const auto quest = MasterRow(*cmd.world, "m_quest", "quest_id", *questId);
     StandinAnswer answer;
     std::optional<std::string> error;
@@ -158,6 +160,13 @@ StandinAnswer Result(StandinCommand& cmd) {
         result.map()->set("chara_trust", GrantTrust(user, ranks, kQuestTrust));
         result.map()->set("get_game_coin", AppValue(quest ? NumberField(*quest, "clear_game_coin").value_or(0) : 0));
         result.map()->set("get_exp", AppValue(quest ? NumberField(*quest, "clear_exp").value_or(0) : 0));
+        if (quest) {
+            const StandinQuestStartCommands::ClearPay pay =
+                StandinQuestStartCommands::PayClear(userRanks, user.param, *quest);
+            result.map()->set("before_user_exp", AppValue(pay.beforeExp));
+            result.map()->set("after_user_exp", AppValue(pay.afterExp));
+            result.map()->set("get_friend_pt", AppValue(int64_t{0}));
+        }
         result.map()->set("treasure", AppValue(0));
         AppList* quests = Rows(user, "user_quest");
         AppValue* row = nullptr;

@@ -10,7 +10,9 @@
 // changed characters travel back in the answer. A battle report sent again
 // with a token already answered gets the same answer and changes nothing.
 // The quest report ends the run: the quest counts as cleared, its missions
-// as achieved where the report shows them.
+// as achieved where the report shows them, and its clear experience and
+// coins are paid (the rank rising with the experience); the result carries
+// the experience before and after, as the real server's does.
 
 #include <string>
 

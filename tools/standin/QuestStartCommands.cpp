@@ -88,6 +88,7 @@ StandinAnswer Skip(StandinServer& server, StandinCommand& cmd, std::optional<int
                 cure = std::stoll(StandinRows::TextOf(row, "config_value"));
             } catch (const std::exception&) {}
         }
+    const std::vector<AppValue> userRanks = MasterList(*cmd.world, "m_user_rank");
     std::string refusal;
     int64_t beforeExp = 0;
     int64_t afterExp = 0;
@@ -111,10 +112,9 @@ StandinAnswer Skip(StandinServer& server, StandinCommand& cmd, std::optional<int
         ticket->map()->set("item_qty", AppValue(Num(*ticket, "item_qty") - 1));
         user.param.map()->set("stamina", AppValue(stamina - cost));
         user.param.map()->set("stamina_updated_at", AppValue(now));
-        beforeExp = Num(user.param, "exp");
-        afterExp = beforeExp + Num(*quest, "clear_exp");
-        user.param.map()->set("exp", AppValue(afterExp));
-        user.param.map()->set("game_coin", AppValue(Num(user.param, "game_coin") + Num(*quest, "clear_game_coin")));
+        const ClearPay pay = PayClear(userRanks, user.param, *quest);
+        beforeExp = pay.beforeExp;
+        afterExp = pay.afterExp;
     });
     if (!known) return Refuse("unknown auth key");
     if (!refusal.empty()) return Refuse(refusal);
@@ -146,6 +146,27 @@ StandinAnswer Skip(StandinServer& server, StandinCommand& cmd, std::optional<int
 }
 
 }  // namespace
+
+ClearPay PayClear(const std::vector<AppValue>& ranks, AppValue& param, const AppValue& quest) {
+    ClearPay pay;
+    pay.beforeExp = Num(param, "exp");
+    pay.afterExp = pay.beforeExp + Num(quest, "clear_exp");
+    param.map()->set("exp", AppValue(pay.afterExp));
+    param.map()->set("game_coin", AppValue(Num(param, "game_coin") + Num(quest, "clear_game_coin")));
+    // The highest rank whose experience is reached; a rank never falls.
+    int64_t rank = Num(param, "rank");
+    int64_t staminaMax = Num(param, "stamina_max");
+    for (const AppValue& row : ranks)
+        if (Num(row, "rank") > rank && Num(row, "exp") <= pay.afterExp) {
+            rank = Num(row, "rank");
+            staminaMax = Num(row, "stamina_max");
+        }
+    if (rank != Num(param, "rank")) {
+        param.map()->set("rank", AppValue(rank));
+        param.map()->set("stamina_max", AppValue(staminaMax));
+    }
+    return pay;
+}
 
 void Install(StandinServer& server) {
     auto supporters = std::make_shared<std::vector<AppValue>>(ReadSupporters(server.options().fixturesDir));

@@ -15,8 +15,23 @@
 // A quest without a skip row, a player without a skip ticket or without
 // the stamina is refused and nothing changes.
 
+#include <cstdint>
+#include <vector>
+
+class AppValue;
 class StandinServer;
 
 namespace StandinQuestStartCommands {
 void Install(StandinServer& server);
+
+// A cleared quest's pay, as a skip and a played result both grant it: the
+// quest's clear experience and coins go to the player's parameters, and
+// the rank rises with the experience (`ranks`: the rows of "m_user_rank",
+// read before the player is locked; the rank takes its stamina maximum).
+// The experience before and after, for the result.
+struct ClearPay {
+    int64_t beforeExp = 0;
+    int64_t afterExp = 0;
+};
+ClearPay PayClear(const std::vector<AppValue>& ranks, AppValue& param, const AppValue& quest);
 }  // namespace StandinQuestStartCommands
