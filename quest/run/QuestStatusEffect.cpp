@@ -276,7 +276,7 @@ SceneObject* BuildModal(SceneObject* parent) {
     auto* ctrl = root.object()->AddComponent<QuestStatusEffectModalController>();
     ObjectBuilder curtain = root.Child("Curtain").Stretch();
     Plate(curtain, Rgb(0, 0, 0, 150));
-    ctrl->BtnCompTable[BTN_TYPE::CURTAIN] = {curtain.object()->AddComponent<ModalButton>()};
+    ctrl->BtnCompTable[BTN_TYPE::CURTAIN] = {ClickablePlate(curtain)};
     ObjectBuilder window = root.Child("Window").Size(800, 560);
     Plate(window, Rgb(12, 36, 44, 245));
     ObjectBuilder head = window.Child("Head").Size(800, 70).At(0, 245);
@@ -295,7 +295,7 @@ SceneObject* BuildModal(SceneObject* parent) {
     ObjectBuilder close = window.Child("BtnClose").Size(240, 60).At(0, -235);
     Plate(close, Rgb(146, 244, 255));
     Label(close, "Txt", "閉じる", 26, {0, 0}, {240, 60}, TextAnchor::MiddleCenter, Rgb(0, 43, 48));
-    ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {close.object()->AddComponent<ModalButton>()};
+    ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {ClickablePlate(close)};
     return root.object();
 }
 

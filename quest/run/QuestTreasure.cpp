@@ -168,7 +168,7 @@ SceneObject* BuildTreasureModal(SceneObject* parent) {
     auto* ctrl = root.object()->AddComponent<TreasureGetModalController>();
     ObjectBuilder curtain = root.Child("Curtain").Stretch();
     Plate(curtain, Rgb(0, 0, 0, 150));
-    ctrl->BtnCompTable[BTN_TYPE::CURTAIN] = {curtain.object()->AddComponent<ModalButton>()};
+    ctrl->BtnCompTable[BTN_TYPE::CURTAIN] = {ClickablePlate(curtain)};
     ObjectBuilder window = root.Child("Window").Size(720, 520);
     Plate(window, Rgb(12, 36, 44, 245));
     ObjectBuilder head = window.Child("Head").Size(720, 70).At(0, 225);
@@ -190,7 +190,7 @@ SceneObject* BuildTreasureModal(SceneObject* parent) {
     ObjectBuilder close = window.Child("BtnClose").Size(240, 60).At(0, -215);
     Plate(close, Rgb(146, 244, 255));
     Label(close, "Txt", "閉じる", 26, {0, 0}, {240, 60}, TextAnchor::MiddleCenter, Rgb(0, 43, 48));
-    ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {close.object()->AddComponent<ModalButton>()};
+    ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {ClickablePlate(close)};
     return root.object();
 }
 

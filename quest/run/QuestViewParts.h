@@ -9,8 +9,10 @@
 #include "engine/render/Color.h"
 #include "engine/template/ObjectBuilder.h"
 #include "engine/template/TemplateRegistry.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "frame/modal/ModalWidgets.h"
 
 namespace quest_parts {
 
@@ -31,6 +33,14 @@ inline Image* Plate(ObjectBuilder o, Color c) {
     o.Add<Image>(&image);
     image->SetColor(c);
     return image;
+}
+
+// A modal's button on a drawn plate: the click reaches the modal's action
+// only through a button on the object.
+inline ModalButton* ClickablePlate(ObjectBuilder o) {
+    auto* button = o.object()->AddComponent<Button>();
+    button->SetTargetGraphic(o.object()->GetComponent<Image>());
+    return o.object()->AddComponent<ModalButton>();
 }
 
 inline Color Rgb(int r, int g, int b, int a = 255) {

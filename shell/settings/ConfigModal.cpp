@@ -281,6 +281,7 @@ ConfigToggleDataView* ToggleRowView(SceneObject* parent, float y) {
     for (size_t i = 0; i < 3; ++i) {
         const float x = 20 + 150.0f * static_cast<float>(i);
         Image* box = Board("Toggle", root, {x, 0}, {140, 56}, Rgb(225, 220, 235));
+        box->SetRaycastTarget(true);  // the box is what the player presses
         auto* t = box->object()->AddComponent<Toggle>();
         Image* mark = Board("Checkmark", box->object(), {0, 0}, {140, 56}, Rgb(240, 120, 150));
         mark->SetRaycastTarget(false);

@@ -139,6 +139,7 @@ SoundVolumeSlider* SoundVolumeSlider::Build(SceneObject* parent, Vector2 pos, fl
     view->title = Label("Title", root, "", 24, Rgb(60, 50, 80), {-width / 2 + 70, 0}, {120, 50});
     const float trackW = width - 380;
     Image* track = Board("Slider", root, {-20, 0}, {trackW, 16}, Rgb(200, 200, 215));
+    track->SetRaycastTarget(true);  // a press on the track or the handle moves the value
     auto* slider = track->object()->AddComponent<Slider>();
     slider->SetMaxValue(100);
     slider->SetWholeNumbers(true);
@@ -148,7 +149,7 @@ SoundVolumeSlider* SoundVolumeSlider::Build(SceneObject* parent, Vector2 pos, fl
     slider->fillRect = fill->object()->rect();
     SceneObject* handleArea = Fill("Handle Area", track->object());
     Image* handle = Board("Handle", handleArea, {0, 0}, {26, 36}, Rgb(90, 70, 120));
-    handle->SetRaycastTarget(false);
+    handle->SetRaycastTarget(true);
     slider->handleRect = handle->object()->rect();
     view->volumeSlider = slider;
     view->txtVolumeNumber = Label("TxtVolumeNumber", root, "", 24, Rgb(60, 50, 80), {width / 2 - 150, 0}, {80, 50});

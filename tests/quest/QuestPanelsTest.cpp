@@ -11,6 +11,7 @@
 #include "ui/basic/ButtonComponent.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
 #include "quest/run/QuestProgress.h"
 #include "quest/run/QuestStatusEffect.h"
@@ -177,6 +178,33 @@ TEST_F(QuestPanelsTest, TheCollectionModalNamesTheTreasureAndAnUnknownOneShowsNo
     auto* modal = OpenModal<TreasureGetModalController>(TreasureGetModalDisplayOption::Make(5));
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal->txtName->text(), "銀の髪飾りを獲得しました。");
+}
+
+// Both popups close by a click on 閉じる or on the curtain, not by the back
+// key alone: a click reaches a modal's action only through a button.
+TEST_F(QuestPanelsTest, ThePopupsCloseByAClickOnTheirCloseButtonAndCurtain) {
+    effects->AddStatusEffect(E::BARRIER, 2);
+    effects->OnOpenDetailModal();
+    run->ExecutionReservedProcess();
+    ASSERT_EQ(shown.size(), 1u);
+    for (const std::shared_ptr<ModalDisplayOption>& option :
+         {shown[0], std::shared_ptr<ModalDisplayOption>(TreasureGetModalDisplayOption::Make(5))}) {
+        std::vector<BTN_TYPE> pressed;
+        for (BTN_TYPE t : {BTN_TYPE::CANCEL, BTN_TYPE::CURTAIN})
+            (*option->action)[t] = std::make_shared<ModalBtnOption>(
+                "", DEFINE_APP::SE_ID::NONE, [&pressed, t](const auto&) { pressed.push_back(t); }, false);
+        auto* modal = PrefabBehaviour::Load<ModalController>(option, canvasObject, true);
+        ASSERT_NE(modal, nullptr);
+        modal->ViewActionWillAppear();
+        for (BTN_TYPE t : {BTN_TYPE::CANCEL, BTN_TYPE::CURTAIN}) {
+            ASSERT_EQ(modal->BtnCompTable[t].size(), 1u);
+            Button* button = modal->BtnCompTable[t][0].Get()->object()->GetComponent<Button>();
+            ASSERT_NE(button, nullptr) << option->prefabPath();
+            button->onClick.Invoke();
+        }
+        EXPECT_EQ(pressed, (std::vector<BTN_TYPE>{BTN_TYPE::CANCEL, BTN_TYPE::CURTAIN})) << option->prefabPath();
+        modal->object()->Destroy();
+    }
 }
 
 TEST_F(QuestPanelsTest, TheGaugeOverFourWavesAndInADangerZone) {

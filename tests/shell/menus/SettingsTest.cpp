@@ -122,4 +122,21 @@ TEST_F(ConfigModalTest, TabsShowTheirPageAndResetPutsTheTabsDefaultsBack) {
     EXPECT_FALSE(modal->questToggle.Get()->toggle[0].Get()->isOn());
 }
 
+// A press reaches a control only through a graphic the pointer can hit, on
+// the control or under it: every toggle and slider of the modal has one.
+TEST_F(ConfigModalTest, EveryToggleAndSliderCanBeHit) {
+    ConfigModalController* modal = Open();
+    auto hittable = [](SceneObject* o) {
+        for (Graphic* g : o->GetComponentsInChildren<Graphic>(true))
+            if (g->raycastTarget()) return true;
+        return false;
+    };
+    const auto toggles = modal->object()->GetComponentsInChildren<Toggle>(true);
+    const auto sliders = modal->object()->GetComponentsInChildren<Slider>(true);
+    ASSERT_FALSE(toggles.empty());
+    ASSERT_EQ(sliders.size(), 3u);  // music, effects, voices
+    for (Toggle* t : toggles) EXPECT_TRUE(hittable(t->object())) << t->object()->name();
+    for (Slider* s : sliders) EXPECT_TRUE(hittable(s->object())) << s->object()->name();
+}
+
 }  // namespace
