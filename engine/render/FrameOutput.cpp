@@ -22,6 +22,9 @@ FrameOutput::~FrameOutput() { engine_.RemovePhaseHandler(handler_); }
 void FrameOutput::Resize(int width, int height) { screen_ = PixelBuffer(width, height, {0, 0, 0, 255}); }
 
 void FrameOutput::RenderNow(bool drawScreen) {
+    // What no camera clears or draws this frame is black, not the last
+    // frame's pixels: a scene moved aside leaves no trails behind.
+    if (drawScreen) screen_.Fill({0, 0, 0, 255});
     SceneRenderer::Render(engine_, drawScreen ? &screen_ : nullptr);
     if (!drawScreen) return;
     ++drawn_;
@@ -46,6 +49,9 @@ bool WindowPresenter::Open(const std::string& title, int width, int height, std:
     if (!window_) return fail("cannot open a window");
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) return fail("cannot draw into the window");
+    // A resized window shows the frame scaled, and its mouse positions come
+    // back in the frame's pixels, so a click lands where it is drawn.
+    SDL_RenderSetLogicalSize(renderer_, width, height);
     return true;
 }
 

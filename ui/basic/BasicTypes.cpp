@@ -53,6 +53,7 @@ void UiBasic::RegisterTypes() {
     ComponentTypes::Register<ScreenTouchManager>("ScreenTouchManager");
     ComponentTypes::Register<CommonLoaderComponent>("CommonLoaderComponent");
     ComponentTypes::Register<AwakeActivation>("AwakeActivation");
+    ComponentTypes::Register<DrawnToast>("DrawnToast");
     ComponentTypes::Register<SwitchingButtonComponent>("SwitchingButtonComponent");
     ComponentTypes::Register<SpriteSwitchingComponent>("SpriteSwitchingComponent");
     ComponentTypes::Register<SlideButtonComponent>("SlideButtonComponent");

@@ -4,8 +4,10 @@
 // objects when it is created.
 //
 // The toast and the clipboard reach the device through a platform hook.
-// This build has no Android UI thread: without a hook the toast is written
-// to the log and the clipboard text is dropped (both say so in the log).
+// This build has no Android UI thread: without a hook the toast is drawn
+// by the client itself (a dark plate low on the screen, over everything,
+// for DrawnToast::kShowSeconds; a newer toast takes its place) and logged,
+// and the clipboard text is dropped (which the log says).
 
 #include <functional>
 #include <string>
@@ -26,6 +28,27 @@ public:
     static IAppToast& frameToast();
     // The device's toast; null for the logging stand-in.
     static void SetPlatformToast(std::function<void(const std::string&)> toast);
+};
+
+// The drawn toast of a build without a device toast.
+class DrawnToast : public ContentsBehaviour {
+public:
+    static constexpr float kShowSeconds = 2.0f;  // a short device toast
+    static constexpr float kFadeSeconds = 0.3f;
+    static constexpr const char* kObjectName = "DrawnToast";
+    // The toast on screen now (null when none).
+    static DrawnToast* Current();
+    static void Show(const std::string& text);
+    std::string text;
+
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(DrawnToast)
+
+protected:
+    void OnUpdate() override;
+
+private:
+    float shown_ = 0;
 };
 
 class CopyToClipboard {

@@ -203,6 +203,19 @@ TEST_F(SceneRendererTest, FrameOutputIsHeadlessUntilAsked) {
     EXPECT_ANY_THROW(WriteScreenshot(out.screen(), "/nonexistent-dir/x/shot.png"));
 }
 
+TEST_F(SceneRendererTest, FrameOutputClearsWhatNoCameraClearsEveryFrame) {
+    Camera* cam = MakeCamera("cam", 1, 0);
+    cam->SetClearFlags(CameraClearFlags::Depth);  // the camera keeps what lies under it
+    SpriteRenderer* sr = MakeSprite({0, 0, 0}, Color(1, 1, 1, 1));
+    FrameOutput out(engine, 20, 20);
+    out.SetDrawEveryFrame(true);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(out.screen().at(10, 10), (Color32{255, 255, 255, 255}));
+    sr->object()->transform()->SetLocalPosition({5, 0, 0});  // out of the view
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(out.screen().at(10, 10), (Color32{0, 0, 0, 255}));  // no trail
+}
+
 TEST_F(SceneRendererTest, SpriteMaskUsesTheSpritesRectOnly) {
     // An atlas: left half opaque, right half clear; the mask sprite is the
     // left half, so the whole target rect shows.

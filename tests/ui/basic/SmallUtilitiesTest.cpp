@@ -1,6 +1,8 @@
 #include "ui/basic/SmallUtilities.h"
 
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "frame/core/FrameServices.h"
 #include "tests/ui/basic/BasicFixture.h"
 
@@ -19,9 +21,24 @@ TEST_F(SmallUtilitiesTest, ToastGoesThroughTheFrameAndClipboardIsWriteOnly) {
 
     AndroidToast::SetPlatformToast({});
     CopyToClipboard::SetPlatformClipboard({});
-    FrameServices::Get().toast->ShowToast("logged only");  // the stand-in must not fail
     CopyToClipboard::SetCopyToClipboard("dropped");
     EXPECT_EQ(shown.size(), 1u);
+}
+
+// Without a device toast the client draws it: over everything, a newer one
+// in the old one's place, gone after its time.
+TEST_F(SmallUtilitiesTest, WithoutADeviceToastTheToastIsDrawnAndGoesByItself) {
+    AndroidToast::SetPlatformToast({});
+    frameServices->toast = &AndroidToast::frameToast();
+    FrameServices::Get().toast->ShowToast("first");
+    FrameServices::Get().toast->ShowToast("戻るボタンを使用できません。");
+    Step(1, 0.02);
+    ASSERT_NE(DrawnToast::Current(), nullptr);
+    EXPECT_EQ(DrawnToast::Current()->text, "戻るボタンを使用できません。");
+    EXPECT_EQ(DrawnToast::Current()->object()->GetComponentInChildren<Text>()->text(), "戻るボタンを使用できません。");
+    EXPECT_GT(DrawnToast::Current()->object()->GetComponent<Canvas>()->sortingOrder(), 1000);
+    Step(static_cast<int>(DrawnToast::kShowSeconds / 0.02f) + 5, 0.02);
+    EXPECT_EQ(DrawnToast::Current(), nullptr);
 }
 
 TEST_F(SmallUtilitiesTest, LoadingMarkTurnsOnlyWhileShown) {
