@@ -8,6 +8,7 @@
 #include "events/loginbonus/LoginBonus.h"
 #include "net/image/GameImageView.h"
 #include "ui/basic/ButtonComponent.h"
+#include "ui/item/ItemIconTemplate.h"
 #include "ui/item/ItemInfoView.h"
 
 namespace {
@@ -26,6 +27,7 @@ SceneObject* BuildDay(SceneObject* parent) {
     view->numberSprite = frame;
     view->numberLabel = Label("NumberLabel", root, 0, 52, 110, 28, "", 18, Color::white());
     view->itemInfoView = ItemIcon(root, 0, -10, 84);
+    ItemIconTemplate::AddQuantity(view->itemInfoView.Get());
     // The stamp: a round red seal with its word over the day.
     SceneObject* stamp = Box("ObjStamp", root, 0, -10, 96, 96);
     Panel("Seal", stamp, 0, 0, 96, 96, kStamp);
@@ -57,6 +59,7 @@ LoginBonusPanelController* BuildPanel(SceneObject* parent, const char* name, con
     Panel("Window", popup, 170, 0, 520, 320, kPaper);
     Label("PopupTitle", popup, 170, 110, 480, 50, "本日のログインボーナス", 28, kInk);
     ctrl->popupItemInfoView = ItemIcon(popup, 170, -10, 120);
+    ItemIconTemplate::AddQuantity(ctrl->popupItemInfoView.Get());
     Image* getArea = Panel("BtnGetItemModal", popup, 170, 0, 1200, 750, Color{0, 0, 0, 0.004f}, true);
     ctrl->btnGetItemModal = getArea->object()->AddComponent<ButtonComponent>();
     ctrl->popupObject = popup;

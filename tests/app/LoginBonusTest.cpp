@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/master/MasterDataPack.h"
 #include "net/download/ResourceDownLoad.h"
 #include "events/loginbonus/LoginBonus.h"
+#include "engine/ui/Text.h"
+#include "model/itemlookup/ItemInfo.h"
+#include "ui/item/ItemInfoView.h"
 #include "frame/nav/PageMonoManager.h"
 #include "model/master/shop/MstShopData.h"
 #include "tests/app/RewardsScreenFixture.h"
@@ -94,6 +99,20 @@ TEST_F(LoginBonusTest, BonusesInPriorityOrderWithTheStampThePopupAndTheSkip) {
     EXPECT_TRUE(Shown(daily->popupObject));
     EXPECT_TRUE(Shown(daily->objTapScreenItem));
     Picture("login-bonus-daily.png");
+    // Every day's icon and the popup's say how many the day gives.
+    auto quantity = [](const Handle<ItemInfoView>& icon) {
+        const Text* t = icon.Get() != nullptr ? icon.Get()->txtItemQuantity.Get() : nullptr;
+        return t != nullptr ? t->text() : std::string("(none)");
+    };
+    for (const auto& day : daily->dayViews) {
+        const std::shared_ptr<ItemInfo>& item = day.Get()->mstLoginBonusItemData->itemInfo();
+        ASSERT_NE(item, nullptr);
+        std::string q = quantity(day.Get()->itemInfoView);
+        std::erase(q, ',');  // "1,000"
+        EXPECT_NE(q.find(std::to_string(item->item_qty)), std::string::npos) << q;
+    }
+    EXPECT_NE(quantity(daily->popupItemInfoView), "(none)");
+    EXPECT_NE(quantity(daily->popupItemInfoView), "");
     Touch(daily->btnGetItemModal.Get());  // the popup closes
     EXPECT_EQ(daily->step, LoginBonusPanelController::Step::Leaving);
     EXPECT_FALSE(finished);

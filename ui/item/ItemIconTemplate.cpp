@@ -1,8 +1,11 @@
 #include "ui/item/ItemIconTemplate.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "net/image/GameImageView.h"
 #include "ui/item/ItemInfoFaces.h"
 #include "ui/item/ItemInfoView.h"
@@ -40,6 +43,23 @@ ItemInfoView* Build(SceneObject* parent, Vector2 pos, float size, Color frameCol
     // The contents stand at the icon's size before the first Init too.
     view->ScaleToViewSize();
     return view;
+}
+
+Text* AddQuantity(ItemInfoView* view) {
+    if (view == nullptr) return nullptr;
+    const float size = view->ViewSize();
+    SceneObject* o = SceneObject::CreateRect("TxtItemQuantity", view->object());
+    o->rect()->SetSizeDelta({size, size * 0.34f});
+    o->rect()->SetAnchoredPosition({-size * 0.04f, -size * 0.33f});
+    auto* text = o->AddComponent<Text>();
+    text->SetFontSize(static_cast<int>(std::clamp(size * 0.24f, 14.0f, 30.0f)));
+    text->SetColor(Color::white());
+    text->SetAlignment(TextAnchor::LowerRight);
+    text->SetRaycastTarget(false);
+    auto* outline = o->AddComponent<Outline>();
+    outline->SetEffectColor({0.1f, 0.08f, 0.12f, 1});
+    view->txtItemQuantity = Handle<Text>(text);
+    return text;
 }
 
 SceneObject* Scaler(ItemInfoView* view) {

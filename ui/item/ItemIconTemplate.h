@@ -13,11 +13,17 @@
 
 class ItemInfoView;
 class SceneObject;
+class Text;
 
 namespace ItemIconTemplate {
 
 // Builds the icon centred at `pos` under `parent`, `size` units across.
 ItemInfoView* Build(SceneObject* parent, Vector2 pos, float size, Color frameColor);
+
+// Adds the quantity ("×3" and the like, as the view fills it) at the icon's
+// lower right, white on a dark outline over the picture; for icons whose
+// screen shows no quantity beside them (the login bonus days).
+Text* AddQuantity(ItemInfoView* view);
 
 // The node the view scales: faces added by higher layers go under it, laid
 // out at ItemInfoView::DEFAULT_VIEW_SIZE.
