@@ -455,7 +455,7 @@ CardDetailDataView* BuildBody(SceneObject* root, float x, float y) {
     }
     auto skill = [area](const char* title, float y, Handle<Text>& name, Handle<Text>& description, Handle<Text>& rate) {
         Panel(std::string(title) + "Plate", area, 250, y, 600, 100, Color{1, 1, 1, 0.92f});
-        Label(std::string(title) + "Kind", area, 20, y + 32, 140, 28, title, 16, kAccent, TextAnchor::MiddleLeft);
+        Label(std::string(title) + "Kind", area, 34, y + 32, 140, 28, title, 16, kAccent, TextAnchor::MiddleLeft);
         name = Label(std::string(title) + "Name", area, 220, y + 32, 300, 28, "", 20, kInk, TextAnchor::MiddleLeft);
         rate = Label(std::string(title) + "Rate", area, 470, y + 32, 140, 28, "", 16, kInk, TextAnchor::MiddleRight);
         description =

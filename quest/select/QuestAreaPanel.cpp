@@ -641,7 +641,9 @@ SceneObject* BuildAreaPanel(SceneObject* parent) {
     ctrl->txtChapterRight = ButtonLabel(ctrl->btnChapterRight.Get());
     Label("ArrowL", ctrl->btnChapterLeft.Get()->object(), -55, 20, 30, 30, "◀", 18, Color::white());
     Label("ArrowR", ctrl->btnChapterRight.Get()->object(), 55, 20, 30, 30, "▶", 18, Color::white());
-    SceneObject* banner = Box("ObjAreaBanner", root, -300, 230, 300, 60);
+    // The area's name and banners stand at the right, under the area switch,
+    // clear of the spots the map opens on.
+    SceneObject* banner = Box("ObjAreaBanner", root, 440, 80, 300, 60);
     ctrl->objAreaBanner = banner;
     Panel("Back", banner, 0, 0, 300, 60, Color{0.05f, 0.08f, 0.15f, 0.8f});
     ctrl->txtAreaName = Label("TxtAreaName", banner, 0, 0, 300, 50, "", 28, Color::white());

@@ -551,7 +551,7 @@ SceneObject* BuildRow(SceneObject* parent) {
         QuestMissionInfoDataView* v = MissionLine(inner, -180 + static_cast<float>(i) * 150, -40);
         v->object()->rect()->SetSizeDelta({150, 30});
         if (Text* t = v->txtMission.Get()) {
-            t->SetFontSize(11);
+            t->SetFontSize(10);  // a twelve-character objective on one line
             t->object()->rect()->SetSizeDelta({130, 30});
             t->object()->rect()->SetAnchoredPosition({10, 0});
         }

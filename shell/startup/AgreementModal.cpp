@@ -209,6 +209,12 @@ void AgreementModalController::ViewActionWillAppear() {
 
 void AgreementModalController::ProcessCommonTabButton(AGREEMENT_TYPE type) {
     if (IsProcess(false, true, true)) return;
+    // The document shown has the strong tab; the others are greyed.
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (ButtonComponent* tab = tabs[i].Get())
+            if (Image* plate = tab->object()->GetComponent<Image>())
+                plate->SetColor(i == static_cast<size_t>(type) ? StartupViews::Rgb(90, 110, 160)
+                                                               : StartupViews::Rgb(170, 174, 190));
     const std::string text = AgreementTexts::GetStringData(textData, AgreementTexts::KeyName(type));
     if (Text* h = txtHeading.Get()) h->SetText(AgreementTexts::FirstCharLargeRed(AgreementTexts::Title(type), 38));
     SceneObject* parent = parentObject.Get();

@@ -212,7 +212,10 @@ Routine AdventureViewer::CameraShake(ArgArray args) {
 
 Routine AdventureViewer::TextSetMessage(ArgArray args) {
     const std::string name = UtilMain::ChangeTextFirstCharRed(Arg(args, 0));
-    if (Text* t = textName.Get()) t->SetText(name);
+    if (Text* t = textName.Get()) {
+        t->SetText(name);
+        if (SceneObject* plate = t->object()->parent()) plate->SetActive(!name.empty());
+    }
     const std::string& message = Arg(args, 9);
     if (UguiTypewriterAnimation* t = uguiTypewriter.Get())
         t->StartTypewriter(message, messagePlayMode == Mode::NORMAL || messagePlayMode == Mode::AUTO);

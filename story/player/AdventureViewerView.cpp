@@ -131,8 +131,10 @@ AdventureViewer* AdventureViewer::Build(SceneObject* parent) {
     v->objAdventureUi = Handle<SceneObject>(window);
     v->messageWindowCanvasGroup = Handle<CanvasGroup>(window->AddComponent<CanvasGroup>());
     Panel("Window", window, 0, 0, 1120, 210, kWindow);
-    Panel("NamePlate", window, -400, 116, 300, 50, Color{0.98f, 0.96f, 0.92f, 1});
-    v->textName = Label("TextName", window, -400, 116, 280, 46, "", 26, kInk);
+    // The name on its plate; a narration line (no name) shows neither.
+    SceneObject* plate = Panel("NamePlate", window, -400, 116, 300, 50, Color{0.98f, 0.96f, 0.92f, 1})->object();
+    v->textName = Label("TextName", plate, 0, 0, 280, 46, "", 26, kInk);
+    plate->SetActive(false);
     v->textName.Get()->SetSupportRichText(true);
     Text* message = Label("TextMessage", window, 0, -6, 1040, 170, "", 28, Color::white(), TextAnchor::UpperLeft);
     message->SetSupportRichText(true);

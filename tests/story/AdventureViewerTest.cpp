@@ -175,6 +175,20 @@ TEST_F(AdventureViewerTest, FastShowsTheWholeMessageAndMovesOnWithoutTaps) {
     EXPECT_EQ(Logged(), 2u);
 }
 
+// A narration line has no speaker: no empty name plate over it.
+TEST_F(AdventureViewerTest, TheNamePlateShowsOnlyWithAName) {
+    Play({Say("ひより", "行こう"), Say("", "……日が暮れてきたね。")});
+    SceneObject* plate = viewer->textName.Get()->object()->parent();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(plate->activeSelf());
+    viewer->OnClickScreen();
+    Frames(2);
+    viewer->OnClickScreen();
+    Frames(2);
+    EXPECT_EQ(Logged(), 2u);
+    EXPECT_FALSE(plate->activeSelf());
+}
+
 TEST_F(AdventureViewerTest, TapsFinishTheTextFirstAndAdvanceSecond) {
     Play({Say("ひより", "とても長いお話がここから始まります"), Say("ひより", "次")});
     viewer->OnClickScreen();
