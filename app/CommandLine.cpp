@@ -22,9 +22,15 @@ int64_t ParseCount(const std::string& flag, const std::string& text) {
 
 const char* CommandLine::Usage() {
     return "usage: client [options]\n"
+           "To play, run it with --window against a server (scripts/run does, where there is a display):\n"
+           "  the mouse is the finger: click to tap, drag to swipe, hold the button for a long press;\n"
+           "  Escape is the device's back key; closing the window quits.\n"
+           "By hand: build/tools/standin/standin --port 8080 --fixtures fixtures, then\n"
+           "  build/client --window --server http://127.0.0.1:8080\n"
+           "options:\n"
            "  --help               show this text\n"
            "  --headless           draw nothing unless asked (the default)\n"
-           "  --window             open a window and show every frame\n"
+           "  --window             open a window, show every frame and play until it is closed\n"
            "  --frames N           run N frames, then quit\n"
            "  --screenshot FILE    write the last frame as PNG (no display needed)\n"
            "  --data-dir DIR       where the client keeps its data (else APP_DATA_DIR, else the XDG data dir)\n"
@@ -47,6 +53,7 @@ const char* CommandLine::Usage() {
            "  --walk event         the start-up walk, then the event page by its navigation data: top, ranking, rewards, back\n"
            "  --walk room          the start-up walk, then the room from the footer: the sofa, a lift, the menu, the cut-away, a purchase, back\n"
            "  --walk gacha         the start-up walk, then the gacha list: a seeded ten-card draw, then one by ticket\n"
+           "  --walk settings      the start-up walk, then the settings: every slider, mute and choice changed and read back\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n"
            "  --dev-quest-harness  development builds: the start-up walk, then the development board of quest 1101\n";
 }
@@ -84,7 +91,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.walk = value("--walk");
             static const std::vector<std::string> kWalks = {
                 "startup", "tutorial", "shop",  "cards",   "home",        "menus", "chara", "quest-select", "story",
-                "teams",   "versus",   "quest", "rewards", "quest-start", "event", "gacha", "room"};
+                "teams",   "versus",   "quest", "rewards", "quest-start", "event", "gacha", "room",         "settings"};
             if (std::find(kWalks.begin(), kWalks.end(), c.walk) == kWalks.end()) {
                 std::string known;
                 for (size_t i = 0; i < kWalks.size(); ++i)

@@ -11,6 +11,7 @@
 #include "app/QuestWalk.h"
 #include "app/RewardsWalk.h"
 #include "app/RoomWalk.h"
+#include "app/SettingsWalk.h"
 #include "app/ShopWalk.h"
 #include "app/StoryWalk.h"
 #include "app/TeamsWalk.h"
@@ -26,6 +27,7 @@ std::optional<HomeWalk> Make(const std::string& name, Engine& engine, FrameOutpu
     if (name == "teams") return HomeWalk::Of(TeamsWalk::Make(engine, output, dir));
     if (name == "versus") return HomeWalk::Of(VersusWalk::Make(engine, output, dir));
     if (name == "menus") return HomeWalk::Of(MenusWalk::Make(engine, output, dir));
+    if (name == "settings") return HomeWalk::Of(SettingsWalk::Make(engine, output, dir));
     if (name == "chara") return HomeWalk::Of(CharaWalk::Make(engine, output, dir));
     if (name == "quest-select")
         return HomeWalk::Of(std::make_unique<QuestSelectWalk>(engine, output, QuestSelectWalk::Options{dir}));

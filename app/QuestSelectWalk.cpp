@@ -1,4 +1,5 @@
 #include "app/QuestSelectWalk.h"
+#include "app/WindowEvents.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include "app/TouchWalk.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/render/FrameOutput.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
@@ -129,12 +129,12 @@ void QuestSelectWalk::Step() {
         // A drag: the finger moves a little every frame, then lifts.
         fingerX_ += 12;
         fingerY_ -= 4;
-        Input::instance().FingerMove(0, {fingerX_, fingerY_});
+        WindowEvents::MouseMove({fingerX_, fingerY_});
         if (--dragLeft_ == 0) fingerUpFrame_ = frame + 1;
         return;
     }
     if (fingerUpFrame_ >= 0 && frame >= fingerUpFrame_) {
-        Input::instance().FingerUp(0, {fingerX_, fingerY_});
+        WindowEvents::MouseUp({fingerX_, fingerY_});
         fingerUpFrame_ = -1;
         actedFrame_ = frame;
         return;

@@ -1,4 +1,5 @@
 #include "app/RoomWalk.h"
+#include "app/WindowEvents.h"
 
 #include <algorithm>
 #include <any>
@@ -14,7 +15,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/input/Physics.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/render/Camera.h"
@@ -141,7 +141,7 @@ public:
         to_.reset();
         downFrame_ = frame;
         holdFrames_ = holdFrames;
-        Input::instance().FingerDown(0, at_);
+        WindowEvents::MouseDown(at_);
         std::printf("walk: touch the room at (%.0f, %.0f)\n", at.x, at.y);
         std::fflush(stdout);
     }
@@ -156,10 +156,10 @@ public:
         if (downFrame_ < 0) return;
         if (to_ && frame == downFrame_ + 2) {
             at_ = *to_;
-            Input::instance().FingerMove(0, at_);
+            WindowEvents::MouseMove(at_);
         }
         if (frame >= downFrame_ + holdFrames_) {
-            Input::instance().FingerUp(0, at_);
+            WindowEvents::MouseUp(at_);
             downFrame_ = -1;
         }
     }

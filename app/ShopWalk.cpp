@@ -1,4 +1,5 @@
 #include "app/ShopWalk.h"
+#include "app/WindowEvents.h"
 
 #include "app/StartupWalk.h"
 #include "app/TouchWalk.h"
@@ -9,7 +10,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/render/FrameOutput.h"
 #include "engine/ui/TextControls.h"
 #include "engine/web/WebRequest.h"
@@ -180,7 +180,7 @@ void ShopWalk::Step() {
     const double now = engine_.time().realtimeSinceStartup();
     if (control_ && control_->isDone()) control_.reset();
     if (fingerUpFrame_ >= 0 && frame >= fingerUpFrame_) {
-        Input::instance().FingerUp(0, {fingerX_, fingerY_});
+        WindowEvents::MouseUp({fingerX_, fingerY_});
         fingerUpFrame_ = -1;
     }
     if (next_ >= moves_.size() || shotPending_ || fingerUpFrame_ >= 0 || frame - lastTapFrame_ < 20) return;

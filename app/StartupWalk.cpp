@@ -1,4 +1,5 @@
 #include "app/StartupWalk.h"
+#include "app/WindowEvents.h"
 
 #include "app/TouchWalk.h"
 
@@ -9,7 +10,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/render/FrameOutput.h"
 #include "engine/sound/SoundRuntime.h"
 #include "frame/core/AppMgrs.h"
@@ -53,7 +53,7 @@ bool Settled() {
     SceneMonoManager* scene = AppMgrs::scene();
     if (scene == nullptr) return false;
     if (TransitionComponent* t = scene->pageTransition.Get(); t && (t->isTween() || t->alpha() > 1)) return false;
-    return !app->IsProcess(false, true, true) && TouchWalk::LoadsInFlight() == 0;
+    return !app->IsProcess(false, true, true) && TouchWalk::LoadsInFlight() == 0 && !TouchWalk::ScreenBusy();
 }
 
 // A drawn system dialog on top of the modal stack (the retry question, the
@@ -126,7 +126,7 @@ bool StartupWalk::FingerDownOn(SceneObject* target, float& x, float& y) {
     target->rect()->GetWorldCorners(corners);
     x = (corners[0].x + corners[2].x) / 2;
     y = (corners[0].y + corners[2].y) / 2;
-    Input::instance().FingerDown(0, {x, y});
+    WindowEvents::MouseDown({x, y});
     std::printf("walk: tap %s at (%.0f, %.0f)\n", target->name().c_str(), x, y);
     std::fflush(stdout);
     return true;
@@ -166,7 +166,7 @@ void StartupWalk::Step() {
     const int64_t frame = engine_.time().frameCount();
     const double now = engine_.time().realtimeSinceStartup();
     if (fingerUpFrame_ >= 0 && frame >= fingerUpFrame_) {
-        Input::instance().FingerUp(0, {fingerX_, fingerY_});
+        WindowEvents::MouseUp({fingerX_, fingerY_});
         fingerUpFrame_ = -1;
     }
     const std::string screen = CurrentScreen(!homeSeen_);
@@ -197,7 +197,10 @@ void StartupWalk::Step() {
     const bool ownShots = options_.home && (screen_ == "home" || screen_ == "user-profile" || screen_ == "team");
     // The login bonus panels are passed with their skip button and have a
     // picture test of their own, so the walks keep their numbering.
-    if (ownShots || screen_ == "login-bonus") shotTaken_ = true;
+    // Outside the tutorial home is pictured at the end, once its entry and
+    // the news it opens are over.
+    const bool homeAtEnd = screen_ == "home" && !options_.tutorial;
+    if (ownShots || screen_ == "login-bonus" || homeAtEnd) shotTaken_ = true;
     // One picture per screen, once it has settled for a moment.
     const int64_t settleFrames = screen_ == "prepare" ? 2 : 20;
     if (readyForShot && !shotTaken_ && !shotPending_ && framesOnScreen_ > settleFrames) {
@@ -225,8 +228,14 @@ void StartupWalk::Step() {
         if (home != nullptr && home->isEntryEnded() && over) {
             // The first entry of a process opens the news; it is closed
             // before home counts as reached, so a later walk starts clean.
-            if (ModalOpen()) Tap(FindActive(root, "BtnCancel"));
-            else Finish(true, "");
+            if (ModalOpen()) {
+                Tap(FindActive(root, "BtnCancel"));
+            } else if (!homeShot_ && !options_.tutorial && !options_.screenshotDir.empty()) {
+                homeShot_ = true;
+                Shot("home");
+            } else {
+                Finish(true, "");
+            }
         }
     } else if (screen_ == "login-bonus" && framesOnScreen_ > 30) {
         if (frame - lastTapFrame_ > 30) Tap(FindActive(root, "BtnSkip"));

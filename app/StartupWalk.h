@@ -41,8 +41,9 @@ public:
     // "home", or "" while switching).
     // answerDialogs: a system dialog on top is a screen of its own.
     static std::string CurrentScreen(bool answerDialogs = true);
-    // Puts finger 0 down on the centre of `target` (the walks lift it
-    // kTapHoldFrames later); false when it has no rect.
+    // Presses the mouse on the centre of `target` through the window's
+    // event queue (the walks release it kTapHoldFrames later); false when
+    // it has no rect.
     static bool FingerDownOn(SceneObject* target, float& x, float& y);
     // How long the walks hold a tap. One frame adds at most a third of a
     // second to game time, short of every hold the screens tell from a tap
@@ -75,6 +76,7 @@ private:
     std::string shotName_;
     bool finished_ = false;
     bool homeSeen_ = false;  // home was on screen once
+    bool homeShot_ = false;  // home's picture was asked for
     bool reachedHome_ = false;
     std::string failure_;
     int64_t fingerUpFrame_ = -1;

@@ -1,4 +1,5 @@
 #include "app/TouchWalk.h"
+#include "app/WindowEvents.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/render/FrameOutput.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
@@ -17,6 +17,7 @@
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/nav/PageMonoManager.h"
 #include "net/access/AccessMonoManager.h"
+#include "shell/home/HomeTopPanel.h"
 #include "shell/sidebar/SidebarController.h"
 
 namespace {
@@ -67,6 +68,23 @@ bool TouchWalk::Settled() {
     if (app == nullptr || app->isSceneSwitching()) return false;
     AccessMonoManager* queue = AppMgrs::access();
     return !(queue && queue->isProcess()) && !app->IsProcess(false, true, true);
+}
+
+bool TouchWalk::ScreenBusy() {
+    ModalMonoManager* modals = AppMgrs::modal();
+    if (modals != nullptr && !modals->currentModalCtrl().empty()) return false;  // the modal's own state decides
+    PageMonoManager* page = AppMgrs::page();
+    PanelController* panel = page != nullptr ? page->currentPanelCtrl() : nullptr;
+    if (panel != nullptr && panel->isProcess()) return true;
+    if (auto* home = dynamic_cast<HomeTopPanelController*>(panel); home != nullptr && !home->isEntryEnded())
+        return true;
+    SceneMonoManager* scene = AppMgrs::scene();
+    if (scene == nullptr) return false;
+    for (ContentsBehaviour* part :
+         {dynamic_cast<ContentsBehaviour*>(scene->headerCtrl()), dynamic_cast<ContentsBehaviour*>(scene->footerCtrl()),
+          dynamic_cast<ContentsBehaviour*>(scene->sidebarCtrl())})
+        if (part != nullptr && part->isProcess()) return true;
+    return false;
 }
 
 int TouchWalk::LoadsInFlight() {
@@ -128,7 +146,7 @@ bool TouchWalk::Press(SceneObject* target, int holdFrames) {
 void TouchWalk::PressAt(float x, float y, int holdFrames) {
     fingerX_ = x;
     fingerY_ = y;
-    Input::instance().FingerDown(0, {fingerX_, fingerY_});
+    WindowEvents::MouseDown({fingerX_, fingerY_});
     fingerUpFrame_ = engine_.time().frameCount() + holdFrames;
 }
 
@@ -147,7 +165,7 @@ void TouchWalk::Step() {
     const double now = engine_.time().realtimeSinceStartup();
     if (screenSince_ < 0) screenSince_ = now;
     if (fingerUpFrame_ >= 0 && frame >= fingerUpFrame_) {
-        Input::instance().FingerUp(0, {fingerX_, fingerY_});
+        WindowEvents::MouseUp({fingerX_, fingerY_});
         fingerUpFrame_ = -1;
     }
     if (!opened_) {
@@ -176,7 +194,8 @@ void TouchWalk::StepMoves(int64_t frame, double now) {
                           LoadsInFlightNote());
         return;
     }
-    settledFrames_ = screen == screen_ && script_.settled() && LoadsInFlight() == 0 ? settledFrames_ + 1 : 0;
+    settledFrames_ =
+        screen == screen_ && script_.settled() && LoadsInFlight() == 0 && !ScreenBusy() ? settledFrames_ + 1 : 0;
     // Nothing is pictured before the walk knows which screen it is on.
     if (shotPending_ || fingerUpFrame_ >= 0 || settledFrames_ < 20 || screen_.empty()) return;
     if (!shotTaken_) {

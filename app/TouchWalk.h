@@ -78,6 +78,10 @@ public:
     static SceneObject* FindActive(SceneObject* root, std::string_view prefix, bool onScreenOnly = false);
     // No scene switch, request or navigation is under way.
     static bool Settled();
+    // Without a modal on top: the panel shown, the header, the footer or the
+    // sidebar is still busy with its entry (home's entry animation counts),
+    // so a picture now would show the screen half drawn.
+    static bool ScreenBusy();
     // Image and asset-bundle loads queued or running for the screens. They
     // run on the request queue's None line, which the queue's busy flag
     // leaves out (a late picture must not hold a button), so a screen can be

@@ -15,35 +15,19 @@
 #include "app/Startup.h"
 #include "app/HomeWalks.h"
 #include "app/StartupWalk.h"
+#include "app/WindowEvents.h"
 #include "base/AppSecrets.h"
 #include "engine/platform/AppFile.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/AppPreferences.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "frame/core/AppMonoManager.h"
-#include "frame/core/DeviceKeys.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "net/file/FileManager.h"
 #include "net/access/DefineAppAccess.h"
 
 namespace {
-
-// A windowed run's events: pointer and keys to the input layer, Escape as the
-// device's back key, closing the window as a quit.
-void PumpWindowEvents(Engine& engine) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) {
-            engine.RequestQuit();
-            continue;
-        }
-        if (e.type == SDL_KEYUP && e.key.keysym.sym == SDLK_ESCAPE)
-            QueuedDeviceKeys::Default().Release(DeviceKey::Back);
-        Input::instance().FeedSdlEvent(e, ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight);
-    }
-}
 
 // Headless runs without --frames stop by themselves after this many frames
 // (a few seconds at the target rate), so a scripted run always ends.
@@ -161,15 +145,24 @@ int Run(const CommandLine& cmd) {
         if (std::string audioError; !runtime.sound().OpenDevice(&audioError))
             std::fprintf(stderr, "client: no sound output (%s); playing on without it\n", audioError.c_str());
         output.SetDrawEveryFrame(true);
-        engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { PumpWindowEvents(engine); });
-        output.onScreenDrawn = [&window, &walk, &homeWalk](const PixelBuffer& frame) {
-            window.Present(frame);
-            if (walk) walk->OnScreenDrawn(frame);
-            if (homeWalk) homeWalk->onScreenDrawn(frame);
-        };
     } else if (walk) {
-        output.onScreenDrawn = [&walk, &homeWalk](const PixelBuffer& frame) {
-            walk->OnScreenDrawn(frame);
+        // A walk presses the mouse through SDL's queue, as a window's clicks
+        // come; without a display the display-less driver stands in, and its
+        // window shows the frames the pictures are taken from.
+        std::string error;
+        if (!WindowEvents::StartWithoutDisplay(&error)) {
+            std::fprintf(stderr, "client: the walk cannot press the mouse: SDL's events do not start (%s)\n",
+                         error.c_str());
+            return 1;
+        }
+        if (!window.Open("client", ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight, &error))
+            std::printf("client: no display-less window (%s); the walk goes on without one\n", error.c_str());
+    }
+    if (cmd.window || walk) {
+        engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { WindowEvents::Pump(engine); });
+        output.onScreenDrawn = [&window, &walk, &homeWalk](const PixelBuffer& frame) {
+            if (window.isOpen()) window.Present(frame);
+            if (walk) walk->OnScreenDrawn(frame);
             if (homeWalk) homeWalk->onScreenDrawn(frame);
         };
     }

@@ -163,8 +163,8 @@ TEST(ClientExecutable, WalksTheTutorialToItsEndByTouches) {
         << r.output;
     EXPECT_EQ(Pictures(dir / "shots"),
               (std::vector<std::string>{"01-splash.png", "02-title.png", "03-agreement.png", "04-prepare.png",
-                                        "05-favorite.png", "06-profile.png", "07-confirm.png", "08-home.png",
-                                        "09-explain.png", "10-home.png", "11-explain.png", "12-home.png"}));
+                                        "05-favorite.png", "06-profile.png", "07-confirm.png", "08-explain.png",
+                                        "09-explain.png", "10-home.png"}));
     std::filesystem::remove_all(dir);
 }
 
@@ -286,6 +286,23 @@ TEST(ClientExecutable, WalksTheTeamEditorByTouches) {
 // unfolds, the menu opens, the settings show each tab over it, both
 // questions are asked and cancelled, everything folds away again, and the
 // help is read from the menu down to one entry and back home.
+// Every setting changed by the mouse and read back from the stores.
+TEST(ClientExecutable, WalksEverySettingByTheMouseAndReadsItBack) {
+    auto dir = TempDir("client-settings");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult run = RunClient("--walk settings --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
+                              (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("walk: changed every setting and read each back"), std::string::npos) << run.output;
+    std::vector<std::string> shots;
+    for (const std::string& shot : Pictures(dir / "shots"))
+        if (shot.rfind("settings-", 0) == 0) shots.push_back(shot);
+    EXPECT_EQ(shots, (std::vector<std::string>{"settings-01-config-sound.png", "settings-02-config-push.png",
+                                               "settings-03-config-system.png"}));
+    std::filesystem::remove_all(dir);
+}
+
 TEST(ClientExecutable, WalksTheSidebarAndTheMainMenuByTouches) {
     auto dir = TempDir("client-menus");
     StandinProcess server(dir);
@@ -521,6 +538,10 @@ TEST(ClientExecutable, HelpAndBadArguments) {
     RunResult help = RunClient("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
+    // How to play, for a person who only has the command.
+    for (const char* says : {"the mouse is the finger", "Escape is the device's back key", "closing the window quits",
+                             "standin --port", "--window --server"})
+        EXPECT_NE(help.output.find(says), std::string::npos) << says;
 
     struct Case {
         const char* args;
