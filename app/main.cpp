@@ -126,19 +126,24 @@ int Run(const CommandLine& cmd) {
     WindowPresenter window;
     if (cmd.window) {
         std::string error;
-        if (!window.Open("client", ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight, &error)) {
+        if (!window.StartVideo(&error)) {
             std::fprintf(stderr, "client: cannot open a window (%s)\n", error.c_str());
             return 1;
         }
         // Without a display the video layer falls back to a driver that shows
         // nothing: a window nobody sees is an error, not a quiet headless run.
-        const char* driver = SDL_GetCurrentVideoDriver();
-        const std::string name = driver ? driver : "";
+        // Asked before the window is made, so that no drawing library is
+        // loaded (and unloaded again) for it.
+        const std::string name = window.videoDriver();
         if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") {
             std::fprintf(stderr,
                          "client: --window needs a display, and there is none (video driver \"%s\"); "
                          "run without --window, or set DISPLAY or WAYLAND_DISPLAY\n",
                          name.c_str());
+            return 1;
+        }
+        if (!window.Open("client", ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight, &error)) {
+            std::fprintf(stderr, "client: cannot open a window (%s)\n", error.c_str());
             return 1;
         }
         // The mixer plays on the speaker; without one it runs on alone.

@@ -35,6 +35,21 @@ void WriteScreenshot(const PixelBuffer& frame, const std::string& path) { ImageC
 
 WindowPresenter::~WindowPresenter() { Close(); }
 
+bool WindowPresenter::StartVideo(std::string* error) {
+    if (videoStarted_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    return true;
+}
+
+std::string WindowPresenter::videoDriver() const {
+    const char* driver = videoStarted_ ? SDL_GetCurrentVideoDriver() : nullptr;
+    return driver ? driver : "";
+}
+
 bool WindowPresenter::Open(const std::string& title, int width, int height, std::string* error) {
     if (window_) return true;
     auto fail = [&](const char* what) {
@@ -42,8 +57,7 @@ bool WindowPresenter::Open(const std::string& title, int width, int height, std:
         Close();
         return false;
     };
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
-    videoStarted_ = true;
+    if (!StartVideo()) return fail("no display");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window_) return fail("cannot open a window");

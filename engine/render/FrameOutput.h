@@ -60,6 +60,11 @@ public:
     WindowPresenter(const WindowPresenter&) = delete;
     WindowPresenter& operator=(const WindowPresenter&) = delete;
 
+    // Starts SDL video (once); false with the reason when it cannot start.
+    bool StartVideo(std::string* error = nullptr);
+    // The video driver SDL chose ("x11", "wayland", "offscreen", ...); empty
+    // before StartVideo.
+    std::string videoDriver() const;
     // Starts SDL video and opens a window of the frame's size; false with the
     // reason when there is no display.
     bool Open(const std::string& title, int width, int height, std::string* error = nullptr);
