@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "BuildPaths.h"
@@ -21,9 +20,13 @@ TEST(DevToolsBuild, TheClientHoldsTheToolsOnlyInADevelopmentBuild) {
 #else
         false;
 #endif
-    std::ifstream in(APP_CLIENT_EXE, std::ios::binary);
+    // Read in one piece: a Debug client is over a gigabyte, too much for a
+    // character-by-character read in an unoptimised build.
+    std::ifstream in(APP_CLIENT_EXE, std::ios::binary | std::ios::ate);
     ASSERT_TRUE(in) << APP_CLIENT_EXE;
-    const std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string image(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    ASSERT_TRUE(in.read(image.data(), static_cast<std::streamsize>(image.size()))) << APP_CLIENT_EXE;
     // Class names reach the binary through its symbols and type information.
     auto holds = [&](const char* name) { return image.find(name) != std::string::npos; };
     if (development) {
