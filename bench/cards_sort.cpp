@@ -72,8 +72,10 @@ struct World {
 };
 
 World& TheWorld() {
-    static World w;
-    return w;
+    // Left to the process end: the stores' own statics go first, and
+    // resetting them after that crashed at exit.
+    static World* world = new World;
+    return *world;
 }
 
 CardSortFilterLogic::CardList Cards(int n) {
@@ -115,6 +117,7 @@ void StableSortPrecomputed(benchmark::State& state) {
 constexpr int kReadings = 1000000;
 
 void GaugeReadings(benchmark::State& state) {
+    TheWorld();  // the card and curve tables
     UserCardData card;
     card.set_card_id(1);
     card.set_lv(1);

@@ -3,7 +3,7 @@
 // rebuild of the list followed by the same 500 lookups in it.
 //  - BM_EventBadgeReads/0: 500 × GameEventManager::instance().Find(id);
 //  - BM_EventBadgeReads/1: 500 × openEventDict() (the card badge's path:
-//    the list rebuilt, then copied);
+//    the list checked against the clock, then read where it lies);
 //  - BM_EventOneRebuild: one rebuild (the clock moved to another second, so
 //    no earlier answer applies), then 500 × Find(id) without a rebuild.
 // The clock is fixed (a device time source), as in a frame where all the

@@ -138,7 +138,7 @@ void CardDataView::SetJob(DEFINE_APP::DECK_CARD_JOB_TYPE jobType) {
 }
 
 void CardDataView::SetEventEffectBadge(int32_t eventId) {
-    const std::vector<ValidEventData> open = CardsServices::Get().openEvents->openEventDict();
+    const std::vector<ValidEventData>& open = CardsServices::Get().openEvents->openEventDict();
     int32_t id = 0;
     if (eventId < 1) {
         for (const ValidEventData& e : open) {

@@ -22,19 +22,23 @@ struct ValidEventData {
     std::shared_ptr<MstEvent> mstEvent;
 };
 
-// The open events, in master-table order, built afresh at each call.
+// The open events, in master-table order, as of the call. The list stays
+// valid until the next call: a badge reads it without a copy.
 class IOpenEventSource {
 public:
     virtual ~IOpenEventSource() = default;
-    virtual std::vector<ValidEventData> openEventDict() = 0;
+    virtual const std::vector<ValidEventData>& openEventDict() = 0;
 };
 
 // Lists no event: the card and story screens without the events layer.
 class NoOpenEvents final : public IOpenEventSource, public IStandin {
 public:
-    std::vector<ValidEventData> openEventDict() override { return {}; }
+    const std::vector<ValidEventData>& openEventDict() override { return none_; }
     std::string_view standinReplacedBy() const override { return "events (GameEventManager)"; }
     static NoOpenEvents& Instance();
+
+private:
+    const std::vector<ValidEventData> none_;
 };
 
 struct CardsServices : LayerServices<CardsServices> {

@@ -90,7 +90,7 @@ const ValidEventData* GameEventManager::Find(int32_t eventId) const {
     return nullptr;
 }
 
-std::vector<ValidEventData> GameEventManager::openEventDict() {
+const std::vector<ValidEventData>& GameEventManager::openEventDict() {
     CheckEvent();
     return openEventDict_;
 }

@@ -51,7 +51,7 @@ public:
     const ValidEventData* Find(int32_t eventId) const;
 
     // The card and story screens' view: rebuilt, then copied.
-    std::vector<ValidEventData> openEventDict() override;
+    const std::vector<ValidEventData>& openEventDict() override;
 
 private:
     std::vector<ValidEventData> openEventDict_;

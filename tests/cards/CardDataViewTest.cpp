@@ -29,7 +29,7 @@ protected:
 class FixedEvents : public IOpenEventSource {
 public:
     std::vector<ValidEventData> events;
-    std::vector<ValidEventData> openEventDict() override { return events; }
+    const std::vector<ValidEventData>& openEventDict() override { return events; }
 };
 
 TEST_F(CardDataViewTest, EachInitDrawsItsCard) {

@@ -30,7 +30,7 @@ using namespace StorySelectLogic;
 class FixedEvents : public IOpenEventSource {
 public:
     std::vector<ValidEventData> open;
-    std::vector<ValidEventData> openEventDict() override { return open; }
+    const std::vector<ValidEventData>& openEventDict() override { return open; }
 };
 
 class StorySelectTest : public mst_test::MstTableTest {
