@@ -131,6 +131,22 @@ TEST_F(AccessBaseTest, AStoredOnlyDownloadNeverEntersTheLine) {
     EXPECT_EQ(gets.load(), 0);
 }
 
+// The overlay's bar: finished accesses count whole, the one in progress by
+// its own share.
+TEST(AccessKeeperProgress, TheAccessInProgressAddsItsShare) {
+    struct HalfWay : AccessKeeper {
+        float progressCurrent() const override { return 0.5f; }
+    };
+    auto keeper = std::make_shared<HalfWay>();
+    keeper->totalCount_ = 4;
+    keeper->doingAccess = Access::Make<FileAccess>();
+    keeper->watingList.push_back(Access::Make<FileAccess>());
+    EXPECT_EQ(keeper->finishCount(), 2);
+    EXPECT_FLOAT_EQ(keeper->progressTotal(), 0.625f);
+    keeper->totalCount_ = 0;  // nothing to fetch is complete
+    EXPECT_FLOAT_EQ(keeper->progressTotal(), 1.0f);
+}
+
 TEST_F(AccessBaseTest, WithoutAnErrorCallbackAFailureGivesUp) {
     failing = true;
     int giveups = 0;
