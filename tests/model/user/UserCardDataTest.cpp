@@ -44,6 +44,8 @@ TEST_F(UserCardTest, ParameterTableFollowsTheOverLimitLine) {
     for (const Case& c : cases) {
         EXPECT_EQ(Card(c.lv, c.overlimit).GetParameter(100, 500, 900), c.hp) << "lv " << c.lv << " ol " << c.overlimit;
     }
+    // The upper line rounds down, below its start too: 500 + floor(20.5 * -25).
+    EXPECT_EQ(Card(25, 1).GetParameter(100, 500, 910), -13);
 }
 
 TEST_F(UserCardTest, OneLevelLadderHasNoZeroDivisor) {
