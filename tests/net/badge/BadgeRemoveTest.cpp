@@ -80,6 +80,7 @@ TEST_F(BadgeRemoveTest, RemovingACardBadgeTellsTheServerAndTakesItsAnswer) {
     server->faults().Set(DEFINE_APP::API::BADGE_REMOVE,
                          CommonWith(R"({"badge": {"card_ids": [10011002], "chara_ids": [1001]}})"));
 
+    badge->RemoveBadgeCard(99);  // holds no badge: nothing is sent for it
     badge->RemoveBadgeCard(10011001);
     // Gone at once, before the answer.
     EXPECT_EQ(badge->cardIds(), (std::vector<int32_t>{10011002}));
@@ -93,6 +94,7 @@ TEST_F(BadgeRemoveTest, RemovingACardBadgeTellsTheServerAndTakesItsAnswer) {
     EXPECT_NE(Removes()[1].find(R"("badge_id":1001,"badge_type":"chara")"), std::string::npos);
     // The answer's block still carried the character: the badge is back.
     EXPECT_EQ(badge->charaIds(), (std::vector<int32_t>{1001}));
+    EXPECT_EQ(Removes().size(), 2u);
 }
 
 TEST_F(BadgeRemoveTest, AFailedRemovalDoesNotBringTheBadgeBack) {
