@@ -170,6 +170,13 @@ TEST_F(AppMonoManagerTest, ARebootDuringASwitchIsDroppedAndWorksAfterIt) {
     app->Reboot();
     app->Reboot();
     app->RebootSplash();
+    // Later in the switch the old panel is gone, and a reboot is still dropped.
+    ASSERT_TRUE(StepUntil([&] {
+        IPageMonoManager* page = AppMgrs::pageNav();
+        return page == nullptr || !page->hasCurrentPanel();
+    }));
+    ASSERT_TRUE(app->isProcess());
+    app->Reboot();
     ASSERT_TRUE(StepUntil([&] { return SwitchDone(app); }));
     EXPECT_EQ(purchase_.resets, 1);
     app->RebootSplash();
