@@ -88,6 +88,7 @@ void BalloonPerformerBase::InitializeSettings() {
             if (m1) m1->SetLocalScale({1, 1, 1});
             break;
         case BalloonType::Angry:
+            if (Transform* tr = Shaken()) tr->SetLocalPosition({0, 0, 0});
             if (m0) {
                 m0->SetLocalPosition({0, 0, 0});
                 m0->SetLocalScale({1, 1, 1});
@@ -95,6 +96,7 @@ void BalloonPerformerBase::InitializeSettings() {
             break;
         case BalloonType::ExclamationQuestion:
             if (m0) m0->SetLocalScale({1.3f, 1.3f, 1.3f});
+            if (Transform* tr = Shaken()) tr->SetLocalPosition({0, 0, 0});
             break;
         default: break;
     }
@@ -189,11 +191,13 @@ void BalloonPerformerBase::Play() {
         SweatFadeOut(*mainSequence, 1.9f);
     } else if (kind == BalloonType::Shy) {
         ShyFadeIn(*mainSequence, 0);
-    } else {
+    } else if (kind == BalloonType::Exclamation) {
         // The symbol enters with the balloon: its fade at once, its own
         // motion after a short delay.
         if (CanvasGroup* c0 = Fade(0)) mainSequence->Insert(0, GoFade(c0, DoFade{1, 0.1f, 0, ::Ease::InQuart}));
         if (m0) mainSequence->Insert(0, GoScale(m0, DoScale{1.05f, 0.8f, 0.1f, ::Ease::OutElastic}));
+    } else {
+        AppearSteps(*mainSequence);
     }
     // LoopPlay starts where the kind's appear ends.
     mainSequence->InsertCallback(LoopStart(kind), [self] {
@@ -254,9 +258,13 @@ void BalloonPerformerBase::BalloonLoop() {
             y(5, 0.3f, ::Ease::InOutQuad);
             y(0, 0.3f, ::Ease::InOutQuad);
             break;
-        case BalloonType::Angry: s.Append(Tweens::DoShakePosition(t, 0.3f, 3, 10, 90, false, true)); break;
+        // These two shake their inner group, so the bubble's bob and fade
+        // stay on the outer one.
+        case BalloonType::Angry:
+            if (Transform* tr = Shaken()) s.Append(Tweens::DoShakePosition(tr, 0.3f, 3, 10, 90, false, true));
+            break;
         case BalloonType::ExclamationQuestion:
-            s.Append(Tweens::DoShakePosition(t, 0.6f, 3, 10, 90, false, true));
+            if (Transform* tr = Shaken()) s.Append(Tweens::DoShakePosition(tr, 0.6f, 3, 10, 90, false, true));
             break;
         default: break;  // the question has no balloon loop
     }
@@ -314,6 +322,143 @@ void BalloonPerformerBase::ShyMainInitialize() {
         if (Transform* m = Part(i)) m->SetLocalScale({1, 1, 1});
 }
 
+Transform* BalloonPerformerBase::Shaken() const {
+    SceneObject* o = trGroup.Get();
+    return o ? o->transform() : nullptr;
+}
+
+void BalloonPerformerBase::MusicJump(Sequence& s, float at) {
+    if (Transform* m1 = Part(1)) {
+        s.Insert(at, GoScaleY(m1, DoScale{1, 0.6f, 0, ::Ease::OutCubic}));
+        s.Insert(at, GoLocalMoveY(m1, DoPosition{11, 0.6f, 0, ::Ease::OutCubic}));
+    }
+}
+
+void BalloonPerformerBase::MusicShrink(Sequence& s, float at) {
+    // Starts with the jump and waits it out: the note drops and squashes.
+    if (Transform* m1 = Part(1)) {
+        s.Insert(at + 0.6f, GoScaleY(m1, DoScale{0.8f, 0.6f, 0, ::Ease::InCubic}));
+        s.Insert(at + 0.6f, GoLocalMoveY(m1, DoPosition{-10, 0.6f, 0, ::Ease::InCubic}));
+    }
+}
+
+void BalloonPerformerBase::DisappointAppear(Sequence& s, float at) {
+    if (CanvasGroup* c0 = Fade(0)) s.Insert(at, GoFade(c0, DoFade{1, 0.3f, 0, ::Ease::OutCubic}));
+    if (Transform* m0 = Part(0)) s.Insert(at, GoLocalMoveY(m0, DoPosition{0, 1, 0, ::Ease::InOutCubic}));
+}
+
+void BalloonPerformerBase::DisappointDisappear(Sequence& s, float at) {
+    if (CanvasGroup* c0 = Fade(0)) s.Insert(at, GoFade(c0, DoFade{0, 1, 0, ::Ease::InCubic}));
+    if (Transform* m0 = Part(0)) s.Insert(at, GoLocalMoveY(m0, DoPosition{-14, 1, 0, ::Ease::InOutCubic}));
+}
+
+void BalloonPerformerBase::AppearSteps(Sequence& s) {
+    Transform* m0 = Part(0);
+    Transform* m1 = Part(1);
+    CanvasGroup* c0 = Fade(0);
+    switch (kind) {
+        case BalloonType::Hint:
+            // The star ducks while the bubble grows, then springs up as it lights.
+            if (m0) {
+                s.Insert(0, GoScaleY(m0, DoScale{0.7f, 0.1f, 0, ::Ease::InQuart}));
+                s.Insert(0, GoLocalMove(m0, DoVector{{Side(-4, 4), -10, 0}, 0.1f, 0, ::Ease::InQuart}));
+                s.Insert(0.6f, GoLocalMove(m0, DoVector{{0, 4, 0}, 0.5f, 0, ::Ease::OutBack}));
+                s.Insert(0.6f, GoScaleY(m0, DoScale{1, 0.5f, 0, ::Ease::OutCubic}));
+            }
+            if (c0) s.Insert(0.6f, GoFade(c0, DoFade{1, 0.1f, 0, ::Ease::OutQuint}));
+            break;
+        case BalloonType::Sweat_01:
+            if (m0) s.Insert(0.1f, GoLocalMoveY(m0, DoPosition{0, 1.5f, 0, ::Ease::InQuart}));
+            if (c0) s.Insert(0.1f, GoFade(c0, DoFade{1, 0.5f, 0, ::Ease::InExpo}));
+            s.AppendInterval(0.25f);
+            break;
+        case BalloonType::Disappoint:
+            DisappointAppear(s, 0);
+            DisappointDisappear(s, 1.5f);
+            break;
+        case BalloonType::MusicNote:
+            if (c0) s.Insert(0, GoFade(c0, DoFade{1, 0.1f, 0, ::Ease::InSine}));
+            MusicJump(s, 0);
+            if (m1) s.Insert(0, Tweens::DoShakeRotation(m1, 1.2f, Vector3{0, 0, -30}, 10, 90, true));
+            MusicShrink(s, 0);
+            break;
+        case BalloonType::Angry:
+            if (c0) s.Insert(0, GoFade(c0, DoFade{1, 0.3f, 0, ::Ease::InSine}));
+            if (m0) s.Insert(0, Tweens::DoShakePosition(m0, 0.6f, 5, 10, 90, false, true));
+            break;
+        case BalloonType::ExclamationQuestion:
+            if (c0) s.Insert(0, GoFade(c0, DoFade{1, 0.1f, 0, ::Ease::InSine}));
+            if (m0) {
+                s.Insert(0, GoScale(m0, DoScale{0.6f, 0.6f, 0, ::Ease::InSine}));
+                s.Insert(0.2f, GoScale(m0, DoScale{1, 0.4f, 0, ::Ease::OutElastic}));
+            }
+            break;
+        default: break;
+    }
+}
+
+void BalloonPerformerBase::SymbolLoopSteps(Sequence& s) {
+    Transform* m0 = Part(0);
+    Transform* m1 = Part(1);
+    CanvasGroup* c0 = Fade(0);
+    switch (kind) {
+        case BalloonType::Hint:
+            // The glint behind the star flickers twice, the second time slower.
+            if (CanvasGroup* c1 = Fade(1)) {
+                s.Append(GoFade(c1, DoFade{0.15f, 0.2f, 0, ::Ease::OutExpo}))
+                    .Append(GoFade(c1, DoFade{0, 0.2f, 0, ::Ease::InExpo}))
+                    .Append(GoFade(c1, DoFade{0.15f, 0.4f, 0, ::Ease::OutExpo}))
+                    .Append(GoFade(c1, DoFade{0, 0.4f, 0, ::Ease::InExpo}));
+            }
+            s.AppendInterval(0.25f);
+            break;
+        case BalloonType::Sweat_01:
+            if (m0) {
+                s.Insert(0, GoLocalMoveY(m0, DoPosition{-7, 0.5f, 0, ::Ease::InOutQuad}));
+                s.Insert(0.5f, GoLocalMoveY(m0, DoPosition{10, 0.1f, 0, ::Ease::Linear}));
+                s.Insert(0.6f, GoLocalMoveY(m0, DoPosition{0, 1.5f, 0, ::Ease::InQuart}));
+            }
+            if (c0) {
+                s.Insert(0.2f, GoFade(c0, DoFade{0, 0.2f, 0, ::Ease::InExpo}));
+                s.Insert(0.6f, GoFade(c0, DoFade{1, 0.5f, 0, ::Ease::InExpo}));
+            }
+            s.AppendInterval(0.25f);
+            break;
+        case BalloonType::Disappoint: {
+            Handle<BalloonPerformerBase> self(this);
+            s.InsertCallback(0, [self] {
+                if (auto* b = self.Get())
+                    if (Transform* m = b->Part(0)) m->SetLocalPosition({b->Side(0, -4), 14, 0});
+            });
+            DisappointAppear(s, 0.1f);
+            DisappointDisappear(s, 1.6f);
+            break;
+        }
+        case BalloonType::MusicNote:
+            MusicJump(s, 0);
+            if (m1) s.Insert(0, GoLocalRotateZ(m1, DoRotate{Side(35, -35), 1.2f, 0, ::Ease::OutCubic}));
+            MusicShrink(s, 0);
+            MusicJump(s, 1.2f);
+            if (m1) s.Insert(1.2f, GoLocalRotateZ(m1, DoRotate{0, 1.2f, 0, ::Ease::OutCubic}));
+            MusicShrink(s, 1.2f);
+            break;
+        case BalloonType::Angry:
+            if (m0) {
+                s.Insert(0, Tweens::DoShakePosition(m0, 1, 5, 10, 90, false, true));
+                s.Insert(0, GoScale(m0, DoScale{0.8f, 0.2f, 0, ::Ease::InSine}));
+                s.Insert(0.2f, GoScale(m0, DoScale{1, 0.2f, 0, ::Ease::OutElastic}));
+            }
+            break;
+        case BalloonType::ExclamationQuestion:
+            if (m0) {
+                s.Insert(0, GoScale(m0, DoScale{0.6f, 0.4f, 0, ::Ease::InSine}));
+                s.Insert(0.2f, GoScale(m0, DoScale{1, 0.6f, 0, ::Ease::OutElastic}));
+            }
+            break;
+        default: break;
+    }
+}
+
 void BalloonPerformerBase::LoopPlay() {
     if (kind == BalloonType::Exclamation || kind == BalloonType::Hint) BalloonLoop();
     if (kind == BalloonType::joy) {
@@ -346,6 +491,12 @@ void BalloonPerformerBase::LoopPlay() {
             if (auto* b = self.Get()) b->ShyMainInitialize();
         });
         ShyFadeIn(*mainSequence, 1.15f);
+        mainSequence->SetLoops(-1);
+        return;
+    }
+    if (kind != BalloonType::Exclamation && kind != BalloonType::Question) {
+        mainSequence = Tweens::CreateSequence();
+        SymbolLoopSteps(*mainSequence);
         mainSequence->SetLoops(-1);
         return;
     }
@@ -403,7 +554,8 @@ void BalloonPerformerBase::FinalizeSettings() {
 const FieldTable& BalloonPerformerBase::Fields() {
     static const FieldTable table = FieldTableOf<BalloonPerformerBase>("BalloonPerformerBase")
                                         .Add("group", &BalloonPerformerBase::group)
-                                        .Add("background", &BalloonPerformerBase::background);
+                                        .Add("background", &BalloonPerformerBase::background)
+                                        .Add("trGroup", &BalloonPerformerBase::trGroup);
     return table;
 }
 
@@ -495,6 +647,11 @@ SceneObject* BuildBalloon(SceneObject* parent) {
         p->kind = static_cast<BalloonType>(k);
         SceneObject* g = CardViewKit::Box("Group", o, 0, 0, 120, 120);
         p->group = Handle<CanvasGroup>(g->AddComponent<CanvasGroup>());
+        if (p->kind == BalloonType::Angry || p->kind == BalloonType::ExclamationQuestion) {
+            SceneObject* shaken = CardViewKit::Box("TrGroup", g, 0, 0, 120, 120);
+            p->trGroup = Handle<SceneObject>(shaken);
+            g = shaken;
+        }
         Image* bubble = CardViewKit::Panel("Background", g, 0, 0, 100, 90, Color{1, 1, 1, 0.95f});
         p->background = Handle<SceneObject>(bubble->object());
         CardViewKit::Panel("Tail", bubble->object(), -40, -45, 24, 24, Color{1, 1, 1, 0.95f});

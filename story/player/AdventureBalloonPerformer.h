@@ -52,6 +52,8 @@ public:
     TypeOfDirectuon directuon = TypeOfDirectuon::Right;
     // The kind's place in the holder (its symbol loop and direction rules).
     AdventureBalloonParam::BalloonType kind = AdventureBalloonParam::BalloonType::Exclamation;
+    // Angry and ExclamationQuestion only: the inner group shaken as a whole.
+    Handle<SceneObject> trGroup;
 
     // The appear; LoopPlay runs when it completes.
     virtual void Play();
@@ -79,6 +81,16 @@ protected:
     void SweatFadeOut(Sequence& s, float at);
     void ShyFadeIn(Sequence& s, float at);
     void ShyMainInitialize();
+    // The entry steps joined to the bubble's appear, and the endless symbol
+    // loop, of the kinds that have their own.
+    void AppearSteps(Sequence& s);
+    void SymbolLoopSteps(Sequence& s);
+    void MusicJump(Sequence& s, float at);
+    void MusicShrink(Sequence& s, float at);
+    void DisappointAppear(Sequence& s, float at);
+    void DisappointDisappear(Sequence& s, float at);
+    // The inner group that the angry and surprised kinds shake as a whole.
+    Transform* Shaken() const;
 };
 
 class AdventureBalloonPerformer : public Performances::PerformerBase {

@@ -517,6 +517,101 @@ TEST_F(BalloonKindsTest, LeftMirrorsTheBackingAndSomeSymbols) {
     EXPECT_THROW(Kind(0)->SetFlip(static_cast<TypeOfDirectuon>(5)), std::out_of_range);
 }
 
+// What each kind's own steps show at chosen times of the appear and of its
+// first loop cycle, facing right (t in s from Initialized).
+TEST_F(BalloonKindsTest, EachKindPlaysItsOwnAppearAndSymbolLoop) {
+    enum class Read { M0X, M0Y, M0ScaleY, M0Scale, M1Y, M1ScaleY, M1RotZ, C0, C1 };
+    struct Sample {
+        int kind;
+        float t;
+        Read read;
+        float expected;
+    } samples[] = {
+        // Hint: the star ducks to (-4, -10) at 0.7 height, then springs to (0, 4).
+        {2, 0.1f, Read::M0ScaleY, 0.7f},
+        {2, 0.1f, Read::M0X, -4},
+        {2, 0.1f, Read::M0Y, -10},
+        {2, 1.1f, Read::M0Y, 4},
+        {2, 1.1f, Read::M0ScaleY, 1},
+        {2, 1.3f, Read::C1, 0.15f},  // the glint's first flicker, 0.2 s into the loop
+        {2, 1.9f, Read::C1, 0.15f},  // the slower second one
+        {2, 2.3f, Read::C1, 0},
+        // Sweat_01: the drop falls from 10 to 0 from 0.1 s to 1.6 s, then loops.
+        {3, 0.0f, Read::M0Y, 10},
+        {3, 0.6f, Read::C0, 1},
+        {3, 1.6f, Read::M0Y, 0},
+        {3, 2.35f, Read::M0Y, -7},  // 0.5 s into the loop
+        {3, 2.5f, Read::M0Y, 10},
+        // Disappoint: drops to 0 while it fades in, sinks to -14 fading out.
+        {5, 1.0f, Read::M0Y, 0},
+        {5, 1.0f, Read::C0, 1},
+        {5, 2.5f, Read::M0Y, -14},
+        {5, 2.5f, Read::C0, 0},
+        {5, 3.6f, Read::M0Y, 0},  // the loop's own appear, from 2.6 s to 3.6 s
+        // MusicNote: the note rises to 11, then drops to -10 squashed to 0.8.
+        {7, 0.6f, Read::M1Y, 11},
+        {7, 1.2f, Read::M1Y, -10},
+        {7, 1.2f, Read::M1ScaleY, 0.8f},
+        {7, 2.4f, Read::M1RotZ, 35},  // the loop's first jump turns it
+        {7, 3.6f, Read::M1RotZ, 0},
+        // Angry: fades in over 0.3 s; the loop squeezes the mark to 0.8.
+        {9, 0.3f, Read::C0, 1},
+        {9, 0.8f, Read::M0Scale, 0.8f},
+        // ExclamationQuestion: from 1.3 down toward 0.6, then springs to 1.
+        {10, 0.0f, Read::M0Scale, 1.3f},
+        {10, 0.6f, Read::M0Scale, 1},
+        {10, 0.75f, Read::M0Scale, 0.93f},  // the loop's squeeze, until the spring takes over
+        {10, 1.4f, Read::M0Scale, 1},
+    };
+    for (int kind : {2, 3, 5, 7, 9, 10}) {
+        holder->Initialized(kind, TypeOfDirectuon::Right);
+        BalloonPerformerBase* b = Kind(kind);
+        Transform* m0 = b->main[0].Get()->transform();
+        Transform* m1 = b->main[1].Get()->transform();
+        auto read = [&](Read r) -> float {
+            switch (r) {
+                case Read::M0X: return m0->localPosition().x;
+                case Read::M0Y: return m0->localPosition().y;
+                case Read::M0ScaleY: return m0->localScale().y;
+                case Read::M0Scale: return m0->localScale().x;
+                case Read::M1Y: return m1->localPosition().y;
+                case Read::M1ScaleY: return m1->localScale().y;
+                case Read::M1RotZ: return m1->localRotationZ();
+                case Read::C0: return b->canvas[0].Get()->alpha();
+                case Read::C1: return b->canvas[1].Get()->alpha();
+            }
+            return 0;
+        };
+        int frame = 0;
+        for (const Sample& s : samples) {
+            if (s.kind != kind) continue;
+            const int target = static_cast<int>(std::lround(s.t * 60));
+            engine.StepFrames(target - frame, 1.0 / 60);
+            frame = target;
+            EXPECT_NEAR(read(s.read), s.expected, 0.06f) << "kind " << kind << " at " << s.t << " s";
+        }
+        holder->StopFade(0);
+    }
+}
+
+// The angry and surprised kinds shake their inner group; the bubble's own
+// group keeps its place.
+TEST_F(BalloonKindsTest, TheShakenKindsMoveTheirInnerGroup) {
+    for (int kind : {9, 10}) {
+        holder->Initialized(kind, TypeOfDirectuon::Right);
+        BalloonPerformerBase* b = Kind(kind);
+        ASSERT_TRUE(b->trGroup.IsAlive()) << kind;
+        bool shook = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            engine.StepFrames(1, 1.0 / 60);
+            shook = shook || std::fabs(b->trGroup.Get()->transform()->localPosition().x) > 0.01f;
+            ASSERT_FLOAT_EQ(b->group.Get()->transform()->localPosition().x, 0) << kind;
+        }
+        EXPECT_TRUE(shook) << kind;
+        holder->StopFade(0);
+    }
+}
+
 TEST_F(BalloonKindsTest, ShyLinesStartAboveAndSlideApart) {
     holder->Initialized(6, TypeOfDirectuon::Right);
     BalloonPerformerBase* shy = Kind(6);
