@@ -178,6 +178,13 @@ void BallonMotion::StartIcon(T type) {
             sway->SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
             extras_.push_back(grow);
             extras_.push_back(sway);
+            // Two hops of 30 a second, back to the rest place each time.
+            SequencePtr hops = Tweens::CreateSequence();
+            for (int hop = 0; hop < 2; ++hop)
+                hops->Append(Tweens::DoLocalMoveY(n, 30, 0.25f)->SetEase(Ease::OutQuad).shared_from_this())
+                    .Append(Tweens::DoLocalMoveY(n, 0, 0.25f)->SetEase(Ease::InQuad).shared_from_this());
+            hops->SetLoops(-1, LoopType::Restart);
+            extras_.push_back(hops);
             return;  // the note leaves the main loop as it is
         }
         case T::TypeAngry:
@@ -197,8 +204,20 @@ void BallonMotion::StartIcon(T type) {
             static const std::pair<T, Pulse> kPulses[] = {
                 {T::TypeExclamation, {&BallonMotion::exclamation, 0.8f, 1, 1, 0.5f, Ease::OutElastic}},
                 {T::TypeAngry, {&BallonMotion::angry, 0.8f, 1, 0.5f, 0.4f, Ease::OutElastic}},
-                {T::TypeHeart, {&BallonMotion::heart, 0.65f, 1, 0.3f, 0.8f, Ease::InCubic}},
             };
+            if (type == T::TypeHeart) {
+                Transform* t = Tr(heart);
+                if (t == nullptr) return;
+                // A beat with a second small one, then a slow rest.
+                sequence = Loop([t](Sequence& s) {
+                    s.AppendCallback([t] { t->SetLocalScale({0.65f, 0.65f, 0.65f}); });
+                    s.Append(Tweens::DoScale(t, 1, 0.3f)->SetEase(Ease::InCubic).shared_from_this())
+                        .Append(Tweens::DoScale(t, 0.8f, 0.15f)->SetEase(Ease::InOutCubic).shared_from_this())
+                        .Append(Tweens::DoScale(t, 1, 0.15f)->SetEase(Ease::InOutCubic).shared_from_this())
+                        .Append(Tweens::DoScale(t, 0.65f, 0.8f)->SetEase(Ease::OutCubic).shared_from_this());
+                });
+                return;
+            }
             for (const auto& [kind, p] : kPulses) {
                 if (kind != type) continue;
                 Transform* t = Tr(this->*(p.part));
@@ -211,26 +230,50 @@ void BallonMotion::StartIcon(T type) {
                 });
                 return;
             }
-            if (type == T::TypeSweat || type == T::TypeTips) {
-                // Drops fall and fade; the hint blinks.
-                std::vector<Handle<SceneObject>>& parts = type == T::TypeSweat ? sweats : tipses;
-                std::vector<Transform*> ts;
-                for (const Handle<SceneObject>& p : parts)
-                    if (Transform* t = Tr(p)) ts.push_back(t);
-                sequence = Loop(
-                    [ts, type](Sequence& s) {
-                        for (size_t i = 0; i < ts.size(); ++i) {
-                            Transform* t = ts[i];
-                            const float at = type == T::TypeSweat ? 0.2f * static_cast<float>(i) : 0;
-                            s.InsertCallback(at, [t, type, i] {
-                                if (type == T::TypeSweat) t->SetLocalPosition({i == 0 ? -30.0f : 30.0f, 100, 0});
-                            });
-                            s.Insert(at, Tweens::DoLocalMoveY(t, 0, 1)->SetEase(Ease::OutCubic).shared_from_this());
-                            s.Insert(at + 1.2f,
-                                     Tweens::DoLocalMoveY(t, -100, 1)->SetEase(Ease::InCubic).shared_from_this());
+            if (type == T::TypeSweat) {
+                // Two drops, the second 0.2 s behind: in from above, out below.
+                std::vector<std::pair<Transform*, CanvasGroup*>> drops;
+                for (const Handle<SceneObject>& p : sweats)
+                    if (SceneObject* o = p.Get()) drops.emplace_back(o->transform(), o->GetComponent<CanvasGroup>());
+                sequence = Loop([drops](Sequence& s) {
+                    s.AppendCallback([drops] {
+                        for (size_t i = 0; i < drops.size(); ++i) {
+                            drops[i].first->SetLocalPosition({i == 0 ? -30.0f : 30.0f, 100, 0});
+                            if (drops[i].second) drops[i].second->SetAlpha(0);
                         }
-                    },
-                    type == T::TypeTips ? LoopType::Yoyo : LoopType::Restart);
+                    });
+                    for (size_t i = 0; i < drops.size(); ++i) {
+                        auto [t, fade] = drops[i];
+                        const float at = 0.2f * static_cast<float>(i);
+                        s.Insert(at, Tweens::DoLocalMoveY(t, 0, 1)->SetEase(Ease::OutCubic).shared_from_this());
+                        s.Insert(at + 1.2f,
+                                 Tweens::DoLocalMoveY(t, -100, 1)->SetEase(Ease::InCubic).shared_from_this());
+                        if (fade == nullptr) continue;
+                        s.Insert(at, Tweens::DoFade(fade, MaxAlpha, 0.5f)->SetEase(Ease::OutExpo).shared_from_this());
+                        s.Insert(at + 1.2f,
+                                 Tweens::DoFade(fade, MinAlpha, 1)->SetEase(Ease::InExpo).shared_from_this());
+                    }
+                });
+            } else if (type == T::TypeTips) {
+                // The star's glint blinks twice, stays dark a second, and the
+                // same again backwards; the whole hint trembles.
+                CanvasGroup* glint =
+                    tipses.size() > 1 && tipses[1].Get() ? tipses[1].Get()->GetComponent<CanvasGroup>() : nullptr;
+                if (glint != nullptr) {
+                    sequence = Loop(
+                        [glint](Sequence& s) {
+                            s.AppendCallback([glint] { glint->SetAlpha(0); });
+                            for (float to : {1.0f, 0.0f, 1.0f, 0.0f}) s.Append(Tweens::DoFade(glint, to, 0.1f));
+                            s.AppendInterval(1);
+                        },
+                        LoopType::Yoyo);
+                }
+                if (CanvasGroup* root = roots[3].Get()) {
+                    TweenPtr shake = Tweens::DoShakePosition(root->transform(), 1, static_cast<float>(strength),
+                                                             vibrato, randomness, snapping, fadeout);
+                    shake->SetLoops(-1, LoopType::Restart);
+                    extras_.push_back(shake);
+                }
             }
             return;
         }
@@ -282,10 +325,18 @@ SceneObject* BuildBalloon(SceneObject* parent) {
                     b->troubles.emplace_back(Box("Mark" + std::to_string(k), r, k * 20.0f - 30, 30, 10, 10));
                 break;
             case BallonMotion::BallonType::TypeSweat:
-                for (int k = 0; k < 2; ++k) b->sweats.emplace_back(Box("Drop" + std::to_string(k), r, 0, 0, 20, 20));
+                for (int k = 0; k < 2; ++k) {
+                    SceneObject* drop = Box("Drop" + std::to_string(k), r, 0, 0, 20, 20);
+                    drop->AddComponent<CanvasGroup>();
+                    b->sweats.emplace_back(drop);
+                }
                 break;
             case BallonMotion::BallonType::TypeTips:
-                for (int k = 0; k < 2; ++k) b->tipses.emplace_back(Box("Tip" + std::to_string(k), r, 0, 0, 20, 20));
+                for (int k = 0; k < 2; ++k) {
+                    SceneObject* tip = Box("Tip" + std::to_string(k), r, 0, 0, 20, 20);
+                    if (k == 1) tip->AddComponent<CanvasGroup>();  // the glint that blinks
+                    b->tipses.emplace_back(tip);
+                }
                 break;
             case BallonMotion::BallonType::TypePoint:
                 for (int k = 0; k < 3; ++k)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -77,6 +78,57 @@ TEST_F(BallonMotionTest, TheCoinSparklesOnceEveryCycle) {
     EXPECT_EQ(balloon->gmarkSparkles, 1);
     Run(1.6f);
     EXPECT_EQ(balloon->gmarkSparkles, 2);
+}
+
+// What each icon's own loop shows at chosen times of its first cycle (t in s
+// from the show).
+TEST_F(BallonMotionTest, EachIconPlaysItsOwnLoop) {
+    struct Sample {
+        const char* name;
+        float t;
+        std::function<float(BallonMotion&)> read;
+        float expected;
+    };
+    auto scaleOf = [](Handle<SceneObject> BallonMotion::*part) {
+        return [part](BallonMotion& b) { return (b.*part).Get()->transform()->localScale().x; };
+    };
+    auto alphaOf = [](std::vector<Handle<SceneObject>> BallonMotion::*parts, size_t i) {
+        return [parts, i](BallonMotion& b) { return (b.*parts)[i].Get()->GetComponent<CanvasGroup>()->alpha(); };
+    };
+    auto yOf = [](Handle<SceneObject> BallonMotion::*part) {
+        return [part](BallonMotion& b) { return (b.*part).Get()->transform()->localPosition().y; };
+    };
+    const Sample samples[] = {
+        // The heart beats to 1, dips to 0.8, beats again, and rests at 0.65.
+        {"heart", 0.3f, scaleOf(&BallonMotion::heart), 1},
+        {"heart", 0.45f, scaleOf(&BallonMotion::heart), 0.8f},
+        {"heart", 0.6f, scaleOf(&BallonMotion::heart), 1},
+        {"heart", 1.4f, scaleOf(&BallonMotion::heart), 0.65f},
+        // The drops fade in as they fall in, and out as they fall away.
+        {"sweat", 0.1f, alphaOf(&BallonMotion::sweats, 1), 0},  // the second waits 0.2 s
+        {"sweat", 0.5f, alphaOf(&BallonMotion::sweats, 0), 1},
+        {"sweat", 2.2f, alphaOf(&BallonMotion::sweats, 0), 0},
+        // The hint's glint: on, off, on, off, a tenth of a second each.
+        {"inspiration", 0.1f, alphaOf(&BallonMotion::tipses, 1), 1},
+        {"inspiration", 0.2f, alphaOf(&BallonMotion::tipses, 1), 0},
+        {"inspiration", 0.3f, alphaOf(&BallonMotion::tipses, 1), 1},
+        {"inspiration", 1.0f, alphaOf(&BallonMotion::tipses, 1), 0},
+        // The note hops: up 30 a quarter second in, down again at half a second.
+        {"note", 0.25f, yOf(&BallonMotion::note), 30},
+        {"note", 0.5f, yOf(&BallonMotion::note), 0},
+    };
+    std::string shown;
+    float at = 0;
+    for (const Sample& s : samples) {
+        if (shown != s.name) {
+            balloon->ShowBalloon(s.name, 1, {});
+            shown = s.name;
+            at = 0;
+        }
+        Run(s.t - at);
+        at = s.t;
+        EXPECT_NEAR(s.read(*balloon), s.expected, 0.06f) << s.name << " at " << s.t << " s";
+    }
 }
 
 }  // namespace
