@@ -17,6 +17,7 @@
 #include <openssl/x509.h>
 #include <sys/socket.h>
 #include <filesystem>
+#include <memory>
 #include <thread>
 #include <unistd.h>
 
@@ -99,9 +100,21 @@ private:
     bool released_ = false;
 };
 
+// The suite's server is stopped and joined when the tests end, before the
+// exit handlers run: a handler still busy then (the slow one, whose client
+// gave up) would otherwise read the server library's own statics while exit
+// destroys them.
+class LoopbackEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { server.reset(); }
+    std::unique_ptr<Loopback> server;
+};
+LoopbackEnvironment* const environment =
+    static_cast<LoopbackEnvironment*>(::testing::AddGlobalTestEnvironment(new LoopbackEnvironment));
+
 Loopback& Server() {
-    static Loopback server;
-    return server;
+    if (!environment->server) environment->server = std::make_unique<Loopback>();
+    return *environment->server;
 }
 
 // Polls as a frame loop would, until the request ends (bounded, so a fault
