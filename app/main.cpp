@@ -134,8 +134,8 @@ int Run(const CommandLine& cmd) {
         // nothing: a window nobody sees is an error, not a quiet headless run.
         // Asked before the window is made, so that no drawing library is
         // loaded (and unloaded again) for it.
-        const std::string name = window.videoDriver();
-        if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") {
+        if (window.displayLess()) {
+            const std::string name = window.videoDriver();
             std::fprintf(stderr,
                          "client: --window needs a display, and there is none (video driver \"%s\"); "
                          "run without --window, or set DISPLAY or WAYLAND_DISPLAY\n",

@@ -50,6 +50,11 @@ std::string WindowPresenter::videoDriver() const {
     return driver ? driver : "";
 }
 
+bool WindowPresenter::displayLess() const {
+    const std::string name = videoDriver();
+    return name.empty() || name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
 bool WindowPresenter::Open(const std::string& title, int width, int height, std::string* error) {
     if (window_) return true;
     auto fail = [&](const char* what) {
@@ -61,7 +66,13 @@ bool WindowPresenter::Open(const std::string& title, int width, int height, std:
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window_) return fail("cannot open a window");
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    // A window nobody sees is drawn in software, onto a window surface that
+    // is not a GL texture either: GL there loads the system's software GL
+    // driver, whose globals stay behind as leaks once video quits and
+    // unloads it again.
+    const bool software = displayLess();
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, software ? SDL_RENDERER_SOFTWARE : 0);
     if (!renderer_) return fail("cannot draw into the window");
     // A resized window shows the frame scaled, and its mouse positions come
     // back in the frame's pixels, so a click lands where it is drawn.

@@ -65,6 +65,9 @@ public:
     // The video driver SDL chose ("x11", "wayland", "offscreen", ...); empty
     // before StartVideo.
     std::string videoDriver() const;
+    // True when the video driver shows nothing to anyone ("offscreen",
+    // "dummy", "evdev", or none started).
+    bool displayLess() const;
     // Starts SDL video and opens a window of the frame's size; false with the
     // reason when there is no display.
     bool Open(const std::string& title, int width, int height, std::string* error = nullptr);
