@@ -543,13 +543,13 @@ SceneObject* Find(std::string_view name) {
         return buttons.empty() ? nullptr : ObjectOf(buttons.front());
     }
     if (auto* shop = dynamic_cast<RoomShopItemModalController*>(top)) {
-        if (what == "together") return ObjectOf(shop->toggleBuySelect);
-        if (what == "buy") return ObjectOf(shop->btnBuy);
+        if (what == "together") return ObjectOf(shop->toggleMode);
+        if (what == "buy") return ObjectOf(shop->btnAction);
         auto* row = RowOf<RoomShopItemDataView, std::shared_ptr<MstRoomShopItemData>>(
             shop->itemListComponent.Get(),
             [&](const std::shared_ptr<MstRoomShopItemData>& o) { return o && o->room_shop_item_id == arg; });
         if (row == nullptr) return nullptr;
-        return what == "offer-add" ? ObjectOf(row->btnBuyAdd) : ObjectOf(row->btnItemSelect);
+        return what == "offer-add" ? ObjectOf(row->btnAdd) : ObjectOf(row->btnItemSelect);
     }
     if (auto* confirm = dynamic_cast<RoomShopConfirmBuyModalController*>(top)) return ObjectOf(confirm->btnBuy);
     if (auto* together = dynamic_cast<RoomShopConfirmBuyTogetherModalController*>(top))
@@ -557,9 +557,9 @@ SceneObject* Find(std::string_view name) {
     if (auto* bought = dynamic_cast<RoomShopSuccessBuyModalController*>(top))
         return bought->btnCloseArray.empty() ? nullptr : ObjectOf(bought->btnCloseArray.back());
     if (auto* storage = dynamic_cast<RoomStorageItemModalController*>(top)) {
-        if (what == "sale-mode") return ObjectOf(storage->checkBox);
-        if (what == "sell") return ObjectOf(storage->btnSell);
-        if (what == "extend") return ObjectOf(storage->btnStorageExpand);
+        if (what == "sale-mode") return ObjectOf(storage->toggleMode);
+        if (what == "sell") return ObjectOf(storage->btnAction);
+        if (what == "extend") return ObjectOf(storage->btnExpandStorage);
         auto* row = RowOf<RoomStorageItemDataView, std::shared_ptr<UserRoomItemData>>(
             storage->itemListComponent.Get(),
             [&](const std::shared_ptr<UserRoomItemData>& p) { return p && p->room_item_id() == arg; });

@@ -33,10 +33,6 @@ std::shared_ptr<const MstRoomItemData> KindOf(const MstRoomShopItemData& offer) 
     }
 }
 
-void ShowModal(std::shared_ptr<ModalDisplayOption> option) {
-    if (SceneMonoManager* scene = AppMgrs::scene()) scene->ShowModal(std::move(option));
-}
-
 }  // namespace
 
 std::shared_ptr<RoomShopItemModalDisplayOption> RoomShopItemModalDisplayOption::Make(
@@ -46,7 +42,7 @@ std::shared_ptr<RoomShopItemModalDisplayOption> RoomShopItemModalDisplayOption::
     o->Setup(nullptr, nullptr);
     o->modalInfo = std::move(modalInfo);
     o->itemEntryAction = std::move(itemEntryAction);
-    o->buyConfirmAction = std::move(buyConfirmAction);
+    o->confirmAction = std::move(buyConfirmAction);
     return o;
 }
 
@@ -55,8 +51,6 @@ std::shared_ptr<RoomShopItemModalDisplayOption> RoomShopItemModalDisplayOption::
 int32_t RoomShopItemDataView::owned() const {
     return mstRoomItemData ? RoomShopRequests::OwnedCount(mstRoomItemData->room_item_id) : 0;
 }
-
-bool RoomShopItemDataView::isSelected() const { return toggleBuy.Get() && toggleBuy.Get()->isOn(); }
 
 bool RoomShopItemDataView::IsShortageMoney() const {
     if (!modalInfo || !mstRoomShopItemData) return false;
@@ -77,7 +71,7 @@ bool RoomShopItemDataView::IsLimit(int32_t value) const {
 }
 
 void RoomShopItemDataView::ShowMarkers() {
-    const bool selected = isSelected();
+    const bool selected = isChosen();
     SetActive(objUnBuyable, isMaxCount && !selected);
     SetActive(objIsOverStorage, isOverStorage && !isMaxCount && isBuyTogether && !selected);
     SetActive(objIsShortageMoney, isShortageMoney && !isMaxCount && !isOverStorage && !selected);
@@ -86,14 +80,8 @@ void RoomShopItemDataView::ShowMarkers() {
 }
 
 void RoomShopItemDataView::Init(std::shared_ptr<RoomShopModalInfo> info,
-                                std::shared_ptr<const MstRoomShopItemData> shopItem,
-                                std::function<void(const std::string&)> selectAction,
-                                std::function<void(std::shared_ptr<const MstRoomShopItemData>)> infoAction,
-                                std::function<void()> action) {
+                                std::shared_ptr<const MstRoomShopItemData> shopItem) {
     modalInfo = std::move(info);
-    buyAction = std::move(action);
-    selectAction_ = std::move(selectAction);
-    infoAction_ = std::move(infoAction);
     auto kind = shopItem ? KindOf(*shopItem) : nullptr;
     isBuyTogether = modalInfo && modalInfo->isMultipleSelect;
     isMaxItemSelect = modalInfo && modalInfo->isMaxItemBuy();
@@ -106,7 +94,7 @@ void RoomShopItemDataView::Init(std::shared_ptr<RoomShopModalInfo> info,
     // Display data.
     SetText(txtPossessItemCount, std::to_string(owned()));
     SetText(txtPrice, Amount(shopItem ? shopItem->price : 0));
-    Toggle* toggle = toggleBuy.Get();
+    Toggle* toggle = toggleSelect.Get();
     if (toggle) toggle->onValueChanged.RemoveAllListeners();
     const int32_t selected =
         modalInfo && shopItem ? modalInfo->GetFurnitureCountByRoomShopItemId(shopItem->room_shop_item_id) : 0;
@@ -114,12 +102,12 @@ void RoomShopItemDataView::Init(std::shared_ptr<RoomShopModalInfo> info,
         if (toggle) toggle->SetIsOnWithoutNotify(true);
         modalInfo->ClearFurnitureBuyCount(shopItem->room_shop_item_id);
         OnBuySelect(selected, false);
-        SetActive(objBuyCount, true);
+        SetActive(objCount, true);
     } else {
         if (toggle) toggle->SetIsOnWithoutNotify(false);
-        SetActive(objBuyCount, false);
+        SetActive(objCount, false);
     }
-    SetActive(objBuySelect, isBuyTogether);
+    SetActive(objSelect, isBuyTogether);
     ShowMarkers();
     SetActive(objNewIcon, shopItem && shopItem->isNewItem());
     if (Text* end = txtEndDate.Get()) {
@@ -128,34 +116,24 @@ void RoomShopItemDataView::Init(std::shared_ptr<RoomShopModalInfo> info,
         if (limited) end->SetText(Format("{0}まで", shopItem->endDate().ToString("yyyy/MM/dd HH:mm")));
     }
 
-    Handle<RoomShopItemDataView> self(this);
-    if (toggle)
-        toggle->onValueChanged.AddListener([self](bool on) {
-            if (auto* r = self.Get()) r->OnToggleBuySelect(on);
-        });
-    auto bind = [&self](const Handle<ButtonComponent>& button, std::function<void(RoomShopItemDataView*)> f) {
-        if (ButtonComponent* b = button.Get())
-            b->BtnInit([self, f] {
-                if (auto* r = self.Get(); r && !r->IsProcess(false, true, true)) f(r);
-            });
-    };
-    bind(btnItemSelect, [](RoomShopItemDataView* r) { r->OnItemSelect(); });
-    bind(btnItemInfo, [](RoomShopItemDataView* r) {
-        if (r->infoAction_) r->infoAction_(r->mstRoomShopItemData);
-    });
-    bind(btnBuyAdd, [](RoomShopItemDataView* r) { r->OnBuySelect(BUY_ADD, false); });
-    bind(btnBuySub, [](RoomShopItemDataView* r) { r->OnBuySelect(BUY_SUB, false); });
+    BindControls();
+}
+
+void RoomShopItemDataView::OnInfoButton() {
+    SceneMonoManager* scene = AppMgrs::scene();
+    if (mstRoomShopItemData && scene)
+        scene->ShowModal(RoomItemInfoDisplayOption::Make(KindOf(*mstRoomShopItemData), nullptr, mstRoomShopItemData));
 }
 
 void RoomShopItemDataView::OnItemSelect() {
     if (!mstRoomShopItemData) return;
     if (modalInfo && modalInfo->isMultipleSelect) {
-        if (!isSelected() && IsLimit(1)) return;
-        if (Toggle* t = toggleBuy.Get()) t->SetIsOn(!t->isOn());
+        if (!isChosen() && IsLimit(1)) return;
+        if (Toggle* t = toggleSelect.Get()) t->SetIsOn(!t->isOn());
         return;
     }
     // Choosing one piece to place checks no limit: the purchase does.
-    if (selectAction_) selectAction_(mstRoomShopItemData->room_shop_item_id);
+    if (chooseAction) chooseAction(mstRoomShopItemData->room_shop_item_id);
 }
 
 void RoomShopItemDataView::OnBuySelect(int32_t value, bool skipLimitCheck) {
@@ -165,24 +143,24 @@ void RoomShopItemDataView::OnBuySelect(int32_t value, bool skipLimitCheck) {
     const std::string& id = mstRoomShopItemData->room_shop_item_id;
     modalInfo->AddBuyFurniture(id, value);
     const int32_t count = modalInfo->GetFurnitureCountByRoomShopItemId(id);
-    SetText(txtBuyCount, std::to_string(count));
+    SetText(txtCount, std::to_string(count));
     if (count < 1) {
-        if (Toggle* t = toggleBuy.Get(); t && t->isOn()) {
+        if (Toggle* t = toggleSelect.Get(); t && t->isOn()) {
             t->SetIsOn(false);
             return;
         }
         modalInfo->ClearFurnitureBuyCount(id);
     }
-    if (buyAction) buyAction();
+    if (changedAction) changedAction();
 }
 
 void RoomShopItemDataView::OnToggleBuySelect(bool on) {
-    SetActive(objBuyCount, on);
+    SetActive(objCount, on);
     if (on) {
-        OnBuySelect(BUY_ADD, true);
+        OnBuySelect(ADD, true);
     } else if (modalInfo && mstRoomShopItemData) {
         modalInfo->ClearFurnitureBuyCount(mstRoomShopItemData->room_shop_item_id);
-        if (buyAction) buyAction();
+        if (changedAction) changedAction();
     }
     ShowMarkers();
 }
@@ -192,10 +170,10 @@ void RoomShopItemDataView::CheckConditions() {
     bool changed = false;
     if (modalInfo->isMultipleSelect != isBuyTogether) {
         isBuyTogether = modalInfo->isMultipleSelect;
-        SetActive(objBuySelect, isBuyTogether);
+        SetActive(objSelect, isBuyTogether);
         if (isBuyTogether) isForceCheckStorage = true;
         if (!isBuyTogether) {
-            if (Toggle* t = toggleBuy.Get(); t && t->isOn()) t->SetIsOn(false);
+            if (Toggle* t = toggleSelect.Get(); t && t->isOn()) t->SetIsOn(false);
             SetActive(objIsOverStorage, false);
         }
         changed = true;
@@ -236,103 +214,14 @@ std::vector<std::shared_ptr<MstRoomShopItemData>> RoomShopItemModalController::I
     return items;
 }
 
-void RoomShopItemModalController::ViewActionWillAppear() {
-    if (auto option = GetOption<RoomShopItemModalDisplayOption>()) {
-        modalInfo = option->modalInfo;
-        itemEntryAction = option->itemEntryAction;
-        buyConfirmAction = option->buyConfirmAction;
-    }
-    Handle<RoomShopItemModalController> self(this);
-    if (Toggle* t = toggleBuySelect.Get()) {
-        t->onValueChanged.RemoveAllListeners();
-        t->SetIsOnWithoutNotify(modalInfo && modalInfo->isMultipleSelect);
-        t->onValueChanged.AddListener([self](bool on) {
-            if (auto* c = self.Get()) c->OnToggleBuySelect(on);
-        });
-    }
-    if (DataViewListComponent* list = itemListComponent.Get()) {
-        list->InitSetting(RoomShopItemDataView::kPrefabPath, [self, list](BaseDataView* view, const std::any& data) {
-            auto* row = dynamic_cast<RoomShopItemDataView*>(view);
-            const auto* offer = std::any_cast<std::shared_ptr<MstRoomShopItemData>>(&data);
-            auto* c = self.Get();
-            if (!row || !offer || !c) return;
-            row->Init(
-                c->modalInfo, *offer,
-                [self](const std::string& id) {
-                    if (auto* cc = self.Get()) cc->OnItemSelect(id);
-                },
-                [self](std::shared_ptr<const MstRoomShopItemData> item) {
-                    if (auto* cc = self.Get()) cc->OnItemInfo(std::move(item));
-                },
-                [self] {
-                    if (auto* cc = self.Get()) cc->UpdateBuyData();
-                });
-            FitCell(row, list);
-            row->object()->SetActive(true);
-        });
-    }
-    categoryTabDataViewList.clear();
-    RoomCategoryTabs::Fill(
-        categoryListComponent.Get(), kRecommend,
-        [self](RoomCategoryTabDataView* tab) {
-            if (auto* c = self.Get()) c->categoryTabDataViewList.emplace_back(tab);
-        },
-        [self](RoomCategoryTabDataView* tab, int32_t id) {
-            if (auto* c = self.Get()) c->OnClickCategoryTab(tab, id);
-        },
-        [self] {
-            auto* c = self.Get();
-            return !c || c->IsProcess(false, true, true);
-        });
-    SetActive(objBuyContents, modalInfo && modalInfo->isMultipleSelect);
-    RoomContext* context = modalInfo ? modalInfo->roomContext() : nullptr;
-    const size_t placed = context && context->furniture ? context->furniture->itemList().size() : 0;
-    SetText(txtEntryCount, std::to_string(placed));
-    WriteStorageCount();
-    SetText(txtMoney, Amount(RoomShopRequests::Money()));
-    UpdateBuyData();
-    auto bind = [&self](const Handle<ButtonComponent>& button, std::function<void(RoomShopItemModalController*)> f) {
-        if (ButtonComponent* b = button.Get())
-            b->BtnInit([self, f] {
-                if (auto* c = self.Get(); c && !c->IsProcess(false, true, true)) f(c);
-            });
-    };
-    bind(btnCategoryUp, [](RoomShopItemModalController* c) { c->OnCategorySelect(SELECT_UP); });
-    bind(btnCategoryDown, [](RoomShopItemModalController* c) { c->OnCategorySelect(SELECT_DOWN); });
-    bind(btnExpandStorage, [](RoomShopItemModalController* c) { c->OnExpandStorage(); });
-    bind(btnBuy, [](RoomShopItemModalController* c) { c->OnBuy(); });
-    ModalController::ViewActionWillAppear();
-}
+const char* RoomShopItemModalController::firstTabName() const { return kRecommend; }
 
-void RoomShopItemModalController::WriteStorageCount() {
-    RoomContext* context = modalInfo ? modalInfo->roomContext() : nullptr;
-    SetText(txtStorageCount, StorageText(context ? context->storageCount : 0, RoomShopRequests::StorageMax()));
-}
+RoomContext* RoomShopItemModalController::listContext() const { return modalInfo ? modalInfo->roomContext() : nullptr; }
 
-void RoomShopItemModalController::UpdateBuyData() {
-    if (!modalInfo) return;
-    SetText(txtPriceSum, Amount(modalInfo->priceSum()));
-    SetText(txtBuySelectCount,
-            Format("{0:#,0}/{1:#,0}", modalInfo->furnitureCount(), DEFINE_APP::ROOM::MAX_ITEM_BUY_AND_SELL));
-}
-
-void RoomShopItemModalController::OnClickCategoryTab(RoomCategoryTabDataView* tab, int32_t categoryId) {
+size_t RoomShopItemModalController::ShowCategory(int32_t categoryId) {
     shownItems = ItemsOfCategory(categoryId);
     if (DataViewListComponent* list = itemListComponent.Get()) list->InitData(shownItems);
-    if (RoomCategoryTabDataView* prev = prevSelectDataView.Get()) prev->OnSelect(false);
-    if (tab) tab->OnSelect(true);
-    prevSelectDataView = tab;
-    if (ScrollRect* s = scrollRectComponent.Get()) s->SetNormalizedPosition({1, 1});
-}
-
-void RoomShopItemModalController::OnCategorySelect(int32_t step) {
-    int32_t index = 0;
-    RoomCategoryTabDataView* tab =
-        RoomCategoryTabs::Step(categoryTabDataViewList, prevSelectDataView.Get(), step, &index);
-    if (!tab) return;
-    OnClickCategoryTab(tab, tab->roomItemCategoryId());
-    RoomCategoryTabs::ScrollTo(categoryRectComponent.Get(), index,
-                               static_cast<int32_t>(categoryTabDataViewList.size()));
+    return shownItems.size();
 }
 
 void RoomShopItemModalController::OnItemSelect(const std::string& roomShopItemId) {
@@ -345,29 +234,10 @@ void RoomShopItemModalController::OnItemSelect(const std::string& roomShopItemId
     HideModal();
 }
 
-void RoomShopItemModalController::OnItemInfo(std::shared_ptr<const MstRoomShopItemData> shopItem) {
-    if (!shopItem) return;
-    ShowModal(RoomItemInfoDisplayOption::Make(KindOf(*shopItem), nullptr, shopItem));
+void RoomShopItemModalController::ClearSelection() {
+    if (modalInfo) modalInfo->ClearBuyFurnitureData();
 }
 
-void RoomShopItemModalController::OnToggleBuySelect(bool on) {
-    if (!modalInfo) return;
-    modalInfo->isMultipleSelect = on;
-    SetActive(objBuyContents, on);
-    if (on) {
-        modalInfo->ClearBuyFurnitureData();
-        UpdateBuyData();
-    }
-}
-
-void RoomShopItemModalController::OnExpandStorage() {
-    Handle<RoomShopItemModalController> self(this);
-    RoomExtend::ShowStorageExtendModal(modalInfo ? modalInfo->roomContext() : nullptr, [self] {
-        if (auto* c = self.Get()) c->WriteStorageCount();
-    });
-}
-
-void RoomShopItemModalController::OnBuy() {
-    if (modalInfo && modalInfo->isMultipleSelect && modalInfo->furnitureCount() > 0 && buyConfirmAction)
-        buyConfirmAction();
+void RoomShopItemModalController::OnAction() {
+    if (modalInfo && modalInfo->isMultipleSelect && modalInfo->furnitureCount() > 0 && confirmAction) confirmAction();
 }

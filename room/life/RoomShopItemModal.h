@@ -1,7 +1,7 @@
 #pragma once
-// The furniture shop's list: offers by category, the counts of the room,
-// the storage and the coin, the information of an offer, and the
-// buy-together mode in which each row selects a count within its limits.
+// The furniture shop's list (a RoomItemListModalController): offers by
+// category, the information of an offer, and the buy-together mode in which
+// each row selects a count within its limits.
 
 #include <cstdint>
 #include <functional>
@@ -10,60 +10,42 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "frame/modal/ModalController.h"
 #include "frame/modal/ModalDisplayOption.h"
 #include "model/master/room/MstRoomData.h"
-#include "room/life/RoomItemDataView.h"
+#include "room/life/RoomItemListModal.h"
 #include "room/life/RoomShopModalInfo.h"
 
 class ButtonComponent;
-class DataViewListComponent;
-class RoomCategoryTabDataView;
-class ScrollRect;
 class SceneObject;
 class Text;
 class Toggle;
 
-class RoomShopItemModalDisplayOption : public ModalDisplayOption {
+class RoomShopItemModalDisplayOption : public RoomItemListModalDisplayOptionOf<RoomShopModalInfo> {
 public:
     static constexpr const char* kPrefabPath = "Prefabs/Modal/Room/RoomShopItemModal";
     static std::shared_ptr<RoomShopItemModalDisplayOption> Make(
         std::shared_ptr<RoomShopModalInfo> modalInfo,
         std::function<void(const std::string& roomItemId)> itemEntryAction, std::function<void()> buyConfirmAction);
-    std::shared_ptr<RoomShopModalInfo> modalInfo;
-    std::function<void(const std::string&)> itemEntryAction;
-    std::function<void()> buyConfirmAction;
 
 private:
-    RoomShopItemModalDisplayOption() : ModalDisplayOption(kPrefabPath) {}
+    RoomShopItemModalDisplayOption() : RoomItemListModalDisplayOptionOf(kPrefabPath) {}
 };
 
 // One offer of the list.
-class RoomShopItemDataView : public RoomItemDataView {
+class RoomShopItemDataView : public RoomItemListRow {
 public:
     static constexpr const char* kPrefabPath = "Prefabs/Parts/Room/RoomShopItemDataView";
-    static constexpr int32_t BUY_ADD = 1;
-    static constexpr int32_t BUY_SUB = -1;
 
-    Handle<SceneObject> objBuySelect;
-    Handle<SceneObject> objBuyCount;
     Handle<SceneObject> objUnBuyable;
     Handle<SceneObject> objIsMaxItemBuy;
     Handle<SceneObject> objIsOverStorage;
     Handle<SceneObject> objIsShortageMoney;
     Handle<SceneObject> objNewIcon;
-    Handle<Toggle> toggleBuy;
     Handle<Text> txtPossessItemCount;
     Handle<Text> txtPrice;
-    Handle<Text> txtBuyCount;
     Handle<Text> txtEndDate;
-    Handle<ButtonComponent> btnItemInfo;
-    Handle<ButtonComponent> btnItemSelect;
-    Handle<ButtonComponent> btnBuyAdd;
-    Handle<ButtonComponent> btnBuySub;
 
     std::shared_ptr<RoomShopModalInfo> modalInfo;
-    std::function<void()> buyAction;
     bool isBuyTogether = false;
     bool isMaxItemSelect = false;
     bool isMaxCount = false;
@@ -71,16 +53,15 @@ public:
     bool isShortageMoney = false;
     bool isForceCheckStorage = false;
 
-    void Init(std::shared_ptr<RoomShopModalInfo> info, std::shared_ptr<const MstRoomShopItemData> shopItem,
-              std::function<void(const std::string& roomShopItemId)> selectAction,
-              std::function<void(std::shared_ptr<const MstRoomShopItemData>)> infoAction, std::function<void()> action);
+    // The row of an offer; choosing it outside buy-together mode names the
+    // offer (its room_shop_item_id).
+    void Init(std::shared_ptr<RoomShopModalInfo> info, std::shared_ptr<const MstRoomShopItemData> shopItem);
     using RoomItemDataView::Init;
 
     // The row's limits against the current selection.
     bool IsShortageMoney() const;
     bool IsMaxItem() const;
     bool IsLimit(int32_t value) const;
-    bool isSelected() const;
     // The marker rules (each also hidden while the row is selected).
     void ShowMarkers();
 
@@ -92,39 +73,18 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnToggleSelect(bool on) override { OnToggleBuySelect(on); }
+    void OnSelectButton() override { OnItemSelect(); }
+    void OnInfoButton() override;
+    void OnCountButton(int32_t step) override { OnBuySelect(step, false); }
 
 private:
     int32_t owned() const;
-    std::function<void(const std::string&)> selectAction_;
-    std::function<void(std::shared_ptr<const MstRoomShopItemData>)> infoAction_;
 };
 
-class RoomShopItemModalController : public ModalController {
+class RoomShopItemModalController
+    : public RoomItemListModalOf<RoomShopModalInfo, RoomShopItemDataView, MstRoomShopItemData> {
 public:
-    static constexpr int32_t SELECT_UP = -1;
-    static constexpr int32_t SELECT_DOWN = 1;
-
-    Handle<Text> txtEntryCount;
-    Handle<Text> txtStorageCount;
-    Handle<Text> txtMoney;
-    Handle<ButtonComponent> btnExpandStorage;
-    Handle<ScrollRect> scrollRectComponent;
-    Handle<DataViewListComponent> itemListComponent;
-    Handle<SceneObject> objBuyContents;
-    Handle<Text> txtBuySelectCount;
-    Handle<Text> txtPriceSum;
-    Handle<ButtonComponent> btnBuy;
-    Handle<DataViewListComponent> categoryListComponent;
-    Handle<ScrollRect> categoryRectComponent;
-    Handle<Toggle> toggleBuySelect;
-    Handle<ButtonComponent> btnCategoryUp;
-    Handle<ButtonComponent> btnCategoryDown;
-
-    std::shared_ptr<RoomShopModalInfo> modalInfo;
-    std::function<void(const std::string&)> itemEntryAction;
-    std::function<void()> buyConfirmAction;
-    Handle<RoomCategoryTabDataView> prevSelectDataView;
-    std::vector<Handle<RoomCategoryTabDataView>> categoryTabDataViewList;
     // The offers the list shows now.
     std::vector<std::shared_ptr<MstRoomShopItemData>> shownItems;
 
@@ -134,16 +94,14 @@ public:
     // display, any other the category's offers on display.
     static std::vector<std::shared_ptr<MstRoomShopItemData>> ItemsOfCategory(int32_t categoryId);
 
-    void OnClickCategoryTab(RoomCategoryTabDataView* tab, int32_t categoryId);
-    void OnCategorySelect(int32_t step);
-    void OnItemSelect(const std::string& roomShopItemId);
-    void OnItemInfo(std::shared_ptr<const MstRoomShopItemData> shopItem);
-    void OnToggleBuySelect(bool on);
-    void OnBuy();
-    void OnExpandStorage();
-    void UpdateBuyData();
-    void WriteStorageCount();
+    // Places a piece of the offer's kind.
+    void OnItemSelect(const std::string& roomShopItemId) override;
 
 protected:
-    void ViewActionWillAppear() override;
+    const char* firstTabName() const override;
+    RoomContext* listContext() const override;
+    size_t ShowCategory(int32_t categoryId) override;
+    void ClearSelection() override;
+    // Buys the selection together, once there is one.
+    void OnAction() override;
 };

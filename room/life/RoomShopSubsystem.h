@@ -21,8 +21,8 @@ namespace RoomShop {
 // the list open. The caller keeps the answer alive while the room refers to
 // it (until the next opening replaces it).
 std::shared_ptr<RoomShopSequencer> OpenShop(RoomContext& context);
-// The storage button: a new sequencer, made the room's item-entry handler.
-// When the layout holds unsaved edits they are saved first
-// ("room/status/update_room") and the list opens on success.
+// The storage button: a new sequencer, made the room's item-entry handler,
+// with the list open. The list shows what the server holds, so a caller
+// with unsaved layout edits saves them first (the main menu does).
 std::shared_ptr<RoomStorageSequencer> OpenStorage(RoomContext& context);
 }  // namespace RoomShop

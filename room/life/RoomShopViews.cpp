@@ -35,45 +35,42 @@ void ItemParts(RoomItemDataView* v, SceneObject* root, float w, float h, bool wi
     v->txtSize = Label("TxtSize", root, left + 110 + 190, -h / 2 + 20, 260, 26, "", 17, kInk, TextAnchor::MiddleLeft);
 }
 
-CountParts CountBlock(SceneObject* row, float w, const char* name) {
-    CountParts parts;
-    parts.block = Box(name, row, w / 2 - 96, -14, 160, 60);  // its "+" inside the row's right edge
-    parts.toggle = CheckBox("CheckBox", parts.block, -56, 0, "");
-    parts.count = Box("Count", parts.block, 28, 0, 130, 50);
-    parts.minus = FlatButton("BtnMinus", parts.count, -44, 0, 40, 40, "-", kPlain, 24);
-    parts.number = Label("TxtCount", parts.count, 0, 0, 44, 40, "0", 22, kInk);
-    parts.plus = FlatButton("BtnPlus", parts.count, 44, 0, 40, 40, "+", kGo, 24);
-    return parts;
+void RowControls(RoomItemListRow* row, SceneObject* root, float w, float h, const char* blockName) {
+    row->btnItemInfo = FlatButton("BtnItemInfo", root, w / 2 - 50, h / 2 - 26, 80, 40, "詳細", kPlain, 18);
+    SceneObject* block = Box(blockName, root, w / 2 - 96, -14, 160, 60);  // its "+" inside the row's right edge
+    row->objSelect = block;
+    row->toggleSelect = CheckBox("CheckBox", block, -56, 0, "");
+    SceneObject* count = Box("Count", block, 28, 0, 130, 50);
+    row->objCount = count;
+    row->btnSub = FlatButton("BtnMinus", count, -44, 0, 40, 40, "-", kPlain, 24);
+    row->txtCount = Label("TxtCount", count, 0, 0, 44, 40, "0", 22, kInk);
+    row->btnAdd = FlatButton("BtnPlus", count, 44, 0, 40, 40, "+", kGo, 24);
 }
 
-ListParts ListWindow(ModalController* ctrl, SceneObject* root, const char* title, const char* modeCaption,
-                     const char* actionCaption) {
-    ListParts p;
+SceneObject* ListWindow(RoomItemListModalController* ctrl, SceneObject* root, const char* title,
+                        const char* modeCaption, const char* actionCaption) {
     SceneObject* w = ModalFrame(ctrl, root, 1160, 720, title);
-    p.window = w;
     SceneObject* info = Box("Info", w, 100, 268, 900, 44);
     Label("EntryCaption", info, -390, 0, 120, 40, "配置数", 19, kMuted, TextAnchor::MiddleRight);
-    p.entryCount = Label("TxtEntryCount", info, -280, 0, 90, 40, "", 22, kInk, TextAnchor::MiddleLeft);
+    ctrl->txtEntryCount = Label("TxtEntryCount", info, -280, 0, 90, 40, "", 22, kInk, TextAnchor::MiddleLeft);
     Label("StorageCaption", info, -180, 0, 100, 40, "倉庫", 19, kMuted, TextAnchor::MiddleRight);
-    p.storageCount = Label("TxtStorageCount", info, -50, 0, 150, 40, "", 22, kInk, TextAnchor::MiddleLeft);
-    p.expand = FlatButton("BtnExpandStorage", info, 80, 0, 90, 40, "拡張", kTab, 18);
+    ctrl->txtStorageCount = Label("TxtStorageCount", info, -50, 0, 150, 40, "", 22, kInk, TextAnchor::MiddleLeft);
+    ctrl->btnExpandStorage = FlatButton("BtnExpandStorage", info, 80, 0, 90, 40, "拡張", kTab, 18);
     Label("MoneyCaption", info, 200, 0, 120, 40, "所持コイン", 19, kMuted, TextAnchor::MiddleRight);
-    p.money = Label("TxtMoney", info, 340, 0, 160, 40, "", 22, kInk, TextAnchor::MiddleLeft);
-    p.up = FlatButton("BtnCategoryUp", w, -470, 262, 190, 40, "▲", kPlain, 20);
-    Handle<ScrollRect> tabScroll, rowScroll;
-    p.tabs = RowList(w, -470, 0, 200, 470, {190, 64}, &tabScroll);
-    p.down = FlatButton("BtnCategoryDown", w, -470, -262, 190, 40, "▼", kPlain, 20);
-    p.rows = RowList(w, 100, 10, 900, 480, {860, 112}, &rowScroll);
-    p.tabScroll = tabScroll.Get();
-    p.rowScroll = rowScroll.Get();
-    p.mode = CheckBox("ModeSwitch", w, -230, -290, modeCaption);
-    p.footer = Panel("Footer", w, 150, -290, 460, 64, Color{0.9f, 0.88f, 0.84f, 1})->object();
-    Label("SelectCaption", p.footer, -190, 0, 70, 40, "選択", 18, kMuted);
-    p.selectCount = Label("TxtSelectCount", p.footer, -115, 0, 90, 40, "", 21, kInk);
-    Label("SumCaption", p.footer, -40, 0, 70, 40, "合計", 18, kMuted);
-    p.sum = Label("TxtPriceSum", p.footer, 45, 0, 110, 40, "", 21, kGo);
-    p.action = FlatButton("BtnAction", p.footer, 170, 0, 100, 50, actionCaption, kGo, 21);
-    return p;
+    ctrl->txtMoney = Label("TxtMoney", info, 340, 0, 160, 40, "", 22, kInk, TextAnchor::MiddleLeft);
+    ctrl->btnCategoryUp = FlatButton("BtnCategoryUp", w, -470, 262, 190, 40, "▲", kPlain, 20);
+    ctrl->categoryListComponent = RowList(w, -470, 0, 200, 470, {190, 64}, &ctrl->categoryRectComponent);
+    ctrl->btnCategoryDown = FlatButton("BtnCategoryDown", w, -470, -262, 190, 40, "▼", kPlain, 20);
+    ctrl->itemListComponent = RowList(w, 100, 10, 900, 480, {860, 112}, &ctrl->scrollRectComponent);
+    ctrl->toggleMode = CheckBox("ModeSwitch", w, -230, -290, modeCaption);
+    SceneObject* footer = Panel("Footer", w, 150, -290, 460, 64, Color{0.9f, 0.88f, 0.84f, 1})->object();
+    ctrl->objSelectContents = footer;
+    Label("SelectCaption", footer, -190, 0, 70, 40, "選択", 18, kMuted);
+    ctrl->txtSelectCount = Label("TxtSelectCount", footer, -115, 0, 90, 40, "", 21, kInk);
+    Label("SumCaption", footer, -40, 0, 70, 40, "合計", 18, kMuted);
+    ctrl->txtPriceSum = Label("TxtPriceSum", footer, 45, 0, 110, 40, "", 21, kGo);
+    ctrl->btnAction = FlatButton("BtnAction", footer, 170, 0, 100, 50, actionCaption, kGo, 21);
+    return w;
 }
 
 }  // namespace RoomShopViews
@@ -150,14 +147,7 @@ SceneObject* BuildShopRow(SceneObject* parent) {
     row->txtEndDate =
         Label("TxtEndDate", root, 280, 0, 240, 26, "", 16, Color{0.75f, 0.25f, 0.25f, 1}, TextAnchor::MiddleRight);
     row->objNewIcon = Badge("NewIcon", root, -w / 2 + 22, h / 2 - 14, 52, 24, "NEW", kGo, 15);
-    row->btnItemInfo = FlatButton("BtnItemInfo", root, w / 2 - 50, h / 2 - 26, 80, 40, "詳細", kPlain, 18);
-    RoomShopViews::CountParts buy = RoomShopViews::CountBlock(root, w, "BuySelect");
-    row->objBuySelect = buy.block;
-    row->toggleBuy = buy.toggle;
-    row->objBuyCount = buy.count;
-    row->btnBuySub = buy.minus;
-    row->txtBuyCount = buy.number;
-    row->btnBuyAdd = buy.plus;
+    RoomShopViews::RowControls(row, root, w, h, "BuySelect");
     row->objUnBuyable = Marker("UnBuyable", root, w, h, "所持数の上限です");
     row->objIsMaxItemBuy = Marker("IsMaxItemBuy", root, w, h, "一度に選べる上限です");
     row->objIsOverStorage = Marker("IsOverStorage", root, w, h, "倉庫に空きがありません");
@@ -168,23 +158,7 @@ SceneObject* BuildShopRow(SceneObject* parent) {
 SceneObject* BuildShopList(SceneObject* parent) {
     SceneObject* root = ModalRoot("RoomShopItemModal", parent);
     auto* ctrl = root->AddComponent<RoomShopItemModalController>();
-    RoomShopViews::ListParts list = RoomShopViews::ListWindow(ctrl, root, "家具ショップ", "まとめて購入", "購入");
-    SceneObject* w = list.window;
-    ctrl->txtEntryCount = list.entryCount;
-    ctrl->txtStorageCount = list.storageCount;
-    ctrl->btnExpandStorage = list.expand;
-    ctrl->txtMoney = list.money;
-    ctrl->btnCategoryUp = list.up;
-    ctrl->btnCategoryDown = list.down;
-    ctrl->categoryListComponent = list.tabs;
-    ctrl->categoryRectComponent = list.tabScroll;
-    ctrl->itemListComponent = list.rows;
-    ctrl->scrollRectComponent = list.rowScroll;
-    ctrl->toggleBuySelect = list.mode;
-    ctrl->objBuyContents = list.footer;
-    ctrl->txtBuySelectCount = list.selectCount;
-    ctrl->txtPriceSum = list.sum;
-    ctrl->btnBuy = list.action;
+    SceneObject* w = RoomShopViews::ListWindow(ctrl, root, "家具ショップ", "まとめて購入", "購入");
     PressModalButton* close = PressModalButton::Build("BtnClose", w, 470, -290, 170, 56, "閉じる", kPlain);
     ctrl->BtnCompTable[BTN_TYPE::CANCEL] = {close};
     return root;

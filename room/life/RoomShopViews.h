@@ -3,11 +3,10 @@
 // sale and extension dialogs (RoomStorageViews.cpp).
 
 class ButtonComponent;
-class DataViewListComponent;
-class ModalController;
 class RoomItemDataView;
+class RoomItemListModalController;
+class RoomItemListRow;
 class SceneObject;
-class ScrollRect;
 class TemplateRegistry;
 class Text;
 class Toggle;
@@ -15,38 +14,14 @@ class Toggle;
 namespace RoomShopViews {
 // The common parts of a furniture row: icon, name, description, place, size.
 void ItemParts(RoomItemDataView* view, SceneObject* root, float w, float h, bool withDescription);
-// A row's selection block: the check box, then minus, count and plus.
-struct CountParts {
-    SceneObject* block = nullptr;
-    Toggle* toggle = nullptr;
-    SceneObject* count = nullptr;
-    ButtonComponent* minus = nullptr;
-    Text* number = nullptr;
-    ButtonComponent* plus = nullptr;
-};
-CountParts CountBlock(SceneObject* row, float w, const char* name);
-// The list window of the shop and the storage: the counts along the top,
-// the tab column, the rows, the mode switch and the footer with its action.
-struct ListParts {
-    SceneObject* window = nullptr;
-    Text* entryCount = nullptr;
-    Text* storageCount = nullptr;
-    ButtonComponent* expand = nullptr;
-    Text* money = nullptr;
-    ButtonComponent* up = nullptr;
-    ButtonComponent* down = nullptr;
-    DataViewListComponent* tabs = nullptr;
-    ScrollRect* tabScroll = nullptr;
-    DataViewListComponent* rows = nullptr;
-    ScrollRect* rowScroll = nullptr;
-    Toggle* mode = nullptr;
-    SceneObject* footer = nullptr;
-    Text* selectCount = nullptr;
-    Text* sum = nullptr;
-    ButtonComponent* action = nullptr;
-};
-ListParts ListWindow(ModalController* ctrl, SceneObject* root, const char* title, const char* modeCaption,
-                     const char* actionCaption);
+// A list row's information button and its selection block (the check box,
+// then minus, count and plus), wired into the row.
+void RowControls(RoomItemListRow* row, SceneObject* root, float w, float h, const char* blockName);
+// The list window of the shop and the storage, wired into its controller:
+// the counts along the top, the tab column, the rows, the mode switch and
+// the footer with its action. Answers the window.
+SceneObject* ListWindow(RoomItemListModalController* ctrl, SceneObject* root, const char* title,
+                        const char* modeCaption, const char* actionCaption);
 void RegisterShop(TemplateRegistry& templates);
 void RegisterStorage(TemplateRegistry& templates);
 }  // namespace RoomShopViews

@@ -1,7 +1,7 @@
 #pragma once
-// The storage list: one row per stored kind with its count, by category
-// ("NEW" first), placing a piece of a kind, its information, and sale mode
-// in which rows select counts to sell.
+// The storage list (a RoomItemListModalController): one row per stored kind
+// with its count, by category ("NEW" first), placing a piece of a kind, its
+// information, and sale mode in which rows select counts to sell.
 
 #include <cstdint>
 #include <functional>
@@ -11,21 +11,17 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "frame/modal/ModalController.h"
 #include "frame/modal/ModalDisplayOption.h"
 #include "model/master/room/MstRoomData.h"
-#include "room/life/RoomItemDataView.h"
+#include "room/life/RoomItemListModal.h"
 #include "room/life/RoomStorageSequencer.h"
 
 class ButtonComponent;
-class DataViewListComponent;
-class RoomCategoryTabDataView;
-class ScrollRect;
 class SceneObject;
 class Text;
 class Toggle;
 
-class RoomStorageItemModalDisplayOption : public ModalDisplayOption {
+class RoomStorageItemModalDisplayOption : public RoomItemListModalDisplayOptionOf<RoomStorageModalInfo> {
 public:
     static constexpr const char* kPrefabPath = "Prefabs/Modal/Room/RoomStorageItemModal";
     static std::shared_ptr<RoomStorageItemModalDisplayOption> Make(
@@ -33,41 +29,26 @@ public:
         std::function<void(const std::string& userRoomItemId)> itemEntryAction,
         std::function<void()> saleConfirmAction);
     RoomContext* roomContext = nullptr;
-    std::shared_ptr<RoomStorageModalInfo> modalInfo;
-    std::function<void(const std::string&)> itemEntryAction;
-    std::function<void()> saleConfirmAction;
 
 private:
-    RoomStorageItemModalDisplayOption() : ModalDisplayOption(kPrefabPath) {}
+    RoomStorageItemModalDisplayOption() : RoomItemListModalDisplayOptionOf(kPrefabPath) {}
 };
 
-class RoomStorageItemDataView : public RoomItemDataView {
+class RoomStorageItemDataView : public RoomItemListRow {
 public:
     static constexpr const char* kPrefabPath = "Prefabs/Parts/Room/RoomStorageItemDataView";
-    static constexpr int32_t SELL_PLUS = 1;
-    static constexpr int32_t SELL_MINUS = -1;
 
-    Handle<SceneObject> objSaleSelect;
-    Handle<SceneObject> objSellCount;
     Handle<SceneObject> objUnSaleable;
     Handle<SceneObject> objIsMaxItemSell;
-    Handle<Toggle> checkBox;
     Handle<Text> txtItemCount;
-    Handle<Text> txtSellCount;
-    Handle<ButtonComponent> btnItemInfo;
-    Handle<ButtonComponent> btnItemSelect;
-    Handle<ButtonComponent> btnSellPlus;
-    Handle<ButtonComponent> btnSellMinus;
 
     std::shared_ptr<RoomStorageModalInfo> modalInfo;
-    std::function<void(const std::string&)> entryAction;
-    std::function<void()> saleAction;
     bool isSaleMode = false;
     bool isMaxItem = false;
 
-    void Init(std::shared_ptr<RoomStorageModalInfo> info, std::shared_ptr<const UserRoomItemData> piece,
-              std::function<void(const std::string& userRoomItemId)> selectAction,
-              std::function<void(std::shared_ptr<const UserRoomItemData>)> infoAction, std::function<void()> action);
+    // The row of a stored kind, shown by one of its pieces; choosing it
+    // outside sale mode names the kind's first stored piece.
+    void Init(std::shared_ptr<RoomStorageModalInfo> info, std::shared_ptr<const UserRoomItemData> piece);
     using RoomItemDataView::Init;
 
     void OnSaleSelect(int32_t value);
@@ -79,43 +60,24 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnToggleSelect(bool on) override { OnChangeCheckBox(on); }
+    void OnSelectButton() override { OnEntrySelect(); }
+    void OnInfoButton() override;
+    void OnCountButton(int32_t step) override { OnSaleSelect(step); }
 
 private:
     std::string kindId() const;
     bool isSaleable() const;
     std::shared_ptr<const UserRoomItemData> FirstPiece() const;
-    std::function<void(std::shared_ptr<const UserRoomItemData>)> infoAction_;
 };
 
-class RoomStorageItemModalController : public ModalController {
+class RoomStorageItemModalController
+    : public RoomItemListModalOf<RoomStorageModalInfo, RoomStorageItemDataView, UserRoomItemData> {
 public:
-    static constexpr int32_t SELECT_UP = -1;
-    static constexpr int32_t SELECT_DOWN = 1;
-
-    Handle<Text> txtEntryCount;
-    Handle<Text> txtStorageCount;
-    Handle<Text> txtPossessMoney;
-    Handle<ButtonComponent> btnStorageExpand;
-    Handle<ScrollRect> scrollRectComponent;
-    Handle<DataViewListComponent> itemListComponent;
-    Handle<SceneObject> objSaleContents;
-    Handle<SceneObject> objAlert;
-    Handle<Text> txtSaleSelectCount;
-    Handle<Text> txtPriceSum;
-    Handle<ButtonComponent> btnSell;
-    Handle<DataViewListComponent> categoryListComponent;
-    Handle<ScrollRect> categoryRectComponent;
-    Handle<Toggle> checkBox;
-    Handle<ButtonComponent> btnCategoryUp;
-    Handle<ButtonComponent> btnCategoryDown;
+    // Leaves sale mode and closes the list.
     Handle<ButtonComponent> btnBack;
 
     RoomContext* roomContext = nullptr;
-    std::shared_ptr<RoomStorageModalInfo> modalInfo;
-    std::function<void(const std::string&)> itemEntryAction;
-    std::function<void()> saleConfirmAction;
-    Handle<RoomCategoryTabDataView> prevSelectDataView;
-    std::vector<Handle<RoomCategoryTabDataView>> categoryTabDataViewList;
     // Kind -> its newest stored piece, in the order of the player's table.
     std::vector<std::pair<std::string, std::shared_ptr<UserRoomItemData>>> storageItemData;
     std::vector<std::shared_ptr<UserRoomItemData>> shownPieces;
@@ -128,13 +90,17 @@ public:
         const std::vector<std::pair<std::string, std::shared_ptr<UserRoomItemData>>>& reps, int32_t limit);
     static std::vector<MstRoomItemCategoryData> CreateCategoryTabData();
 
-    void OnClickCategoryTab(RoomCategoryTabDataView* tab, int32_t categoryId);
-    void OnCategorySelect(int32_t step);
-    void OnItemSelect(const std::string& userRoomItemId);
-    void OnChangeCheckBox(bool on);
-    void UpdateSaleData();
-    void WriteStorageCount();
+    // Places the stored piece.
+    void OnItemSelect(const std::string& userRoomItemId) override;
+    // The footer's count and sum, and the sale button only with a selection.
+    void UpdateSelectData() override;
 
 protected:
     void ViewActionWillAppear() override;
+    const char* firstTabName() const override;
+    RoomContext* listContext() const override { return roomContext; }
+    size_t ShowCategory(int32_t categoryId) override;
+    void ClearSelection() override;
+    // Closes the list and asks to confirm the sale.
+    void OnAction() override;
 };

@@ -246,21 +246,21 @@ TEST_F(RoomShopFlowTest, BuyOneIntoTheRoomThenSeveralIntoStorage) {
     // Several at once: a vase twice and the plush once, into storage.
     list = OpenShopList();
     ASSERT_NE(list, nullptr);
-    Tap(list->toggleBuySelect.Get());
+    Tap(list->toggleMode.Get());
     EXPECT_TRUE(shop->modalInfo->isMultipleSelect);
-    EXPECT_TRUE(Shown(list->objBuyContents));
+    EXPECT_TRUE(Shown(list->objSelectContents));
     Tap(list->btnCategoryDown.Get());
     Tap(list->btnCategoryDown.Get());  // 小物
     RoomShopItemDataView* vase = OfferRow(list, "2");
     ASSERT_NE(vase, nullptr);
     Tap(vase->btnItemSelect.Get());
-    Tap(vase->btnBuyAdd.Get());
+    Tap(vase->btnAdd.Get());
     RoomShopItemDataView* plush = OfferRow(list, "7");
     ASSERT_NE(plush, nullptr);
     Tap(plush->btnItemSelect.Get());
-    EXPECT_EQ(Label(list->txtBuySelectCount), "3/30");
+    EXPECT_EQ(Label(list->txtSelectCount), "3/30");
     EXPECT_EQ(Label(list->txtPriceSum), "700");
-    Tap(list->btnBuy.Get());
+    Tap(list->btnAction.Get());
     auto* together = Top<RoomShopConfirmBuyTogetherModalController>();
     ASSERT_NE(together, nullptr);
     EXPECT_EQ(Label(together->txtAfterMoney), "10,100");
@@ -301,8 +301,8 @@ TEST_F(RoomShopFlowTest, SellFromStorageAndExtendIt) {
     EXPECT_FALSE(Shown(list->objAlert));
     Picture("room-storage.png");
 
-    Tap(list->checkBox.Get());  // sale mode
-    EXPECT_TRUE(Shown(list->objSaleContents));
+    Tap(list->toggleMode.Get());  // sale mode
+    EXPECT_TRUE(Shown(list->objSelectContents));
     auto pieceOf = [&](const char* kind) {
         return RowOf<RoomStorageItemDataView, std::shared_ptr<UserRoomItemData>>(
             list->itemListComponent.Get(),
@@ -314,15 +314,15 @@ TEST_F(RoomShopFlowTest, SellFromStorageAndExtendIt) {
     ASSERT_GE(storedVases, 2u);
     EXPECT_EQ(Label(vases->txtItemCount), std::to_string(storedVases));
     Tap(vases->btnItemSelect.Get());
-    for (size_t i = 1; i < storedVases; ++i) Tap(vases->btnSellPlus.Get());
-    EXPECT_EQ(Label(vases->txtSellCount), std::to_string(storedVases));
-    EXPECT_FALSE(vases->btnSellPlus.Get()->GetEnabled()) << "no more than are stored";
+    for (size_t i = 1; i < storedVases; ++i) Tap(vases->btnAdd.Get());
+    EXPECT_EQ(Label(vases->txtCount), std::to_string(storedVases));
+    EXPECT_FALSE(vases->btnAdd.Get()->GetEnabled()) << "no more than are stored";
     {
         // The sale block keeps right of the price and inside the row.
         Vector3 price[4], block[4], plus[4], row[4];
         vases->txtSalePrice.Get()->object()->rect()->GetWorldCorners(price);
-        vases->objSaleSelect.Get()->rect()->GetWorldCorners(block);
-        vases->btnSellPlus.Get()->object()->rect()->GetWorldCorners(plus);
+        vases->objSelect.Get()->rect()->GetWorldCorners(block);
+        vases->btnAdd.Get()->object()->rect()->GetWorldCorners(plus);
         vases->object()->rect()->GetWorldCorners(row);
         EXPECT_LE(price[2].x, block[0].x);
         EXPECT_LE(plus[2].x, row[2].x);
@@ -330,8 +330,8 @@ TEST_F(RoomShopFlowTest, SellFromStorageAndExtendIt) {
     RoomStorageItemDataView* candle = pieceOf("2101");
     ASSERT_NE(candle, nullptr);
     Tap(candle->btnItemSelect.Get());
-    EXPECT_EQ(Label(list->txtSaleSelectCount), std::to_string(storedVases + 1) + "/30");
-    Tap(list->btnSell.Get());
+    EXPECT_EQ(Label(list->txtSelectCount), std::to_string(storedVases + 1) + "/30");
+    Tap(list->btnAction.Get());
     auto* confirm = Top<RoomStorageSaleFurnitureConfirmModalController>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_TRUE(Shown(confirm->objNotes)) << "a rare piece is among them";
