@@ -2,41 +2,36 @@
 
 #include "battle/sim/BattleDeckSlotInfo.h"
 
+const BattleLog::Field BattleLog::kFields[7] = {
+    {"turn_count", &BattleLog::turnCount_, true},
+    {"my_damage_sum", &BattleLog::myDamageSum_, true},
+    {"enemy_damage_sum", &BattleLog::enemyDamageSum_, true},
+    {"my_hp_sum", &BattleLog::myHpSum_, true},
+    {"enemy_hp_sum", &BattleLog::enemyHpSum_, true},
+    {"support_val", &BattleLog::supportVal_, false},
+    {"battle_clear", &BattleLog::battleClear_, true},
+};
+
 BattleLog::BattleLog(const AppDataPtr& log) {
     if (!log) return;
-    turnCount_ = log->GetInt("turn_count", -1);
-    myDamageSum_ = log->GetInt("my_damage_sum", -1);
-    enemyDamageSum_ = log->GetInt("enemy_damage_sum", -1);
-    myHpSum_ = log->GetInt("my_hp_sum", -1);
-    enemyHpSum_ = log->GetInt("enemy_hp_sum", -1);
-    supportVal_ = log->GetInt("support_val", -1);
-    battleClear_ = log->GetInt("battle_clear", -1);
+    for (const Field& f : kFields) this->*f.member = log->GetInt(f.key, -1);
 }
 
-AppValue BattleLog::GetTreeData() const {
+void BattleLog::AppendTo(AppValue& map) const {
+    for (const Field& f : kFields) map.map()->set(f.key, AppValue(this->*f.member));
+}
+
+AppValue BattleLog::ToMap(bool requestOnly) const {
     AppValue map = AppValue::NewMap();
-    map.map()->reserve(7);
-    map.map()->set("turn_count", AppValue(turnCount_));
-    map.map()->set("my_damage_sum", AppValue(myDamageSum_));
-    map.map()->set("enemy_damage_sum", AppValue(enemyDamageSum_));
-    map.map()->set("my_hp_sum", AppValue(myHpSum_));
-    map.map()->set("enemy_hp_sum", AppValue(enemyHpSum_));
-    map.map()->set("support_val", AppValue(supportVal_));
-    map.map()->set("battle_clear", AppValue(battleClear_));
+    map.map()->reserve(requestOnly ? 6 : 7);
+    for (const Field& f : kFields)
+        if (f.inRequest || !requestOnly) map.map()->set(f.key, AppValue(this->*f.member));
     return map;
 }
 
-AppValue BattleLog::GetRequestParameters() const {
-    AppValue map = AppValue::NewMap();
-    map.map()->reserve(6);
-    map.map()->set("turn_count", AppValue(turnCount_));
-    map.map()->set("my_damage_sum", AppValue(myDamageSum_));
-    map.map()->set("enemy_damage_sum", AppValue(enemyDamageSum_));
-    map.map()->set("my_hp_sum", AppValue(myHpSum_));
-    map.map()->set("enemy_hp_sum", AppValue(enemyHpSum_));
-    map.map()->set("battle_clear", AppValue(battleClear_));
-    return map;
-}
+AppValue BattleLog::GetTreeData() const { return ToMap(false); }
+
+AppValue BattleLog::GetRequestParameters() const { return ToMap(true); }
 
 void BattleLog::SetDamageSum(int32_t actionDeckId, int32_t value) {
     if (value < 1) return;

@@ -23,6 +23,9 @@ public:
     // The six keys a continue or retire request carries ("support_val" is not
     // among them).
     AppValue GetRequestParameters() const;
+    // Writes the seven keys in the log's order into `map` (after what it
+    // holds already), as a battle or result request carries them.
+    void AppendTo(AppValue& map) const;
 
     // A damage of at least 1 is added to the side of the acting unit: deck 1
     // is the player's, any other the enemy's.
@@ -50,6 +53,16 @@ public:
     friend bool operator==(const BattleLog&, const BattleLog&) = default;
 
 private:
+    // The statistics and their keys, in the log's order: the one list that
+    // reading, writing and the requests walk.
+    struct Field {
+        const char* key;
+        int32_t BattleLog::*member;
+        bool inRequest;
+    };
+    static const Field kFields[7];
+    AppValue ToMap(bool requestOnly) const;
+
     int32_t turnCount_ = 0;
     int32_t myDamageSum_ = 0;
     int32_t enemyDamageSum_ = 0;

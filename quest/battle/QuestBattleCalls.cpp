@@ -13,16 +13,6 @@ namespace {
 
 void Set(AppValue& params, const char* key, AppValue value) { params.map()->set(key, std::move(value)); }
 
-void AppendLog(AppValue& params, const BattleLog& log) {
-    Set(params, "turn_count", AppValue(log.turnCount()));
-    Set(params, "my_damage_sum", AppValue(log.myDamageSum()));
-    Set(params, "enemy_damage_sum", AppValue(log.enemyDamageSum()));
-    Set(params, "my_hp_sum", AppValue(log.myHpSum()));
-    Set(params, "enemy_hp_sum", AppValue(log.enemyHpSum()));
-    Set(params, "support_val", AppValue(log.supportVal()));
-    Set(params, "battle_clear", AppValue(log.battleClear()));
-}
-
 void AppendEvent(AppValue& params, const QuestContext& context) {
     if (context.isEvent()) Set(params, "event_id", AppValue(context.eventId));
 }
@@ -46,7 +36,7 @@ std::optional<Request> BattleRequest(const QuestContext& context, const BattleLo
     Set(params, "zone_index", AppValue(context.nowZoneIndex + 1));
     Set(params, "wave", AppValue(context.nowWave + 1));
     Set(params, "mass", AppValue(context.selectPos));
-    AppendLog(params, log);
+    log.AppendTo(params);
     Set(params, "quest_token", AppValue(token));
     AppendEvent(params, context);
     return Request{*path, std::move(params)};
@@ -60,7 +50,7 @@ std::optional<Request> ResultRequest(const QuestContext& context, const BattleLo
     Set(params, "quest_id", AppValue(context.questId));
     Set(params, "route", QuestRunCalls::Route(context));
     Set(params, "alive", AppValue(Alive(context)));
-    AppendLog(params, log);
+    log.AppendTo(params);
     AppendEvent(params, context);
     return Request{*path, std::move(params)};
 }
