@@ -670,15 +670,6 @@ using namespace CardViewKit;
 const Color kCellPlate{1, 1, 1, 0.92f};
 const Color kExec{0.86f, 0.45f, 0.6f, 1};
 
-template <class T>
-T* Place(SceneObject* parent, float x, float y, float scale = 1) {
-    T* view = T::BuildTemplate(parent);
-    if (view == nullptr) return nullptr;
-    view->object()->rect()->SetAnchoredPosition({x, y});
-    if (scale != 1) view->object()->transform()->SetLocalScale({scale, scale, 1});
-    return view;
-}
-
 SceneObject* BuildCell(SceneObject* parent) {
     SceneObject* root = Box("CardAwakeningDataView", parent, 0, 0, 260, 120);
     auto* cell = root->AddComponent<CardAwakeningDataView>();
@@ -687,7 +678,7 @@ SceneObject* BuildCell(SceneObject* parent) {
     cell->objParent = body;
     Panel("Plate", body, 0, 0, 250, 110, kCellPlate);
     cell->objCardBlank = Panel("CardBlank", body, -70, 0, 96, 96, Color{0.85f, 0.85f, 0.9f, 1})->object();
-    cell->cardDataView = Place<CardDataView>(body, -70, 0, 0.8f);
+    cell->cardDataView = Nested<CardDataView>(CardDataView::kPrefabPath, body, -70, 0, 0.8f);
     SceneObject* item = Box("Item", body, 55, 0, 140, 100);
     cell->objItem = item;
     cell->txtItem = Label("TxtItem", item, 0, 0, 140, 100, "", 18, kInk);
@@ -723,20 +714,22 @@ SceneObject* BuildPanel(SceneObject* parent) {
     SceneObject* evolve = Box("EvolveReward", root, 290, 20, 540, 460);
     ctrl->objEvolveReward = evolve;
     Label("LblEvolveReward", evolve, 0, 200, 500, 36, "次の開花で獲得できるもの", 22, kInk);
-    ctrl->evolveCardDataView = Place<CardDataView>(evolve, 0, 100);
+    ctrl->evolveCardDataView = Nested<CardDataView>(CardDataView::kPrefabPath, evolve, 0, 100);
     ctrl->txtRewardInfo = Label("TxtRewardInfo", evolve, 0, -90, 500, 220, "", 19, kInk, TextAnchor::UpperCenter);
     SceneObject* overlimit = Box("OverlimitReward", root, 290, 20, 540, 460);
     ctrl->objOverlimitReward = overlimit;
     Label("LblOverlimitReward", overlimit, 0, 200, 500, 36, "次の昇華で獲得できるもの", 22, kInk);
-    ctrl->overlimitCardDataView = Place<CardDataView>(overlimit, -180, 100);
-    ctrl->cardLvDataView = Place<CardParameterDataView>(overlimit, 80, 120);
+    ctrl->overlimitCardDataView = Nested<CardDataView>(CardDataView::kPrefabPath, overlimit, -180, 100);
+    ctrl->cardLvDataView = Nested<CardParameterDataView>(CardParameterDataView::kPrefabPath, overlimit, 80, 120);
     Label("LblLv", overlimit, 80, 160, 300, 30, "LV上限", 18, kInk);
     Label("LblActive", overlimit, -150, 10, 200, 30, "アクティブスキル", 18, kInk, TextAnchor::MiddleLeft);
-    ctrl->cardActiveSkillDataView = Place<CardParameterDataView>(overlimit, 120, 10);
+    ctrl->cardActiveSkillDataView =
+        Nested<CardParameterDataView>(CardParameterDataView::kPrefabPath, overlimit, 120, 10);
     ctrl->txtActiveSkillDescript =
         Label("TxtActiveSkillDescript", overlimit, 0, -40, 500, 50, "", 17, kInk, TextAnchor::UpperLeft);
     Label("LblPassive", overlimit, -150, -100, 200, 30, "パッシブスキル", 18, kInk, TextAnchor::MiddleLeft);
-    ctrl->cardPassiveSkillDataView = Place<CardParameterDataView>(overlimit, 120, -100);
+    ctrl->cardPassiveSkillDataView =
+        Nested<CardParameterDataView>(CardParameterDataView::kPrefabPath, overlimit, 120, -100);
     ctrl->txtPassiveSkillDescript =
         Label("TxtPassiveSkillDescript", overlimit, 0, -150, 500, 50, "", 17, kInk, TextAnchor::UpperLeft);
     ctrl->btnExec = FlatButton("BtnExec", root, 290, -290, 260, 66, "覚醒する", kExec, 26);
@@ -762,9 +755,9 @@ SceneObject* BuildConfirm(SceneObject* parent) {
     auto* message = messageHolder->AddComponent<TextModalLabel>();
     message->text = Label("Message", messageHolder, 0, 0, 860, 50, "", 22, kInk);
     ctrl->txtMessage = message;
-    ctrl->beforeCardDataView = Place<CardDataView>(w, -120, 110);
+    ctrl->beforeCardDataView = Nested<CardDataView>(CardDataView::kPrefabPath, w, -120, 110);
     ctrl->objArrow = Label("Arrow", w, 0, 110, 60, 60, "▶", 40, kAccent)->object();
-    ctrl->afterCardDataView = Place<CardDataView>(w, 120, 110);
+    ctrl->afterCardDataView = Nested<CardDataView>(CardDataView::kPrefabPath, w, 120, 110);
     Label("LblItems", w, 0, 22, 860, 30, "必要アイテム", 20, kInk);
     ctrl->itemParent = Box("ItemParent", w, 0, -56, 860, 120);
     Label("LblNowCoin", w, -200, -140, 200, 34, "所持コイン", 20, kInk, TextAnchor::MiddleLeft);

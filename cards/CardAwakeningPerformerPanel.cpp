@@ -824,8 +824,7 @@ SceneObject* BuildEvolveResult(SceneObject* parent) {
     auto* ctrl = static_cast<CardEvolveResultModalController*>(base);
     Label("Title", w, 0, 250, 760, 60, "開花結果", 30, kInk);
     ctrl->txtResultMessage = Label("TxtResultMessage", w, 0, 190, 760, 40, "", 24, kInk);
-    ctrl->cardDataView = CardDataView::BuildTemplate(w);
-    if (CardDataView* v = ctrl->cardDataView.Get()) v->object()->rect()->SetAnchoredPosition({0, 70});
+    ctrl->cardDataView = Nested<CardDataView>(CardDataView::kPrefabPath, w, 0, 70);
     ctrl->txtRewardMessage1 = Label("TxtRewardMessage1", w, 0, -50, 760, 36, "", 22, kAccent);
     ctrl->txtRewardMessage2 = Label("TxtRewardMessage2", w, 0, -100, 760, 36, "", 22, kAccent);
     return root;
@@ -838,12 +837,9 @@ SceneObject* BuildOverlimitResult(SceneObject* parent) {
     auto* ctrl = static_cast<CardOverlimitResultModalController*>(base);
     Label("Title", w, 0, 250, 760, 60, "昇華結果", 30, kInk);
     ctrl->txtMessage = Label("TxtMessage", w, 0, 190, 760, 40, "", 24, kInk);
-    ctrl->cardDataView = CardDataView::BuildTemplate(w);
-    if (CardDataView* v = ctrl->cardDataView.Get()) v->object()->rect()->SetAnchoredPosition({-220, 60});
+    ctrl->cardDataView = Nested<CardDataView>(CardDataView::kPrefabPath, w, -220, 60);
     Label("LblLv", w, 130, 110, 300, 30, "LV上限", 20, kInk);
-    ctrl->lvParameterDataView = CardParameterDataView::BuildTemplate(w);
-    if (CardParameterDataView* lv = ctrl->lvParameterDataView.Get())
-        lv->object()->rect()->SetAnchoredPosition({130, 70});
+    ctrl->lvParameterDataView = Nested<CardParameterDataView>(CardParameterDataView::kPrefabPath, w, 130, 70);
     SceneObject* active = Box("ObjActiveSkill", w, 130, 0, 400, 40);
     ctrl->objActiveSkill = active;
     Label("Lbl", active, -100, 0, 200, 40, "バトルスキル", 18, kInk);

@@ -230,15 +230,6 @@ namespace {
 
 using namespace CardViewKit;
 
-// Nested parts are built in place, straight from their builders, so the
-// result needs no registered templates of its own.
-template <class T>
-T* Place(SceneObject* parent, float x, float y) {
-    T* view = T::BuildTemplate(parent);
-    if (view != nullptr) view->object()->rect()->SetAnchoredPosition({x, y});
-    return view;
-}
-
 SceneObject* BuildModal(SceneObject* parent) {
     SceneObject* root = SceneObject::CreateRect("CardEnhanceResultModal", parent);
     ModalCanvas(root);
@@ -254,12 +245,13 @@ SceneObject* BuildModal(SceneObject* parent) {
     auto* title = w->AddComponent<TextModalLabel>();
     title->text = Label("Title", w, 0, 280, 800, 70, "", 30, kInk);
     ctrl->txtTitle = title;
-    ctrl->cardDataView = Place<CardDataView>(w, -300, 150);
-    ctrl->hp = Place<CardParameterDataView>(w, 150, 210);
-    ctrl->atk = Place<CardParameterDataView>(w, 150, 160);
-    ctrl->def = Place<CardParameterDataView>(w, 150, 110);
-    ctrl->spd = Place<CardParameterDataView>(w, 150, 60);
-    ctrl->meterAnimDataView = Place<CardExpMeterAnimationDataView>(w, 0, -60);
+    ctrl->cardDataView = Nested<CardDataView>(CardDataView::kPrefabPath, w, -300, 150);
+    ctrl->hp = Nested<CardParameterDataView>(CardParameterDataView::kPrefabPath, w, 150, 210);
+    ctrl->atk = Nested<CardParameterDataView>(CardParameterDataView::kPrefabPath, w, 150, 160);
+    ctrl->def = Nested<CardParameterDataView>(CardParameterDataView::kPrefabPath, w, 150, 110);
+    ctrl->spd = Nested<CardParameterDataView>(CardParameterDataView::kPrefabPath, w, 150, 60);
+    ctrl->meterAnimDataView =
+        Nested<CardExpMeterAnimationDataView>(CardExpMeterAnimationDataView::kPrefabPath, w, 0, -60);
     SceneObject* stage = Box("EnhancePerformer", w, 0, -170, 600, 70);
     auto* performer = stage->AddComponent<Performances::CardEnhancePerformer>();
     performer->txtResult = Label("Result", stage, 0, 0, 600, 70, "", 38, kAccent);

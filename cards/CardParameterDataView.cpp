@@ -79,27 +79,28 @@ const FieldTable& CardParameterDataView::Fields() {
     return table;
 }
 
-void CardParameterDataView::RegisterTemplate(TemplateRegistry& templates) {
-    if (!templates.Contains(kPrefabPath))
-        templates.Register(kPrefabPath, [](SceneObject* parent) { return BuildTemplate(parent)->object(); });
+namespace {
+
+SceneObject* BuildParameter(SceneObject* parent) {
+    using namespace CardViewKit;
+    CardArt::EnsureIconAtlas();
+    SceneObject* root = Box("CardParameterDataView", parent, 0, 0, 460, 44);
+    root->AddComponent<Image>()->SetColor(Color{0.2f, 0.2f, 0.27f, 0.9f});
+    auto* view = root->AddComponent<CardParameterDataView>();
+    SceneObject* icon = Box("Icon", root, -206, 0, 32, 32);
+    icon->AddComponent<Image>()->SetRaycastTarget(false);
+    auto* uv = icon->AddComponent<SpriteAtlasUV>();
+    uv->atlasPathName = CardArt::kIconAtlasName;
+    view->imgIcon = uv;
+    view->txtParameterName = Label("Name", root, -110, 0, 150, 40, "", 20, Color::white(), TextAnchor::MiddleLeft);
+    view->txtBeforeValue = Label("Before", root, 40, 0, 110, 40, "", 22, Color::white(), TextAnchor::MiddleRight);
+    Label("Arrow", root, 118, 0, 30, 40, "→", 20, Color{0.8f, 0.8f, 0.85f, 1});
+    view->txtAfterValue = Label("After", root, 175, 0, 100, 40, "", 22, Color::white(), TextAnchor::MiddleRight);
+    return root;
 }
 
-CardParameterDataView* CardParameterDataView::BuildTemplate(SceneObject* parent) {
-    {
-        using namespace CardViewKit;
-        CardArt::EnsureIconAtlas();
-        SceneObject* root = Box("CardParameterDataView", parent, 0, 0, 460, 44);
-        root->AddComponent<Image>()->SetColor(Color{0.2f, 0.2f, 0.27f, 0.9f});
-        auto* view = root->AddComponent<CardParameterDataView>();
-        SceneObject* icon = Box("Icon", root, -206, 0, 32, 32);
-        icon->AddComponent<Image>()->SetRaycastTarget(false);
-        auto* uv = icon->AddComponent<SpriteAtlasUV>();
-        uv->atlasPathName = CardArt::kIconAtlasName;
-        view->imgIcon = uv;
-        view->txtParameterName = Label("Name", root, -110, 0, 150, 40, "", 20, Color::white(), TextAnchor::MiddleLeft);
-        view->txtBeforeValue = Label("Before", root, 40, 0, 110, 40, "", 22, Color::white(), TextAnchor::MiddleRight);
-        Label("Arrow", root, 118, 0, 30, 40, "→", 20, Color{0.8f, 0.8f, 0.85f, 1});
-        view->txtAfterValue = Label("After", root, 175, 0, 100, 40, "", 22, Color::white(), TextAnchor::MiddleRight);
-        return view;
-    }
+}  // namespace
+
+void CardParameterDataView::RegisterTemplate(TemplateRegistry& templates) {
+    CardViewKit::RegisterOnce(templates, kPrefabPath, BuildParameter);
 }

@@ -40,7 +40,6 @@ public:
               Color afterColor);
 
     static void RegisterTemplate(TemplateRegistry& templates);
-    static CardParameterDataView* BuildTemplate(SceneObject* parent);
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(CardParameterDataView)
 };

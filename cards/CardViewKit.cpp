@@ -6,6 +6,7 @@
 #include "base/AppDebug.h"
 #include "cards/CardDataView.h"
 #include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -162,6 +163,15 @@ void ShowItemIcon(const Handle<ItemInfoView>& view, int32_t itemType, int32_t it
 
 void RegisterOnce(TemplateRegistry& templates, const char* path, SceneObject* (*build)(SceneObject*)) {
     if (!templates.Contains(path)) templates.Register(path, build);
+}
+
+SceneObject* Nested(const char* path, SceneObject* parent, float x, float y, float scale) {
+    Engine* engine = Engine::current();
+    SceneObject* root = engine ? engine->templates().Instantiate(path, parent) : nullptr;
+    if (root == nullptr) return nullptr;
+    root->rect()->SetAnchoredPosition({x, y});
+    if (scale != 1) root->transform()->SetLocalScale({scale, scale, 1});
+    return root;
 }
 
 }  // namespace CardViewKit

@@ -81,4 +81,15 @@ void ShowItemIcon(const Handle<ItemInfoView>& view, int32_t itemType, int32_t it
 // Registers a builder unless the path already has one.
 void RegisterOnce(TemplateRegistry& templates, const char* path, SceneObject* (*build)(SceneObject*));
 
+// A copy of the registered template at `path` under `parent`, at (x, y) and
+// scaled by `scale`: how a builder places a part that has a template of its
+// own. Null without a current engine; an unknown path throws
+// TemplateNotFound.
+SceneObject* Nested(const char* path, SceneObject* parent, float x, float y, float scale = 1);
+template <class T>
+T* Nested(const char* path, SceneObject* parent, float x, float y, float scale = 1) {
+    SceneObject* root = Nested(path, parent, x, y, scale);
+    return root != nullptr ? root->GetComponent<T>() : nullptr;
+}
+
 }  // namespace CardViewKit

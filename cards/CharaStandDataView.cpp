@@ -96,6 +96,12 @@ const FieldTable& CharaStandDataView::Fields() {
     return table;
 }
 
+void CharaStandDataView::SetBoxSize(float w, float h) {
+    object()->rect()->SetSizeDelta({w, h});
+    if (GameImageView* image = standImage.Get()) image->object()->rect()->SetSizeDelta({w, h});
+    if (RawImage* picture = standPicture.Get()) picture->object()->rect()->SetSizeDelta({w, h});
+}
+
 CharaStandDataView* CharaStandDataView::BuildTemplate(SceneObject* parent, float w, float h) {
     SceneObject* root = CardViewKit::Box("CharaStandDataView", parent, 0, 0, w, h);
     auto* view = root->AddComponent<CharaStandDataView>();

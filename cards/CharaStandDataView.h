@@ -47,6 +47,9 @@ public:
     // That card's picture of that type, nothing else.
     void Init(IMAGE_TYPE imageType, int32_t cardId);
     void SetColor(Color color);
+    // The view, its picture box and the picture at another size than the
+    // template's 360 x 480, for a place that shows the stand larger.
+    void SetBoxSize(float w, float h);
 
     static void RegisterTemplate(TemplateRegistry& templates);
     static CharaStandDataView* BuildTemplate(SceneObject* parent, float w, float h);

@@ -249,11 +249,10 @@ void CharaTrustMeterDataView::RegisterTemplate(TemplateRegistry& templates) {
 }
 
 void CharaTrustMeterAnimationDataView::RegisterTemplate(TemplateRegistry& templates) {
-    if (templates.Contains(kPrefabPath)) return;
-    templates.Register(kPrefabPath,
-                       [](SceneObject* parent) { return BuildAnimatedMeter(parent, kFullMeter)->object(); });
-}
-
-CharaTrustMeterAnimationDataView* CharaTrustMeterAnimationDataView::BuildCompact(SceneObject* parent) {
-    return BuildAnimatedMeter(parent, kCompactMeter);
+    if (!templates.Contains(kPrefabPath))
+        templates.Register(kPrefabPath,
+                           [](SceneObject* parent) { return BuildAnimatedMeter(parent, kFullMeter)->object(); });
+    if (!templates.Contains(kCompactPrefabPath))
+        templates.Register(kCompactPrefabPath,
+                           [](SceneObject* parent) { return BuildAnimatedMeter(parent, kCompactMeter)->object(); });
 }

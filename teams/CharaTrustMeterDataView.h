@@ -49,6 +49,7 @@ public:
 class CharaTrustMeterAnimationDataView : public CharaTrustMeterDataView {
 public:
     static constexpr const char* kPrefabPath = "Prefabs/Parts/Chara/CharaTrustMeterAnimationDataView";
+    static constexpr const char* kCompactPrefabPath = "Prefabs/Parts/Chara/CharaTrustMeterAnimationDataViewCompact";
     using Callback = std::function<void()>;
 
     Handle<MeterAnimationComponent> animComponent;
@@ -65,10 +66,10 @@ public:
     // A record of this meter's chara with the rank and trust, every bonus 0.
     std::shared_ptr<UserCharaData> CreateUserCharaData(int32_t lv, int32_t exp) const;
 
+    // The meter and, at kCompactPrefabPath, the same meter laid out small
+    // (160 x 84, no backing of its own), for the trust gain shown over one
+    // battle unit.
     static void RegisterTemplate(TemplateRegistry& templates);
-    // The same meter laid out small (160 x 84, no backing of its own), for
-    // the trust gain shown over one battle unit.
-    static CharaTrustMeterAnimationDataView* BuildCompact(SceneObject* parent);
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(CharaTrustMeterAnimationDataView)
 };

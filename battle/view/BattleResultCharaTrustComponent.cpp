@@ -5,8 +5,6 @@
 
 #include "base/AppDebug.h"
 #include "engine/core/SceneObject.h"
-#include "engine/frame/Engine.h"
-#include "engine/template/TemplateRegistry.h"
 #include "frame/core/FrameServices.h"
 #include "frame/core/UtilComponent.h"
 #include "model/user/UserCardData.h"
@@ -18,12 +16,6 @@ int32_t BattleResultCharaTrustComponent::MaxRank() const {
 
 void BattleResultCharaTrustComponent::Init(const CharaTrustResponseData& r, std::function<void()> onComplete) {
     UtilComponent::SetActive(object(), true);
-    if (trustMeterDataView == nullptr && trustMeterParent != nullptr) {
-        Engine* engine = Engine::current();
-        if (engine != nullptr && engine->templates().Contains(CharaTrustMeterAnimationDataView::kPrefabPath))
-            trustMeterDataView = engine->templates().Instantiate<CharaTrustMeterAnimationDataView>(
-                CharaTrustMeterAnimationDataView::kPrefabPath, trustMeterParent);
-    }
     const auto& charas = UserDataPack::instance().chara();
     auto it = charas.find(r.charaId);
     userCharaData_ = it != charas.end() ? it->second : nullptr;

@@ -16,10 +16,8 @@ class UserCharaData;
 
 class BattleResultCharaTrustComponent : public ContentsBehaviour {
 public:
+    // The teams layer's compact meter (none: the rank marks alone show).
     CharaTrustMeterAnimationDataView* trustMeterDataView = nullptr;
-    // Where the teams layer's meter template is made when the overlay has
-    // none of its own.
-    SceneObject* trustMeterParent = nullptr;
     SceneObject* objTrustRankUp = nullptr;
     SceneObject* objTrustRankMax = nullptr;
     SceneObject* objTrustRankUpIcon = nullptr;

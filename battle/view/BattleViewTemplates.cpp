@@ -162,8 +162,9 @@ SceneObject* PlayerView(SceneObject* parent) {
     auto trust = root.Child("ResultCharaTrust").Size(170, 96).At(0, -52);
     Fill(trust, Color{0.05f, 0.05f, 0.12f, 1});  // opaque: the name under it would show through
     auto* overlay = trust.object()->AddComponent<BattleResultCharaTrustComponent>();
-    overlay->trustMeterParent = trust.Child("TrustMeter").Size(160, 84).At(0, -4);
-    overlay->trustMeterDataView = CharaTrustMeterAnimationDataView::BuildCompact(overlay->trustMeterParent);
+    if (Engine* engine = Engine::current())
+        overlay->trustMeterDataView = engine->templates().Instantiate<CharaTrustMeterAnimationDataView>(
+            CharaTrustMeterAnimationDataView::kCompactPrefabPath, trust.Child("TrustMeter").Size(160, 84).At(0, -4));
     overlay->objTrustRankUp = trust.Child("RankUp").Size(150, 10).At(0, -40);
     auto rankMax = trust.Child("RankMax").Size(50, 24).At(56, 20);
     Label(rankMax, 16, Color{1, 0.85f, 0.3f, 1})->SetText("MAX");
@@ -467,8 +468,7 @@ SceneObject* CutInPerformer(SceneObject* parent) {
 void BattleViewTemplates::Register(TemplateRegistry& templates) {
     // The card and trust widgets the cut-in and the result overlay hold.
     if (!templates.Contains(CardDataViewM::kPrefabPath)) CardDataViewM::RegisterTemplate(templates);
-    if (!templates.Contains(CharaTrustMeterAnimationDataView::kPrefabPath))
-        CharaTrustMeterAnimationDataView::RegisterTemplate(templates);
+    CharaTrustMeterAnimationDataView::RegisterTemplate(templates);
     auto add = [&](const char* path, SceneObject* (*build)(SceneObject*)) {
         if (!templates.Contains(path)) templates.Register(path, build);
     };

@@ -21,15 +21,11 @@ SceneObject* Build(SceneObject* parent) {
     auto* cutIn = root->AddComponent<QuestCharaCutIn>();
     SceneObject* chara = Box("CharaParent", root, -330, -40, 460, 620);
     cutIn->charaParent = chara;
-    cutIn->charaStandDataView = CharaStandDataView::BuildTemplate(chara, 460, 620);
-    if (Engine* engine = Engine::current()) {
-        CharaMassageDataView::RegisterTemplate(engine->templates());
-        auto* balloon = engine->templates().Instantiate<CharaMassageDataView>(CharaMassageDataView::kPrefabPath, root);
-        if (balloon != nullptr) {
-            balloon->object()->rect()->SetAnchoredPosition({220, -200});
-            cutIn->charaMassageDataView = balloon;
-        }
+    if (auto* stand = Nested<CharaStandDataView>(CharaStandDataView::kPrefabPath, chara, 0, 0)) {
+        stand->SetBoxSize(460, 620);
+        cutIn->charaStandDataView = stand;
     }
+    cutIn->charaMassageDataView = Nested<CharaMassageDataView>(CharaMassageDataView::kPrefabPath, root, 220, -200);
     cutIn->btnSkip = FlatButton("BtnSkip", root, 500, -320, 160, 60, "スキップ", Color{0.2f, 0.24f, 0.34f, 0.9f}, 22);
     return root;
 }
@@ -38,6 +34,8 @@ SceneObject* Build(SceneObject* parent) {
 
 void QuestCharaCutIn::RegisterTemplate(TemplateRegistry& templates) {
     ComponentTypes::Register<QuestCharaCutIn>("QuestCharaCutIn");
+    CharaStandDataView::RegisterTemplate(templates);
+    CharaMassageDataView::RegisterTemplate(templates);
     CardViewKit::RegisterOnce(templates, PREFAB_PATH, Build);
 }
 

@@ -169,6 +169,39 @@ TEST_F(TemplateTest, BuilderMayInstantiateOtherTemplatesInsideItsOwnTree) {
     EXPECT_TRUE(left.empty()) << left.front();
 }
 
+// Builders of builders: two levels deep, and templates a builder registers
+// while it runs (enough to make the registry grow) built at once.
+TEST_F(TemplateTest, BuilderMayBuildTemplatesItRegistersAndNestDeeper) {
+    TemplateRegistry& templates = engine.templates();
+    templates.Register("Prefabs/Parts/Leaf",
+                       [](SceneObject* parent) { return SceneObject::CreateRect("Leaf", parent); });
+    templates.Register("Prefabs/Parts/Outer", [&templates](SceneObject* parent) {
+        SceneObject* root = SceneObject::CreateRect("Outer", parent);
+        for (int i = 0; i < 64; ++i)
+            templates.Register("Prefabs/Parts/Inner" + std::to_string(i), [&templates](SceneObject* p) {
+                SceneObject* inner = SceneObject::CreateRect("Inner", p);
+                templates.Instantiate("Prefabs/Parts/Leaf", inner);
+                return inner;
+            });
+        templates.Instantiate("Prefabs/Parts/Inner63", root);
+        templates.Instantiate("Prefabs/Parts/Inner0", root);
+        return root;
+    });
+    SceneObject* list = SceneObject::Create("list");
+    SceneObject* outer = templates.Instantiate("Prefabs/Parts/Outer", list);
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(outer->parent(), list);
+    EXPECT_EQ(outer->childCount(), 2u);
+    ASSERT_NE(outer->Find("Inner/Leaf"), nullptr);
+    // A second build registers them again, over the ones it built from.
+    SceneObject* again = templates.Instantiate("Prefabs/Parts/Outer", list);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->childCount(), 2u);
+    engine.Step(0);
+    EXPECT_FALSE(outer->isDestroyed());
+    EXPECT_FALSE(again->isDestroyed());
+}
+
 TEST_F(TemplateTest, UnknownTemplatePathIsAClearError) {
     try {
         engine.templates().Instantiate("Prefabs/Nope");
