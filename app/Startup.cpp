@@ -23,6 +23,8 @@
 #include "net/access/AccessMonoManager.h"
 #include "frame/core/FrameServices.h"
 #include "engine/platform/AppPaths.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/StoreBilling.h"
 #include "base/AppSecrets.h"
 #include "gacha/GachaServices.h"
@@ -391,7 +393,13 @@ void WireSubsystems() {
     ShellServices::Get().roomCaches = &roomCaches;
     static RoomAvatars avatars;  // the character screens' puppets, preloaded through the room's preloader
     TeamsServices::Get().avatars = &avatars;
-    frame.social = &OutsideServices::social();           // the share sheet
+    frame.social = &OutsideServices::social();  // the share sheet
+    // The desktop has no notification centre and opens no browser: the local
+    // services record what was asked.
+    static RecordingLocalNotifications notifications;
+    frame.notifications = &notifications;
+    static LocalUrlOpener urlOpener;
+    frame.urlOpener = &urlOpener;
     frame.player = &UserDataPlayer::instance();          // logged in, tutorial and stamina from the user data
     frame.voiceSource = &MasterVoiceSource::instance();  // m_chara_voice, the card master and the player's holdings
     ShellServices::Get().standing = &CharaStandingPicture::Instance();  // the maintenance and movie pages' chara

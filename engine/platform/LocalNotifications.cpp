@@ -1,23 +1,5 @@
 #include "engine/platform/LocalNotifications.h"
 
-#include <mutex>
-
-namespace {
-std::mutex gMutex;
-std::unique_ptr<ILocalNotificationService> gCurrent;
-}  // namespace
-
-ILocalNotificationService& ILocalNotificationService::Current() {
-    std::lock_guard lock(gMutex);
-    if (!gCurrent) gCurrent = std::make_unique<RecordingLocalNotifications>();
-    return *gCurrent;
-}
-
-void ILocalNotificationService::SetCurrent(std::unique_ptr<ILocalNotificationService> service) {
-    std::lock_guard lock(gMutex);
-    gCurrent = std::move(service);
-}
-
 void RecordingLocalNotifications::Schedule(const LocalNotice& notice) {
     LocalNotice n = notice;
     n.repeat = false;

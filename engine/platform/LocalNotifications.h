@@ -3,11 +3,11 @@
 // schedule one that repeats daily at a time of day, cancel one by id, cancel
 // all. The desktop build has no notification centre, so the local service
 // records what was asked and keeps the set of scheduled notices; tests read
-// both.
+// both. The application reaches the service through its frame services slot
+// (`FrameServices::notifications`), which the start-up wiring fills.
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,11 +32,6 @@ public:
     virtual void ScheduleRepeat(const LocalNotice& notice) = 0;  // `when` = hhmm
     virtual void Cancel(int32_t id) = 0;
     virtual void CancelAll() = 0;
-
-    // The service the application uses (a RecordingLocalNotifications until
-    // another is set). SetCurrent(nullptr) restores the recording one.
-    static ILocalNotificationService& Current();
-    static void SetCurrent(std::unique_ptr<ILocalNotificationService> service);
 };
 
 class RecordingLocalNotifications : public ILocalNotificationService {

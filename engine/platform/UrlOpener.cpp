@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -12,9 +11,6 @@
 extern char** environ;
 
 namespace {
-
-std::mutex gMutex;
-std::unique_ptr<IUrlOpener> gCurrent;
 
 bool StartsWithNoCase(const std::string& s, const char* prefix) {
     size_t n = std::strlen(prefix);
@@ -46,17 +42,6 @@ bool Launch(const std::string& url) {
 }
 
 }  // namespace
-
-IUrlOpener& IUrlOpener::Current() {
-    std::lock_guard lock(gMutex);
-    if (!gCurrent) gCurrent = std::make_unique<LocalUrlOpener>();
-    return *gCurrent;
-}
-
-void IUrlOpener::SetCurrent(std::unique_ptr<IUrlOpener> opener) {
-    std::lock_guard lock(gMutex);
-    gCurrent = std::move(opener);
-}
 
 bool LocalUrlOpener::IsAllowedUrl(const std::string& url) {
     for (unsigned char c : url) {

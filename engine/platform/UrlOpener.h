@@ -6,9 +6,10 @@
 //
 // The local implementation records every accepted address. In a desktop run
 // it can also hand the address to xdg-open, started directly with an
-// argument vector (no shell ever sees the text).
+// argument vector (no shell ever sees the text). The application reaches the
+// opener through its frame services slot (`FrameServices::urlOpener`), which
+// the start-up wiring fills.
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,6 @@ public:
     virtual ~IUrlOpener() = default;
     // Answers whether the address was accepted (and handed on).
     virtual bool OpenURL(const std::string& url) = 0;
-
-    // The opener the application uses (a recording LocalUrlOpener until
-    // another is set). SetCurrent(nullptr) restores the recording one.
-    static IUrlOpener& Current();
-    static void SetCurrent(std::unique_ptr<IUrlOpener> opener);
 };
 
 class LocalUrlOpener : public IUrlOpener {

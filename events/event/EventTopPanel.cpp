@@ -12,6 +12,7 @@
 #include "engine/core/FieldValue.h"
 #include "engine/frame/Engine.h"
 #include "engine/platform/UrlOpener.h"
+#include "frame/core/FrameServices.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -504,5 +505,5 @@ void TopPanelManager::OnClickWinner() {
     if (!eventData) return;
     const std::optional<std::string> address =
         EventRules::WinnerAddress(eventData->url, UserPrefs::gameId(), eventData->unique_code);
-    if (address) IUrlOpener::Current().OpenURL(*address);
+    if (address) FrameServices::Get().urlOpener->OpenURL(*address);
 }

@@ -20,8 +20,10 @@
 class AppData;
 class ContentsBehaviour;
 class IAppMemory;
+class ILocalNotificationService;
 class INavigationHost;
 class IPreDownload;
+class IUrlOpener;
 class ITutorialState;
 class IVoiceSource;
 class MstFrontPanelData;
@@ -131,6 +133,10 @@ struct FrameServices : LayerServices<FrameServices> {
     IAppPlayer* player = nullptr;
     IAppToast* toast = nullptr;
     ISocialShare* social = nullptr;
+    // The device's local notifications and its web-address opener (the
+    // defaults record what was asked, fresh after each reset).
+    ILocalNotificationService* notifications = nullptr;
+    IUrlOpener* urlOpener = nullptr;
     // Drops the resource-list pack (the server-access layer's; empty: nothing held).
     std::function<void()> resetResourcePack;
     // Whether the active server setting is a development one (empty: no).

@@ -5,6 +5,7 @@
 #include "data/kvs/AppKvsOption.h"
 #include "engine/platform/LocalNotifications.h"
 #include "frame/clock/AppDateTime.h"
+#include "frame/core/FrameServices.h"
 
 int64_t LocalNotificationBase::RequiredSeconds(DateTime date, DateTime now) {
     return static_cast<int64_t>(std::round((date - now).TotalSeconds()));  // std::round: halves away from zero
@@ -26,17 +27,17 @@ int32_t LocalNotificationAndroid::TimeOfDay(DateTime date) { return date.Hour() 
 void LocalNotificationAndroid::SetLocalNotification(int32_t priority) {
     LocalNotice n{ticker, alertBody, message, channel, primaryKey, priority};
     n.when = static_cast<int32_t>(GetRequiredSeconds(fireDate));
-    ILocalNotificationService::Current().Schedule(n);
+    FrameServices::Get().notifications->Schedule(n);
 }
 
 void LocalNotificationAndroid::SetRepeatLocalNotification(int32_t priority) {
     LocalNotice n{ticker, alertBody, message, channel, primaryKey, priority};
     n.when = TimeOfDay(fireDate);
     n.repeat = true;
-    ILocalNotificationService::Current().ScheduleRepeat(n);
+    FrameServices::Get().notifications->ScheduleRepeat(n);
 }
 
-void LocalNotificationAndroid::CancelLocalNotification(int32_t id) { ILocalNotificationService::Current().Cancel(id); }
+void LocalNotificationAndroid::CancelLocalNotification(int32_t id) { FrameServices::Get().notifications->Cancel(id); }
 
 void LocalNotificationManager::ResetLocalNotification() { LocalNotificationAndroid::CancelLocalNotification(1); }
 

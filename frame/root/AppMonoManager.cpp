@@ -318,7 +318,7 @@ bool AppMonoManager::OpenExternalUrl(const std::string& url) {
         AppDebug::LogWarning("refused address: " + LocalUrlOpener::RedactForLog(url), AppDebug::LogType::Develop);
         return false;
     }
-    return IUrlOpener::Current().OpenURL(url);
+    return FrameServices::Get().urlOpener->OpenURL(url);
 }
 
 void AppMonoManager::OpenUrl(const std::string& url, const std::string& title, std::function<void()> done) {

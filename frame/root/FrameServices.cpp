@@ -4,6 +4,8 @@
 
 #include "base/AppDebug.h"
 #include "data/define/DefineAppFile.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/UrlOpener.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/ITutorial.h"
 #include "frame/nav/NavigationHost.h"
@@ -114,6 +116,16 @@ void FrameServices::FillDefaults(FrameServices& s) {
     s.purchase = &purchase;
     s.player = &player;
     s.toast = &toast;
+    // The local device services keep what they were asked: each filling gets
+    // its own.
+    struct LocalDevice {
+        RecordingLocalNotifications notifications;
+        LocalUrlOpener urlOpener;
+    };
+    auto device = std::make_shared<LocalDevice>();
+    s.notifications = &device->notifications;
+    s.urlOpener = &device->urlOpener;
+    s.standins = std::move(device);
 }
 
 std::vector<ServiceSlotInfo> FrameServices::Slots() const {
@@ -124,6 +136,8 @@ std::vector<ServiceSlotInfo> FrameServices::Slots() const {
             DescribeSlot("frame.player", player),
             DescribeSlot("frame.toast", toast),
             DescribeSlot("frame.social", social),
+            DescribeSlot("frame.notifications", notifications),
+            DescribeSlot("frame.urlOpener", urlOpener),
             DescribeHook("frame.resetResourcePack", resetResourcePack, "the resource list (net/access)"),
             DescribeHook("frame.isDevServer", isDevServer, "the server settings (net/access)"),
             DescribeSlot("frame.memory", memory, ""),

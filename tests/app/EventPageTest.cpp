@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "data/master/MasterDataPack.h"
+#include "frame/core/FrameServices.h"
 #include "engine/platform/UrlOpener.h"
 #include "data/define/DefinePrefab.h"
 #include "data/tree/AppJson.h"
@@ -36,12 +37,9 @@ protected:
         ASSERT_TRUE(
             FetchMasters({"m_event", "m_event_quest", "m_event_accumulation_reward", "m_event_ranking_reward",
                           "m_event_chara_voice", "m_story_event", "m_item_group", "m_item_group_info", "m_chara"}));
-        IUrlOpener::SetCurrent(std::make_unique<LocalUrlOpener>());
+        FrameServices::Get().urlOpener = &opener_;
     }
-    void TearDown() override {
-        IUrlOpener::SetCurrent(nullptr);
-        RewardsScreenTest::TearDown();
-    }
+    LocalUrlOpener opener_;
     void OpenEvent(int32_t eventId) {
         AppMgrs::scene()->Next(
             AppDisplayOptions::GetPageDisplayOption(DEFINE_APP::PAGE_ID::EVENT, "event_id=" + std::to_string(eventId)),
@@ -196,8 +194,7 @@ TEST_F(EventPageTest, ButtonsFollowThePeriodAndAResultAnnouncesTheReward) {
     EXPECT_TRUE(Shown(m->eventEndBanner));
     ASSERT_TRUE(Shown(m->btnWinner));
     Touch(m->btnWinner.Get());
-    auto* opener = dynamic_cast<LocalUrlOpener*>(&IUrlOpener::Current());
-    ASSERT_NE(opener, nullptr);
+    const LocalUrlOpener* opener = &opener_;
     ASSERT_EQ(opener->opened().size(), 1u);
     EXPECT_EQ(opener->opened()[0].rfind("https://www.example.com/winners/ev00000003?game_id=", 0), 0u)
         << opener->opened()[0];

@@ -82,9 +82,8 @@ protected:
         UIScreen::SetSize(ClientRuntime::kScreenWidth, ClientRuntime::kScreenHeight);
         Startup::WireSubsystems();
         DEFINE_APP::ACCESS::ConfigureProduction(server_->apiBase(), server_->resourceBaseFormat());
-        auto opener = std::make_unique<LocalUrlOpener>();
-        opener_ = opener.get();
-        IUrlOpener::SetCurrent(std::move(opener));
+        opener_ = &ownOpener_;  // fresh for each test
+        FrameServices::Get().urlOpener = opener_;
         AppMonoManager::Boot(AppMonoManager::BootOptions{});
         ASSERT_TRUE(RunUntil([] { return AppMgrs::page() != nullptr && AppMgrs::page()->hasCurrentPanel(); }));
     }
@@ -97,7 +96,6 @@ protected:
         frame_.reset();
         net_.reset();
         shell_.reset();
-        IUrlOpener::SetCurrent(nullptr);
         DEFINE_APP::ACCESS::ResetServerPathList();
         ResetProcessState();
         AppPaths::Reset();
@@ -152,6 +150,7 @@ protected:
     std::unique_ptr<ClientRuntime> runtime_;
     LocalUrlOpener* opener_ = nullptr;
     std::optional<ScopedServices<FrameServices>> frame_{std::in_place};
+    LocalUrlOpener ownOpener_;
     std::optional<ScopedServices<NetServices>> net_{std::in_place};
     std::optional<ScopedServices<ShellServices>> shell_{std::in_place};
 };

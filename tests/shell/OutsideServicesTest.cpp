@@ -164,9 +164,10 @@ TEST(LocalNotificationAndroid, SecondsRoundHalvesAwayFromZeroAndRepeatsAsHhmm) {
     for (const Case& c : cases)
         EXPECT_EQ(LocalNotificationBase::RequiredSeconds(now.AddSeconds(c.offset), now), c.seconds) << c.offset;
 
-    auto recording = std::make_unique<RecordingLocalNotifications>();
-    RecordingLocalNotifications* calls = recording.get();
-    ILocalNotificationService::SetCurrent(std::move(recording));
+    ScopedServices<FrameServices> frame;
+    RecordingLocalNotifications recording;
+    RecordingLocalNotifications* calls = &recording;
+    frame->notifications = calls;
     LocalNotificationAndroid n(DateTime(2026, 3, 1, 21, 5, 0), "title", "ticker", "message", "channel", 7);
     n.SetRepeatLocalNotification(2);
     LocalNotificationAndroid::CancelLocalNotification(7);
@@ -179,7 +180,6 @@ TEST(LocalNotificationAndroid, SecondsRoundHalvesAwayFromZeroAndRepeatsAsHhmm) {
     EXPECT_EQ(repeat.priority, 2);
     EXPECT_EQ(calls->calls()[1].kind, RecordingLocalNotifications::Call::Kind::Cancel);
     EXPECT_EQ(calls->calls()[1].notice.id, 7);
-    ILocalNotificationService::SetCurrent(nullptr);
 }
 
 TEST(StartupVoices, OnlyCharactersWithTheirFilesStored) {

@@ -1,6 +1,7 @@
 #include "model/master/front/MstFrontData.h"
 
 #include "engine/platform/UrlOpener.h"
+#include "frame/core/FrameServices.h"
 
 AppDataPtr MstFrontPageRequest::Parse(const std::string& text) {
     try {
@@ -31,7 +32,7 @@ AppDataPtr MstFrontTransitionData::pageParam() const {
     return MstFrontPageRequest::Parse(page);
 }
 
-bool MstFrontTransitionData::OpenWebPage() const { return IUrlOpener::Current().OpenURL(webUrl()); }
+bool MstFrontTransitionData::OpenWebPage() const { return FrameServices::Get().urlOpener->OpenURL(webUrl()); }
 
 const FieldTable& MstBannerData::Fields() {
     using R = MstBannerData;

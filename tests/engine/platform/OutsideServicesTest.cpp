@@ -65,21 +65,6 @@ TEST(UrlOpener, LogFormDropsQueryFragmentAndCredentials) {
     EXPECT_EQ(LocalUrlOpener::RedactForLog("https://h/" + std::string(500, 'a')).size(), 203u);
 }
 
-TEST(UrlOpener, TheCurrentOpenerCanBeReplacedAndRestored) {
-    class Fake : public IUrlOpener {
-    public:
-        explicit Fake(int* n) : n_(n) {}
-        bool OpenURL(const std::string&) override { return ++*n_ > 0; }
-        int* n_;
-    };
-    int calls = 0;
-    IUrlOpener::SetCurrent(std::make_unique<Fake>(&calls));
-    IUrlOpener::Current().OpenURL("https://example.org/");
-    EXPECT_EQ(calls, 1);
-    IUrlOpener::SetCurrent(nullptr);
-    EXPECT_NE(dynamic_cast<LocalUrlOpener*>(&IUrlOpener::Current()), nullptr);
-}
-
 TEST(LocalNotifications, RecordsCallsAndKeepsTheScheduledSet) {
     RecordingLocalNotifications n;
     LocalNotice stamina{

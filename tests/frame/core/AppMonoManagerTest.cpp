@@ -55,17 +55,10 @@ class AppMonoManagerTest : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        auto recording = std::make_unique<RecordingLocalNotifications>();
-        notifications_ = recording.get();
-        ILocalNotificationService::SetCurrent(std::move(recording));
-        auto opener = std::make_unique<LocalUrlOpener>();
-        opener_ = opener.get();
-        IUrlOpener::SetCurrent(std::move(opener));
-    }
-    void TearDown() override {
-        ILocalNotificationService::SetCurrent(nullptr);
-        IUrlOpener::SetCurrent(nullptr);
-        FrameTest::TearDown();
+        notifications_ = dynamic_cast<RecordingLocalNotifications*>(FrameServices::Get().notifications);
+        opener_ = dynamic_cast<LocalUrlOpener*>(FrameServices::Get().urlOpener);
+        ASSERT_NE(notifications_, nullptr);
+        ASSERT_NE(opener_, nullptr);
     }
     FakePage* InstallFakePage() {
         auto* page = AppMgrs::scene()->object()->AddComponent<FakePage>();
@@ -101,6 +94,25 @@ TEST_F(AppMonoManagerTest, StartUpWaitsForTheFileStoreThenOpensTheStartPage) {
     EXPECT_EQ(AppMgrs::page()->currentPageId(), DEFINE_APP::PAGE_ID::SPLASH);
     EXPECT_NE(AppMgrs::sceneMain(), nullptr);
     EXPECT_TRUE(AppException::GetAppErrorList().empty());
+}
+
+// The device services are slots like any other: a reset starts from fresh
+// recorders (nothing carried over), and a scoped filling is undone at its end.
+TEST_F(AppMonoManagerTest, DeviceServicesAreFreshAfterAResetAndRestoredAfterAScope) {
+    EXPECT_TRUE(AppMonoManager::OpenExternalUrl("https://example.org/a"));
+    EXPECT_EQ(opener_->opened(), std::vector<std::string>{"https://example.org/a"});
+    {
+        ScopedServices<FrameServices> inner;
+        auto* fresh = dynamic_cast<LocalUrlOpener*>(inner->urlOpener);
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_NE(fresh, opener_);
+        EXPECT_TRUE(fresh->opened().empty());
+        auto* recorder = dynamic_cast<RecordingLocalNotifications*>(inner->notifications);
+        ASSERT_NE(recorder, nullptr);
+        EXPECT_NE(recorder, notifications_);
+    }
+    EXPECT_EQ(FrameServices::Get().urlOpener, opener_);
+    EXPECT_EQ(FrameServices::Get().notifications, notifications_);
 }
 
 class RootPart : public Component {};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/kvs/AppKvsOption.h"
+#include "frame/core/FrameServices.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/template/TemplateRegistry.h"
 #include "frame/clock/AppDateTime.h"
@@ -44,18 +45,13 @@ class SceneTest : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        auto recording = std::make_unique<RecordingLocalNotifications>();
-        notifications_ = recording.get();
-        ILocalNotificationService::SetCurrent(std::move(recording));
+        notifications_ = dynamic_cast<RecordingLocalNotifications*>(FrameServices::Get().notifications);
+        ASSERT_NE(notifications_, nullptr);
         BootToScene();
         scene_ = AppMgrs::scene();
         page_ = scene_->object()->AddComponent<CountingPage>();
         scene_->pageMgr = page_;
         notifications_->ClearCalls();
-    }
-    void TearDown() override {
-        ILocalNotificationService::SetCurrent(nullptr);
-        FrameTest::TearDown();
     }
     SceneMonoManager* scene_ = nullptr;
     CountingPage* page_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "data/tree/AppJson.h"
 #include "engine/platform/UrlOpener.h"
+#include "frame/core/FrameServices.h"
 #include "model/master/event/MstEventData.h"
 #include "model/master/front/FrontMasterTables.h"
 #include "model/master/grow/MstGrowboardData.h"
@@ -292,14 +293,14 @@ TEST_F(FeatureRecordsTest, BannersOfAPlaceAndTransitions) {
     EXPECT_EQ(AppData::ToInt(page.pageParam()->Item("page")), 1700);
 
     // Web pages go through the address opener, which refuses anything but http and https.
-    auto opener = std::make_unique<LocalUrlOpener>();
-    LocalUrlOpener* recorder = opener.get();
-    IUrlOpener::SetCurrent(std::move(opener));
+    ScopedServices<FrameServices> frame;
+    LocalUrlOpener recorder_;
+    LocalUrlOpener* recorder = &recorder_;
+    frame->urlOpener = recorder;
     MstFrontTransitionData web(Row(R"({"transition_id": 3, "transition_type": 2,
         "web_url_android": "https://example.com/news", "web_title_android": "お知らせ"})"));
     EXPECT_TRUE(web.OpenWebPage());
     MstFrontTransitionData bad(Row(R"json({"transition_id": 4, "web_url_android": "javascript:alert(1)"})json"));
     EXPECT_FALSE(bad.OpenWebPage());
     EXPECT_EQ(recorder->opened(), (std::vector<std::string>{"https://example.com/news"}));
-    IUrlOpener::SetCurrent(nullptr);
 }
