@@ -1,6 +1,7 @@
 #include "frame/modal/DrawnModal.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Controls.h"
 #include "frame/modal/DrawnParts.h"
 #include "frame/modal/ModalController.h"
 #include "frame/modal/ModalWidgets.h"
@@ -27,6 +28,9 @@ SceneObject* Root(const char* name, SceneObject* parent) {
 SceneObject* Fill(ModalController& ctrl, SceneObject* root, bool twoButtons) {
     ctrl.animatorModal = root->AddComponent<ModalAnimator>();
     SceneObject* curtain = DrawnParts::Fill("Curtain", root, kVeil);
+    // A click on the veil around the window is the dialog's curtain button;
+    // the veil keeps its shade while pressed.
+    curtain->AddComponent<Button>();
     ctrl.BtnCompTable[BTN_TYPE::CURTAIN] = {curtain->AddComponent<ModalButton>()};
     SceneObject* window = DrawnParts::Panel("Window", root, 0, 0, 780, 460, kPanel);
     SceneObject* titleBar = DrawnParts::Panel("ImgTitle", window, 0, 190, 780, 80, kTitleBar);

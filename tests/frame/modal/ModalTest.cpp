@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -281,6 +282,50 @@ TEST_F(ModalTest, EveryGlyphOfACommonDialogsMessageReadsOnItsPlate) {
     EXPECT_TRUE(drawn.contains({body.r, body.g, body.b}));
     EXPECT_TRUE(drawn.contains({255, 0, 0}));
     EXPECT_FALSE(drawn.contains({255, 255, 255}));
+}
+
+// A finger on the veil around a common dialog acts as its close button; one
+// on the window's plate does nothing.
+TEST_F(ModalTest, AFingerOnTheCurtainOfACommonDialogClosesIt) {
+    // The pointer path a window's mouse and a finger take.
+    UIScreen::SetSize(1200, 750);
+    SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    Input::Reset();
+    struct Case {
+        bool twoButtons;
+        Vector2 at;  // screen pixels, y upwards
+        bool closes;
+    };
+    for (const Case& c : {Case{false, {30, 30}, true}, Case{true, {1170, 720}, true}, Case{false, {420, 375}, false},
+                          Case{true, {420, 375}, false}}) {
+        SCOPED_TRACE(testing::Message() << (c.twoButtons ? "two buttons" : "one button") << " at " << c.at.x << ","
+                                        << c.at.y);
+        int done = 0, cancel = 0;
+        if (c.twoButtons)
+            modal_->ShowTwoBtnModal(
+                "t", "m", [&] { ++done; }, [&] { ++cancel; });
+        else modal_->ShowOneBtnModal("t", "m", [&] { ++cancel; });
+        ModalController* ctrl = modal_->topModal();
+        ASSERT_TRUE(
+            StepUntil([&] { return ctrl->baseStatus == BASE_STATUS::DID_APPEAR && !ctrl->isDoingAnimation(); }));
+        Input::instance().FingerDown(0, c.at);
+        Step();
+        Input::instance().FingerUp(0, c.at);
+        Step();
+        if (c.closes) {
+            ASSERT_TRUE(StepUntil([&] { return StackEmpty(); }));
+            Step();
+            EXPECT_EQ(cancel, 1);
+        } else {
+            for (int i = 0; i < 20; ++i) Step();
+            EXPECT_EQ(modal_->topModal(), ctrl);
+            EXPECT_EQ(cancel, 0);
+            ctrl->BtnCompTable[BTN_TYPE::CANCEL][0]->Tap();
+            ASSERT_TRUE(StepUntil([&] { return StackEmpty(); }));
+            Step();
+        }
+        EXPECT_EQ(done, 0);
+    }
 }
 
 TEST_F(ModalTest, TwoButtonShortcutRunsTheChosenCallback) {
