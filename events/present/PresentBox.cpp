@@ -19,6 +19,7 @@
 #include "ui/basic/ButtonComponent.h"
 #include "ui/item/ItemInfoView.h"
 #include "ui/list/DataViewListComponent.h"
+#include "ui/list/TabController.h"
 
 namespace MSG = DEFINE_MESSAGE::PRESENTBOX;
 
@@ -117,6 +118,7 @@ void PresentBoxModalController::ViewActionWillAppear() {
                 if (PresentBoxModalController* c = self.Get()) c->OnClickTab(static_cast<PRESENT_TAB>(i));
             });
     }
+    if (TabChangeComponent* row = tabChange.Get()) row->ChangeTab(static_cast<int32_t>(nowTab));
     SetActive(pageObj, false);
     if (Text* t = attentionText.Get()) t->object()->SetActive(false);
     EventsApi::Send("present/list", AppValue(), [self](const AppDataPtr& action) {
@@ -203,6 +205,7 @@ void PresentBoxModalController::OnClickTab(PRESENT_TAB tab) {
     if (Busy()) return;
     nowPage = PresentList::FIRST_PAGE_NUM;
     nowTab = tab;
+    if (TabChangeComponent* row = tabChange.Get()) row->ChangeTab(static_cast<int32_t>(tab));
     SetShowList();
     if (ScrollRect* s = scrollRect.Get()) s->SetNormalizedPosition({1, 1});
 }

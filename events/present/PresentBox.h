@@ -23,6 +23,7 @@ class DataViewListComponent;
 class ItemInfoView;
 class ScrollRect;
 class SceneObject;
+class TabChangeComponent;
 class TemplateRegistry;
 class Text;
 
@@ -87,6 +88,8 @@ class PresentBoxModalController : public ModalController {
 public:
     // ---- template settings ----
     std::array<Handle<ButtonComponent>, 3> tabButtons;
+    // Shows which of the three tabs is the one listed.
+    Handle<TabChangeComponent> tabChange;
     std::array<Handle<SceneObject>, 3> badgeObj;
     Handle<ButtonComponent> btnPresentHistory;
     Handle<ButtonComponent> btnAllReceive;

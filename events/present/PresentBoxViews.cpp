@@ -14,6 +14,7 @@
 #include "ui/basic/ButtonComponent.h"
 #include "ui/item/ItemInfoView.h"
 #include "ui/list/DataViewListComponent.h"
+#include "ui/list/TabController.h"
 
 namespace {
 
@@ -49,13 +50,29 @@ SceneObject* BuildBox(SceneObject* parent) {
     auto* ctrl = root->AddComponent<PresentBoxModalController>();
     SceneObject* w = ModalFrame(ctrl, root, 1040, 700, "プレゼント");
     const char* tabs[] = {"すべて", "期限あり", "期限なし"};
+    auto* tabRow = Box("Tabs", w, 0, 0, 1, 1)->AddComponent<TabChangeComponent>();
+    std::vector<TabButtonComponent*> rowTabs;
     for (size_t i = 0; i < 3; ++i) {
         const float x = -330 + 220.0f * static_cast<float>(i);
         ButtonComponent* tab =
             PushButton(std::string("Tab") + std::to_string(i), w, x, 250, 200, 52, tabs[i], kTabColor);
         ctrl->tabButtons[i] = tab;
+        // The listed tab turns light with a bar along its foot under its
+        // caption; the others keep the dark plate.
+        SceneObject* face = Panel("Selected", tab->object(), 0, 0, 200, 52, Color{0.88f, 0.9f, 0.97f, 1})->object();
+        Panel("Bar", face, 0, -23, 200, 6, kTabSelected);
+        face->SetAsFirstSibling();
+        auto* mark = tab->object()->AddComponent<TabButtonComponent>();
+        mark->tabType = TabButtonComponent::TAB_TYPE::TOP_01;
+        mark->btn = tab;
+        mark->txt = ButtonLabel(tab);
+        mark->objActives = {face};
+        rowTabs.push_back(mark);
         ctrl->badgeObj[i] = Badge("Badge", tab->object(), 88, 22, 26, 26, "!", kAccent, 18);
     }
+    tabRow->SetTabButtons(std::move(rowTabs));
+    tabRow->ChangeTab(0);
+    ctrl->tabChange = tabRow;
     ctrl->btnPresentHistory = PushButton("BtnPresentHistory", w, 400, 250, 180, 52, "受け取り履歴", kPlain, 20);
     SceneObject* scroll = Box("Scroll", w, 0, -10, 960, 440);
     ctrl->scrollObj = scroll;

@@ -18,6 +18,7 @@
 #include "tests/app/RewardsScreenFixture.h"
 #include "tools/standin/PresentCommands.h"
 #include "ui/item/ItemInfoView.h"
+#include "ui/list/TabController.h"
 
 namespace {
 
@@ -44,6 +45,15 @@ protected:
         Frames(10);
         return box;
     }
+    // Which tabs look selected: their selected plate is drawn.
+    static std::vector<bool> LitTabs(PresentBoxModalController& box) {
+        std::vector<bool> lit;
+        for (const auto& tab : box.tabButtons) {
+            auto* mark = tab.Get() != nullptr ? tab.Get()->object()->GetComponent<TabButtonComponent>() : nullptr;
+            lit.push_back(mark != nullptr && !mark->objActives.empty() && mark->objActives[0]->activeInHierarchy());
+        }
+        return lit;
+    }
 };
 
 TEST_F(PresentBoxTest, PagesTabsReceiveAPageAndTheHistory) {
@@ -58,6 +68,7 @@ TEST_F(PresentBoxTest, PagesTabsReceiveAPageAndTheHistory) {
     for (const auto& badge : box->badgeObj) EXPECT_TRUE(Shown(badge));
     ASSERT_EQ(box->shownPage().size(), static_cast<size_t>(kPerPage));
     EXPECT_GT(box->shownPage().front().present_id, box->shownPage().back().present_id);  // newest first
+    EXPECT_EQ(LitTabs(*box), (std::vector<bool>{true, false, false}));
     Picture("present-box.png");
 
     Touch(box->btnNextPage.Get());
@@ -68,6 +79,7 @@ TEST_F(PresentBoxTest, PagesTabsReceiveAPageAndTheHistory) {
     // The deadline tab: half the box, two pages; page 2 is received alone.
     Touch(box->tabButtons[static_cast<size_t>(PRESENT_TAB::LIMIT)].Get());
     EXPECT_EQ(box->nowPage, 1);
+    EXPECT_EQ(LitTabs(*box), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(Label(box->pageTxtLabel), "1/2");
     Touch(box->btnNextPage.Get());
     std::vector<int32_t> page2;
