@@ -74,6 +74,17 @@ void EnsureAtlas() {
         cell(std::string("buff_") + stat, [c](int x, int y) { return StatusPixel(x, y, c, true); });
         cell(std::string("debuff_") + stat, [dim](int x, int y) { return StatusPixel(x, y, dim, false); });
     }
+    // The banners that rise over a unit its passive buff lifts: the buffed
+    // stat's plate with its arrow up.
+    const std::pair<const char*, Color32> passives[] = {{"passive_buff_atk", {226, 96, 52, 255}},
+                                                        {"passive_buff_def", {62, 112, 214, 255}},
+                                                        {"passive_buff_spd", {58, 176, 96, 255}},
+                                                        {"passive_buff_recovery", {232, 112, 168, 255}},
+                                                        {"passive_buff_skill_ratio", {222, 186, 58, 255}}};
+    for (const auto& [name, colour] : passives) {
+        const Color32 c = colour;
+        cell(name, [c](int x, int y) { return StatusPixel(x, y, c, true); });
+    }
     using A = DEFINE_APP::COMMON::ATTRIBUTE;
     const std::pair<A, Color32> attributes[] = {{A::RED, {214, 72, 72, 255}},
                                                 {A::BLUE, {70, 118, 214, 255}},

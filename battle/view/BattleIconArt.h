@@ -2,7 +2,9 @@
 // Stand-in art for the battle's small icons until the content server's
 // atlases exist: plates drawn in code. The atlas holds the status icons
 // ("buff_attack", "debuff_speed", ...: a plate of the stat's colour with an
-// arrow up or down) and the attribute icons ("common_property_red", ...).
+// arrow up or down), the passive buffs' banners ("passive_buff_atk", ...:
+// the same with the arrow up) and the attribute icons
+// ("common_property_red", ...).
 
 #include <string>
 

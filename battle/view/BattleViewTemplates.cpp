@@ -70,8 +70,12 @@ BattleHpGaugeComponent* HpGauge(SceneObject* parent, float width, float y) {
     fill->SetFillAmount(1);
     auto* widget = row.object()->AddComponent<GaugeComponent>();
     widget->imgGauge = fill;
-    Text* number = Label(row.Child("txtHp").Stretch(), 17, Color::white());
-    number->object()->AddComponent<Outline>()->SetEffectColor(Color{0, 0, 0, 1});
+    // White on every colour of the bar, set off by a drop shadow: an outline
+    // all round at this size covers most of the thin white strokes.
+    Text* number = Label(row.Child("txtHp").Stretch(), 18, Color::white());
+    auto* shadow = number->object()->AddComponent<Shadow>();
+    shadow->SetEffectColor(Color{0, 0, 0, 0.8f});
+    shadow->SetEffectDistance({1.5f, -1.5f});
     auto* gauge = row.object()->AddComponent<BattleHpGaugeComponent>();
     gauge->imgGauge = fill;
     gauge->hpGauge = widget;
@@ -399,7 +403,14 @@ SceneObject* BannerPerformer(SceneObject* parent) {
     auto* p = view.object()->AddComponent<Banner>();
     auto group = view.Child("GroupImgText").Size(180, 50);
     p->groupImgText = Group(group);
-    Fill(group, Color{0.1f, 0.15f, 0.3f, 0.8f});
+    // Only the buff's picture rises, at its own size (set when it starts)
+    // and half again: no plate of its own that would hide the unit.
+    BattleIconArt::EnsureAtlas();
+    auto picture = group.Child("Image").Size(32, 32).Scale({1.5f, 1.5f, 1});
+    picture.object()->AddComponent<Image>()->SetRaycastTarget(false);
+    auto* uv = picture.object()->AddComponent<SpriteAtlasUV>();
+    uv->atlasPathName = BattleIconArt::kAtlasName;
+    p->spriteAtlasUVs = uv;
     p->particleManager = Burst(view, "Particle", Color{0.6f, 0.9f, 1, 1}, 0.5f);
     return view;
 }

@@ -603,6 +603,35 @@ TEST_F(UnitViewTest, TheGaugeCountsDownAndRecoloursByRatio) {
     EXPECT_EQ(enemyGauge->txtHp->text(), "1,250");
 }
 
+// The hp number reads on each colour of its bar: its white strokes stay
+// white, not eaten by a dark edging (a number of this size has well over
+// forty pixels of them).
+TEST_F(UnitViewTest, TheHpNumberReadsOnEveryColourOfItsBar) {
+    for (int32_t hp : {1000, 400, 100}) {
+        SCOPED_TRACE(hp);
+        auto* player = Player(Fighter("ひかり", 1000, hp));
+        Frame();
+        PixelBuffer screen(1200, 750, {0, 0, 0, 255});
+        SceneRenderer::Render(engine, &screen);
+        Vector3 c[4];
+        player->hpGauge->txtHp->rectTransform()->GetWorldCorners(c);
+        // The bar's fill at its left end, its empty back at its right end.
+        const Color32 fill = screen.at(static_cast<int>(c[0].x) + 3, static_cast<int>(c[0].y) + 3);
+        const Color32 back = screen.at(static_cast<int>(c[2].x) - 3, static_cast<int>(c[0].y) + 3);
+        auto same = [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+        int light = 0;
+        for (int y = static_cast<int>(c[0].y); y < static_cast<int>(c[2].y); ++y)
+            for (int x = static_cast<int>(c[0].x); x < static_cast<int>(c[2].x); ++x) {
+                const Color32 p = screen.at(x, y);
+                if (same(p, fill) || same(p, back)) continue;
+                if (std::min({p.r, p.g, p.b}) >= 200) ++light;
+            }
+        EXPECT_GT(light, 40);
+        player->object()->Destroy();
+        Frame();
+    }
+}
+
 TEST_F(UnitViewTest, PicturesOfBothViewsMidHit) {
     auto hero = TeamUnit(1001, 10011001);
     hero->SetCurrentHp(hero->hp() / 4);
@@ -915,6 +944,14 @@ TEST_F(UnitViewTest, BuffBannersRecoveryGlowsAndASkipThatKeepsOnlyRoot) {
     ASSERT_EQ(view->object()->childCount(), 2u);
     EXPECT_EQ(view->object()->GetChild(1)->name(), "BattleSupportBuffPerformer");
     EXPECT_EQ(log.back(), "se:se_main_0217");
+    // The banner is the buff's picture alone: every image it draws has one.
+    auto* banner = view->object()->GetChild(1)->GetComponent<Performances::BattleSupportBuffPerformer>();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(banner->spriteAtlasUVs, nullptr);
+    EXPECT_EQ(banner->spriteAtlasUVs->spriteName().value_or(""), "passive_buff_atk");
+    for (Image* image : banner->object()->GetComponentsInChildren<Image>(false))
+        EXPECT_TRUE(static_cast<bool>(image->sprite()))
+            << image->object()->name() << " draws a plate without a picture";
 
     unit->SetCurrentHp(700);
     view->OnRecovery(SOURCE::BATTLE, 200);
