@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <stdexcept>
 #include <vector>
 
@@ -54,7 +55,9 @@ const char* CommandLine::Usage() {
            "  --walk room          the start-up walk, then the room from the footer: the sofa, a lift, the menu, the cut-away, a purchase, back\n"
            "  --walk gacha         the start-up walk, then the gacha list: a seeded ten-card draw, then one by ticket\n"
            "  --walk settings      the start-up walk, then the settings: every slider, mute and choice changed and read back\n"
+           "  --walk first-play    the start-up walk, then every quest the area map offers, started and played to its result\n"
            "  --screenshot-dir DIR with --walk, write one picture per screen into DIR\n"
+           "  --quests ID,ID       with --walk first-play, play only these of the offered quests, in this order\n"
            "  --dev-quest-harness  development builds: the start-up walk, then the development board of quest 1101\n";
 }
 
@@ -90,8 +93,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--walk") {
             c.walk = value("--walk");
             static const std::vector<std::string> kWalks = {
-                "startup", "tutorial", "shop",  "cards",   "home",        "menus", "chara", "quest-select", "story",
-                "teams",   "versus",   "quest", "rewards", "quest-start", "event", "gacha", "room",         "settings"};
+                "startup",      "tutorial", "shop",  "cards",    "home",      "menus",   "chara",
+                "quest-select", "story",    "teams", "versus",   "quest",     "rewards", "quest-start",
+                "event",        "gacha",    "room",  "settings", "first-play"};
             if (std::find(kWalks.begin(), kWalks.end(), c.walk) == kWalks.end()) {
                 std::string known;
                 for (size_t i = 0; i < kWalks.size(); ++i)
@@ -103,6 +107,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!AppDisplayOptions::isTestBattleAvailable)
                 throw std::invalid_argument("--dev-quest-harness exists only in development builds");
             c.walk = "quest-harness";
+        } else if (a == "--quests") {
+            const std::string& list = value("--quests");
+            c.quests.clear();
+            for (size_t at = 0; at <= list.size();) {
+                const size_t comma = std::min(list.find(',', at), list.size());
+                const int64_t id = ParseCount(a, list.substr(at, comma - at));
+                if (id <= 0 || id > INT32_MAX)
+                    throw std::invalid_argument("--quests expects quest ids separated by commas, got \"" + list + "\"");
+                c.quests.push_back(static_cast<int32_t>(id));
+                at = comma + 1;
+            }
         } else if (a == "--screenshot-dir") {
             c.screenshotDir = value("--screenshot-dir");
         } else if (a == "--security-file") {

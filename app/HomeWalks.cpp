@@ -3,6 +3,7 @@
 #include "app/CardWalk.h"
 #include "app/CharaWalk.h"
 #include "app/EventWalk.h"
+#include "app/FirstPlayWalk.h"
 #include "app/GachaWalk.h"
 #include "app/MenusWalk.h"
 #include "app/QuestHarnessWalk.h"
@@ -34,6 +35,7 @@ std::optional<HomeWalk> Make(const std::string& name, Engine& engine, FrameOutpu
     if (name == "story") return HomeWalk::Of(StoryWalk::Make(engine, output, dir));
     if (name == "quest") return HomeWalk::Of(QuestWalk::Make(engine, output, dir));
     if (name == "quest-start") return HomeWalk::Of(QuestStartWalk::Make(engine, output, dir));
+    if (name == "first-play") return HomeWalk::Of(FirstPlayWalk::Make(engine, output, dir, s.quests));
     if (name == "rewards") return HomeWalk::Of(RewardsWalk::Make(engine, output, dir));
     if (name == "room") return HomeWalk::Of(RoomWalk::Make(engine, output, dir));
     if (name == "event") return HomeWalk::Of(EventWalk::Make(engine, output, dir));

@@ -3,10 +3,12 @@
 // their command-line names: each is stepped every frame after that, shown
 // every drawn frame, and asked at the end whether it finished.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Engine;
 class FrameOutput;
@@ -31,6 +33,7 @@ namespace HomeWalks {
 struct Settings {
     std::string screenshotDir;
     std::string serverUrl;
+    std::vector<int32_t> quests{};  // the first-play walk's choice; empty: every offered quest
 };
 // The walk of that name; none for the walks that end at home (startup,
 // tutorial, home) and for names no walk has.

@@ -110,7 +110,8 @@ int Run(const CommandLine& cmd) {
     std::optional<HomeWalk> homeWalk;  // goes on from home
     std::unique_ptr<StartupWalk> walk;
     if (!cmd.walk.empty()) {
-        homeWalk = HomeWalks::Make(cmd.walk, engine, output, HomeWalks::Settings{cmd.screenshotDir, cmd.serverUrl});
+        homeWalk = HomeWalks::Make(cmd.walk, engine, output,
+                                   HomeWalks::Settings{cmd.screenshotDir, cmd.serverUrl, cmd.quests});
         walk = std::make_unique<StartupWalk>(engine, output,
                                              StartupWalk::Options{cmd.screenshotDir, 60, cmd.walk == "tutorial",
                                                                   !homeWalk.has_value(), cmd.walk == "home"});

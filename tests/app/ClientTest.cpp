@@ -548,9 +548,14 @@ TEST(ClientExecutable, HelpAndBadArguments) {
         const char* message;
     };
     const Case cases[] = {
-        {"--frames", "--frames needs a value"},       {"--frames ten", "non-negative whole number"},
-        {"--frames -3", "non-negative whole number"}, {"--server ftp://x", "http:// or https://"},
-        {"--nope", "unknown argument \"--nope\""},    {"--walk nowhere", "--walk knows only"},
+        {"--frames", "--frames needs a value"},
+        {"--frames ten", "non-negative whole number"},
+        {"--frames -3", "non-negative whole number"},
+        {"--server ftp://x", "http:// or https://"},
+        {"--nope", "unknown argument \"--nope\""},
+        {"--walk nowhere", "--walk knows only"},
+        {"--quests 10101,,10102", "non-negative whole number"},
+        {"--quests 0", "quest ids separated by commas"},
     };
     for (const auto& c : cases) {
         RunResult r = RunClient(c.args);
@@ -616,6 +621,89 @@ TEST(ClientExecutable, WalksTheQuestBoardThroughItsFirstZone) {
     EXPECT_EQ(run.output.find("did not take the touch"), std::string::npos) << run.output;
     std::filesystem::remove_all(dir);
 }
+
+// From home on, by the mouse: every quest the area map offers is started
+// and played to its result, each with its list, board, battle and result
+// pictures; an event the player has not entered sends its pin to the
+// event's page instead. Four client runs share the offered quests between
+// them, so that each stays within a test's time (the sanitizer build's too).
+namespace {
+
+struct FirstPlayRun {
+    const char* name;
+    const char* quests;   // the --quests choice
+    const char* summary;  // the walk's closing count
+};
+
+void PrintTo(const FirstPlayRun& run, std::ostream* os) { *os << run.quests; }
+
+class FirstPlayWalkTest : public testing::TestWithParam<FirstPlayRun> {};
+
+// Both areas' pins of the sample world, as the map lists them; 30101 is the
+// open event's.
+const std::vector<std::string> kOfferedQuests = {"10103", "10102", "10101", "10202",
+                                                 "10201", "30101", "20101", "20201"};
+const FirstPlayRun kFirstPlayRuns[] = {
+    {"MusicRoom", "10103,10102", "walk: played 2 of the 2 quests; not entered from the map: none"},
+    {"MusicRoomAndFountain", "10101,10202", "walk: played 2 of the 2 quests; not entered from the map: none"},
+    {"FountainAndEvent", "10201,30101", "walk: played 1 of the 2 quests; not entered from the map: 30101"},
+    {"ExtraArea", "20101,20201", "walk: played 2 of the 2 quests; not entered from the map: none"}};
+
+std::vector<std::string> SplitIds(const std::string& text, char by) {
+    std::vector<std::string> ids;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(by, at), text.size());
+        if (end > at) ids.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return ids;
+}
+
+TEST(FirstPlayWalkRuns, TogetherPlayEveryOfferedQuest) {
+    std::vector<std::string> all;
+    for (const FirstPlayRun& run : kFirstPlayRuns)
+        for (const std::string& id : SplitIds(run.quests, ',')) all.push_back(id);
+    EXPECT_EQ(all, kOfferedQuests);
+}
+
+TEST_P(FirstPlayWalkTest, PlaysItsOfferedQuestsToTheirResults) {
+    auto dir = TempDir("client-first-play");
+    StandinProcess server(dir);
+    ASSERT_TRUE(server.started());
+    RunResult run =
+        RunClient("--walk first-play --quests " + std::string(GetParam().quests) + " --screenshot-dir " +
+                  (dir / "shots").string() + " --data-dir " + (dir / "data").string() + " --server " + server.url());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("walk: went through every offered quest"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(GetParam().summary), std::string::npos) << run.output;
+    const std::string offers = "walk: the map offers ";
+    const size_t at = run.output.find(offers);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    const std::string line = run.output.substr(at, run.output.find('\n', at) - at);
+    EXPECT_EQ(SplitIds(line.substr(line.find(':', offers.size()) + 1), ' '), kOfferedQuests) << line;
+    const std::vector<std::string> shots = Pictures(dir / "shots");
+    auto pictured = [&shots](const std::string& suffix) {
+        return std::any_of(shots.begin(), shots.end(), [&](const std::string& s) {
+            return s.size() > suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+        });
+    };
+    for (const std::string& quest : SplitIds(GetParam().quests, ',')) {
+        if (quest == "30101") {
+            EXPECT_NE(run.output.find("walk: the pin of quest 30101 opened its event's page"), std::string::npos);
+            continue;
+        }
+        EXPECT_NE(run.output.find("walk: played quest " + quest + " to its result"), std::string::npos) << quest << "\n"
+                                                                                                        << run.output;
+        for (const char* kind : {"list", "board", "battle", "result"})
+            EXPECT_TRUE(pictured("-q" + quest + "-" + kind + ".png")) << quest << " " << kind;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, FirstPlayWalkTest, testing::ValuesIn(kFirstPlayRuns),
+                         [](const testing::TestParamInfo<FirstPlayRun>& info) { return info.param.name; });
+
+}  // namespace
 
 // From home on: a cleared quest skipped through the ticket modal to its
 // result and back to the map, then started through the supporter and the
