@@ -21,6 +21,7 @@
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/AppPreferences.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "frame/core/AppMonoManager.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/modal/ModalMonoManager.h"
@@ -39,9 +40,35 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+// A text without its markup tags ("<color=red>背</color>景" reads "背景").
+std::string WithoutMarkup(const std::string& text) {
+    std::string out;
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<') inTag = true;
+        else if (c == '>' && inTag) inTag = false;
+        else if (!inTag) out += c;
+    }
+    return out;
+}
+
+// The title a dialog shows. Message dialogs carry it in their option; the
+// other dialogs draw it from their template, in the label the drawn
+// templates name "TxtTitle" (or "Title"). A dialog that shows no title at all
+// is named by its template.
+std::string ShownTitle(ModalController& ctrl, const ModalDisplayOption& option) {
+    if (const std::string* title = option.GetString("title"); title != nullptr && !title->empty()) return *title;
+    for (const char* name : {"TxtTitle", "Title"})
+        for (Text* text : ctrl.object()->GetComponentsInChildren<Text>(true))
+            if (text->object()->name() == name && !text->text().empty()) return WithoutMarkup(text->text());
+    const std::string path = option.prefabPath();
+    return "[" + path.substr(path.rfind('/') + 1) + "]";
+}
+
 // Headless runs have no screen to read: each dialog that opens is printed
-// once, with its title and message (texts of the client and the server's
-// answer messages; no dialog carries a key or token).
+// once it has appeared (its own steps may set its title until then), with
+// its title and message (texts of the client and the server's answer
+// messages; no dialog carries a key or token).
 class DialogEcho {
 public:
     void Step() {
@@ -49,13 +76,12 @@ public:
         if (modal == nullptr) return;
         for (const Handle<ModalController>& h : modal->currentModalCtrl()) {
             ModalController* ctrl = h.Get();
-            if (ctrl == nullptr) continue;
+            if (ctrl == nullptr || ctrl->baseStatus != BASE_STATUS::DID_APPEAR) continue;
             std::shared_ptr<ModalDisplayOption> option = ctrl->modalDispOpt();
             if (!option || Seen(option)) continue;
             seen_.push_back(option);
-            const std::string* title = option->GetString("title");
             const std::string* message = option->GetString("message");
-            std::printf("client: dialog \"%s\": %s\n", title ? OneLine(*title).c_str() : "",
+            std::printf("client: dialog \"%s\": %s\n", OneLine(ShownTitle(*ctrl, *option)).c_str(),
                         message ? OneLine(*message).c_str() : "");
             std::fflush(stdout);
         }

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "model/master/MasterTables.h"
 #include "model/user/UserDataPack.h"
+#include "net/download/ResourceDownLoad.h"
 #include "net/image/GameImageView.h"
 #include "shell/home/HomeViews.h"
 #include "shell/startup/StartupPages.h"
@@ -253,6 +254,12 @@ void HomeBgSelectModalController::ViewActionPrep() {
     std::vector<int32_t> owned;
     for (const auto& [id, row] : UserDataPack::instance().homeBg()) owned.push_back(id);
     homeBgList = HomeBgSelectList(table, owned);
+    // The thumbnails are fetched before the modal shows, so no row opens empty.
+    if (auto option = modalDispOpt())
+        if (std::shared_ptr<ResourceDownLoad> keeper = option->preDownload()->keeper())
+            for (const auto& row : homeBgList)
+                if (!row->thumbnail_path.empty())
+                    keeper->AddImage(row->thumbnail_path, DEFINE_APP::ACCESS::LOADER_TYPE::None);
     ModalController::ViewActionPrep();
 }
 

@@ -178,14 +178,7 @@ std::shared_ptr<ProfileBirthDayInputModalDisplayOption> ProfileBirthDayInputModa
 }
 
 bool ProfileBirthDayInputModalController::CheckBirthDayString(const std::string& month, const std::string& day) {
-    auto whole = [](const std::string& t) {
-        return !t.empty() && t.size() <= 2 &&
-               std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!whole(month) || !whole(day)) return false;
-    const int m = std::stoi(month), d = std::stoi(day);
-    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};  // 2020, a leap year
-    return m >= 1 && m <= 12 && d >= 1 && d <= kDays[m - 1];
+    return ProfileRules::CheckBirthDayString(month, day);
 }
 
 void ProfileBirthDayInputModalController::OnEndEditMonthAndDay(const std::string& /*unused*/) {

@@ -112,7 +112,7 @@ void AgreementModalController::ViewActionPrep() {
         Access::ErrorModalTypeCancel(
             access,
             [self](const std::shared_ptr<Access>&) {
-                if (AgreementModalController* m = self.Get()) m->OnApiError();
+                if (AgreementModalController* m = self.Get()) m->OnApiError_2();
             },
             false);
     };
@@ -134,6 +134,10 @@ void AgreementModalController::ApiAccessSuccess(const AppDataPtr& answer) {
     if (SceneObject* o = toggleObject.Get()) o->SetActive(!isMenu);
     if (SceneObject* o = wrapFirst.Get()) o->SetActive(!isMenu);
     if (SceneObject* o = wrapNormal.Get()) o->SetActive(isMenu);
+    if (RectLayout* r = scrollPanel.Get() ? scrollPanel.Get()->rect() : nullptr) {
+        r->SetSizeDelta({kScrollWidth, isMenu ? kScrollHeightMenu : kScrollHeightFirst});
+        if (isMenu) r->SetAnchoredPosition({0, 0});
+    }
     if (!isMenu) {
         if (UserPrefs::gameId().empty()) {
             SetToggles(false, false);
@@ -264,7 +268,7 @@ void AgreementModalController::OnRegisterApiAccess() {
             Access::ErrorModalTypeCancel(
                 access,
                 [self](const std::shared_ptr<Access>&) {
-                    if (auto* m = self.Get()) m->OnApiError();
+                    if (auto* m = self.Get()) m->OnApiError_2();
                 },
                 false);
         });
@@ -286,6 +290,11 @@ void AgreementModalController::OnApiError() {
     else if (AppMonoManager* app = AppMgrs::app()) app->RebootSplash();
 }
 
+void AgreementModalController::OnApiError_2() {
+    baseStatus = BASE_STATUS::ERROR;
+    if (AppMonoManager* app = AppMgrs::app()) app->RebootSplash();
+}
+
 namespace {
 
 using namespace StartupViews;
@@ -297,12 +306,17 @@ SceneObject* BuildAgreementModal(SceneObject* parent) {
     auto* backdrop = FillBoard("Backdrop", root, Rgb(0, 0, 0, 150));
     backdrop->SetRaycastTarget(true);  // taps behind the window stop here
     SceneObject* window = Board("Window", root, {0, 0}, {1120, 700}, Rgb(250, 248, 240))->object();
-    ctrl->txtHeading = Label("TxtTitle", window, "", 30, Rgb(40, 40, 60), {0, 310}, {1000, 56});
-    ctrl->tabParent = StartupViews::Rect("Tabs", window, {0, 250}, {1040, 56});
-    SceneObject* scroll = Board("ScrollPanel", window, {0, 40}, {1084, 330}, Color::white())->object();
+    ctrl->txtHeading = Label("TxtTitle", window, "", 30, Rgb(40, 40, 60), {0, 314}, {1000, 56});
+    ctrl->tabParent = StartupViews::Rect("Tabs", window, {0, 260}, {1040, 56});
+    // Placed for the first agreement; the reading mode centres and extends it.
+    SceneObject* scroll =
+        Board("ScrollPanel", window, {0, 90},
+              {AgreementModalController::kScrollWidth, AgreementModalController::kScrollHeightFirst}, Color::white())
+            ->object();
+    ctrl->scrollPanel = scroll;
     scroll->GetComponent<Image>()->SetRaycastTarget(true);  // drags anywhere on the text scroll it
     scroll->AddComponent<RectMask2D>();
-    SceneObject* content = StartupViews::Rect("Content", scroll, {0, 0}, {1084, 330});
+    SceneObject* content = StartupViews::Rect("Content", scroll, {0, 0}, {AgreementModalController::kScrollWidth, 0});
     content->rect()->SetAnchorMin({0.5f, 1});
     content->rect()->SetAnchorMax({0.5f, 1});
     content->rect()->SetPivot({0.5f, 1});

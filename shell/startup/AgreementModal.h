@@ -49,6 +49,7 @@ public:
     Handle<SceneObject> wrapFirst;
     Handle<SceneObject> wrapNormal;
     Handle<SceneObject> toggleObject;
+    Handle<SceneObject> scrollPanel;  // the scrolled area, sized by the mode
     Handle<SceneObject> tabParent;
     Handle<Text> txtHeading;
     Handle<ButtonComponent> btnAgree;
@@ -76,6 +77,11 @@ public:
     void OnRegisterApiAccess();
     void OnNoAgree();
     void OnApiError();
+    // The server answered with an error status: its dialog's give-up.
+    void OnApiError_2();
+
+    // The scrolled area: taller when there is nothing to agree to.
+    static constexpr float kScrollWidth = 1084, kScrollHeightFirst = 277, kScrollHeightMenu = 460;
 
 protected:
     void ViewActionPrep() override;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/AppDebug.h"
+#include "base/text/Utf16.h"
 #include "data/define/DefineAppFile.h"
 #include "data/prefs/UserPrefs.h"
 #include "engine/core/SceneObject.h"
@@ -33,7 +34,12 @@ bool IsAlphanumeric(const std::string& text) {
     return std::regex_search(text, lower) && std::regex_search(text, upper) && std::regex_search(text, digit);
 }
 
-bool IsLengthFit(const std::string& text) { return text.size() > 7 && text.size() < 13; }
+// Counted in characters as the input fields count them, not in bytes: a
+// typed "é" is one character of the eight to twelve.
+bool IsLengthFit(const std::string& text) {
+    const size_t length = Utf16Length(text);
+    return length > 7 && length < 13;
+}
 
 std::string SetErrorMessage(const std::string& text) {
     if (!IsAlphanumeric(text)) return kLetterError;

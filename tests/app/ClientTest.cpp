@@ -138,6 +138,11 @@ TEST(ClientExecutable, WalksTheStartupFlowToHomeByTouches) {
     // preset sheet) and voice, the login bonus's button effects over the music.
     EXPECT_NE(first.output.find("walk: heard on title: BGM VOICE"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("walk: heard on login-bonus: BGM SE"), std::string::npos) << first.output;
+    // Every dialog is echoed with the title it shows, also those that draw
+    // their title themselves: the agreement's document, the news.
+    EXPECT_NE(first.output.find("client: dialog \"利用規約\": "), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("client: dialog \"お知らせ\": "), std::string::npos) << first.output;
+    EXPECT_EQ(first.output.find("client: dialog \"\""), std::string::npos) << first.output;
 
     RunResult again = RunClient("--walk startup --screenshot-dir " + (dir / "again").string() + " --data-dir " + data +
                                 " --server " + server.url());

@@ -40,6 +40,7 @@
 #include "net/resource/ResourceDataPack.h"
 #include "shell/ShellServices.h"
 #include "shell/services/OutsideSettings.h"
+#include "shell/startup/AgreementModal.h"
 #include "shell/startup/CurtainModal.h"
 #include "shell/startup/MaintenancePage.h"
 #include "shell/startup/MoviePlayPage.h"
@@ -213,6 +214,32 @@ TEST_F(StartupScreensTest, MaintenanceAnswerOpensThePageWithTheServersWords) {
         PageMonoManager* page = AppMgrs::page();
         return page && page->currentPanelId() == DEFINE_APP::PANEL_ID::TITLE_TOP;
     }));
+}
+
+// A refused policy request: the server's error dialog, and closing it goes
+// straight back to the splash (no second dialog on the way).
+TEST_F(StartupScreensTest, AgreementRefusedByTheServerRebootsToTheSplash) {
+    StandinFault fault;
+    fault.status = 500;
+    fault.code = "1000";
+    fault.message = "規約を取得できません";
+    server_->faults().Set("util/policy/get", fault);
+    AgreementModalController::Open(false, [] {});
+    ModalController* error = OpenTop();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->txtMessage.Get()->text().find("規約を取得できません"), 0u);
+    ModalButton* close = ButtonOf(error, BTN_TYPE::CANCEL);
+    ASSERT_NE(close, nullptr);
+    close->Tap();
+    bool otherDialog = false;
+    EXPECT_TRUE(RunUntil([&] {
+        ModalMonoManager* modals = AppMgrs::modal();
+        ModalController* top = modals ? modals->topModal() : nullptr;
+        if (top != nullptr && top != error && top->baseStatus == BASE_STATUS::DID_APPEAR) otherDialog = true;
+        PageMonoManager* page = AppMgrs::page();
+        return page && page->currentPanelId() == DEFINE_APP::PANEL_ID::SPLASH_TOP;
+    }));
+    EXPECT_FALSE(otherDialog);
 }
 
 // Seconds until the curtain modal has gone, and what its callbacks saw.

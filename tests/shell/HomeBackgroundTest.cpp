@@ -12,6 +12,10 @@
 #include "tests/engine/ui/ScreenBox.h"
 #include "shell/home/HomeBg.h"
 #include "shell/home/HomeViews.h"
+#include "frame/core/FrameServices.h"
+#include "net/download/ResourceDownLoad.h"
+#include "net/download/ResourcePreDownload.h"
+#include "tests/model/master/MasterTestSupport.h"
 #include "tests/ui/basic/BasicFixture.h"
 
 namespace {
@@ -115,6 +119,31 @@ TEST(HomeBgSelectList, DefaultsThenOwnedSortedByIdDuplicatesKept) {
     EXPECT_EQ(ids(HomeBgSelectList(table, {3, 1})), (std::vector<int32_t>{1, 1, 2, 3}));
     EXPECT_EQ(ids(HomeBgSelectList(table, {99})), (std::vector<int32_t>{1, 2}));  // unknown owned id left out
     EXPECT_TRUE(HomeBgSelectList({Bg(5, false)}, {}).empty());
+}
+
+// The selection modal fetches every listed thumbnail before it shows.
+class HomeBgSelectModalTest : public mst_test::MstTableTest {};
+
+TEST_F(HomeBgSelectModalTest, QueuesTheThumbnailsOfTheListBeforeShowing) {
+    WriteTable("m_home_bg", R"({"list": [
+        {"home_bg_id": 2, "thumbnail_path": "bg/thumb_2.png", "is_default": 1},
+        {"home_bg_id": 1, "thumbnail_path": "bg/thumb_1.png", "is_default": 1},
+        {"home_bg_id": 3, "thumbnail_path": "bg/thumb_3.png", "is_default": 0}]})");
+    ScopedServices<FrameServices> frame;
+    FrameServices::Get().preDownloadFactory = ResourcePreDownload::Make;
+    auto engine = std::make_unique<Engine>();
+    RegisterHomeBgTemplates();
+    auto option = HomeBgSelectModalDisplayOption::Make([](int32_t) {});
+    auto* modal = PrefabBehaviour::Load<HomeBgSelectModalController>(option, nullptr);
+    ASSERT_NE(modal, nullptr);
+    modal->ViewPrep();
+    std::shared_ptr<ResourceDownLoad> keeper = option->preDownload()->keeper();
+    ASSERT_NE(keeper, nullptr);
+    std::vector<std::string> images;
+    for (const std::string& name : keeper->accessOrder())
+        if (name.find("thumb_") != std::string::npos) images.push_back(name.substr(name.find("thumb_")));
+    // The two defaults in id order; the background the player does not own is not listed.
+    EXPECT_EQ(images, (std::vector<std::string>{"thumb_1.png", "thumb_2.png"}));
 }
 
 // A loaded picture fits its texture first (which pins the anchors); the

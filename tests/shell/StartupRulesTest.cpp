@@ -7,7 +7,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/define/DefinePrefab.h"
 #include "data/tree/AppData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
+#include "engine/template/TemplateRegistry.h"
+#include "tests/data/kvs/KvsTestSupport.h"
+#include "ui/basic/ButtonComponent.h"
 #include "shell/startup/AgreementModal.h"
 #include "shell/startup/PreparePage.h"
 #include "shell/startup/TitlePage.h"
@@ -59,6 +66,48 @@ TEST(AgreementRules, LastMatchingKeyWinsAndMissingIsEmpty) {
 TEST(AgreementRules, TitleFirstCharacterLargeAndRed) {
     EXPECT_EQ(AgreementTexts::FirstCharLargeRed("利用規約", 38), "<size=38><color=red>利</color></size>用規約");
     EXPECT_EQ(AgreementTexts::FirstCharLargeRed("", 38), "");
+}
+
+// The drawn agreement by mode, once its texts are in: what it shows, how
+// tall its text area is, and when agreeing is possible.
+class AgreementModeTest : public kvs_test::StoreTest {
+protected:
+    std::unique_ptr<Engine> engine;
+    void SetUp() override {
+        kvs_test::StoreTest::SetUp();
+        engine = std::make_unique<Engine>();
+        RegisterAgreementTemplates();
+    }
+    void TearDown() override {
+        engine.reset();
+        kvs_test::StoreTest::TearDown();
+    }
+};
+
+TEST_F(AgreementModeTest, ReadingShowsNoBoxesAndATallerTextFirstAgreementWaitsForBothBoxes) {
+    for (bool isMenu : {true, false}) {
+        SceneObject* root = engine->templates().Instantiate(AgreementModalDisplayOption::kPath, nullptr);
+        ASSERT_NE(root, nullptr);
+        auto* m = root->GetComponent<AgreementModalController>();
+        m->isMenu = isMenu;
+        m->ApiAccessSuccess(MiniJsonData::Deserialize(R"({"action": {"terms": "T", "policy": "P"}})"));
+        EXPECT_EQ(m->toggleObject.Get()->activeSelf(), !isMenu) << isMenu;
+        EXPECT_EQ(m->wrapFirst.Get()->activeSelf(), !isMenu) << isMenu;
+        EXPECT_EQ(m->wrapNormal.Get()->activeSelf(), isMenu) << isMenu;
+        const RectLayout* scroll = m->scrollPanel.Get()->rect();
+        EXPECT_EQ(scroll->sizeDelta().x, 1084) << isMenu;
+        EXPECT_EQ(scroll->sizeDelta().y, isMenu ? 460 : 277) << isMenu;
+        if (isMenu) {
+            EXPECT_EQ(scroll->anchoredPosition().y, 0);
+            continue;
+        }
+        // No account on the device yet: both boxes start off.
+        EXPECT_FALSE(m->btnAgree.Get()->GetEnabled());
+        m->SetToggles(true, false);
+        EXPECT_FALSE(m->btnAgree.Get()->GetEnabled());
+        m->SetToggles(true, true);
+        EXPECT_TRUE(m->btnAgree.Get()->GetEnabled());
+    }
 }
 
 TEST(PrepareRules, SecondStageAndStepUpdateByTutorialStep) {

@@ -25,7 +25,10 @@ TEST(TransferRulesTest, LetterTestFirstThenLength) {
         {"Ab12", TransferRules::kLengthError},           // four characters
         {"Abcdefgh12345", TransferRules::kLengthError},  // thirteen: the same text
         {"Abcdef12", ""},
-        {"Ab-_!?12", ""},  // other characters are not excluded
+        {"Ab-_!?12", ""},                                          // other characters are not excluded
+        {"Ab1あいう", TransferRules::kLengthError},                // six characters (twelve bytes)
+        {"Ab1あいうえおかきくけこ", TransferRules::kLengthError},  // thirteen characters
+        {"Ab1あいうえお", ""},                                     // eight characters
         {"abcdefgh", TransferRules::kLetterError},
         {"", TransferRules::kLetterError},
     };
