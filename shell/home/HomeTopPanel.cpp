@@ -178,6 +178,11 @@ void HomeTopPanelController::RequestHome() {
 
 void HomeTopPanelController::ViewActionInstantiate() {
     InitializeSettings();
+    // Shown before: the group replays from the layout as it stands now.
+    if (hasDisplayed_)
+        if (auto* group = dynamic_cast<DoTweenGroup*>(appearTweenGroup.Get()))
+            for (auto& h : group->appearElementList())
+                if (DoTweenElement* e = h.Get()) e->ResetAutoTarget();
     PanelController::ViewActionInstantiate();
 }
 
@@ -440,6 +445,7 @@ void HomeTopPanelController::OnZoomIn() {
         p->notTapTimeSeconds = 0;
         p->SetChrome(false);
         p->canControl = false;
+        if (IPanelAppearGroup* group = p->appearGroup()) group->SetActive(false, {});
         SetOn(p->bgParticle, false);
         if (Performances::HomeTopBgPerformer* b = p->performer.Get()) b->ZoomInAnimation();
     });
@@ -474,6 +480,7 @@ void HomeTopPanelController::OnZoomOut() {
         p->SetChrome(true);
         SetOn(p->objFullScreen, false);
         p->canControl = false;
+        if (IPanelAppearGroup* group = p->appearGroup()) group->SetActive(true, {});
         SetOn(p->bgParticle, true);
         if (Performances::HomeTopBgPerformer* b = p->performer.Get()) b->ZoomOutAnimation();
     });

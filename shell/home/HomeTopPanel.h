@@ -23,6 +23,7 @@
 #include "frame/nav/PanelController.h"
 #include "frame/sound/AppVoiceManager.h"
 #include "model/user/UserDeckData.h"
+#include "ui/basic/DoTweenGroup.h"
 
 class BannerDataListView;
 class ButtonComponent;
@@ -34,6 +35,16 @@ class Text;
 namespace Performances {
 class HomeTopBgPerformer;
 }
+
+// The home's own parts (banners and side buttons) as one appear group: the
+// panel base shows it on appear and hides it before the panel goes, the idle
+// zoom hides it and shows it again.
+class HomeAppearGroup : public DoTweenGroup, public IPanelAppearGroup {
+public:
+    void SetActive(bool active, std::function<void()> done) override {
+        DoTweenGroup::SetActive(active, std::move(done), 0);
+    }
+};
 
 class HomeTopPanelController : public PanelController, public ITutorial {
 public:

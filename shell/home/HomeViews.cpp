@@ -153,6 +153,29 @@ SceneObject* BuildHomeTop(SceneObject* parent) {
     SideButton(ctrl->btnParamMission, root, "BtnMission", "ミッション", 30, Rgb(80, 160, 120));
     SideButton(ctrl->btnParamWarning, root, "BtnWarning", "警告", -50, Rgb(200, 60, 60));
 
+    // The banners slide in from the left, the side buttons from the right.
+    auto* appear = root->AddComponent<HomeAppearGroup>();
+    std::vector<Handle<DoTweenElement>> elements;
+    using FROM = DoTweenElementScreenPosition::APPEAR_TYPE;
+    auto slide = [&elements](SceneObject* node, FROM from, float delay) {
+        if (node == nullptr) return;
+        auto* e = node->AddComponent<DoTweenElementScreenPosition>();
+        e->appearType = from;
+        e->positionRate = 0.5f;
+        e->duration = 0.3f;
+        e->delay = delay;
+        e->ease = Ease::OutCubic;
+        elements.emplace_back(e);
+    };
+    slide(bannerRoot, FROM::LEFT, 0);
+    float delay = 0;
+    for (auto* param : {&ctrl->btnParamInfo, &ctrl->btnParamPresent, &ctrl->btnParamMission, &ctrl->btnParamWarning}) {
+        slide(param->rootObject.Get(), FROM::RIGHT, delay);
+        delay += 0.05f;
+    }
+    appear->appearElements = elements;
+    ctrl->appearTweenGroup = appear;
+
     // While zoomed: a tap anywhere comes back.
     SceneObject* full = SV::Fill("FullScreen", root);
     full->AddComponent<Image>()->SetColor(Rgb(0, 0, 0, 1));

@@ -310,7 +310,7 @@ SceneObject* BuildAgreementModal(SceneObject* parent) {
     ctrl->tabParent = StartupViews::Rect("Tabs", window, {0, 260}, {1040, 56});
     // Placed for the first agreement; the reading mode centres and extends it.
     SceneObject* scroll =
-        Board("ScrollPanel", window, {0, 90},
+        Board("ScrollPanel", window, {0, 30},
               {AgreementModalController::kScrollWidth, AgreementModalController::kScrollHeightFirst}, Color::white())
             ->object();
     ctrl->scrollPanel = scroll;

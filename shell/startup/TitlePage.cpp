@@ -28,6 +28,8 @@
 #include "frame/sound/AppVoiceManager.h"
 #include "engine/ui/Text.h"
 #include "ui/basic/ButtonComponent.h"
+#include "ui/basic/DoTweenGroup.h"
+#include "engine/core/Transform.h"
 
 namespace TitleTexts {
 
@@ -83,8 +85,19 @@ void TitleTopPanelController::CharaVoiceLoad() {
 }
 
 void TitleTopPanelController::SetActiveElements(bool active) {
-    for (auto& t : appearTargets)
-        if (SceneObject* o = t.Get()) o->SetActive(active);
+    DoTweenGroup* group = titleAppearTween.Get();
+    if (group == nullptr) return;
+    for (auto& h : group->appearElementList())
+        if (DoTweenElement* e = h.Get()) {
+            Transform* target = e->target ? e->target.Get() : e->transform();
+            if (target != nullptr) target->object()->SetActive(active);
+        }
+}
+
+void TitleTopPanelController::AnimLogoPreped() {
+    SetUserDataView();
+    SetActiveElements(true);
+    if (DoTweenGroup* group = titleAppearTween.Get()) group->SetActive(true);
 }
 
 void TitleTopPanelController::ViewActionInstantiate() {
@@ -96,8 +109,7 @@ void TitleTopPanelController::ViewActionInstantiate() {
     }
     if (auto* b = btnTitleMenu.Get()) b->object()->SetActive(false);
     PanelController::ViewActionInstantiate();
-    SetUserDataView();
-    SetActiveElements(true);
+    AnimLogoPreped();
     if (auto* b = btnGoMainScene.Get()) b->SetEnabled(true);
     SetUserDataView();
     if (auto* b = btnTitleMenu.Get()) b->object()->SetActive(true);
@@ -227,7 +239,18 @@ SceneObject* BuildTitlePanel(SceneObject* parent) {
     Label("LogoSub", logo, "旅する一座の物語", 30, Rgb(120, 50, 60), {0, -70}, {600, 50});
     SceneObject* touch =
         Label("TouchStart", root, "タップしてスタート", 34, Color::white(), {0, -200}, {600, 60})->object();
-    ctrl->appearTargets = {logo, touch};
+    // The logo fades in, the call to tap follows it.
+    auto* appear = root->AddComponent<DoTweenGroup>();
+    std::vector<Handle<DoTweenElement>> elements;
+    for (auto [node, delay] : {std::pair{logo, 0.0f}, std::pair{touch, 0.2f}}) {
+        auto* fade = node->AddComponent<DoTweenElementAlpha>();
+        fade->duration = 0.5f;
+        fade->delay = delay;
+        fade->ease = Ease::OutCubic;
+        elements.emplace_back(fade);
+    }
+    appear->appearElements = elements;
+    ctrl->titleAppearTween = appear;
     ctrl->txtVer = Label("TxtVer", root, "", 20, Color::white(), {-420, -345}, {300, 40}, TextAnchor::MiddleLeft);
     ctrl->txtUserID = Label("TxtUserID", root, "", 20, Color::white(), {420, -345}, {300, 40}, TextAnchor::MiddleRight);
     ctrl->btnTitleMenu = Button("BtnTitleMenu", root, "メニュー", {500, 330}, {160, 56}, Rgb(70, 90, 140));

@@ -13,6 +13,7 @@
 #include "frame/nav/PanelController.h"
 
 class ButtonComponent;
+class DoTweenGroup;
 namespace Performances {
 class TitlePerformer;
 }
@@ -36,13 +37,16 @@ public:
     Handle<ButtonComponent> btnGoMainScene;
     Handle<ButtonComponent> btnTakeOver;
     Handle<Performances::TitlePerformer> performer;
-    std::vector<Handle<SceneObject>> appearTargets;
+    // The title's appear animation; its elements' targets stay hidden until
+    // it plays.
+    Handle<DoTweenGroup> titleAppearTween;
     int32_t charaId = 0;
     std::string voiceCue;  // empty: the preset cue
     std::shared_ptr<LoginAccess> loginAccess;
 
     void CharaVoiceLoad();
     void SetActiveElements(bool active);
+    void AnimLogoPreped();
     void SetUserDataView();
     void PlayCharaVoice();
     void PreLogin();

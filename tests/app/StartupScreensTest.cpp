@@ -63,6 +63,7 @@
 #include "engine/movie/MoviePlayer.h"
 #include "engine/ui/Graphic.h"
 #include "ui/basic/ButtonComponent.h"
+#include "ui/basic/DoTweenGroup.h"
 
 namespace {
 
@@ -344,7 +345,17 @@ TEST_F(StartupScreensTest, TitleMenuOffersCacheClearThenContactInThatOrder) {
         return AppMgrs::page()->currentPanelId() == DEFINE_APP::PANEL_ID::TITLE_TOP &&
                !AppMgrs::app()->IsProcess(false, true, true);
     }));
-    AppMgrs::page()->GetCurrentPanelCtrl<TitleTopPanelController>()->btnTitleMenu->Done();
+    // The title has appeared: its logo and its call to tap faded in.
+    auto* title = AppMgrs::page()->GetCurrentPanelCtrl<TitleTopPanelController>();
+    Frames(90);
+    ASSERT_EQ(title->titleAppearTween->appearElementList().size(), 2u);
+    for (const Handle<DoTweenElement>& h : title->titleAppearTween->appearElementList()) {
+        auto* fade = dynamic_cast<DoTweenElementAlpha*>(h.Get());
+        ASSERT_NE(fade, nullptr);
+        EXPECT_TRUE(fade->object()->activeInHierarchy());
+        EXPECT_NEAR(fade->alpha(), 1, 1e-3);
+    }
+    title->btnTitleMenu->Done();
     auto* menu = dynamic_cast<TitleMenuModalController*>(OpenTop());
     ASSERT_NE(menu, nullptr);
     std::vector<std::string> labels;

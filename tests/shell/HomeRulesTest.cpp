@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Transform.h"
+#include "shell/home/HomeBg.h"
 #include "shell/home/HomeTopPanel.h"
 #include "tests/ui/basic/BasicFixture.h"
 
@@ -48,6 +50,37 @@ TEST_F(HomeIdleTest, ATouchResetsTheTimerAndItRunsOnlyWhileControllable) {
     home->IdleStep(false, 15.0f);
     EXPECT_FLOAT_EQ(home->notTapTimeSeconds, 0);
     EXPECT_FALSE(home->canControl);
+}
+
+// The idle zoom takes the home's own parts away with the chrome and brings
+// them back on the way out.
+TEST_F(HomeIdleTest, TheZoomSlidesTheBannersAndButtonsOutAndBackIn) {
+    SceneObject* button = SceneObject::CreateRect("BtnInfo", home->object());
+    button->rect()->SetAnchoredPosition({520, 190});
+    auto* slide = button->AddComponent<DoTweenElementScreenPosition>();
+    slide->appearType = DoTweenElementScreenPosition::APPEAR_TYPE::RIGHT;
+    slide->duration = 0.3f;
+    auto* group = home->object()->AddComponent<HomeAppearGroup>();
+    group->appearElements = {Handle<DoTweenElement>(slide)};
+    home->appearTweenGroup = group;
+    auto* bg = SceneObject::Create("Bg")->AddComponent<Performances::HomeTopBgPerformer>();
+    home->performer = bg;
+    static_cast<IPanelAppearGroup*>(group)->SetActive(true, {});  // as the panel appears
+    Step(30);
+    EXPECT_TRUE(group->isActive);
+    const float shownX = button->transform()->localPosition().x;
+
+    home->OnZoomIn();
+    Step(60);
+    EXPECT_TRUE(bg->isZoom);
+    EXPECT_FALSE(group->isActive);
+    EXPECT_GT(button->transform()->localPosition().x, shownX + 100);  // off to the right
+
+    home->OnZoomOut();
+    Step(120);
+    EXPECT_FALSE(bg->isZoom);
+    EXPECT_TRUE(group->isActive);
+    EXPECT_NEAR(button->transform()->localPosition().x, shownX, 1e-3);
 }
 
 }  // namespace
