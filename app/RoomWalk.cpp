@@ -48,6 +48,7 @@
 #include "room/space/RoomContext.h"
 #include "room/space/RoomFurnitureBase.h"
 #include "room/space/RoomFurnitureManager.h"
+#include "room/space/RoomOffset.h"
 #include "shell/services/OutsideServices.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/list/DataViewListComponent.h"
@@ -120,6 +121,13 @@ const std::vector<TouchWalk::Move> kMoves = {
     {"room-shared", "BtnClose"},
     // The trophy turned where it stands: the layout is saved on
     // leaving.
+    // The trophy lifted and dragged toward the screen's right edge: the view
+    // slides after it until it is back inside the middle; cancelled, it goes
+    // back to its cell.
+    {"room", "@tap:2011"},
+    {"room-selected", "@menu:MOVE"},
+    {"room-moving", "@edge"},
+    {"room-moving-slid", "@menu:CANCEL"},
     {"room", "@tap:2011"},
     {"room-selected", "@menu:MOVE"},
     {"room-moving", "@menu:ROTATION"},
@@ -184,6 +192,11 @@ struct WalkState {
     // CONFIRM read as "placed where it may stay" (a piece may also enter on
     // a free cell, when the view's middle has moved under load).
     bool dragged = false;
+    // The walk has stroked the lifted piece toward the screen's edge: the
+    // view is to slide after it.
+    bool edgeStroked = false;
+    bool slideSaid = false;
+    Vector3 viewBeforeStroke{};
     std::string screenshotDir;
 };
 WalkState& State() {
@@ -386,7 +399,23 @@ std::string RoomScreen(RoomPanelController* room) {
         if (!OpenContentMenu(room)) return "";
         // A placed piece lifted by its menu's MOVE, turned or not yet.
         const auto* piece = dynamic_cast<const RoomFurnitureBase*>(context.selectedItem());
-        if (piece == nullptr || !piece->isStateMove()) return "room-selected";
+        if (piece == nullptr || !piece->isStateMove()) {
+            State().edgeStroked = false;
+            return "room-selected";
+        }
+        if (State().edgeStroked) {
+            // Pictured once the slide has stopped.
+            const bool sliding = context.contentChaser != nullptr && context.contentChaser->isRunning();
+            if (sliding || !State().touches.idle()) return "";
+            if (!State().slideSaid && context.roomViewOffset != nullptr) {
+                State().slideSaid = true;
+                const Vector3 now = context.roomViewOffset->localPosition();
+                std::printf("walk: the view slid (%.0f, %.0f) after the dragged piece\n",
+                            now.x - State().viewBeforeStroke.x, now.y - State().viewBeforeStroke.y);
+                std::fflush(stdout);
+            }
+            return "room-moving-slid";
+        }
         return piece->rotation() != piece->itemData().item_direction() ? "room-moving-turned" : "room-moving";
     }
     if (menu->isFullScreenMode()) return "room-full";
@@ -516,6 +545,18 @@ SceneObject* Find(std::string_view name) {
         const auto to = cellOnScreen(std::stoi(arg.substr(0, comma)), std::stoi(arg.substr(comma + 1)));
         if (grip && from && to)
             state.touches.Stroke(*grip, {grip->x + to->x - from->x, grip->y + to->y - from->y}, state.frame);
+        return nullptr;
+    }
+    if (what == "edge") {
+        // The lifted piece by its picture, stroked to near the screen's right
+        // edge at the same height.
+        RoomFurnitureBase* piece = room != nullptr ? room->furniture().selectItem() : nullptr;
+        const auto grip = piece != nullptr ? TouchPointOf(room, *piece) : std::nullopt;
+        if (grip) {
+            state.edgeStroked = true;
+            state.viewBeforeStroke = room->context().roomViewOffset->localPosition();
+            state.touches.Stroke(*grip, {static_cast<float>(UIScreen::width()) - 20, grip->y}, state.frame);
+        }
         return nullptr;
     }
     if (what == "wait") return nullptr;  // the finger is lifted by itself

@@ -420,6 +420,11 @@ SceneObject* BuildRoomPanel(SceneObject* parent) {
 
     auto* offset = view->AddComponent<RoomOffsetBehavior>();
     offset->normalBorder = {-560, 560, 330, -330};
+    // The cut-away's marker stays at the middle of the screen, and the player
+    // pans the room under it to reach any cell: the room's extreme cells may
+    // then come up to the middle, not past it, so the box shrinks to that
+    // point.
+    offset->clippingBorder = {0, 0, 0, 0};
     ctrl->offsetBehavior = offset;
     ctrl->contentChaser = SceneObject::Create("RoomContentChaser", world)->AddComponent<RoomContentChaser>();
     ctrl->thumbnail = SceneObject::Create("RoomThumbnail", world)->AddComponent<RoomCreateThumbnail>();

@@ -12,6 +12,7 @@
 #include "room/space/RoomFurnitureRenderer.h"
 #include "room/space/RoomGridFloorManager.h"
 #include "room/space/RoomGridWallManager.h"
+#include "room/space/RoomOffset.h"
 #include "room/space/RoomResourcesCache.h"
 #include "room/space/RoomUtility.h"
 
@@ -256,8 +257,16 @@ void RoomFurnitureBase::ChangeState(STATE next) {
     ForEachComponent([&](auto& c) { c.OnChangeState(next); });
 }
 
+void RoomFurnitureBase::FollowInView() {
+    if (context_ && context_->contentChaser && (isPrepared() || isStateEntry()))
+        context_->contentChaser->SetTarget(this);
+}
+
 void RoomFurnitureBase::SelectSettings(bool isSelect) {
-    if (isSelect) selectReaction_.Play();
+    if (isSelect) {
+        FollowInView();
+        selectReaction_.Play();
+    }
     if (auto* m = manager()) {
         m->ngIcon().Set(isSelect ? this : nullptr);
         m->ngIcon().Show(false);

@@ -223,6 +223,9 @@ protected:
     MenuItems AskParts(MenuItems items, MenuItems (RoomFurnitureComponentBase::*hook)(MenuItems));
     RoomContentMenuItem Item(MENU type, int priority, bool (RoomFurnitureBase::*handler)());
     Vector2 ScreenCentreInRoom() const;
+    // The view slides after the piece while it is picked or dragged, so it
+    // stays on screen; a piece still loading is not in the player's hand.
+    void FollowInView();
 
     std::shared_ptr<UserRoomItemData> itemData_;
     std::shared_ptr<MstRoomItemData> kind_;

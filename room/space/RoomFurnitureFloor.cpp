@@ -310,6 +310,7 @@ void RoomFurnitureFloor::Alignment(RoomGridBase* grid) {
     }
     SetHeight();
     PlacementImage();
+    FollowInView();
     if (isMoving()) {
         AlignRiders();
         floorGrid().Commit();
@@ -406,6 +407,7 @@ void RoomFurnitureBorder::Alignment(RoomGridBase* grid) {
     ChangeImage();
     SetHeight();
     PlacementImage();
+    FollowInView();
     if (isMoving()) {
         AlignRiders();
         floorGrid().Commit();
@@ -573,7 +575,15 @@ void RoomFurnitureGroup::Alignment(RoomGridBase* grid) {
         SetActiveGrid(floorGrid().AdjustFloorByRect(cell, rect));
         UpdateRect();
     }
+    // The group stands at its cell: what the view follows and the cursor
+    // points at (its parts are drawn at their own cells).
+    if (RoomGridBase* at = activeGrid()) {
+        const Vector3 centre = at->GetCenter();
+        localPosition.x = centre.x;
+        localPosition.y = centre.y;
+    }
     SetGroupLayout();
+    FollowInView();
     if (isMoving()) {
         AlignRiders();
         floorGrid().Commit();

@@ -11,6 +11,7 @@
 #include "room/space/RoomFurnitureWall.h"
 #include "room/space/RoomGridFloorManager.h"
 #include "room/space/RoomGridWallManager.h"
+#include "room/space/RoomOffset.h"
 #include "room/space/RoomResourcesCache.h"
 #include "room/space/RoomUtility.h"
 
@@ -130,6 +131,7 @@ void RoomFurnitureManager::CreateItems() {
                                        false);
             item->LinkToGrid(false);
             item->OnDelete();
+            if (context_ && context_->contentChaser) context_->contentChaser->Forget(item);
         }
         for (auto& owned : owned_) owned->MarkDestroyed();
         for (auto& owned : owned_) destroyed_.push_back(std::move(owned));
@@ -204,6 +206,7 @@ void RoomFurnitureManager::DestroyItem(RoomFurnitureBase* item) {
     std::erase(itemList_, item);
     std::erase(selectItemList_, item);
     if (selectItem_ == item) selectItem_ = nullptr;
+    if (context_ && context_->contentChaser) context_->contentChaser->Forget(item);
     if (onDestroyView && !item->isDestroyed()) onDestroyView(*item);
     item->MarkDestroyed();
     auto it = std::find_if(owned_.begin(), owned_.end(), [&](const auto& p) { return p.get() == item; });

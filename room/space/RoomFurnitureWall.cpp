@@ -113,6 +113,7 @@ void RoomFurnitureWall::Alignment(RoomGridBase* grid) {
     cell.y = cell.z;
     ChangeImage();
     PlacementImage();
+    FollowInView();
     if (isStateWait()) {
         const int X
         = context_->roomSize.x;

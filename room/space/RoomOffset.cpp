@@ -129,6 +129,17 @@ void RoomContentChaser::SetTarget(RoomContentBase* content) {
 void RoomContentChaser::Clear() {
     target_ = nullptr;
     isRunning_ = false;
+    hasSlid_ = false;
+    velocity_ = {0, 0};
+}
+
+void RoomContentChaser::End() {
+    Clear();
+    if (context_->furniture) context_->furniture->SetRayCastTarget(true);
+}
+
+void RoomContentChaser::Forget(const RoomContentBase* content) {
+    if (content != nullptr && target_ == content) target_ = nullptr;
 }
 
 void RoomContentChaser::SetRect(Vector2 center, Vector2 size) {
@@ -149,6 +160,20 @@ void RoomContentChaser::OnUpdate() {
 
 void RoomContentChaser::Step() {
     if (!isRunning_ || !context_) return;
+    Transform* view = context_->roomViewOffset;
+    if (view != nullptr && hasSlid_) {
+        // The border clamp took the last slide back: the room's edge is
+        // reached and the view goes no further that way. Chasing on would
+        // push against the clamp for as long as the piece stays there (a
+        // piece at the room's front corner lies below any zone the clamp
+        // lets it reach), keeping furniture hit-testing off all along.
+        const Vector3 now = view->localPosition();
+        const float dx = now.x - slideFrom_.x, dy = now.y - slideFrom_.y;
+        if (dx * dx + dy * dy < 1) {
+            End();
+            return;
+        }
+    }
     const Vector2 lt = context_->ApplyRoomOffset(boundsLT_);
     const Vector2 rb = context_->ApplyRoomOffset(boundsRB_);
     const Vector2 centre = context_->ApplyRoomOffset(boundsCenter_);
@@ -165,14 +190,15 @@ void RoomContentChaser::Step() {
     } else {
         const float speed = std::sqrt(velocity_.x * velocity_.x + velocity_.y * velocity_.y);
         if (static_cast<int>(speed) < 2) {
-            Clear();
-            if (context_->furniture) context_->furniture->SetRayCastTarget(true);
+            End();
             return;
         }
         velocity_ = {velocity_.x * slipAmount, velocity_.y * slipAmount};
     }
-    if (Transform* view = context_->roomViewOffset) {
+    if (view != nullptr) {
         Vector3 p = view->localPosition();
+        slideFrom_ = p;
+        hasSlid_ = true;
         p.x -= velocity_.x;
         p.y -= velocity_.y;
         view->SetLocalPosition(p);

@@ -73,6 +73,9 @@ public:
     void Prepare(RoomContext* context);
     void SetTarget(RoomContentBase* content);
     void Clear();
+    // A content that goes away is no longer followed; a slide under way
+    // dies down as it would inside the zone.
+    void Forget(const RoomContentBase* content);
     // The zone: its centre and size (the room view's units).
     void SetRect(Vector2 center, Vector2 size);
     void Step();
@@ -86,10 +89,16 @@ protected:
 
 private:
     void CreateBounds();
+    // The chase is over: nothing followed, the update off, furniture
+    // hit-testing back.
+    void End();
 
     RoomContext* context_ = nullptr;
     bool isPrepared_ = false;
     bool isRunning_ = false;
+    // Where the view stood before the last slide, while one is under way.
+    bool hasSlid_ = false;
+    Vector3 slideFrom_;
     RoomContentBase* target_ = nullptr;
     Vector2 velocity_;
     Vector2 rectCenter_;

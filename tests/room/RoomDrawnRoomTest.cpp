@@ -499,6 +499,85 @@ TEST_F(RoomDrawnRoomTest, BackgroundTouchesMoveTheHeldPieceOrDeselect) {
     EXPECT_EQ(table->activeGrid(), room.floor.GetGrid(6, 6)) << "a tap moves the held piece there";
 }
 
+// A held piece dragged out of the middle of the screen slides the view the
+// other way until the piece is back inside the chase zone (800 x 500 about
+// the middle); the slide then dies down and stops. Each kind follows.
+TEST_F(RoomDrawnRoomTest, AHeldPieceDraggedToTheEdgeSlidesTheViewAfterIt) {
+    const int X
+    = room.context.roomSize.x, Z = room.context.roomSize.z;
+    struct Case {
+        const char* id;
+        const char* kind;
+        RoomGridBase* to;  // dragged over this cell's middle
+        float side;        // +1 toward the right edge, -1 toward the left
+    } cases[] = {
+        {"90001", "floor", room.floor.GetRight(), 1},
+        {"90005", "group", room.floor.GetLeft(), -1},
+        {"90004", "border", room.floor.GetRight(), 1},
+        {"90007", "right wall", room.wall.GetGrid(X + Z - 1, 0), 1},
+        {"90006", "left wall", room.wall.GetGrid(0, 1), -1},
+    };
+    room.context.roomScale = 1.5f;  // zoomed in: the room is larger than the zone
+    Frames(5);
+    const Vector3 home = view->transform()->localPosition();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        RoomFurnitureBase* piece = Item(c.id);
+        ASSERT_NE(piece, nullptr);
+        piece->OnMoveStart();
+        ASSERT_TRUE(piece->isStateMove());
+        Frames(40);  // whatever the pick started has died down
+        ASSERT_FALSE(chaser->isRunning());
+        const float startX = view->transform()->localPosition().x;
+        const Vector3 at = c.to->GetCenter();
+        piece->Alignment(Vector2{at.x, at.y}, false);  // as the finger's drag reports it
+        ASSERT_GT(c.side * (ScreenOf(piece->localPosition).x - 600), 400) << "the fixture's premise: out of the zone";
+        EXPECT_EQ(chaser->target(), piece);
+        Frames(1);
+        EXPECT_LT(c.side * (view->transform()->localPosition().x - startX), 0) << "the view moves the other way";
+        int frames = 0;
+        while (chaser->isRunning() && frames < 200) Frames(1), ++frames;
+        EXPECT_FALSE(chaser->isRunning()) << "the slide stops";
+        EXPECT_LE(c.side * (ScreenOf(piece->localPosition).x - 600), 400) << "the piece is back inside the zone";
+        EXPECT_TRUE(piece->isStateMove()) << "still in the player's hand";
+        ASSERT_TRUE(Menu()->Press(furniture_test::MENU::CANCEL));
+        view->transform()->SetLocalPosition(home);
+        Frames(40);
+    }
+
+    // Over the room's front corner the piece stays below the zone, where
+    // the border clamp holds the view: the chase ends there rather than
+    // pushing against the clamp (with furniture hit-testing off) for as long
+    // as the piece is left there.
+    RoomFurnitureBase* table = Item("90001");
+    table->OnMoveStart();
+    Frames(40);
+    const Vector3 front = room.floor.GetBottom()->GetCenter();
+    table->Alignment(Vector2{front.x, front.y}, false);
+    ASSERT_LT(ScreenOf(table->localPosition).y, 125) << "the fixture's premise: below the zone";
+    ASSERT_TRUE(chaser->isRunning());
+    int frames = 0;
+    while (chaser->isRunning() && frames < 100) Frames(1), ++frames;
+    EXPECT_FALSE(chaser->isRunning()) << "it slid sideways to the middle, then stopped";
+    EXPECT_LT(ScreenOf(table->localPosition).y, 125) << "still below the zone";
+    ASSERT_TRUE(Menu()->Press(furniture_test::MENU::CANCEL));
+    Frames(2);
+    EXPECT_FALSE(chaser->isRunning()) << "put back inside the zone: nothing to chase";
+    EXPECT_TRUE(manager.isEnabledRayCast());
+
+    // A piece taken away while it is followed is let go; the slide under way
+    // dies down by itself.
+    table->OnMoveStart();
+    const Vector3 right = room.floor.GetRight()->GetCenter();
+    table->Alignment(Vector2{right.x, right.y}, false);
+    ASSERT_EQ(chaser->target(), table);
+    Frames(1);
+    manager.Storage(table);
+    EXPECT_EQ(chaser->target(), nullptr);
+    Frames(40);
+    EXPECT_FALSE(chaser->isRunning());
+}
+
 }  // namespace
 
 namespace {
