@@ -410,8 +410,10 @@ std::string RoomScreen(RoomPanelController* room) {
             if (!State().slideSaid && context.roomViewOffset != nullptr) {
                 State().slideSaid = true;
                 const Vector3 now = context.roomViewOffset->localPosition();
-                std::printf("walk: the view slid (%.0f, %.0f) after the dragged piece\n",
-                            now.x - State().viewBeforeStroke.x, now.y - State().viewBeforeStroke.y);
+                const float dx = now.x - State().viewBeforeStroke.x, dy = now.y - State().viewBeforeStroke.y;
+                if (dx * dx + dy * dy >= 1)
+                    std::printf("walk: the view slid (%.0f, %.0f) after the dragged piece\n", dx, dy);
+                else std::printf("walk: the view stayed where it was while the piece was dragged\n");
                 std::fflush(stdout);
             }
             return "room-moving-slid";

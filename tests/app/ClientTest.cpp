@@ -457,6 +457,7 @@ TEST(ClientExecutable, WalksTheRoomFromTheFooterByTouches) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("walk: went through the room"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("walk: characters sit on the sofa"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("walk: the view slid"), std::string::npos) << run.output;
     // The characters' way to the sofa and their sitting are pictured when
     // they last long enough on a loaded machine.
     std::vector<std::string> screens;
@@ -469,7 +470,8 @@ TEST(ClientExecutable, WalksTheRoomFromTheFooterByTouches) {
     // dragged to a free cell and placed, the other sold in sale mode, the
     // storage extended; a character
     // taken out of the room and another costume worn; the room shared; a
-    // piece turned where it stands, home.
+    // lifted piece dragged to the screen's edge, the view sliding after it,
+    // and put back; a piece turned where it stands, home.
     // clang-format off
     EXPECT_EQ(screens, (std::vector<std::string>{
         "home", "room", "room-holding", "room", "room-cutaway", "room", "room-selected", "room",
@@ -481,6 +483,7 @@ TEST(ClientExecutable, WalksTheRoomFromTheFooterByTouches) {
         "room-menu", "room-chara-select", "room-chara-select-changed",
         "room-costume-list", "room-costume-change", "room-costume-change-picked", "room-costume-list",
         "room-menu", "room-shared", "room",
+        "room-selected", "room-moving", "room-moving-slid", "room",
         "room-selected", "room-moving", "room-moving-turned", "room", "home"}))
         << run.output;
     // clang-format on
