@@ -4,6 +4,7 @@
 // below the bar.
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -54,8 +55,16 @@ HeaderDefaultComponent* BuildDefault(SceneObject* parent) {
     auto* view = params->AddComponent<UserParamDataView>();
     view->txtRank = ValueBox("Rank", params, "ランク", -170, 150);
     view->txtStaminaFraction = ValueBox("Stamina", params, "スタミナ", 40, 220);
-    view->txtStaminaLimit = Label("TxtStaminaLimit", params, "", 14, Rgb(190, 230, 255), {60, kBarY - 36}, {180, 18},
-                                  TextAnchor::MiddleRight);
+    // The time until stamina is full reads as part of its box: the value
+    // moves up and the time sits under it with its caption (a bare "00:00"
+    // on the bar's edge tells the player nothing).
+    SceneObject* stamina = view->txtStaminaFraction.Get()->object()->parent();
+    view->txtStaminaFraction.Get()->object()->rect()->SetAnchoredPosition({30, 10});
+    view->txtStaminaFraction.Get()->object()->rect()->SetSizeDelta({150, 30});
+    Label("TxtStaminaLimitCaption", stamina, "全回復まで", 13, Rgb(190, 230, 255), {5, -16}, {100, 20},
+          TextAnchor::MiddleLeft);
+    view->txtStaminaLimit =
+        Label("TxtStaminaLimit", stamina, "", 14, Rgb(190, 230, 255), {60, -16}, {90, 20}, TextAnchor::MiddleRight);
     // Clear of the recovery and purchase buttons on the boxes' right.
     view->txtMoney = ValueBox("Money", params, "コイン", 290, 190);
     view->txtStone = ValueBox("Stone", params, "ジュエル", 470, 160);

@@ -1,15 +1,22 @@
 // The header and footer as the panels drive them: which header kind shows,
-// the back button, the callback without a header, the footer's entry timing
-// and its buttons' refusals.
+// the back button, the callback without a header, the texts kept before
+// login, where the stamina time sits, the footer's entry timing, its
+// buttons' refusals and when its badges show.
 
 #include <gtest/gtest.h>
 
+#include "data/tree/AppData.h"
 #include "engine/template/TemplateRegistry.h"
+#include "engine/ui/Text.h"
+#include "frame/core/ITutorial.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/nav/DisplayOption.h"
+#include "net/badge/BadgeManager.h"
 #include "shell/footer/FooterController.h"
 #include "shell/footer/FooterPerformer.h"
 #include "shell/header/HeaderController.h"
+#include "model/user/UserDataPack.h"
+#include "shell/param/UserParamDataView.h"
 #include "tests/engine/ui/ScreenBox.h"
 #include "tests/frame/core/FrameTestSupport.h"
 #include "tests/ui/basic/BasicFixture.h"
@@ -170,4 +177,72 @@ TEST_F(ChromeTest, TheHeadersValueBoxesAndButtonsLieApartAndClearOfTheScreensEdg
             EXPECT_LE(boxes[i].r, boxes[i + 1].l) << c.leftToRight[i] << " runs into " << c.leftToRight[i + 1];
         EXPECT_LE(boxes.back().r, boxOf("Bar").r - kEdgeMargin) << c.leftToRight.back() << " touches the screen's edge";
     }
+}
+
+TEST_F(ChromeTest, TheTimeUntilStaminaIsFullSitsInItsBoxUnderItsCaption) {
+    auto* header = Make<HeaderController>(SceneMonoManager::kHeaderPrefab);
+    ASSERT_NE(header, nullptr);
+    header->UpdateHeader(std::make_shared<KindPanel>(PanelDisplayOption::headerTypeEnum::DEFAULT, true, true));
+    SceneObject* root = header->currentHeader()->object();
+    SceneObject* box = root->Find("UserParamDataView/Stamina");
+    ASSERT_NE(box, nullptr);
+    UserParamDataView* view = header->currentHeader()->userParamDataView.Get();
+    ASSERT_NE(view->txtStaminaLimit.Get(), nullptr);
+    SceneObject* captionObject = box->Find("TxtStaminaLimitCaption");
+    ASSERT_NE(captionObject, nullptr) << "the time has no caption";
+    Text* caption = captionObject->GetComponent<Text>();
+    EXPECT_EQ(caption->text(), "全回復まで");
+    // Time, caption and value inside the box, the value above the time.
+    const ui_test::Box outer = ui_test::ScreenBox(box);
+    const ui_test::Box time = ui_test::ScreenBox(view->txtStaminaLimit.Get()->object());
+    const ui_test::Box value = ui_test::ScreenBox(view->txtStaminaFraction.Get()->object());
+    EXPECT_TRUE(time.Inside(outer));
+    EXPECT_TRUE(value.Inside(outer));
+    EXPECT_TRUE(ui_test::ScreenBox(captionObject).Inside(outer));
+    EXPECT_LE(time.t, value.b);
+}
+
+TEST_F(ChromeTest, BeforeLoginTheHeaderShowsButKeepsItsTexts) {
+    auto* header = Make<HeaderController>(SceneMonoManager::kHeaderPrefab);
+    ASSERT_NE(header, nullptr);
+    auto panel = std::make_shared<KindPanel>(PanelDisplayOption::headerTypeEnum::SIMPLE, true, true);
+    for (bool loggedIn : {false, true}) {
+        UserDataPack::instance().authKey = loggedIn ? "key" : "";
+        header->UpdateHeader(panel);
+        EXPECT_TRUE(header->headerSimple.Get()->object()->activeSelf());
+        EXPECT_EQ(header->currentHeader()->txtPanelTile.Get()->text(), loggedIn ? "ホーム" : "") << loggedIn;
+    }
+    UserDataPack::instance().authKey.clear();
+}
+
+namespace {
+class FixedTutorial : public ITutorialState {
+public:
+    bool running = false;
+    bool isTutorial() override { return running; }
+};
+}  // namespace
+
+TEST_F(ChromeTest, FooterBadgesShowOnlyLoggedInOutsideTheTutorial) {
+    auto* footer = Make<FooterController>(SceneMonoManager::kFooterPrefab);
+    ASSERT_NE(footer, nullptr);
+    FixedTutorial tutorial;
+    frameServices->tutorial = &tutorial;
+    BadgeManager::instance().SetServerBadge(
+        MiniJsonData::Deserialize(R"({"card_ids": [10], "gacha_badge_ids": [6], "shop_badge_ids": [5]})"));
+    struct Case {
+        bool loggedIn, inTutorial, shown;
+    } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    for (const Case& c : cases) {
+        UserDataPack::instance().authKey = c.loggedIn ? "key" : "";
+        tutorial.running = c.inTutorial;
+        footer->UpdateFooterButtonBadge();
+        for (auto* info : {&footer->btnInfoCard, &footer->btnInfoGacha, &footer->btnInfoShop})
+            EXPECT_EQ(info->objBadge.Get()->activeSelf(), c.shown) << c.loggedIn << c.inTutorial;
+        EXPECT_FALSE(footer->btnInfoQuest.objBadge.Get()->activeSelf());  // quest has no badge
+    }
+    BadgeManager::instance().SetServerBadge(
+        MiniJsonData::Deserialize(R"({"card_ids": [], "gacha_badge_ids": [], "shop_badge_ids": []})"));
+    UserDataPack::instance().authKey.clear();
+    frameServices->tutorial = nullptr;
 }
