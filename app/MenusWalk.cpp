@@ -49,7 +49,11 @@ const std::vector<TouchWalk::Move> kMoves = {{"home", "BtnSidebarOpen"},
                                              {"news-detail", "BtnDetailBack"},
                                              {"news-defects", "TabNormal"},
                                              {"news", "InfoCategoryDataView"},
-                                             {"news-detail", "BtnCancel"},
+                                             {"news-detail", "BtnDetailBack"},
+                                             // The entry that names a page: its jump leaves the news.
+                                             {"news", "InfoCategoryDataView:新しいクエスト"},
+                                             {"news-detail", "BtnTransition"},
+                                             {"quest-area", "BtnBack"},
                                              {"home", "BtnSidebarOpen"},
                                              {"home-sidebar", "BtnMenu"},
                                              {"menu", "BtnFriend"},
@@ -114,6 +118,7 @@ std::string Screen(PageMonoManager* page, ModalController* top) {
         case DEFINE_APP::PANEL_ID::TRANSFER_TOP: return top == nullptr ? "transfer-top" : "";
         case DEFINE_APP::PANEL_ID::TRANSFER_ID_CREATE: return top == nullptr ? "transfer-create" : "";
         case DEFINE_APP::PANEL_ID::TRANSFER_CONNECT: return top == nullptr ? "transfer-connect" : "";
+        case DEFINE_APP::PANEL_ID::QUEST_AREA: return top == nullptr ? "quest-area" : "";
         case DEFINE_APP::PANEL_ID::HOME_TOP: break;
         default: return "";
     }
@@ -151,11 +156,34 @@ std::string Screen(PageMonoManager* page, ModalController* top) {
 
 std::string CurrentScreen() { return TouchWalk::ReadScreen(Screen, true); }
 
+namespace {
+
+// "InfoCategoryDataView:<title start>" is the news row of that entry; any
+// other name is found the usual way.
+SceneObject* Find(std::string_view name) {
+    constexpr std::string_view kRow = "InfoCategoryDataView:";
+    if (name.rfind(kRow, 0) != 0) return TouchWalk::FindTarget(name);
+    const std::string_view title = name.substr(kRow.size());
+    ModalMonoManager* modals = AppMgrs::modal();
+    auto* news = modals ? dynamic_cast<InfoModalController*>(modals->topModal()) : nullptr;
+    if (news == nullptr) return nullptr;
+    for (InfoModalDataView* row : news->rows())
+        if (Text* t = row->titleTxt.Get(); t != nullptr && t->text().rfind(title, 0) == 0) return row->object();
+    return nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
-    return std::make_unique<TouchWalk>(
-        engine, output, screenshotDir, 60,
-        TouchWalk::Script{
-            "menus", "went through the sidebar and the main menu", "menus walk", kMoves, CurrentScreen, Settled, {}});
+    return std::make_unique<TouchWalk>(engine, output, screenshotDir, 60,
+                                       TouchWalk::Script{"menus",
+                                                         "went through the sidebar and the main menu",
+                                                         "menus walk",
+                                                         kMoves,
+                                                         CurrentScreen,
+                                                         Settled,
+                                                         {},
+                                                         Find});
 }
 
 }  // namespace MenusWalk

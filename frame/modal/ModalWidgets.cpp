@@ -23,7 +23,8 @@ void ModalButton::BtnInit(std::shared_ptr<BtnOption> option) {
             if (ModalButton* b = self.Get()) b->Tap();
         });
     }
-    if (Text* caption = object()->GetComponentInChildren<Text>()) caption->SetText(label_);
+    // A button may open hidden (a footer layout shown later) and still wears its caption.
+    if (Text* caption = object()->GetComponentInChildren<Text>(true)) caption->SetText(label_);
 }
 
 void ModalButton::SetEnable(bool isEnable) {

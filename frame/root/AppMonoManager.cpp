@@ -7,7 +7,6 @@
 #include "data/define/AppConfig.h"
 #include "data/kvs/AppKvsOption.h"
 #include "data/tree/AppData.h"
-#include "data/tree/AppJson.h"
 #include "engine/asset/Asset.h"
 #include "engine/frame/Engine.h"
 #include "engine/platform/UrlOpener.h"
@@ -284,7 +283,10 @@ void AppMonoManager::Transition(const FrontTransitionRow* row) {
             if (FrameServices::Get().notices->IsActiveNotice()) return;
             AppDataPtr pageParam;
             try {
-                pageParam = TreeData::New(AppJson::Parse(row->page));
+                // Read-only, as the row's own page parameter is read: its
+                // numbers stay whatever width the text gives them, which the
+                // navigation reads as ids.
+                pageParam = MiniJsonData::Deserialize(row->page);
             } catch (const std::exception& e) {
                 AppDebug::LogError(
                     "front transition " + std::to_string(row->transition_id) + ": bad page parameter: " + e.what(),

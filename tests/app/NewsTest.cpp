@@ -100,6 +100,10 @@ TEST_F(NewsTest, TabsDetailBackAndTheReadMarker) {
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(Shown(news->objTwoButton));
     EXPECT_EQ(Label(news->txtTransition), "クエストへ");
+    // The close button beside the jump wears its caption too, though its
+    // footer was hidden when the modal opened.
+    for (const Handle<ModalButton>& close : news->BtnCompTable[BTN_TYPE::CANCEL])
+        EXPECT_EQ(close.Get()->object()->GetComponentInChildren<Text>(true)->text(), "閉じる");
     EXPECT_TRUE(Shown(detail->imgObj[0]) && Shown(detail->imgObj[1]));
     for (size_t i = 2; i < 5; ++i) EXPECT_FALSE(Shown(detail->imgObj[i])) << i;
     EXPECT_TRUE(RunUntil([&] { return detail->gameImageView[0].Get()->textureSize.x > 0; }));

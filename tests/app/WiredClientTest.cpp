@@ -28,6 +28,7 @@
 #include "engine/platform/AppPreferences.h"
 #include "engine/render/FrameOutput.h"
 #include "engine/ui/Canvas.h"
+#include "data/tree/AppData.h"
 #include "frame/cache/Cache.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
@@ -35,6 +36,7 @@
 #include "frame/core/SceneMonoManager.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/modal/ModalWidgets.h"
+#include "frame/nav/AppDisplayOptions.h"
 #include "frame/nav/PageMonoManager.h"
 #include "frame/sound/AppAudioManager.h"
 #include "frame/sound/AppVoiceManager.h"
@@ -366,7 +368,12 @@ TEST_F(WiredClientTest, ThePlayerIdTransitionsAndWorkerAreTheRealParts) {
     ASSERT_TRUE(news.has_value());
     EXPECT_EQ(news->webUrl, "http://127.0.0.1/news");
     EXPECT_EQ(news->webTitle, "お知らせ");
-    EXPECT_EQ(FrameServices::Get().frontTransitionLookup(1)->page, R"({"page_id":1200})");
+    // The quest jump's page parameter is one the navigation reads.
+    const std::string questJump = FrameServices::Get().frontTransitionLookup(1)->page;
+    std::shared_ptr<PageDisplayOption> quest =
+        ParamPageDisplayOption::GetPageOptByParam(MiniJsonData::Deserialize(questJump));
+    ASSERT_NE(quest, nullptr) << questJump;
+    EXPECT_EQ(quest->pageId(), DEFINE_APP::PAGE_ID::QUEST);
     EXPECT_FALSE(FrameServices::Get().frontTransitionLookup(99).has_value());
 
     // The worker runs off the main thread; a job that throws still ends.

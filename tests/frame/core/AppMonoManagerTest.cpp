@@ -12,6 +12,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/modal/ModalMonoManager.h"
+#include "frame/nav/AppDisplayOptions.h"
 #include "frame/nav/PageMonoManager.h"
 #include "frame/transition/TransitionComponent.h"
 #include "tests/frame/core/FrameTestSupport.h"
@@ -44,7 +45,11 @@ public:
     void Next(DEFINE_APP::PAGE_ID, const std::string&, DEFINE_APP::PANEL_ID, const std::string&, bool) override {}
     void Next(std::shared_ptr<PanelDisplayOption>) override {}
     void Next(DEFINE_APP::PANEL_ID, const std::string&) override {}
-    void Next(const std::shared_ptr<AppData>&) override { ++treeNexts; }
+    void Next(const std::shared_ptr<AppData>& tree) override {
+        ++treeNexts;
+        lastTree = tree;
+    }
+    AppDataPtr lastTree;
     int pairNexts = 0;
     void BackPanel(DEFINE_APP::PANEL_ID) override {}
     bool OnBackPanel() override { return false; }
@@ -305,7 +310,7 @@ TEST_F(AppMonoManagerTest, VolumesFollowTheStoredSettingsAndMutes) {
 TEST_F(AppMonoManagerTest, FrontTransitionsByType) {
     AppMonoManager* app = BootToScene();
     FakePage* page = InstallFakePage();
-    const FrontTransitionRow appPage{1, 1, R"({"page_id":1100})", "", ""};
+    const FrontTransitionRow appPage{1, 1, R"({"page":{"id":1100}})", "", ""};
     const FrontTransitionRow shop{2, 3, "", "", ""};
     const FrontTransitionRow unknownType{3, 9, "", "", ""};
     FrameServices::Get().frontTransitionLookup = [&](int32_t id) -> std::optional<FrontTransitionRow> {
@@ -323,6 +328,10 @@ TEST_F(AppMonoManagerTest, FrontTransitionsByType) {
     notices_.active = false;
     app->Transition(1);
     EXPECT_EQ(page->treeNexts, 1);
+    // The navigation reads the page it names.
+    std::shared_ptr<PageDisplayOption> named = ParamPageDisplayOption::GetPageOptByParam(page->lastTree);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->pageId(), DEFINE_APP::PAGE_ID::HOME);
     app->Transition(3);
     app->Transition(99);  // no such row
     app->Transition(nullptr);
