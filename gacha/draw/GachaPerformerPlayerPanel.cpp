@@ -18,6 +18,7 @@
 #include "net/access/NetServices.h"
 #include "net/access/ServerAccess.h"
 #include "net/atlas/SpriteAtlas.h"
+#include "net/atlas/SpriteCellTable.h"
 #include "net/image/GameImageView.h"
 #include "net/image/ImageAccess.h"
 #include "net/notice/NoticeManager.h"
@@ -207,7 +208,7 @@ void GachaPerformerPlayerPanelController::InstanceItemData(const std::vector<Gac
     for (const GachaDraw::DrawnItem& item : items) {
         auto r = std::make_shared<ItemResultInstance>();
         itemResultInstancesList.push_back(r);
-        SpriteAtlas* atlas = itemSpriteAtlas.empty() ? nullptr : SpriteAtlas::GetSpriteAtlas(itemSpriteAtlas);
+        SpriteAtlas* atlas = itemSpriteAtlas.Get();
         AssetRef<Sprite> sprite =
             atlas ? atlas->GetSprite(DEFINE_APP::FILE::GetItemAtlasSpriteName(item.itemType, item.itemId, false))
                   : AssetRef<Sprite>{};
@@ -305,7 +306,14 @@ SceneObject* BuildPanel(SceneObject* parent) {
     SceneObject* root = Fill("GachaPerformerPlayerPanel", parent);
     auto* ctrl = root->AddComponent<GachaPerformerPlayerPanelController>();
     Panel("Backdrop", root, 0, 0, 1200, 750, Color{0.02f, 0.03f, 0.08f, 1});
-    (void)ctrl;
+    SceneObject* holder = SceneObject::Create("ItemSpriteAtlas", root);
+    auto* atlas = holder->AddComponent<SpriteAtlas>();
+    atlas->packingTag = "item_atlas";
+    // An unreadable set is logged and stays empty: every item is then downloaded.
+    if (AssetRef<SpriteAtlasAsset> set =
+            SpriteCellTable::LoadBuiltin("gacha", "item_atlas", 100.0f, "[GachaPerformerPlayerPanel]"))
+        atlas->sprites = set->sprites();
+    ctrl->itemSpriteAtlas = atlas;
     return root;
 }
 

@@ -18,6 +18,7 @@
 #include "model/master/MstCardData.h"
 
 class SceneObject;
+class SpriteAtlas;
 class TemplateRegistry;
 
 class GachaPerformerPlayerPanelDisplayOption : public PanelDisplayOption {
@@ -25,7 +26,12 @@ public:
     GachaPerformerPlayerPanelDisplayOption(std::shared_ptr<MstGachaShopData> shop, int32_t execCount, bool isCardGacha)
         : mstGachaShopData(std::move(shop)), execCount(execCount), isCardGacha(isCardGacha) {}
     DEFINE_APP::PANEL_ID panelId() const override { return DEFINE_APP::PANEL_ID::GACHA_PERFORMER_PLAYER; }
+    // The show draws its own backdrop and camera, and no explanation may
+    // open over it.
     bool isHighFrameRate() const override { return true; }
+    bool isCreate2DCamera() const override { return false; }
+    bool isAutoSubTutorial() const override { return false; }
+    DEFINE_APP::BG_TYPE bgType() const override { return DEFINE_APP::BG_TYPE::NONE; }
 
     std::shared_ptr<MstGachaShopData> mstGachaShopData;
     int32_t execCount = 0;
@@ -50,7 +56,9 @@ public:
         Performances::NormalGachaDetailTable ConvertDetail() const;
     };
 
-    std::string itemSpriteAtlas;
+    // The item pictures the client carries: a drawn item found here needs
+    // no download.
+    Handle<SpriteAtlas> itemSpriteAtlas;
     std::shared_ptr<GachaPerformerPlayerPanelDisplayOption> presenterDisplayOption;
     int32_t maxDlCnt = 0;
     int32_t totalDlCnt = 0;

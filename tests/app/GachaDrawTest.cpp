@@ -19,6 +19,7 @@
 #include "gacha/draw/GachaShows.h"
 #include "gacha/draw/GachaTopPanel.h"
 #include "model/user/UserDataPack.h"
+#include "net/atlas/SpriteAtlas.h"
 #include "tests/app/RewardsScreenFixture.h"
 #include "ui/basic/ButtonComponent.h"
 
@@ -229,6 +230,27 @@ TEST_F(GachaDrawTest, ShortCostsLeadToTheShopOrTheQuests) {
     GachaPerformerPlayerPanelController* panel = WaitShow();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->itemResultInstancesList.size(), 5u);
+    // The everyday items come out of the panel's own atlas (a quarter of its
+    // width each); the bouquet is not in it and is downloaded.
+    ASSERT_NE(panel->itemSpriteAtlas.Get(), nullptr);
+    AssetRef<Sprite> note = panel->itemSpriteAtlas.Get()->GetSprite("item_6_1");
+    ASSERT_TRUE(note);
+    int fromAtlas = 0;
+    for (const auto& r : panel->itemResultInstancesList) {
+        if (r->textureThumbnail == note->texture()) {
+            ++fromAtlas;
+            EXPECT_FLOAT_EQ(r->thumbnailUv.width, 0.25f);
+        } else {
+            EXPECT_EQ(r->thumbnailUv, Performances::kFullUv);
+        }
+    }
+    EXPECT_GT(fromAtlas, 0);
+    EXPECT_LT(fromAtlas, 5);
+    // Nothing of the page's may open over the show.
+    const auto& option = *panel->presenterDisplayOption;
+    EXPECT_FALSE(option.isAutoSubTutorial());
+    EXPECT_FALSE(option.isCreate2DCamera());
+    EXPECT_EQ(option.bgType(), DEFINE_APP::BG_TYPE::NONE);
     auto* items = panel->show.Get()->GetComponent<Performances::NormalGachaPerformer>();
     ASSERT_NE(items, nullptr);
     ASSERT_TRUE(RunUntil([&] { return items->endButton.Get()->object()->activeSelf(); }));
