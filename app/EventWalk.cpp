@@ -1,6 +1,8 @@
 #include "app/EventWalk.h"
 
 #include "data/tree/AppData.h"
+#include "engine/ui/Canvas.h"
+#include "events/EventTopPackage.h"
 #include "events/event/EventType01Panels.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/SceneMonoManager.h"
@@ -16,7 +18,16 @@ std::string Screen(PageMonoManager* page, ModalController* top) {
     if (page->isNavigating() || top != nullptr) return "";
     using P = DEFINE_APP::PANEL_ID;
     switch (page->currentPanelId()) {
-        case P::EVENT_01_TOP: return "event-top";
+        case P::EVENT_01_TOP: {
+            // Its animated top plays its pages in turn: the second one, once
+            // it has faded in fully, is a screen of its own.
+            auto* top = page->GetCurrentPanelCtrl<TopPanelController>();
+            EventTopPackage* package = top ? top->topAnimationPackage.Get() : nullptr;
+            const bool second = package != nullptr && package->pageList.size() > 1 &&
+                                package->currentStateInfo.IsTag("002") && package->pageList[1]->canvasGroup &&
+                                package->pageList[1]->canvasGroup->alpha() >= 1.0f;
+            return second ? "event-top-002" : "event-top";
+        }
         case P::EVENT_01_RANKING: {
             auto* ranking = page->GetCurrentPanelCtrl<RankingPanelController>();
             RankingInfoManager* m = ranking ? ranking->rankingManager.Get() : nullptr;
@@ -48,7 +59,8 @@ std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::
                            {"event-reward-ranking", "BtnPointReward"},
                            {"event-reward-point", "BtnBack"},  // the header's: back to the ranking
                            {"event-ranking", "BtnBack"},
-                           {"event-top", nullptr}},
+                           // Back on the top, its package plays on to its second page.
+                           {"event-top-002", nullptr}},
                           CurrentScreen,
                           {},
                           [] {

@@ -1,6 +1,9 @@
 #include "app/GachaWalk.h"
 
+#include "engine/ui/Canvas.h"
+#include "frame/core/AppMgrs.h"
 #include "frame/nav/PageMonoManager.h"
+#include "gacha/draw/GachaPackageManager.h"
 #include "gacha/draw/GachaConfirmModal.h"
 #include "gacha/draw/GachaPerformerPlayerPanel.h"
 #include "gacha/draw/GachaShows.h"
@@ -23,7 +26,24 @@ const std::vector<TouchWalk::Move> kMoves = {{"home", "BtnGacha"},
                                              {"gacha-detail-0-in", "DetailSkipButton"},
                                              {"gacha-detail-0-shown", "DetailSkipButton"},
                                              {"gacha-result", "BtnEnd"},
-                                             {"gacha-top-1", nullptr}};
+                                             // The two package gachas: the second cross-fades over the first.
+                                             {"gacha-top-1", "GachaIconDataView_2"},
+                                             {"gacha-top-2", "GachaIconDataView_3"},
+                                             {"gacha-top-3", nullptr}};
+
+// Two packages are both partly visible: the gacha list is cross-fading.
+bool PackageFadeHalfWay() {
+    PageMonoManager* page = AppMgrs::page();
+    auto* list = page ? page->GetCurrentPanelCtrl<GachaTopPanelController>() : nullptr;
+    GachaPackageManager* m = list ? list->gachaPkgManager.Get() : nullptr;
+    if (m == nullptr || m->isGachaPackageReady()) return false;
+    int partly = 0;
+    for (const auto& h : m->packageList)
+        if (GachaPackage* p = h.Get();
+            p && p->canvasGroup && p->canvasGroup->alpha() > 0.2f && p->canvasGroup->alpha() < 0.9f)
+            ++partly;
+    return partly == 2;
+}
 
 std::string ShowScreen(GachaPerformerPlayerPanelController* panel) {
     SceneObject* show = panel->show.Get();
@@ -74,14 +94,29 @@ std::string Screen(PageMonoManager* page, ModalController* top) {
 std::string CurrentScreen() { return TouchWalk::ReadScreen(Screen, true); }
 
 std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
-    return std::make_unique<TouchWalk>(engine, output, screenshotDir, 60,
-                                       TouchWalk::Script{"gacha",
-                                                         "drew ten cards and one, and came back to the gacha list",
-                                                         "gacha walk",
-                                                         kMoves,
-                                                         CurrentScreen,
-                                                         {},
-                                                         {}});
+    // The change from one package to the next lasts a fifth of a second, far
+    // less than a screen takes to settle, so its picture is taken half way.
+    auto walk = std::make_shared<TouchWalk*>(nullptr);
+    auto fadeShot = std::make_shared<bool>(false);
+    auto screen = [walk, fadeShot] {
+        std::string s = CurrentScreen();
+        if (*walk != nullptr && !*fadeShot && !(*walk)->shotPending() && PackageFadeHalfWay()) {
+            *fadeShot = true;
+            (*walk)->Shot("gacha-package-fade");
+        }
+        return s;
+    };
+    auto made = std::make_unique<TouchWalk>(
+        engine, output, screenshotDir, 60,
+        TouchWalk::Script{"gacha",
+                          "drew ten cards and one, came back to the gacha list and went through its packages",
+                          "gacha walk",
+                          kMoves,
+                          screen,
+                          {},
+                          {}});
+    *walk = made.get();
+    return made;
 }
 
 }  // namespace GachaWalk

@@ -4,9 +4,17 @@
 
 #include "shell/performers/AnimePackage.h"
 
-class EventTopPackagePage : public Performances::AnimePackagePageBase {};
+class EventTopPackagePage : public Performances::AnimePackagePageBase {
+public:
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(EventTopPackagePage)
+};
 
 class EventTopPackage : public Performances::AnimePackageBase {
+public:
+    static const FieldTable& Fields();
+    ENGINE_COMPONENT_FIELDS(EventTopPackage)
+
 public:
     // Assembles the package from a page template.
     void CreatePackage(const SceneObject* pageTemplate, Animator* animator, int32_t eventId, int32_t pageNum,

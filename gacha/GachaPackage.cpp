@@ -4,3 +4,14 @@ void GachaPackage::CreatePackage(const SceneObject* pageTemplate, Animator* anim
                                  PAGE_SWITCH_TYPE switchType, float switchTime) {
     CreatePackageForEditor<GachaPackagePage>(pageTemplate, animator, gachaId, pageNum, switchType, switchTime);
 }
+
+const FieldTable& GachaPackagePage::Fields() {
+    static const auto table =
+        FieldTableOf<GachaPackagePage>("GachaPackagePage").AddBase<Performances::AnimePackagePageBase>();
+    return table;
+}
+
+const FieldTable& GachaPackage::Fields() {
+    static const auto table = FieldTableOf<GachaPackage>("GachaPackage").AddBase<Performances::AnimePackageBase>();
+    return table;
+}

@@ -8,8 +8,6 @@
 #include "base/text/Format.h"
 #include "cards/CardViewKit.h"
 #include "data/prefs/UserPrefs.h"
-#include "engine/bundle/DataAsset.h"
-#include "engine/core/FieldValue.h"
 #include "engine/frame/Engine.h"
 #include "engine/platform/UrlOpener.h"
 #include "frame/core/FrameServices.h"
@@ -35,8 +33,8 @@
 #include "model/master/story/MstStoryData.h"
 #include "net/access/AccessMonoManager.h"
 #include "net/access/ServerAccess.h"
-#include "net/bundle/AssetBundleManager.h"
 #include "net/image/GameImageView.h"
+#include "shell/performers/AnimePackageBundle.h"
 #include "story/player/UtilMainStory.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/item/ItemInfoView.h"
@@ -53,22 +51,9 @@ AppDataPtr Member(const AppDataPtr& map, const char* key) { return EventsApi::Me
 
 void ShowObject(const Handle<SceneObject>& o, bool shown) { SetActive(o, shown); }
 
-// A package of the event's bundle is a view template in data form; its copy
-// goes under `parent`. Null (logged) when the asset is missing, is no
-// template or carries no package component.
-EventTopPackage* PlacePackage(const AssetRef<DataAsset>& asset, SceneObject* parent) {
-    DataAsset* data = asset.Get();
-    Engine* engine = Engine::current();
-    if (data == nullptr || engine == nullptr || data->assetType() != AssetType::Template) return nullptr;
-    try {
-        SceneObject* copy =
-            engine->templates().Build(TemplateNode::FromJson(FieldValue::ParseJson(data->json())), parent);
-        if (EventTopPackage* package = copy ? copy->GetComponent<EventTopPackage>() : nullptr) return package;
-        if (copy) copy->Destroy();
-    } catch (const std::exception& e) {
-        AppDebug::LogDropped("an event package that cannot be built is not shown", e);
-    }
-    return nullptr;
+// The stored name of a package template inside the event's bundle.
+std::string PackageTemplate(const std::string& name) {
+    return name + std::string(AssetBundleFiles::TEMPLATE_EXTENSION);
 }
 
 }  // namespace
@@ -108,22 +93,16 @@ void TopPanelBase::EventTopPackageInit(Callback callback) {
     // Packages are view templates inside the event's bundle; a bundle that
     // holds none leaves the top without its animation.
     Handle<TopPanelBase> self(this);
-    const std::string name = EventRules::PackageName(eventCoreData->eventId);
-    AssetBundleManager::instance().Load<DataAsset>(
-        assetPath, std::vector<std::string>{name},
-        [self, callback, name](const std::map<std::string, AssetRef<DataAsset>>& found) {
-            TopPanelBase* p = self.Get();
-            if (p == nullptr) return;
-            auto it = found.find(name);
-            p->topAnimationPackage = it != found.end() ? PlacePackage(it->second, p->trAnimePackage.Get()) : nullptr;
-            if (EventTopPackage* package = p->topAnimationPackage.Get()) package->Inactivate(nullptr);
-            else AppDebug::LogError("top package is null", AppDebug::LogType::Develop);
-            callback();
-        },
-        [callback] {
-            AppDebug::LogError("top package is null", AppDebug::LogType::Develop);
-            callback();
-        });
+    const std::string name = PackageTemplate(EventRules::PackageName(eventCoreData->eventId));
+    AnimePackageBundle::Load(assetPath, [self, callback, name](const AssetRef<AssetBundle>& bundle) {
+        TopPanelBase* p = self.Get();
+        if (p == nullptr) return;
+        p->topAnimationPackage =
+            bundle ? AnimePackageBundle::Place<EventTopPackage>(bundle, name, p->trAnimePackage.Get()) : nullptr;
+        if (EventTopPackage* package = p->topAnimationPackage.Get()) package->Inactivate(nullptr);
+        else AppDebug::LogError("top package is null", AppDebug::LogType::Develop);
+        callback();
+    });
 }
 
 void TopPanelBase::EventActionBaseWillAppear(Callback callback) {
@@ -207,29 +186,27 @@ void TopPanelController::EventTopPackageInit(Callback callback) {
 }
 
 void TopPanelController::EventTopPackageForResult(Callback callback) {
-    const std::string top = EventRules::PackageName(eventCoreData->eventId);
-    const std::string result = top + "_ranking_result";
+    const std::string name = EventRules::PackageName(eventCoreData->eventId);
+    const std::string top = PackageTemplate(name), result = PackageTemplate(name + "_ranking_result");
     Handle<TopPanelController> self(this);
-    AssetBundleManager::instance().Load<DataAsset>(
-        assetPath, std::vector<std::string>{top, result},
-        [self, callback, top, result](const std::map<std::string, AssetRef<DataAsset>>& found) {
-            TopPanelController* p = self.Get();
-            if (p == nullptr) return;
-            auto at = [&found](const std::string& n) {
-                auto it = found.find(n);
-                return it != found.end() ? it->second : AssetRef<DataAsset>();
-            };
-            SceneObject* parent = p->trAnimePackage.Get();
-            if (!p->topAnimationPackage.Get()) p->topAnimationPackage = PlacePackage(at(top), parent);
-            if (!p->resultAnimationPackage.Get()) p->resultAnimationPackage = PlacePackage(at(result), parent);
-            for (EventTopPackage* package : {p->topAnimationPackage.Get(), p->resultAnimationPackage.Get()})
-                if (package != nullptr) package->Inactivate(nullptr);
-            callback();
-        },
-        [callback] {
+    AnimePackageBundle::Load(assetPath, [self, callback, top, result](const AssetRef<AssetBundle>& bundle) {
+        TopPanelController* p = self.Get();
+        if (p == nullptr) return;
+        AssetBundle* b = bundle.Get();
+        if (b == nullptr || (!b->Contains(top) && !b->Contains(result))) {
             AppDebug::LogError("packages is null", AppDebug::LogType::Develop);
             callback();
-        });
+            return;
+        }
+        SceneObject* parent = p->trAnimePackage.Get();
+        if (!p->topAnimationPackage.Get() && b->Contains(top))
+            p->topAnimationPackage = AnimePackageBundle::Place<EventTopPackage>(bundle, top, parent);
+        if (!p->resultAnimationPackage.Get() && b->Contains(result))
+            p->resultAnimationPackage = AnimePackageBundle::Place<EventTopPackage>(bundle, result, parent);
+        for (EventTopPackage* package : {p->topAnimationPackage.Get(), p->resultAnimationPackage.Get()})
+            if (package != nullptr) package->Inactivate(nullptr);
+        callback();
+    });
 }
 
 void TopPanelController::EventActionDidAppear() {

@@ -7,6 +7,7 @@
 #include "cards/CharaStandDataView.h"
 #include "cards/ModalViews.h"
 #include "data/define/DefinePrefab.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/frame/Engine.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -352,6 +353,9 @@ SceneObject* BuildResultRewardView(SceneObject* parent) {
 }  // namespace
 
 void EventType01Templates::Register(TemplateRegistry& templates) {
+    // The package templates of an event's bundle name their package and pages by these.
+    ComponentTypes::Register<EventTopPackage>("EventTopPackage");
+    ComponentTypes::Register<EventTopPackagePage>("EventTopPackagePage");
     static const std::string top = DEFINE_PREFAB::GetPanelPath(DEFINE_APP::PANEL_ID::EVENT_01_TOP);
     static const std::string ranking = DEFINE_PREFAB::GetPanelPath(DEFINE_APP::PANEL_ID::EVENT_01_RANKING);
     static const std::string reward = DEFINE_PREFAB::GetPanelPath(DEFINE_APP::PANEL_ID::EVENT_01_REWARD);

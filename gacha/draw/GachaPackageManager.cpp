@@ -1,15 +1,12 @@
 #include "gacha/draw/GachaPackageManager.h"
 
 #include "base/AppDebug.h"
-#include "engine/bundle/DataAsset.h"
-#include "engine/core/FieldValue.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
-#include "engine/template/TemplateRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "gacha/draw/GachaDrawRules.h"
-#include "net/bundle/AssetBundleManager.h"
+#include "shell/performers/AnimePackageBundle.h"
 
 void GachaPackageManager::Initialize(const std::vector<std::shared_ptr<MstGachaData>>& openGachas,
                                      std::function<void()> end) {
@@ -103,38 +100,21 @@ void GachaPackageManager::ChangePackage(int32_t nextGachaId) {
 void GachaPackageManager::LoadFromBundle(int32_t gachaId, SceneObject* parent,
                                          std::function<void(GachaPackage*)> done) {
     const std::string bundle = GachaDraw::PackageBundleName(gachaId);
-    const std::string name = GachaDraw::PackageTemplateName(gachaId);
-    if (!GachaDraw::IsListedBundle(bundle.substr(0, bundle.rfind('.')))) {
+    if (!GachaDraw::IsListedBundle(bundle)) {
         // Most gachas have no package; asking for one would end in a download error.
         done(nullptr);
         return;
     }
     Handle<SceneObject> under(parent);
-    AssetBundleManager::instance().Load<DataAsset>(
-        bundle, name,
-        [done, under, bundle](const AssetRef<DataAsset>& data) {
-            SceneObject* parent = under.Get();
-            Engine* engine = parent ? parent->engine() : nullptr;
-            GachaPackage* package = nullptr;
-            try {
-                if (engine != nullptr && data) {
-                    const TemplateNode node = TemplateNode::FromJson(FieldValue::ParseJson(data->json()));
-                    SceneObject* root = engine->templates().Build(node, parent);
-                    package = root ? root->GetComponent<GachaPackage>() : nullptr;
-                    if (package == nullptr && root != nullptr) {
-                        AppDebug::Log(bundle + " holds no gacha package; it is left out", AppDebug::LogType::Develop);
-                        root->Destroy();
-                    }
-                }
-            } catch (const std::exception& e) {
-                AppDebug::LogDropped("the gacha package " + bundle + " could not be built", e,
-                                     AppDebug::LogType::Develop);
-            }
-            done(package);
-        },
-        [done, bundle] {
-            AppDebug::Log("the gacha package " + bundle + " did not load; its gacha shows no package",
-                          AppDebug::LogType::Develop);
+    AnimePackageBundle::Load(bundle, [done, under, gachaId](const AssetRef<AssetBundle>& loaded) {
+        SceneObject* parent = under.Get();
+        if (!loaded || parent == nullptr) {
+            if (parent != nullptr)
+                AppDebug::Log("the gacha package of " + std::to_string(gachaId) + " did not load; its gacha shows none",
+                              AppDebug::LogType::Develop);
             done(nullptr);
-        });
+            return;
+        }
+        done(AnimePackageBundle::Place<GachaPackage>(loaded, GachaDraw::PackageTemplateName(gachaId), parent));
+    });
 }

@@ -81,6 +81,8 @@ void GachaIconDataView::Init(const std::shared_ptr<MstGachaData>& gacha, SelectC
         });
     HideMarker();
     SetText(txtName, gacha ? gacha->name : "");
+    // Named by its gacha, so a walk or a tutorial step can point at one icon.
+    if (gacha) object()->SetName("GachaIconDataView_" + std::to_string(gacha->gacha_id));
     if (gacha)
         LoadGachaPicture(iconImageView.Get(), gacha->icon_image_name, [self](bool ok) {
             auto* v = self.Get();

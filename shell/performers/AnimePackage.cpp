@@ -141,6 +141,43 @@ void AnimePackageBase::FindEffectLayer() {
     if (effectLayer == nullptr) AppDebug::LogError(NO_EFFECT_LAYER);
 }
 
+const FieldTable& AnimePackagePageBase::Fields() {
+    static const auto table = FieldTableOf<AnimePackagePageBase>("AnimePackagePageBase")
+                                  .Add("assetId", &AnimePackagePageBase::assetId)
+                                  .Add("pageId", &AnimePackagePageBase::pageId)
+                                  .Add("canvasGroup", &AnimePackagePageBase::canvasGroup);
+    return table;
+}
+
+const FieldTable& AnimePackageBase::PageSwitchSetting::Fields() {
+    static const auto table = FieldTableOf<PageSwitchSetting>("PageSwitchSetting")
+                                  .Add("pageSwitchType", &PageSwitchSetting::pageSwitchType)
+                                  .Add("pageSwitchTime", &PageSwitchSetting::pageSwitchTime);
+    return table;
+}
+
+const FieldTable& AnimePackageBase::Fields() {
+    static const auto table =
+        FieldTableOf<AnimePackageBase>("AnimePackageBase")
+            .Add("assetId", &AnimePackageBase::assetId)
+            .Add("pageList", &AnimePackageBase::pageList)
+            .Add("pageParent", &AnimePackageBase::pageParent)
+            .Add("stateMachine", &AnimePackageBase::stateMachine)
+            .Add("canvasGroup", &AnimePackageBase::canvasGroup)
+            .Add("effectLayer", &AnimePackageBase::effectLayer)
+            .Add("pageSwitchSetting", &AnimePackageBase::pageSwitchSetting)
+            .AfterRead([](AnimePackageBase& p) {
+                Animator* a = p.stateMachine;
+                if (a != nullptr && a->GetBehaviour<AnimePackageStateMachineController>() == nullptr)
+                    a->AddStateMachineBehaviour(std::make_shared<AnimePackageStateMachineController>());
+            });
+    return table;
+}
+
+void AnimePackageBase::LogNotAPackage(const std::string& templateName) {
+    AppDebug::Log("the template " + templateName + " carries no package; it is left out", AppDebug::LogType::Develop);
+}
+
 void AnimePackageBase::OnDestroyed() {
     if (pageStateDisposer) pageStateDisposer->Dispose();
     pageStateDisposer = nullptr;

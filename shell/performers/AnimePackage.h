@@ -13,6 +13,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/ObjectCloner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reactive/Disposable.h"
@@ -37,6 +38,9 @@ public:
 
     // Keeps both numbers and the page's alpha group (added when missing).
     virtual void Initialize(int32_t assetId, int32_t pageId);
+
+    // The fields a page's template sets (each page kind adds this table).
+    static const FieldTable& Fields();
 };
 
 class AnimePackageBase : public Component, public IAnimationEventReceiver {
@@ -46,6 +50,7 @@ public:
     struct PageSwitchSetting {
         PAGE_SWITCH_TYPE pageSwitchType = PAGE_SWITCH_TYPE::NORMAL;
         float pageSwitchTime = 0;  // seconds of a cross-fade
+        static const FieldTable& Fields();
     };
 
     static constexpr const char* EFFECT_LAYER = "02_Effect";
@@ -99,6 +104,12 @@ public:
 
     // The full path of the start state on the first layer.
     std::string StartStatePath() const;
+
+    // The fields a package's template sets (each package kind adds this
+    // table). A package read from data gets the state hook on its animator
+    // there, as an animator's hooks are code and not data.
+    static const FieldTable& Fields();
+    static void LogNotAPackage(const std::string& templateName);
 
 protected:
     void OnUpdate() override;

@@ -397,7 +397,8 @@ TEST(ClientExecutable, WalksAStoryEpisodeFromTheMenusByTouches) {
 }
 
 // The gachas from home by touches: a seeded ten-card draw through the
-// confirm modal and the card show, back on the list, then one by ticket.
+// confirm modal and the card show, back on the list, then one by ticket, and
+// the cross-fade from one package gacha to the other.
 TEST(ClientExecutable, WalksAGachaDrawOfTenAndOfOneByTouches) {
     auto dir = TempDir("client-gacha");
     StandinProcess server(dir);
@@ -405,14 +406,17 @@ TEST(ClientExecutable, WalksAGachaDrawOfTenAndOfOneByTouches) {
     RunResult run = RunClient("--walk gacha --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
                               (dir / "data").string() + " --server " + server.url());
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("walk: drew ten cards and one, and came back to the gacha list"), std::string::npos)
+    EXPECT_NE(
+        run.output.find("walk: drew ten cards and one, came back to the gacha list and went through its packages"),
+        std::string::npos)
         << run.output;
     std::vector<std::string> screens;
     for (const std::string& shot : Pictures(dir / "shots"))
         if (shot.rfind("gacha-", 0) == 0) screens.push_back(shot.substr(9, shot.size() - 13));
     size_t at = 0;
-    for (const char* want : {"gacha-top-1", "gacha-confirm", "gacha-touch", "gacha-detail-0-in", "gacha-result",
-                             "gacha-top-1", "gacha-touch", "gacha-result", "gacha-top-1"}) {
+    for (const char* want :
+         {"gacha-top-1", "gacha-confirm", "gacha-touch", "gacha-detail-0-in", "gacha-result", "gacha-top-1",
+          "gacha-touch", "gacha-result", "gacha-top-1", "gacha-top-2", "gacha-package-fade", "gacha-top-3"}) {
         while (at < screens.size() && screens[at] != want) ++at;
         EXPECT_LT(at, screens.size()) << want << " missing, run:\n" << run.output;
         ++at;

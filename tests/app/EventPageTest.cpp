@@ -12,6 +12,8 @@
 #include "engine/platform/UrlOpener.h"
 #include "data/define/DefinePrefab.h"
 #include "data/tree/AppJson.h"
+#include "engine/ui/Canvas.h"
+#include "events/EventTopPackage.h"
 #include "events/event/EventQuestResult.h"
 #include "events/event/EventType01Panels.h"
 #include "frame/modal/DrawnModal.h"
@@ -91,6 +93,14 @@ TEST_F(EventPageTest, TopRankingAndRewardsOfARunningEvent) {
     const Box icon = ScreenBox(m->nextRewardItemInfoView.Get()->object());
     EXPECT_TRUE(icon.Inside(ScreenBox(pointArea)));
     EXPECT_FALSE(icon.Overlaps(ScreenBox(pointArea->FindChild("NextLabel"))));
+    // The event's bundle gave the top its animation package, playing its first page.
+    EventTopPackage* package = top->topAnimationPackage.Get();
+    ASSERT_NE(package, nullptr);
+    ASSERT_EQ(package->pageList.size(), 2u);
+    EXPECT_FLOAT_EQ(package->canvasGroup->alpha(), 1);
+    EXPECT_TRUE(package->stateMachine->enabled());
+    EXPECT_FLOAT_EQ(package->pageList[0]->canvasGroup->alpha(), 1);
+    EXPECT_FLOAT_EQ(package->pageList[1]->canvasGroup->alpha(), 0);
     Picture("event-top.png");
 
     Touch(m->btnEventRanking.button.Get());

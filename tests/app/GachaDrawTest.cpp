@@ -10,16 +10,19 @@
 
 #include "data/master/MasterDataPack.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "frame/nav/PageMonoManager.h"
 #include "frame/options/GachaRoomOptions.h"
 #include "gacha/draw/GachaConfirmModal.h"
 #include "gacha/draw/GachaInfoModal.h"
+#include "gacha/draw/GachaPackageManager.h"
 #include "gacha/draw/GachaPerformerPlayerPanel.h"
 #include "gacha/draw/GachaShows.h"
 #include "gacha/draw/GachaTopPanel.h"
 #include "model/user/UserDataPack.h"
 #include "net/atlas/SpriteAtlas.h"
+#include "net/image/GameImageView.h"
 #include "tests/app/RewardsScreenFixture.h"
 #include "ui/basic/ButtonComponent.h"
 
@@ -149,6 +152,40 @@ TEST_F(GachaDrawTest, ListSelectionRowsAndRates) {
     Touch(info->normalTabs[0].Get());
     Touch(info->normalTabs[1].Get());
     EXPECT_EQ(info->cardListRows, 7);
+}
+
+TEST_F(GachaDrawTest, PackageGachasCrossFadeTheirAnimatedBackgrounds) {
+    GachaTopPanelController* list = OpenList(2);
+    ASSERT_NE(list, nullptr);
+    GachaPackageManager* packages = list->gachaPkgManager.Get();
+    ASSERT_NE(packages, nullptr);
+    // The two package gachas' bundles came from the stand-in; the picture gachas have none.
+    ASSERT_EQ(packages->packageList.size(), 2u);
+    GachaPackage* step = packages->Find(2);
+    GachaPackage* night = packages->Find(3);
+    ASSERT_TRUE(step != nullptr && night != nullptr);
+    EXPECT_EQ(packages->nowGachaPackage.Get(), step);
+    EXPECT_FLOAT_EQ(step->canvasGroup->alpha(), 1);
+    EXPECT_FLOAT_EQ(step->pageList[0]->canvasGroup->alpha(), 1);
+    EXPECT_FALSE(list->bgImageView.Get()->object()->activeSelf());
+
+    Touch(list->gachaIconDataViews[2].Get()->btnSelect.Get());
+    EXPECT_FALSE(packages->isGachaPackageReady());
+    ASSERT_TRUE(RunUntil([&] { return packages->isGachaPackageReady(); }));
+    EXPECT_EQ(packages->nowGachaPackage.Get(), night);
+    EXPECT_FLOAT_EQ(step->canvasGroup->alpha(), 0);
+    EXPECT_FALSE(step->stateMachine->enabled());
+    EXPECT_FLOAT_EQ(night->canvasGroup->alpha(), 1);
+    Frames(20);
+    EXPECT_FLOAT_EQ(night->pageList[0]->canvasGroup->alpha(), 1);
+    Picture("gacha-package.png");
+    // The package plays on: its second page takes over.
+    ASSERT_TRUE(RunUntil([&] { return night->pageList[1]->canvasGroup->alpha() >= 1; }));
+    EXPECT_FLOAT_EQ(night->pageList[0]->canvasGroup->alpha(), 0);
+    // A picture gacha hides the package again.
+    Select(list, 4);
+    EXPECT_FLOAT_EQ(night->canvasGroup->alpha(), 0);
+    EXPECT_TRUE(list->bgImageView.Get()->object()->activeSelf());
 }
 
 TEST_F(GachaDrawTest, TenCardDrawPlaysTheShowAndComesBack) {
