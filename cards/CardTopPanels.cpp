@@ -20,7 +20,6 @@
 #include "model/user/UserCardData.h"
 #include "model/user/UserDataPack.h"
 #include "net/badge/BadgeManager.h"
-#include "net/download/ResourceDownLoad.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/list/DataViewListComponent.h"
 
@@ -64,13 +63,8 @@ void CardTopPanelController::ViewActionPrep() {
     charaStandData = CharaStandData{};
     if (CharaStandBalloonDataView* balloon = standDataBalloonView.Get())
         balloon->Init(PLAY_TYPE, ACTION_TYPE, charaStandData);
-    if (auto option = panelDispOpt(); option && charaStandData.charaId > 0) {
-        const std::shared_ptr<IPreDownload>& set = option->preDownload();
-        if (std::shared_ptr<ResourceDownLoad> keeper = set->keeper())
-            keeper->AddImage(DEFINE_APP::FILE::IMAGE_TYPE::CARD_STAND_NORMAL, charaStandData.cardId,
-                             DEFINE_APP::ACCESS::LOADER_TYPE::None);
-        if (!charaStandData.fileName.empty()) set->AddAcb(charaStandData.fileName, IPreDownload::BIND_TEMP, false);
-    }
+    if (auto option = panelDispOpt(); option && charaStandData.charaId > 0)
+        charaStandData.AddDownloads(*option->preDownload(), false);
     UtilComponent::SetActive(objCampaignBadge.Get(), CardGrowthRules::IsEnhanceCampaign());
     UtilComponent::SetActive(objNewBadge.Get(), BadgeManager::instance().IsBadgeCard());
     PanelController::ViewActionPrep();

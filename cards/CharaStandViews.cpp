@@ -72,26 +72,29 @@ std::vector<std::string> CueSheets(int32_t charaId, const std::string& playType)
 void CharaStandBalloonDataView::Init(const std::string& playType, const std::string& actionType, CharaStandData& data) {
     UtilComponent::SetActive(balloon.Get(), false);
     data = CharaStandData{};
-    const auto& favorite = UserDataPack::instance().favoriteDeck();
-    std::vector<std::shared_ptr<UserFavoriteDeckData::SlotInfo>> slots;
-    if (favorite) slots = favorite->useSlotList();
-    if (slots.empty()) {
-        // Nothing to stand for: the balloon stays hidden and silent.
-        AppDebug::Log("the home favourite team holds no card; the balloon shows no chara", AppDebug::LogType::Develop);
-        return;
-    }
-    const auto& slot = slots[static_cast<size_t>(AppRandom::Range(0, static_cast<int32_t>(slots.size())))];
-    const auto* card = MasterTables::instance().card()->Find(slot->cardId());
-    if (card == nullptr) {
-        AppDebug::LogError("favourite card " + std::to_string(slot->cardId()) + " is not in m_card",
-                           AppDebug::LogType::Develop);
-        return;
-    }
-    data.charaId = (*card)->chara_id;
-    const auto& owned = UserDataPack::instance().chara();
-    auto it = owned.find(data.charaId);
-    data.cardId = it != owned.end() ? it->second->image_card_id() : slot->cardId();
-    Prepare(playType, actionType, data);
+    Guarded(data, [&] {
+        const auto& favorite = UserDataPack::instance().favoriteDeck();
+        std::vector<std::shared_ptr<UserFavoriteDeckData::SlotInfo>> slots;
+        if (favorite) slots = favorite->useSlotList();
+        if (slots.empty()) {
+            // Nothing to stand for: the balloon stays hidden and silent.
+            AppDebug::Log("the home favourite team holds no card; the balloon shows no chara",
+                          AppDebug::LogType::Develop);
+            return;
+        }
+        const auto& slot = slots[static_cast<size_t>(AppRandom::Range(0, static_cast<int32_t>(slots.size())))];
+        const auto* card = MasterTables::instance().card()->Find(slot->cardId());
+        if (card == nullptr) {
+            AppDebug::LogError("favourite card " + std::to_string(slot->cardId()) + " is not in m_card",
+                               AppDebug::LogType::Develop);
+            return;
+        }
+        data.charaId = (*card)->chara_id;
+        const auto& owned = UserDataPack::instance().chara();
+        auto it = owned.find(data.charaId);
+        data.cardId = it != owned.end() ? it->second->image_card_id() : slot->cardId();
+        Prepare(playType, actionType, data);
+    });
 }
 
 void CharaStandBalloonDataView::Init(const std::string& playType, const std::string& actionType, int32_t charaId,
@@ -100,7 +103,17 @@ void CharaStandBalloonDataView::Init(const std::string& playType, const std::str
     data = CharaStandData{};
     data.charaId = charaId;
     data.cardId = cardId;
-    Prepare(playType, actionType, data);
+    Guarded(data, [&] { Prepare(playType, actionType, data); });
+}
+
+void CharaStandBalloonDataView::Guarded(CharaStandData& data, const std::function<void()>& pick) {
+    try {
+        pick();
+    } catch (const std::exception& e) {
+        // The screen still opens, without its character.
+        AppDebug::LogDropped("the balloon's chara cannot be read", e, AppDebug::LogType::Develop);
+        data = CharaStandData{};
+    }
 }
 
 void CharaStandBalloonDataView::Prepare(const std::string& playType, const std::string& actionType,

@@ -33,19 +33,11 @@ class Text;
 class UguiTypewriterAnimation;
 class UserCharaData;
 
-// What a screen prepared for a speaking chara. The screen creates it empty;
-// CharaStandBalloonDataView fills it. fileName and cueName stay empty for a
-// silent chara.
-struct CharaStandData {
-    int32_t charaId = 0;
-    int32_t cardId = 0;
-    std::string fileName;
-    std::string cueName;
-};
-
-class CharaStandBalloonDataView : public BaseDataView {
+// CharaStandData, what a screen prepared for a speaking chara, is the
+// shell's (ShellServices.h), so that the shell's screens use this view too.
+class CharaStandBalloonDataView : public BaseDataView, public ICharaStandBalloon {
 public:
-    static constexpr const char* kPrefabPath = "Prefabs/Parts/Chara/CharaStandBalloonDataView";
+    static constexpr const char* kPrefabPath = ICharaStandBalloon::kPrefabPath;
     static constexpr const char* kNoctaComment = "・・・";
 
     Handle<CharaStandDataView> dataView;
@@ -56,12 +48,12 @@ public:
     // Picks one slot holding a card of the player's home favourite team at
     // random; an empty team leaves chara 0, the balloon hidden and nothing
     // to pre-download.
-    void Init(const std::string& playType, const std::string& actionType, CharaStandData& data);
+    void Init(const std::string& playType, const std::string& actionType, CharaStandData& data) override;
     void Init(const std::string& playType, const std::string& actionType, int32_t charaId, int32_t cardId,
               CharaStandData& data);
     // Shows the balloon and the chara's standing picture; a cue name that is
     // not empty is played as a voice.
-    void ShowStandChara(int32_t charaId, const std::string& voiceCueName);
+    void ShowStandChara(int32_t charaId, const std::string& voiceCueName) override;
 
     static void RegisterTemplate(TemplateRegistry& templates);
     static CharaStandBalloonDataView* BuildTemplate(SceneObject* parent);
@@ -70,6 +62,9 @@ public:
 
 private:
     void Prepare(const std::string& playType, const std::string& actionType, CharaStandData& data);
+    // Runs the pick; a table that cannot be read leaves the data empty (no
+    // chara: nothing shown, downloaded or played), logged.
+    static void Guarded(CharaStandData& data, const std::function<void()>& pick);
 };
 
 class CharaMassageDataView : public BaseDataView {

@@ -11,7 +11,17 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "model/master/MasterTables.h"
+#include "net/download/ResourceDownLoad.h"
 #include "net/image/GameImageView.h"
+#include "frame/nav/PreDownload.h"
+
+void CharaStandData::AddDownloads(IPreDownload& set, bool background) const {
+    std::shared_ptr<ResourceDownLoad> keeper = cardId > 0 ? set.keeper() : nullptr;
+    if (keeper)
+        keeper->AddImage(DEFINE_APP::FILE::IMAGE_TYPE::CARD_STAND_NORMAL, cardId,
+                         DEFINE_APP::ACCESS::LOADER_TYPE::None);
+    if (!fileName.empty()) set.AddAcb(fileName, IPreDownload::BIND_TEMP, background);
+}
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "base/LayerServices.h"
 #include "shell/friend/FriendDataViewParamList.h"
 
+class IPreDownload;
 class SceneObject;
 class SupportUserParamData;
 
@@ -27,6 +28,38 @@ public:
     virtual ~IResumeConfirmation() = default;
     // Opened when the break store holds a "quest_main" record.
     virtual void Show() = 0;
+};
+
+// What a screen prepared for a speaking character. The screen creates it
+// empty; the balloon below fills it. fileName and cueName stay empty for a
+// silent character.
+struct CharaStandData {
+    int32_t charaId = 0;
+    int32_t cardId = 0;
+    std::string fileName;
+    std::string cueName;
+
+    // Adds the stand picture (image type 1301 of cardId) and, when the voice
+    // has a cue sheet, the sheet bound for the panel to a panel's
+    // pre-download set; no picture without a card.
+    void AddDownloads(IPreDownload& set, bool background) const;
+};
+
+// A character standing beside its speech balloon, with its voice (the friend
+// top). The characters' view implements it; a screen loads the view's
+// template and finds this on it (a cross cast).
+class ICharaStandBalloon {
+public:
+    static constexpr const char* kPrefabPath = "Prefabs/Parts/Chara/CharaStandBalloonDataView";
+    virtual ~ICharaStandBalloon() = default;
+    // Picks a character of the home favourite team and one of its lines of
+    // the play and action type; the screen pre-downloads its stand picture
+    // (image type 1301 of cardId) and the voice's cue sheet when fileName is
+    // set.
+    virtual void Init(const std::string& playType, const std::string& actionType, CharaStandData& data) = 0;
+    // Shows the balloon and the picture and plays a cue name that is not
+    // empty as a voice.
+    virtual void ShowStandChara(int32_t charaId, const std::string& voiceCueName) = 0;
 };
 
 // A character's standing picture (the maintenance page and the movie page).

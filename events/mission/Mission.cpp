@@ -4,6 +4,7 @@
 
 #include "base/AppDebug.h"
 #include "base/text/Format.h"
+#include "cards/CharaStandViews.h"
 #include "data/define/DefineAppSound.h"
 #include "data/define/DefineMessage.h"
 #include "data/master/MstConfig.h"
@@ -20,6 +21,7 @@
 #include "frame/modal/ModalMonoManager.h"
 #include "model/itemlookup/ItemLookup.h"
 #include "model/master/event/MstEventData.h"
+#include "shell/header/HeaderController.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/item/ItemInfoView.h"
 #include "ui/list/DataViewListComponent.h"
@@ -253,8 +255,10 @@ void MissionReceiveModalController::ViewActionWillAppear() {
 // ---- the panel ----
 
 void MissionTopPanelController::ViewActionPrep() {
-    // The stand character comes with the character stand widget of the card
-    // screens; until then the panel is shown without it.
+    charaStandData = CharaStandData{};
+    if (CharaStandBalloonDataView* stand = standDataBalloonView.Get())
+        stand->Init(PLAY_TYPE, ACTION_TYPE, charaStandData);
+    if (auto option = panelDispOpt()) charaStandData.AddDownloads(*option->preDownload(), true);
     Init();
     nowTab = TAB_DEFAULT_NUM;
 }
@@ -305,6 +309,8 @@ void MissionTopPanelController::OnListReply(const AppDataPtr& action) {
 
 void MissionTopPanelController::ViewActionWillAppear() {
     if (!missionList.empty()) InitTab();
+    if (CharaStandBalloonDataView* stand = standDataBalloonView.Get())
+        stand->ShowStandChara(charaStandData.charaId, charaStandData.cueName);
     PanelController::ViewActionWillAppear();
 }
 
@@ -344,9 +350,8 @@ void MissionTopPanelController::OnClickTab(MISSION_TYPE kind) {
     for (size_t i = 0; i < normalTabs.size(); ++i)
         if (ButtonComponent* b = normalTabs[i].Get())
             b->SetGrayOut(!(!beginnerFlag && nowTab == static_cast<int32_t>(i)));
-    header_ = stringPanelTitle + " " + std::string(SubTitle(kind));
-    // The header's subtitle line comes with the home screen's chrome.
-    AppDebug::Log("mission header: " + header_, AppDebug::LogType::Develop);
+    subTitle_ = std::string(SubTitle(kind));
+    HeaderController::UpdateCurrent(stringPanelTitle, subTitle_);
     SetActive(limitObj, kind == MISSION_TYPE::DAY);
     shown_ = MissionList::Shown(missionList, kind, AppDateTime::Now());
     SetShowBtn();

@@ -21,9 +21,11 @@
 #include "frame/modal/ModalDisplayOption.h"
 #include "frame/nav/PanelController.h"
 #include "model/itemlookup/ItemInfo.h"
+#include "shell/ShellServices.h"
 #include "ui/list/BaseDataView.h"
 
 class ButtonComponent;
+class CharaStandBalloonDataView;
 class DataViewListComponent;
 class Image;
 class ItemInfoView;
@@ -126,6 +128,7 @@ public:
     static constexpr int32_t TAB_DEFAULT_NUM = 0;
 
     // ---- template settings ----
+    Handle<CharaStandBalloonDataView> standDataBalloonView;
     Handle<SceneObject> missionObj;
     Handle<DataViewListComponent> listComponent;
     Handle<ScrollRect> scrollRect;
@@ -147,6 +150,7 @@ public:
     bool beginnerFlag = false;
     std::string stringPanelTitle;
     bool isShowView = false;
+    CharaStandData charaStandData;
 
     void OnClickTab(MISSION_TYPE kind);
     void OnClickAllReceive();
@@ -155,8 +159,8 @@ public:
     void OnReceiveReply(const AppDataPtr& action);
     // What the shown tab lists.
     const std::vector<MissionDataInfo>& shownMissions() const { return shown_; }
-    // The header line: the panel title and the kind's subtitle.
-    std::string headerText() const { return header_; }
+    // The header's sub-title: the shown kind's.
+    const std::string& subTitle() const { return subTitle_; }
 
 protected:
     void ViewActionPrep() override;
@@ -172,7 +176,7 @@ private:
     void Receive(const std::string& command, AppValue params);
     bool prepared_ = false;
     std::vector<MissionDataInfo> shown_;
-    std::string header_;
+    std::string subTitle_;
 };
 
 namespace MissionTemplates {

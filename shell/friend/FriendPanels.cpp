@@ -206,13 +206,6 @@ std::string EscapeRich(const std::string& text) {
 
 namespace {
 
-void UpdateHeader(const std::string& title, const std::string& subTitle) {
-    SceneMonoManager* scene = AppMgrs::scene();
-    auto* header = scene != nullptr ? dynamic_cast<HeaderController*>(scene->headerCtrl()) : nullptr;
-    if (HeaderComponent* current = header != nullptr ? header->currentHeader() : nullptr)
-        current->UpdateHeader(title, subTitle);
-}
-
 void Queue(const std::shared_ptr<ApiAccess>& access) {
     if (AccessMonoManager* queue = AccessMonoManager::Current())
         queue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
@@ -256,17 +249,10 @@ void SetShown(const Handle<ButtonComponent>& b, bool shown) {
 // ---- the top ----
 
 void FriendTopPanelController::ViewActionPrep() {
-    // The standing character of a random filled slot of the home team.
-    if (SceneObject* parent = charaParent.Get()) {
-        for (SceneObject* child : parent->children()) child->Destroy();
-        const auto& deck = UserDataPack::instance().favoriteDeck();
-        std::vector<std::shared_ptr<UserFavoriteDeckData::SlotInfo>> slots;
-        if (deck) slots = deck->useSlotList();
-        if (!slots.empty()) {
-            const size_t pick = static_cast<size_t>(std::rand()) % slots.size();
-            ShellServices::Get().standing->Show(parent, 0, slots[pick]->cardId());
-        }
-    }
+    // A character of the home team with one of its friend lines.
+    charaStandData = CharaStandData{};
+    if (ICharaStandBalloon* stand = balloon()) stand->Init(PLAY_TYPE, ACTION_TYPE, charaStandData);
+    if (auto option = panelDispOpt()) charaStandData.AddDownloads(*option->preDownload(), false);
     Handle<FriendTopPanelController> self(this);
     auto access = ApiAccess::Create(
         "user/friend/top", AppValue(),
@@ -296,8 +282,14 @@ void FriendTopPanelController::ViewActionPrep() {
     Queue(access);
 }
 
+ICharaStandBalloon* FriendTopPanelController::balloon() const {
+    return dynamic_cast<ICharaStandBalloon*>(standDataBalloonView.Get());
+}
+
 void FriendTopPanelController::ViewActionWillAppear() {
-    if (auto option = panelDispOpt()) UpdateHeader(option->panelTitle(), std::string(MSG::FRIEND_TOP_SUB_TITLE));
+    if (ICharaStandBalloon* stand = balloon()) stand->ShowStandChara(charaStandData.charaId, charaStandData.cueName);
+    if (auto option = panelDispOpt())
+        HeaderController::UpdateCurrent(option->panelTitle(), std::string(MSG::FRIEND_TOP_SUB_TITLE));
     PanelController::ViewActionWillAppear();
 }
 
@@ -395,7 +387,7 @@ bool FriendListPanelController::Busy() const { return IsProcess(true, true, true
 
 void FriendListPanelController::UpdateTitles() {
     const auto [title, sub] = FriendRules::Titles(panelType);
-    UpdateHeader(title, sub);
+    HeaderController::UpdateCurrent(title, sub);
 }
 
 void FriendListPanelController::Init() {

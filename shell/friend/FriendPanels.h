@@ -23,6 +23,7 @@
 #include "frame/nav/DisplayOption.h"
 #include "frame/nav/PanelController.h"
 #include "frame/options/ShellOptions.h"
+#include "shell/ShellServices.h"
 #include "shell/friend/FriendDataViewParamList.h"
 #include "ui/list/BaseDataView.h"
 
@@ -75,12 +76,16 @@ class FriendTopPanelController : public PanelController {
 public:
     static constexpr const char* PLAY_TYPE = "friend";
     static constexpr const char* ACTION_TYPE = "in";
-    Handle<SceneObject> charaParent;
+    // The characters' stand with its balloon, loaded by the template; none
+    // where the characters' views are not registered.
+    Handle<Component> standDataBalloonView;
     Handle<ButtonComponent> btnFriendList, btnFriendRequest, btnFriendSearch;
     Handle<SceneObject> newFriendBadge, friendRequestBadge;
+    CharaStandData charaStandData;
 
     void ViewActionPrep() override;
     void ViewActionWillAppear() override;
+    ICharaStandBalloon* balloon() const;
 
 private:
     void Open(FRIEND_PANEL_TYPE type);

@@ -1,7 +1,10 @@
 // The friend panels, the row and the two friend modals, drawn in code at the
 // 1200 x 750 base.
 
+#include "base/AppDebug.h"
 #include "engine/core/SceneObject.h"
+#include "engine/frame/Engine.h"
+#include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -44,7 +47,16 @@ SceneObject* BuildTop(SceneObject* parent) {
     auto* ctrl = root->AddComponent<FriendTopPanelController>();
     ctrl->panelId = DEFINE_APP::PANEL_ID::FRIEND_TOP;
     FillBoard("Backdrop", root, Rgb(70, 64, 104));
-    ctrl->charaParent = Rect("CharaStand", root, {-300, -40}, {420, 560});
+    // The characters' stand and balloon, from their own template.
+    Engine* engine = Engine::current();
+    if (engine != nullptr && engine->templates().Contains(ICharaStandBalloon::kPrefabPath)) {
+        SceneObject* stand = engine->templates().Instantiate(ICharaStandBalloon::kPrefabPath, root);
+        stand->rect()->SetAnchoredPosition({-300, -20});
+        ctrl->standDataBalloonView = stand->GetComponent<BaseDataView>();
+    } else {
+        AppDebug::Log("the character stand's template is not registered: the friend top shows no character",
+                      AppDebug::LogType::Develop);
+    }
     struct Entry {
         Handle<ButtonComponent>* button;
         const char* name;

@@ -205,6 +205,13 @@ void HeaderController::Setup() {
         if (h != nullptr) h->Setup();
 }
 
+void HeaderController::UpdateCurrent(const std::string& title, const std::string& subTitle) {
+    SceneMonoManager* scene = AppMgrs::scene();
+    auto* header = scene != nullptr ? dynamic_cast<HeaderController*>(scene->headerCtrl()) : nullptr;
+    if (HeaderComponent* current = header != nullptr ? header->currentHeader() : nullptr)
+        current->UpdateHeader(title, subTitle);
+}
+
 void HeaderController::UpdateHeader(const std::shared_ptr<PanelDisplayOption>& panel) {
     using Kind = PanelDisplayOption::headerTypeEnum;
     const Kind kind = panel != nullptr ? panel->headerType() : Kind::NONE;

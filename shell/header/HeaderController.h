@@ -90,6 +90,8 @@ public:
     // Binds the back button and sets both headers up (at creation).
     void Setup();
     void UpdateHeader(const std::shared_ptr<PanelDisplayOption>& panel) override;
+    // The scene's shown header takes a panel's own title and sub-title.
+    static void UpdateCurrent(const std::string& title, const std::string& subTitle);
     void SetHeaderActive(bool isActive, std::function<void()> done) override;
     bool isProcess() const override;
     void SetActiveBackButton(bool active);

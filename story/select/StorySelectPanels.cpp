@@ -358,13 +358,7 @@ void StorySelectPanelController::ViewActionPrep() {
     if (CharaStandBalloonDataView* stand = standBalloon.Get()) stand->Init(PLAY_TYPE, ACTION_TYPE, data);
     charaId = data.charaId;
     cueName = data.cueName;
-    if (auto option = panelDispOpt(); option && data.cardId > 0) {
-        const std::shared_ptr<IPreDownload>& set = option->preDownload();
-        if (std::shared_ptr<ResourceDownLoad> keeper = set->keeper())
-            keeper->AddImage(DEFINE_APP::FILE::IMAGE_TYPE::CARD_STAND_NORMAL, data.cardId,
-                             DEFINE_APP::ACCESS::LOADER_TYPE::None);
-        if (!data.fileName.empty()) set->AddAcb(data.fileName, IPreDownload::BIND_TEMP, true);
-    }
+    if (auto option = panelDispOpt(); option && data.cardId > 0) data.AddDownloads(*option->preDownload(), true);
     // The menu is built on the story rows the server sends now.
     Handle<StorySelectPanelController> self(this);
     auto fetch = ApiAccess::Create(DEFINE_APP::API::USER, AppValue(),
@@ -600,13 +594,7 @@ void StoryCharaEpisodeSelectPanelController::ViewActionPrep() {
         stand->Init(PLAY_TYPE, ACTION_TYPE, charaId, imageCard, data);
     cardId = data.cardId;
     cueName = data.cueName;
-    if (option) {
-        const std::shared_ptr<IPreDownload>& set = option->preDownload();
-        if (std::shared_ptr<ResourceDownLoad> keeper = set->keeper(); keeper && cardId > 0)
-            keeper->AddImage(DEFINE_APP::FILE::IMAGE_TYPE::CARD_STAND_NORMAL, cardId,
-                             DEFINE_APP::ACCESS::LOADER_TYPE::None);
-        if (!data.fileName.empty()) set->AddAcb(data.fileName, IPreDownload::BIND_TEMP, true);
-    }
+    if (option) data.AddDownloads(*option->preDownload(), true);
     StoryPanelBase::ViewActionPrep();
 }
 

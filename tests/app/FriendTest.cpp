@@ -15,12 +15,15 @@
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/nav/PageMonoManager.h"
 #include "frame/options/ShellOptions.h"
+#include "frame/sound/AppAudioManager.h"
+#include "frame/sound/AppCriAtomSourse.h"
 #include "model/master/event/MstEventData.h"
 #include "model/user/SupportUserParamData.h"
 #include "model/user/UserDataPack.h"
 #include "net/image/GameImageView.h"
 #include "shell/friend/FriendPanels.h"
 #include "cards/CardDataView.h"
+#include "cards/CharaStandViews.h"
 #include "teams/chara/CharaPowerDetail.h"
 #include "tests/app/RewardsScreenFixture.h"
 #include "tools/standin/FriendCommands.h"
@@ -31,7 +34,9 @@ class FriendTest : public wired_test::RewardsScreenTest {
 protected:
     void SetUp() override {
         RewardsScreenTest::SetUp();
-        ASSERT_TRUE(FetchMasters({"m_user_rank", "m_chara", "m_card"}));
+        ASSERT_TRUE(FetchMasters({"m_user_rank", "m_chara", "m_card", "m_chara_voice"}));
+        // The top's standing character comes from the home team.
+        ASSERT_TRUE(FetchUserTables("user_chara,user_favorite_deck"));
     }
 
     FriendListPanelController* List(FRIEND_PANEL_TYPE type) {
@@ -55,6 +60,16 @@ TEST_F(FriendTest, TopApproveApplyAndItsRefusal) {
     FriendTopPanelController* top = ShownPanel<FriendTopPanelController>(DEFINE_APP::PANEL_ID::FRIEND_TOP);
     ASSERT_NE(top, nullptr);
     Picture("friend-top.png");
+    // A character of the home team stands with its friend line and says it.
+    auto* stand = dynamic_cast<CharaStandBalloonDataView*>(top->standDataBalloonView.Get());
+    ASSERT_NE(stand, nullptr);
+    EXPECT_EQ(top->balloon(), stand);
+    EXPECT_GT(top->charaStandData.charaId, 0);
+    EXPECT_FALSE(top->charaStandData.cueName.empty());
+    EXPECT_TRUE(Shown(stand->balloon));
+    EXPECT_NE(Label(stand->comment), "");
+    EXPECT_EQ(AppMgrs::audio()->sourceVoice.Get()->source().cueName(), top->charaStandData.cueName);
+    EXPECT_EQ(HeaderSubTitle(), "フレンドを確認しよう");
 
     // A new player: the default sort is power, ascending; an empty friend
     // list counts against the rank's limit.

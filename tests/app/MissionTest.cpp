@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "data/tree/AppData.h"
+#include "cards/CharaStandViews.h"
 #include "events/items/ItemList.h"
 #include "events/mission/Mission.h"
 #include "events/present/PresentBox.h"
 #include "frame/nav/AppDisplayOptions.h"
 #include "frame/nav/PageMonoManager.h"
+#include "frame/sound/AppAudioManager.h"
+#include "frame/sound/AppCriAtomSourse.h"
 #include "model/master/event/MstEventData.h"
 #include "model/user/UserDataPack.h"
 #include "tests/app/RewardsScreenFixture.h"
@@ -52,9 +55,17 @@ TEST(MissionListText, ProgressCapsAtTheGoalAndTheCountdownStopsAtZero) {
 
 class MissionTest : public wired_test::RewardsScreenTest {
 protected:
+    void SetUp() override {
+        RewardsScreenTest::SetUp();
+        // The stand's character comes from the home team, its line from the
+        // voices.
+        ASSERT_TRUE(FetchMasters({"m_chara", "m_card", "m_chara_voice"}));
+        ASSERT_TRUE(FetchUserTables("user_chara,user_favorite_deck"));
+    }
+    // Through the scene, as the home's button opens it, so the header follows.
     MissionTopPanelController* OpenMissions() {
-        AppMgrs::page()->Next(AppDisplayOptions::GetPageDisplayOption(DEFINE_APP::PAGE_ID::MISSION, std::nullopt),
-                              false);
+        AppMgrs::scene()->Next(AppDisplayOptions::GetPageDisplayOption(DEFINE_APP::PAGE_ID::MISSION, std::nullopt),
+                               false);
         MissionTopPanelController* panel = nullptr;
         EXPECT_TRUE(RunUntil([&] {
             panel = dynamic_cast<MissionTopPanelController*>(AppMgrs::page()->currentPanelCtrl());
@@ -110,10 +121,20 @@ TEST_F(MissionTest, TabsRowsReceiveOneAndFollowTheRewardIntoTheBox) {
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Shown(panel->beginnerBadge[i]), lit[i]) << i;
     EXPECT_FALSE(Shown(panel->limitObj));
     EXPECT_TRUE(panel->btnAllReceive.Get()->GetEnabled());
+    // The header names the kind; a character of the home team says its
+    // mission line, and the voice source plays it.
+    EXPECT_EQ(HeaderSubTitle(), "ビギナーミッション");
+    EXPECT_GT(panel->charaStandData.charaId, 0);
+    EXPECT_FALSE(panel->charaStandData.cueName.empty());
+    EXPECT_TRUE(Shown(panel->standDataBalloonView.Get()->balloon));
+    EXPECT_NE(Label(panel->standDataBalloonView.Get()->comment), "");
+    EXPECT_EQ(AppMgrs::audio()->sourceVoice.Get()->source().cueName(), panel->charaStandData.cueName);
 
     Touch(panel->beginnerTabs[1].Get());
     EXPECT_EQ(panel->nowType, MT::DAY);
     EXPECT_EQ(panel->nowTab, 1);
+    EXPECT_EQ(HeaderSubTitle(), "デイリーミッション");
+    Picture("missions-daily.png");
     EXPECT_EQ(Ids(panel->shownMissions()), (std::vector<int32_t>{7, 3, 9, 5}));
     EXPECT_TRUE(Shown(panel->limitObj));
     Frames(5);

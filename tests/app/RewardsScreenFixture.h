@@ -17,6 +17,7 @@
 #include "net/file/FileManager.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/nav/PageMonoManager.h"
+#include "shell/header/HeaderController.h"
 #include "tests/app/WiredClientFixture.h"
 #include "tests/engine/ui/ScreenBox.h"
 #include "ui/basic/ButtonComponent.h"
@@ -102,6 +103,12 @@ protected:
         ASSERT_NE(dialog, nullptr);
         Touch(dialog->BtnCompTable[type].front().Get());
         WaitUntil([&] { return AppMgrs::modal()->topModal() != dialog; });
+    }
+    // The sub-title line of the header shown.
+    static std::string HeaderSubTitle() {
+        auto* header = dynamic_cast<HeaderController*>(AppMgrs::scene()->headerCtrl());
+        HeaderComponent* current = header != nullptr ? header->currentHeader() : nullptr;
+        return current != nullptr ? Label(current->txtSubPanelTile) : "<none>";
     }
     static bool Shown(const Handle<SceneObject>& o) { return o.Get() && o.Get()->activeInHierarchy(); }
     static bool Shown(const Handle<ButtonComponent>& b) { return b.Get() && b.Get()->object()->activeInHierarchy(); }
