@@ -1,5 +1,7 @@
 #include "app/MenusWalk.h"
 
+#include "app/StartupWalk.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "frame/core/AppMgrs.h"
@@ -95,9 +97,7 @@ namespace {
 std::string Screen(PageMonoManager* page, ModalController* top) {
     // A screen's first visit may open its explanation: a page of the
     // counted run, or a balloon page.
-    if (auto* explain = dynamic_cast<ExplainModalController*>(top))
-        return explain->txtExplainCount.Get() != nullptr ? "explain-" + std::to_string(explain->explainShowCount)
-                                                         : "explain-balloon";
+    if (auto* explain = dynamic_cast<ExplainModalController*>(top)) return StartupWalk::ExplainPage(*explain);
     switch (page->currentPanelId()) {
         case DEFINE_APP::PANEL_ID::MENU_HELP_TOP: return top == nullptr ? "help-top" : "";
         case DEFINE_APP::PANEL_ID::MENU_HELP_SUB:

@@ -20,8 +20,10 @@
 #include "frame/modal/ModalWidgets.h"
 #include "frame/nav/PageMonoManager.h"
 #include "frame/transition/TransitionComponent.h"
+#include "shell/explain/ExplainModal.h"
 #include "shell/startup/AgreementModal.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "model/user/UserDataPack.h"
 #include "shell/home/HomeBg.h"
@@ -40,6 +42,15 @@ SceneObject* FindActive(SceneObject* root, std::string_view name) {
     for (SceneObject* child : root->children())
         if (SceneObject* hit = FindActive(child, name)) return hit;
     return nullptr;
+}
+
+// The explanation on top of the modals, if one is.
+ExplainModalController* TopExplain() {
+    ModalMonoManager* modals = AppMgrs::modal();
+    ModalController* top = modals ? modals->topModal() : nullptr;
+    return top != nullptr && top->object() != nullptr && top->object()->activeInHierarchy()
+               ? dynamic_cast<ExplainModalController*>(top)
+               : nullptr;
 }
 
 SceneObject* SceneRoot() {
@@ -83,6 +94,11 @@ ModalButton* DialogAnswer(ModalController* dialog) {
 }
 
 }  // namespace
+
+std::string StartupWalk::ExplainPage(const ExplainModalController& explain) {
+    return explain.txtExplainCount.Get() != nullptr ? "explain-" + std::to_string(explain.explainShowCount)
+                                                    : "explain-balloon";
+}
 
 StartupWalk::StartupWalk(Engine& engine, FrameOutput& output, Options options)
     : engine_(engine), output_(output), options_(std::move(options)) {
@@ -226,8 +242,10 @@ void StartupWalk::Step() {
         auto* home =
             AppMgrs::page() != nullptr ? AppMgrs::page()->GetCurrentPanelCtrl<HomeTopPanelController>() : nullptr;
         if (home != nullptr && home->isEntryEnded() && over) {
-            // The first entry of a process opens the news; it is closed
-            // before home counts as reached, so a later walk starts clean.
+            // The first entry of a process opens the news, and home explains
+            // itself; both are closed before home counts as reached, so a
+            // later walk starts clean.
+            if (ExplainHome(root)) return;
             if (ModalOpen()) {
                 Tap(FindActive(root, "BtnCancel"));
             } else if (!homeShot_ && !options_.tutorial && !options_.screenshotDir.empty()) {
@@ -273,6 +291,21 @@ void StartupWalk::Step() {
     }
 }
 
+bool StartupWalk::ExplainHome(SceneObject* root) {
+    ExplainModalController* explain = TopExplain();
+    if (explain == nullptr) return false;
+    const std::string page = "home-" + ExplainPage(*explain);
+    if (page != explainShot_ && !options_.screenshotDir.empty()) {
+        explainShot_ = page;
+        Shot(page);
+        return true;
+    }
+    // The last counted page closes with its end button; the others turn on.
+    SceneObject* end = FindActive(root, "BtnEnd");
+    Tap(end != nullptr ? end : FindActive(root, "BtnNext"));
+    return true;
+}
+
 void StartupWalk::Shot(const std::string& name) {
     if (options_.screenshotDir.empty()) return;
     char file[80];
@@ -296,11 +329,11 @@ bool StartupWalk::HomeStep(SceneObject* root, int64_t frame) {
         case 0:  // the entry animation
             if (home != nullptr && home->isEntryEnded() && settled) next(1);
             return false;
-        case 1:  // the first entry opens the news
-            if (ModalOpen() && since > 30) {
+        case 1:  // the first entry opens the news (over home's explanation)
+            if (ModalOpen() && TopExplain() == nullptr && since > 30) {
                 Shot("home-news");
                 next(2);
-            } else if (!ModalOpen() && since > 120) {
+            } else if ((!ModalOpen() || TopExplain() != nullptr) && since > 120) {
                 next(3);
             }
             return false;
@@ -309,6 +342,12 @@ bool StartupWalk::HomeStep(SceneObject* root, int64_t frame) {
             next(3);
             return false;
         case 3:
+            // Home's explanation lies under the news.
+            if (TopExplain() != nullptr && since > 40) {
+                ExplainHome(root);
+                homeStepFrame_ = frame;
+                return false;
+            }
             // Each notice of the visit shows in turn (the friend points).
             if (ModalOpen() && since > 40) {
                 Shot("home-notice");

@@ -12,6 +12,7 @@
 #include <string>
 
 class Engine;
+class ExplainModalController;
 class FrameOutput;
 class PixelBuffer;
 class SceneObject;
@@ -45,6 +46,9 @@ public:
     // event queue (the walks release it kTapHoldFrames later); false when
     // it has no rect.
     static bool FingerDownOn(SceneObject* target, float& x, float& y);
+    // The explanation page on screen as the walks name it: "explain-2" for
+    // the second counted page, "explain-balloon" for a balloon page.
+    static std::string ExplainPage(const ExplainModalController& explain);
     // How long the walks hold a tap. One frame adds at most a third of a
     // second to game time, short of every hold the screens tell from a tap
     // (a long press, a repeating press, the card view's hold); two slow
@@ -57,6 +61,9 @@ private:
     // One step of the home screen's tour; true when the walk is done.
     bool HomeStep(SceneObject* root, int64_t frame);
     void Shot(const std::string& name);
+    // Home explains itself the first time: with an explanation on top,
+    // pictures its page once, then turns it or closes it; false when none.
+    bool ExplainHome(SceneObject* root);
     void Finish(bool home, std::string failure);
     void ReportHeard();
 
@@ -75,8 +82,9 @@ private:
     bool shotPending_ = false;
     std::string shotName_;
     bool finished_ = false;
-    bool homeSeen_ = false;  // home was on screen once
-    bool homeShot_ = false;  // home's picture was asked for
+    bool homeSeen_ = false;    // home was on screen once
+    bool homeShot_ = false;    // home's picture was asked for
+    std::string explainShot_;  // the explanation page last pictured
     bool reachedHome_ = false;
     std::string failure_;
     int64_t fingerUpFrame_ = -1;

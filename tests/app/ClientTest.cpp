@@ -130,10 +130,12 @@ TEST(ClientExecutable, WalksTheStartupFlowToHomeByTouches) {
                                 " --server " + server.url());
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_NE(first.output.find("walk: reached home"), std::string::npos) << first.output;
-    EXPECT_EQ(Pictures(dir / "first"), (std::vector<std::string>{"01-splash.png", "02-title.png", "03-agreement.png",
-                                                                 "04-prepare.png", "05-home.png"}));
+    // Home explains itself the first time, in two counted pages.
+    EXPECT_EQ(Pictures(dir / "first"),
+              (std::vector<std::string>{"01-splash.png", "02-title.png", "03-agreement.png", "04-prepare.png",
+                                        "05-home-explain-1.png", "06-home-explain-2.png", "07-home.png"}));
     EXPECT_TRUE(std::filesystem::exists(dir / "data/persistent/AppTemp/json/m_config.json"));
-    EXPECT_GT(std::filesystem::file_size(dir / "first/05-home.png"), 1000u);
+    EXPECT_GT(std::filesystem::file_size(dir / "first/07-home.png"), 1000u);
     // What the mixer played, screen by screen: the title's music (from the
     // preset sheet) and voice, the login bonus's button effects over the music.
     EXPECT_NE(first.output.find("walk: heard on title: BGM VOICE"), std::string::npos) << first.output;
@@ -154,8 +156,9 @@ TEST(ClientExecutable, WalksTheStartupFlowToHomeByTouches) {
 }
 
 // A new player in the tutorial: the favourite pick, its profile and
-// confirmation, the explanation pages on home, and home once the last step
-// request has ended the tutorial (the walk ends only then).
+// confirmation, the tutorial's explanation pages on home, and home once the
+// last step request has ended the tutorial (the walk ends only then), where
+// home's own explanation opens.
 TEST(ClientExecutable, WalksTheTutorialToItsEndByTouches) {
     auto dir = TempDir("client-tutorial");
     StandinProcess server(dir, {"--tutorial-step", "1001"});
@@ -166,10 +169,11 @@ TEST(ClientExecutable, WalksTheTutorialToItsEndByTouches) {
     EXPECT_NE(r.output.find("walk: reached home"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("client: dialog \"確認\": 星野 ひかり / でよろしいですか？"), std::string::npos)
         << r.output;
-    EXPECT_EQ(Pictures(dir / "shots"),
-              (std::vector<std::string>{"01-splash.png", "02-title.png", "03-agreement.png", "04-prepare.png",
-                                        "05-favorite.png", "06-profile.png", "07-confirm.png", "08-explain.png",
-                                        "09-explain.png", "10-home.png"}));
+    EXPECT_EQ(
+        Pictures(dir / "shots"),
+        (std::vector<std::string>{"01-splash.png", "02-title.png", "03-agreement.png", "04-prepare.png",
+                                  "05-favorite.png", "06-profile.png", "07-confirm.png", "08-explain.png",
+                                  "09-explain.png", "10-home.png", "11-home-explain-1.png", "12-home-explain-2.png"}));
     std::filesystem::remove_all(dir);
 }
 
@@ -502,7 +506,7 @@ TEST(ClientExecutable, WalksTheVersusPageByTouches) {
     std::filesystem::remove_all(dir);
 }
 
-// From home on: the first entry's news, the next character, the idle zoom
+// From home on: the first entry's news over home's explanation, the next character, the idle zoom
 // and back, the profile and its copy dialog, the home team and its
 // background choice, all by touches against the stand-in.
 TEST(ClientExecutable, WalksTheHomeScreenAndItsPanelsByTouches) {
@@ -512,11 +516,12 @@ TEST(ClientExecutable, WalksTheHomeScreenAndItsPanelsByTouches) {
     RunResult r = RunClient("--walk home --screenshot-dir " + (dir / "shots").string() + " --data-dir " +
                             (dir / "data").string() + " --server " + server.url());
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(Pictures(dir / "shots"),
-              (std::vector<std::string>{"01-splash.png", "02-title.png", "03-agreement.png", "04-prepare.png",
-                                        "05-home-news.png", "06-home.png", "07-home-next.png", "08-home-zoom.png",
-                                        "09-home-back.png", "10-profile.png", "11-profile-copy.png", "12-team.png",
-                                        "13-team-background.png", "14-team-back.png"}));
+    EXPECT_EQ(
+        Pictures(dir / "shots"),
+        (std::vector<std::string>{"01-splash.png", "02-title.png", "03-agreement.png", "04-prepare.png",
+                                  "05-home-news.png", "06-home-explain-1.png", "07-home-explain-2.png", "08-home.png",
+                                  "09-home-next.png", "10-home-zoom.png", "11-home-back.png", "12-profile.png",
+                                  "13-profile-copy.png", "14-team.png", "15-team-background.png", "16-team-back.png"}));
     EXPECT_NE(r.output.find("以下のIDをコピーしました。"), std::string::npos) << r.output;
     std::filesystem::remove_all(dir);
 }
