@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/SceneMonoManager.h"
@@ -131,16 +132,34 @@ void HelpDetailDataView::Init(float allowedWidth, const MstHelpData& entry) {
             continue;
         }
         view->object()->SetActive(true);
-        view->LoadImageName(*images[i]);
-        RectLayout* rect = view->object()->rect();
-        rect->SetSizeDelta(FitWidth(rect->sizeDelta(), sizeX));
+        // The slot's size now, and the picture's own once it has arrived,
+        // each held to the allowed width.
+        auto fit = [](GameImageView* v, LayoutElement* e, Vector2 size, float allowed) {
+            const Vector2 fitted = FitWidth(size, allowed);
+            v->object()->rect()->SetSizeDelta(fitted);
+            if (e != nullptr) {
+                e->preferredWidth = fitted.x;
+                e->preferredHeight = fitted.y;
+            }
+        };
+        Handle<GameImageView> image(view);
+        Handle<LayoutElement> element = layoutElement[i];
+        const float allowed = sizeX;
+        view->LoadImageName(*images[i], [image, element, allowed, fit](bool ok) {
+            GameImageView* v = image.Get();
+            if (ok && v != nullptr && v->textureSize.x > 0 && v->textureSize.y > 0)
+                fit(v, element.Get(), v->textureSize, allowed);
+        });
+        fit(view, layoutElement[i].Get(), view->object()->rect()->sizeDelta(), sizeX);
     }
     for (size_t i = 0; i < 4; ++i) {
         Text* t = txt[i].Get();
         if (t == nullptr) continue;
         const bool shown = !IsNone(*texts[i]);
         t->object()->SetActive(shown);
-        if (shown) t->SetText(*texts[i]);
+        if (!shown) continue;
+        if (LayoutElement* e = txtLayoutElement[i].Get()) e->minWidth = sizeX;
+        t->SetText(*texts[i]);
     }
 }
 
@@ -185,21 +204,34 @@ SceneObject* BuildDetail(SceneObject* parent) {
     auto* ctrl = root->AddComponent<HelpDetailModalController>();
     SceneObject* w = MenuViewKit::ModalFrame(*ctrl, root, 900, 600, "ヘルプ");
     ctrl->txtHeading = Label("TxtTitle", w, "", 30, Rgb(50, 40, 70), {0, 200}, {840, 56});
-    SceneObject* body = StartupViews::Rect("HelpDetailDataView", w, {0, -40}, {840, 420});
+    // One column across the window, under the title: the pictures, then the
+    // texts, each as tall as it needs; a long entry scrolls.
+    constexpr float kWidth = 840;
+    SceneObject* body = MenuViewKit::ScrollColumn("Mask", w, {0, -40}, {kWidth, 420}, 14, nullptr);
+    body->SetName("HelpDetailDataView");
     auto* view = body->AddComponent<HelpDetailDataView>();
-    // Pictures on the left half, texts on the right, in slot order.
     for (size_t i = 0; i < 4; ++i) {
-        const float y = 150 - 100.0f * static_cast<float>(i);
-        SceneObject* pic = StartupViews::Rect("RawImage", body, {-210, y}, {400, 90});
+        SceneObject* pic = StartupViews::Rect("RawImage", body, {0, 0}, {kWidth, 240});
         auto* raw = pic->AddComponent<RawImage>();
         raw->SetColor(Rgb(230, 225, 240));
         auto* image = pic->AddComponent<GameImageView>();
         image->targetTexture = raw;
         view->gameImageView[i] = image;
-        view->txt[i] = Label("Txt", body, "", 22, Rgb(50, 40, 70), {210, y}, {400, 90}, TextAnchor::MiddleLeft);
+        auto* e = pic->AddComponent<LayoutElement>();
+        e->preferredWidth = kWidth;
+        e->preferredHeight = 240;
+        view->layoutElement[i] = e;
     }
+    for (size_t i = 0; i < 4; ++i) {
+        Text* text = Label("Txt", body, "", 22, Rgb(50, 40, 70), {0, 0}, {kWidth, 40}, TextAnchor::UpperLeft);
+        auto* e = text->object()->AddComponent<LayoutElement>();
+        e->preferredWidth = kWidth;
+        view->txt[i] = text;
+        view->txtLayoutElement[i] = e;
+    }
+    ctrl->body = body;
     ctrl->detail = view;
-    ctrl->imageWidth = 400;
+    ctrl->imageWidth = kWidth;
     return root;
 }
 

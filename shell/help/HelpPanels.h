@@ -21,6 +21,7 @@
 
 class ButtonComponent;
 class GameImageView;
+class LayoutElement;
 class MstHelpData;
 class SceneObject;
 class Text;
@@ -59,11 +60,14 @@ private:
     HelpDetailModalDisplayOption() : ModalDisplayOption(kPrefabPath) {}
 };
 
-// The entry's body: pictures first, then texts; "NULL" or empty hides a slot.
+// The entry's body, one column the width of the modal's scroll view:
+// pictures first, then texts; "NULL" or empty hides a slot.
 class HelpDetailDataView : public PrefabBehaviour {
 public:
     std::array<Handle<GameImageView>, 4> gameImageView;
+    std::array<Handle<LayoutElement>, 4> layoutElement;
     std::array<Handle<Text>, 4> txt;
+    std::array<Handle<LayoutElement>, 4> txtLayoutElement;
     float sizeX = 0;
 
     // A picture wider than `allowed` is scaled to it, proportions kept.

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
 #include "engine/template/TemplateRegistry.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "frame/options/ShellOptions.h"
 #include "model/master/front/MstFrontData.h"
@@ -105,6 +106,47 @@ TEST_F(HelpTest, AnEntryHidesNullSlotsAndScalesWidePicturesDown) {
     EXPECT_FALSE(view->txt[0].Get()->object()->activeSelf());
     EXPECT_TRUE(view->txt[1].Get()->object()->activeSelf());
     EXPECT_EQ(view->txt[1].Get()->text(), "相性のよい属性で攻撃しましょう。");
+}
+
+TEST_F(HelpTest, AnEntryIsOneColumnAcrossTheWindowPicturesAboveTexts) {
+    SceneObject* o = engine->templates().Instantiate(HelpDetailModalDisplayOption::kPrefabPath, nullptr);
+    auto* modal = o->GetComponent<HelpDetailModalController>();
+    HelpDetailDataView* view = modal->detail.Get();
+    ASSERT_NE(modal->body.Get(), nullptr);
+    struct Case {
+        const char* image;
+        const char* text1;
+        const char* text2;
+    } cases[] = {{"NULL", "左のサイドバーからメニューを開けます。", "NULL"},
+                 {"help_01.png", "クエストに出発するとスタミナを消費します。", "時間で回復します。"}};
+    for (const Case& c : cases) {
+        MstHelpData entry;
+        entry.title = "ホーム画面";
+        entry.image1 = c.image;
+        entry.description1 = c.text1;
+        entry.description2 = c.text2;
+        view->Init(modal->imageWidth, entry);
+        LayoutRebuilder::RebuildTree(o);
+        // Every shown slot spans the body from its left edge, none beside
+        // another, the picture first.
+        Vector3 body[4];
+        modal->body.Get()->rect()->GetWorldCorners(body);
+        float above = body[1].y;
+        std::vector<SceneObject*> shown;
+        if (view->gameImageView[0].Get()->object()->activeSelf())
+            shown.push_back(view->gameImageView[0].Get()->object());
+        for (const auto& t : view->txt)
+            if (t.Get()->object()->activeSelf()) shown.push_back(t.Get()->object());
+        ASSERT_FALSE(shown.empty()) << c.image;
+        for (SceneObject* slot : shown) {
+            Vector3 box[4];
+            slot->rect()->GetWorldCorners(box);
+            EXPECT_NEAR(box[0].x, body[0].x, 1.0f) << slot->name() << " " << c.image;
+            EXPECT_NEAR(box[2].x - box[0].x, modal->imageWidth, 1.0f) << slot->name() << " " << c.image;
+            EXPECT_LE(box[1].y, above + 0.5f) << slot->name() << " " << c.image;
+            above = box[0].y;
+        }
+    }
 }
 
 }  // namespace
