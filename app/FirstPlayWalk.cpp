@@ -83,17 +83,6 @@ Vector2 CentreOf(SceneObject* o) {
     return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
 }
 
-// The object a finger at that point of the screen lands on first.
-SceneObject* TopHit(Vector2 at) {
-    EventSystem* events = EventSystem::current();
-    if (events == nullptr) return nullptr;
-    PointerEventData probe;
-    probe.position = at;
-    std::vector<RaycastResult> hits;
-    events->RaycastAll(probe, hits);
-    return hits.empty() ? nullptr : hits.front().gameObject;
-}
-
 bool Within(SceneObject* o, const SceneObject* root) {
     for (; o != nullptr; o = o->parent())
         if (o == root) return true;
@@ -162,7 +151,7 @@ bool FirstPlay::DragMap(QuestAreaPanelController& map, Vector2 by) {
             if (to.x < 20 || to.x > ClientRuntime::kScreenWidth - 20 || to.y < 20 ||
                 to.y > ClientRuntime::kScreenHeight - 20)
                 continue;
-            if (TopHit(from) != picture->object()) continue;
+            if (WindowEvents::FirstHitAt(from) != picture->object()) continue;
             dragFrom_ = from;
             dragBy_ = by;
             dragFrame_ = 0;
@@ -512,7 +501,7 @@ void FirstPlay::OnMap(TouchWalk& walk, QuestAreaPanelController& map) {
             ButtonComponent* landmark = pin->btnLandmark.Get();
             SceneObject* target = landmark != nullptr ? landmark->object() : pin->object();
             const Vector2 at = CentreOf(target);
-            if (Within(TopHit(at), pin->object())) {
+            if (Within(WindowEvents::FirstHitAt(at), pin->object())) {
                 drags_ = 0;
                 PressObject(walk, target, ("the pin of " + (*spot)->name).c_str());
                 return;

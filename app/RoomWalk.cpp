@@ -243,15 +243,10 @@ std::optional<Vector2> OnScreen(RoomPanelController* room, Vector3 world) {
 // button drawn over the piece there (the menu's bottom row sits over the
 // room's lower right) would take the touch instead.
 bool FirstHitIsUnder(Vector2 screen, SceneObject* view) {
-    EventSystem* events = EventSystem::current();
-    if (events == nullptr) return true;
-    PointerEventData e;
-    e.position = screen;
-    std::vector<RaycastResult> hits;
-    events->RaycastAll(e, hits);
-    if (hits.empty()) return true;
-    for (Transform* t = hits.front().gameObject != nullptr ? hits.front().gameObject->transform() : nullptr;
-         t != nullptr; t = t->parent())
+    if (EventSystem::current() == nullptr) return true;
+    SceneObject* hit = WindowEvents::FirstHitAt(screen);
+    if (hit == nullptr) return true;
+    for (Transform* t = hit->transform(); t != nullptr; t = t->parent())
         if (t->object() == view) return true;
     return false;
 }

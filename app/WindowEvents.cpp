@@ -6,6 +6,7 @@
 
 #include "app/ClientRuntime.h"
 #include "engine/frame/Engine.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "frame/core/DeviceKeys.h"
 
@@ -75,6 +76,16 @@ void MouseUp(Vector2 at) {
     PushMouse(SDL_MOUSEMOTION, at);
     buttonHeld = false;
     PushMouse(SDL_MOUSEBUTTONUP, at);
+}
+
+SceneObject* FirstHitAt(Vector2 at) {
+    EventSystem* events = EventSystem::current();
+    if (events == nullptr) return nullptr;
+    PointerEventData probe;
+    probe.position = at;
+    std::vector<RaycastResult> hits;
+    events->RaycastAll(probe, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject;
 }
 
 }  // namespace WindowEvents

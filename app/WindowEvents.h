@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 
 class Engine;
+class SceneObject;
 
 namespace WindowEvents {
 
@@ -30,5 +31,9 @@ void Pump(Engine& engine);
 void MouseDown(Vector2 at);
 void MouseMove(Vector2 at);
 void MouseUp(Vector2 at);
+
+// The object a press at that screen point lands on first (the top hit of
+// the interface's ray casters), or none.
+SceneObject* FirstHitAt(Vector2 at);
 
 }  // namespace WindowEvents
