@@ -912,7 +912,8 @@ void QuestMainPanelController::Retire() {
 // ---- buttons ----
 
 void QuestMainPanelController::OnSelectMenu() {
-    if (IsProcess(true, true, true)) return;
+    // Reserved even while the board is busy (a gimmick, a wave request): the
+    // menu opens at the next choice frame instead of losing the press.
     Handle<QuestMainPanelController> self(this);
     questContext->ReserveProcess([self] {
         if (QuestMainPanelController* p = self.Get()) p->board().OpenMenu(*p);
@@ -932,7 +933,6 @@ void QuestMainPanelController::OnMenuQuestRetire() {
 }
 
 void QuestMainPanelController::OnSelectBossBattle() {
-    if (IsProcess(true, true, true)) return;
     if (questContext->IsStatusEffect(STATUS_EFFECT::CONFUSION)) return;
     Handle<QuestMainPanelController> self(this);
     questContext->ReserveProcess([self] {

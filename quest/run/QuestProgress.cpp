@@ -91,6 +91,9 @@ void QuestProgressNormal::UpdateInfo() {
             fillTween_.reset();
         }
         if (Text* t = txtProgressCount.Get()) t->SetText(DANGER_ZONE_TEXT);
+        // The count stays on show beside the danger title: it must be this
+        // zone's, not the last wave reached in the zone before.
+        if (Text* t = txtWaveCount.Get()) t->SetText(std::to_string(questContext->nowWave));
         return;
     }
     QuestProgressBase::UpdateInfo();

@@ -99,6 +99,17 @@ protected:
         EXPECT_TRUE(panel->PrepareRun(option));
         return panel;
     }
+    // A run of quest 100 over the zones `mapRows` after its progress check at
+    // the end of the first zone (four waves).
+    QuestContext& CheckFirstZoneEnd(const std::string& mapRows) {
+        WriteTable("m_quest_map", mapRows);
+        QuestMainPanelController* panel = StartRun();
+        QuestContext& ctx = *panel->questContext;
+        ctx.nowWave = 4;
+        ctx.SetQuestStateDirect(QUEST_STATE::PROGRESS_CHECK);
+        panel->Step(0);
+        return ctx;
+    }
     void Frames(QuestMainPanelController* panel, int n, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i) {
             panel->Step(dt);
@@ -186,14 +197,19 @@ TEST_F(QuestMainPanelTest, ProgressCheckDecidesByZoneEndKeyAndDealtWaves) {
     }
 }
 
+// A zone before the last that gives the key meets the boss with the key held.
+TEST_F(QuestMainPanelTest, AZoneEndThatGivesTheKeyMeetsTheBossBeforeTheLastZone) {
+    QuestContext& ctx = CheckFirstZoneEnd(R"({"list":[
+        {"id":2,"quest_id":100,"zone_index":2,"zone_type":2,"zone_id":20,"zone_bgm":"a","battle_bgm":"b"},
+        {"id":1,"quest_id":100,"zone_index":1,"zone_type":1,"zone_id":10,"zone_bgm":"a","battle_bgm":"b",
+         "is_end_get_key":true}]})");
+    EXPECT_EQ(ctx.questState(), QUEST_STATE::BOSS_ENCOUNT);
+    EXPECT_TRUE(ctx.haveBossKey);
+}
+
 TEST_F(QuestMainPanelTest, ALastZoneWithoutDangerOrKeyStillEndsInTheBoss) {
-    WriteTable("m_quest_map", R"({"list":[
+    QuestContext& ctx = CheckFirstZoneEnd(R"({"list":[
         {"id":1,"quest_id":100,"zone_index":1,"zone_type":1,"zone_id":10,"zone_bgm":"a","battle_bgm":"b"}]})");
-    QuestMainPanelController* panel = StartRun();
-    QuestContext& ctx = *panel->questContext;
-    ctx.nowWave = 4;
-    ctx.SetQuestStateDirect(QUEST_STATE::PROGRESS_CHECK);
-    panel->Step(0);
     EXPECT_EQ(ctx.questState(), QUEST_STATE::BOSS_ENCOUNT);
 }
 
@@ -429,8 +445,12 @@ TEST_F(QuestMainPanelTest, ARunOpensMovesAWaveAndRetiresFromTheMenu) {
     EXPECT_EQ(ctx.nowWave, 1);
     EXPECT_EQ(ctx.questState(), QUEST_STATE::SELECT_WAIT);
 
+    // Pressed while the board is busy: kept for the next choice frame, not lost.
+    panel->ProcessIncrement();
     panel->OnSelectMenu();
+    panel->Step(0);
     EXPECT_FALSE(host.has("menu"));  // reserved until the next choice frame
+    panel->ProcessDecrement();
     panel->Step(0);
     EXPECT_TRUE(host.has("menu"));
     panel->OnMenuQuestRetire();

@@ -231,6 +231,13 @@ TEST_F(QuestPanelsTest, TheGaugeOverFourWavesAndInADangerZone) {
     EXPECT_FLOAT_EQ(gauge->imgGauge->fillAmount(), 1.0f);
     EXPECT_TRUE(normal->objDangerZone->activeSelf());
     EXPECT_FALSE(normal->objNormalZone->activeSelf());
+    // Its wave count starts again and counts on beside the title.
+    EXPECT_EQ(gauge->txtWaveCount->text(), "0");
+    gauge->ProgressAdvance();
+    Run(0.6f);
+    EXPECT_EQ(gauge->txtWaveCount->text(), "1");
+    EXPECT_EQ(gauge->txtProgressCount->text(), "デンジャーゾーン");
+    EXPECT_FLOAT_EQ(gauge->imgGauge->fillAmount(), 1.0f);
 
     const std::pair<float, const char*> texts[] = {
         {0.0f, "0%"}, {1.0f / 3.0f, "33.33%"}, {2.0f / 3.0f, "66.66%"}, {0.125f, "12.5%"}, {1.0f, "100%"}};
