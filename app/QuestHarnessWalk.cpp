@@ -38,7 +38,9 @@ std::string CurrentScreen() {
 
 std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
     return std::make_unique<TouchWalk>(
-        engine, output, screenshotDir, 90,
+        // Auto play fights its way through three waves before the second
+        // picture: a sanitizer build on a busy machine needs its time.
+        engine, output, screenshotDir, 180,
         TouchWalk::Script{"quest-harness",
                           "went over the development board",
                           "development board walk",

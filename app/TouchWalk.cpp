@@ -194,10 +194,15 @@ void TouchWalk::StepMoves(int64_t frame, double now) {
                           LoadsInFlightNote());
         return;
     }
-    settledFrames_ =
-        screen == screen_ && script_.settled() && LoadsInFlight() == 0 && !ScreenBusy() ? settledFrames_ + 1 : 0;
+    const bool quiet = screen == screen_ && script_.settled() && LoadsInFlight() == 0 && !ScreenBusy();
+    if (quiet && settledFrames_ == 0) settledSince_ = now;
+    settledFrames_ = quiet ? settledFrames_ + 1 : 0;
+    // A third of a second without change, and a few frames at the least: a
+    // slow machine draws fewer frames, and a screen that waits on its own
+    // clock (auto play waits two seconds at a choice) must still be caught.
+    const bool settled = settledFrames_ >= 20 || (settledFrames_ >= 4 && now - settledSince_ >= 1.0 / 3.0);
     // Nothing is pictured before the walk knows which screen it is on.
-    if (shotPending_ || fingerUpFrame_ >= 0 || settledFrames_ < 20 || screen_.empty()) return;
+    if (shotPending_ || fingerUpFrame_ >= 0 || !settled || screen_.empty()) return;
     if (!shotTaken_) {
         shotTaken_ = true;
         Shot(screen_);

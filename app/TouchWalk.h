@@ -116,6 +116,7 @@ private:
     std::string screen_;
     double screenSince_ = -1;
     int64_t settledFrames_ = 0;
+    double settledSince_ = 0;  // when the screen last became quiet
     int64_t lastTapFrame_ = -1000;
     int64_t fingerUpFrame_ = -1;
     float fingerX_ = 0, fingerY_ = 0;
