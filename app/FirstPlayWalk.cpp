@@ -28,6 +28,7 @@
 #include "quest/select/QuestAreaPanel.h"
 #include "quest/select/QuestDeckSelectPanel.h"
 #include "quest/select/QuestResultPanel.h"
+#include "quest/select/QuestResultViews.h"
 #include "quest/select/QuestSelectViews.h"
 #include "quest/select/QuestSupportSelectPanel.h"
 #include "quest/select/QuestTicketConsume.h"
@@ -120,10 +121,12 @@ private:
     bool started_ = false;  // it left the map for its supporter, until the map shows again
     bool sawResult_ = false;
     bool sentToEvent_ = false;          // the pin opened its event's page instead of the list
-    std::vector<int32_t> eventQuests_;  // quests whose pin opened their event's page
+    std::vector<int32_t> eventQuests_;  // quests whose pin opened their event's page twice
+    int32_t eventPageOf_ = 0;           // the quest whose pin opened its event's page once
     bool boardShot_ = false;
     bool battleShot_ = false;
     bool resultShot_ = false;
+    bool eventResultShot_ = false;
     int64_t battleFrames_ = 0;
     int boardSpeedPresses_ = 0;
     RESULT_STEP skippedStep_ = RESULT_STEP::NONE;
@@ -354,17 +357,20 @@ void FirstPlay::Act(TouchWalk& walk, const std::string& situation) {
     if (auto* board = Panel<QuestMainPanelController>(page, PANEL_ID::QUEST_MAIN)) {
         const QuestContext* run = board->questContext.get();
         if (run == nullptr) return;
-        // The boss's choice between fighting now and going on: now.
-        if (SceneObject* boss = TouchWalk::FindActive(board->object(), "ButtonLeft", true)) {
-            PressObject(walk, boss, "the boss choice's fight");
-            return;
-        }
-        if (run->questState() != QUEST_STATE::SELECT_WAIT) return;
-        if (!boardShot_) {
+        // The board is pictured before its first move, even when the boss's
+        // choice stands on it from the start.
+        SceneObject* boss = TouchWalk::FindActive(board->object(), "ButtonLeft", true);
+        if (!boardShot_ && (boss != nullptr || run->questState() == QUEST_STATE::SELECT_WAIT)) {
             boardShot_ = true;
             walk.Shot(Tag() + "-board");
             return;
         }
+        // The boss's choice between fighting now and going on: now.
+        if (boss != nullptr) {
+            PressObject(walk, boss, "the boss choice's fight");
+            return;
+        }
+        if (run->questState() != QUEST_STATE::SELECT_WAIT) return;
         SwitchingButtonComponent* speed = board->btnChangePlaySpeed.Get();
         if (speed != nullptr && run->speed() < kFastest && boardSpeedPresses_ < kMostSpeedPresses) {
             ++boardSpeedPresses_;
@@ -383,6 +389,26 @@ void FirstPlay::Act(TouchWalk& walk, const std::string& situation) {
         return;
     }
     if (auto* result = Panel<QuestResultPanelController>(page, PANEL_ID::QUEST_RESULT)) {
+        ButtonComponent* tap = result->btnScreenTap.Get();
+        if (result->resultStep == RESULT_STEP::EVENT_RESULT) {
+            // The event's view counts its points on its own, then waits for
+            // a tap of its own; the screen's tap button comes back after it.
+            if (tap != nullptr && tap->object()->activeInHierarchy()) {
+                PressObject(walk, tap->object(), "the result's screen");
+                return;
+            }
+            QuestResultViewBase* view = result->eventQuestResultView.Get();
+            SceneObject* viewTap =
+                view != nullptr ? TouchWalk::FindActive(view->object(), "BtnScreenTap", true) : nullptr;
+            if (viewTap == nullptr) return;
+            if (!eventResultShot_) {
+                eventResultShot_ = true;
+                walk.Shot(Tag() + "-event-result");
+                return;
+            }
+            PressObject(walk, viewTap, "the event result's screen");
+            return;
+        }
         const bool waiting =
             result->resultStep == RESULT_STEP::ITEM_GET_WAIT || result->resultStep == RESULT_STEP::MISSION_CLEAR_WAIT;
         if (!waiting) {
@@ -399,7 +425,6 @@ void FirstPlay::Act(TouchWalk& walk, const std::string& situation) {
             walk.Shot(Tag() + "-result");
             return;
         }
-        ButtonComponent* tap = result->btnScreenTap.Get();
         PressObject(walk, tap != nullptr ? tap->object() : nullptr, "the result's screen");
         return;
     }
@@ -452,11 +477,19 @@ void FirstPlay::OnMap(TouchWalk& walk, QuestAreaPanelController& map) {
         ++next_;
     }
     if (sentToEvent_) {
-        std::printf("walk: the pin of quest %d opened its event's page, not its list\n", quests_[next_]);
-        std::fflush(stdout);
-        eventQuests_.push_back(quests_[next_]);
+        // The event's page entered the player in the event, so its pin
+        // leads to the quest list now; a second visit to the page means it
+        // did not, and the quest is left.
         sentToEvent_ = false;
-        ++next_;
+        if (eventPageOf_ == quests_[next_]) {
+            std::printf("walk: the pin of quest %d opened its event's page again, not its list\n", quests_[next_]);
+            eventQuests_.push_back(quests_[next_]);
+            ++next_;
+        } else {
+            std::printf("walk: the pin of quest %d opened its event's page first; the pin again\n", quests_[next_]);
+            eventPageOf_ = quests_[next_];
+        }
+        std::fflush(stdout);
     }
     if (map.isMoving || map.isNewClear) return;
     if (next_ >= quests_.size()) {
@@ -529,7 +562,7 @@ void FirstPlay::OnMap(TouchWalk& walk, QuestAreaPanelController& map) {
     }
     if (chosen_ != questId) {
         chosen_ = questId;
-        sawResult_ = boardShot_ = battleShot_ = resultShot_ = false;
+        sawResult_ = boardShot_ = battleShot_ = resultShot_ = eventResultShot_ = false;
         battleFrames_ = 0;
         std::printf("walk: starting quest %d %s\n", questId, (*quest)->name.c_str());
         walk.Shot(Tag() + "-list");

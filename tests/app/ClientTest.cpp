@@ -617,9 +617,10 @@ TEST(ClientExecutable, WalksTheQuestBoardThroughItsFirstZone) {
 
 // From home on, by the mouse: every quest the area map offers is started
 // and played to its result, each with its list, board, battle and result
-// pictures; an event the player has not entered sends its pin to the
-// event's page instead. Four client runs share the offered quests between
-// them, so that each stays within a test's time (the sanitizer build's too).
+// pictures; the pin of an event the player has not entered sends them to
+// the event's page first, which enters them. Five client runs share the
+// offered quests between them, so that each stays within a test's time (the
+// sanitizer build's too).
 namespace {
 
 struct FirstPlayRun {
@@ -639,7 +640,8 @@ const std::vector<std::string> kOfferedQuests = {"10103", "10102", "10101", "102
 const FirstPlayRun kFirstPlayRuns[] = {
     {"MusicRoom", "10103,10102", "walk: played 2 of the 2 quests; not entered from the map: none"},
     {"MusicRoomAndFountain", "10101,10202", "walk: played 2 of the 2 quests; not entered from the map: none"},
-    {"FountainAndEvent", "10201,30101", "walk: played 1 of the 2 quests; not entered from the map: 30101"},
+    {"Fountain", "10201", "walk: played 1 of the 1 quests; not entered from the map: none"},
+    {"Event", "30101", "walk: played 1 of the 1 quests; not entered from the map: none"},
     {"ExtraArea", "20101,20201", "walk: played 2 of the 2 quests; not entered from the map: none"}};
 
 std::vector<std::string> SplitIds(const std::string& text, char by) {
@@ -682,8 +684,12 @@ TEST_P(FirstPlayWalkTest, PlaysItsOfferedQuestsToTheirResults) {
     };
     for (const std::string& quest : SplitIds(GetParam().quests, ',')) {
         if (quest == "30101") {
-            EXPECT_NE(run.output.find("walk: the pin of quest 30101 opened its event's page"), std::string::npos);
-            continue;
+            // Not entered yet: the first press of its pin enters the event
+            // through its page, and the second leads to the quest.
+            EXPECT_NE(run.output.find("walk: the pin of quest 30101 opened its event's page first"), std::string::npos)
+                << run.output;
+            EXPECT_TRUE(pictured("-event-page.png"));
+            EXPECT_TRUE(pictured("-q30101-event-result.png")) << "the event's points after the quest";
         }
         EXPECT_NE(run.output.find("walk: played quest " + quest + " to its result"), std::string::npos) << quest << "\n"
                                                                                                         << run.output;

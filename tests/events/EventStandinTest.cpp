@@ -29,8 +29,19 @@ protected:
 TEST_F(EventStandinTest, TopRankingAndAQuestsEventBlock) {
     const std::string key = Login();
     // The stand-in's clock is 2026-12-26: event 1 runs, event 3 has closed.
+    // The quest list tells the map whether the player entered the event:
+    // not before its top was asked for, and from then on.
+    auto entered = [&] {
+        AppDataPtr list = Call("quest/list", Obj({}), {}, key);
+        if (!list) return -1;
+        for (const AppDataItem& row : list->Item("action")->Item("result")->Item("event")->Item("open"))
+            if (row.value->GetInt("event_id", 0) == 1) return row.value->GetInt("is_entry", -1);
+        return -1;
+    };
+    EXPECT_EQ(entered(), 0);
     AppDataPtr top = Result("event/001/top", 1, key);
     ASSERT_TRUE(top);
+    EXPECT_EQ(entered(), 1);
     EXPECT_EQ(top->GetInt("event_pt", -1), 350);
     EXPECT_EQ(top->GetString("my_rank"), "150");
     EXPECT_EQ(top->GetInt("next_reward_pt", -1), 150);

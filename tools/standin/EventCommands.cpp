@@ -170,6 +170,16 @@ AppValue QuestResultEventBlock(SampleWorld& world, const std::string& authKey, i
     return block;
 }
 
+bool HasEntered(SampleWorld& world, const std::string& authKey, int64_t eventId) {
+    bool entered = false;
+    world.WithUser(authKey, [&](StandinUser& user) {
+        const AppValue* events = user.tables.map()->find(kStateKey);
+        const AppValue* state = events && events->map() ? events->map()->find(std::to_string(eventId)) : nullptr;
+        if (state != nullptr && state->map() != nullptr) entered = Read(*state->map()).entered;
+    });
+    return entered;
+}
+
 void Install(StandinServer& server) {
     auto top = [&server](StandinCommand& cmd) {
         const std::optional<int64_t> eventId = EventIdParam(cmd);

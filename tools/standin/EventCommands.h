@@ -24,4 +24,8 @@ void Install(StandinServer& server);
 // the player: this takes the player itself). Empty for another quest or an
 // unknown player.
 AppValue QuestResultEventBlock(SampleWorld& world, const std::string& authKey, int64_t questId);
+// Whether the player has entered the event, that is, has asked for its top
+// at least once (not while the caller holds the player: this takes the
+// player itself). False for an unknown player.
+bool HasEntered(SampleWorld& world, const std::string& authKey, int64_t eventId);
 }  // namespace StandinEventCommands

@@ -7,6 +7,7 @@
 
 #include "base/text/DateTime.h"
 #include "data/tree/AppJson.h"
+#include "tools/standin/EventCommands.h"
 #include "tools/standin/StandinRows.h"
 #include "tools/standin/SampleWorld.h"
 #include "tools/standin/StandinServer.h"
@@ -88,8 +89,10 @@ void Install(StandinServer& server) {
             if (m == nullptr) continue;
             if (Normal(TextAt(*m, "open_date")) > now || now > Normal(TextAt(*m, "close_date"))) continue;
             AppValue entry = AppValue::NewMap();
-            entry.map()->set("event_id", AppValue(static_cast<int32_t>(IntAt(*m, "event_id"))));
-            entry.map()->set("is_entry", AppValue(0));
+            const int64_t eventId = IntAt(*m, "event_id");
+            entry.map()->set("event_id", AppValue(static_cast<int32_t>(eventId)));
+            entry.map()->set("is_entry",
+                             AppValue(StandinEventCommands::HasEntered(*cmd.world, cmd.authKey, eventId) ? 1 : 0));
             open.list()->push_back(std::move(entry));
         }
         AppValue event = AppValue::NewMap();

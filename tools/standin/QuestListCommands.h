@@ -1,8 +1,8 @@
 #pragma once
 // The quest list on the stand-in: "quest/list" answers the free plays left
 // today of every special spot (the master's "m_quest_special" free counts),
-// the open events (those of "m_event" open at the server's time, none
-// entered) and no extra event quests. "user/recover/stamina" spends the
+// the open events (those of "m_event" open at the server's time, each
+// entered once the player has asked for its top) and no extra event quests. "user/recover/stamina" spends the
 // configured paid currency for one full recovery; "user/recover/stamina/item"
 // uses `count` stamina items of `item_consume_id`. Both add to the stamina
 // the player has now, past the maximum if need be; a 1125 refusal is made
