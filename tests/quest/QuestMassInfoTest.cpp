@@ -6,6 +6,8 @@
 
 #include "base/util/AppRandom.h"
 #include "battle/replay/BattleBreakDataManager.h"
+#include "battle/view/BattleDeckSlotBalloon.h"
+#include "battle/view/BattleDeckSlotDataViewBase.h"
 #include "data/kvs/AppKvsBreak.h"
 #include "quest/run/QuestMassInfo.h"
 #include "quest/run/QuestWaveController.h"
@@ -160,6 +162,42 @@ TEST_F(QuestMassInfoTest, ATrapThatKillsShowsTheDeathCutInAfterItsDelay) {
     EXPECT_EQ(outcome, "");
     performer.FinishAll();
     EXPECT_EQ(outcome, "success");
+}
+
+// A balloon that keeps the voice lines it was asked to show.
+class RecordingBalloon : public BattleDeckSlotBalloon {
+public:
+    void SetSerifId(const std::string& voiceId, float) override { lines.push_back(voiceId); }
+    std::vector<std::string> lines;
+};
+
+// A trap that leaves its member at 30 % of the maximum or below counts it as
+// weakened; just above, the member only grumbles.
+TEST_F(QuestMassInfoTest, ATrapsMemberAtThirtyPercentSpeaksOfTheHeavyHit) {
+    std::vector<RecordingBalloon*> balloons;
+    for (int32_t id : party->slotIds())
+        if (BattleDeckSlotDataViewBase* view = party->GetDataView(id)) {
+            auto* b = view->object()->AddComponent<RecordingBalloon>();
+            view->slotBalloon = b;
+            balloons.push_back(b);
+        }
+    ASSERT_FALSE(balloons.empty());
+    const std::pair<const char*, const char*> cases[] = {{"[2, 70]", "damage_mass_large"},
+                                                         {"[2, 69]", "damage_mass_small"}};
+    for (auto [param, action] : cases) {
+        for (int32_t id : party->slotIds())
+            if (BattleDeckSlotInfo* u = party->GetSlotInfo(id); u && !u->isEmpty()) u->SetCurrentHp(100);
+        for (RecordingBalloon* b : balloons) b->lines.clear();
+        std::string outcome;
+        Play(M::TRAP_DAMAGE_S_M, param, outcome);
+        performer.FinishAll();
+        Run(0.5f);
+        EXPECT_EQ(outcome, "success") << param;
+        std::vector<std::string> said;
+        for (RecordingBalloon* b : balloons) said.insert(said.end(), b->lines.begin(), b->lines.end());
+        ASSERT_EQ(said.size(), 1u) << param;
+        EXPECT_EQ(said[0].rfind(action, 0), 0u) << param << ": " << said[0];
+    }
 }
 
 TEST_F(QuestMassInfoTest, ABattleMassOpensTheBattleUnlessItWasFoughtToItsResult) {

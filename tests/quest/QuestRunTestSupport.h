@@ -54,7 +54,7 @@ class FakeVoices : public IVoiceSource {
 public:
     std::vector<VoiceRecordPtr> CharaVoices(int32_t charaId) override {
         std::vector<VoiceRecordPtr> rows;
-        for (const char* action : {"start", "normal_mass"}) {
+        for (const char* action : {"start", "normal_mass", "damage_mass_small", "damage_mass_large"}) {
             auto v = std::make_shared<VoiceRecord>();
             v->chara_id = charaId;
             v->chara_voice_id = std::string(action) + std::to_string(charaId);
