@@ -2,6 +2,7 @@
 
 #include "data/kvs/AppKvsBreak.h"
 #include "data/tree/AppJson.h"
+#include "data/util/UtilAppData.h"
 #include "frame/core/ITutorial.h"
 
 BattleBreakDataManager::BattleBreakDataManager(GAME_BREAK_TYPE breakType) : breakType_(breakType) {
@@ -30,7 +31,9 @@ void BattleBreakDataManager::Save(BREAK_STEP breakStep) {
 }
 
 void BattleBreakDataManager::SetSimulationData(const AppDataPtr& simulationData) {
-    simulationDataText_ = simulationData ? AppJson::Serialize(*simulationData) : "";
+    // The log's text form, as every stored document: each number a quoted
+    // decimal text, which the replay's readers take as well as a number.
+    simulationDataText_ = simulationData ? AppJson::Serialize(AppDataDump::GetObject(simulationData)) : "";
 }
 
 void BattleBreakDataManager::SetContinue() {

@@ -13,6 +13,7 @@
 #include "data/kvs/AppKvsLocal.h"
 #include "data/kvs/AppKvsOption.h"
 #include "data/tree/AppJson.h"
+#include "data/util/UtilAppData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
 #include "engine/template/TemplateRegistry.h"
@@ -69,7 +70,8 @@ protected:
         context.breakData = std::make_unique<BattleBreakDataManager>(BREAK::QUEST);
         context.Init(maxRound);
     }
-    static std::string Json(const AppDataPtr& doc) { return AppJson::Serialize(*doc); }
+    // The text form of stored documents: every number a quoted text.
+    static std::string Json(const AppDataPtr& doc) { return AppJson::Serialize(AppDataDump::GetObject(doc)); }
     int32_t Hp(BattleDeck* deck, int32_t slot) { return deck->GetSlotInfo(slot)->currentHp(); }
 };
 
@@ -82,6 +84,8 @@ TEST_F(ContextTest, WithoutARecordTheBattleIsSimulatedAndStoredAtStart) {
     // The stored text reads back as the very document the runner replays.
     ASSERT_TRUE(RecordText());
     EXPECT_EQ(Json(TreeData::New(AppJson::Parse(*RecordText()))), Json(context.commandRunner()->simulationData()));
+    EXPECT_EQ(*RecordText(), Json(context.commandRunner()->simulationData()));
+    EXPECT_NE(RecordText()->find(R"("total_command":")"), std::string::npos) << *RecordText();
     EXPECT_EQ(Hp(player, 1), 600);
 }
 
