@@ -133,8 +133,21 @@ TEST_F(BattleDeckTest, SharedUnitsTapsGimmicksAndContinue) {
     deck->SetGimmickRecovery(50.0f, targets);
     EXPECT_EQ(units[4]->currentHp(), 0);
 
+    // A continue refills the fallen and clears the hp, attack, defence and
+    // speed bonuses and their bits, but not the recovery and skill-rate ones.
+    units[4]->UpHp(-50);
+    units[4]->UpAtk(20);
+    units[4]->UpSpd(-10);
+    units[4]->UpRecoveryRate(30);
+    units[4]->UpActiveSkillRate(500);
     deck->Continue(true, true, true);
     EXPECT_EQ(units[2]->currentHp(), 500);
+    EXPECT_EQ(units[4]->currentHp(), 800);
+    EXPECT_EQ(std::vector<int32_t>({units[4]->upHp(), units[4]->upAtk(), units[4]->upSpd(),
+                                    static_cast<int32_t>(units[4]->statusEffectFlag())}),
+              std::vector<int32_t>({0, 0, 0, 0}));
+    EXPECT_EQ(units[4]->upRecoveryRate(), 30);
+    EXPECT_EQ(units[4]->upActiveSkillRate(), 500);
     EXPECT_EQ(View(3)->calls, (std::vector<std::string>{"display now"}));
     // The amount shown is the computed one, also past the maximum.
     units[2]->SetCurrentHp(450);

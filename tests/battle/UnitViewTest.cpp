@@ -582,6 +582,9 @@ TEST_F(UnitViewTest, TheGaugeCountsDownAndRecoloursByRatio) {
     Run(0.3f);
     EXPECT_EQ(gauge->txtHp->text(), "400");
     EXPECT_EQ(gauge->imgGauge->color(), gauge->gaugeColors[1].color);  // below half
+    // A ratio right at a threshold takes that entry's colour.
+    gauge->Set(500, 1000, true);
+    EXPECT_EQ(gauge->imgGauge->color(), gauge->gaugeColors[0].color);
     gauge->Set(100, 1000, true);
     EXPECT_EQ(gauge->imgGauge->color(), gauge->gaugeColors[2].color);
     // An empty slot's 0 of 0 keeps the colour and reads 0.
@@ -905,7 +908,7 @@ TEST_F(UnitViewTest, BalloonsLeanToTheMiddleAndSpeakVoiceLines) {
     struct Case {
         int32_t slot;
         float x, arrow, own;
-    } cases[] = {{1, 90, 1, 0}, {5, -45, -1, 10}};
+    } cases[] = {{1, 90, 1, 0}, {2, 45, 1, 0}, {3, 0, 1, 0}, {4, 0, 1, 0}, {5, -45, -1, 10}, {6, -90, -1, 10}};
     for (const Case& c : cases) {
         std::shared_ptr<DeckSlotInfo> record = std::make_shared<DeckSlotInfo>(1, c.slot, chara, card, nullptr, false);
         auto unit = std::make_shared<BattleDeckSlotInfo>(record);
@@ -931,7 +934,7 @@ TEST_F(UnitViewTest, BalloonsLeanToTheMiddleAndSpeakVoiceLines) {
         balloon->SetSerifId("999", 1);  // the character has no such voice
         EXPECT_FALSE(balloon->object()->activeSelf());
     }
-    EXPECT_EQ(voiceAudio.voices, (std::vector<std::string>{"chara_1001_002", "chara_1001_002"}));
+    EXPECT_EQ(voiceAudio.voices, std::vector<std::string>(std::size(cases), "chara_1001_002"));
     frameServices->audio = &audio;
 }
 
