@@ -37,7 +37,16 @@ bool BattleStatusEffectComponent::isStatusEffect() const {
 void BattleStatusEffectComponent::Set(std::shared_ptr<BattleDeckSlotInfo> slotInfo) {
     slotInfo_ = std::move(slotInfo);
     UpdateNextSwitchingTime();
-    if (isStatusEffect()) Prepare();
+    if (isStatusEffect()) {
+        Prepare();
+    } else if (slotInfo_ && slotInfo_->isAlive()) {
+        // A living unit whose changes were reset (a continue refills and
+        // resets the party) has nothing to show; a fallen one keeps its last
+        // icons under its cover.
+        Stop();
+        for (auto* list : {&upIconUvList, &downIconUvList})
+            for (SpriteAtlasUV* uv : *list) BattleIconArt::Show(uv, "");
+    }
 }
 
 void BattleStatusEffectComponent::Prepare() {

@@ -862,6 +862,17 @@ TEST_F(UnitViewTest, StatusIconRowsTickTogetherAcrossUnits) {
     EXPECT_NEAR(firstTicks[1] - firstTicks[0], 45, 1);
     EXPECT_EQ(*first->downIconUvList[0]->spriteName(), "debuff_defense");
     EXPECT_EQ(*second->downIconUvList[0]->spriteName(), "debuff_defense");
+    // A continue resets a living unit's changes: its icons and glow go. A
+    // fallen unit keeps its last icons under its cover.
+    a->ResetStatus();
+    first->Set(a);
+    b->SetCurrentHp(0);
+    second->Set(b);
+    for (int f = 0; f < 100; ++f) Frame();
+    EXPECT_EQ(first->upIconUvList[0]->spriteName().value_or(""), "");
+    EXPECT_EQ(first->downIconUvList[0]->spriteName().value_or(""), "");
+    EXPECT_FALSE(first->buffIconPerformer->object()->activeSelf());
+    EXPECT_EQ(*second->downIconUvList[0]->spriteName(), "debuff_defense");
 
     // Two units with two buffs each, set apart, show the same index after
     // every tick.
