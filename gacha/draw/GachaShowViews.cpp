@@ -1,5 +1,6 @@
 // The drawn templates of the two draw shows and their widgets.
 
+#include <cmath>
 #include <string>
 
 #include "cards/CardViewKit.h"
@@ -150,12 +151,31 @@ SceneObject* BuildCardShow(SceneObject* parent) {
     p->cardTextures = kBacks;
     Panel("Night", root, 0, 0, 1200, 750, Color{0.04f, 0.06f, 0.16f, 1});
     // The scene the crane looks at.
-    SceneObject* crane = Fill("Crane", root);
+    SceneObject* shake = Fill("ShakeTransform", root);
+    p->shakeTransform = shake;
+    SceneObject* crane = Fill("Crane", shake);
     p->crane = crane;
     p->horizontalSky = Panel("HorizontalSky", crane, 0, 180, 1200, 400, Color{0.35f, 0.55f, 0.85f, 1})->object();
     Panel("Sea", crane, 0, -260, 1400, 240, Color{0.06f, 0.2f, 0.4f, 1});
     p->seaSurface = Panel("SeaSurface", crane, 0, -150, 1400, 4, Color{0.6f, 0.85f, 1, 1})->object();
     p->ripple = Panel("Ripple", crane, 0, -160, 420, 40, Color{0.6f, 0.9f, 1, 0.5f})->object();
+    // Two rings of sparks on the sea, seen at a slant: each spins at the
+    // ripple speed, and the medium upgrade widens both.
+    const GachaPerformer::Ripple spins[2] = {{25, 200, -200, 600}, {-15, 140, -260, 480}};
+    for (int r = 0; r < 2; ++r) {
+        SceneObject* holder = Box("ScaleParticleRipple0" + std::to_string(r + 1), p->ripple.Get(), 0, 0, 10, 10);
+        (r == 0 ? p->scaleParticleRipple01 : p->scaleParticleRipple02) = holder;
+        SceneObject* slant = Box("Slant", holder, 0, 0, 10, 10);
+        slant->transform()->SetLocalScale({1, 0.22f, 1});
+        SceneObject* spin = Box("RippleSpin", slant, 0, 0, 10, 10);
+        const float radius = r == 0 ? 150.0f : 230.0f;
+        for (int i = 0; i < 12; ++i) {
+            const float a = static_cast<float>(i) * 30 * 3.14159265f / 180;
+            Panel("Spark", spin, radius * std::cos(a), radius * std::sin(a), 14, 14, Color{0.8f, 0.97f, 1, 0.9f});
+        }
+        p->dynamicParticles.emplace_back(spin);
+        p->rippleRotations.push_back(spins[r]);
+    }
     SceneObject* rain = Fill("PolaroidRain", crane);
     p->polaroidRain = rain;
     for (int i = 0; i < 7; ++i) {
@@ -165,7 +185,10 @@ SceneObject* BuildCardShow(SceneObject* parent) {
     }
     SceneObject* explosion = Box("Explosion", crane, 0, -120, 520, 520);
     p->explosion = explosion;
-    p->explosionTint = Panel("ExplosionTint", explosion, 0, 0, 520, 520, Color{0, 1, 1, 0.45f});
+    // The outer glow carries the first tint, the core the second.
+    Group(explosion)->SetAlpha(0.55f);
+    p->dynamicColorMaterials.push_back({Panel("TintColorR", explosion, 0, 0, 520, 520, Color{0, 1, 1, 1}),
+                                        Panel("TintColorG", explosion, 0, 0, 300, 300, Color{0, 1, 1, 1})});
     p->sunFlare = Panel("SunFlare", crane, 0, 260, 300, 300, Color{1, 0.95f, 0.7f, 0.6f})->object();
     SceneObject* stone = Box("Stone", crane, 0, 420, 110, 110);
     p->stone = stone;
@@ -244,6 +267,14 @@ SceneObject* BuildItemShow(SceneObject* parent) {
     return root;
 }
 
+SceneObject* BuildItemShowPreview(SceneObject* parent) {
+    SceneObject* root = Fill("NormalGachaTestPresenter", parent);
+    auto* presenter = root->AddComponent<NormalGachaTestPresenter>();
+    presenter->performer = BuildItemShow(root)->GetComponent<NormalGachaPerformer>();
+    presenter->gachaDetailTable.resize(3);
+    return root;
+}
+
 }  // namespace
 
 namespace GachaShowTemplates {
@@ -252,6 +283,7 @@ void Register(TemplateRegistry& templates) {
     RegisterOnce(templates, kCardShow, BuildCardShow);
     RegisterOnce(templates, kItemShow, BuildItemShow);
     RegisterOnce(templates, kRevolveCard, BuildRevolveCard);
+    RegisterOnce(templates, kItemShowPreview, BuildItemShowPreview);
 }
 
 }  // namespace GachaShowTemplates

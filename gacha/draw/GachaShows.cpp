@@ -30,7 +30,11 @@ namespace {
 constexpr Color kCyan{0, 1, 1, 1};
 constexpr Color kYellow{1, 0.9215686f, 0.0156863f, 1};
 constexpr Color kMagenta{1, 0, 1, 1};
+constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
+// The scene is drawn on a canvas: one unit of the scene is this many canvas
+// units, which scales the position shake of the landing.
+constexpr float kCanvasPerSceneUnit = 8;
 
 using Fade = PerformerBase::DoFade;
 
@@ -324,8 +328,9 @@ void GachaUIDetail::RunDetail() {
         starsEnd = at + 0.8f;
     }
     seq->AppendInterval(std::max(0.0f, starsEnd - seq->duration()) + 0.1f);
-    for (const auto& s : serialObjects) seq->Join(FadeOf(s, 1, 0.5f, Ease::OutCubic));
+    // The serial and the new mark come in together after the pause.
     seq->Append(ScaleOf(newObject.Get(), 1, 0.8f, Ease::OutElastic));
+    for (const auto& s : serialObjects) seq->Join(FadeOf(s, 1, 0.5f, Ease::OutCubic));
     if (autoPlay) {
         seq->AppendInterval(autoTouchInterval);
         seq->AppendCallback([self] {
@@ -542,10 +547,23 @@ void GachaPerformer::QualityDifference() {
     ShowAll(highQualityObjects, q == TypeOfQuality::High);
 }
 
-void GachaPerformer::SetExplosionColor(Color color, float seconds) {
-    if (Image* i = explosionTint.Get()) {
-        TweenPtr t = Tweens::DoColor(i, color, seconds);
-        t->SetTarget(this);
+namespace {
+void TintTo(GachaPerformer* owner, const Handle<Image>& layer, Color color, float seconds) {
+    if (Image* i = layer.Get()) Tweens::DoColor(i, color, seconds)->SetTarget(owner);
+}
+}  // namespace
+
+void GachaPerformer::SetMaterialExplosionColor(Color color, float seconds) {
+    for (const ColorMaterial& m : dynamicColorMaterials) {
+        TintTo(this, m.tintColorR, color, seconds);
+        TintTo(this, m.tintColorG, color, seconds);
+    }
+}
+
+void GachaPerformer::SetMaterialExplosionColorRainbow(float seconds) {
+    for (const ColorMaterial& m : dynamicColorMaterials) {
+        TintTo(this, m.tintColorR, kWhite, seconds);
+        TintTo(this, m.tintColorG, kRed, seconds);
     }
 }
 
@@ -559,14 +577,23 @@ float GachaPerformer::SlowMotionFor(TypeOfExpectation level) const {
     }
 }
 
-void GachaPerformer::SetRippleSpeed(Speed speed) {
+float GachaPerformer::Ripple::For(Speed speed) const {
     switch (speed) {
-        case Speed::Slow:
-        case Speed::FastForward:
-        case Speed::FastReverse:
-        case Speed::Fastest: rippleSpeed = speed; return;
+        case Speed::Slow: return Slow;
+        case Speed::FastForward: return FastForward;
+        case Speed::FastReverse: return FastReverse;
+        case Speed::Fastest: return Fastest;
     }
     throw std::out_of_range("speed");
+}
+
+void GachaPerformer::SetRippleSpeed(Speed speed) {
+    // Checked before anything changes: a bad speed leaves the ripples as they were.
+    if (static_cast<int32_t>(speed) < 0 || static_cast<int32_t>(speed) > 3) throw std::out_of_range("speed");
+    rippleSpeed = speed;
+    rippleSpins.assign(dynamicParticles.size(), 0);
+    for (size_t i = 0; i < dynamicParticles.size() && i < rippleRotations.size(); ++i)
+        rippleSpins[i] = rippleRotations[i].For(speed);
 }
 
 void GachaPerformer::ExpectationDifferenceShutter() {
@@ -588,7 +615,7 @@ void GachaPerformer::InitializeAnimation() {
     Alpha(fader, 1);
     Alpha(faderWhite, 0);
     Alpha(touchScreenGroup, 0);
-    SetExplosionColor(kCyan, 1.2f);
+    SetMaterialExplosionColor(kCyan, 1.2f);
     if (ButtonComponent* b = allSkipButton.Get()) b->SetEnabled(false);
     if (ButtonComponent* b = endButton.Get()) b->object()->SetActive(false);
 }
@@ -642,14 +669,17 @@ void GachaPerformer::FlyingPolaroid() {
 
 void GachaPerformer::OnUpdate() {
     PerformerBase::OnUpdate();
-    if (stoneSpinning_)
-        if (SceneObject* s = stone.Get()) {
-            Engine* e = s->engine();
-            const float dt = e ? e->time().deltaTime() : 0;
-            Vector3 euler = s->transform()->localEulerAngles();
-            euler.z += stoneSpin * dt;
-            s->transform()->SetLocalEulerAngles(euler);
-        }
+    Engine* e = object()->engine();
+    const float dt = e ? e->time().deltaTime() : 0;
+    auto spin = [dt](SceneObject* o, float degreesPerSecond) {
+        if (o == nullptr || !o->activeInHierarchy()) return;
+        Vector3 euler = o->transform()->localEulerAngles();
+        euler.z += degreesPerSecond * dt;
+        o->transform()->SetLocalEulerAngles(euler);
+    };
+    if (stoneSpinning_) spin(stone.Get(), stoneSpin);
+    for (size_t i = 0; i < dynamicParticles.size() && i < rippleSpins.size(); ++i)
+        spin(dynamicParticles[i].Get(), rippleSpins[i]);
     if (!flying_) return;
     // The sea surface is the line y = -150 of the scene.
     for (const auto& h : flyingCards)
@@ -787,9 +817,19 @@ void GachaPerformer::LandingStone() {
     SetActive(horizontalSky, true);
     SetActive(explosion, true);
     CraneMove();
-    if (SceneObject* c = crane.Get()) {
-        Tweens::DoShakePosition(c->transform(), 1, 3 * 8.0f, 10, 90, false, true)->SetTarget(this);
-    }
+    LandingShakeCamera();
+}
+
+void GachaPerformer::LandingShakeCamera() {
+    SceneObject* s = shakeTransform.Get();
+    if (s == nullptr) return;
+    const Shake& k = landingShake;
+    const float turn = k.Strength;
+    Tweens::DoShakeRotation(s->transform(), k.Duration, {turn, turn, turn}, k.Vibrato, k.Randomness, k.FadeOut)
+        ->SetTarget(this);
+    Tweens::DoShakePosition(s->transform(), k.Duration, k.Strength * kCanvasPerSceneUnit, k.Vibrato, k.Randomness,
+                            false, k.FadeOut)
+        ->SetTarget(this);
 }
 
 void GachaPerformer::CraneMove() {
@@ -840,7 +880,7 @@ void GachaPerformer::UpGradeExpectation(Sequence& s) {
         p->Stage("UpGradeExpectation");
         p->SetRippleSpeed(Speed::FastReverse);
         if (static_cast<int32_t>(p->expectation) > static_cast<int32_t>(TypeOfExpectation::Expect2)) {
-            p->SetExplosionColor(kYellow, 1.2f);
+            p->SetMaterialExplosionColor(kYellow, 1.2f);
             PlaySe("se_main_0258");
         }
     });
@@ -854,7 +894,7 @@ void GachaPerformer::UpGradeMediumExpectation(Sequence& s) {
         if (p == nullptr) return;
         p->Stage("UpGradeMediumExpectation");
         p->SetRippleSpeed(Speed::FastForward);
-        p->SetExplosionColor(kMagenta, 1.2f);
+        p->SetMaterialExplosionColor(kMagenta, 1.2f);
         PlaySe("se_main_0259");
     });
     s.AppendInterval(0.5f);
@@ -862,7 +902,8 @@ void GachaPerformer::UpGradeMediumExpectation(Sequence& s) {
         if (auto* p = self.Get())
             if (RoundTable* r = p->roundTable.Get()) r->RarityPromotion(1);
     });
-    s.Join(ScaleOf(ripple.Get(), 2.4f, 0.8f, Ease::OutExpo));
+    s.Join(ScaleOf(scaleParticleRipple01.Get(), 2.4f, 0.8f, Ease::OutExpo));
+    s.Join(ScaleOf(scaleParticleRipple02.Get(), 2.4f, 0.8f, Ease::OutExpo));
     s.Join(ScaleOf(crane.Get(), 0.75f, 0.8f, Ease::InOutCubic));
     s.AppendCallback([self] {
         if (auto* p = self.Get()) p->SetRippleSpeed(Speed::Slow);
@@ -877,7 +918,7 @@ void GachaPerformer::UpGradeHighExpectation(Sequence& s) {
         if (p == nullptr) return;
         p->Stage("UpGradeHighExpectation");
         p->SetRippleSpeed(Speed::Fastest);
-        p->SetExplosionColor(kWhite, 0.5f);  // the rainbow: white over red
+        p->SetMaterialExplosionColorRainbow(0.5f);
         PlaySe("se_main_0260");
     });
     s.AppendInterval(0.5f);
@@ -1059,7 +1100,9 @@ void GachaPerformer::OnDestroyed() {
 }
 
 void GachaPerformer::OnQuitting() {
-    if (Image* i = explosionTint.Get()) i->SetColor(kCyan);
+    for (const ColorMaterial& m : dynamicColorMaterials)
+        for (const auto& layer : {m.tintColorR, m.tintColorG})
+            if (Image* i = layer.Get()) i->SetColor(kCyan);
 }
 
 // ---- the item show ----
@@ -1117,7 +1160,6 @@ void NormalGachaPerformer::FadeOut() {
     });
 }
 
-#if !defined(NDEBUG) || defined(APP_DEVELOPMENT_BUILD)
 void NormalGachaTestPresenter::OnFirstFrame() {
     NormalGachaPerformer* p = performer.Get();
     if (p == nullptr) return;
@@ -1129,6 +1171,5 @@ void NormalGachaTestPresenter::OnFirstFrame() {
 void NormalGachaTestPresenter::OnDestroyed() {
     if (subscription_) subscription_->Dispose();
 }
-#endif
 
 }  // namespace Performances

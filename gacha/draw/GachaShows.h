@@ -22,6 +22,7 @@
 #include "engine/reactive/Observable.h"
 #include "engine/tween/Tween.h"
 #include "gacha/draw/GachaModel.h"
+#include "ui/color/EffectRecords.h"
 #include "ui/performer/PerformerBase.h"
 
 class Button;
@@ -171,6 +172,17 @@ private:
 class GachaPerformer : public PerformerBase {
 public:
     enum class Speed : int32_t { Slow = 0, FastForward = 1, FastReverse = 2, Fastest = 3 };
+    // The four spin rates (degrees per second about Z) of one ripple effect.
+    struct Ripple {
+        float Slow = 0, FastForward = 0, FastReverse = 0, Fastest = 0;
+        // std::out_of_range naming "speed" outside the four values.
+        float For(Speed speed) const;
+    };
+    // An effect tinted through its two colour properties, "_TintColorR" and
+    // "_TintColorG": here the two layers that carry them.
+    struct ColorMaterial {
+        Handle<Image> tintColorR, tintColorG;
+    };
 
     // ---- scene parts ----
     Handle<SceneObject> seaSurface, polaroidRain, stone, horizontalSky, explosion, sunFlare, ripple, particlePhantom;
@@ -186,12 +198,18 @@ public:
     std::vector<Handle<SceneObject>> lowQualityObjects, mediumQualityObjects, highQualityObjects;
     std::vector<Handle<Image>> flyingCards;
     std::array<Color, 4> cardTextures{};
-    Handle<Image> explosionTint;
+    std::vector<ColorMaterial> dynamicColorMaterials;
+    // Ripple effects whose spin follows the ripple speed, one rate set each.
+    std::vector<Handle<SceneObject>> dynamicParticles;
+    std::vector<Ripple> rippleRotations;
+    Handle<SceneObject> scaleParticleRipple01, scaleParticleRipple02;
+    Handle<SceneObject> shakeTransform;
 
     // ---- timings ----
     float autoTouchInterval = 0.8f, autoEndInterval = 4, startInterval = 0.2f, skyInterval = 0.4f;
     float slowTimeScaleLow = 0.5f, slowTimeScaleMedium = 0.3f, slowTimeScaleHigh = 0.1f;
     float delaySetTweenTime = 0.25f, delayReleaseTweenTime = 0.35f, delayLanding = 0.45f;
+    Shake landingShake{1, 3, 10, 90, true};
 
     // ---- state ----
     std::shared_ptr<GachaModel> model;
@@ -201,7 +219,8 @@ public:
     bool isFadeOutStart = false;
     CompositeDisposable detailDisposables;
     Speed rippleSpeed = Speed::Slow;
-    float stoneSpin = 360;  // degrees per second
+    std::vector<float> rippleSpins;  // the current rate of each dynamic particle
+    float stoneSpin = 360;           // degrees per second
     // The stage names in the order they ran (for tests and the walk).
     std::vector<std::string> stages;
 
@@ -249,7 +268,9 @@ private:
     void ResultList();
     void CompleteGachaPerformer();
     void FadeOut();
-    void SetExplosionColor(Color color, float seconds);
+    void LandingShakeCamera();
+    void SetMaterialExplosionColor(Color color, float seconds);
+    void SetMaterialExplosionColorRainbow(float seconds);
     void EnabledAllSkipForDetail();
     void EnabledAllSkipForResultList();
 
@@ -285,9 +306,8 @@ private:
     void FadeOut();
 };
 
-#if !defined(NDEBUG) || defined(APP_DEVELOPMENT_BUILD)
 // Plays the item show on its own from records set on it, outside the
-// gacha screens (development builds).
+// gacha screens: a preview of the show for its developers.
 class NormalGachaTestPresenter : public Component {
 public:
     std::vector<NormalGachaDetailTable> gachaDetailTable;
@@ -301,12 +321,13 @@ protected:
 private:
     Disposable subscription_;
 };
-#endif
 
 namespace GachaShowTemplates {
 inline constexpr const char* kCardShow = "Prefabs/Parts/Gacha/GachaPerformer";
 inline constexpr const char* kItemShow = "Prefabs/Parts/Gacha/NormalGachaPerformer";
 inline constexpr const char* kRevolveCard = "Prefabs/Parts/Gacha/GachaRevolveCard";
+// The item show with its preview presenter and three sample items.
+inline constexpr const char* kItemShowPreview = "Prefabs/Parts/Gacha/NormalGachaTestPresenter";
 void Register(TemplateRegistry& templates);
 }  // namespace GachaShowTemplates
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <deque>
 
+#include "base/AppDebug.h"
 #include "base/util/AppRandom.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Text.h"
@@ -124,6 +125,24 @@ TEST_F(GachaShowsTest, DetailSkipsTheEntranceThenLeavesAndAClickWhileLeavingComp
     EXPECT_EQ(completed, 1);
 }
 
+// After the stars and a pause, the serial fades in while the new mark grows.
+TEST_F(GachaShowsTest, DetailBringsTheSerialAndTheNewMarkInTogether) {
+    auto* show = Show<GachaPerformer>(GachaShowTemplates::kCardShow);
+    GachaUIDetail* detail = show->uiDetail.Get();
+    detail->object()->SetActive(true);
+    detail->Initialize(false, true, "ひかり", 2, "A-0001", TypeOfAttribute::Red, {}, {});
+    Transform* mark = detail->newObject.Get()->transform();
+    CanvasGroup* serial = detail->serialObjects.at(0).Get();
+    int frames = 0;
+    while (mark->localScale().x <= 0 && frames++ < 200) {
+        EXPECT_FLOAT_EQ(serial->alpha(), 0) << "the serial is early, frame " << frames;
+        Run(0.05f);
+    }
+    ASSERT_GT(mark->localScale().x, 0);
+    EXPECT_GT(serial->alpha(), 0);
+    EXPECT_LT(serial->alpha(), 0.5f);
+}
+
 // The rarity squares run from bronze to pale platinum and gold; the white
 // star on each must have an edge that reads against its square.
 TEST_F(GachaShowsTest, EveryRaritysStarsReadOnTheirSquares) {
@@ -224,6 +243,169 @@ TEST_F(GachaShowsTest, SkipToTheListWhileTheLastDetailLeavesOpensTheListOnce) {
     show->endButton.Get()->Done();
     Run(1);
     EXPECT_EQ(ended, 1);
+}
+
+// The level at each stage picks what the show does: the objects after the
+// touch, the stone's sound, the slow motion, the upgrade's colour and sound
+// and the medium and high steps. Each row scripts the ring's teasers, the
+// first roll and the two coin tosses of a one-card draw, and plays the show
+// on auto play to its end.
+TEST_F(GachaShowsTest, EachLevelPicksItsObjectsSoundsSlowMotionColoursAndSteps) {
+    constexpr Color kCyan{0, 1, 1, 1}, kYellow{1, 0.9215686f, 0.0156863f, 1}, kMagenta{1, 0, 1, 1}, kRed{1, 0, 0, 1},
+        kWhite{1, 1, 1, 1};
+    struct Row {
+        int32_t rarity;
+        std::deque<std::pair<uint32_t, uint32_t>> draws;  // teasers, first roll, two coins
+        int objects;                                      // 0 low, 1 medium, 2 high after the touch
+        const char* stoneCue;
+        float slow;
+        bool upgrade, medium, high;
+        Color tintR, tintG;
+    };
+    const Row rows[] = {
+        {2, {{101, 0}, {2, 1}, {2, 1}}, 0, "se_main_0254", 0.5f, false, false, false, kCyan, kCyan},
+        {3, {{2, 1}, {101, 0}, {2, 0}, {2, 0}}, 0, "se_main_0254", 0.5f, true, false, false, kYellow, kYellow},
+        {4, {{3, 2}, {101, 0}, {2, 0}, {2, 0}}, 1, "se_main_0254", 0.3f, true, true, false, kMagenta, kMagenta},
+        {5, {{2, 0}, {2, 0}, {101, 0}, {2, 0}, {2, 0}}, 2, "se_main_0253", 0.1f, true, true, true, kWhite, kRed},
+        // A first roll of the lowest level still lands on the best card's.
+        {5, {{2, 0}, {2, 0}, {101, 100}, {2, 0}, {2, 0}}, 0, "se_main_0254", 0.5f, true, true, true, kWhite, kRed},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "rarity " << row.rarity << ", objects " << row.objects);
+        log.clear();
+        Script(row.draws);
+        auto* show = Show<GachaPerformer>(GachaShowTemplates::kCardShow);
+        int ended = 0;
+        show->Initialize(ModelOf({row.rarity}), nullptr, true).Subscribe([&] { ++ended; });
+        auto ran = [&](const char* stage) {
+            return std::find(show->stages.begin(), show->stages.end(), stage) != show->stages.end();
+        };
+        SceneObject* shaken = show->shakeTransform.Get();
+        float shake = 0;
+        for (int frame = 0; frame < 1200 && !ran("CompleteGachaPerformer"); ++frame) {
+            Run(0.05f);
+            const Vector3 e = shaken->transform()->localEulerAngles();
+            for (float a : {e.x, e.y, e.z}) shake = std::max(shake, std::min(std::fabs(a), 360 - std::fabs(a)));
+        }
+        ASSERT_TRUE(ran("CompleteGachaPerformer"));
+        EXPECT_GT(shake, 0.5f);  // the landing turns the camera as well as moving it
+        const Vector3 rest = shaken->transform()->localEulerAngles();
+        EXPECT_NEAR(std::min(rest.z, 360 - rest.z), 0, 1e-3f);
+
+        for (int i = 0; i < 3; ++i) {
+            const auto& objects = i == 0   ? show->lowExpectationObjects
+                                  : i == 1 ? show->mediumExpectationObjects
+                                           : show->highExpectationObjects;
+            EXPECT_EQ(objects[0].Get()->activeSelf(), i == row.objects) << "objects " << i;
+        }
+        EXPECT_EQ(Count(row.stoneCue), 1);
+        EXPECT_FLOAT_EQ(show->stoneSpin, 360 * row.slow);
+        EXPECT_EQ(Count("se_main_0258"), row.upgrade ? 1 : 0);
+        EXPECT_EQ(ran("UpGradeMediumExpectation"), row.medium);
+        EXPECT_EQ(Count("se_main_0259"), row.medium ? 1 : 0);
+        EXPECT_EQ(ran("UpGradeHighExpectation"), row.high);
+        EXPECT_EQ(Count("se_main_0260"), row.high ? 1 : 0);
+        const GachaPerformer::ColorMaterial& tint = show->dynamicColorMaterials.at(0);
+        for (auto [layer, want] : {std::pair{tint.tintColorR, row.tintR}, std::pair{tint.tintColorG, row.tintG}}) {
+            const Color c = layer.Get()->color();
+            EXPECT_NEAR(c.r, want.r, 1e-3f);
+            EXPECT_NEAR(c.g, want.g, 1e-3f);
+            EXPECT_NEAR(c.b, want.b, 1e-3f);
+        }
+        EXPECT_EQ(show->rippleSpeed, GachaPerformer::Speed::Slow);
+        // Auto play: the fade-out begins four seconds after the list is in.
+        Run(3.8f);
+        EXPECT_FALSE(ran("FadeOut"));
+        Run(0.4f);
+        EXPECT_TRUE(ran("FadeOut"));
+        Run(0.7f);
+        EXPECT_EQ(ended, 1);
+        show->object()->Destroy();
+    }
+}
+
+TEST_F(GachaShowsTest, RippleSpeedSpinsEachRippleAtItsOwnRate) {
+    auto* show = Show<GachaPerformer>(GachaShowTemplates::kCardShow);
+    ASSERT_EQ(show->dynamicParticles.size(), show->rippleRotations.size());
+    ASSERT_GE(show->dynamicParticles.size(), 2u);
+    show->ripple.Get()->SetActive(true);
+    using S = GachaPerformer::Speed;
+    for (S speed : {S::Slow, S::FastForward, S::FastReverse, S::Fastest}) {
+        SCOPED_TRACE(static_cast<int>(speed));
+        show->SetRippleSpeed(speed);
+        for (size_t i = 0; i < show->dynamicParticles.size(); ++i) {
+            Transform* t = show->dynamicParticles[i].Get()->transform();
+            t->SetLocalEulerAngles({0, 0, 0});
+            ASSERT_NE(show->rippleRotations[i].For(speed), 0);
+        }
+        Run(0.25f);
+        for (size_t i = 0; i < show->dynamicParticles.size(); ++i) {
+            const float want = std::fmod(show->rippleRotations[i].For(speed) * 0.25f + 720, 360);
+            EXPECT_NEAR(show->dynamicParticles[i].Get()->transform()->localEulerAngles().z, want, 0.05f) << i;
+        }
+    }
+    // An unknown speed is refused by name and leaves the ripples spinning as they were.
+    const std::vector<float> before = show->rippleSpins;
+    try {
+        show->SetRippleSpeed(static_cast<S>(4));
+        ADD_FAILURE() << "no error";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "speed");
+    }
+    EXPECT_EQ(show->rippleSpins, before);
+}
+
+// A one-card draw ends its zoom on another target than a draw of several;
+// the skip to the details puts the crane where the zoom would have ended.
+// The first click of the skip counts; one during its white fade does nothing.
+TEST_F(GachaShowsTest, SkipToTheDetailsEndsInTheZoomsPoseForOneCardOrSeveral) {
+    auto detailPose = [&](std::vector<int32_t> rarities, bool skip) {
+        auto* show = Show<GachaPerformer>(GachaShowTemplates::kCardShow);
+        show->Initialize(ModelOf(std::move(rarities)), nullptr, false);
+        Run(1);
+        if (skip) {
+            show->allSkipButton.Get()->Done();
+            Run(0.3f);
+            show->allSkipButton.Get()->Done();
+        } else {
+            for (int frame = 0; frame < 400 && show->stages.back() != "Touch"; ++frame) Run(0.05f);
+            show->skipButton.Get()->Done();
+        }
+        for (int frame = 0; frame < 400 && show->stages.back() != "Detail"; ++frame) Run(0.05f);
+        EXPECT_EQ(show->stages.back(), "Detail");
+        EXPECT_EQ(std::count(show->stages.begin(), show->stages.end(), "AllSkipForDetail"), skip ? 1 : 0);
+        EXPECT_FALSE(std::count(show->stages.begin(), show->stages.end(), "LandingStone") && skip);
+        EXPECT_TRUE(show->uiDetail.Get()->object()->activeSelf());
+        Transform* crane = show->crane.Get()->transform();
+        const std::pair<Vector3, Vector3> pose{crane->localPosition(), crane->localScale()};
+        show->object()->Destroy();
+        return pose;
+    };
+    auto near = [](Vector3 a, Vector3 b) { return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) < 0.01f; };
+    const auto one = detailPose({3}, false), oneSkipped = detailPose({3}, true);
+    const auto several = detailPose({3, 2}, false), severalSkipped = detailPose({3, 2}, true);
+    EXPECT_TRUE(near(one.first, oneSkipped.first));
+    EXPECT_TRUE(near(one.second, oneSkipped.second));
+    EXPECT_TRUE(near(several.first, severalSkipped.first));
+    EXPECT_FALSE(near(one.first, several.first));
+}
+
+TEST_F(GachaShowsTest, ThePreviewPlaysTheItemShowOnItsOwnAndLogsItsEnd) {
+    std::vector<std::string> lines;
+    AppDebug::SetSwitches({true, false});
+    AppDebug::SetConsoleSink([&](const AppDebug::ConsoleLine& l) { lines.push_back(l.text); });
+    engine.templates().Instantiate(GachaShowTemplates::kItemShowPreview, canvasObject);
+    Run(4);
+    EXPECT_EQ(Count("se_main_0020"), 3);
+    auto logged = [&] {
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("Normal Gacha is completed.") != std::string::npos;
+        });
+    };
+    EXPECT_FALSE(logged());
+    Run(5);
+    EXPECT_TRUE(logged());
+    AppDebug::Reset();
 }
 
 TEST_F(GachaShowsTest, ItemShowFadesOutOnceOnTheEndButton) {
