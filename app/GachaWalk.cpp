@@ -10,6 +10,8 @@
 #include "gacha/draw/GachaTopPanel.h"
 #include "engine/core/SceneObject.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::vector<TouchWalk::Move> kMoves = {{"home", "BtnGacha"},
@@ -44,6 +46,50 @@ bool PackageFadeHalfWay() {
             ++partly;
     return partly == 2;
 }
+
+Performances::GachaPerformer* CardShow() {
+    PageMonoManager* page = AppMgrs::page();
+    if (page == nullptr || page->currentPanelId() != DEFINE_APP::PANEL_ID::GACHA_PERFORMER_PLAYER) return nullptr;
+    auto* panel = page->GetCurrentPanelCtrl<GachaPerformerPlayerPanelController>();
+    SceneObject* show = panel ? panel->show.Get() : nullptr;
+    return show ? show->GetComponent<Performances::GachaPerformer>() : nullptr;
+}
+
+// The card show's scene never holds still between its waits, so its stages
+// are pictured a set number of frames after each begins, once per walk.
+struct StageShots {
+    struct When {
+        const char* stage;
+        int frames;
+        const char* screen;
+    };
+    static constexpr When kShots[] = {{"FlyingPolaroid", 30, "gacha-scene-polaroids"},
+                                      {"StoneScaleSequence", 70, "gacha-scene-stone"},
+                                      {"GetSlowMotion", 3, "gacha-scene-landing"},
+                                      {"RevolvingPolaroids", 20, "gacha-scene-ring"},
+                                      {"UpGradeExpectation", 70, "gacha-scene-wide"}};
+    std::string stage;
+    int frames = 0;
+    std::vector<std::string> taken;
+
+    // The screen to picture now, or empty.
+    std::string Next() {
+        Performances::GachaPerformer* show = CardShow();
+        if (show == nullptr || show->stages.empty()) return "";
+        if (show->stages.back() != stage) {
+            stage = show->stages.back();
+            frames = 0;
+        }
+        ++frames;
+        for (const When& w : kShots)
+            if (stage == w.stage && frames == w.frames &&
+                std::find(taken.begin(), taken.end(), w.screen) == taken.end()) {
+                taken.emplace_back(w.screen);
+                return w.screen;
+            }
+        return "";
+    }
+};
 
 std::string ShowScreen(GachaPerformerPlayerPanelController* panel) {
     SceneObject* show = panel->show.Get();
@@ -98,8 +144,11 @@ std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::
     // less than a screen takes to settle, so its picture is taken half way.
     auto walk = std::make_shared<TouchWalk*>(nullptr);
     auto fadeShot = std::make_shared<bool>(false);
-    auto screen = [walk, fadeShot] {
+    auto stageShots = std::make_shared<StageShots>();
+    auto screen = [walk, fadeShot, stageShots] {
         std::string s = CurrentScreen();
+        if (*walk != nullptr && !(*walk)->shotPending())
+            if (std::string stage = stageShots->Next(); !stage.empty()) (*walk)->Shot(stage);
         if (*walk != nullptr && !*fadeShot && !(*walk)->shotPending() && PackageFadeHalfWay()) {
             *fadeShot = true;
             (*walk)->Shot("gacha-package-fade");

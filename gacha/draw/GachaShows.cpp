@@ -11,6 +11,8 @@
 #include "engine/core/ObjectCloner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/frame/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderers.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
@@ -32,9 +34,6 @@ constexpr Color kYellow{1, 0.9215686f, 0.0156863f, 1};
 constexpr Color kMagenta{1, 0, 1, 1};
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
-// The scene is drawn on a canvas: one unit of the scene is this many canvas
-// units, which scales the position shake of the landing.
-constexpr float kCanvasPerSceneUnit = 8;
 
 using Fade = PerformerBase::DoFade;
 
@@ -50,10 +49,6 @@ TweenPtr ScaleOf(SceneObject* o, float to, float seconds, Ease ease) {
 TweenPtr MoveXOf(SceneObject* o, float to, float seconds, Ease ease) {
     if (o == nullptr) return Tweens::DelayedCall(seconds, {});
     return PerformerBase::GoLocalMoveX(o->transform(), PerformerBase::DoPosition{to, seconds, 0, ease});
-}
-TweenPtr MoveYOf(SceneObject* o, float to, float seconds, Ease ease) {
-    if (o == nullptr) return Tweens::DelayedCall(seconds, {});
-    return PerformerBase::GoLocalMoveY(o->transform(), PerformerBase::DoPosition{to, seconds, 0, ease});
 }
 void Alpha(const Handle<CanvasGroup>& g, float a) {
     if (CanvasGroup* c = g.Get()) c->SetAlpha(a);
@@ -118,6 +113,68 @@ void GachaRevolveCard::Run() {
 }
 void GachaRevolveCard::Stop() { SetActive(changeParticle, false); }
 
+// ---- the flying polaroids ----
+
+void PolaroidShower::Play() {
+    flights_.assign(polaroids.size(), {});
+    for (size_t i = 0; i < polaroids.size(); ++i) {
+        SceneObject* card = polaroids[i].Get();
+        if (card == nullptr) continue;
+        // Thrown from a spread above the sea, each a little later and turning its own way.
+        const float k = static_cast<float>(i);
+        const float angle = k * 2.3999632f;  // the golden angle keeps the spread even
+        const float radius = 3 + 2.2f * std::sqrt(k + 1);
+        Flight& f = flights_[i];
+        f.start = {radius * std::cos(angle), 13 + 1.5f * static_cast<float>(i % 4), radius * std::sin(angle) - 2};
+        f.velocity = {-0.6f * std::cos(angle), -3, -0.6f * std::sin(angle)};
+        f.spin = {140 + 25 * static_cast<float>(i % 5), 90 - 30 * static_cast<float>(i % 7), 60};
+        f.delay = 0.09f * k;
+        card->transform()->SetLocalPosition(f.start);
+        card->transform()->SetLocalEulerAngles({k * 37, k * 53, 0});
+        card->SetActive(true);
+    }
+    playing_ = true;
+    reported_ = false;
+}
+
+void PolaroidShower::Stop() { playing_ = false; }
+
+void PolaroidShower::OnUpdate() {
+    if (!playing_) return;
+    Engine* e = object()->engine();
+    const float dt = e ? e->time().deltaTime() : 0;
+    SceneObject* sea = surface.Get();
+    const bool collides = sea != nullptr && sea->activeInHierarchy();
+    const float seaY = collides ? sea->transform()->localPosition().y : -1e9f;
+    for (size_t i = 0; i < flights_.size() && i < polaroids.size(); ++i) {
+        Flight& f = flights_[i];
+        SceneObject* card = polaroids[i].Get();
+        if (card == nullptr || f.landed) continue;
+        if (f.delay > 0) {
+            f.delay -= dt;
+            continue;
+        }
+        f.velocity.y -= gravity * dt;
+        Vector3 at = card->transform()->localPosition() + f.velocity * dt;
+        if (at.y <= seaY) {
+            // Settled flat on the surface, keeping the turn it came down with.
+            at.y = seaY + 0.02f;
+            f.landed = true;
+            card->transform()->SetLocalEulerAngles({90, card->transform()->localEulerAngles().y, 0});
+            card->transform()->SetLocalPosition(at);
+            if (!reported_) {
+                reported_ = true;
+                onCollision.OnNext(Unit{});
+            }
+            continue;
+        }
+        card->transform()->SetLocalPosition(at);
+        card->transform()->SetLocalEulerAngles(card->transform()->localEulerAngles() + f.spin * dt);
+    }
+}
+
+// ---- the ring ----
+
 Vector3 RoundTable::RingPosition(int32_t i, int32_t amount, float distance) {
     if (amount < 2) return {0, 0, 0};
     const double angle = static_cast<double>(i) * 360.0 / amount * 3.14159265358979323846 / 180.0;
@@ -147,11 +204,12 @@ void RoundTable::ArrangeOnRoundTable() {
     for (int32_t i = 0; i < amount; ++i) {
         const Vector3 at = RingPosition(i, amount, distance);
         SceneObject* card = engine->templates().Instantiate(orginalPrefab, root);
-        // Drawn flat: the ring is seen from above its rim, nearer cards lower and larger.
-        const float depth = distance > 0 ? at.z / distance : 0;
-        card->rect()->SetAnchoredPosition({at.x, -depth * 60});
-        const float scale = 0.8f + 0.2f * depth;
-        card->transform()->SetLocalScale({scale, scale, scale});
+        card->SetLayerRecursively(root->layer());
+        card->transform()->SetLocalPosition(at);
+        // Facing the centre; a card alone at the centre faces the way the ring's root does.
+        const float facing =
+            amount < 2 ? 180.0f : static_cast<float>(std::atan2(-at.x, -at.z) * 180.0 / 3.14159265358979323846);
+        card->transform()->SetLocalEulerAngles({0, facing, 0});
         card->SetActive(true);
         auto* revolve = card->GetComponent<GachaRevolveCard>();
         generatedPrefabs.emplace_back(revolve);
@@ -162,13 +220,6 @@ void RoundTable::ArrangeOnRoundTable() {
         if (revolve) revolve->Stop();
         SetTexture(i, teaser);
     }
-    // Farther cards are drawn first.
-    std::vector<std::pair<float, SceneObject*>> order;
-    for (int32_t i = 0; i < amount; ++i)
-        if (GachaRevolveCard* c = generatedPrefabs[static_cast<size_t>(i)].Get())
-            order.emplace_back(RingPosition(i, amount, distance).z, c->object());
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [z, o] : order) o->SetAsLastSibling();
 }
 
 void RoundTable::SetTexture(int32_t index, int32_t rarity) {
@@ -176,11 +227,11 @@ void RoundTable::SetTexture(int32_t index, int32_t rarity) {
     GachaRevolveCard* card = generatedPrefabs[static_cast<size_t>(index)].Get();
     if (card == nullptr) return;
     card->shownRarity = rarity;
-    if (Image* face = card->face.Get())
-        face->SetColor(cardTextures[static_cast<size_t>(GachaModel::RarityToTexturesPosition(rarity))]);
-    std::string stars;
-    for (int32_t i = 0; i < std::clamp(rarity, 0, 5); ++i) stars += "★";
-    SetText(card->txtRarity, stars);
+    const Color face = cardTextures[static_cast<size_t>(GachaModel::RarityToTexturesPosition(rarity))];
+    if (SpriteRenderer* r = card->face.Get()) r->SetColor(face);
+    if (includeBackTex)
+        if (SpriteRenderer* r = card->back.Get()) r->SetColor(face);
+    for (size_t i = 0; i < card->pips.size(); ++i) SetActive(card->pips[i], static_cast<int32_t>(i) < rarity);
 }
 
 void RoundTable::RarityPromotion(int32_t step) {
@@ -535,8 +586,8 @@ void GachaPerformer::SetRoundTable() {
 void GachaPerformer::ExpectationDifferenceFlying() {
     expectation = model->FirstExpectation();
     const Color back = cardTextures[static_cast<size_t>(model->ExpectationToTexturesPosition())];
-    for (const auto& h : flyingCards)
-        if (Image* i = h.Get()) i->SetColor(back);
+    for (const auto& h : flyingCardMaterials)
+        if (SpriteRenderer* r = h.Get()) r->SetColor(back);
     Show(highExpectationFirstObject, expectation == TypeOfExpectation::Expect5);
 }
 
@@ -548,8 +599,17 @@ void GachaPerformer::QualityDifference() {
 }
 
 namespace {
-void TintTo(GachaPerformer* owner, const Handle<Image>& layer, Color color, float seconds) {
-    if (Image* i = layer.Get()) Tweens::DoColor(i, color, seconds)->SetTarget(owner);
+void TintTo(GachaPerformer* owner, const Handle<SpriteRenderer>& part, Color color, float seconds) {
+    SpriteRenderer* r = part.Get();
+    if (r == nullptr) return;
+    color.a = r->color().a;
+    Handle<SpriteRenderer> held(r);
+    Tweens::To([held] { return held.Get() ? held.Get()->color() : Color{}; },
+               [held](const Color& c) {
+                   if (SpriteRenderer* s = held.Get()) s->SetColor(c);
+               },
+               color, seconds)
+        ->SetTarget(owner);
 }
 }  // namespace
 
@@ -604,12 +664,49 @@ void GachaPerformer::ExpectationDifferenceShutter() {
     ShowAll(highExpectationObjects, expectation == TypeOfExpectation::Expect5);
 }
 
+// ---- the crane ----
+
+TweenPtr GachaPerformer::MoveTarget(const DoVector& r) {
+    SceneObject* o = craneTargetPosition.Get();
+    return o ? GoLocalMove(o->transform(), r) : Tweens::DelayedCall(r.Duration, {});
+}
+TweenPtr GachaPerformer::MoveBoom(const DoVector& r) {
+    SceneObject* o = cranePositionZ.Get();
+    return o ? GoLocalMove(o->transform(), r) : Tweens::DelayedCall(r.Duration, {});
+}
+TweenPtr GachaPerformer::TurnPitch(const DoRotate& r) {
+    SceneObject* o = craneAngleX.Get();
+    return o ? GoLocalRotateX(o->transform(), r) : Tweens::DelayedCall(r.Duration, {});
+}
+
+void GachaPerformer::PoseCrane(Vector3 target, float yaw, float pitch, float boom) {
+    if (SceneObject* o = craneTargetPosition.Get()) o->transform()->SetLocalPosition(target);
+    if (SceneObject* o = craneAutoAngleY.Get()) o->transform()->SetLocalEulerAngles({0, yaw, 0});
+    if (SceneObject* o = craneAngleX.Get()) o->transform()->SetLocalEulerAngles({pitch, 0, 0});
+    if (SceneObject* o = cranePositionZ.Get()) o->transform()->SetLocalPosition({0, 0, boom});
+}
+
+void GachaPerformer::ShowEffects(bool shown) {
+    for (const auto& o : {particleWarp, particleRipplePolaroid, particleRippleStone, particleRippleStoneMedium,
+                          particleRippleStoneHigh, particleExplosion, particleStoneSunflare})
+        SetActive(o, shown);
+    if (PolaroidShower* p = particlePolaroid.Get()) {
+        if (!shown) p->Stop();
+        p->object()->SetActive(shown);
+    }
+}
+
 void GachaPerformer::InitializeAnimation() {
-    Pose(crane.Get(), {0, 0, 0}, 1);
-    SetActive(revolvePolaroids, false);
-    for (const auto& o : {polaroidRain, stone, explosion, sunFlare, ripple, horizontalSky}) SetActive(o, false);
-    if (SceneObject* ring = revolvePolaroids.Get()) ring->transform()->SetLocalPosition({0, -200, 0});
-    Pose(stone.Get(), {0, 420, 0}, 0.1f);
+    PoseCrane(defaultTargetPosition, 0, defaultCraneAngle, defaultCranePosition);
+    if (AutoRotate* r = polaroidsRotatePivot.Get()) r->object()->SetActive(false);
+    ShowEffects(false);
+    SetActive(horizontalSky, false);
+    if (SceneObject* ring = revolvePolaroids.Get()) ring->transform()->SetLocalPosition({0, -5, 0});
+    if (SceneObject* s = revolveStone.Get()) {
+        s->transform()->SetLocalPosition(revolveStoneFixedY);
+        s->SetActive(false);
+    }
+    Pose(stoneScaler.Get(), {0, 0, 0}, defaultStoneScale);
     if (GachaUIDetail* d = uiDetail.Get()) d->object()->SetActive(false);
     if (GachaUIResultList* l = uiResultList.Get()) l->object()->SetActive(false);
     Alpha(fader, 1);
@@ -625,8 +722,10 @@ void GachaPerformer::FinalizeAnimation() {
     if (mainSequence) mainSequence->SetTimeScale(1);
     if (ButtonComponent* b = allSkipButton.Get()) b->SetEnabled(false);
     Alpha(fader, 0);
-    // The zoom's end pose.
-    Pose(crane.Get(), {0, model && model->Amount() == 1 ? -30.0f : -20.0f, 0}, 2.2f);
+    // Where the zoom would have ended.
+    const bool one = model && model->Amount() == 1;
+    PoseCrane((one ? zoomTargetPositionOne : zoomTargetPosition).Value, 0, zoomCraneAngle.Value,
+              zoomCranePosition.Value.z);
 }
 
 void GachaPerformer::Run() {
@@ -636,70 +735,61 @@ void GachaPerformer::Run() {
     SequencePtr seq = Tweens::CreateSequence();
     seq->SetTarget(this);
     seq->AppendInterval(startInterval);
-    seq->Append(FadeOf(fader, 0, 0.6f, Ease::OutCubic));
+    seq->Append(FadeOf(fader, fadeOutAlpha.Value, fadeOutAlpha.Duration, fadeOutAlpha.Ease));
     seq->AppendCallback([self] {
         GachaPerformer* p = self.Get();
         if (p == nullptr) return;
         p->EnabledAllSkipForDetail();
         p->FlyingPolaroid();
     });
-    seq->Insert(0, MoveYOf(crane.Get(), -40, 1.8f, Ease::OutSine));
-    seq->Insert(1.8f, MoveYOf(crane.Get(), 0, 1.5f, Ease::Linear));
+    // Meanwhile the crane rises over the sea, then comes down to its surface.
+    seq->Insert(0, MoveTarget(polaroidTargetPosition));
+    seq->Insert(polaroidTargetPosition.Duration, MoveTarget(surfaceTargetPosition));
+    seq->Insert(polaroidTargetPosition.Duration, TurnPitch(surfaceCraneAngle));
     mainSequence = seq;
 }
 
 void GachaPerformer::FlyingPolaroid() {
     Stage("FlyingPolaroid");
     PlaySe("se_main_0250");
-    SetActive(polaroidRain, true);
-    SetActive(seaSurface, true);
-    flying_ = true;
-    // Each polaroid falls toward the sea; the first to reach it ends the flight.
-    float delay = 0;
-    for (const auto& h : flyingCards)
-        if (Image* i = h.Get()) {
-            SceneObject* card = i->object();
-            card->transform()->SetLocalPosition({card->transform()->localPosition().x, 420, 0});
-            TweenPtr t = MoveYOf(card, -150, 1.2f, Ease::InSine);
-            t->SetDelay(delay);
-            t->SetTarget(this);
-            delay += 0.12f;
-        }
+    if (AutoRotate* r = cameraRotatePivot.Get()) r->Run();
+    SetActive(seaSurfaceCollider, true);
+    PolaroidShower* shower = particlePolaroid.Get();
+    if (shower == nullptr) {
+        LandingPolaroid();
+        return;
+    }
+    shower->object()->SetActive(true);
+    Handle<GachaPerformer> self(this);
+    disposables.Add(shower->onCollision.AsObservable().First().Subscribe([self] {
+        if (auto* p = self.Get()) p->LandingPolaroid();
+    }));
+    shower->Play();
 }
 
 void GachaPerformer::OnUpdate() {
     PerformerBase::OnUpdate();
     Engine* e = object()->engine();
     const float dt = e ? e->time().deltaTime() : 0;
-    auto spin = [dt](SceneObject* o, float degreesPerSecond) {
-        if (o == nullptr || !o->activeInHierarchy()) return;
+    for (size_t i = 0; i < dynamicParticles.size() && i < rippleSpins.size(); ++i) {
+        SceneObject* o = dynamicParticles[i].Get();
+        if (o == nullptr || !o->activeInHierarchy()) continue;
         Vector3 euler = o->transform()->localEulerAngles();
-        euler.z += degreesPerSecond * dt;
+        euler.z += rippleSpins[i] * dt;
         o->transform()->SetLocalEulerAngles(euler);
-    };
-    if (stoneSpinning_) spin(stone.Get(), stoneSpin);
-    for (size_t i = 0; i < dynamicParticles.size() && i < rippleSpins.size(); ++i)
-        spin(dynamicParticles[i].Get(), rippleSpins[i]);
-    if (!flying_) return;
-    // The sea surface is the line y = -150 of the scene.
-    for (const auto& h : flyingCards)
-        if (Image* i = h.Get(); i && i->object()->transform()->localPosition().y <= -149.5f) {
-            flying_ = false;
-            LandingPolaroid();
-            return;
-        }
+    }
 }
 
 void GachaPerformer::LandingPolaroid() {
     Stage("LandingPolaroid");
     PlaySe("se_main_0251");
-    SetActive(seaSurface, false);
-    SetActive(ripple, true);
+    SetActive(seaSurfaceCollider, false);
+    SetActive(particleRipplePolaroid, true);
     Handle<GachaPerformer> self(this);
     SequencePtr seq = Tweens::CreateSequence();
     seq->SetTarget(this);
     seq->AppendInterval(0.6f);
-    seq->Append(FadeOf(touchScreenGroup, 1, 0.3f, Ease::OutCubic));
+    seq->Append(FadeOf(touchScreenGroup, fadeInShort.Value, fadeInShort.Duration, fadeInShort.Ease));
     seq->AppendCallback([self] {
         if (auto* p = self.Get()) p->Touch();
     });
@@ -749,11 +839,16 @@ void GachaPerformer::ShutterAnimation() {
 void GachaPerformer::FlyingStone() {
     Stage("FlyingStone");
     PlayBgm("bgm_general_0012");
-    SetActive(polaroidRain, false);
-    SetActive(ripple, false);
-    Pose(crane.Get(), {0, 0, 0}, 1);
-    SetActive(stone, true);
-    stoneSpinning_ = true;
+    if (AutoRotate* r = cameraRotatePivot.Get()) r->End();
+    if (PolaroidShower* p = particlePolaroid.Get()) {
+        p->Stop();
+        p->object()->SetActive(false);
+    }
+    SetActive(particleRipplePolaroid, false);
+    PoseCrane(skyTargetPosition, 0, skyCraneAngle, skyCranePosition);
+    SetActive(revolveStone, true);
+    if (AutoRotate* r = stoneRotatePivot.Get()) r->Run();
+    SetActive(particleWarp, true);
     Handle<GachaPerformer> self(this);
     SequencePtr seq = Tweens::CreateSequence();
     seq->SetTarget(this);
@@ -761,8 +856,8 @@ void GachaPerformer::FlyingStone() {
         if (auto* p = self.Get()) p->StoneScaleSequence();
     });
     seq->AppendInterval(skyInterval);
-    seq->Append(MoveYOf(stone.Get(), 300, 1, Ease::OutSine));
-    seq->Append(MoveYOf(stone.Get(), 200, 1, Ease::InSine));
+    seq->Append(MoveTarget(stoneDownTargetPosition));
+    seq->Append(MoveTarget(stoneUpTargetPosition));
     seq->AppendCallback([self] {
         if (auto* p = self.Get()) p->StoneSequence();
     });
@@ -773,7 +868,7 @@ void GachaPerformer::StoneScaleSequence() {
     Stage("StoneScaleSequence");
     expectation = model->NextExpectation();
     PlaySe(expectation == TypeOfExpectation::Expect5 ? "se_main_0253" : "se_main_0254");
-    ScaleOf(stone.Get(), 1, 1, Ease::InSine)->SetTarget(this);
+    if (SceneObject* s = stoneScaler.Get()) GoScale(s->transform(), stoneScaleUp)->SetTarget(this);
 }
 
 void GachaPerformer::StoneSequence() {
@@ -781,8 +876,9 @@ void GachaPerformer::StoneSequence() {
     Handle<GachaPerformer> self(this);
     SequencePtr seq = Tweens::CreateSequence();
     seq->SetTarget(this);
-    seq->Append(MoveYOf(stone.Get(), -120, 0.5f, Ease::InSine));
-    seq->Join(MoveYOf(crane.Get(), 20, 0.5f, Ease::InSine));
+    seq->Append(MoveTarget(stoneFloorTargetPosition));
+    seq->Join(TurnPitch(stoneFloorCraneAngle));
+    if (SceneObject* s = revolveStone.Get()) seq->Join(GoLocalMoveY(s->transform(), stoneMoveLanding));
     seq->InsertCallback(delaySetTweenTime, [self] {
         if (auto* p = self.Get()) p->GetSlowMotion();
     });
@@ -799,8 +895,8 @@ void GachaPerformer::GetSlowMotion() {
     Stage("GetSlowMotion");
     const float factor = SlowMotionFor(expectation);
     if (mainSequence) mainSequence->SetTimeScale(factor);
-    stoneSpin *= factor;
-    if (expectation == TypeOfExpectation::Expect5) SetActive(sunFlare, true);
+    if (AutoRotate* r = stoneRotatePivot.Get()) r->rotateDegreesPerSecond.SetSpeed(factor);
+    if (expectation == TypeOfExpectation::Expect5) SetActive(particleStoneSunflare, true);
 }
 
 void GachaPerformer::ReleaseSlowMotion() {
@@ -811,11 +907,13 @@ void GachaPerformer::LandingStone() {
     Stage("LandingStone");
     PlaySe("se_main_0256");
     if (GachaUIShutter* s = shutter.Get()) s->object()->SetActive(false);
-    stoneSpinning_ = false;
-    SetActive(stone, false);
-    SetActive(sunFlare, false);
+    if (AutoRotate* r = stoneRotatePivot.Get()) r->End();
+    SetActive(revolveStone, false);
+    SetActive(particleWarp, false);
+    SetActive(particleStoneSunflare, false);
     SetActive(horizontalSky, true);
-    SetActive(explosion, true);
+    if (AutoRotate* r = cameraRotatePivot.Get()) r->Run();
+    SetActive(particleExplosion, true);
     CraneMove();
     LandingShakeCamera();
 }
@@ -827,37 +925,41 @@ void GachaPerformer::LandingShakeCamera() {
     const float turn = k.Strength;
     Tweens::DoShakeRotation(s->transform(), k.Duration, {turn, turn, turn}, k.Vibrato, k.Randomness, k.FadeOut)
         ->SetTarget(this);
-    Tweens::DoShakePosition(s->transform(), k.Duration, k.Strength * kCanvasPerSceneUnit, k.Vibrato, k.Randomness,
-                            false, k.FadeOut)
+    Tweens::DoShakePosition(s->transform(), k.Duration, k.Strength, k.Vibrato, k.Randomness, false, k.FadeOut)
         ->SetTarget(this);
 }
 
 void GachaPerformer::CraneMove() {
     Stage("CraneMove");
     expectation = model->EndExpectation();
-    SetActive(ripple, true);
+    SetActive(particleRippleStone, true);
     Handle<GachaPerformer> self(this);
     SequencePtr seq = Tweens::CreateSequence();
     seq->SetTarget(this);
-    seq->Append(FadeOf(faderWhite, 1, 0.3f, Ease::OutCubic));
-    seq->Append(FadeOf(faderWhite, 0, 0.3f, Ease::InCubic));
+    seq->Append(FadeOf(faderWhite, fadeInShort.Value, fadeInShort.Duration, fadeInShort.Ease));
+    seq->Append(FadeOf(faderWhite, fadeOutShort.Value, fadeOutShort.Duration, fadeOutShort.Ease));
     seq->AppendInterval(0.4f);
     seq->AppendCallback([self] {
         if (auto* p = self.Get()) p->RevolvingPolaroids();
     });
     UpGradeExpectation(*seq);
-    seq->Join(ScaleOf(crane.Get(), 0.9f, 1, Ease::InCubic));
+    seq->Join(MoveTarget(wideTargetPosition));
+    seq->Join(MoveBoom(wideCranePosition));
+    seq->Join(TurnPitch(wideCraneAngle));
     seq->AppendCallback([self] {
-        if (auto* p = self.Get()) p->SetRippleSpeed(Speed::Slow);
+        if (auto* p = self.Get()) p->SetRippleSpeed(Speed::Slow);  // the upgrade ends
     });
     if (expectation == TypeOfExpectation::Expect4 || expectation == TypeOfExpectation::Expect5)
         UpGradeMediumExpectation(*seq);
     if (expectation == TypeOfExpectation::Expect5) UpGradeHighExpectation(*seq);
     seq->AppendCallback([] { PlaySe("se_main_0268"); });
     const float zoomStart = seq->duration();
-    seq->Append(ScaleOf(crane.Get(), 2.2f, 2, Ease::InExpo));
-    seq->Join(MoveYOf(crane.Get(), model->Amount() == 1 ? -30.0f : -20.0f, 2, Ease::InCubic));
-    seq->Insert(zoomStart + 1, FadeOf(faderWhite, 1, 0.6f, Ease::InCubic));
+    seq->Append(MoveBoom(zoomCranePosition));
+    seq->Join(TurnPitch(zoomCraneAngle));
+    // A single card sits at the ring's centre, a little higher than a ring's cards are looked at.
+    seq->Join(MoveTarget(model->Amount() == 1 ? zoomTargetPositionOne : zoomTargetPosition));
+    seq->Insert(zoomStart + zoomCranePosition.Duration - 1,
+                FadeOf(faderWhite, fadeInAlpha.Value, fadeInAlpha.Duration, fadeInAlpha.Ease));
     seq->AppendCallback([self] {
         if (auto* p = self.Get()) p->Detail(0);
     });
@@ -867,9 +969,13 @@ void GachaPerformer::CraneMove() {
 void GachaPerformer::RevolvingPolaroids() {
     Stage("RevolvingPolaroids");
     PlaySe("se_main_0257");
-    SetActive(explosion, false);
-    SetActive(revolvePolaroids, true);
-    MoveYOf(revolvePolaroids.Get(), 0, 1, Ease::OutBack)->SetTarget(this);
+    SetActive(particleExplosion, false);
+    if (AutoRotate* r = polaroidsRotatePivot.Get()) {
+        r->object()->SetActive(true);
+        r->Run();
+    }
+    if (SceneObject* ring = revolvePolaroids.Get())
+        GoLocalMoveY(ring->transform(), revolvingPolaroidsY)->SetTarget(this);
 }
 
 void GachaPerformer::UpGradeExpectation(Sequence& s) {
@@ -895,6 +1001,7 @@ void GachaPerformer::UpGradeMediumExpectation(Sequence& s) {
         p->Stage("UpGradeMediumExpectation");
         p->SetRippleSpeed(Speed::FastForward);
         p->SetMaterialExplosionColor(kMagenta, 1.2f);
+        SetActive(p->particleRippleStoneMedium, true);
         PlaySe("se_main_0259");
     });
     s.AppendInterval(0.5f);
@@ -902,9 +1009,9 @@ void GachaPerformer::UpGradeMediumExpectation(Sequence& s) {
         if (auto* p = self.Get())
             if (RoundTable* r = p->roundTable.Get()) r->RarityPromotion(1);
     });
-    s.Join(ScaleOf(scaleParticleRipple01.Get(), 2.4f, 0.8f, Ease::OutExpo));
-    s.Join(ScaleOf(scaleParticleRipple02.Get(), 2.4f, 0.8f, Ease::OutExpo));
-    s.Join(ScaleOf(crane.Get(), 0.75f, 0.8f, Ease::InOutCubic));
+    for (const auto& holder : {scaleParticleRipple01, scaleParticleRipple02})
+        if (SceneObject* o = holder.Get()) s.Join(GoScale(o->transform(), particleScaleUp));
+    s.Join(MoveBoom(wideCranePositionMedium));
     s.AppendCallback([self] {
         if (auto* p = self.Get()) p->SetRippleSpeed(Speed::Slow);
     });
@@ -919,6 +1026,7 @@ void GachaPerformer::UpGradeHighExpectation(Sequence& s) {
         p->Stage("UpGradeHighExpectation");
         p->SetRippleSpeed(Speed::Fastest);
         p->SetMaterialExplosionColorRainbow(0.5f);
+        SetActive(p->particleRippleStoneHigh, true);
         PlaySe("se_main_0260");
     });
     s.AppendInterval(0.5f);
@@ -926,7 +1034,7 @@ void GachaPerformer::UpGradeHighExpectation(Sequence& s) {
         if (auto* p = self.Get())
             if (RoundTable* r = p->roundTable.Get()) r->RarityPromotion(2);
     });
-    s.Join(ScaleOf(crane.Get(), 0.85f, 0.4f, Ease::OutBack));
+    s.Join(MoveBoom(wideCranePositionHigh));
     s.AppendCallback([self] {
         if (auto* p = self.Get()) p->SetRippleSpeed(Speed::Slow);
     });
@@ -938,11 +1046,12 @@ void GachaPerformer::Detail(int32_t index) {
         Stage("Detail");
         PlayBgm("bgm_general_0012");
         if (GachaUIShutter* s = shutter.Get()) s->object()->SetActive(false);
+        if (AutoRotate* r = polaroidsRotatePivot.Get()) r->End();
         SetActive(revolvePolaroids, false);
         SetActive(particlePhantom, false);
-        for (const auto& o : {polaroidRain, stone, explosion, sunFlare, ripple}) SetActive(o, false);
-        flying_ = false;
-        stoneSpinning_ = false;
+        ShowEffects(false);
+        // The details cover the scene: its camera rests from here on.
+        if (Camera* c = camera.Get()) c->SetEnabled(false);
         disposables.Dispose();  // the collision, touch and skip-to-details subscriptions end
         if (ButtonComponent* b = skipButton.Get()) b->object()->SetActive(false);
         EnabledAllSkipForResultList();
@@ -1065,8 +1174,6 @@ void GachaPerformer::AllSkipForDetail() {
         // Only the show's own tweens stop; the rest of the application runs on.
         Tweens::Kill(p);
         StopSe();
-        p->flying_ = false;
-        p->stoneSpinning_ = false;
         p->FinalizeAnimation();
         Alpha(p->faderWhite, 1);
         p->Detail(0);
@@ -1102,7 +1209,7 @@ void GachaPerformer::OnDestroyed() {
 void GachaPerformer::OnQuitting() {
     for (const ColorMaterial& m : dynamicColorMaterials)
         for (const auto& layer : {m.tintColorR, m.tintColorG})
-            if (Image* i = layer.Get()) i->SetColor(kCyan);
+            if (SpriteRenderer* r = layer.Get()) r->SetColor({kCyan.r, kCyan.g, kCyan.b, r->color().a});
 }
 
 // ---- the item show ----

@@ -6,9 +6,10 @@
 // then promotes, a white zoom, one detail screen per card, the result list,
 // the draw's notices and the end button. The expectation level of the
 // model picks colours, sounds and slow motion, so every hint stays at or
-// below the best card. The scene is drawn flat: the camera crane, the ring
-// and the stone are positions on a screen canvas. The item show only fades
-// into the result list and out again.
+// below the best card. The sea, the polaroids, the stone and the ring are a
+// 3D scene seen through a camera on a crane (target, yaw, pitch, boom) and
+// drawn into a picture under the show's screen widgets. The item show only
+// fades into the result list and out again.
 
 #include <array>
 #include <cstdint>
@@ -23,10 +24,13 @@
 #include "engine/tween/Tween.h"
 #include "gacha/draw/GachaModel.h"
 #include "ui/color/EffectRecords.h"
+#include "ui/motion/AutoRotate.h"
 #include "ui/performer/PerformerBase.h"
 
 class Button;
 class ButtonComponent;
+class Camera;
+class SpriteRenderer;
 class CanvasGroup;
 class Image;
 class RawImage;
@@ -62,11 +66,41 @@ private:
 class GachaRevolveCard : public Component {
 public:
     Handle<SceneObject> changeParticle;
-    Handle<Image> face;  // the card's face, tinted by the rarity it shows
-    Handle<Text> txtRarity;
+    Handle<SpriteRenderer> face, back;      // tinted by the rarity the card shows
+    std::vector<Handle<SceneObject>> pips;  // one mark per star of that rarity
     int32_t shownRarity = 0;
     void Run();
     void Stop();
+};
+
+// The flying polaroids: cards thrown over the sea that fall, tumbling, and
+// settle on it. The first to reach the surface's height reports once per
+// play; a surface that is hidden stops no card.
+class PolaroidShower : public Component {
+public:
+    std::vector<Handle<SceneObject>> polaroids;
+    Handle<SceneObject> surface;
+    float gravity = 14;  // units per second squared
+    Subject<Unit> onCollision;
+
+    void Play();
+    void Stop();
+    bool isPlaying() const { return playing_; }
+
+protected:
+    void OnUpdate() override;
+
+private:
+    struct Flight {
+        Vector3 start;
+        Vector3 velocity;
+        Vector3 spin;  // degrees per second
+        float delay = 0;
+        bool landed = false;
+    };
+    std::vector<Flight> flights_;
+    bool playing_ = false;
+    bool reported_ = false;
 };
 
 class RoundTable : public Component {
@@ -76,12 +110,12 @@ public:
     Handle<SceneObject> cloneRoot;
     std::string orginalPrefab;  // the template of one ring card
     std::vector<Handle<GachaRevolveCard>> generatedPrefabs;
-    float distance = 230;
+    float distance = 6;
     std::array<Color, 4> cardTextures{};  // faces by rarity position
     GachaModel* model = nullptr;
 
-    // The ring position of card i of `amount` (x right, z toward the
-    // viewer), `distance` from the centre; the centre for fewer than two.
+    // The ring position of card i of `amount` in the plane of `cloneRoot`,
+    // `distance` from the centre; the centre for fewer than two.
     static Vector3 RingPosition(int32_t i, int32_t amount, float distance);
     void ArrangeOnRoundTable();
     void ArrangeOnRoundTable(int32_t amount, const std::array<Color, 4>& textures, GachaModel* model);
@@ -179,14 +213,25 @@ public:
         float For(Speed speed) const;
     };
     // An effect tinted through its two colour properties, "_TintColorR" and
-    // "_TintColorG": here the two layers that carry them.
+    // "_TintColorG": here the two parts that carry them. A tint changes the
+    // colour and keeps each part's own transparency.
     struct ColorMaterial {
-        Handle<Image> tintColorR, tintColorG;
+        Handle<SpriteRenderer> tintColorR, tintColorG;
     };
 
     // ---- scene parts ----
-    Handle<SceneObject> seaSurface, polaroidRain, stone, horizontalSky, explosion, sunFlare, ripple, particlePhantom;
-    Handle<SceneObject> revolvePolaroids, crane;
+    Handle<Camera> camera;
+    Handle<SceneObject> seaSurfaceCollider, horizontalSky, particlePhantom;
+    Handle<PolaroidShower> particlePolaroid;
+    // The other effects: the stone's trail, the ripples of the polaroids and
+    // of the stone (with its medium and high variants), the explosion and
+    // the sun flare.
+    Handle<SceneObject> particleWarp, particleRipplePolaroid, particleRippleStone, particleRippleStoneMedium,
+        particleRippleStoneHigh, particleExplosion, particleStoneSunflare;
+    Handle<SceneObject> revolvePolaroids, revolveStone, stoneScaler;
+    Handle<AutoRotate> stoneRotatePivot, cameraRotatePivot, polaroidsRotatePivot;
+    // The crane: its look-at target, yaw pivot, pitch pivot and boom.
+    Handle<SceneObject> craneTargetPosition, craneAutoAngleY, craneAngleX, cranePositionZ;
     Handle<CanvasGroup> fader, faderWhite, touchScreenGroup;
     Handle<ButtonComponent> skipButton, allSkipButton, endButton;
     Handle<GachaUIShutter> shutter;
@@ -196,7 +241,7 @@ public:
     std::vector<Handle<SceneObject>> lowExpectationObjects, mediumExpectationObjects, highExpectationObjects;
     Handle<SceneObject> highExpectationFirstObject;
     std::vector<Handle<SceneObject>> lowQualityObjects, mediumQualityObjects, highQualityObjects;
-    std::vector<Handle<Image>> flyingCards;
+    std::vector<Handle<SpriteRenderer>> flyingCardMaterials;
     std::array<Color, 4> cardTextures{};
     std::vector<ColorMaterial> dynamicColorMaterials;
     // Ripple effects whose spin follows the ripple speed, one rate set each.
@@ -211,6 +256,37 @@ public:
     float delaySetTweenTime = 0.25f, delayReleaseTweenTime = 0.35f, delayLanding = 0.45f;
     Shake landingShake{1, 3, 10, 90, true};
 
+    // ---- poses and tweens (scene units and degrees) ----
+    float defaultStoneScale = 0.1f;
+    Vector3 revolveStoneFixedY{0, 102, 0};
+    Vector3 defaultTargetPosition{0, 8, 8};
+    float defaultCranePosition = 35, defaultCraneAngle = -5;
+    Vector3 skyTargetPosition{0, 100, 0};
+    float skyCranePosition = 35, skyCraneAngle = 0;
+    DoFade fadeIn{1, 0.6f, 0, Ease::OutCubic}, fadeOut{0, 0.6f, 0, Ease::InCubic};
+    DoFade fadeInShort{1, 0.3f, 0, Ease::OutCubic}, fadeOutShort{0, 0.3f, 0, Ease::InCubic};
+    DoFade fadeInAlpha{1, 0.6f, 0, Ease::InCubic}, fadeOutAlpha{0, 0.6f, 0, Ease::OutCubic};
+    DoPosition revolvingPolaroidsY{4, 1, 0, Ease::OutBack};
+    DoScale stoneScaleUp{1, 1, 0, Ease::InSine};
+    DoPosition stoneMoveLanding{-5, 0.5f, 0, Ease::InSine};
+    DoVector polaroidTargetPosition{{0, 16, 4}, 1.8f, 0, Ease::OutSine};
+    DoVector surfaceTargetPosition{{0, 0, 0}, 1.5f, 0, Ease::Linear};
+    DoRotate surfaceCraneAngle{-20, 1.5f, 0, Ease::Linear};
+    DoVector stoneDownTargetPosition{{0, 105, 0}, 1, 0, Ease::OutSine};
+    DoVector stoneUpTargetPosition{{0, 95, 0}, 1, 0, Ease::InSine};
+    DoVector stoneFloorTargetPosition{{0, 0, 0}, 0.5f, 0, Ease::InSine};
+    DoRotate stoneFloorCraneAngle{-35, 1, 0, Ease::InSine};
+    DoVector wideTargetPosition{{0, 2, 0}, 1, 0, Ease::InCubic};
+    DoVector wideCranePosition{{0, 0, 35}, 1, 0, Ease::InCubic};
+    DoRotate wideCraneAngle{-15, 1, 0, Ease::Linear};
+    DoScale particleScaleUp{2.4f, 0.8f, 0, Ease::OutExpo};
+    DoVector wideCranePositionMedium{{0, 0, 55}, 0.8f, 0, Ease::InOutCubic};
+    DoVector wideCranePositionHigh{{0, 0, 40}, 0.4f, 0, Ease::OutBack};
+    DoVector zoomTargetPosition{{0, 2, 0}, 2, 0, Ease::InCubic};
+    DoVector zoomTargetPositionOne{{0, 3, 0}, 2, 0, Ease::InCubic};
+    DoVector zoomCranePosition{{0, 0, 10}, 2, 0, Ease::InExpo};
+    DoRotate zoomCraneAngle{-10, 2, 0, Ease::InExpo};
+
     // ---- state ----
     std::shared_ptr<GachaModel> model;
     std::function<void(std::function<void()>)> onShowList;
@@ -220,7 +296,6 @@ public:
     CompositeDisposable detailDisposables;
     Speed rippleSpeed = Speed::Slow;
     std::vector<float> rippleSpins;  // the current rate of each dynamic particle
-    float stoneSpin = 360;           // degrees per second
     // The stage names in the order they ran (for tests and the walk).
     std::vector<std::string> stages;
 
@@ -269,13 +344,18 @@ private:
     void CompleteGachaPerformer();
     void FadeOut();
     void LandingShakeCamera();
+    // The crane's parts: where the target goes, and the pitch and boom.
+    TweenPtr MoveTarget(const DoVector& r);
+    TweenPtr MoveBoom(const DoVector& r);
+    TweenPtr TurnPitch(const DoRotate& r);
+    void PoseCrane(Vector3 target, float yaw, float pitch, float boom);
+    // Every effect of the scene on or off.
+    void ShowEffects(bool shown);
     void SetMaterialExplosionColor(Color color, float seconds);
     void SetMaterialExplosionColorRainbow(float seconds);
     void EnabledAllSkipForDetail();
     void EnabledAllSkipForResultList();
 
-    bool flying_ = false;
-    bool stoneSpinning_ = false;
     bool firstDetail_ = true;
     bool allSkipUsed_ = false;
     int32_t allSkipMode_ = 0;  // 0 off, 1 to the details, 2 to the result list

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 
@@ -299,7 +300,7 @@ TEST_F(GachaShowsTest, EachLevelPicksItsObjectsSoundsSlowMotionColoursAndSteps) 
             EXPECT_EQ(objects[0].Get()->activeSelf(), i == row.objects) << "objects " << i;
         }
         EXPECT_EQ(Count(row.stoneCue), 1);
-        EXPECT_FLOAT_EQ(show->stoneSpin, 360 * row.slow);
+        EXPECT_FLOAT_EQ(show->stoneRotatePivot.Get()->rotateDegreesPerSecond.value.y, 360 * row.slow);
         EXPECT_EQ(Count("se_main_0258"), row.upgrade ? 1 : 0);
         EXPECT_EQ(ran("UpGradeMediumExpectation"), row.medium);
         EXPECT_EQ(Count("se_main_0259"), row.medium ? 1 : 0);
@@ -328,7 +329,7 @@ TEST_F(GachaShowsTest, RippleSpeedSpinsEachRippleAtItsOwnRate) {
     auto* show = Show<GachaPerformer>(GachaShowTemplates::kCardShow);
     ASSERT_EQ(show->dynamicParticles.size(), show->rippleRotations.size());
     ASSERT_GE(show->dynamicParticles.size(), 2u);
-    show->ripple.Get()->SetActive(true);
+    show->particleRippleStone.Get()->SetActive(true);
     using S = GachaPerformer::Speed;
     for (S speed : {S::Slow, S::FastForward, S::FastReverse, S::Fastest}) {
         SCOPED_TRACE(static_cast<int>(speed));
@@ -376,18 +377,78 @@ TEST_F(GachaShowsTest, SkipToTheDetailsEndsInTheZoomsPoseForOneCardOrSeveral) {
         EXPECT_EQ(std::count(show->stages.begin(), show->stages.end(), "AllSkipForDetail"), skip ? 1 : 0);
         EXPECT_FALSE(std::count(show->stages.begin(), show->stages.end(), "LandingStone") && skip);
         EXPECT_TRUE(show->uiDetail.Get()->object()->activeSelf());
-        Transform* crane = show->crane.Get()->transform();
-        const std::pair<Vector3, Vector3> pose{crane->localPosition(), crane->localScale()};
+        // Target, pitch and boom.
+        const std::array<Vector3, 3> pose{show->craneTargetPosition.Get()->transform()->localPosition(),
+                                          show->craneAngleX.Get()->transform()->localEulerAngles(),
+                                          show->cranePositionZ.Get()->transform()->localPosition()};
         show->object()->Destroy();
         return pose;
     };
-    auto near = [](Vector3 a, Vector3 b) { return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) < 0.01f; };
-    const auto one = detailPose({3}, false), oneSkipped = detailPose({3}, true);
-    const auto several = detailPose({3, 2}, false), severalSkipped = detailPose({3, 2}, true);
-    EXPECT_TRUE(near(one.first, oneSkipped.first));
-    EXPECT_TRUE(near(one.second, oneSkipped.second));
-    EXPECT_TRUE(near(several.first, severalSkipped.first));
-    EXPECT_FALSE(near(one.first, several.first));
+    auto expect = [](const std::array<Vector3, 3>& pose, Vector3 target) {
+        EXPECT_NEAR(pose[0].y, target.y, 1e-3f);
+        EXPECT_NEAR(pose[0].z, target.z, 1e-3f);
+        EXPECT_NEAR(pose[1].x, 350, 1e-2f);  // pitched 10 degrees down
+        EXPECT_NEAR(pose[2].z, 10, 1e-3f);
+    };
+    expect(detailPose({3}, false), {0, 3, 0});  // a single card, a little higher
+    expect(detailPose({3}, true), {0, 3, 0});
+    expect(detailPose({3, 2}, false), {0, 2, 0});
+    expect(detailPose({3, 2}, true), {0, 2, 0});
+}
+
+// The crane at chosen stages of a rarity-5 draw: the sky pose for the
+// stone, the wide pose for the ring, the boom pulled back by the medium step.
+TEST_F(GachaShowsTest, TheCraneTakesEachStagesPose) {
+    struct Pose {
+        const char* stage;
+        Vector3 target;
+        float pitch, boom;  // pitch as the pivot's angle about X
+    };
+    const Pose poses[] = {{"FlyingStone", {0, 100, 0}, 0, 35},
+                          {"UpGradeMediumExpectation", {0, 2, 0}, 345, 35},
+                          {"UpGradeHighExpectation", {0, 2, 0}, 345, 55}};
+    Script({{2, 0}, {2, 0}, {101, 0}, {2, 0}, {2, 0}});
+    auto* show = Show<GachaPerformer>(GachaShowTemplates::kCardShow);
+    show->Initialize(ModelOf({5}), nullptr, true);
+    for (const Pose& pose : poses) {
+        SCOPED_TRACE(pose.stage);
+        for (int frame = 0; frame < 800 && show->stages.back() != pose.stage; ++frame) Step(1, 1.0 / 60);
+        ASSERT_EQ(show->stages.back(), pose.stage);
+        const Vector3 target = show->craneTargetPosition.Get()->transform()->localPosition();
+        EXPECT_NEAR(target.y, pose.target.y, 0.05f);
+        EXPECT_NEAR(target.z, pose.target.z, 0.05f);
+        EXPECT_NEAR(show->craneAngleX.Get()->transform()->localEulerAngles().x, pose.pitch, 0.1f);
+        EXPECT_NEAR(show->cranePositionZ.Get()->transform()->localPosition().z, pose.boom, 0.05f);
+        if (std::string(pose.stage) == "FlyingStone") {  // the circling over the sea ends facing the stone
+            EXPECT_NEAR(show->craneAutoAngleY.Get()->transform()->localEulerAngles().y, 0, 0.01f);
+        }
+    }
+}
+
+// The first polaroid to reach the sea's height reports, once; the cards
+// settle flat on it. A hidden surface stops none of them.
+TEST_F(GachaShowsTest, ThePolaroidsReportTheirFirstLandingOnce) {
+    auto* show = Show<GachaPerformer>(GachaShowTemplates::kCardShow);
+    PolaroidShower* shower = show->particlePolaroid.Get();
+    shower->object()->SetActive(true);
+    int landings = 0;
+    shower->onCollision.AsObservable().Subscribe([&] { ++landings; });
+    show->seaSurfaceCollider.Get()->SetActive(true);
+    shower->Play();
+    Run(0.5f);
+    EXPECT_EQ(landings, 0);
+    Run(4);
+    EXPECT_EQ(landings, 1);
+    for (const auto& h : shower->polaroids) {
+        Transform* t = h.Get()->transform();
+        EXPECT_NEAR(t->localPosition().y, 0, 0.05f);
+        EXPECT_NEAR(t->localEulerAngles().x, 90, 0.1f);
+    }
+    show->seaSurfaceCollider.Get()->SetActive(false);
+    shower->Play();
+    Run(4);
+    EXPECT_EQ(landings, 1);
+    EXPECT_LT(shower->polaroids[0].Get()->transform()->localPosition().y, -10);
 }
 
 TEST_F(GachaShowsTest, ThePreviewPlaysTheItemShowOnItsOwnAndLogsItsEnd) {
