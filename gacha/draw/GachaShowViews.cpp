@@ -388,6 +388,8 @@ SceneObject* BuildCardShow(SceneObject* parent) {
     // The prompt and the touch that goes on.
     SceneObject* prompt = Box("TouchScreen", root, 0, -300, 600, 60);
     p->touchScreenGroup = Group(prompt);
+    // A plate under the prompt, so polaroids lying near the camera never cross its letters.
+    Panel("TouchPlate", prompt, 0, 0, 560, 56, Color{0.02f, 0.04f, 0.12f, 0.6f});
     Label("TouchText", prompt, 0, 0, 600, 60, "画面をタッチしてください", 30, Color::white());
     p->skipButton = TouchArea("SkipButton", root);
     // The shutter: four panels sliding in from the corners.
