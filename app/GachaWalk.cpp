@@ -66,7 +66,7 @@ struct StageShots {
     static constexpr When kShots[] = {{"FlyingPolaroid", 30, "gacha-scene-polaroids"},
                                       {"StoneScaleSequence", 70, "gacha-scene-stone"},
                                       {"GetSlowMotion", 3, "gacha-scene-landing"},
-                                      {"RevolvingPolaroids", 20, "gacha-scene-ring"},
+                                      {"CraneMove", 45, "gacha-scene-explosion"},
                                       {"UpGradeExpectation", 70, "gacha-scene-wide"}};
     std::string stage;
     int frames = 0;
