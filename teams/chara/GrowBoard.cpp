@@ -33,6 +33,8 @@
 #include "net/access/ServerAccess.h"
 #include "teams/CharaLongDataView.h"
 #include "teams/chara/CharaStatusDataView.h"
+#include "teams/chara/GrowBoardArt.h"
+#include "net/atlas/SpriteAtlas.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/basic/DoTweenGroup.h"
 
@@ -42,7 +44,6 @@ using VIEW = GrowPanelInfo::VIEW_TYPE;
 using P = DEFINE_APP::COMMON::PARAMETER_TYPE;
 
 Color ToColor(define_types::Color c) { return Color{c.r, c.g, c.b, c.a}; }
-const Color kDisableColor{0, 111 / 255.0f, 107 / 255.0f, 1};
 
 AppDataPtr Child(const AppDataPtr& map, const char* key) {
     return map && map->isMap() && map->ContainsKey(key) ? map->Item(key) : nullptr;
@@ -76,23 +77,6 @@ std::shared_ptr<MstGrowboardSheetData> FindSheet(int32_t sheetId) {
 std::string Replace(std::string text, const std::string& what, const std::string& with) {
     if (const auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
     return text;
-}
-
-// The stat's plate: colour and short name (stand-in art of the icon atlas).
-struct StatLook {
-    Color color;
-    const char* name;
-};
-StatLook LookOf(P type) {
-    switch (type) {
-        case P::HP: return {Color{0.35f, 0.75f, 0.45f, 1}, "HP"};
-        case P::ATTACK: return {Color{0.9f, 0.4f, 0.35f, 1}, "攻撃"};
-        case P::DEFENCE: return {Color{0.35f, 0.55f, 0.9f, 1}, "防御"};
-        case P::SPEED: return {Color{0.95f, 0.75f, 0.25f, 1}, "速さ"};
-        case P::PASSIVE: return {Color{0.7f, 0.45f, 0.9f, 1}, "サポ"};
-        case P::ACTIVE: return {Color{0.95f, 0.5f, 0.7f, 1}, "バトル"};
-        default: return {Color{0.6f, 0.6f, 0.6f, 1}, ""};
-    }
 }
 
 void Alpha(const Handle<Image>& image, float a) {
@@ -204,6 +188,13 @@ SheetConditions Conditions(int32_t charaId, int32_t sheetIndex, const MstGrowboa
 
 // ---- one cell --------------------------------------------------------------
 
+const std::map<DEFINE_APP::COMMON::PARAMETER_TYPE, std::string> GrowPanelDataView::iconFileName = {
+    {P::HP, "member_panel_life"},     {P::ATTACK, "member_panel_attack"},   {P::DEFENCE, "member_panel_guard"},
+    {P::SPEED, "member_panel_speed"}, {P::PASSIVE, "member_panel_support"}, {P::ACTIVE, "member_panel_battle"},
+};
+const Color GrowPanelDataView::disableColor{0, 111 / 255.0f, 107 / 255.0f, 1};
+const Color GrowPanelDataView::enableColor = ToColor(DEFINE_APP::COLOR::white);
+
 void GrowPanelDataView::Init(const MstGrowboardPanelData& panel, const GrowPanelInfo& info, ClickAction onClick) {
     panelId = panel.panel_id;
     needGrowthPt = panel.need_growth_pt;
@@ -219,7 +210,10 @@ void GrowPanelDataView::Init(const MstGrowboardPanelData& panel, const GrowPanel
     parameterType = panel.effect_type;
     upValue = CharaViews::UpValueText(parameterType, panel.effect_value);
     if (Text* t = txtValue.Get()) t->SetText(upValue);
-    if (Text* t = txtIcon.Get()) t->SetText(LookOf(parameterType).name);
+    if (SpriteAtlasUV* uv = spriteAtlasUvIcon.Get()) {
+        const auto name = iconFileName.find(parameterType);
+        uv->setSpriteName(name == iconFileName.end() ? std::string() : name->second);
+    }
     if (SceneObject* o = openEffectGroup.Get()) o->SetActive(false);
     if (SceneObject* o = doneEffectGroup.Get()) o->SetActive(false);
     object()->SetActive(true);
@@ -249,27 +243,28 @@ void GrowPanelDataView::Init(const MstGrowboardPanelData& panel, const GrowPanel
 }
 
 void GrowPanelDataView::SetIconTextColor(bool isEnable) {
-    const Color color = isEnable ? Color::white() : kDisableColor;
-    if (Image* i = imgIcon.Get()) i->SetColor(isEnable ? LookOf(parameterType).color : kDisableColor);
-    if (Text* t = txtValue.Get()) t->SetColor(isEnable ? ToColor(DEFINE_APP::COLOR::textBlack) : color);
+    const Color color = isEnable ? enableColor : disableColor;
+    if (SpriteAtlasUV* uv = spriteAtlasUvIcon.Get()) uv->SetImageColor(color);
+    if (Text* t = txtValue.Get()) t->SetColor(color);
     isIconEnable = isEnable;
 }
 
 void GrowPanelDataView::Select(bool isActive) {
     if (iconSelectAnimSequence) iconSelectAnimSequence->Kill();
     iconSelectAnimSequence = nullptr;
-    Image* icon = imgIcon.Get();
+    SpriteAtlasUV* uv = spriteAtlasUvIcon.Get();
+    Image* icon = uv != nullptr ? uv->image() : nullptr;
+    if (icon != nullptr) icon->SetColor(Color::white());
     if (!isActive) {
         SetIconTextColor(isIconEnable);
         return;
     }
     if (icon == nullptr) return;
-    icon->SetColor(LookOf(parameterType).color);
-    // An endless tint: grey in 1 s, back in 1 s.
-    const Color base = LookOf(parameterType).color;
+    icon->SetColor(enableColor);
+    // An endless tint: grey in 1 s, back to white in 1 s.
     SequencePtr seq = Tweens::CreateSequence();
-    seq->Append(Tweens::DoColor(icon, Color{base.r * 0.5f, base.g * 0.5f, base.b * 0.5f, 1}, 1.0f));
-    seq->Append(Tweens::DoColor(icon, base, 1.0f));
+    seq->Append(Tweens::DoColor(icon, Color{0.5f, 0.5f, 0.5f, 1}, 1.0f));
+    seq->Append(Tweens::DoColor(icon, Color::white(), 1.0f));
     seq->SetLoops(-1);
     iconSelectAnimSequence = seq;
 }
@@ -791,16 +786,25 @@ namespace {
 using namespace CardViewKit;
 
 SceneObject* BuildCell(SceneObject* parent, int32_t index) {
+    GrowBoardArt::EnsureAtlas();
     const float s = GrowPanelDataView::kSize;
     SceneObject* root = Box("GrowPanelDataView" + std::to_string(index), parent, 0, 0, s, s);
     auto* cell = root->AddComponent<GrowPanelDataView>();
     SceneObject* frame = Panel("ObjFrame", root, 0, 0, s + 8, s + 8, Color{1, 0.85f, 0.3f, 1})->object();
     cell->objFrame = frame;
-    Image* plate = Panel("Plate", root, 0, 0, s, s, Color{0.97f, 0.96f, 0.93f, 1}, true);
+    Image* plate = Panel("Plate", root, 0, 0, s, s, Color{0.8f, 0.88f, 0.87f, 1}, true);
     cell->btnComponent = plate->object()->AddComponent<ButtonComponent>();
-    cell->imgIcon = Panel("Icon", root, 0, 14, 56, 40, kDisableColor);
-    cell->txtIcon = Label("IconName", root, 0, 14, 56, 40, "", 16, Color::white());
-    cell->txtValue = Label("TxtValue", root, 0, -28, s - 6, 28, "", 18, kDisableColor);
+    // A dark edge keeps both tints readable on the plate: white when
+    // released, the dark teal otherwise.
+    const Color edge{0.08f, 0.14f, 0.2f, 0.85f};
+    SceneObject* icon = Box("SpriteAtlasUvIcon", root, 0, 12, 44, 44);
+    icon->AddComponent<Image>()->SetRaycastTarget(false);
+    icon->AddComponent<Outline>()->SetEffectColor(edge);
+    auto* uv = icon->AddComponent<SpriteAtlasUV>();
+    uv->atlasPathName = GrowBoardArt::kAtlasName;
+    cell->spriteAtlasUvIcon = uv;
+    cell->txtValue = Label("TxtValue", root, 0, -28, s - 6, 28, "", 18, GrowPanelDataView::disableColor);
+    cell->txtValue.Get()->object()->AddComponent<Outline>()->SetEffectColor(edge);
     SceneObject* canGrow = Box("ObjGrowUpEnabledFrame", root, 0, 0, s, s);
     Panel("Top", canGrow, 0, s / 2 - 2, s, 4, Color{1, 0.6f, 0.2f, 1});
     Panel("Bottom", canGrow, 0, -s / 2 + 2, s, 4, Color{1, 0.6f, 0.2f, 1});

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@ class MstGrowboardData;
 class MstGrowboardPanelData;
 class MstGrowboardSheetData;
 class SceneObject;
+class SpriteAtlasUV;
 class Text;
 
 class GrowPanelInfo {
@@ -91,8 +93,12 @@ public:
     static constexpr float kSize = 92;
     using ClickAction = std::function<void(GrowPanelDataView*)>;
 
-    Handle<Image> imgIcon;  // the stat's plate
-    Handle<Text> txtIcon;
+    // The stat's sprite, by parameter type.
+    static const std::map<DEFINE_APP::COMMON::PARAMETER_TYPE, std::string> iconFileName;
+    static const Color disableColor;
+    static const Color enableColor;
+
+    Handle<SpriteAtlasUV> spriteAtlasUvIcon;
     Handle<Text> txtValue;
     Handle<ButtonComponent> btnComponent;
     Handle<SceneObject> objFrame;

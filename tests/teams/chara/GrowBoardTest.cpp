@@ -9,6 +9,7 @@
 
 #include "data/define/DefinePrefab.h"
 #include "model/master/grow/MstGrowboardData.h"
+#include "net/atlas/SpriteAtlas.h"
 #include "tests/cards/CardViewFixture.h"
 #include "ui/basic/ButtonComponent.h"
 
@@ -142,12 +143,49 @@ TEST_F(GrowBoardTest, CellsByViewTypeAndTheReleaseButtonByPoints) {
         EXPECT_EQ(w.cell->objFrame.Get()->activeSelf(), w.frame) << w.cell->index;
         EXPECT_EQ(w.cell->isIconEnable, w.iconOn) << w.cell->index;
     }
+    // The stat's sprite by effect type, tinted white once released and dark
+    // teal before; the value text takes the same tint.
+    const Color teal = Color::FromColor32({0, 111, 107, 255});
+    const struct {
+        DEFINE_APP::COMMON::PARAMETER_TYPE type;
+        const char* sprite;
+    } sprites[] = {{DEFINE_APP::COMMON::PARAMETER_TYPE::HP, "member_panel_life"},
+                   {DEFINE_APP::COMMON::PARAMETER_TYPE::ATTACK, "member_panel_attack"},
+                   {DEFINE_APP::COMMON::PARAMETER_TYPE::DEFENCE, "member_panel_guard"},
+                   {DEFINE_APP::COMMON::PARAMETER_TYPE::SPEED, "member_panel_speed"},
+                   {DEFINE_APP::COMMON::PARAMETER_TYPE::PASSIVE, "member_panel_support"},
+                   {DEFINE_APP::COMMON::PARAMETER_TYPE::ACTIVE, "member_panel_battle"}};
+    GrowPanelDataView* cell = board->panelDataView[24].Get();
+    for (const auto& [type, sprite] : sprites) {
+        MstGrowboardPanelData row;
+        row.panel_id = 9;
+        row.effect_type = type;
+        row.effect_value = 10;
+        for (const auto& [view, tint] :
+             {std::pair{VIEW::DONE, Color::white()}, {VIEW::OPEN, teal}, {VIEW::CLOSE, teal}}) {
+            cell->Init(row, {24, view}, nullptr);
+            SpriteAtlasUV* icon = cell->spriteAtlasUvIcon.Get();
+            SCOPED_TRACE(sprite);
+            EXPECT_EQ(icon->spriteName().value_or(""), sprite);
+            EXPECT_TRUE(icon->sprite()) << "the atlas lacks it";
+            EXPECT_EQ(icon->image()->color(), tint);
+            EXPECT_EQ(cell->txtValue.Get()->color(), tint);
+        }
+    }
     for (const auto& [points, enabled] : {std::pair{80, true}, {79, false}}) {
         pack().param().setGrowthPt(points);
         panel->OnClickPanel(open);
         EXPECT_EQ(panel->btnExec.Get()->GetEnabled(), enabled) << points;
     }
-    EXPECT_TRUE(open->iconSelectAnimSequence != nullptr);
+    // The chosen cell's icon pulses between white and grey.
+    ASSERT_TRUE(open->iconSelectAnimSequence != nullptr);
+    Image* icon = open->spriteAtlasUvIcon.Get()->image();
+    EXPECT_EQ(icon->color(), Color::white());
+    Step(30);
+    const Color pulse = icon->color();
+    EXPECT_LT(pulse.r, 0.95f);
+    EXPECT_GE(pulse.r, 0.5f - 1e-3f);
+    EXPECT_EQ(pulse.r, pulse.b);  // a grey, whatever the stat
     EXPECT_EQ(panel->txtConsumGrowthPt.Get()->text(), "-80");
 }
 
