@@ -94,6 +94,13 @@ TEST_F(DeckEditInfoTest, EditsCompareIdsWithTheStoredTeam) {
     slot1->SetSubCard(102);
     EXPECT_FALSE(edit.isEdit());
     EXPECT_EQ(slot1->slotHp(), 1510);
+    // Each id counts alone: taking off only the sub card, or only the main
+    // card, is an edit.
+    for (auto takeOff : {&DeckEditInfo::EditSlotInfo::SetSubCard, &DeckEditInfo::EditSlotInfo::SetMainCard}) {
+        DeckEditInfo one(Deck(1));
+        (one.editSlotInfoDic().at(1).get()->*takeOff)(0);
+        EXPECT_TRUE(one.isEdit());
+    }
 
     // A sub card without a main card binds and counts.
     auto slot3 = edit.editSlotInfoDic().at(3);

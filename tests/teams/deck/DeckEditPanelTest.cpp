@@ -152,11 +152,16 @@ TEST_F(DeckEditPanelTest, SaveChecksTheEditedTeamsInSlotOrder) {
 }
 
 TEST_F(DeckEditPanelTest, SlotViewsShowWorkingSlotsAndTheLendingMark) {
+    // The lent chara also stands in team 2: the mark needs the lending team too.
+    Apply(R"({"user_table_data_update":{"user_deck":[{"deck_no":2,"name":"第二","slot1_chara_id":1}]}})");
     Show();
     DeckSlotDataView* lent = Slot(1, 1);
     EXPECT_TRUE(lent->isLending);
     EXPECT_TRUE(lent->objLending.Get()->activeSelf());
     EXPECT_FALSE(Slot(1, 2)->isLending);
+    ASSERT_EQ(Slot(2, 1)->slotInfo()->charaId(), 1);
+    EXPECT_FALSE(Slot(2, 1)->isLending);
+    EXPECT_FALSE(Slot(2, 1)->objLending.Get()->activeSelf());
     EXPECT_FALSE(lent->objFollower.Get()->activeSelf());
     EXPECT_EQ(lent->mainCardDataView.Get()->cardId(), 101);
     // The mark follows the stored slot, not the working copy.
