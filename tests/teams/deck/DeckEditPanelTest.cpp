@@ -19,6 +19,7 @@
 #include "model/master/front/MstFrontExplainData.h"
 #include "model/user/UserDeckData.h"
 #include "shell/sidebar/SidebarController.h"
+#include "teams/deck/DeckAutoModals.h"
 #include "tests/cards/CardViewFixture.h"
 #include "ui/basic/ButtonComponent.h"
 
@@ -218,6 +219,30 @@ TEST_F(DeckEditPanelTest, AutomaticBuildFillsTheCentredTeamThroughItsSlots) {
     // Every change went through the slot views: the total follows.
     EXPECT_EQ(TextOf(panel->txtTotalStatus), FormatValue(Team(1)->GetTotalDeckPower(), "#,0"));
     EXPECT_TRUE(panel->IsEdited());
+}
+
+// The detail modal's sort choice reaches the panel's setting only through
+// its confirmation; a cancelled choice stays in the modal's logic.
+TEST_F(DeckEditPanelTest, AutoDetailSortReachesTheSettingOnlyWhenConfirmed) {
+    DeckAutoSetting setting;
+    auto* autoSet = Make<DeckEditAutoSetModalController>(DeckEditAutoSetModalDisplayOption::kPrefabPath);
+    auto* detail = Make<DeckEditAutoDetailModalController>(DeckEditAutoDetailModalDisplayOption::kPrefabPath);
+    ASSERT_NE(autoSet, nullptr);
+    ASSERT_NE(detail, nullptr);
+    autoSet->userDeckAutoSetting = &setting;
+    for (const auto& [id, card] : pack().card()) autoSet->userCardList.push_back(card);
+    const auto choose = [&](DECK_AUTO_SORT_TYPE type, bool isOn) {
+        detail->deckAutoLogic = autoSet->deckAutoLogic = std::make_shared<DeckAutoLogic>(setting);
+        detail->OnClickSortToggle(type, isOn);
+        return detail->deckAutoLogic;
+    };
+    autoSet->ConfirmDetail(choose(DECK_AUTO_SORT_TYPE::HP, true));
+    EXPECT_EQ(setting.sortType, DECK_AUTO_SORT_TYPE::HP);
+    EXPECT_EQ(autoSet->filterUserCardList.size(), pack().card().size());
+    // A toggle switched off changes nothing; a choice not confirmed stays out.
+    EXPECT_EQ(choose(DECK_AUTO_SORT_TYPE::SPD, false)->GetSort(), DECK_AUTO_SORT_TYPE::HP);
+    choose(DECK_AUTO_SORT_TYPE::ATK, true);
+    EXPECT_EQ(setting.sortType, DECK_AUTO_SORT_TYPE::HP);
 }
 
 // A new player holds one card of each of three charas, all in team 1. Team 2
