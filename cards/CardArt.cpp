@@ -119,15 +119,12 @@ void EnsureIconAtlas() {
         names.emplace_back("common_attribute_" + std::to_string(a), cell);
     }
     sheet.Get()->Apply();
-    SceneObject* holder = SceneObject::Create(kIconAtlasName);
-    holder->SetKeepAcrossScenes(true);
-    auto* atlas = holder->AddComponent<SpriteAtlas>();
-    atlas->packingTag = kIconAtlasName;
+    std::vector<AssetRef<Sprite>> sprites;
     for (const auto& [name, index] : names) {
         const float x = static_cast<float>((index % 8) * 32), y = static_cast<float>((index / 8) * 32);
-        atlas->sprites.push_back(Sprite::Create(sheet, RectF{x, y, 32, 32}, Vector2{0.5f, 0.5f}, 100.0f, name));
+        sprites.push_back(Sprite::Create(sheet, RectF{x, y, 32, 32}, Vector2{0.5f, 0.5f}, 100.0f, name));
     }
-    SpriteAtlas::spriteAtlas()[kIconAtlasName] = Handle<SpriteAtlas>(atlas);
+    SpriteAtlas::RegisterKept(kIconAtlasName, std::move(sprites));
 }
 
 }  // namespace CardArt

@@ -35,15 +35,6 @@ Color32 StatusPixel(int x, int y, Color32 plate, bool up) {
     return plate;
 }
 
-void RegisterAtlas(const char* name, std::vector<AssetRef<Sprite>> sprites) {
-    SceneObject* holder = SceneObject::Create(name);
-    holder->SetKeepAcrossScenes(true);
-    auto* atlas = holder->AddComponent<SpriteAtlas>();
-    atlas->packingTag = name;
-    atlas->sprites = std::move(sprites);
-    SpriteAtlas::spriteAtlas()[name] = Handle<SpriteAtlas>(atlas);
-}
-
 Color32 AttributePixel(int x, int y, Color32 fill) {
     const float cx = x - 15.5f, cy = y - 15.5f, d = std::sqrt(cx * cx + cy * cy);
     if (d > 14) return kClear;
@@ -101,14 +92,14 @@ void EnsureAtlas() {
         const auto x = static_cast<float>((i % kColumns) * kCell), y = static_cast<float>((i / kColumns) * kCell);
         sprites.push_back(Sprite::Create(sheet, RectF{x, y, kCell, kCell}, Vector2{0.5f, 0.5f}, 100.0f, names[i]));
     }
-    RegisterAtlas(kAtlasName, std::move(sprites));
+    SpriteAtlas::RegisterKept(kAtlasName, std::move(sprites));
 }
 
 void EnsureFrameAtlas() {
     if (SpriteAtlas::GetSpriteAtlas(kFrameAtlasName) != nullptr) return;
     AssetRef<SpriteAtlasAsset> cells =
         SpriteCellTable::LoadBuiltin("battle", "battle_deck_atlas", 100.0f, "[BattleArt]");
-    RegisterAtlas(kFrameAtlasName, cells ? cells->sprites() : std::vector<AssetRef<Sprite>>{});
+    SpriteAtlas::RegisterKept(kFrameAtlasName, cells ? cells->sprites() : std::vector<AssetRef<Sprite>>{});
 }
 
 void Show(SpriteAtlasUV* uv, const std::string& spriteName) {

@@ -49,6 +49,16 @@ SpriteAtlas* SpriteAtlas::GetSpriteAtlas(const std::string& atlasName) {
     return found;
 }
 
+SpriteAtlas* SpriteAtlas::RegisterKept(const std::string& name, std::vector<AssetRef<Sprite>> sprites) {
+    SceneObject* holder = SceneObject::Create(name);
+    holder->SetKeepAcrossScenes(true);
+    auto* atlas = holder->AddComponent<SpriteAtlas>();
+    atlas->packingTag = name;
+    atlas->sprites = std::move(sprites);
+    spriteAtlas()[name] = Handle<SpriteAtlas>(atlas);
+    return atlas;
+}
+
 SpriteAtlas* SpriteAtlasUV::spriteAtlas() {
     if (spriteAtlas_.Get() == nullptr) {
         if (SpriteAtlas* a = SpriteAtlas::GetSpriteAtlas(atlasPathName)) spriteAtlas_ = Handle<SpriteAtlas>(a);

@@ -32,6 +32,9 @@ public:
 
     static SpriteAtlas* GetSpriteAtlas(const std::string& atlasName);
     static std::map<std::string, Handle<SpriteAtlas>>& spriteAtlas();
+    // A set drawn by the client itself, kept across scenes and registered
+    // under `name` (its packing tag too).
+    static SpriteAtlas* RegisterKept(const std::string& name, std::vector<AssetRef<Sprite>> sprites);
 
     static const FieldTable& Fields();
     ENGINE_COMPONENT_FIELDS(SpriteAtlas)

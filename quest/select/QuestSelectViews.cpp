@@ -23,8 +23,10 @@
 #include "model/user/UserDataPack.h"
 #include "model/user/UserHoldings.h"
 #include "model/user/UserProgressData.h"
+#include "net/atlas/SpriteAtlas.h"
 #include "net/image/GameImageView.h"
 #include "quest/select/QuestSelectRules.h"
+#include "quest/select/QuestMapArt.h"
 #include "quest/select/QuestSelectKit.h"
 #include "ui/basic/ButtonComponent.h"
 #include "ui/item/ItemIconTemplate.h"
@@ -90,10 +92,15 @@ void QuestSpot::SetLandmarkInfo(int32_t spotId, int32_t freeCount, std::function
     ExtraSpotFreeCount = freeCount;
     const auto type = static_cast<Q::SPOT_TYPE>(mstQuestSpotData->spot_type);
     LoadPicture(imageView, mstQuestSpotData->image_path);
-    if (Image* frame = imgFrame.Get()) {
-        if (auto it = Q::SELECT_MARKER_COLOR().find(type); it != Q::SELECT_MARKER_COLOR().end())
-            frame->SetColor(ColorOf(it->second));
-    }
+    // A sprite the atlas lacks leaves the one shown before.
+    auto wear = [type](SpriteAtlasUV* uv, const std::map<Q::SPOT_TYPE, std::string>& table) {
+        auto it = table.find(type);
+        if (uv == nullptr || it == table.end() || !uv->GetSprite(it->second)) return;
+        uv->setSpriteName(it->second);
+        uv->SetNativeSize();
+    };
+    wear(sprFrame.Get(), Q::QUEST_SPOT_FRAME());
+    wear(sprPlate.Get(), Q::QUEST_SPOT_NAME_PLATE());
     if (GameImageView* v = imageView.Get())
         v->object()->rect()->SetAnchoredPosition(type == Q::SPOT_TYPE::EVENT ? Vector2{0, -34} : Vector2{0, -21});
     CardViewKit::SetActive(objCampaign, !QuestSelectRules::OpenCampaigns(spotId, Now()).empty());
@@ -114,6 +121,10 @@ void QuestSpot::SetActive(bool active) {
     if (SceneObject* root = objRoot.Get()) root->SetActive(active);
 }
 
+std::array<CanvasGroup*, 4> QuestSpot::LabelGroups() const {
+    return {nameGroup.Get(), freeCountGroup.Get(), imgCampaign.Get(), spotPlateGroup.Get()};
+}
+
 void QuestSpot::EffectStart(std::function<void()> onEnd) {
     SetActive(true);
     CanvasGroup* pin = pinGroup.Get();
@@ -126,9 +137,12 @@ void QuestSpot::EffectStart(std::function<void()> onEnd) {
         QuestSpot* s = self.Get();
         if (s == nullptr) return;
         FrameServices::Get().audio->PlaySeName("se_main_0017");
-        if (CanvasGroup* h = s->imgHilight.Get()) h->SetAlpha(0);
+        if (CanvasGroup* h = s->imgHilight.Get()) {
+            h->SetAlpha(0);
+            h->object()->transform()->SetLocalScale({1, 1, 1});
+        }
         CardViewKit::SetActive(s->openEffectGroup, true);
-        for (CanvasGroup* g : {s->nameGroup.Get(), s->freeCountGroup.Get()})
+        for (CanvasGroup* g : s->LabelGroups())
             if (g != nullptr) g->SetAlpha(0);
         if (CanvasGroup* p = s->pinGroup.Get()) p->object()->transform()->SetLocalScale({0, 0, 1});
     });
@@ -147,7 +161,7 @@ void QuestSpot::EffectStart(std::function<void()> onEnd) {
     });
     seq->InsertCallback(1.5f, [self] {
         if (QuestSpot* s = self.Get())
-            for (CanvasGroup* g : {s->nameGroup.Get(), s->freeCountGroup.Get()})
+            for (CanvasGroup* g : s->LabelGroups())
                 if (g != nullptr) Tweens::DoFade(g, 1, 0.5f);
     });
     seq->InsertCallback(2.2f, [self, onEnd] {
@@ -497,14 +511,24 @@ SceneObject* BuildSpot(SceneObject* parent) {
     spot->objRoot = inner;
     SceneObject* pin = Fill("PinGroup", inner);
     spot->pinGroup = pin->AddComponent<CanvasGroup>();
-    Image* frame = Panel("ImgFrame", pin, 0, 10, 118, 118, Color{0.57f, 0.96f, 1, 1}, true);
+    QuestMapArt::EnsureAtlas();
+    auto atlasSprite = [](Image* image, const char* name) {
+        auto* uv = image->object()->AddComponent<SpriteAtlasUV>();
+        uv->atlasPathName = QuestMapArt::kAtlasName;
+        uv->setSpriteName(name);
+        return uv;
+    };
+    Image* frame = Panel("ImgFrame", pin, 0, 10, 118, 118, Color::white(), true);
     spot->imgFrame = frame;
+    spot->sprFrame = atlasSprite(frame, "map_icon_normal");
     Panel("FrameInner", frame->object(), 0, 0, 106, 106, Color{0.1f, 0.14f, 0.22f, 1});
     spot->imageView = Picture("ImageView", frame->object(), 0, -21, 100, 64);
     spot->btnLandmark = frame->object()->AddComponent<ButtonComponent>();
+    SceneObject* plate = Box("SpotPlateGroup", inner, 0, -66, 160, 34);
+    spot->spotPlateGroup = plate->AddComponent<CanvasGroup>();
+    spot->sprPlate = atlasSprite(Panel("ImgPlate", plate, 0, 0, 160, 34, Color::white()), "map_plate");
     SceneObject* name = Box("NameGroup", inner, 0, -66, 160, 34);
     spot->nameGroup = name->AddComponent<CanvasGroup>();
-    Panel("Plate", name, 0, 0, 160, 34, Color{0.08f, 0.1f, 0.2f, 0.85f});
     spot->txtName = Label("TxtName", name, 0, 0, 150, 30, "", 20, Color::white());
     SceneObject* free = Box("FreeCountGroup", inner, 0, 70, 120, 26);
     spot->freeCountGroup = free->AddComponent<CanvasGroup>();
@@ -513,6 +537,7 @@ SceneObject* BuildSpot(SceneObject* parent) {
     spot->objClear = Badge("ObjClear", inner, 52, 50, 64, 26, "CLEAR", Color{0.15f, 0.45f, 0.85f, 1}, 14);
     spot->objComplete = Badge("ObjComplete", inner, 52, 50, 84, 26, "COMPLETE", Color{0.8f, 0.65f, 0.1f, 1}, 14);
     spot->objCampaign = Badge("ObjCampaign", inner, -52, 50, 64, 26, "CP", Color{0.95f, 0.3f, 0.35f, 1}, 16);
+    spot->imgCampaign = spot->objCampaign.Get()->AddComponent<CanvasGroup>();
     SceneObject* effect = Fill("OpenEffectGroup", inner);
     spot->openEffectGroup = effect;
     Image* hilight = Panel("ImgHilight", effect, 0, 10, 150, 150, Color{1, 1, 0.85f, 0.7f});

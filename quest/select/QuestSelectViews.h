@@ -24,6 +24,7 @@ class GameImageView;
 class Image;
 class ItemInfoView;
 class SceneObject;
+class SpriteAtlasUV;
 class TemplateRegistry;
 class Text;
 
@@ -54,6 +55,9 @@ public:
     Handle<SceneObject> objComplete;
     Handle<SceneObject> objCampaign;
     Handle<Image> imgFrame;
+    // The frame and name-plate sprites of the spot type.
+    Handle<SpriteAtlasUV> sprFrame;
+    Handle<SpriteAtlasUV> sprPlate;
     Handle<Text> txtName;
     Handle<Text> txtFreeCont;
     Handle<GameImageView> imageView;
@@ -61,6 +65,8 @@ public:
     Handle<CanvasGroup> pinGroup;
     Handle<CanvasGroup> nameGroup;
     Handle<CanvasGroup> freeCountGroup;
+    Handle<CanvasGroup> spotPlateGroup;
+    Handle<CanvasGroup> imgCampaign;
     Handle<SceneObject> openEffectGroup;
     Handle<CanvasGroup> imgHilight;
 
@@ -71,6 +77,9 @@ public:
     void SetActive(bool active);
     // The opening timeline after a first clear (2.2 s).
     void EffectStart(std::function<void()> onEnd);
+    // What fades in last in the opening: the name, the free plays, the
+    // campaign mark and the plate.
+    std::array<CanvasGroup*, 4> LabelGroups() const;
 
 private:
     TweenPtr effect_;

@@ -10,6 +10,7 @@
 
 #include "data/master/MasterDataPack.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "frame/nav/PageMonoManager.h"
 #include "frame/options/QuestOptions.h"
@@ -19,6 +20,7 @@
 #include "cards/items/ItemCostViews.h"
 #include "engine/ui/Controls.h"
 #include "model/user/UserHoldings.h"
+#include "net/atlas/SpriteAtlas.h"
 #include "shell/ShellServices.h"
 #include "shell/sidebar/SidebarController.h"
 #include "tools/standin/FaultBoard.h"
@@ -148,6 +150,62 @@ TEST_F(QuestSelectTest, MapPinsListAndChapters) {
     EXPECT_FALSE(Shown(map->btnChapterLeft));
     EXPECT_EQ(Label(Pin(map, 202)->txtFreeCont), "あと3回");
     Picture("quest-select-extra.png");
+}
+
+TEST_F(QuestSelectTest, PinsWearTheirSpotTypeAndOpenTheirLabelsLast) {
+    QuestAreaPanelController* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    // Frame and plate by spot type, at the sprites' own sizes.
+    struct Case {
+        int32_t spot;
+        const char* frame;
+        const char* plate;
+    } cases[] = {{101, "map_icon_normal", "map_plate"},
+                 {301, "map_icon_event", "map_event_plate"},
+                 {201, "map_icon_special", "map_special_plate"}};
+    for (const Case& c : cases) {
+        if (c.spot == 201) {
+            Touch(map->btnSwitch.Get());
+            ASSERT_TRUE(RunUntil([&] { return Pin(map, 201) != nullptr && !map->isMoving; }));
+        }
+        QuestSpot* pin = Pin(map, c.spot);
+        ASSERT_NE(pin, nullptr) << c.spot;
+        SpriteAtlasUV* frame = pin->sprFrame.Get();
+        SpriteAtlasUV* plate = pin->sprPlate.Get();
+        ASSERT_TRUE(frame && frame->sprite() && plate && plate->sprite()) << c.spot;
+        EXPECT_EQ(frame->spriteName().value_or(""), c.frame);
+        EXPECT_EQ(plate->spriteName().value_or(""), c.plate);
+        EXPECT_EQ(frame->GetImageSize(), (Vector2{118, 118}));
+        EXPECT_EQ(plate->GetImageSize(), (Vector2{160, 34}));
+    }
+    Picture("quest-select-pins-extra.png");
+
+    // The opening: the pin grows in at 0.7 s; the name, free plays,
+    // campaign mark and plate fade in from 1.5 s; the effect ends at 2.2 s.
+    QuestSpot* pin = Pin(map, 202);
+    ASSERT_NE(pin, nullptr);
+    bool ended = false;
+    pin->EffectStart([&] { ended = true; });
+    auto alphas = [&] {
+        std::vector<float> a;
+        for (const Handle<CanvasGroup>* g :
+             {&pin->nameGroup, &pin->freeCountGroup, &pin->imgCampaign, &pin->spotPlateGroup})
+            a.push_back(g->Get()->alpha());
+        return a;
+    };
+    const std::vector<float> hidden(4, 0.0f), shown(4, 1.0f);
+    Frames(60);  // 1.0 s
+    EXPECT_NEAR(pin->pinGroup.Get()->alpha(), 1, 1e-3f);
+    EXPECT_EQ(alphas(), hidden);
+    Frames(30);  // 1.5 s
+    EXPECT_EQ(alphas(), hidden);
+    EXPECT_FALSE(ended);
+    Frames(36);  // 2.1 s
+    EXPECT_EQ(alphas(), shown);
+    EXPECT_TRUE(Shown(pin->openEffectGroup));
+    Frames(12);  // 2.3 s
+    EXPECT_FALSE(Shown(pin->openEffectGroup));
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(QuestSelectTest, RecoveryFromTheHeader) {
