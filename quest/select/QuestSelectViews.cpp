@@ -568,19 +568,26 @@ SceneObject* BuildRow(SceneObject* parent) {
                                  TextAnchor::MiddleLeft);
     row->txtCampaignLimitTime = Label("TxtCampaignLimitTime", row->objCampaign.Get(), 120, 0, 100, 28, "", 16,
                                       Color::white(), TextAnchor::MiddleRight);
-    row->txtExtraQuestLimitTime =
-        Label("TxtExtraQuestLimitTime", inner, 200, -40, 120, 26, "", 16, Color{0.55f, 0.3f, 0.75f, 1});
+    row->txtExtraQuestLimitTime = Label("TxtExtraQuestLimitTime", inner, 225, -38, 80, 26, "", 16,
+                                        Color{0.55f, 0.3f, 0.75f, 1}, TextAnchor::MiddleRight);
     row->objCompleteIcon =
         Badge("ObjCompleteIcon", inner, 220, 34, 90, 26, "COMPLETE", Color{0.8f, 0.65f, 0.1f, 1}, 14);
+    // Three objectives side by side, each with its reward at its right end
+    // (a third smaller), so no reward covers the next objective's text.
     for (size_t i = 0; i < 3; ++i) {
-        QuestMissionInfoDataView* v = MissionLine(inner, -180 + static_cast<float>(i) * 150, -40);
-        v->object()->rect()->SetSizeDelta({150, 30});
+        QuestMissionInfoDataView* v = MissionLine(inner, -190 + static_cast<float>(i) * 150, -38);
+        v->object()->rect()->SetSizeDelta({150, 36});
         if (Text* t = v->txtMission.Get()) {
-            t->SetFontSize(10);  // a twelve-character objective on one line
-            t->object()->rect()->SetSizeDelta({130, 30});
-            t->object()->rect()->SetAnchoredPosition({10, 0});
+            t->SetFontSize(9);  // an eleven-character line beside the reward
+            t->object()->rect()->SetSizeDelta({100, 36});
+            t->object()->rect()->SetAnchoredPosition({-6, 0});
         }
         if (SceneObject* mark = v->objClear.Get()) mark->rect()->SetAnchoredPosition({-66, 0});
+        for (SceneObject* part : {v->object()->Find("IconFrame"), v->object()->Find("ItemInfoView")})
+            if (part != nullptr) {
+                part->rect()->SetAnchoredPosition({59, 0});
+                part->transform()->SetLocalScale({0.6f, 0.6f, 1});
+            }
         row->missionInfoDataViews[i] = v;
     }
     SceneObject* effect = Fill("OpenEffectGroup", inner);

@@ -21,6 +21,7 @@
 #include "engine/ui/Controls.h"
 #include "model/user/UserHoldings.h"
 #include "net/atlas/SpriteAtlas.h"
+#include "ui/item/ItemInfoView.h"
 #include "shell/ShellServices.h"
 #include "shell/sidebar/SidebarController.h"
 #include "tools/standin/FaultBoard.h"
@@ -95,6 +96,13 @@ TEST_F(QuestSelectTest, MapPinsListAndChapters) {
         };
         EXPECT_TRUE(apart(handle, top->txtQuestName.Get()->object()));
         EXPECT_TRUE(apart(handle, map->listContent.Get()->object()->parent()));
+        // Each objective's reward stands clear of its own text and the next one's.
+        const auto& lines = top->missionInfoDataViews;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            SceneObject* reward = lines[i].Get()->itemInfoView.Get()->object();
+            EXPECT_TRUE(apart(reward, lines[i].Get()->txtMission.Get()->object())) << i;
+            if (i + 1 < lines.size()) EXPECT_TRUE(apart(reward, lines[i + 1].Get()->txtMission.Get()->object())) << i;
+        }
     }
 
     // Down steps to the lower stage; at stage 1 it does nothing more.
