@@ -26,8 +26,8 @@ protected:
     }
     static int64_t Status(const AppValue& answer) { return IntAt(*At(answer, "common"), "status"); }
     static const AppValue& Result(const AppValue& answer) { return *At(*At(answer, "action"), "result"); }
-    void StartRun() {
-        AppValue a = Call("quest/start", Obj({{"quest_id", 10101},
+    void StartRun(int questId = 10101) {
+        AppValue a = Call("quest/start", Obj({{"quest_id", questId},
                                               {"wave_end", 4},
                                               {"deck_no", 1},
                                               {"support_user_id", "0"},
@@ -49,10 +49,10 @@ protected:
                     {"battle_clear", 1},
                     {"quest_token", token}});
     }
-    static AppValue ResultParams(int alive) {
+    static AppValue ResultParams(int alive, int questId = 10101) {
         AppValue route = AppValue::NewMap();
         route.map()->set("1", Obj({{"1", 2}}));
-        return Obj({{"quest_id", 10101},
+        return Obj({{"quest_id", questId},
                     {"route", route},
                     {"alive", alive},
                     {"turn_count", 3},
@@ -118,6 +118,28 @@ TEST_F(QuestBattleCommandsTest, TheQuestReportPaysTheClearExperienceAndCoins) {
     EXPECT_EQ(IntAt(param, "exp"), 330);
     EXPECT_EQ(IntAt(param, "game_coin"), 12500);
     EXPECT_EQ(IntAt(param, "rank"), 3);  // 500 is rank 4's experience
+}
+
+// The objectives a run achieves for the first time are reported once: the
+// result screen shows them and a first clear opens the next quests.
+TEST_F(QuestBattleCommandsTest, TheQuestReportNamesTheObjectivesAchievedForTheFirstTime) {
+    auto mission = [](const AppValue& done) {
+        const AppValue* list = At(Result(done), "mission");
+        if (list == nullptr || list->list() == nullptr) return std::vector<std::string>{"(no list)"};
+        std::vector<std::string> names;
+        for (const AppValue& m : *list->list()) names.push_back(m.text() ? *m.text() : "");
+        return names;
+    };
+    // 10103 has no record yet.
+    StartRun(10103);
+    AppValue first = Call("quest/result", ResultParams(0, 10103));
+    ASSERT_EQ(Status(first), 200);
+    EXPECT_EQ(mission(first), (std::vector<std::string>{"clear"}));
+    StartRun(10103);
+    AppValue second = Call("quest/result", ResultParams(1, 10103));
+    EXPECT_EQ(mission(second), (std::vector<std::string>{"alive"}));
+    StartRun(10103);
+    EXPECT_EQ(mission(Call("quest/result", ResultParams(1, 10103))), (std::vector<std::string>{}));
 }
 
 TEST_F(QuestBattleCommandsTest, TheRankRisesWithTheExperienceAndNeverFalls) {

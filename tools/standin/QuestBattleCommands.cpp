@@ -180,6 +180,14 @@ StandinAnswer Result(StandinCommand& cmd) {
             quests->push_back(std::move(fresh));
             row = &quests->back();
         }
+        // The objectives this run achieves for the first time, in the order
+        // the result screen lists them (no treasure count reaches here, so
+        // the reward objective is never among them).
+        AppValue mission = AppValue::NewList();
+        if (NumberField(*row, "mission_clear").value_or(0) != 1) mission.list()->push_back(AppValue("clear"));
+        if (*alive == 1 && NumberField(*row, "mission_alive").value_or(0) != 1)
+            mission.list()->push_back(AppValue("alive"));
+        result.map()->set("mission", std::move(mission));
         row->map()->set("mission_clear", AppValue(1));
         if (*alive == 1) row->map()->set("mission_alive", AppValue(1));
         user.tables.map()->erase(StandinQuestRunCommands::RUN_KEY);
