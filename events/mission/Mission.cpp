@@ -23,6 +23,7 @@
 #include "model/master/event/MstEventData.h"
 #include "shell/header/HeaderController.h"
 #include "ui/basic/ButtonComponent.h"
+#include "ui/effect/CircleOutline.h"
 #include "ui/item/ItemInfoView.h"
 #include "ui/list/DataViewListComponent.h"
 
@@ -150,6 +151,19 @@ float MissionList::ProgressFill(int32_t count, int32_t goal) {
     return static_cast<float>(std::min(count, goal)) / static_cast<float>(goal);
 }
 
+const MissionList::ButtonLook& MissionList::ButtonLookFor(MISSION_STATUS status) {
+    static const Color achievedText = ColorOf(DEFINE_APP::COLOR::achievedTextColor);
+    static const Color black{0, 0, 0, 1};
+    static const ButtonLook looks[] = {
+        {MISSION_STATUS::STILL, "挑戦", achievedText, Color::white(), 0, MissionListDataView::btnWhite},
+        {MISSION_STATUS::ACHIEVED, "受け取る", Color::white(), black, 4, MissionListDataView::btnGreen},
+        {MISSION_STATUS::RECEIVED, "受取済", achievedText, black, 0, MissionListDataView::btnGreen},
+    };
+    for (const ButtonLook& look : looks)
+        if (look.status == status) return look;
+    return looks[0];  // a status the client does not know shows as still to do
+}
+
 // ---- rows ----
 
 void MissionListDataView::Init(const MissionDataInfo& mission, std::function<void(int32_t)> onClick) {
@@ -174,37 +188,27 @@ void MissionListDataView::Init(const MissionDataInfo& mission, std::function<voi
     SetActive(clearObj, mission.status == MISSION_STATUS::RECEIVED);
     SetActive(imgAchieve, mission.status == MISSION_STATUS::ACHIEVED);
     ButtonComponent* button = btnMission.Get();
-    Text* label = txtMissionBtn.Get();
-    const Color achievedText = ColorOf(DEFINE_APP::COLOR::achievedTextColor);
-    bool enabled = true;
-    switch (mission.status) {
-        case MISSION_STATUS::STILL:
-            if (label != nullptr) {
-                label->SetText("挑戦");
-                label->SetColor(achievedText);
-            }
-            buttonSprite = btnWhite;
-            enabled = action && action->transition_id != 0;
-            break;
-        case MISSION_STATUS::ACHIEVED:
-            if (label != nullptr) {
-                label->SetText("受け取る");
-                label->SetColor(Color::white());
-            }
-            buttonSprite = btnGreen;
-            break;
-        case MISSION_STATUS::RECEIVED:
-            if (label != nullptr) {
-                label->SetText("受取済");
-                label->SetColor(achievedText);
-            }
-            buttonSprite = btnGreen;
-            enabled = false;
-            break;
+    const MissionList::ButtonLook& look = MissionList::ButtonLookFor(mission.status);
+    // A reused row's button still greys from the colours of the mission it
+    // showed before: back to those, recoloured, and recorded anew.
+    if (button != nullptr) button->SetGrayOut(false);
+    if (Text* label = txtMissionBtn.Get()) {
+        label->SetText(look.label);
+        label->SetColor(look.labelColour);
     }
+    if (CircleOutline* outline = outlineTxt.Get()) {
+        if (!ownOutlineThickness_) ownOutlineThickness_ = outline->thickness();
+        outline->SetEffectColor(look.outlineColour);
+        outline->SetThickness(look.outlineThickness > 0 ? look.outlineThickness : *ownOutlineThickness_);
+    }
+    buttonSprite = look.sprite;
+    bool enabled = mission.status != MISSION_STATUS::RECEIVED;
+    // A mission still to do leads somewhere only through its action's screen.
+    if (mission.status == MISSION_STATUS::STILL) enabled = action && action->transition_id != 0;
     // The drawn art stands in for the two button sprites by colour.
     if (Image* plate = uvMission.Get())
         plate->SetColor(buttonSprite == btnWhite ? Color::white() : Color{0.3f, 0.72f, 0.42f, 1});
+    if (button != nullptr) button->RecordColors();
     EnableButton(button, enabled);
     const int32_t id = mission.mission_id;
     if (button != nullptr)

@@ -17,6 +17,7 @@
 #include "data/define/DefineAppGame.h"
 #include "data/tree/AppData.h"
 #include "engine/core/Handle.h"
+#include "engine/render/Color.h"
 #include "frame/modal/ModalController.h"
 #include "frame/modal/ModalDisplayOption.h"
 #include "frame/nav/PanelController.h"
@@ -26,6 +27,7 @@
 
 class ButtonComponent;
 class CharaStandBalloonDataView;
+class CircleOutline;
 class DataViewListComponent;
 class Image;
 class ItemInfoView;
@@ -68,6 +70,18 @@ std::string CountdownText(DateTime nextReset, DateTime now);
 // the goal.
 std::string ProgressText(int32_t count, int32_t goal);
 float ProgressFill(int32_t count, int32_t goal);
+
+// How a row's button looks for each status of its mission.
+struct ButtonLook {
+    MISSION_STATUS status;
+    const char* label;
+    Color labelColour;
+    Color outlineColour;
+    // Rings of the label's outline; 0 keeps the row's own.
+    int32_t outlineThickness;
+    const char* sprite;
+};
+const ButtonLook& ButtonLookFor(MISSION_STATUS status);
 }  // namespace MissionList
 
 // One row of the list.
@@ -86,10 +100,15 @@ public:
     Handle<Image> uvMission;
     Handle<SceneObject> imgAchieve;
     Handle<SceneObject> clearObj;
+    Handle<CircleOutline> outlineTxt;
     // The sprite the button shows (the drawn art tints by it).
     std::string buttonSprite;
 
     void Init(const MissionDataInfo& mission, std::function<void(int32_t)> onClick);
+
+private:
+    // The outline's rings as the row was built, for the looks that keep them.
+    std::optional<int32_t> ownOutlineThickness_;
 };
 
 class MissionReceiveModalDisplayOption : public ModalDisplayOption {

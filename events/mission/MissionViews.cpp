@@ -13,6 +13,7 @@
 #include "events/mission/Mission.h"
 #include "frame/modal/DrawnModal.h"
 #include "ui/basic/ButtonComponent.h"
+#include "ui/effect/CircleOutline.h"
 #include "ui/item/ItemInfoView.h"
 #include "ui/list/DataViewListComponent.h"
 
@@ -41,6 +42,7 @@ SceneObject* BuildMissionRow(SceneObject* parent) {
     Image* plate = Panel("BtnMission", root, 280, 0, 150, 64, kPlain, true);
     row->uvMission = plate;
     row->txtMissionBtn = Label("TxtMissionBtn", plate->object(), 0, 0, 140, 60, "", 24);
+    row->outlineTxt = row->txtMissionBtn.Get()->object()->AddComponent<CircleOutline>();
     row->btnMission = plate->object()->AddComponent<ButtonComponent>();
     return root;
 }

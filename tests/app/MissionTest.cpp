@@ -6,10 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/tree/AppData.h"
+#include "cards/CardViewKit.h"
+#include "data/define/DefineAppSound.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "ui/effect/CircleOutline.h"
 #include "cards/CharaStandViews.h"
 #include "events/items/ItemList.h"
 #include "events/mission/Mission.h"
@@ -159,6 +166,47 @@ TEST_F(MissionTest, TabsRowsReceiveOneAndFollowTheRewardIntoTheBox) {
         EXPECT_LE(ScreenBox(b).r, button.l) << b->name();
     EXPECT_TRUE(Row(panel, 3)->btnMission.Get()->GetEnabled());  // a transition leads to the quest
     Picture("missions-daily.png");
+
+    // Each status's button: label, its colour, the outline's colour and
+    // rings, and the plate (greyed by 0.6 where the button is disabled).
+    // The row of 9 is then given 7 and back: a reused row takes the look
+    // of the mission it shows now, not of the one it was first made for.
+    const Color achievedText = CardViewKit::ColorOf(DEFINE_APP::COLOR::achievedTextColor);
+    const Color black{0, 0, 0, 1}, green{0.3f, 0.72f, 0.42f, 1};
+    auto grey = [](Color c) { return Color{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a}; };
+    auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f &&
+               std::abs(a.a - b.a) < 1e-3f;
+    };
+    struct Look {
+        std::function<void()> init;
+        int32_t id;
+        const char* label;
+        Color text, outline;
+        int32_t rings;
+        Color plate;
+    };
+    MissionListDataView* reused = still;
+    const Look looks[] = {
+        {nullptr, 7, "受け取る", Color::white(), black, 4, green},
+        {nullptr, 3, "挑戦", achievedText, Color::white(), 1, Color::white()},
+        {nullptr, 9, "挑戦", grey(achievedText), grey(Color::white()), 1, grey(Color::white())},
+        {nullptr, 5, "受取済", grey(achievedText), grey(black), 1, grey(green)},
+        {[reused] { reused->Init(M(7, MS::ACHIEVED), nullptr); }, 7, "受け取る", Color::white(), black, 4, green},
+        {[reused] { reused->Init(M(9, MS::STILL, 2), nullptr); }, 9, "挑戦", grey(achievedText), grey(Color::white()),
+         1, grey(Color::white())},
+    };
+    for (const Look& l : looks) {
+        MissionListDataView* row = l.init ? reused : Row(panel, l.id);
+        if (l.init) l.init();
+        ASSERT_NE(row, nullptr) << l.id;
+        ASSERT_NE(row->outlineTxt.Get(), nullptr);
+        EXPECT_EQ(Label(row->txtMissionBtn), l.label) << l.id;
+        EXPECT_TRUE(near(row->txtMissionBtn.Get()->color(), l.text)) << l.id;
+        EXPECT_TRUE(near(row->outlineTxt.Get()->effectColor(), l.outline)) << l.id;
+        EXPECT_EQ(row->outlineTxt.Get()->thickness(), l.rings) << l.id;
+        EXPECT_TRUE(near(row->uvMission.Get()->color(), l.plate)) << l.id;
+    }
 
     Touch(achieved->btnMission.Get());
     auto* modal = Top<MissionReceiveModalController>();

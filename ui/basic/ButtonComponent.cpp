@@ -78,6 +78,12 @@ void ButtonComponent::CreateOriginalGraphicColorDic() {
     }
 }
 
+void ButtonComponent::RecordColors() {
+    originalGraphicColorDic.reset();
+    originalCircleOutlineColorDic.reset();
+    CreateOriginalGraphicColorDic();
+}
+
 void ButtonComponent::TintOutlines(Color factor) {
     for (auto& [h, recorded] : *originalCircleOutlineColorDic)
         if (CircleOutline* o = h.Get()) o->SetEffectColor(Mul(recorded, factor));

@@ -78,6 +78,10 @@ public:
     void SetEnabled(bool enabled);
     bool GetEnabled() const { return enabled(); }
     void SetGrayOut(bool isGray);
+    // Takes the colours its parts show now as the ones greying starts from:
+    // a reused list row that recolours its button for new data calls it
+    // after un-greying the button and recolouring it.
+    void RecordColors();
     void SetDisabledColor(Color c) { disabledColor = c; }
     void SetEnabledAnimation(bool enabled, float duration);
     void TweenScaleInit();
