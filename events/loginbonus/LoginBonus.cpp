@@ -6,6 +6,8 @@
 #include "base/AppDebug.h"
 #include "base/util/AppRandom.h"
 #include "cards/CardViewKit.h"
+#include "data/define/DefineAppGame.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/tween/Tweens.h"
@@ -29,6 +31,8 @@
 #include "ui/basic/ButtonComponent.h"
 #include "ui/item/ItemInfoView.h"
 #include "ui/text/UtilMainText.h"
+
+namespace LB = DEFINE_APP::LOGIN_BONUS;
 
 namespace {
 
@@ -385,21 +389,42 @@ Routine LoginBonusPanelController::Presentation() {
         ShowPart(popupObject, true);
     }
     isTapScreen = false;
+    if (Animator* a = popupAnimator.Get()) {
+        // The popup has just been shown: its animator enters its first state
+        // on its next step.
+        if (!a->GetCurrentAnimatorStateInfo(0).valid) co_await NextFrame{};
+        // A tap while the popup still opens takes it to its open state at once.
+        while (!isTapScreen && PopupIn(LB::ITEM_OPEN_STATE)) co_await NextFrame{};
+        if (isTapScreen && PopupIn(LB::ITEM_OPEN_STATE))
+            a->SetInteger(std::string(LB::LOGIN_BONUS_TRIGGER), LB::ITEM_OPEN);
+        isTapScreen = false;
+    }
     step = Step::TapPrompt;
     ShowPart(objTapScreenItem, true);
     if (ButtonComponent* b = btnGetItemModal.Get()) b->SetEnabled(true);
     co_await NextFrame{};
     // The base step once more, now that the popup and the prompt are up.
     PanelController::ViewActionWillAppear();
-    // Without a popup animator the popup's closing tap and the leaving tap
-    // are the two taps that follow.
+    // One tap closes the popup, the next leaves the panel.
     Routine firstTap = WaitTap();
     co_await std::move(firstTap);
     step = Step::Leaving;
-    ShowPart(popupObject, false);
+    if (Animator* a = popupAnimator.Get()) {
+        a->SetInteger(std::string(LB::LOGIN_BONUS_TRIGGER), LB::PANEL_CLOSE);
+        // Taps while the popup closes do not count as the leaving tap.
+        while (PopupIn(LB::LOGIN_BONUS_PANE_ACTIVE_STATE)) co_await NextFrame{};
+    } else {
+        ShowPart(popupObject, false);
+    }
+    isTapScreen = false;
     Routine secondTap = WaitTap();
     co_await std::move(secondTap);
     Close();
+}
+
+bool LoginBonusPanelController::PopupIn(std::string_view state) const {
+    const Animator* a = popupAnimator.Get();
+    return a != nullptr && a->GetCurrentAnimatorStateInfo(0).IsName(state);
 }
 
 void LoginBonusPanelController::OnSkip() { Close(); }

@@ -21,6 +21,7 @@
 #include "frame/nav/PanelController.h"
 #include "ui/list/BaseDataView.h"
 
+class Animator;
 class ButtonComponent;
 class GameImageView;
 class Image;
@@ -121,6 +122,8 @@ public:
     Handle<GameImageView> charaDataView;  // may be absent
     Handle<ItemInfoView> popupItemInfoView;
     Handle<SceneObject> popupObject;
+    // Plays the popup's opening and closing; may be absent.
+    Handle<Animator> popupAnimator;
     Handle<ButtonComponent> btnGetItemModal, btnLoginBonusModal;  // may be absent
     Handle<GameImageView> bgImage;                                // may be absent
     // The days are copies of the day template under this root.
@@ -156,6 +159,7 @@ private:
     Routine Presentation();
     Routine WaitForSecondsORTapScreen(float seconds);
     Routine WaitTap();
+    bool PopupIn(std::string_view state) const;
     void BuildCalendar();
     void Close();
     bool closedOnce_ = false;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "data/master/MasterDataPack.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "net/download/ResourceDownLoad.h"
 #include "events/loginbonus/LoginBonus.h"
 #include "engine/ui/Text.h"
@@ -130,6 +132,62 @@ TEST_F(LoginBonusTest, BonusesInPriorityOrderWithTheStampThePopupAndTheSkip) {
     Picture("login-bonus-event.png");
     EXPECT_FALSE(finished);
     Touch(event->btnSkip.Get());
+    EXPECT_TRUE(RunUntil([&] { return finished; }));
+}
+
+// A popup that opens until a tap takes it on and closes a moment after
+// its closing step is set.
+constexpr const char* kPopupController = R"({"name": "popup",
+  "parameters": [{"name": "LoginBonusTrigger", "type": "Int", "default": 0}],
+  "layers": [{"name": "Base Layer", "default": "ItemOpen", "states": [
+    {"name": "ItemOpen", "transitions": [{"to": "LoginBonusActive",
+       "conditions": [{"parameter": "LoginBonusTrigger", "mode": "Equals", "threshold": 1}]}]},
+    {"name": "LoginBonusActive", "transitions": [{"to": "PopupClose",
+       "conditions": [{"parameter": "LoginBonusTrigger", "mode": "Equals", "threshold": 2}]}]},
+    {"name": "PopupClose", "speed": 2, "transitions": [{"to": "PopupClosed", "hasExitTime": true, "exitTime": 1}]},
+    {"name": "PopupClosed"}
+  ]}]})";
+
+TEST_F(LoginBonusTest, APopupAnimatorIsTakenOnByTheTapsAndClosesBeforeTheLeavingTap) {
+    server_->SetCommandHandler("loginbonus/check", [](StandinCommand&) {
+        StandinAnswer a;
+        AppValue e = AppValue::NewMap();
+        e.map()->set("login_bonus_id", AppValue(1));
+        e.map()->set("login_bonus_no", AppValue(3));
+        AppValue list = AppValue::NewList();
+        list.list()->push_back(std::move(e));
+        a.action.map()->set("login_bonus_data", std::move(list));
+        return a;
+    });
+    bool finished = false;
+    LoginBonusManager::Start([&] { finished = true; });
+    LoginBonusPanelController* panel = Panel(DEFINE_APP::PANEL_ID::LOGIN_BONUS_NORMAL);
+    ASSERT_NE(panel, nullptr);
+    auto* popup = panel->popupObject.Get()->AddComponent<Animator>();
+    popup->SetController(AnimatorController::FromJson(kPopupController));
+    panel->popupAnimator = popup;
+    auto state = [popup] { return popup->GetCurrentAnimatorStateInfo(0).name; };
+    using Step = LoginBonusPanelController::Step;
+    for (int i = 0; i < 3; ++i) Touch(panel->btnLoginBonusModal.Get());  // the stamp, its end, the settle
+    Frames(30);
+    // The popup waits in its opening for a tap; the prompt is not up yet.
+    EXPECT_EQ(panel->step, Step::Popup);
+    EXPECT_EQ(state(), "ItemOpen");
+    EXPECT_FALSE(Shown(panel->objTapScreenItem));
+    panel->OnTap();
+    EXPECT_TRUE(RunUntil([&] { return panel->step == Step::TapPrompt; }));
+    EXPECT_EQ(popup->GetInteger("LoginBonusTrigger"), 1);
+    Frames(2);
+    EXPECT_EQ(state(), "LoginBonusActive");
+    // The next tap sets the popup's closing step; the panel stays for one
+    // more tap.
+    Touch(panel->btnGetItemModal.Get());
+    EXPECT_EQ(popup->GetInteger("LoginBonusTrigger"), 2);
+    EXPECT_TRUE(RunUntil([&] { return state() == "PopupClosed"; }));
+    Frames(5);
+    EXPECT_EQ(panel->step, Step::Leaving);
+    EXPECT_FALSE(finished);
+    panel->OnTap();
     EXPECT_TRUE(RunUntil([&] { return finished; }));
 }
 
