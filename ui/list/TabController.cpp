@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/define/DefineAppSound.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/ObjectCloner.h"
 #include "engine/core/SceneObject.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Text.h"
 
 namespace {
-const Color kCaptionGray{0.5f, 0.5f, 0.5f, 1};
 
 bool BlankText(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
@@ -180,7 +180,10 @@ void TabButtonComponent::Toggle(bool active) {
         if (o != nullptr) o->SetActive(active);
     for (SceneObject* o : objInActives)
         if (o != nullptr) o->SetActive(!active);
-    if (txt != nullptr) txt->SetColor(active ? kCaptionGray : Color::white());
+    if (txt != nullptr) {
+        const auto& gray = DEFINE_APP::COLOR::gray;
+        txt->SetColor(active ? Color{gray.r, gray.g, gray.b, gray.a} : Color::white());
+    }
     if (SpriteAtlasUV* face = atlasUV.Get()) {
         if (tabType == TAB_TYPE::MODAL_01) face->setSpriteName(active ? "button_choice_yellow" : "button_choice_blue");
         else face->setSpriteName(active ? "tab_active" : "tab_inactive");

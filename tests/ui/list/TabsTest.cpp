@@ -166,10 +166,14 @@ TEST_F(TabsTest, TabButtonFacesAndExclusiveChange) {
         auto* tab = o->AddComponent<TabButtonComponent>();
         tab->atlasUV = face;
         tab->tabType = c.type;
+        tab->txt = Box("Caption", o, {0, 0}, {100, 40})->AddComponent<Text>();
         tab->Toggle(true);
         EXPECT_EQ(Shown(face), c.active);
+        // The chosen tab's caption is the dark grey of the colour table.
+        EXPECT_EQ(tab->txt->color(), (Color{35 / 255.0f, 35 / 255.0f, 35 / 255.0f, 1}));
         tab->Toggle(false);
         EXPECT_EQ(Shown(face), c.inactive);
+        EXPECT_EQ(tab->txt->color(), Color::white());
     }
     auto* change = canvasObject->AddComponent<TabChangeComponent>();
     std::vector<TabButtonComponent*> set;
