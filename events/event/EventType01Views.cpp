@@ -190,10 +190,12 @@ SceneObject* BuildRankingPanel(SceneObject* parent) {
     EventInfoParts* mine = Area("MyRanking", managerObj, 180, 205, 620, 130, "ランキング", Kind::RANKING_AREA_TITLE,
                                 Kind::RANKING_AREA_BG);
     m->eventInfoPartsList.push_back(mine);
+    // Place and points side by side, the points ending left of the button
+    // so that their unit shows.
     m->pointRankText =
-        Label("PointRankText", mine->object(), -120, -14, 200, 50, "", 34, kInk, TextAnchor::MiddleRight);
+        Label("PointRankText", mine->object(), -150, -14, 200, 50, "", 34, kInk, TextAnchor::MiddleRight);
     m->totalPointText =
-        Label("TotalPointText", mine->object(), 80, -14, 180, 50, "", 30, kInk, TextAnchor::MiddleRight);
+        Label("TotalPointText", mine->object(), 40, -14, 170, 50, "", 30, kInk, TextAnchor::MiddleRight);
 
     SceneObject* tabRow = Box("RankingTabs", managerObj, 180, 105, 700, 56);
     for (int32_t i = 0; i < DEFINE_APP::Event::EventType01::Ranking::RANKING_TAB_NUM; ++i) {

@@ -117,6 +117,12 @@ TEST_F(EventPageTest, TopRankingAndRewardsOfARunningEvent) {
     EXPECT_EQ(rm->shownRows()->size(), 7u);  // places 147 to 153
     EXPECT_FALSE(Shown(rm->txtNoDataView.Get() ? Handle<SceneObject>(rm->txtNoDataView.Get()->object()) : nullptr));
     EXPECT_EQ(Label(rm->pointRankText), "150<size=25> 位</size>");
+    EXPECT_EQ(Label(rm->totalPointText), "350<size=22> PT</size>");
+    // Both end on the right, so their whole text shows when their boxes
+    // clear the button and each other.
+    const Box points = ScreenBox(rm->totalPointText.Get()->object());
+    EXPECT_LE(points.r, ScreenBox(rm->btnRewardList.Get()->object()).l);
+    EXPECT_FALSE(points.Overlaps(ScreenBox(rm->pointRankText.Get()->object())));
     EXPECT_NE(Label(ranking->charaName), "？？？？？");
     EXPECT_EQ(ranking->eventCoreData->prevPanelId, PANEL_ID::EVENT_01_TOP);
     Picture("event-ranking.png");
