@@ -116,9 +116,12 @@ protected:
     }
 
     // What a fresh process would start without: open databases, the file
-    // store, the error queue and the stored preferences.
+    // store, the error queue, the stored preferences and the player's data
+    // held in memory (whose tables would otherwise count as loaded, so that
+    // a screen asking for them shows an earlier test's counts).
     static void ResetProcessState() {
         kvs_test::ResetStores();
+        UserDataPack::Reset();
         ResourceDataPack::Reset();
         FileManager::ResetFileManager();
         DEFINE_APP::FILE::ResetTempPath();
