@@ -11,6 +11,7 @@
 #include "model/user/SupportUserParamData.h"
 #include "model/user/UserDataPack.h"
 #include "teams/chara/CharaPowerDetail.h"
+#include "standin/StandinTestSupport.h"
 #include "tests/app/RewardsScreenFixture.h"
 
 namespace {
@@ -56,7 +57,7 @@ protected:
             R"(,"leader_main_card_id":)" + std::to_string(main->card_id()) + R"(,"leader_main_card_lv":5})"));
     }
     std::vector<std::shared_ptr<UserCardData>> cards;
-    std::vector<std::string> asked;
+    standin_test::CallLog asked;
 };
 
 TEST_F(PowerDetailTest, UnknownFavouritesAreAskedForBeforeTheProfileShows) {

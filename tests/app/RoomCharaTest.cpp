@@ -18,6 +18,7 @@
 #include "model/user/UserDataPack.h"
 #include "room/life/RoomCharaSelect.h"
 #include "room/life/RoomCostume.h"
+#include "standin/StandinTestSupport.h"
 #include "tests/app/RewardsScreenFixture.h"
 #include "tools/standin/RoomCharaCommands.h"
 #include "tools/standin/StandinServer.h"
@@ -100,7 +101,7 @@ protected:
         return nullptr;
     }
 
-    std::vector<std::string> charaCalls, costumeCalls;
+    standin_test::CallLog charaCalls, costumeCalls;
     int selected = 0;
     std::vector<int32_t> costumeCallbacks;
 };

@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +19,31 @@
 #include "tools/standin/StandinServer.h"
 
 namespace standin_test {
+
+// What a test's command handler records: written on the server's threads,
+// read and cleared on the test's, so every use takes the lock.
+class CallLog {
+public:
+    void push_back(std::string call) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        calls_.push_back(std::move(call));
+    }
+    void clear() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        calls_.clear();
+    }
+    std::vector<std::string> all() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return calls_;
+    }
+    size_t size() const { return all().size(); }
+    bool empty() const { return size() == 0; }
+    std::string operator[](size_t i) const { return all().at(i); }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> calls_;
+};
 
 inline AppSecrets DevSecrets() { return AppSecrets::LoadFile(AppSecrets::DefaultPath()); }
 

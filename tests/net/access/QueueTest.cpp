@@ -1,9 +1,8 @@
 // The request queue against the stand-in: line order, force, the
 // "util/user" prefetch and follow-up, and the overlay of each line.
 
-#include <mutex>
-
 #include "AccessFixture.h"
+#include "standin/StandinTestSupport.h"
 #include "data/tree/AppJson.h"
 #include "net/access/DefineAppApi.h"
 
@@ -22,7 +21,6 @@ protected:
     // Records the command and its requested user tables as the server sees them.
     void Record(const std::string& cmd) {
         server->SetCommandHandler(cmd, [this, cmd](StandinCommand& c) {
-            std::lock_guard<std::mutex> lock(mutex);
             std::string tables;
             if (const AppValue* t = c.common.map()->find("user_table"))
                 for (const AppValue& name : *t->list()) tables += (tables.empty() ? "" : ",") + *name.text();
@@ -30,18 +28,14 @@ protected:
             return StandinAnswer{};
         });
     }
-    std::vector<std::string> Seen() {
-        std::lock_guard<std::mutex> lock(mutex);
-        return seen;
-    }
+    std::vector<std::string> Seen() { return seen.all(); }
     void Delay(const std::string& cmd, int ms) {
         StandinFault f;
         f.delayMs = ms;
         server->faults().Set(cmd, f);
     }
 
-    std::mutex mutex;
-    std::vector<std::string> seen;
+    standin_test::CallLog seen;
 };
 
 }  // namespace
