@@ -135,6 +135,7 @@ private:
     std::string situation_;
     double since_ = 0;
     int settled_ = 0;
+    double quietSince_ = 0;  // when the situation last became quiet
     int64_t pressedFrame_ = -1000;
     // A drag of the map under way: from, by, frames done of kDragFrames.
     static constexpr int kDragFrames = 16;
@@ -305,8 +306,14 @@ void FirstPlay::Drive(TouchWalk& walk) {
             return;
         }
     }
-    settled_ = Quiet() ? settled_ + 1 : 0;
-    if (settled_ < kSettleFrames || engine_.time().frameCount() - pressedFrame_ < kPressGapFrames) return;
+    const bool quiet = Quiet();
+    if (quiet && settled_ == 0) quietSince_ = now;
+    settled_ = quiet ? settled_ + 1 : 0;
+    // A fifth of a second counts as well as the frames: auto play, kept on
+    // from the quest before, waits at a choice for less than a second, and
+    // a slow machine draws few frames in it.
+    const bool settled = settled_ >= kSettleFrames || (settled_ >= 4 && now - quietSince_ >= 0.2);
+    if (!settled || engine_.time().frameCount() - pressedFrame_ < kPressGapFrames) return;
     Act(walk, situation_);
 }
 
