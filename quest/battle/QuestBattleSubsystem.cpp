@@ -18,6 +18,7 @@ void Register(TemplateRegistry& templates) {
     QuestBattlePanelController::RegisterTemplate(templates);
     QuestRestoreConfirmModalController::RegisterTemplate(templates);
     QuestMenuModalController::RegisterTemplate(templates);
+    QuestMission::RegisterTemplate(templates);
     QuestCharaCutIn::RegisterTemplate(templates);
     QuestDummyPanelController::RegisterTemplate(templates);
 }

@@ -9,7 +9,9 @@
 #include "frame/modal/DrawnParts.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/modal/ModalWidgets.h"
+#include "model/master/MasterTables.h"
 #include "model/master/MstQuestData.h"
+#include "model/user/UserDataPack.h"
 #include "quest/run/QuestContext.h"
 #include "quest/run/QuestRunOptions.h"
 #include "quest/select/QuestSelectViews.h"
@@ -118,5 +120,59 @@ void QuestMenuModalController::OnGiveUp() {
             "キャンセル", DEFINE_APP::SE_ID::CANCEL, [](const std::shared_ptr<ModalDisplayOption>&) {}, true);
         modals->ShowTwoBtnModal(GIVE_UP_TITLE, GIVE_UP_MESSAGE, done, cancel, ModalDisplayOption::MODAL_TYPE::NORMAL,
                                 false);
+    }
+}
+
+// ---- the compact mission panel ----
+
+namespace {
+
+SceneObject* BuildMission(SceneObject* parent) {
+    SceneObject* root = Box("QuestMission", parent, 0, 0, 360, 110);
+    auto* panel = root->AddComponent<QuestMission>();
+    const Color ink{0.15f, 0.15f, 0.18f, 1};
+    const Color mark{0.95f, 0.75f, 0.2f, 1};
+    auto line = [&](const char* name, float y, Handle<SceneObject>& obj, Handle<Text>& text,
+                    Handle<SceneObject>& achieved) {
+        SceneObject* o = Box(name, root, 0, y, 360, 34);
+        obj = o;
+        text = Label("TxtMission", o, 14, 0, 320, 34, "", 15, ink, TextAnchor::MiddleLeft);
+        achieved = Badge("ImgAchieve", o, -165, 0, 22, 22, "✓", mark, 14);
+    };
+    line("ObjClear", 36, panel->objClear, panel->txtMissionClear, panel->imgAchieveClear);
+    line("ObjReward", 0, panel->objReward, panel->txtMissionReward, panel->imgAchieveReward);
+    line("ObjAlive", -36, panel->objAlive, panel->txtMissionAlive, panel->imgAchieveAlive);
+    return root;
+}
+
+}  // namespace
+
+void QuestMission::RegisterTemplate(TemplateRegistry& templates) {
+    ComponentTypes::Register<QuestMission>("QuestMission");
+    CardViewKit::RegisterOnce(templates, PREFAB_PATH, BuildMission);
+}
+
+void QuestMission::Init(int32_t id) {
+    questId = id;
+    const std::shared_ptr<MstQuestData>* found = MasterTables::instance().quest().quest()->Find(id);
+    const std::shared_ptr<MstQuestData> quest = found != nullptr ? *found : nullptr;
+    const auto& records = UserDataPack::instance().quest();
+    const auto record = records.find(id);
+    const std::shared_ptr<UserQuestData> played = record != records.end() ? record->second : nullptr;
+    struct Line {
+        Q::QUEST_MISSION_TYPE type;
+        Handle<SceneObject>& obj;
+        Handle<Text>& text;
+        Handle<SceneObject>& achieved;
+    };
+    const Line lines[] = {
+        {Q::QUEST_MISSION_TYPE::CLEAR, objClear, txtMissionClear, imgAchieveClear},
+        {Q::QUEST_MISSION_TYPE::REWARD, objReward, txtMissionReward, imgAchieveReward},
+        {Q::QUEST_MISSION_TYPE::ALIVE, objAlive, txtMissionAlive, imgAchieveAlive},
+    };
+    for (const Line& l : lines) {
+        CardViewKit::SetActive(l.obj, quest != nullptr && quest->GetMissionItemGroupId(l.type) != 0);
+        SetText(l.text, quest != nullptr ? QuestMissionInfoDataView::MissionText(l.type, *quest) : std::string());
+        CardViewKit::SetActive(l.achieved, played != nullptr && played->IsQuestMissionClear(l.type));
     }
 }

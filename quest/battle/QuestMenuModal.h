@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/core/Handle.h"
+#include "frame/core/PrefabBehaviour.h"
 #include "frame/modal/ModalController.h"
 
 class ButtonComponent;
@@ -44,4 +45,29 @@ public:
 protected:
     void ViewActionPrep() override;
     void ViewActionWillAppear() override;
+};
+
+// A compact three-line mission panel of its own, apart from the menu's rows:
+// each line shows when its mission has a reward group, with the achieved
+// mark of that mission. Its line order (clear, reward, alive) is its own.
+class QuestMission : public PrefabBehaviour {
+public:
+    static constexpr const char* PREFAB_PATH = "Prefabs/Parts/Quest/QuestMission";
+    enum class MissionType : int32_t { CLEAR = 0, REWARD = 1, ALIVE = 2, MAX = 3 };
+
+    Handle<Text> txtMissionClear;
+    Handle<Text> txtMissionReward;
+    Handle<Text> txtMissionAlive;
+    Handle<SceneObject> imgAchieveClear;
+    Handle<SceneObject> imgAchieveReward;
+    Handle<SceneObject> imgAchieveAlive;
+    Handle<SceneObject> objClear;
+    Handle<SceneObject> objReward;
+    Handle<SceneObject> objAlive;
+    int32_t questId = 0;
+
+    static void RegisterTemplate(TemplateRegistry& templates);
+    // Reads the quest's master row and the player's row of `id`: a quest the
+    // master lacks shows no line, one never played shows no mark.
+    void Init(int32_t id);
 };

@@ -12,11 +12,13 @@
 #include "engine/ui/Text.h"
 #include "model/master/MstCharaData.h"
 #include "model/user/UserCardData.h"
+#include "net/atlas/SpriteAtlas.h"
 #include "quest/run/effects/QuestEffectCutIn.h"
 #include "quest/run/effects/QuestEffectEncounter.h"
 #include "quest/run/effects/QuestEffectFrame.h"
 #include "quest/run/effects/QuestEffectGeneric.h"
 #include "quest/run/effects/QuestEffectMass.h"
+#include "ui/color/ParticleManager.h"
 #include "tests/quest/QuestEffectsTestSupport.h"
 
 namespace quest_fx_test {
@@ -132,6 +134,88 @@ TEST_F(QuestEffectsTest, TheLastEnemyKindRunsWhileABossColourStays) {
     EXPECT_EQ(Plays("se:se_main_0198"), 0);
 
     EXPECT_THROW(performer->Run(QET::ENEMY_ENCOUNTER, {static_cast<EnemyType>(3)}), std::out_of_range);
+}
+
+TEST_F(QuestEffectsTest, EachEnemyKindShowsItsPicturesColourAndBackdropParticles) {
+    struct Case {
+        EnemyType kind;
+        const char* backdrop;
+        const char* eyes;
+        Color tint;            // the coloured items and (boss kinds) the particles' start colour
+        bool backgroundPlays;  // the backdrop particles play for the boss kinds only
+    };
+    const Case cases[] = {
+        {EnemyType::ENEMY, "quest_enemy_normal_bg", "quest_enemy_normal_eye", Color::white(), false},
+        {EnemyType::BOSS, "quest_enemy_boss_bg", "quest_enemy_boss_eye", Color{1, 0, 0, 1}, true},
+        {EnemyType::DANGER_BOSS, "quest_enemy_danger_boss_bg", "quest_enemy_danger_boss_eye", Color{1, 0, 1, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        SceneObject* root =
+            engine.templates().Instantiate(QuestEffectTemplates::PathOf(QET::ENEMY_ENCOUNTER), canvasObject);
+        auto* fx = root->GetComponent<QuestEffectEnemyEncounter>();
+        const Color mainColour = fx->mainParticle->particle.Get()->main.startColor;
+        const Color backColour = fx->backgroundParticle->particle.Get()->main.startColor;
+        fx->Initialize(QuestEffectArgs{c.kind});
+        Frame(2);
+        EXPECT_EQ(fx->enemyTypeBgAtlas->spriteName(), std::optional<std::string>(c.backdrop));
+        for (SpriteAtlasUV* eye : fx->enemyTypeEyeAtlases)
+            EXPECT_EQ(eye->spriteName(), std::optional<std::string>(c.eyes));
+        for (Graphic* item : fx->coloredItems) EXPECT_EQ(item->color(), c.tint);
+        // The enemy leaves the particles their own colour.
+        const bool enemy = c.kind == EnemyType::ENEMY;
+        EXPECT_EQ(fx->mainParticle->particle.Get()->main.startColor, enemy ? mainColour : c.tint);
+        EXPECT_EQ(fx->backgroundParticle->particle.Get()->main.startColor, enemy ? backColour : c.tint);
+        EXPECT_EQ(fx->backgroundParticle->particle.Get()->isPlaying(), c.backgroundPlays);
+        EXPECT_TRUE(fx->mainParticle->particle.Get()->isPlaying());
+        // The boss kinds hide the group under their black flash; the enemy shows it at once.
+        EXPECT_FLOAT_EQ(fx->group->alpha(), enemy ? 1.0f : 0.0f);
+        root->Destroy();
+        Frame();
+    }
+}
+
+TEST_F(QuestEffectsTest, EachHealSizeShowsItsOwnParticlesAndSound) {
+    struct Case {
+        std::optional<SizeType> size;
+        int shown;  // 0 small, 1 medium, 2 large, -1 none
+        const char* sound;
+    };
+    const Case cases[] = {
+        {SizeType::SMALL, 0, "se:se_main_0151"},
+        {SizeType::MEDIUM, 1, "se:se_main_0214"},
+        {SizeType::LARGE, 2, "se:se_main_0215"},
+        {std::nullopt, -1, nullptr},  // only the backdrop
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        audio.log.clear();
+        audio.at.clear();
+        SceneObject* root =
+            engine.templates().Instantiate(QuestEffectTemplates::PathOf(QET::HP_RECOVERY), canvasObject);
+        auto* fx = root->GetComponent<QuestEffectHpRecovery>();
+        QuestEffectArgs args;
+        if (c.size) args.Add(*c.size);
+        bool done = false;
+        Disposable sub = fx->Initialize(args).Subscribe([&](const Unit&) { done = true; });
+        Run(0.25f);
+        SceneObject* nodes[] = {fx->particleSmall, fx->particleMedium, fx->particleLarge};
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(nodes[i]->activeSelf(), i == c.shown) << i;
+        EXPECT_GT(fx->background->alpha(), 0.0f);
+        if (c.sound != nullptr) {
+            EXPECT_EQ(audio.log, std::vector<std::string>{c.sound});
+        } else {
+            EXPECT_TRUE(audio.log.empty());
+        }
+        // With a particle the backdrop stays for the pause; without, it fades straight out.
+        EXPECT_NEAR(TimeUntil([&] { return done; }) + 0.25f, c.size ? 2.0f : 1.0f, 2.5f * kFrame);
+        sub->Dispose();
+        root->Destroy();
+        Frame();
+    }
+    SceneObject* root = engine.templates().Instantiate(QuestEffectTemplates::PathOf(QET::HP_RECOVERY), canvasObject);
+    EXPECT_THROW(root->GetComponent<QuestEffectHpRecovery>()->Initialize({static_cast<SizeType>(3)}),
+                 std::out_of_range);
 }
 
 TEST_F(QuestEffectsTest, TheBossChoiceArmsAtItsArrivalAndTheFirstPressDecides) {

@@ -78,5 +78,44 @@ TEST_F(QuestMenuModalTest, OnlyTheQuestsMissionsShowWithTheirMarksAndTheRetireAs
     EXPECT_EQ(settings, 1);
 }
 
+TEST_F(QuestMenuModalTest, TheCompactPanelShowsTheMissionsWithTheirOwnMarks) {
+    // Quest 100 has the clear and alive missions; the player achieved only
+    // the alive one. Quest 200 was never played; quest 300 is not in the master.
+    WriteTable("m_quest", R"({"list":[
+        {"quest_id":100,"name":"影の探索","mission_clear_item_group_id":3,"mission_reward_item_group_id":0,
+         "mission_reward_count":5,"mission_alive_item_group_id":6},
+        {"quest_id":200,"name":"光の探索","mission_clear_item_group_id":3,"mission_reward_item_group_id":4,
+         "mission_reward_count":7,"mission_alive_item_group_id":6}]})");
+    std::vector<std::string> need;
+    UserDataPack::instance().ApplyCommon(user_test::Json(R"({"user_table_data":{"user_quest":[
+        {"quest_id":100,"mission_clear":0,"mission_reward":0,"mission_alive":1,"is_danger_clear":0}]}})"),
+                                         {}, need);
+    QuestMission::RegisterTemplate(engine.templates());
+    auto* panel = engine.templates().Instantiate<QuestMission>(QuestMission::PREFAB_PATH, canvasObject);
+    ASSERT_NE(panel, nullptr);
+    auto shown = [](const Handle<SceneObject>& o) { return o.Get()->activeSelf(); };
+
+    panel->Init(100);
+    EXPECT_EQ(panel->questId, 100);
+    EXPECT_TRUE(shown(panel->objClear));
+    EXPECT_FALSE(shown(panel->objReward));
+    EXPECT_TRUE(shown(panel->objAlive));
+    EXPECT_FALSE(shown(panel->imgAchieveClear));
+    EXPECT_FALSE(shown(panel->imgAchieveReward));
+    EXPECT_TRUE(shown(panel->imgAchieveAlive));
+    EXPECT_EQ(panel->txtMissionClear.Get()->text(), "探索をクリア");
+    EXPECT_EQ(panel->txtMissionAlive.Get()->text(), "全員生存して探索をクリア");
+
+    panel->Init(200);
+    EXPECT_TRUE(shown(panel->objReward));
+    EXPECT_EQ(panel->txtMissionReward.Get()->text(), "トレジャーBOXを\n7個以上獲得してクリア");
+    for (const Handle<SceneObject>* mark : {&panel->imgAchieveClear, &panel->imgAchieveReward, &panel->imgAchieveAlive})
+        EXPECT_FALSE(shown(*mark));
+
+    panel->Init(300);
+    for (const Handle<SceneObject>* line : {&panel->objClear, &panel->objReward, &panel->objAlive})
+        EXPECT_FALSE(shown(*line));
+}
+
 }  // namespace
 }  // namespace quest_test

@@ -164,5 +164,54 @@ TEST_F(QuestRestoreFlowTest, GivingUpAsksAgainAndRetiresWithTheInterruptedBattle
     EXPECT_EQ(QuestRestoreFlow::InterruptedBattleParams(), nullptr);
 }
 
+TEST_F(QuestRestoreFlowTest, TheModalShowsTheLayoutAndButtonsOfWhatIsOffered) {
+    QuestRestoreConfirmModalController::RegisterTemplate(engine.templates());
+    auto open = [&] {
+        auto option = QuestRestoreConfirmModalDisplayOption::Make();
+        auto* modal = engine.templates().Instantiate<QuestRestoreConfirmModalController>(
+            QuestRestoreConfirmModalDisplayOption::kPrefabPath, canvasObject);
+        modal->restoreHost = &host;
+        modal->prefabDispOpt = option;
+        modal->ViewPrep();
+        modal->ViewWillAppear();
+        return std::make_pair(modal, option);
+    };
+    auto text = [](const std::shared_ptr<QuestRestoreConfirmModalDisplayOption>& o, const char* key) {
+        const std::string* t = o->GetString(key);
+        return t != nullptr ? *t : std::string();
+    };
+    using BTN = BTN_TYPE;
+
+    // Resumable: the two-button layout, "再開" checks with the server,
+    // "キャンセル" asks about the deletion.
+    SaveRun();
+    auto [resume, resumeOption] = open();
+    EXPECT_TRUE(resume->objTwoButton.Get()->activeSelf());
+    EXPECT_FALSE(resume->objOneButton.Get()->activeSelf());
+    EXPECT_EQ(text(resumeOption, "title"), QuestRestoreFlow::TITLE);
+    EXPECT_EQ(text(resumeOption, "message"), QuestRestoreFlow::MESSAGE);
+    const auto& buttons = *resumeOption->action;
+    EXPECT_EQ(buttons.at(BTN::DONE)->name, QuestRestoreFlow::RESTART);
+    EXPECT_EQ(buttons.at(BTN::DONE)->seId, DEFINE_APP::SE_ID::DONE);
+    EXPECT_EQ(buttons.at(BTN::CANCEL)->name, QuestRestoreFlow::CANCEL);
+    EXPECT_EQ(buttons.at(BTN::CANCEL)->seId, DEFINE_APP::SE_ID::CANCEL);
+    buttons.at(BTN::DONE)->CallModalAction();
+    EXPECT_EQ(host.log.back(), R"(send quest/start/check {"quest_id":100})");
+    buttons.at(BTN::CANCEL)->CallModalAction();
+    EXPECT_EQ(host.log.back(), "delete?");
+
+    // Expired: dropped before any press, one unlabelled button that goes home.
+    AppDateTime::ResetAppDateTime(saved.AddSeconds(7200));
+    auto [expired, expiredOption] = open();
+    EXPECT_FALSE(Stored());
+    EXPECT_TRUE(expired->objOneButton.Get()->activeSelf());
+    EXPECT_FALSE(expired->objTwoButton.Get()->activeSelf());
+    EXPECT_EQ(text(expiredOption, "message"), QuestRestoreFlow::TIMEOUT_MESSAGE);
+    EXPECT_EQ(expiredOption->action->at(BTN::CANCEL)->name, "");
+    EXPECT_EQ(expiredOption->action->at(BTN::CANCEL)->seId, DEFINE_APP::SE_ID::CANCEL);
+    expiredOption->action->at(BTN::CANCEL)->CallModalAction();
+    EXPECT_EQ(host.log.back(), "home");
+}
+
 }  // namespace
 }  // namespace quest_test
