@@ -238,6 +238,54 @@ TEST_F(QuestBattlePanelTest, RunningOutOfRoundsRetiresWithoutAnOffer) {
     EXPECT_FALSE(AppKvsBreak::instance().GetGameTemporaryBreakData(GAME_BREAK_TYPE::QUEST, "battle"));
 }
 
+TEST_F(QuestBattlePanelTest, TheWinWaitsLessAfterASkip) {
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "played");
+        AppKvsBreak::instance().ClearTemporaryBreakData(GAME_BREAK_TYPE::QUEST);
+        host = FakeBattleHost();
+        boardDeck->Continue(true, true, true);
+        auto* panel = Open(NewRun(), {91}, false);
+        ASSERT_TRUE(StepUntil([&] { return panel->context.isPlaying; }, 60 * 20));
+        if (skip) panel->context.Skip();
+        ASSERT_TRUE(StepUntil([&] { return !panel->context.isPlaying; }, 60 * 60));
+        int frames = 0;
+        while (host.sent.empty() && frames < 60 * 10) {
+            Step();
+            ++frames;
+        }
+        // Battle time: the real time at the battle's play speed.
+        const float waited = static_cast<float>(frames) / 60 * panel->context.playSpeedValue();
+        EXPECT_NEAR(waited, skip ? 0.5f : 2.5f, 0.1f);
+    }
+}
+
+TEST_F(QuestBattlePanelTest, TheBackKeyOpensTheMenuOnlyDuringThePlaybackAndItsRetireIsTheRetireChosen) {
+    auto run = NewRun();
+    auto* panel = Open(run, {93}, false);
+    panel->OnBack();  // before the playback
+    EXPECT_EQ(host.log.back(), std::string("toast ") + QuestBattlePanelController::BACK_REFUSED);
+    EXPECT_TRUE(host.modals.empty());
+
+    ASSERT_TRUE(StepUntil([&] { return panel->context.isPlaying; }, 60 * 20));
+    panel->OnBack();
+    ASSERT_EQ(host.modals.size(), 1u);
+    auto menu = std::dynamic_pointer_cast<QuestMenuModalDisplayOption>(host.modals[0]);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(panel->context.commandRunner()->isPause());
+    // Its own cancel button plays on a fixed moment later.
+    menu->action->at(BTN_TYPE::CANCEL)->modalAct(menu);
+    EXPECT_TRUE(panel->context.commandRunner()->isPause());
+    ASSERT_TRUE(StepUntil([&] { return !panel->context.commandRunner()->isPause(); }, 30));
+
+    panel->OpenMenu();
+    menu = std::dynamic_pointer_cast<QuestMenuModalDisplayOption>(host.modals.back());
+    ASSERT_NE(menu, nullptr);
+    menu->retireAction();
+    EXPECT_TRUE(run->isSelectRetire);
+    ASSERT_EQ(continueUi.log, (std::vector<std::string>{"send quest/retire"}));
+    EXPECT_NE(AppJson::Serialize(continueUi.last()).find("\"reason_id\":5"), std::string::npos);
+}
+
 TEST_F(QuestBattlePanelTest, AResumedBattleGoesOnFromItsStoredStep) {
     struct Case {
         const char* name;
