@@ -97,7 +97,6 @@ public:
 
 private:
     std::string Situation() const;
-    bool Quiet() const;
     void Act(TouchWalk& walk, const std::string& situation);
     void OnMap(TouchWalk& walk, QuestAreaPanelController& map);
     void OnModal(TouchWalk& walk, ModalController& modal);
@@ -105,8 +104,7 @@ private:
     bool PressObject(TouchWalk& walk, SceneObject* target, const char* what);
     // A finger put on the map picture and moved by `by`; false when no free
     // spot of the picture is under a finger.
-    bool DragMap(QuestAreaPanelController& map, Vector2 by);
-    bool StepDrag();
+    bool DragMap(TouchWalk& walk, QuestAreaPanelController& map, Vector2 by);
     std::string Tag() const {
         std::string tag = std::to_string(chosen_);
         return tag.insert(0, 1, 'q');
@@ -137,14 +135,13 @@ private:
     int settled_ = 0;
     double quietSince_ = 0;  // when the situation last became quiet
     int64_t pressedFrame_ = -1000;
-    // A drag of the map under way: from, by, frames done of kDragFrames.
+    // A drag of the map: its frames of moving, then of holding still.
     static constexpr int kDragFrames = 16;
-    Vector2 dragFrom_{}, dragBy_{};
-    int dragFrame_ = -1;
+    static constexpr int kDragStillFrames = 4;
     int drags_ = 0;  // for the current pin
 };
 
-bool FirstPlay::DragMap(QuestAreaPanelController& map, Vector2 by) {
+bool FirstPlay::DragMap(TouchWalk& walk, QuestAreaPanelController& map, Vector2 by) {
     ButtonComponent* picture = map.btnMap.Get();
     if (picture == nullptr) return false;
     // A grid point on the picture itself (not on a pin or a button) from
@@ -156,31 +153,15 @@ bool FirstPlay::DragMap(QuestAreaPanelController& map, Vector2 by) {
                 to.y > ClientRuntime::kScreenHeight - 20)
                 continue;
             if (WindowEvents::FirstHitAt(from) != picture->object()) continue;
-            dragFrom_ = from;
-            dragBy_ = by;
-            dragFrame_ = 0;
             std::printf("walk: drag the map from (%.0f, %.0f) by (%.0f, %.0f)\n", from.x, from.y, by.x, by.y);
             std::fflush(stdout);
-            WindowEvents::MouseDown(from);
+            // Held still a few frames at the end, so the map keeps no speed.
+            walk.Drag(from, by, kDragFrames, kDragStillFrames);
+            // The next press waits from the lift on.
+            pressedFrame_ = engine_.time().frameCount() + kDragFrames + kDragStillFrames + 1;
             return true;
         }
     return false;
-}
-
-bool FirstPlay::StepDrag() {
-    if (dragFrame_ < 0) return false;
-    ++dragFrame_;
-    const float t = std::min(1.0f, static_cast<float>(dragFrame_) / kDragFrames);
-    const Vector2 at{dragFrom_.x + dragBy_.x * t, dragFrom_.y + dragBy_.y * t};
-    // Held still a few frames at the end, so the map keeps no speed.
-    if (dragFrame_ <= kDragFrames + 4) {
-        WindowEvents::MouseMove(at);
-    } else {
-        WindowEvents::MouseUp(at);
-        dragFrame_ = -1;
-        pressedFrame_ = engine_.time().frameCount();
-    }
-    return true;
 }
 
 std::string FirstPlay::Situation() const {
@@ -223,10 +204,6 @@ std::string FirstPlay::Situation() const {
     return "panel:" + std::to_string(static_cast<int>(page->currentPanelId()));
 }
 
-bool FirstPlay::Quiet() const {
-    return TouchWalk::Settled() && TouchWalk::LoadsInFlight() == 0 && !TouchWalk::ScreenBusy();
-}
-
 bool FirstPlay::PressObject(TouchWalk& walk, SceneObject* target, const char* what) {
     if (target == nullptr || !walk.Press(target)) {
         walk.Finish(false, std::string("nothing to press for ") + what + " on '" + situation_ + "'");
@@ -266,7 +243,7 @@ void FirstPlay::ListOffered(const QuestAreaPanelController& map) {
 }
 
 void FirstPlay::Drive(TouchWalk& walk) {
-    if (StepDrag() || walk.shotPending() || walk.fingerDown()) return;
+    if (walk.shotPending() || walk.fingerDown()) return;
     const double now = engine_.time().realtimeSinceStartup();
     const std::string situation = Situation();
     if (situation.rfind("battle", 0) == 0) ++battleFrames_;
@@ -306,7 +283,7 @@ void FirstPlay::Drive(TouchWalk& walk) {
             return;
         }
     }
-    const bool quiet = Quiet();
+    const bool quiet = TouchWalk::Settled();
     if (quiet && settled_ == 0) quietSince_ = now;
     settled_ = quiet ? settled_ + 1 : 0;
     // A fifth of a second counts as well as the frames: auto play, kept on
@@ -548,7 +525,7 @@ void FirstPlay::OnMap(TouchWalk& walk, QuestAreaPanelController& map) {
             }
             // Off the screen or under the header, the footer or a button:
             // the map is dragged to bring the pin towards the middle.
-            if (++drags_ > 3 || !DragMap(map, {600 - at.x, 400 - at.y}))
+            if (++drags_ > 3 || !DragMap(walk, map, {600 - at.x, 400 - at.y}))
                 walk.Finish(false, "the pin of " + (*spot)->name + " stays out of a finger's reach");
             return;
         }

@@ -22,16 +22,14 @@ namespace HomeWalks {
 
 std::optional<HomeWalk> Make(const std::string& name, Engine& engine, FrameOutput& output, const Settings& s) {
     const std::string& dir = s.screenshotDir;
-    if (name == "shop")
-        return HomeWalk::Of(std::make_unique<ShopWalk>(engine, output, ShopWalk::Options{dir, s.serverUrl}));
+    if (name == "shop") return HomeWalk::Of(ShopWalk::Make(engine, output, dir, s.serverUrl));
     if (name == "cards") return HomeWalk::Of(CardWalk::Make(engine, output, dir));
     if (name == "teams") return HomeWalk::Of(TeamsWalk::Make(engine, output, dir));
     if (name == "versus") return HomeWalk::Of(VersusWalk::Make(engine, output, dir));
     if (name == "menus") return HomeWalk::Of(MenusWalk::Make(engine, output, dir));
     if (name == "settings") return HomeWalk::Of(SettingsWalk::Make(engine, output, dir));
     if (name == "chara") return HomeWalk::Of(CharaWalk::Make(engine, output, dir));
-    if (name == "quest-select")
-        return HomeWalk::Of(std::make_unique<QuestSelectWalk>(engine, output, QuestSelectWalk::Options{dir}));
+    if (name == "quest-select") return HomeWalk::Of(QuestSelectWalk::Make(engine, output, dir));
     if (name == "story") return HomeWalk::Of(StoryWalk::Make(engine, output, dir));
     if (name == "quest") return HomeWalk::Of(QuestWalk::Make(engine, output, dir));
     if (name == "quest-start") return HomeWalk::Of(QuestStartWalk::Make(engine, output, dir));

@@ -77,11 +77,8 @@ const std::vector<TouchWalk::Move> kMoves = {{"home", "BtnSidebarOpen"},
                                              {"transfer-top", "BtnBack"},
                                              {"home", nullptr}};
 
-bool Settled() {
-    AppMonoManager* app = AppMgrs::app();
-    if (app == nullptr || app->isSceneSwitching()) return false;
-    AccessMonoManager* queue = AppMgrs::access();
-    if (queue && queue->isProcess()) return false;
+// The sidebar still slides open or shut.
+bool SidebarStill() {
     SceneMonoManager* scene = AppMgrs::scene();
     auto* sidebar = scene ? dynamic_cast<SidebarController*>(scene->sidebarCtrl()) : nullptr;
     return sidebar == nullptr || !sidebar->isProcess();
@@ -181,7 +178,7 @@ std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::
                                                          "menus walk",
                                                          kMoves,
                                                          CurrentScreen,
-                                                         Settled,
+                                                         SidebarStill,
                                                          {},
                                                          Find});
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/MenusWalk.h"
-#include "app/StartupWalk.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/EventSystem.h"
@@ -137,52 +136,9 @@ const std::vector<TouchWalk::Move> kMoves = {
 };
 // clang-format on
 
-// A finger on the room: a tap at a screen point, lifted as the other walks
-// lift theirs, or a stroke that reports one move on its way.
-class RoomTouches {
-public:
-    bool idle() const { return downFrame_ < 0; }
-    // `holdFrames` past the long-press time makes it a long press.
-    void Tap(Vector2 at, int64_t frame, int64_t holdFrames = StartupWalk::kTapHoldFrames) {
-        if (!idle()) return;
-        at_ = at;
-        to_.reset();
-        downFrame_ = frame;
-        holdFrames_ = holdFrames;
-        WindowEvents::MouseDown(at_);
-        std::printf("walk: touch the room at (%.0f, %.0f)\n", at.x, at.y);
-        std::fflush(stdout);
-    }
-    // Down at `from`, moved to `to` two frames later, lifted there three
-    // frames after that.
-    void Stroke(Vector2 from, Vector2 to, int64_t frame) {
-        if (!idle()) return;
-        Tap(from, frame, 5);
-        to_ = to;
-    }
-    void Step(int64_t frame) {
-        if (downFrame_ < 0) return;
-        if (to_ && frame == downFrame_ + 2) {
-            at_ = *to_;
-            WindowEvents::MouseMove(at_);
-        }
-        if (frame >= downFrame_ + holdFrames_) {
-            WindowEvents::MouseUp(at_);
-            downFrame_ = -1;
-        }
-    }
-
-private:
-    Vector2 at_{};
-    std::optional<Vector2> to_;
-    int64_t downFrame_ = -1;
-    int64_t holdFrames_ = StartupWalk::kTapHoldFrames;
-};
-
 // What the walk keeps between frames.
 struct WalkState {
-    RoomTouches touches;
-    int64_t frame = 0;
+    TouchWalk* walk = nullptr;   // the driver, whose finger touches the room
     std::set<std::string> sent;  // the room requests seen on their way
     bool soldSeen = false;
     bool linkSeen = false;
@@ -401,7 +357,7 @@ std::string RoomScreen(RoomPanelController* room) {
         if (State().edgeStroked) {
             // Pictured once the slide has stopped.
             const bool sliding = context.contentChaser != nullptr && context.contentChaser->isRunning();
-            if (sliding || !State().touches.idle()) return "";
+            if (sliding || State().walk->fingerDown()) return "";
             if (!State().slideSaid && context.roomViewOffset != nullptr) {
                 State().slideSaid = true;
                 const Vector3 now = context.roomViewOffset->localPosition();
@@ -480,37 +436,44 @@ void WatchShare() {
         Say("the shared picture was not copied beside the screenshots: " + error.message());
 }
 
-// The room's own targets ("@..."); the rest by name, under the top dialog
-// when there is one (the dialogs' buttons share names with the menu's
-// under them).
-SceneObject* Find(std::string_view name) {
-    ModalMonoManager* modals = AppMgrs::modal();
-    ModalController* top = modals != nullptr ? modals->topModal() : nullptr;
-    if (name.empty() || name[0] != '@')
-        return top != nullptr ? TouchWalk::FindActive(top->object(), name, false) : TouchWalk::FindTarget(name);
+void TouchRoomAt(TouchWalk& walk, Vector2 at) {
+    std::printf("walk: touch the room at (%.0f, %.0f)\n", at.x, at.y);
+    std::fflush(stdout);
+    walk.PressAt(at.x, at.y);
+}
+
+// The "@" part of a move's target and what follows its colon.
+std::pair<std::string_view, std::string> Split(std::string_view name) {
+    const size_t colon = name.find(':');
+    return {name.substr(1, colon == std::string_view::npos ? name.size() - 1 : colon - 1),
+            colon == std::string_view::npos ? "" : std::string(name.substr(colon + 1))};
+}
+
+// The touches on the room itself ("@sofa", "@chara", "@drag:x,z", ...),
+// which have no rectangle to aim at: true when the move was one of them
+// (a finger still down takes none).
+bool TouchRoom(TouchWalk& walk, std::string_view name) {
+    if (name.empty() || name[0] != '@') return false;
+    const auto parts = Split(name);
+    const std::string_view what = parts.first;
+    const std::string& arg = parts.second;
     RoomPanelController* room = Room();
     WalkState& state = State();
-    const std::string_view what =
-        name.substr(1, name.find(':') == std::string_view::npos ? name.size() - 1 : name.find(':') - 1);
-    const std::string arg =
-        name.find(':') == std::string_view::npos ? "" : std::string(name.substr(name.find(':') + 1));
-
-    // On the room itself.
     if (what == "sofa" || what == "tap") {
         // The skeletal sofa, or the first placed piece of a kind.
-        if (room != nullptr)
+        if (room != nullptr && !walk.fingerDown())
             for (RoomFurnitureBase* piece : room->furniture().itemList())
                 if (what == "sofa" ? piece->kind().content_type == DEFINE_APP::ROOM::CONTENT_TYPE::FURNITURE_FLOOR_SPINE
                                    : piece->itemData().room_item_id() == arg) {
-                    if (auto at = TouchPointOf(room, *piece)) state.touches.Tap(*at, state.frame);
+                    if (auto at = TouchPointOf(room, *piece)) TouchRoomAt(walk, *at);
                     break;
                 }
-        return nullptr;
+        return true;
     }
     if (what == "chara") {
         // The middle of a character's body where no piece covers it, held
-        // for a second and a half.
-        if (RoomAvatarManager* avatars = Avatars(room)) {
+        // past the long-press time.
+        if (RoomAvatarManager* avatars = Avatars(room); avatars != nullptr && !walk.fingerDown()) {
             const std::vector<PolygonCollider2D*> pieces = PieceShapes(room);
             for (const auto& a : avatars->avatarList) {
                 RigPlayer* rig = a && a->modelRoot ? a->modelRoot->skeletonAnimation.Get() : nullptr;
@@ -518,11 +481,14 @@ SceneObject* Find(std::string_view name) {
                 if (box == nullptr || a->isBusy()) continue;
                 const Vector3 world = rig->transform()->TransformPoint({box->offset.x, box->offset.y, 0});
                 if (Covers(pieces, {world.x, world.y})) continue;
-                if (auto at = OnScreen(room, world)) state.touches.Tap(*at, state.frame, 90);
+                if (auto at = OnScreen(room, world)) {
+                    std::printf("walk: touch the room at (%.0f, %.0f)\n", at->x, at->y);
+                    walk.LongPressAt(*at);
+                }
                 break;
             }
         }
-        return nullptr;
+        return true;
     }
     if (what == "drag") {
         // The entering piece by its picture, stroked by as far as from its
@@ -531,7 +497,7 @@ SceneObject* Find(std::string_view name) {
         RoomGridFloorManager* floor = room != nullptr ? room->context().gridFloorManager : nullptr;
         const size_t comma = arg.find(',');
         State().dragged = true;
-        if (piece == nullptr || floor == nullptr || comma == std::string::npos) return nullptr;
+        if (piece == nullptr || floor == nullptr || comma == std::string::npos || walk.fingerDown()) return true;
         auto cellOnScreen = [&](int x, int z) -> std::optional<Vector2> {
             RoomGridBase* cell = floor->GetGrid(z, x);
             if (cell == nullptr) return std::nullopt;
@@ -540,35 +506,54 @@ SceneObject* Find(std::string_view name) {
         const auto grip = TouchPointOf(room, *piece);
         const auto from = cellOnScreen(piece->cell.x, piece->cell.z);
         const auto to = cellOnScreen(std::stoi(arg.substr(0, comma)), std::stoi(arg.substr(comma + 1)));
-        if (grip && from && to)
-            state.touches.Stroke(*grip, {grip->x + to->x - from->x, grip->y + to->y - from->y}, state.frame);
-        return nullptr;
+        if (grip && from && to) {
+            std::printf("walk: touch the room at (%.0f, %.0f)\n", grip->x, grip->y);
+            walk.Stroke(*grip, {grip->x + to->x - from->x, grip->y + to->y - from->y});
+        }
+        return true;
     }
     if (what == "edge") {
         // The lifted piece by its picture, stroked to near the screen's right
         // edge at the same height.
         RoomFurnitureBase* piece = room != nullptr ? room->furniture().selectItem() : nullptr;
         const auto grip = piece != nullptr ? TouchPointOf(room, *piece) : std::nullopt;
-        if (grip) {
+        if (grip && !walk.fingerDown()) {
             state.edgeStroked = true;
             state.viewBeforeStroke = room->context().roomViewOffset->localPosition();
-            state.touches.Stroke(*grip, {static_cast<float>(UIScreen::width()) - 20, grip->y}, state.frame);
+            std::printf("walk: touch the room at (%.0f, %.0f)\n", grip->x, grip->y);
+            walk.Stroke(*grip, {static_cast<float>(UIScreen::width()) - 20, grip->y});
         }
-        return nullptr;
+        return true;
     }
-    if (what == "wait") return nullptr;  // the finger is lifted by itself
+    if (what == "wait") return true;  // the finger is lifted by itself
     if (what == "menu") {
         // The content menu's row of buttons reaches under the footer, so the
         // touch goes near a button's top.
-        if (RoomContentMenu* menu = OpenContentMenu(room))
+        if (RoomContentMenu* menu = OpenContentMenu(room); menu != nullptr && !walk.fingerDown())
             for (RoomContentMenuButton* button : menu->itemList()) {
                 if (EnumName(button->item().type) == arg) {
-                    if (auto at = TopOf(button->object())) state.touches.Tap(*at, state.frame);
+                    if (auto at = TopOf(button->object())) TouchRoomAt(walk, *at);
                     break;
                 }
             }
-        return nullptr;
+        return true;
     }
+    return false;
+}
+
+// The other targets: the dialogs' parts by what their controllers name them
+// ("@..."), the rest by name, under the top dialog when there is one (the
+// dialogs' buttons share names with the menu's under them).
+SceneObject* Find(std::string_view name) {
+    ModalMonoManager* modals = AppMgrs::modal();
+    ModalController* top = modals != nullptr ? modals->topModal() : nullptr;
+    if (name.empty() || name[0] != '@')
+        return top != nullptr ? TouchWalk::FindActive(top->object(), name, false) : TouchWalk::FindTarget(name);
+    RoomPanelController* room = Room();
+    const auto parts = Split(name);
+    const std::string_view what = parts.first;
+    const std::string& arg = parts.second;
+
     if (what == "cutaway") {
         RoomMainMenu* menu = room != nullptr ? room->mainMenu.Get() : nullptr;
         return menu != nullptr ? ObjectOf(menu->btnClipping) : nullptr;
@@ -646,30 +631,23 @@ std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::
     State() = WalkState{};
     State().sharesBefore = OutsideServices::social().shared().size();
     State().screenshotDir = screenshotDir;
-    return std::make_unique<TouchWalk>(engine, output, screenshotDir, 60,
-                                       TouchWalk::Script{"room",
-                                                         "went through the room",
-                                                         "room walk",
-                                                         kMoves,
-                                                         [] {
-                                                             // Once a frame: the room's own finger and the watches.
-                                                             WalkState& state = State();
-                                                             ++state.frame;
-                                                             state.touches.Step(state.frame);
-                                                             WatchRequests();
-                                                             WatchSale();
-                                                             WatchShare();
-                                                             if (!state.linkSeen && AnyAvatar(Room(), LinkActing)) {
-                                                                 state.linkSeen = true;
-                                                                 std::printf("walk: characters sit on the sofa\n");
-                                                                 std::fflush(stdout);
-                                                             }
-                                                             return CurrentScreen();
-                                                         },
-                                                         {},
-                                                         {},
-                                                         Find,
-                                                         {}});
+    TouchWalk::Script script{"room", "went through the room", "room walk", kMoves, [] {
+                                 // Once a frame: the watches.
+                                 WatchRequests();
+                                 WatchSale();
+                                 WatchShare();
+                                 if (!State().linkSeen && AnyAvatar(Room(), LinkActing)) {
+                                     State().linkSeen = true;
+                                     std::printf("walk: characters sit on the sofa\n");
+                                     std::fflush(stdout);
+                                 }
+                                 return CurrentScreen();
+                             }};
+    script.find = Find;
+    script.act = TouchRoom;
+    auto walk = std::make_unique<TouchWalk>(engine, output, screenshotDir, 60, std::move(script));
+    State().walk = walk.get();
+    return walk;
 }
 
 }  // namespace RoomWalk

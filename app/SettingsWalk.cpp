@@ -177,7 +177,7 @@ public:
         }
         if (walk.shotPending() || walk.fingerDown()) return;
         ConfigModalController* config = Config();
-        const bool settled = TouchWalk::Settled() && TouchWalk::LoadsInFlight() == 0;
+        const bool settled = TouchWalk::Settled();
         settledFrames_ = settled && (config != nullptr || closing_) ? settledFrames_ + 1 : 0;
         // Half a second between presses: two presses closer than a double
         // click would count as one.

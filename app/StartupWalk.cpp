@@ -1,16 +1,10 @@
 #include "app/StartupWalk.h"
-#include "app/WindowEvents.h"
-
-#include "app/TouchWalk.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <utility>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
-#include "engine/render/FrameOutput.h"
 #include "engine/sound/SoundRuntime.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/AppMonoManager.h"
@@ -19,7 +13,6 @@
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/modal/ModalWidgets.h"
 #include "frame/nav/PageMonoManager.h"
-#include "frame/transition/TransitionComponent.h"
 #include "shell/explain/ExplainModal.h"
 #include "shell/startup/AgreementModal.h"
 #include "engine/ui/Canvas.h"
@@ -58,15 +51,6 @@ SceneObject* SceneRoot() {
     return scene ? scene->object() : nullptr;
 }
 
-bool Settled() {
-    AppMonoManager* app = AppMgrs::app();
-    if (app == nullptr || app->isSceneSwitching()) return false;
-    SceneMonoManager* scene = AppMgrs::scene();
-    if (scene == nullptr) return false;
-    if (TransitionComponent* t = scene->pageTransition.Get(); t && (t->isTween() || t->alpha() > 1)) return false;
-    return !app->IsProcess(false, true, true) && TouchWalk::LoadsInFlight() == 0 && !TouchWalk::ScreenBusy();
-}
-
 // A drawn system dialog on top of the modal stack (the retry question, the
 // size question, the reboot notice), which the walk answers as a player
 // would; the agreement is a screen of its own.
@@ -101,8 +85,12 @@ std::string StartupWalk::ExplainPage(const ExplainModalController& explain) {
 }
 
 StartupWalk::StartupWalk(Engine& engine, FrameOutput& output, Options options)
-    : engine_(engine), output_(output), options_(std::move(options)) {
-    if (!options_.screenshotDir.empty()) std::filesystem::create_directories(options_.screenshotDir);
+    : engine_(engine), options_(std::move(options)) {
+    TouchWalk::Script script{"", "reached home", "start-up walk"};
+    script.drive = [this](TouchWalk&) { Drive(); };
+    script.quitOnSuccess = options_.quitAtHome;
+    walk_ =
+        std::make_unique<TouchWalk>(engine, output, options_.screenshotDir, options_.stallSeconds, std::move(script));
 }
 
 std::string StartupWalk::CurrentScreen(bool answerDialogs) {
@@ -136,22 +124,8 @@ std::string StartupWalk::CurrentScreen(bool answerDialogs) {
     }
 }
 
-bool StartupWalk::FingerDownOn(SceneObject* target, float& x, float& y) {
-    if (target == nullptr || target->rect() == nullptr) return false;
-    Vector3 corners[4];
-    target->rect()->GetWorldCorners(corners);
-    x = (corners[0].x + corners[2].x) / 2;
-    y = (corners[0].y + corners[2].y) / 2;
-    WindowEvents::MouseDown({x, y});
-    std::printf("walk: tap %s at (%.0f, %.0f)\n", target->name().c_str(), x, y);
-    std::fflush(stdout);
-    return true;
-}
-
 void StartupWalk::Tap(SceneObject* target) {
-    if (!FingerDownOn(target, fingerX_, fingerY_)) return;
-    fingerUpFrame_ = engine_.time().frameCount() + kTapHoldFrames;
-    lastTapFrame_ = engine_.time().frameCount();
+    if (walk_->Press(target)) lastTapFrame_ = engine_.time().frameCount();
 }
 
 // Which sound categories the mixer played on the screen being left.
@@ -168,23 +142,13 @@ void StartupWalk::ReportHeard() {
 
 void StartupWalk::Finish(bool home, std::string failure) {
     ReportHeard();
-    finished_ = true;
-    reachedHome_ = home;
-    failure_ = std::move(failure);
-    if (home) std::printf("walk: reached home\n");
-    else std::printf("walk: stalled: %s\n", failure_.c_str());
-    std::fflush(stdout);
-    if (!home || options_.quitAtHome) engine_.RequestQuit();
+    walk_->Finish(home, std::move(failure));
 }
 
-void StartupWalk::Step() {
-    if (finished_) return;
+void StartupWalk::Drive() {
+    if (walk_->finished()) return;
     const int64_t frame = engine_.time().frameCount();
     const double now = engine_.time().realtimeSinceStartup();
-    if (fingerUpFrame_ >= 0 && frame >= fingerUpFrame_) {
-        WindowEvents::MouseUp({fingerX_, fingerY_});
-        fingerUpFrame_ = -1;
-    }
     const std::string screen = CurrentScreen(!homeSeen_);
     if (screen == "home") homeSeen_ = true;
     if (screen != screen_ && !screen.empty()) {
@@ -198,13 +162,13 @@ void StartupWalk::Step() {
         agreementStep_ = 0;
     }
     ++framesOnScreen_;
-    if (now - screenSince_ > options_.stallSeconds) {
+    if (now - screenSince_ > walk_->stallSeconds()) {
         Finish(false, "no progress on '" + screen_ + "' for " +
                           std::to_string(static_cast<int>(options_.stallSeconds)) + " s" +
                           TouchWalk::LoadsInFlightNote());
         return;
     }
-    const bool settled = Settled() && screen == screen_;
+    const bool settled = TouchWalk::Settled() && screen == screen_;
     // The prepare page is never idle: its requests run while it shows; a
     // dialog holds the request that raised it.
     const bool busyScreen = screen_ == "prepare" || screen_ == "dialog";
@@ -219,19 +183,12 @@ void StartupWalk::Step() {
     if (ownShots || screen_ == "login-bonus" || homeAtEnd) shotTaken_ = true;
     // One picture per screen, once it has settled for a moment.
     const int64_t settleFrames = screen_ == "prepare" ? 2 : 20;
-    if (readyForShot && !shotTaken_ && !shotPending_ && framesOnScreen_ > settleFrames) {
-        if (options_.screenshotDir.empty()) {
-            shotTaken_ = true;
-        } else {
-            char name[64];
-            std::snprintf(name, sizeof name, "%02d-%s.png", ++shotIndex_, screen_.c_str());
-            shotName_ = name;
-            shotPending_ = true;
-            output_.RequestFrame();
-        }
+    if (readyForShot && !shotTaken_ && !walk_->shotPending() && framesOnScreen_ > settleFrames) {
+        shotTaken_ = true;
+        walk_->Shot(screen_);
         return;
     }
-    if (!shotTaken_ || shotPending_ || fingerUpFrame_ >= 0 || frame - lastTapFrame_ < 20) return;
+    if (!shotTaken_ || walk_->shotPending() || walk_->fingerDown() || frame - lastTapFrame_ < 20) return;
 
     SceneObject* root = SceneRoot();
     if (options_.home && (screen_ == "home" || screen_ == "user-profile" || screen_ == "team")) {
@@ -306,14 +263,7 @@ bool StartupWalk::ExplainHome(SceneObject* root) {
     return true;
 }
 
-void StartupWalk::Shot(const std::string& name) {
-    if (options_.screenshotDir.empty()) return;
-    char file[80];
-    std::snprintf(file, sizeof file, "%02d-%s.png", ++shotIndex_, name.c_str());
-    shotName_ = file;
-    shotPending_ = true;
-    output_.RequestFrame();
-}
+void StartupWalk::Shot(const std::string& name) { walk_->Shot(name); }
 
 bool StartupWalk::HomeStep(SceneObject* root, int64_t frame) {
     PageMonoManager* page = AppMgrs::page();
@@ -324,7 +274,7 @@ bool StartupWalk::HomeStep(SceneObject* root, int64_t frame) {
         homeStep_ = step;
         homeStepFrame_ = frame;
     };
-    const bool settled = Settled();
+    const bool settled = TouchWalk::Settled();
     switch (homeStep_) {
         case 0:  // the entry animation
             if (home != nullptr && home->isEntryEnded() && settled) next(1);
@@ -446,14 +396,4 @@ bool StartupWalk::HomeStep(SceneObject* root, int64_t frame) {
         case 22: return true;
         default: return true;
     }
-}
-
-void StartupWalk::OnScreenDrawn(const PixelBuffer& frame) {
-    if (!shotPending_) return;
-    shotPending_ = false;
-    shotTaken_ = true;
-    const std::string path = (std::filesystem::path(options_.screenshotDir) / shotName_).string();
-    WriteScreenshot(frame, path);
-    std::printf("walk: screenshot %s\n", path.c_str());
-    std::fflush(stdout);
 }

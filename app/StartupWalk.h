@@ -8,14 +8,12 @@
 // long.
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
 
-class Engine;
+#include "app/TouchWalk.h"
+
 class ExplainModalController;
-class FrameOutput;
-class PixelBuffer;
-class SceneObject;
 
 class StartupWalk {
 public:
@@ -29,34 +27,26 @@ public:
     StartupWalk(Engine& engine, FrameOutput& output, Options options);
 
     // Called once per frame from the engine's update phase.
-    void Step();
+    void Step() { walk_->Step(); }
     // Called with every drawn frame.
-    void OnScreenDrawn(const PixelBuffer& frame);
+    void OnScreenDrawn(const PixelBuffer& frame) { walk_->OnScreenDrawn(frame); }
 
-    bool finished() const { return finished_; }
-    bool reachedHome() const { return reachedHome_; }
-    const std::string& failure() const { return failure_; }
+    bool finished() const { return walk_->finished(); }
+    bool reachedHome() const { return walk_->succeeded(); }
+    const std::string& failure() const { return walk_->failure(); }
 
     // What is on screen, as the walk names it ("splash", "title",
     // "agreement", "prepare", "favorite", "profile", "confirm", "explain",
     // "home", or "" while switching).
     // answerDialogs: a system dialog on top is a screen of its own.
     static std::string CurrentScreen(bool answerDialogs = true);
-    // Presses the mouse on the centre of `target` through the window's
-    // event queue (the walks release it kTapHoldFrames later); false when
-    // it has no rect.
-    static bool FingerDownOn(SceneObject* target, float& x, float& y);
     // The explanation page on screen as the walks name it: "explain-2" for
     // the second counted page, "explain-balloon" for a balloon page.
     static std::string ExplainPage(const ExplainModalController& explain);
-    // How long the walks hold a tap. One frame adds at most a third of a
-    // second to game time, short of every hold the screens tell from a tap
-    // (a long press, a repeating press, the card view's hold); two slow
-    // frames on a loaded machine, one of them writing a picture, can reach
-    // them.
-    static constexpr int kTapHoldFrames = 1;
 
 private:
+    // Each frame: what is on screen, and what a new player does there.
+    void Drive();
     void Tap(SceneObject* target);
     // One step of the home screen's tour; true when the walk is done.
     bool HomeStep(SceneObject* root, int64_t frame);
@@ -68,8 +58,8 @@ private:
     void ReportHeard();
 
     Engine& engine_;
-    FrameOutput& output_;
     Options options_;
+    std::unique_ptr<TouchWalk> walk_;
     std::string screen_;
     double screenSince_ = 0;
     int64_t framesOnScreen_ = 0;
@@ -77,16 +67,8 @@ private:
     int agreementStep_ = 0;
     int homeStep_ = 0;
     int64_t homeStepFrame_ = 0;
-    int shotIndex_ = 0;
     bool shotTaken_ = false;
-    bool shotPending_ = false;
-    std::string shotName_;
-    bool finished_ = false;
     bool homeSeen_ = false;    // home was on screen once
     bool homeShot_ = false;    // home's picture was asked for
     std::string explainShot_;  // the explanation page last pictured
-    bool reachedHome_ = false;
-    std::string failure_;
-    int64_t fingerUpFrame_ = -1;
-    float fingerX_ = 0, fingerY_ = 0;
 };

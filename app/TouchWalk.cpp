@@ -1,12 +1,12 @@
 #include "app/TouchWalk.h"
 #include "app/WindowEvents.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
 
 #include "app/ClientRuntime.h"
-#include "app/StartupWalk.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
@@ -16,18 +16,23 @@
 #include "frame/core/SceneMonoManager.h"
 #include "frame/modal/ModalMonoManager.h"
 #include "frame/nav/PageMonoManager.h"
+#include "frame/transition/TransitionComponent.h"
 #include "net/access/AccessMonoManager.h"
 #include "shell/home/HomeTopPanel.h"
 #include "shell/sidebar/SidebarController.h"
 
 namespace {
 
-bool OnScreen(SceneObject* o) {
-    if (o->rect() == nullptr) return true;
+Vector2 CentreOf(SceneObject* o) {
     Vector3 corners[4];
     o->rect()->GetWorldCorners(corners);
-    const float x = (corners[0].x + corners[2].x) / 2, y = (corners[0].y + corners[2].y) / 2;
-    return x >= 0 && x <= ClientRuntime::kScreenWidth && y >= 0 && y <= ClientRuntime::kScreenHeight;
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+bool OnScreen(SceneObject* o) {
+    if (o->rect() == nullptr) return true;
+    const Vector2 c = CentreOf(o);
+    return c.x >= 0 && c.x <= ClientRuntime::kScreenWidth && c.y >= 0 && c.y <= ClientRuntime::kScreenHeight;
 }
 
 SceneObject* FindUnderSceneOrModal(std::string_view prefix, bool onScreenOnly) {
@@ -47,7 +52,6 @@ TouchWalk::TouchWalk(Engine& engine, FrameOutput& output, std::string screenshot
       stallSeconds_(stallSeconds),
       script_(std::move(script)) {
     if (!screenshotDir_.empty()) std::filesystem::create_directories(screenshotDir_);
-    if (!script_.settled) script_.settled = Settled;
     if (!script_.find) script_.find = FindTarget;
 }
 
@@ -63,11 +67,18 @@ SceneObject* TouchWalk::FindTarget(std::string_view prefix) { return FindUnderSc
 
 SceneObject* TouchWalk::FindOnScreen(std::string_view prefix) { return FindUnderSceneOrModal(prefix, true); }
 
-bool TouchWalk::Settled() {
+bool TouchWalk::Settled(bool requestHeld) {
     AppMonoManager* app = AppMgrs::app();
     if (app == nullptr || app->isSceneSwitching()) return false;
     AccessMonoManager* queue = AppMgrs::access();
-    return !(queue && queue->isProcess()) && !app->IsProcess(false, true, true);
+    if (!requestHeld && queue != nullptr && queue->isProcess()) return false;
+    if (app->IsProcess(false, true, !requestHeld) || LoadsInFlight() != 0 || ScreenBusy()) return false;
+    SceneMonoManager* scene = AppMgrs::scene();
+    if (TransitionComponent* t = scene ? scene->pageTransition.Get() : nullptr; t && (t->isTween() || t->alpha() > 1))
+        return false;
+    ModalMonoManager* modals = AppMgrs::modal();
+    ModalController* top = modals ? modals->topModal() : nullptr;
+    return top == nullptr || (top->baseStatus == BASE_STATUS::DID_APPEAR && !top->isDoingAnimation());
 }
 
 bool TouchWalk::ScreenBusy() {
@@ -134,27 +145,74 @@ void TouchWalk::Finish(bool ok, std::string failure) {
     if (ok) std::printf("walk: %s\n", script_.successLine.c_str());
     else std::printf("walk: %s failed: %s\n", script_.name.c_str(), failure_.c_str());
     std::fflush(stdout);
-    engine_.RequestQuit();
+    if (!ok || script_.quitOnSuccess) engine_.RequestQuit();
+}
+
+bool TouchWalk::Down(Vector2 at) {
+    if (fingerDown()) return false;
+    longPress_ = false;
+    WindowEvents::MouseDown(at);
+    return true;
 }
 
 bool TouchWalk::Press(SceneObject* target, int holdFrames) {
-    if (!StartupWalk::FingerDownOn(target, fingerX_, fingerY_)) return false;
-    fingerUpFrame_ = engine_.time().frameCount() + holdFrames;
+    if (target == nullptr || target->rect() == nullptr || fingerDown()) return false;
+    const Vector2 at = CentreOf(target);
+    Down(at);
+    touches_.push_back({engine_.time().frameCount() + holdFrames, true, at});
+    std::printf("walk: tap %s at (%.0f, %.0f)\n", target->name().c_str(), at.x, at.y);
+    std::fflush(stdout);
     return true;
 }
 
 void TouchWalk::PressAt(float x, float y, int holdFrames) {
-    fingerX_ = x;
-    fingerY_ = y;
-    WindowEvents::MouseDown({fingerX_, fingerY_});
-    fingerUpFrame_ = engine_.time().frameCount() + holdFrames;
+    if (!Down({x, y})) return;
+    touches_.push_back({engine_.time().frameCount() + holdFrames, true, {x, y}});
+}
+
+void TouchWalk::LongPressAt(Vector2 at) {
+    if (!Down(at)) return;
+    longPress_ = true;
+    touches_.push_back({engine_.time().frameCount() + kLongPressFrames, true, at});
+}
+
+void TouchWalk::Stroke(Vector2 from, Vector2 to) {
+    if (!Down(from)) return;
+    const int64_t frame = engine_.time().frameCount();
+    touches_.push_back({frame + 2, false, to});
+    touches_.push_back({frame + 5, true, to});
+}
+
+void TouchWalk::Drag(Vector2 from, Vector2 by, int moveFrames, int stillFrames) {
+    if (!Down(from)) return;
+    const int64_t frame = engine_.time().frameCount();
+    for (int k = 1; k <= moveFrames + stillFrames; ++k) {
+        const float t = std::min(1.0f, static_cast<float>(k) / moveFrames);
+        touches_.push_back({frame + k, false, {from.x + by.x * t, from.y + by.y * t}});
+    }
+    touches_.push_back({frame + moveFrames + stillFrames + 1, true, {from.x + by.x, from.y + by.y}});
+}
+
+void TouchWalk::SendDueTouches(int64_t frame) {
+    size_t sent = 0;
+    for (; sent < touches_.size() && touches_[sent].frame <= frame; ++sent) {
+        const TouchEvent& e = touches_[sent];
+        if (!e.lift) {
+            WindowEvents::MouseMove(e.at);
+            continue;
+        }
+        WindowEvents::MouseUp(e.at);
+        liftFrame_ = frame;
+        longPress_ = false;
+    }
+    touches_.erase(touches_.begin(), touches_.begin() + static_cast<std::ptrdiff_t>(sent));
 }
 
 void TouchWalk::Shot(const std::string& screen) {
     if (screenshotDir_.empty()) return;
     char index[16];
     std::snprintf(index, sizeof index, "%02d", ++shotIndex_);
-    shotName_ = script_.shotPrefix + "-" + index + "-" + screen + ".png";
+    shotName_ = (script_.shotPrefix.empty() ? "" : script_.shotPrefix + "-") + index + "-" + screen + ".png";
     shotPending_ = true;
     output_.RequestFrame();
 }
@@ -164,10 +222,7 @@ void TouchWalk::Step() {
     const int64_t frame = engine_.time().frameCount();
     const double now = engine_.time().realtimeSinceStartup();
     if (screenSince_ < 0) screenSince_ = now;
-    if (fingerUpFrame_ >= 0 && frame >= fingerUpFrame_) {
-        WindowEvents::MouseUp({fingerX_, fingerY_});
-        fingerUpFrame_ = -1;
-    }
+    SendDueTouches(frame);
     if (!opened_) {
         opened_ = true;
         if (script_.open) {
@@ -185,16 +240,30 @@ void TouchWalk::StepMoves(int64_t frame, double now) {
         std::printf("walk: on %s\n", screen.c_str());
         std::fflush(stdout);
         screen_ = screen;
-        screenSince_ = now;
-        shotTaken_ = false;
-        settledFrames_ = 0;
+        if (!script_.stepOnAct) {
+            screenSince_ = now;
+            shotTaken_ = false;
+            settledFrames_ = 0;
+        }
     }
+    const std::vector<Move>& moves = script_.moves;
+    const bool ended = step_ >= moves.size();
     if (now - screenSince_ > stallSeconds_) {
-        Finish(false, "no progress on '" + screen_ + "' for " + std::to_string(static_cast<int>(stallSeconds_)) + " s" +
-                          LoadsInFlightNote());
+        const std::string waited = std::to_string(static_cast<int>(stallSeconds_)) + " s";
+        if (script_.stepOnAct && !ended)
+            Finish(false, "waited " + waited + " for '" + moves[step_].screen + "' (on '" + screen + "')" +
+                              LoadsInFlightNote());
+        else Finish(false, "no progress on '" + screen_ + "' for " + waited + LoadsInFlightNote());
         return;
     }
-    const bool quiet = screen == screen_ && script_.settled() && LoadsInFlight() == 0 && !ScreenBusy();
+    // A long press is pictured while it holds; the other touches are lifted
+    // first. A stepping script gives the screen time to take the touch.
+    const bool waiting = shotPending_ || (fingerDown() && !longPress_) ||
+                         (script_.stepOnAct && frame - std::max(lastTapFrame_, liftFrame_) < script_.actPauseFrames);
+    const std::string& expected = script_.stepOnAct && !ended ? std::string(moves[step_].screen) : screen_;
+    if (script_.stepOnAct && waiting) return;
+    const bool held = script_.holdsRequest && script_.holdsRequest();
+    const bool quiet = screen == expected && Settled(held) && (!script_.settled || script_.settled());
     if (quiet && settledFrames_ == 0) settledSince_ = now;
     settledFrames_ = quiet ? settledFrames_ + 1 : 0;
     // A third of a second without change, and a few frames at the least: a
@@ -202,13 +271,49 @@ void TouchWalk::StepMoves(int64_t frame, double now) {
     // clock (auto play waits two seconds at a choice) must still be caught.
     const bool settled = settledFrames_ >= 20 || (settledFrames_ >= 4 && now - settledSince_ >= 1.0 / 3.0);
     // Nothing is pictured before the walk knows which screen it is on.
-    if (shotPending_ || fingerUpFrame_ >= 0 || !settled || screen_.empty()) return;
+    if (waiting || !settled || screen_.empty() || ended) return;
+    if (script_.stepOnAct) {
+        const Move& move = moves[step_];
+        if (move.shot != nullptr && !shotTaken_) {
+            shotTaken_ = true;
+            Shot(move.shot);
+            return;
+        }
+        if (move.tap == nullptr) {
+            Finish(true, "");
+            return;
+        }
+        ++step_;
+        screenSince_ = now;
+        shotTaken_ = false;
+        settledFrames_ = 0;
+        lastTapFrame_ = frame;
+        if (script_.act && script_.act(*this, move.tap)) return;
+        SceneObject* target = script_.find(move.tap);
+        if (target == nullptr && move.skipWhenMissing > 0) {
+            std::printf("walk: nothing to press named %s; %d moves skipped\n", move.tap, move.skipWhenMissing);
+            step_ += static_cast<size_t>(move.skipWhenMissing);
+            return;
+        }
+        if (target == nullptr || target->rect() == nullptr) {
+            Finish(false, std::string("nothing named '") + move.tap + "' on '" + move.screen + "'");
+            return;
+        }
+        if (move.drag.x != 0 || move.drag.y != 0) {
+            // Moved a little every frame, so the screen reads a drag, not a flick.
+            const Vector2 from = CentreOf(target);
+            std::printf("walk: drag %s from (%.0f, %.0f)\n", target->name().c_str(), from.x, from.y);
+            Drag(from, move.drag, 12, 0);
+        } else {
+            Press(target, move.hold ? kLongPressFrames : kTapHoldFrames);
+        }
+        return;
+    }
     if (!shotTaken_) {
         shotTaken_ = true;
         Shot(screen_);
         return;
     }
-    const std::vector<Move>& moves = script_.moves;
     if (step_ + 1 < moves.size() && tapped_ && screen_ == moves[step_ + 1].screen) {
         ++step_;
         tapped_ = false;
@@ -220,7 +325,8 @@ void TouchWalk::StepMoves(int64_t frame, double now) {
     }
     // A press the screen ignored (a button not released yet) is tried again.
     if (tapped_ && frame - lastTapFrame_ < 60) return;
-    Press(script_.find(moves[step_].tap), moves[step_].hold ? 90 : StartupWalk::kTapHoldFrames);
+    if (!script_.act || !script_.act(*this, moves[step_].tap))
+        Press(script_.find(moves[step_].tap), moves[step_].hold ? kLongPressFrames : kTapHoldFrames);
     lastTapFrame_ = frame;
     tapped_ = true;
 }
