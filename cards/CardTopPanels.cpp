@@ -420,10 +420,9 @@ SceneObject* BuildCardTop(SceneObject* parent) {
     // The card top stands under the shell's full header (its title and back
     // button), so it draws no strip of its own.
     CardPanels::Backdrop(root);
-    CharaStandBalloonDataView* balloon = CharaStandBalloonDataView::BuildTemplate(root);
     // Right of the sidebar's handle at the left edge.
-    balloon->object()->rect()->SetAnchoredPosition({-270, -40});
-    ctrl->standDataBalloonView = balloon;
+    ctrl->standDataBalloonView =
+        Nested<CharaStandBalloonDataView>(CharaStandBalloonDataView::kPrefabPath, root, -270, -40);
     struct Door {
         const char* name;
         const char* caption;
@@ -475,6 +474,7 @@ SceneObject* BuildCardList(SceneObject* parent) {
 }  // namespace
 
 void CardTopPanelController::RegisterTemplate(TemplateRegistry& templates) {
+    CharaStandBalloonDataView::RegisterTemplate(templates);
     const std::string path = DEFINE_PREFAB::GetPanelPath(DEFINE_APP::PANEL_ID::CARD_TOP);
     if (!templates.Contains(path)) templates.Register(path, BuildCardTop);
 }

@@ -263,10 +263,7 @@ SceneObject* BuildCostume(SceneObject* parent) {
 CharaStandBalloonDataView* CharaStandBalloonDataView::BuildTemplate(SceneObject* parent) {
     SceneObject* root = Box("CharaStandBalloonDataView", parent, 0, 0, 420, 620);
     auto* view = root->AddComponent<CharaStandBalloonDataView>();
-    // Built in place: a template is never instantiated while another builds.
-    CharaStandDataView* stand = CharaStandDataView::BuildTemplate(root, 360, 480);
-    stand->object()->rect()->SetAnchoredPosition({0, -60});
-    view->dataView = stand;
+    view->dataView = Nested<CharaStandDataView>(CharaStandDataView::kPrefabPath, root, 0, -60);
     SceneObject* balloon = Panel("Balloon", root, 0, 240, 400, 130, Color{1, 1, 1, 0.95f})->object();
     view->balloon = balloon;
     view->charaName = Label("CharaName", balloon, 0, 40, 380, 36, "", 22, kInk, TextAnchor::MiddleLeft);
@@ -276,6 +273,7 @@ CharaStandBalloonDataView* CharaStandBalloonDataView::BuildTemplate(SceneObject*
 }
 
 void CharaStandBalloonDataView::RegisterTemplate(TemplateRegistry& templates) {
+    CharaStandDataView::RegisterTemplate(templates);
     if (!templates.Contains(kPrefabPath)) templates.Register(kPrefabPath, BuildBalloon);
 }
 

@@ -53,10 +53,8 @@ SceneObject* BuildMissionPanel(SceneObject* parent) {
     Panel("Background", root, 0, 0, 1200, 750, Color{0.82f, 0.88f, 0.94f, 1});
     // The character and its balloon on the left, right of the sidebar's
     // handle, at three quarters of the card top's size.
-    CharaStandBalloonDataView* stand = CharaStandBalloonDataView::BuildTemplate(root);
-    stand->object()->rect()->SetAnchoredPosition({-320, -70});
-    stand->object()->transform()->SetLocalScale({0.75f, 0.75f, 1});
-    ctrl->standDataBalloonView = stand;
+    ctrl->standDataBalloonView =
+        CardViewKit::Nested<CharaStandBalloonDataView>(CharaStandBalloonDataView::kPrefabPath, root, -320, -70, 0.75f);
     const char* beginner[] = {"ビギナー", "デイリー", "メイン", "イベント"};
     const char* normal[] = {"デイリー", "メイン", "イベント"};
     SceneObject* beginnerSet = Box("BeginnerTabs", root, kListX, 250, kListWidth, 60);
@@ -109,6 +107,7 @@ SceneObject* BuildReceiveModal(SceneObject* parent) {
 
 void MissionTemplates::Register(TemplateRegistry& templates) {
     static const std::string panelPath = DEFINE_PREFAB::GetPanelPath(DEFINE_APP::PANEL_ID::MISSION_TOP);
+    CharaStandBalloonDataView::RegisterTemplate(templates);
     RegisterOnce(templates, panelPath.c_str(), BuildMissionPanel);
     RegisterOnce(templates, MissionListDataView::kPrefabPath, BuildMissionRow);
     RegisterOnce(templates, MissionReceiveModalDisplayOption::kPrefabPath, BuildReceiveModal);

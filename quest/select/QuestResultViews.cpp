@@ -693,10 +693,12 @@ SceneObject* BuildCardRow(SceneObject* parent) {
             row->cardDataView = icon;
         }
     SceneObject* meterBox = Box("ExpMeter", root, 0, -58, 120, 30);
-    if (auto* meter = CardExpMeterAnimationDataView::BuildTemplate(meterBox)) {
-        meter->object()->transform()->SetLocalScale({0.4f, 0.4f, 1});
-        row->expMeterDataView = meter;
-    }
+    if (Engine* engine = Engine::current())
+        if (auto* meter = engine->templates().Instantiate<CardExpMeterAnimationDataView>(
+                CardExpMeterAnimationDataView::kPrefabPath, meterBox)) {
+            meter->object()->transform()->SetLocalScale({0.4f, 0.4f, 1});
+            row->expMeterDataView = meter;
+        }
     row->imgHiLight = Panel("ImgHiLight", root, 0, 20, 116, 116, Color{1, 0.95f, 0.6f, 0.6f});
     row->objKiraKira = Label("ObjKiraKira", root, 40, 60, 40, 40, "✦", 26, Color{1, 0.9f, 0.3f, 1})->object();
     Image* lvUp = Panel("ImgLvUpIcon", root, 0, 70, 110, 30, Color{0.93f, 0.42f, 0.3f, 1});
@@ -743,6 +745,8 @@ SceneObject* BuildItemRow(SceneObject* parent) {
 namespace QuestResultTemplates {
 
 void Register(TemplateRegistry& templates) {
+    CardDataView::RegisterTemplate(templates);
+    CardExpMeterAnimationDataView::RegisterTemplate(templates);
     RegisterOnce(templates, QuestResultCardDataView::kPrefabPath, BuildCardRow);
     RegisterOnce(templates, QuestResultMissionDataView::kPrefabPath, BuildMissionRow);
     RegisterOnce(templates, QuestResultItemDataView::kPrefabPath, BuildItemRow);

@@ -722,10 +722,9 @@ C* Frame(SceneObject* root, const std::string& title, bool list, bool pan) {
 SceneObject* BuildMenu(SceneObject* parent) {
     SceneObject* root = Fill("StorySelectPanel", parent);
     auto* ctrl = Frame<StorySelectPanelController>(root, "", false, false);
-    CharaStandBalloonDataView* stand = CharaStandBalloonDataView::BuildTemplate(root);
     // Right of the sidebar's handle at the left edge.
-    stand->object()->rect()->SetAnchoredPosition({-270, -40});
-    ctrl->standBalloon = stand;
+    ctrl->standBalloon =
+        CardViewKit::Nested<CharaStandBalloonDataView>(CharaStandBalloonDataView::kPrefabPath, root, -270, -40);
     struct Door {
         const char* name;
         const char* caption;
@@ -782,9 +781,8 @@ SceneObject* BuildCharaGrid(SceneObject* parent) {
 SceneObject* BuildCharaEpisodes(SceneObject* parent) {
     SceneObject* root = Fill("StoryCharaStoryEpisodeSelectPanel", parent);
     auto* ctrl = Frame<StoryCharaEpisodeSelectPanelController>(root, "キャラクターストーリー", true, false);
-    CharaStandBalloonDataView* stand = CharaStandBalloonDataView::BuildTemplate(root);
-    stand->object()->rect()->SetAnchoredPosition({-380, -40});
-    ctrl->standBalloon = stand;
+    ctrl->standBalloon =
+        CardViewKit::Nested<CharaStandBalloonDataView>(CharaStandBalloonDataView::kPrefabPath, root, -380, -40);
     return root;
 }
 

@@ -421,8 +421,8 @@ Handle<Text> Field(SceneObject* parent, const char* caption, float x, float y, f
 
 // An icon drawn empty: no picture and no marks until a card is shown.
 CardDataView* Icon(SceneObject* parent, float x, float y) {
-    CardDataView* icon = CardDataView::BuildTemplate(parent);
-    icon->object()->rect()->SetAnchoredPosition({x, y});
+    CardDataView* icon = Nested<CardDataView>(CardDataView::kPrefabPath, parent, x, y);
+    if (icon == nullptr) return nullptr;
     for (const Handle<SceneObject>* mark : {&icon->objLv, &icon->objEffectBadge, &icon->objEvolveBadge,
                                             &icon->objNewBadge, &icon->objMainBadge, &icon->objSubBadge})
         if (SceneObject* o = mark->Get()) o->SetActive(false);
