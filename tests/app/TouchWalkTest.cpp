@@ -1,7 +1,8 @@
 // The walk driver in the running client: a screen whose request queue is
 // idle still counts as moving while a picture it asked for is loading, so
 // the walk's picture waits for it; a load that never ends stalls the walk
-// with a message that names it.
+// with a message that names it. A long press is pictured while it holds,
+// where a held press is waited out.
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,13 @@ protected:
     // A walk of one screen, "probe", which the script calls still: only the
     // driver's own wait for loads can hold its picture and its end.
     TouchWalk& StartWalk(double stallSeconds) {
-        shots_ = dir_ / "shots";
         TouchWalk::Script script{"probe", "probe done", "probe walk", {{"probe", nullptr}}};
         script.screen = [] { return std::string("probe"); };
+        return StartScript(stallSeconds, std::move(script));
+    }
+
+    TouchWalk& StartScript(double stallSeconds, TouchWalk::Script script) {
+        shots_ = dir_ / "shots";
         script.settled = [] { return true; };
         walk_ = std::make_unique<TouchWalk>(runtime_->engine(), runtime_->output(), shots_.string(), stallSeconds,
                                             std::move(script));
@@ -65,7 +70,7 @@ protected:
         }
     }
 
-    bool Pictured() const { return std::filesystem::exists(shots_ / "probe-01-probe.png"); }
+    bool Pictured(const char* name = "probe-01-probe.png") const { return std::filesystem::exists(shots_ / name); }
 
     std::filesystem::path shots_;
     std::unique_ptr<TouchWalk> walk_;
@@ -104,6 +109,29 @@ TEST_F(TouchWalkTest, ALoadThatNeverEndsStallsTheWalkAndIsNamed) {
     EXPECT_EQ(walk.failure(), "no progress on 'probe' for 3 s (1 image or bundle load still in flight)");
     EXPECT_FALSE(Pictured());
     EXPECT_FALSE(load->ended);
+}
+
+// A screen that shows only while the finger is down (a room character
+// lifted by a long press) is pictured while it holds; behind a held press,
+// which the driver waits out, it never settles for a picture.
+TEST_F(TouchWalkTest, ALongPressIsPicturedWhileItHolds) {
+    for (const bool longPress : {true, false}) {
+        SCOPED_TRACE(longPress ? "long press" : "held press");
+        walk_.reset();
+        std::filesystem::remove_all(dir_ / "shots");
+        TouchWalk::Script script{
+            "probe", "probe done", "probe walk", {{"probe", "@hold"}, {"held", "@wait"}, {"probe", nullptr}}};
+        script.screen = [this] { return walk_ != nullptr && walk_->fingerDown() ? "held" : "probe"; };
+        script.act = [longPress](TouchWalk& walk, std::string_view move) {
+            if (move == "@hold" && longPress) walk.LongPressAt({10, 10});
+            else if (move == "@hold") walk.PressAt(10, 10, TouchWalk::kLongPressFrames);
+            return true;
+        };
+        TouchWalk& walk = StartScript(30, std::move(script));
+        WalkFrames(400);
+        EXPECT_EQ(Pictured("probe-02-held.png"), longPress);
+        EXPECT_EQ(walk.finished() && walk.succeeded(), longPress) << walk.failure();
+    }
 }
 
 }  // namespace
