@@ -286,10 +286,11 @@ void FirstPlay::Drive(TouchWalk& walk) {
     const bool quiet = TouchWalk::Settled();
     if (quiet && settled_ == 0) quietSince_ = now;
     settled_ = quiet ? settled_ + 1 : 0;
-    // A fifth of a second counts as well as the frames: auto play, kept on
-    // from the quest before, waits at a choice for less than a second, and
-    // a slow machine draws few frames in it.
-    const bool settled = settled_ >= kSettleFrames || (settled_ >= 4 && now - quietSince_ >= 0.2);
+    // 0.3 s counts as well as the frames (which come first at the usual 50
+    // frames a second): auto play, kept on from the quest before, waits at
+    // a choice for less than a second, and a slow machine draws few frames
+    // in it.
+    const bool settled = settled_ >= kSettleFrames || (settled_ >= 4 && now - quietSince_ >= 0.3);
     if (!settled || engine_.time().frameCount() - pressedFrame_ < kPressGapFrames) return;
     Act(walk, situation_);
 }

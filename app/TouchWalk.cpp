@@ -266,10 +266,12 @@ void TouchWalk::StepMoves(int64_t frame, double now) {
     const bool quiet = screen == expected && Settled(held) && (!script_.settled || script_.settled());
     if (quiet && settledFrames_ == 0) settledSince_ = now;
     settledFrames_ = quiet ? settledFrames_ + 1 : 0;
-    // A third of a second without change, and a few frames at the least: a
-    // slow machine draws fewer frames, and a screen that waits on its own
-    // clock (auto play waits two seconds at a choice) must still be caught.
-    const bool settled = settledFrames_ >= 20 || (settledFrames_ >= 4 && now - settledSince_ >= 1.0 / 3.0);
+    // Half a second without change, and a few frames at the least: a slow
+    // machine draws fewer frames, and a screen that waits on its own clock
+    // (auto play waits two seconds at a choice) must still be caught. At the
+    // usual 50 frames a second the 20 frames come first, so the footer's
+    // captions have finished fading in.
+    const bool settled = settledFrames_ >= 20 || (settledFrames_ >= 4 && now - settledSince_ >= 0.5);
     // Nothing is pictured before the walk knows which screen it is on.
     if (waiting || !settled || screen_.empty() || ended) return;
     if (script_.stepOnAct) {
