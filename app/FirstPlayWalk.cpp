@@ -132,8 +132,7 @@ private:
     std::set<std::string> dialogsShot_;
     std::string situation_;
     double since_ = 0;
-    int settled_ = 0;
-    double quietSince_ = 0;  // when the situation last became quiet
+    TouchWalk::QuietSpell quiet_;
     int64_t pressedFrame_ = -1000;
     // A drag of the map: its frames of moving, then of holding still.
     static constexpr int kDragFrames = 16;
@@ -256,7 +255,7 @@ void FirstPlay::Drive(TouchWalk& walk) {
         }
         situation_ = situation;
         since_ = now;
-        settled_ = 0;
+        quiet_.Reset();
         return;
     }
     if (now - since_ > walk.stallSeconds()) {
@@ -283,14 +282,10 @@ void FirstPlay::Drive(TouchWalk& walk) {
             return;
         }
     }
-    const bool quiet = TouchWalk::Settled();
-    if (quiet && settled_ == 0) quietSince_ = now;
-    settled_ = quiet ? settled_ + 1 : 0;
-    // 0.3 s counts as well as the frames (which come first at the usual 50
-    // frames a second): auto play, kept on from the quest before, waits at
-    // a choice for less than a second, and a slow machine draws few frames
-    // in it.
-    const bool settled = settled_ >= kSettleFrames || (settled_ >= 4 && now - quietSince_ >= 0.3);
+    quiet_.Step(TouchWalk::Settled(), now);
+    // Auto play, kept on from the quest before, waits at a choice for less
+    // than a second.
+    const bool settled = quiet_.Lasted(kSettleFrames, 0.3, now);
     if (!settled || engine_.time().frameCount() - pressedFrame_ < kPressGapFrames) return;
     Act(walk, situation_);
 }

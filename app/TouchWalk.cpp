@@ -243,7 +243,7 @@ void TouchWalk::StepMoves(int64_t frame, double now) {
         if (!script_.stepOnAct) {
             screenSince_ = now;
             shotTaken_ = false;
-            settledFrames_ = 0;
+            quiet_.Reset();
         }
     }
     const std::vector<Move>& moves = script_.moves;
@@ -264,14 +264,10 @@ void TouchWalk::StepMoves(int64_t frame, double now) {
     if (script_.stepOnAct && waiting) return;
     const bool held = script_.holdsRequest && script_.holdsRequest();
     const bool quiet = screen == expected && Settled(held) && (!script_.settled || script_.settled());
-    if (quiet && settledFrames_ == 0) settledSince_ = now;
-    settledFrames_ = quiet ? settledFrames_ + 1 : 0;
-    // Half a second without change, and a few frames at the least: a slow
-    // machine draws fewer frames, and a screen that waits on its own clock
-    // (auto play waits two seconds at a choice) must still be caught. At the
-    // usual 50 frames a second the 20 frames come first, so the footer's
-    // captions have finished fading in.
-    const bool settled = settledFrames_ >= 20 || (settledFrames_ >= 4 && now - settledSince_ >= 0.5);
+    quiet_.Step(quiet, now);
+    // 20 frames, or half a second: by then the footer's captions have
+    // finished fading in.
+    const bool settled = quiet_.Lasted(20, 0.5, now);
     // Nothing is pictured before the walk knows which screen it is on.
     if (waiting || !settled || screen_.empty() || ended) return;
     if (script_.stepOnAct) {
@@ -288,7 +284,7 @@ void TouchWalk::StepMoves(int64_t frame, double now) {
         ++step_;
         screenSince_ = now;
         shotTaken_ = false;
-        settledFrames_ = 0;
+        quiet_.Reset();
         lastTapFrame_ = frame;
         if (script_.act && script_.act(*this, move.tap)) return;
         SceneObject* target = script_.find(move.tap);

@@ -135,6 +135,24 @@ public:
     // transition (the page's cross-fade, the panel's or the chrome's entry,
     // a modal opening or closing). The one rule of every walk.
     static bool Settled(bool requestHeld = false);
+    // How long a screen has stayed quiet, in frames and in seconds. A slow
+    // machine draws fewer frames, and a screen that waits on its own clock
+    // (auto play waits at a choice) must still be caught, so a spell is
+    // long enough after `frames` quiet frames, or after `seconds` and four
+    // frames at the least. At the usual 50 frames a second the frames come
+    // first.
+    struct QuietSpell {
+        int64_t count = 0;
+        double since = 0;
+        void Step(bool quiet, double now) {
+            if (quiet && count == 0) since = now;
+            count = quiet ? count + 1 : 0;
+        }
+        void Reset() { count = 0; }
+        bool Lasted(int64_t frames, double seconds, double now) const {
+            return count >= frames || (count >= 4 && now - since >= seconds);
+        }
+    };
     // Without a modal on top: the panel shown, the header, the footer or the
     // sidebar is still busy with its entry (home's entry animation counts),
     // so a picture now would show the screen half drawn.
@@ -179,8 +197,7 @@ private:
     bool tapped_ = false;
     std::string screen_;
     double screenSince_ = -1;
-    int64_t settledFrames_ = 0;
-    double settledSince_ = 0;  // when the screen last became quiet
+    QuietSpell quiet_;
     int64_t lastTapFrame_ = -1000;
     std::vector<TouchEvent> touches_;  // the finger's events still to send, in frame order
     bool longPress_ = false;           // the finger down is a long press
