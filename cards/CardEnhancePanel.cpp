@@ -1,4 +1,5 @@
 #include "cards/CardEnhancePanel.h"
+#include "ui/basic/DefineColor.h"
 
 #include <algorithm>
 #include <sstream>
@@ -42,8 +43,6 @@
 #include "ui/basic/PressAreas.h"
 
 namespace {
-
-Color ToColor(define_types::Color c) { return Color{c.r, c.g, c.b, c.a}; }
 
 std::string Trimmed(const std::string& s) {
     const size_t from = s.find_first_not_of(" \t");

@@ -1,4 +1,5 @@
 #include "story/tutorial/TutorialViewer.h"
+#include "ui/basic/DefineColor.h"
 
 #include <algorithm>
 #include <charconv>
@@ -39,8 +40,6 @@ namespace {
 constexpr Color kBox{0.99f, 0.97f, 0.93f, 0.97f};
 constexpr Color kBoxEdge{0.93f, 0.42f, 0.55f, 1};
 constexpr Color kArrow{1.0f, 0.83f, 0.2f, 1};
-
-Color ToColor(const define_types::Color& c) { return Color{c.r, c.g, c.b, c.a}; }
 
 // Footer targets: the page whose footer button the row lifts.
 std::optional<DEFINE_APP::PAGE_ID> FooterPage(const std::string& target) {

@@ -1,4 +1,5 @@
 #include "teams/chara/GrowBoard.h"
+#include "ui/basic/DefineColor.h"
 
 #include <algorithm>
 
@@ -42,8 +43,6 @@ namespace {
 
 using VIEW = GrowPanelInfo::VIEW_TYPE;
 using P = DEFINE_APP::COMMON::PARAMETER_TYPE;
-
-Color ToColor(define_types::Color c) { return Color{c.r, c.g, c.b, c.a}; }
 
 AppDataPtr Child(const AppDataPtr& map, const char* key) {
     return map && map->isMap() && map->ContainsKey(key) ? map->Item(key) : nullptr;

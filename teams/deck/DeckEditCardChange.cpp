@@ -1,4 +1,5 @@
 #include "teams/deck/DeckEditCardChange.h"
+#include "ui/basic/DefineColor.h"
 
 #include "base/text/Format.h"
 #include "cards/CardDataView.h"
@@ -14,8 +15,6 @@
 #include "ui/basic/ButtonComponent.h"
 
 namespace {
-
-Color ToColor(define_types::Color c) { return Color{c.r, c.g, c.b, c.a}; }
 
 void Put(const Handle<Text>& t, int32_t v) {
     if (Text* text = t.Get()) text->SetText(FormatValue(v, "#,0"));

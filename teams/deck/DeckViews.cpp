@@ -1,4 +1,5 @@
 #include "teams/deck/DeckViews.h"
+#include "ui/basic/DefineColor.h"
 
 #include "base/text/Format.h"
 #include "cards/CardDataView.h"
@@ -27,7 +28,6 @@ namespace {
 using namespace CardViewKit;
 using JOB = DEFINE_APP::DECK_CARD_JOB_TYPE;
 
-Color ToColor(define_types::Color c) { return Color{c.r, c.g, c.b, c.a}; }
 std::string Number(int32_t v) { return FormatValue(v, "#,0"); }
 constexpr float kSlotPitch = 186;
 

@@ -1,4 +1,5 @@
 #include "ui/basic/Dropdown.h"
+#include "ui/basic/DefineColor.h"
 
 #include "data/define/DefineAppSound.h"
 #include "engine/core/FieldTable.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/Graphic.h"
 
 namespace {
-Color ToColor(define_types::Color c) { return {c.r, c.g, c.b, c.a}; }
 const char* const kListName = "Dropdown List";
 }  // namespace
 

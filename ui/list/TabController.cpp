@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "ui/basic/DefineColor.h"
 
 namespace {
 
@@ -180,10 +181,7 @@ void TabButtonComponent::Toggle(bool active) {
         if (o != nullptr) o->SetActive(active);
     for (SceneObject* o : objInActives)
         if (o != nullptr) o->SetActive(!active);
-    if (txt != nullptr) {
-        const auto& gray = DEFINE_APP::COLOR::gray;
-        txt->SetColor(active ? Color{gray.r, gray.g, gray.b, gray.a} : Color::white());
-    }
+    if (txt != nullptr) txt->SetColor(active ? ToColor(DEFINE_APP::COLOR::gray) : Color::white());
     if (SpriteAtlasUV* face = atlasUV.Get()) {
         if (tabType == TAB_TYPE::MODAL_01) face->setSpriteName(active ? "button_choice_yellow" : "button_choice_blue");
         else face->setSpriteName(active ? "tab_active" : "tab_inactive");
