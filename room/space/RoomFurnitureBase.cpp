@@ -119,7 +119,7 @@ void RoomFurnitureBase::SetObjectNameOf(const std::string& prefix) {
 void RoomFurnitureBase::Prepared() {
     setPrepared(true);
     ForEachComponent([](auto& c) { c.OnPrepared(); });
-    if (linkAction_) linkAction_->UpdateActionPoints();
+    RefreshActionPoints();
     if (currentState_ != firstState_) {
         switch (firstState_) {
             case STATE::SELECT: OnSelect(); break;
@@ -238,8 +238,6 @@ void RoomFurnitureBase::ChangeState(STATE next) {
             Alignment(activeGrid());
             break;
         case STATE::SELECT:
-            // A character using the piece stops when the piece is picked.
-            if (linkAction_) linkAction_->BreakLinkAction();
             OpenMenu(GetSelectMenuItems());
             SelectSettings(true);
             Alignment(activeGrid());
@@ -262,9 +260,16 @@ void RoomFurnitureBase::FollowInView() {
         context_->contentChaser->SetTarget(this);
 }
 
+void RoomFurnitureBase::RefreshActionPoints() {
+    if (linkAction_ && isPrepared()) linkAction_->UpdateActionPoints();
+}
+
 void RoomFurnitureBase::SelectSettings(bool isSelect) {
     if (isSelect) {
         FollowInView();
+        // A character using the piece stops however the piece is picked: a
+        // tap, a long press straight into moving, or a placement.
+        if (linkAction_) linkAction_->BreakLinkAction();
         selectReaction_.Play();
     }
     if (auto* m = manager()) {
@@ -316,7 +321,7 @@ void RoomFurnitureBase::OnDeselect() {
     ChangeState(STATE::WAIT);
     isStartedRelation_ = false;
     relationTree_.reset();
-    if (linkAction_) linkAction_->UpdateActionPoints();
+    RefreshActionPoints();
     LinkToGrid(true);
     if (auto* m = manager()) m->Release();
 }

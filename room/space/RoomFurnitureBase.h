@@ -226,6 +226,9 @@ protected:
     // The view slides after the piece while it is picked or dragged, so it
     // stays on screen; a piece still loading is not in the player's hand.
     void FollowInView();
+    // The spots where characters use the piece, worked out again for where
+    // it stands now (a piece still loading has none yet).
+    void RefreshActionPoints();
 
     std::shared_ptr<UserRoomItemData> itemData_;
     std::shared_ptr<MstRoomItemData> kind_;

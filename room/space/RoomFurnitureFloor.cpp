@@ -310,6 +310,7 @@ void RoomFurnitureFloor::Alignment(RoomGridBase* grid) {
     }
     SetHeight();
     PlacementImage();
+    RefreshActionPoints();
     FollowInView();
     if (isMoving()) {
         AlignRiders();
@@ -407,6 +408,7 @@ void RoomFurnitureBorder::Alignment(RoomGridBase* grid) {
     ChangeImage();
     SetHeight();
     PlacementImage();
+    RefreshActionPoints();
     FollowInView();
     if (isMoving()) {
         AlignRiders();

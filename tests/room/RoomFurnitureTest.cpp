@@ -8,6 +8,7 @@
 
 #include "engine/bundle/AssetBundle.h"
 #include "room/space/RoomFurnitureHistory.h"
+#include "room/space/RoomFurnitureRenderer.h"
 #include "tests/room/FurnitureFixture.h"
 
 using namespace furniture_test;
@@ -85,6 +86,42 @@ TEST_F(FurnitureTest, ATableCarriesItsVaseAndConfirmOrCancelPutsBothDown) {
     EXPECT_EQ(vase->cell, (RoomAxis{5, 1, 2}));
     EXPECT_EQ(room.context.history().historyIds(), (std::vector<std::string>{"90002"}));
     EXPECT_EQ(Floor(5, 2)->GetContent(1), vase) << "the vase stands on its cell again";
+}
+
+// What a piece asks of its action with characters, and where it stood then.
+struct LinkActionProbe : IRoomFurnitureLinkAction {
+    explicit LinkActionProbe(RoomFurnitureBase* p) : piece(p) { piece->SetLinkAction(this); }
+    ~LinkActionProbe() override { piece->SetLinkAction(nullptr); }
+    bool hasPartner() const override { return false; }
+    int partnerDrawOrderRange() const override { return 0; }
+    void OnOverrideSetDrawOrder(int) override {}
+    void UpdateActionPoints() override { refreshedAt.push_back(piece->cell); }
+    void BreakLinkAction() override { ++breaks; }
+    RoomFurnitureBase* piece;
+    int breaks = 0;
+    std::vector<RoomAxis> refreshedAt;
+};
+
+TEST_F(FurnitureTest, PickingAPieceEndsItsActionAndACarriedPieceOffersItsSpotsWhereItWasPutDown) {
+    SampleRoom();
+    Build();
+    RoomFurnitureBase* table = Item("90001");
+    RoomFurnitureBase* vase = Item("90002");
+    LinkActionProbe tableAction(table);
+    LinkActionProbe vaseAction(vase);
+
+    table->OnSelect();
+    EXPECT_EQ(tableAction.breaks, 1) << "picked by a tap";
+    table->OnDeselect();
+    table->OnMoveStart();
+    EXPECT_EQ(tableAction.breaks, 2) << "a long press goes straight to moving";
+    table->Alignment(static_cast<RoomGridBase*>(Floor(4, 1)));
+    EndFrame();
+    ASSERT_TRUE(Menu()->Press(MENU::CONFIRM));
+    EXPECT_EQ(tableAction.refreshedAt.back(), (RoomAxis{4, 0, 1}));
+    ASSERT_FALSE(vaseAction.refreshedAt.empty());
+    EXPECT_EQ(vaseAction.refreshedAt.back(), (RoomAxis{5, 1, 2})) << "not the spots it left behind";
+    EXPECT_EQ(vaseAction.breaks, 0) << "a carried piece is not picked itself";
 }
 
 TEST_F(FurnitureTest, TurningAMirroredCarrierMirrorsItsRiderThroughTheCarriersCell) {
