@@ -5,6 +5,7 @@
 #include "data/tree/AppJson.h"
 #include "data/tree/AppValue.h"
 #include "engine/bundle/AssetBundle.h"
+#include "room/space/RoomCollider.h"
 
 namespace {
 
@@ -61,9 +62,11 @@ SpriteData::SpriteData(AssetRef<Sprite> s, bool generatePath) : sprite(std::move
 void SpriteData::GenerateSpritePath() {
     paths.reset();
     if (!sprite.IsAlive() || sprite->outlines().empty()) return;
+    // The same corners that a collider traced from the sprite keeps.
+    std::vector<std::vector<Vector2>> reduced = OptimizePolygonCollider2D::ReducePaths(sprite->outlines());
     paths.emplace();
     int index = 0;
-    for (const auto& outline : sprite->outlines()) paths->push_back({index++, outline});
+    for (auto& outline : reduced) paths->push_back({index++, std::move(outline)});
 }
 
 RoomAssets RoomAssets::Load(AssetBundle& bundle, const std::string& assetName) {

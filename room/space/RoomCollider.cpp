@@ -66,16 +66,20 @@ int LargestPath(const std::vector<Path>& paths) {
     return best;
 }
 
+std::vector<Path> ReducePaths(std::vector<Path> paths) {
+    for (auto& path : paths) path = ReducePath(path);
+    if (paths.size() < 2) return paths;
+    const int keep = LargestPath(paths);
+    if (keep < 0) return paths;
+    return {std::move(paths[static_cast<size_t>(keep)])};
+}
+
 void Reduce(PolygonCollider2D& collider) {
     std::vector<Path> paths;
-    for (int i = 0; i < collider.pathCount(); ++i) paths.push_back(ReducePath(collider.GetPath(i)));
-    for (size_t i = 0; i < paths.size(); ++i) collider.SetPath(static_cast<int>(i), paths[i]);
-    if (paths.size() < 2) return;
-    const int keep = LargestPath(paths);
-    if (keep < 0) return;
-    Path largest = paths[static_cast<size_t>(keep)];
-    collider.SetPathCount(1);
-    collider.SetPath(0, std::move(largest));
+    for (int i = 0; i < collider.pathCount(); ++i) paths.push_back(collider.GetPath(i));
+    paths = ReducePaths(std::move(paths));
+    collider.SetPathCount(static_cast<int>(paths.size()));
+    for (size_t i = 0; i < paths.size(); ++i) collider.SetPath(static_cast<int>(i), std::move(paths[i]));
 }
 
 }  // namespace OptimizePolygonCollider2D

@@ -35,8 +35,10 @@ Path ReducePath(const Path& path);
 // The index of the path with the largest bounding box (the first of equal
 // ones), or -1 for none.
 int LargestPath(const std::vector<Path>& paths);
-// Both steps on a collider in place: every path reduced, then only the
-// largest kept.
+// Both steps on a list of paths: every path reduced, then only the largest
+// kept.
+std::vector<Path> ReducePaths(std::vector<Path> paths);
+// The same on a collider in place.
 void Reduce(PolygonCollider2D& collider);
 
 }  // namespace OptimizePolygonCollider2D

@@ -58,6 +58,12 @@ TEST(RoomAssetsTest, ReadsTheRecordAndWhatItNames) {
     SpriteData authored(lf->sprite, true);
     ASSERT_TRUE(authored.paths);
     EXPECT_EQ((*authored.paths)[0].path[2], (Vector2{2, 4}));
+    // An outline keeps its corners only, and only its largest path.
+    lf->sprite->setOutlines({{{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}}, {{10, 10}, {11, 10}, {10, 11}}});
+    SpriteData traced(lf->sprite, true);
+    ASSERT_TRUE(traced.paths);
+    ASSERT_EQ(traced.paths->size(), 1u);
+    EXPECT_EQ((*traced.paths)[0].path, (std::vector<Vector2>{{0, 0}, {4, 0}, {4, 4}, {0, 4}}));
 
     assets.Initialize();
     EXPECT_EQ(assets.GetTexture("sofa"), nullptr);
