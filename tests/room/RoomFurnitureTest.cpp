@@ -166,6 +166,26 @@ TEST_F(FurnitureTest, RotationFollowsTheKindsRotationType) {
     }
 }
 
+TEST_F(FurnitureTest, OnlyMirroredKindsAndOneCellWideFixedKindsKeepTheirRideType) {
+    using RIDE = DEFINE_APP::ROOM::RIDE_TYPE;
+    struct Case {
+        const char* kind;  // 2001: a 2-wide table that carries; 2002: a 1-wide vase that rides
+        ROTATION type;
+        RIDE expected;
+    } cases[] = {
+        {"2001", ROTATION::INVERT, RIDE::PARTNER}, {"2001", ROTATION::NONE, RIDE::NONE},
+        {"2001", ROTATION::ROTATE, RIDE::NONE},    {"2002", ROTATION::NONE, RIDE::SELF},
+        {"2002", ROTATION::ROTATE, RIDE::NONE},    {"2002", ROTATION::INVERT, RIDE::SELF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(static_cast<int>(c.type)));
+        rotationOf[c.kind] = c.type;
+        Records(Rows({Row("1", c.kind, 1, 4, 0, 4)}));
+        Build();
+        EXPECT_EQ(Item("1")->rideType(), c.expected);
+    }
+}
+
 TEST_F(FurnitureTest, MenusByKindStateOwnerAndSource) {
     SampleRoom();
     Build();
