@@ -247,9 +247,11 @@ TEST_F(FurnitureTest, MenusByKindStateOwnerAndSource) {
 }
 
 TEST_F(FurnitureTest, APieceFoundAtAWrongHeightIsStoredWhenTheRoomIsBuilt) {
-    Records(Rows({Row("1", "2002", 1, 5, 1, 5), Row("2", "2001", 1, 1, 0, 1)}));
+    // A vase in the air is stored; a border may hang above the floor.
+    Records(Rows({Row("1", "2002", 1, 5, 1, 5), Row("2", "2001", 1, 1, 0, 1), Row("3", "2004", 1, 7, 2, 5)}));
     Build();
-    EXPECT_EQ(Ids(manager.itemList()), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(Ids(manager.itemList()), (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(Item("3")->cell.y, 2);
     EXPECT_EQ(Record("1").room_id(), -1);
     EXPECT_EQ(room.context.history().historyIds(), (std::vector<std::string>{"1"}));
 }
