@@ -399,6 +399,34 @@ TEST_F(RoomAvatarTest, TallFurnitureCoversTheAvatarsBehindItOnly) {
     }
 }
 
+TEST_F(RoomAvatarTest, AWalkerStopsShortOfItsGoalWhenAnotherStandsThere) {
+    deck = {1001, 1002};
+    manager.CreateAvatars();
+    RoomContentAvatar* a = Avatar(1001);
+    RoomContentAvatar* b = Avatar(1002);
+    // A corridor along z = 0; everything behind it is blocked.
+    room.Place(CT::FURNITURE_FLOOR, RT::NONE, roomtest::Rect(0, 3, 3, 1), 2);
+    // Every action is a pose that lasts until the test ends it: B stays put.
+    room.context.avatarActionRate = {0, 1000, 0, 0};
+    StandOn(b, 3, 3);
+    b->NextState(STATE::ACTION);
+    ASSERT_TRUE(b->isStateAction());
+    // A walks off from the corridor's end towards its other end.
+    auto* move = static_cast<RoomAvatarStateMove*>(a->state(STATE::MOVE));
+    for (int tries = 0; tries < 100 && !(a->isStateMove() && move->targetGrid == Cell(3, 0)); ++tries) {
+        StandOn(a, 0, 0);
+        for (int f = 0; f < 60 * 4 && a->isStateWait(); ++f) manager.Update(1.0f / 60, 1.0f / 60);
+    }
+    ASSERT_TRUE(a->isStateMove() && move->targetGrid == Cell(3, 0));
+    // B is put down on that end while A is on its way.
+    b->Alignment(Cell(3, 0));
+    for (int f = 0; f < 60 * 3; ++f) {
+        manager.Update(1.0f / 60, 1.0f / 60);
+        ASSERT_NE(a->floorCell(), Cell(3, 0)) << "frame " << f;
+    }
+    EXPECT_EQ(a->floorCell(), Cell(2, 0));
+}
+
 TEST_F(RoomAvatarTest, SelectModeStopsWalkersAtTheNextCell) {
     deck = {1001};
     manager.CreateAvatars();
