@@ -104,8 +104,10 @@ void RoomStorageItemDataView::OnSaleSelect(int32_t value) {
     const int32_t count = modalInfo->GetFurnitureSaleCount(kindId());
     SetText(txtCount, std::to_string(count));
     if (ButtonComponent* plus = btnAdd.Get()) EnableButton(plus, count < storedCount());
+    // Unticking through the box's own handler also hides the count block;
+    // left showing, its plus would count pieces on an unticked row.
     if (count < 1)
-        if (Toggle* box = toggleSelect.Get(); box && box->isOn()) box->SetIsOnWithoutNotify(false);
+        if (Toggle* box = toggleSelect.Get(); box && box->isOn()) box->SetIsOn(false);
     if (changedAction) changedAction();
 }
 

@@ -329,6 +329,15 @@ TEST_F(RoomShopFlowTest, SellFromStorageAndExtendIt) {
     }
     RoomStorageItemDataView* candle = pieceOf("2101");
     ASSERT_NE(candle, nullptr);
+    // Its minus down to none unticks the row and hides its count block, so
+    // no piece can be counted on a row that shows as unticked.
+    Tap(candle->btnItemSelect.Get());
+    ASSERT_TRUE(candle->isChosen());
+    Tap(candle->btnSub.Get());
+    EXPECT_FALSE(candle->isChosen());
+    EXPECT_FALSE(Shown(candle->objCount));
+    EXPECT_EQ(list->modalInfo->GetFurnitureSaleCount("2101"), 0);
+    EXPECT_EQ(Label(list->txtSelectCount), std::to_string(storedVases) + "/30");
     Tap(candle->btnItemSelect.Get());
     EXPECT_EQ(Label(list->txtSelectCount), std::to_string(storedVases + 1) + "/30");
     Tap(list->btnAction.Get());
