@@ -207,8 +207,10 @@ void ShowStorageExtendModal(RoomContext* context, std::function<void()> successC
 void ShowFullStorageModal(int32_t count, std::function<void()> onExtend, std::function<void()> onTidyUp,
                           std::function<void()> onCancel) {
     auto option = RoomFullStorageModalDisplayOption::Make(count, std::move(onExtend), std::move(onTidyUp));
+    // Named: a button given a nameless option loses its caption, and the
+    // close button would show as a blank plate.
     auto cancel = std::make_shared<ModalBtnOption>(
-        "", DEFINE_APP::SE_ID::CANCEL, [onCancel](const std::shared_ptr<ModalDisplayOption>&) { Call(onCancel); },
+        "×", DEFINE_APP::SE_ID::CANCEL, [onCancel](const std::shared_ptr<ModalDisplayOption>&) { Call(onCancel); },
         true);
     cancel->SetModalDisplayOption(option);
     (*option->action)[BTN_TYPE::CANCEL] = cancel;

@@ -16,6 +16,7 @@
 
 #include "data/master/MstConfig.h"
 
+#include "cards/ModalViews.h"
 #include "engine/ui/Controls.h"
 #include "frame/clock/AppDateTime.h"
 #include "frame/nav/AppDisplayOptions.h"
@@ -397,7 +398,11 @@ TEST_F(RoomShopFlowTest, AFullStorageAsksAndAnOfferOutOfItsPeriodEndsThePurchase
     ASSERT_NE(full, nullptr);
     EXPECT_EQ(Label(full->txtFullStorage), "倉庫がいっぱいです。\n<color=red>101</color>/100");
     Picture("room-storage-full.png");
-    Answer(BTN_TYPE::CANCEL);  // keeps the piece in placement
+    // Its close button keeps its cross and keeps the piece in placement.
+    auto* close = dynamic_cast<PressModalButton*>(full->BtnCompTable[BTN_TYPE::CANCEL].front().Get());
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(Label(close->caption), "×");
+    Tap(close->button.Get());
     ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == nullptr; }));
     EXPECT_EQ(shop->state, RoomShopSequencer::State::ENTRY_ITEM);
 
