@@ -16,6 +16,7 @@
 
 #include "data/master/MstConfig.h"
 
+#include "cards/CardViewKit.h"
 #include "cards/ModalViews.h"
 #include "engine/ui/Controls.h"
 #include "frame/clock/AppDateTime.h"
@@ -422,6 +423,48 @@ TEST_F(RoomShopFlowTest, AFullStorageAsksAndAnOfferOutOfItsPeriodEndsThePurchase
     ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == nullptr; }));
     EXPECT_EQ(ServerItems(), before) << "nothing was sent";
     EXPECT_EQ(room.context.currentItemEntryHandler, nullptr) << "the placement was discarded";
+}
+
+TEST_F(RoomShopFlowTest, TheExtensionAsksForThePaidShopBelowItsPriceAndOffersNothingAtItsLimit) {
+    const int32_t price = MST_CONFIG::PAID_COIN_AMOUNT_EXTENSION_ROOM_STORAGE();
+    const int32_t limit = MST_CONFIG::ROOM_STORAGE_EXTENSION_MAX_COUNT();
+    struct Case {
+        int32_t crystal;
+        int32_t boxes;
+        const char* right;  // the action button's caption
+        bool atLimit;
+    };
+    const Case cases[] = {{price, 0, "拡張", false}, {price - 1, 0, "購入", false}, {price, limit, "拡張", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.crystal) + " held, " + std::to_string(c.boxes) + " blocks");
+        server_->world().WithUser(UserDataPack::instance().authKey, [&](StandinUser& u) {
+            u.param.map()->set("paid_coin", AppValue(c.crystal));
+            u.param.map()->set("free_paid_coin", AppValue(0));
+            u.param.map()->set("bonus_paid_coin", AppValue(0));
+        });
+        ASSERT_TRUE(Send("room/status", {}));
+        ASSERT_EQ(UserDataPack::instance().param().crystal(), c.crystal);
+        // The player's blocks as an earlier extension would have left them.
+        UserDataPack::instance().room().userRoomStatusData()->set_box_count(c.boxes);
+
+        RoomExtend::ShowStorageExtendModal(&room.context, {});
+        auto* extend = Top<RoomStorageExtendModalController>();
+        ASSERT_NE(extend, nullptr);
+        EXPECT_EQ(Label(Handle<Text>(CardViewKit::ButtonLabel(extend->btnRight.Get()))), c.right);
+        EXPECT_EQ(Shown(extend->objOneButton), c.atLimit);
+        EXPECT_EQ(Shown(extend->objTwoButton), !c.atLimit);
+        EXPECT_EQ(Shown(extend->objExtendLimit), c.atLimit);
+        Tap((c.atLimit ? extend->btnCenter : extend->btnLeft).Get());
+        ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == nullptr; }));
+
+        RoomExtend::ShowFullStorageModal(101, {}, {}, {});
+        auto* full = Top<RoomFullStorageModalController>();
+        ASSERT_NE(full, nullptr);
+        EXPECT_EQ(Shown(full->objOneBtn), c.atLimit);
+        EXPECT_EQ(Shown(full->objTwoBtn), !c.atLimit);
+        Answer(BTN_TYPE::CANCEL);
+        ASSERT_TRUE(RunUntil([&] { return AppMgrs::modal()->topModal() == nullptr; }));
+    }
 }
 
 }  // namespace
