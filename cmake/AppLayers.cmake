@@ -137,7 +137,10 @@ function(app_add_tests)
     if(TARGET samplerig)
       add_dependencies(test_${layer} samplerig)
     endif()
-    gtest_discover_tests(test_${layer} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    # Every test keeps its files under the build tree, never in the data
+    # directory of the client a developer runs on the same machine.
+    gtest_discover_tests(test_${layer} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT
+                         "APP_DATA_DIR=${CMAKE_BINARY_DIR}/test-data")
   endforeach()
 endfunction()
 
