@@ -205,10 +205,15 @@ void RoomMainMenu::SetFullScreenMode(bool isEnabled) {
 }
 
 void RoomMainMenu::OnClippingButton() {
-    if (Blocked() || entries == nullptr || context == nullptr) return;
-    if (isClippingMode_) entries->EndClipping();
-    else entries->BeginClipping(*context);
-    isClippingMode_ = !isClippingMode_;
+    if (Blocked()) return;
+    SetClipping(!isClippingMode_);
+}
+
+void RoomMainMenu::SetClipping(bool isEnabled) {
+    if (isEnabled == isClippingMode_ || entries == nullptr || context == nullptr) return;
+    if (isEnabled) entries->BeginClipping(*context);
+    else entries->EndClipping();
+    isClippingMode_ = isEnabled;
     if (context->furniture) context->furniture->SetClippingMode(isClippingMode_);
 }
 
@@ -302,6 +307,9 @@ void RoomMainMenu::OnGiveGiftsButton() {
 
 void RoomMainMenu::OnShare() {
     if (Blocked() || entries == nullptr) return;
+    // The picture shows the whole room: what the cut-away hides comes back
+    // first.
+    SetClipping(false);
     ProcessIncrement();
     const UserParamData& param = UserDataPack::instance().param();
     const std::string message = ShareMessage(param.userName(), param.gameId());

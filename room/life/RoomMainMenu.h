@@ -94,6 +94,9 @@ private:
     // Whether the panel on show has a back button (true without a panel).
     static bool PanelHasBack();
     void SwapOpenClose(bool open);
+    // Switches the cut-away on or off and tells the furniture; nothing when
+    // it already is so.
+    void SetClipping(bool isEnabled);
     std::vector<SlideButtonComponent*> OwnerEntries() const;
 
     bool isOpen_ = false;

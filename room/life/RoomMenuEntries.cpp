@@ -3,6 +3,7 @@
 #include "base/AppDebug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/SceneMonoManager.h"
 #include "room/life/RoomCharaSelect.h"
@@ -46,10 +47,37 @@ void RoomMenuEntries::OpenGift(int32_t charaId, std::function<void()> onSuccess)
         }));
 }
 
+namespace {
+
+// The cut-away's marker: a cross at the middle of the screen, where the room
+// point that decides what is cut away lies. It only shows; touches go
+// through to the room.
+void DrawMarker(SceneObject* marker) {
+    const Color kEdge{0.15f, 0.12f, 0.05f, 0.8f};
+    const Color kMark{1.0f, 0.9f, 0.25f, 1.0f};
+    struct Bar {
+        const char* name;
+        Vector2 size;
+        Color color;
+    };
+    for (const Bar& bar : {Bar{"EdgeH", {64, 10}, kEdge}, Bar{"EdgeV", {10, 64}, kEdge}, Bar{"MarkH", {60, 6}, kMark},
+                           Bar{"MarkV", {6, 60}, kMark}}) {
+        SceneObject* o = SceneObject::CreateRect(bar.name, marker);
+        o->rect()->SetSizeDelta(bar.size);
+        auto* image = o->AddComponent<Image>();
+        image->SetColor(bar.color);
+        image->SetRaycastTarget(false);
+    }
+}
+
+}  // namespace
+
 void RoomMenuEntries::BeginClipping(RoomContext& context) {
     if (clipping_.Get() == nullptr) {
         SceneObject* parent = context.canvasStatic != nullptr ? context.canvasStatic->object() : nullptr;
-        clipping_ = SceneObject::CreateRect("RoomClipping", parent)->AddComponent<RoomClipping>();
+        SceneObject* marker = SceneObject::CreateRect("RoomClipping", parent);
+        DrawMarker(marker);
+        clipping_ = marker->AddComponent<RoomClipping>();
         clipping_.Get()->Prepare(&context);
         // The entries outlive their cut-away (they destroy it), so `this`
         // is safe; the characters are read at each call, as the page may

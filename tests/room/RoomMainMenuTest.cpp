@@ -4,6 +4,7 @@
 // footer.
 
 #include "room/life/RoomMainMenu.h"
+#include "room/life/RoomMenuEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "engine/template/TemplateRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "frame/core/AppMgrs.h"
 #include "frame/core/SceneMonoManager.h"
 #include "frame/nav/DisplayOption.h"
@@ -319,6 +321,52 @@ TEST_F(RoomMainMenuTest, GiftsRunInSelectModeAndShareCarriesNameAndId) {
     // Without a room camera nothing is shared and the menu is free again.
     menu->OnShare();
     EXPECT_FALSE(menu->isProcess());
+}
+
+// The cut-away toggles on the menu's button, and a picture of the room is
+// taken with the cut-away switched off.
+TEST_F(RoomMainMenuTest, TheCutAwayTogglesAndIsSwitchedOffForThePicture) {
+    Prepare("u1");
+    menu->btnClipping->Done();
+    EXPECT_TRUE(menu->isClippingMode());
+    menu->btnClipping->Done();
+    EXPECT_FALSE(menu->isClippingMode());
+    menu->btnClipping->Done();
+    entries.log.clear();
+    menu->OnShare();
+    EXPECT_EQ(entries.log, (std::vector<std::string>{"clip off"}));
+    EXPECT_FALSE(menu->isClippingMode());
+    menu->OnShare();
+    EXPECT_EQ(entries.log.size(), 1u) << "already off: nothing to switch";
+}
+
+// The cut-away's marker shows where its room point lies: a cross at the
+// middle of the room's canvas while the mode is on, gone with the mode, and
+// never in the way of a touch.
+TEST(RoomCutAwayMarkerTest, ACrossAtTheMiddleWhileTheCutAwayIsOn) {
+    Engine engine;
+    RoomContext context;
+    SceneObject* canvas = SceneObject::CreateRect("CanvasStatic");
+    canvas->AddComponent<Canvas>();
+    context.canvasStatic = canvas->transform();
+    RoomMenuEntries entries;
+    entries.BeginClipping(context);
+    SceneObject* marker = canvas->FindChild("RoomClipping");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->activeInHierarchy());
+    EXPECT_EQ(marker->transform()->localPosition().x, 0);
+    EXPECT_EQ(marker->transform()->localPosition().y, 0);
+    int drawn = 0;
+    for (SceneObject* part : marker->children()) {
+        const Image* image = part->GetComponent<Image>();
+        if (image == nullptr || !part->activeSelf() || image->color().a <= 0) continue;
+        ++drawn;
+        EXPECT_FALSE(image->raycastTarget()) << part->name();
+    }
+    EXPECT_GT(drawn, 0) << "the marker is drawn";
+    entries.EndClipping();
+    engine.StepFrames(3, 1.0 / 60);
+    EXPECT_FALSE(marker->activeSelf());
 }
 
 }  // namespace
