@@ -6,7 +6,6 @@
 #include "engine/render/MaterialEffect.h"
 #include "engine/render/Renderers.h"
 #include "model/master/room/MstRoomData.h"
-#include "model/user/UserDataPack.h"
 #include "model/user/UserRoomData.h"
 #include "room/space/RoomContentMenu.h"
 #include "room/space/RoomContext.h"
@@ -99,10 +98,8 @@ void RoomBackground::OpenEntryMenu() {
 }
 
 void RoomBackground::EntryConfirm(const std::string& userItemId) {
-    if (!userItemId.empty()) {
-        auto& items = UserDataPack::instance().room().item();
-        if (auto it = items.find(userItemId); it != items.end() && it->second) itemData_ = it->second;
-    }
+    if (!userItemId.empty())
+        if (auto bought = RoomCoveringEntry::FindUserItem(userItemId)) itemData_ = bought;
     Apply({});
     EntryComplete();
 }

@@ -350,6 +350,31 @@ TEST(RoomOffsetTest, TheFirstFrameClampsThePreparedViewAndAppliesTheZoom) {
     }
 }
 
+// While the cut-away is on, its own border box holds: the page's all-zero
+// box lets the room's extreme cells come up to the middle of the screen,
+// where the cut-away's marker stands.
+TEST(RoomOffsetTest, TheCutAwayClampsToItsOwnBorder) {
+    struct Modes : IRoomMenuModes {
+        bool clipping = false;
+        bool isClippingMode() const override { return clipping; }
+    };
+    for (bool clipping : {false, true}) {
+        SCOPED_TRACE(clipping ? "cut-away" : "normal");
+        Modes modes;
+        modes.clipping = clipping;
+        OffsetRoom r({-500, 500, 300, -300});
+        r.offset->clippingBorder = {0, 0, 0, 0};
+        r.room.context.mainMenu = &modes;
+        r.room.context.roomScale = 1;
+        r.offset->Step();
+        r.view->transform()->SetLocalPosition({900, -50, 45});  // far right
+        r.offset->Step();
+        const float leftX = r.view->transform()->TransformPoint(r.room.floor.GetLeft()->GetCenter()).x;
+        EXPECT_NEAR(leftX, clipping ? 0.0f : -500.0f / DEFINE_APP::SCREEN::CONTENT_MIN.x, 1e-4);
+        r.room.context.mainMenu = nullptr;
+    }
+}
+
 TEST(RoomOffsetTest, ChaseAtFullSpeedOutsideThenDecayInside) {
     Engine engine;
     roomtest::Room room(6, 6, 4);

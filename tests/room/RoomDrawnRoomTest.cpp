@@ -473,6 +473,20 @@ TEST_F(RoomDrawnRoomTest, CoveringsSwapThroughTheEntryMenu) {
     EXPECT_EQ(shop.reopened, 1);
     EXPECT_EQ(background->object()->name(), "Background_90010_2010");
     EXPECT_FALSE(background->isEntry());
+    EXPECT_TRUE(pack().room().item().at("91010")->isStorage()) << "the tried sky stays in the storage";
+    EXPECT_FALSE(pack().room().item().at("90010")->isStorage());
+
+    // From the storage, confirmed: the tried sky is placed and the old one
+    // goes to the storage.
+    room.context.currentItemEntryHandler = &storage;
+    background->Entry(pack().room().item().at("91010"));
+    EXPECT_EQ(Menu()->types().size(), 2u);
+    EXPECT_TRUE(Menu()->Press(furniture_test::MENU::CONFIRM));
+    EXPECT_EQ(background->object()->name(), "Background_91010_2010");
+    EXPECT_FALSE(pack().room().item().at("91010")->isStorage());
+    EXPECT_TRUE(pack().room().item().at("90010")->isStorage());
+    EXPECT_EQ(background->beforeItemData(), nullptr) << "the change is complete";
+    EXPECT_FALSE(background->isEntry());
 }
 
 TEST_F(RoomDrawnRoomTest, BackgroundTouchesMoveTheHeldPieceOrDeselect) {
