@@ -62,6 +62,8 @@ void RoomNgIconIndicatorView::Prepare(RoomContext* context) {
 
 void RoomNgIconIndicatorView::Step() {
     if (state_) {
+        // The bob runs from the icon's making on, shown or not.
+        state_->Update(Engine::currentTime().deltaTime());
         content = state_->isShown() ? state_->content() : nullptr;
         offset = state_->offset;
     }

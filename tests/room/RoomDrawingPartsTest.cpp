@@ -19,6 +19,8 @@
 #include "engine/render/Texture2D.h"
 #include "room/space/RoomCollider.h"
 #include "room/space/RoomContentEffect.h"
+#include "room/space/RoomFurnitureFloor.h"
+#include "room/space/RoomFurnitureManager.h"
 #include "room/space/RoomIndicator.h"
 #include "room/space/RoomOffset.h"
 #include "room/space/RoomPlane.h"
@@ -499,6 +501,35 @@ TEST(RoomIndicatorTest, ScaleIsClampedAndHiddenContentHidesTheMark) {
     EXPECT_TRUE(cursor->objRoot->activeSelf()) << "follows again once shown";
     manager->Delete(cursor);
     EXPECT_TRUE(manager->indicatorList().empty());
+}
+
+TEST(RoomIndicatorTest, TheWarningBobsOverTheCellOfItsPieceFrameByFrame) {
+    Engine engine;
+    roomtest::Room room(6, 6, 4);
+    SceneObject* canvas = SceneObject::CreateRect("CanvasStatic");
+    auto* manager = canvas->AddComponent<RoomIndicatorManager>();
+    manager->Prepare(&room.context);
+    auto* view = dynamic_cast<RoomNgIconIndicatorView*>(manager->Create(DEFINE_APP::ROOM::INDICATOR::NG_ICON));
+    ASSERT_NE(view, nullptr);
+    RoomFurnitureNgIconIndicator state;
+    view->Bind(&state);
+    view->object()->SetActive(true);
+    RoomFurnitureFloor piece;
+    piece.SetActiveGrid(room.floor.GetGrid(2, 1));
+    state.Set(&piece);
+    state.Show(true);
+
+    // Made at -8, it rises to 8 over one second and comes back.
+    std::vector<float> heights;
+    for (int second = 0; second < 4; ++second) {
+        engine.StepFrames(15, 1.0 / 30);
+        heights.push_back(view->objRoot->rect()->anchoredPosition().y);
+    }
+    EXPECT_NEAR(heights[0], 0, 1.5f) << "half-way up after half a second";
+    EXPECT_NEAR(heights[1], 8, 0.5f);
+    EXPECT_NEAR(heights[2], 0, 1.5f);
+    EXPECT_NEAR(heights[3], -8, 0.5f);
+    EXPECT_TRUE(view->objRoot->activeSelf());
 }
 
 }  // namespace
