@@ -133,7 +133,11 @@ void RoomFurnitureManager::CreateItems() {
             item->OnDelete();
             if (context_ && context_->contentChaser) context_->contentChaser->Forget(item);
         }
-        for (auto& owned : owned_) owned->MarkDestroyed();
+        // Every piece goes with its object, the one being placed as well.
+        for (auto& owned : owned_) {
+            if (onDestroyView && !owned->isDestroyed()) onDestroyView(*owned);
+            owned->MarkDestroyed();
+        }
         for (auto& owned : owned_) destroyed_.push_back(std::move(owned));
         owned_.clear();
         AssetRegistry::instance().UnloadUnusedAssets();

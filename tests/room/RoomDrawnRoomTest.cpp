@@ -297,6 +297,20 @@ TEST_F(RoomDrawnRoomTest, TheSampleRoomDrawsEveryKindOfPart) {
     SUCCEED() << path;
 }
 
+TEST_F(RoomDrawnRoomTest, BuildingTheFurnitureAgainReplacesEveryPiecesObject) {
+    const size_t pieces = manager.itemList().size();
+    ASSERT_EQ(furnitureRoot->children().size(), pieces);
+    manager.CreateItems();
+    Frames(3);
+    EXPECT_EQ(manager.itemList().size(), pieces);
+    EXPECT_EQ(furnitureRoot->children().size(), pieces) << "the old pieces leave no picture behind";
+    for (SceneObject* child : furnitureRoot->children()) {
+        const RoomFurnitureView* v = child->GetComponent<RoomFurnitureView>();
+        ASSERT_NE(v, nullptr);
+        EXPECT_NE(std::find(manager.itemList().begin(), manager.itemList().end(), v->item()), manager.itemList().end());
+    }
+}
+
 TEST_F(RoomDrawnRoomTest, TouchesPanSelectAndMove) {
     // A drag on the empty background pans the view.
     const Vector3 before = view->transform()->localPosition();
