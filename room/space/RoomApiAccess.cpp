@@ -44,8 +44,13 @@ std::shared_ptr<RoomApiAccess> RoomApiAccess::Create(RoomContext* context, std::
                               std::move(giveupCallback), std::move(statusError)});
 }
 
+// Either list declares the table: the room's own "room/status" asks for its
+// tables in the request itself.
 bool RoomApiAccess::isRecountTable() const {
-    return std::find(userTableList.begin(), userTableList.end(), "user_room_item") != userTableList.end();
+    auto lists = [](const std::vector<std::string>& tables) {
+        return std::find(tables.begin(), tables.end(), "user_room_item") != tables.end();
+    };
+    return lists(userTableList) || lists(requestUserTableList);
 }
 
 void RoomApiAccess::Prepare(RoomContext* context) {

@@ -17,6 +17,7 @@
 #include "engine/platform/AppFile.h"
 #include "model/user/UserDataPack.h"
 #include "net/access/AccessFixture.h"
+#include "room/life/RoomPageFlow.h"
 #include "room/space/RoomApiAccess.h"
 #include "room/space/RoomContent.h"
 #include "room/space/RoomContext.h"
@@ -172,6 +173,19 @@ TEST_F(RoomHistoryTest, ASaveReachesThePlayersRowsOverLoopback) {
     EXPECT_EQ(Int(ServerRow("90002"), "y"), 1);
     EXPECT_EQ(Int(ServerRow("90003"), "room_id"), -1);
     EXPECT_EQ(Int(ServerRow("90004"), "x"), 7) << "a record not edited stays";
+}
+
+TEST_F(RoomHistoryTest, TheStatusRequestAskingForItsTablesRecountsTheStorage) {
+    ASSERT_TRUE(Login());
+    bool succeeded = false;
+    auto access =
+        RoomApiAccess::Create(&context, "room/status", AppValue(),
+                              [&](const std::shared_ptr<ServerAccess>&, const AppDataPtr&) { succeeded = true; });
+    // As the room page sends it: the tables asked in the request itself.
+    access->SetRequestUserTableList(RoomPageFlow::STATUS_USER_TABLES());
+    queue->AccessSet(access, DEFINE_APP::ACCESS::LOADER_TYPE::Normal, false);
+    ASSERT_TRUE(RunUntil([&] { return succeeded; }));
+    EXPECT_EQ(context.storageCount, 1) << "the stored vase counts";
 }
 
 TEST_F(RoomHistoryTest, ARefusedSaveKeepsEveryEditForTheNextRequest) {
