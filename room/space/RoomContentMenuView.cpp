@@ -99,7 +99,8 @@ void RoomContentMenuButton::SetClickSe(const std::string& cueName) { seCueName_ 
 
 void RoomContentMenuButton::OnPushButton() {
     if (!onClick_ || !item_) return;
-    if (!seCueName_.empty() && playSe) playSe(seCueName_);
+    // Exactly one sound: the replacement cue, or else the button's own.
+    if (playSe) playSe(seCueName_.empty() ? std::string(DEFINE_APP::SE_CUE_NAME().at(defaultSeId)) : seCueName_);
     onClick_(*item_);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "data/define/DefineApp.h"
 #include "engine/core/Handle.h"
 #include "room/space/RoomContentMenu.h"
 
@@ -39,6 +40,8 @@ public:
     const std::string& spriteName() const { return spriteName_; }
     const std::string& seCueName() const { return seCueName_; }
     bool isDefaultSe() const { return seCueName_.empty(); }
+    // The button's own click sound, played unless a cue replaces it.
+    DEFINE_APP::SE_ID defaultSeId = DEFINE_APP::SE_ID::DONE;
     Handle<Button> btnPush;
     Handle<Image> icon;
     std::function<void(const std::string&)> playSe;

@@ -125,6 +125,9 @@ TEST_F(RoomContentMenuViewTest, DetailLineDisabledButtonsSoundsAndRemoval) {
     EXPECT_EQ(menu->itemList().size(), 2u);
     menu->SetDetailText("");
     EXPECT_FALSE(menu->isDetailShown());
+    menu->itemList()[0]->btnPush->Press();
+    EXPECT_EQ(cues, (std::vector<std::string>{"se_select_all", DEFINE_APP::SE_CUE_NAME().at(DEFINE_APP::SE_ID::DONE)}))
+        << "a button without a cue of its own plays the button sound";
 }
 
 TEST_F(RoomContentMenuViewTest, ALongTitleScrollsOnlyWhenAsked) {
