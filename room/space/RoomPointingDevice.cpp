@@ -72,7 +72,9 @@ bool RoomPointingDevice::checkGesture(bool isRelease, int id) {
         listener_->onRotate(isRelease, g.x * v.y - g.y * v.x, g.x * v.x + g.y * v.y);
         const float lg = std::sqrt(g.x * g.x + g.y * g.y);
         const float lv = std::sqrt(v.x * v.x + v.y * v.y);
-        listener_->onZoom(isRelease, lv / lg);
+        // Fingers that went down on one point have no length to compare
+        // with yet: that step keeps the zoom.
+        listener_->onZoom(isRelease, lg > 0 ? lv / lg : 1.0f);
     }
     gestureVector_ = v;
     return true;

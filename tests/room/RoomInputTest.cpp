@@ -63,6 +63,11 @@ TEST(RoomPointingDeviceTest, FingerSequences) {
         {"two fingers, one lifted, the other lifted",
          {{'t', 0, 0, 0}, {'t', 1, 10, 0}, {'d', 1, 20, 0}, {'r', 1, 30, 0}, {'d', 0, 5, 0}, {'r', 0, 5, 0}},
          {"tap0", "rot:0,200", "zoom:200", "rot!:0,400", "zoom!:100"}},
+        // Two fingers down on one point give no length to compare with: the
+        // first step keeps the zoom (rate 1) instead of dividing by zero.
+        {"two fingers down on one point",
+         {{'t', 0, 5, 0}, {'t', 1, 5, 0}, {'d', 1, 15, 0}, {'d', 1, 25, 0}},
+         {"tap0", "rot:0,0", "zoom:100", "rot:0,200", "zoom:200"}},
         {"a third finger never joins",
          {{'t', 0, 0, 0}, {'t', 1, 10, 0}, {'t', 2, 50, 0}, {'d', 2, 60, 0}, {'r', 2, 60, 0}},
          {"tap0", "tap2", "drag2:10", "frame2:10", "release2"}},
