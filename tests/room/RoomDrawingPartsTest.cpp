@@ -499,6 +499,13 @@ TEST(RoomIndicatorTest, ScaleIsClampedAndHiddenContentHidesTheMark) {
     piece.setActiveInScene(true);
     cursor->Step();
     EXPECT_TRUE(cursor->objRoot->activeSelf()) << "follows again once shown";
+    struct CutAway : IRoomMenuModes {
+        bool isClippingMode() const override { return true; }
+    } cutAway;
+    room.context.mainMenu = &cutAway;
+    cursor->Step();
+    EXPECT_FALSE(cursor->objRoot->activeSelf()) << "hidden during the cut-away mode";
+    room.context.mainMenu = nullptr;
     manager->Delete(cursor);
     EXPECT_TRUE(manager->indicatorList().empty());
 }
