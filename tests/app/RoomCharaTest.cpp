@@ -213,7 +213,12 @@ TEST_F(RoomCharaTest, TheCostumeModalsAlternateAndOnlyAChangeIsSent) {
     EXPECT_TRUE(Shown(worn->objSelecting));
     EXPECT_NE(change->avatar, nullptr);
     Picture("room-costume-change.png");
+    // A choice, done and cancel are refused while the last choice's figure
+    // is still downloading, which on a busy machine outlasts a tap's frames.
+    auto settled = [&] { return WaitUntil([&] { return !change->IsProcess(false, true, true); }); };
+    ASSERT_TRUE(settled());
     Touch(worn->btnSelectCostume.Get());
+    ASSERT_TRUE(settled());
     Touch(change->BtnCompTable[BTN_TYPE::DONE].front().Get());
     list = Top<RoomCostumeModalController>();
     ASSERT_NE(list, nullptr);
@@ -227,6 +232,7 @@ TEST_F(RoomCharaTest, TheCostumeModalsAlternateAndOnlyAChangeIsSent) {
     ASSERT_NE(change, nullptr);
     Frames(10);
     Touch(CostumeRow(change, 100102)->btnSelectCostume.Get());
+    ASSERT_TRUE(settled());
     Touch(change->BtnCompTable[BTN_TYPE::CANCEL].front().Get());
     list = Top<RoomCostumeModalController>();
     ASSERT_NE(list, nullptr);
@@ -241,6 +247,7 @@ TEST_F(RoomCharaTest, TheCostumeModalsAlternateAndOnlyAChangeIsSent) {
     ASSERT_NE(change, nullptr);
     Frames(10);
     Touch(CostumeRow(change, 100102)->btnSelectCostume.Get());
+    ASSERT_TRUE(settled());
     Touch(change->BtnCompTable[BTN_TYPE::DONE].front().Get());
     ASSERT_TRUE(RunUntil([&] { return costumeCallbacks.size() == 3; }));
     ASSERT_EQ(costumeCalls.size(), 1u);
