@@ -4,9 +4,13 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -60,6 +64,11 @@ int64_t Snap(float v) {
     d = std::clamp(d, -1.0e8, 1.0e8);
     return static_cast<int64_t>(std::floor(d + 0.5));
 }
+
+// The first and the last pixel whose centre lies at or above (below) a
+// snapped position along one axis.
+inline int FirstPixel(int64_t v) { return static_cast<int>((v - kSub / 2 + kSub - 1) >> kSubBits); }
+inline int LastPixel(int64_t v) { return static_cast<int>((v - kSub / 2) >> kSubBits); }
 
 struct MaskPrep {
     SamplerState sampler;
@@ -898,6 +907,21 @@ struct TriangleSetup {
         }
     }
 
+    // Steps past k rows at once, as k calls of NextRow would.
+    void SkipRows(int64_t k) {
+        if (k <= 0) return;
+        for (EdgeWalk& w : walk) {
+            if (w.d == 0) {
+                w.t += w.stepY * k;
+                continue;
+            }
+            // dr < d and k is at most a target's height: no overflow.
+            const int64_t r = w.r + w.dr * k;
+            w.q += w.dq * k + r / w.d;
+            w.r = r % w.d;
+        }
+    }
+
     // Whether the other triangle gives every pixel exactly the values this
     // one gives it (the same gradients and the same value at the origin), so
     // that a row crossing both can be drawn as one span from either.
@@ -915,6 +939,16 @@ struct TriangleSetup {
     }
 };
 
+// Whether the rows of the triangle's pixel box (as SetUpTriangle finds it)
+// meet rows [rowLo, rowHi]: a test from the corners alone, so that a band
+// passes by what lies outside it without setting it up.
+bool ReachesRows(const SnappedVertex& a, const SnappedVertex& b, const SnappedVertex& c, const RectInt& clip, int rowLo,
+                 int rowHi) {
+    const int by0 = std::max(FirstPixel(std::min({a.y, b.y, c.y})), clip.y);
+    const int by1 = std::min(LastPixel(std::max({a.y, b.y, c.y})), clip.yMax() - 1);
+    return by0 <= by1 && by1 >= rowLo && by0 <= rowHi;
+}
+
 // False when the triangle covers no pixel of the clip rectangle.
 bool SetUpTriangle(SnappedVertex a, SnappedVertex b, SnappedVertex c, const Prepared& P, TriangleSetup& s) {
     int64_t area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
@@ -926,12 +960,10 @@ bool SetUpTriangle(SnappedVertex a, SnappedVertex b, SnappedVertex c, const Prep
     // Pixels whose centre lies within the bounding box, clipped.
     int64_t minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
     int64_t minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
-    auto firstPixel = [](int64_t v) { return static_cast<int>((v - kSub / 2 + kSub - 1) >> kSubBits); };
-    auto lastPixel = [](int64_t v) { return static_cast<int>((v - kSub / 2) >> kSubBits); };
-    s.bx0 = std::max(firstPixel(minX), P.clip.x);
-    s.bx1 = std::min(lastPixel(maxX), P.clip.xMax() - 1);
-    s.by0 = std::max(firstPixel(minY), P.clip.y);
-    s.by1 = std::min(lastPixel(maxY), P.clip.yMax() - 1);
+    s.bx0 = std::max(FirstPixel(minX), P.clip.x);
+    s.bx1 = std::min(LastPixel(maxX), P.clip.xMax() - 1);
+    s.by0 = std::max(FirstPixel(minY), P.clip.y);
+    s.by1 = std::min(LastPixel(maxY), P.clip.yMax() - 1);
     if (s.bx0 > s.bx1 || s.by0 > s.by1) return false;
 
     // Edge functions, positive inside (counter-clockwise, y up).
@@ -1106,17 +1138,19 @@ inline const Color32* BandEnd(const PixelBuffer& target, int rowHi) {
 void DrawSetUp(PixelBuffer& target, TriangleSetup s, const Prepared& P, uint64_t& drawn, int rowLo, int rowHi) {
     if (s.by1 < rowLo || s.by0 > rowHi) return;
     const Color32* const end = BandEnd(target, rowHi);
-    const int lastRow = std::min(s.by1, rowHi);
-    for (int y = s.by0; y <= lastRow; ++y) {
+    const int firstRow = std::max(s.by0, rowLo), lastRow = std::min(s.by1, rowHi);
+    s.SkipRows(firstRow - s.by0);
+    for (int y = firstRow; y <= lastRow; ++y) {
         int64_t lo, hi;
         s.NextRow(lo, hi);
-        if (lo > hi || y < rowLo) continue;
+        if (lo > hi) continue;
         DrawSpan(target, P, s, y, s.bx0 + static_cast<int>(lo), s.bx0 + static_cast<int>(hi), end, drawn);
     }
 }
 
 void DrawTriangle(PixelBuffer& target, const SnappedVertex& a, const SnappedVertex& b, const SnappedVertex& c,
                   const Prepared& P, uint64_t& drawn, int rowLo, int rowHi) {
+    if (!ReachesRows(a, b, c, P.clip, rowLo, rowHi)) return;
     TriangleSetup s;
     if (SetUpTriangle(a, b, c, P, s)) DrawSetUp(target, s, P, drawn, rowLo, rowHi);
 }
@@ -1130,6 +1164,15 @@ void DrawTriangle(PixelBuffer& target, const SnappedVertex& a, const SnappedVert
 // other.
 void DrawTrianglePair(PixelBuffer& target, const SnappedVertex* first, const SnappedVertex* second, const Prepared& P,
                       uint64_t& drawn, int rowLo, int rowHi) {
+    // One that stays outside the band draws nothing there: the other one is
+    // drawn alone, which gives the rows in the band the same pixels.
+    const bool reachS = ReachesRows(first[0], first[1], first[2], P.clip, rowLo, rowHi);
+    const bool reachT = ReachesRows(second[0], second[1], second[2], P.clip, rowLo, rowHi);
+    if (!reachS || !reachT) {
+        if (reachS) DrawTriangle(target, first[0], first[1], first[2], P, drawn, rowLo, rowHi);
+        if (reachT) DrawTriangle(target, second[0], second[1], second[2], P, drawn, rowLo, rowHi);
+        return;
+    }
     TriangleSetup s, t;
     const bool hasS = SetUpTriangle(first[0], first[1], first[2], P, s);
     const bool hasT = SetUpTriangle(second[0], second[1], second[2], P, t);
@@ -1141,7 +1184,11 @@ void DrawTrianglePair(PixelBuffer& target, const SnappedVertex* first, const Sna
     const int y0 = std::min(s.by0, t.by0), y1 = std::min(std::max(s.by1, t.by1), rowHi);
     if (y0 > y1 || std::max(s.by1, t.by1) < rowLo) return;
     const Color32* const end = BandEnd(target, rowHi);
-    for (int y = y0; y <= y1; ++y) {
+    // The rows below the band in one step.
+    const int start = std::max(y0, rowLo);
+    s.SkipRows(std::min(start, s.by1 + 1) - s.by0);
+    t.SkipRows(std::min(start, t.by1 + 1) - t.by0);
+    for (int y = start; y <= y1; ++y) {
         // Each span in target columns; empty (lo > hi) outside its rows.
         int64_t sLo = 1, sHi = 0, tLo = 1, tHi = 0;
         if (y >= s.by0 && y <= s.by1) {
@@ -1154,7 +1201,6 @@ void DrawTrianglePair(PixelBuffer& target, const SnappedVertex* first, const Sna
             tLo += t.bx0;
             tHi += t.bx0;
         }
-        if (y < rowLo) continue;
         const bool hasSpanS = sLo <= sHi, hasSpanT = tLo <= tHi;
         if (hasSpanS && hasSpanT && (sHi + 1 == tLo || tHi + 1 == sLo)) {
             DrawSpan(target, P, s, y, static_cast<int>(std::min(sLo, tLo)), static_cast<int>(std::max(sHi, tHi)), end,
@@ -1219,11 +1265,105 @@ private:
     bool pending_ = false;
 };
 
-// A draw kept by a batch: its prepared state and its triangles.
+// A draw kept by a batch: its prepared state, its triangles and the span of
+// snapped heights they cover (so that a band skips a draw that cannot reach
+// it).
 struct KeptDraw {
     Prepared prepared;
     AssetRef<Texture2D> keepMain;
     std::vector<std::array<SnappedVertex, 3>> triangles;
+    int64_t minY = INT64_MAX, maxY = INT64_MIN;
+
+    // Whether any pixel row of rows [rowLo, rowHi] may be drawn.
+    bool Reaches(int rowLo, int rowHi) const {
+        if (triangles.empty()) return false;
+        const int by0 = std::max(FirstPixel(minY), prepared.clip.y);
+        const int by1 = std::min(LastPixel(maxY), prepared.clip.yMax() - 1);
+        return by0 <= by1 && by1 >= rowLo && by0 <= rowHi;
+    }
+};
+
+// Worker threads for the bands of a batch, started when first needed and
+// kept for the life of the program (joined when it ends), so a frame's
+// passes do not start threads of their own. One batch runs on them at a
+// time; a batch that finds them busy (drawn from another thread meanwhile)
+// draws its bands on its own thread.
+class BandWorkers {
+public:
+    static BandWorkers& Shared() {
+        static BandWorkers workers;
+        return workers;
+    }
+    ~BandWorkers() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+    // Runs work(0) .. work(count - 1), this thread taking its share, and
+    // returns when all have run.
+    void Run(int count, const std::function<void(int)>& work) {
+        std::unique_lock run(running_, std::try_to_lock);
+        if (!run.owns_lock() || count <= 1) {
+            for (int i = 0; i < count; ++i) work(i);
+            return;
+        }
+        std::unique_lock lock(mutex_);
+        while (static_cast<int>(threads_.size()) < count - 1) {
+            try {
+                threads_.emplace_back([this] { Loop(); });
+            } catch (const std::system_error&) {
+                break;  // no thread to be had: fewer helpers take the bands
+            }
+        }
+        work_ = &work;
+        count_ = count;
+        next_ = 0;
+        finished_ = 0;
+        ++generation_;
+        wake_.notify_all();
+        TakeBands(lock);
+        done_.wait(lock, [&] { return finished_ == count_; });
+        work_ = nullptr;
+    }
+
+private:
+    BandWorkers() = default;
+
+    // Runs bands while any is left; the lock is held between them.
+    void TakeBands(std::unique_lock<std::mutex>& lock) {
+        while (work_ && next_ < count_) {
+            const int band = next_++;
+            const std::function<void(int)>& work = *work_;
+            lock.unlock();
+            work(band);
+            lock.lock();
+            if (++finished_ == count_) done_.notify_all();
+        }
+    }
+
+    void Loop() {
+        std::unique_lock lock(mutex_);
+        uint64_t seen = generation_;
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+            if (stop_) return;
+            seen = generation_;
+            TakeBands(lock);
+        }
+    }
+
+    std::mutex running_;  // held by the batch on the workers
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::vector<std::thread> threads_;
+    const std::function<void(int)>* work_ = nullptr;
+    int count_ = 0, next_ = 0, finished_ = 0;
+    uint64_t generation_ = 0;
+    bool stop_ = false;
 };
 
 SnappedVertex SnapVertex(const RasterVertex& v, Color32 tint) {
@@ -1291,8 +1431,13 @@ void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span
         uint32_t i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
         if (i0 >= snapped.size() || i1 >= snapped.size() || i2 >= snapped.size()) continue;
         if (!snapped[i0].valid || !snapped[i1].valid || !snapped[i2].valid) continue;
-        if (kept) kept->triangles.push_back({snapped[i0], snapped[i1], snapped[i2]});
-        else run.Add(snapped[i0], snapped[i1], snapped[i2]);
+        if (kept) {
+            kept->triangles.push_back({snapped[i0], snapped[i1], snapped[i2]});
+            kept->minY = std::min({kept->minY, snapped[i0].y, snapped[i1].y, snapped[i2].y});
+            kept->maxY = std::max({kept->maxY, snapped[i0].y, snapped[i1].y, snapped[i2].y});
+        } else {
+            run.Add(snapped[i0], snapped[i1], snapped[i2]);
+        }
     }
     run.Finish();
     if (kept) kept->prepared = std::move(P);
@@ -1336,26 +1481,22 @@ void Rasterizer::DrawKept() {
     if (draws.empty() || target_.empty()) return;
     const int height = target_.height;
     const int bands = std::clamp(batch_->bands, 1, height);
+    auto bandLo = [&](int band) { return static_cast<int>(int64_t{height} * band / bands); };
+    // Each band's draws, in order: a band visits only those that reach it.
+    std::vector<std::vector<uint32_t>> bins(static_cast<size_t>(bands));
+    for (uint32_t i = 0; i < draws.size(); ++i)
+        for (int band = 0; band < bands; ++band)
+            if (draws[i].Reaches(bandLo(band), bandLo(band + 1) - 1)) bins[static_cast<size_t>(band)].push_back(i);
     std::vector<uint64_t> drawn(static_cast<size_t>(bands), 0);
-    auto drawBand = [&](int band) {
-        const int lo = static_cast<int>(int64_t{height} * band / bands);
-        const int hi = static_cast<int>(int64_t{height} * (band + 1) / bands) - 1;
-        for (const KeptDraw& d : draws) {
+    const std::function<void(int)> drawBand = [&](int band) {
+        const int lo = bandLo(band), hi = bandLo(band + 1) - 1;
+        for (uint32_t i : bins[static_cast<size_t>(band)]) {
+            const KeptDraw& d = draws[i];
             TriangleRun run(target_, d.prepared, drawn[static_cast<size_t>(band)], lo, hi);
             for (const auto& t : d.triangles) run.Add(t[0], t[1], t[2]);
         }
     };
-    std::vector<std::thread> workers;
-    workers.reserve(static_cast<size_t>(bands - 1));
-    for (int band = 1; band < bands; ++band) {
-        try {
-            workers.emplace_back(drawBand, band);
-        } catch (const std::system_error&) {
-            drawBand(band);  // no thread to be had: this band is drawn here instead
-        }
-    }
-    drawBand(0);
-    for (std::thread& w : workers) w.join();
+    BandWorkers::Shared().Run(bands, drawBand);
     for (uint64_t n : drawn) pixelsDrawn_ += n;
 }
 

@@ -76,9 +76,10 @@ public:
 
     // Batched drawing. Between BeginBatch and EndBatch the draws are kept,
     // and drawn when the batch ends (or Clear or target() is called) in
-    // horizontal bands of the target, one thread each: every band draws
-    // every triangle in order but only its own rows, so the pixels are
-    // those of drawing one by one. `bands` 0 picks one per hardware thread
+    // horizontal bands of the target, one thread each (worker threads that
+    // stay for the program's life): every band draws the triangles that
+    // reach it in order but only its own rows, so the pixels are those of
+    // drawing one by one. `bands` 0 picks one per hardware thread
     // (at most kMaxBands, and only as many as the target has 64-row bands).
     // What a kept draw names (its texture, its material and the masks'
     // textures) must stay alive and unchanged until it is drawn.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <thread>
 
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
@@ -417,6 +418,88 @@ TEST(Rasterizer, ABatchIsDrawnBeforeTheTargetIsReadOrClearedAndCountsItsPixels) 
     e.DrawQuad(over, {});
     e.DrawQuad(over, {});
     EXPECT_EQ(kept.pixels, expect.pixels);
+}
+
+// A tall scene of every kind of draw: turned, textured quads across many
+// rows, thin slivers, vertex-coloured fans, clipped and masked draws, an
+// effect material and additive blending, drawn over several batches.
+PixelBuffer DrawTallScene(uint32_t seed, int bands, uint64_t* pixels = nullptr) {
+    std::mt19937 rng(seed);
+    auto num = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto byte = [&] { return static_cast<uint8_t>(pick(0, 255)); };
+    auto tex = Texture2D::Create(37, 23);
+    for (Color32& c : tex->mutableBuffer().pixels) c = {byte(), byte(), byte(), byte()};
+    tex->setWrapMode(TextureWrapMode::Repeat);
+    auto grey = Material::Create("GrayScale");
+    grey->SetFloat("_GrayScale_Fade_1", 0.6f);
+    auto maskTex = Texture2D::Create(8, 8);
+    for (Color32& c : maskTex->mutableBuffer().pixels) c = {0, 0, 0, byte()};
+    const AlphaMaskLayer mask{maskTex.Get(), {0, 0, 8, 8}, {10, 100, 80, 420}};
+    PixelBuffer target(97, 701, {20, 30, 40, 255});
+    Rasterizer r(target);
+    for (int batch = 0; batch < 3; ++batch) {
+        r.BeginBatch(bands);
+        for (int k = 0; k < 40; ++k) {
+            DrawState st;
+            const int kind = pick(0, 5);
+            if (kind != 2) st.texture = tex.Get();
+            if (kind == 3) st.material = grey.Get();
+            if (kind == 4) st.masks = std::span<const AlphaMaskLayer>(&mask, 1);
+            if (kind == 5) st.blend = BlendMode::Additive;
+            if (pick(0, 3) == 0) {
+                st.clipEnabled = true;
+                st.clip = {pick(0, 50), pick(0, 600), pick(5, 60), pick(5, 300)};
+            }
+            const Color32 tint{byte(), byte(), byte(), byte()};
+            if (kind == 2) {  // a fan of coloured triangles
+                std::vector<RasterVertex> fan{V(num(0, 97), num(0, 701), tint)};
+                std::vector<uint32_t> idx;
+                for (uint32_t i = 1; i <= 8; ++i) {
+                    fan.push_back(V(num(-20, 117), num(-50, 750), {byte(), byte(), byte(), byte()}));
+                    if (i > 1) idx.insert(idx.end(), {0, i - 1, i});
+                }
+                r.DrawTriangles(fan, idx, st);
+                continue;
+            }
+            const float x = num(-20, 90), y = num(-60, 700), w = num(2, 80);
+            const float h = pick(0, 4) ? num(20, 500) : num(0.2f, 3);
+            const float turn = num(-1.2f, 1.2f), c = std::cos(turn), sn = std::sin(turn);
+            auto at = [&](float dx, float dy, float u, float v) {
+                return RasterVertex{x + dx * c - dy * sn, y + dx * sn + dy * c, u, v, tint};
+            };
+            RasterVertex q[4] = {at(0, 0, 0, 0), at(w, 0, 2, 0), at(w, h, 2, 3), at(0, h, 0, 3)};
+            if (pick(0, 2) == 0)  // upright, on the grid: rows drawn across both triangles
+                for (RasterVertex& v : q) {
+                    v = {std::round(x) + (v.u > 0 ? std::round(w) : 0), std::round(y) + (v.v > 0 ? std::round(h) : 0),
+                         v.u, v.v, tint};
+                }
+            r.DrawQuad(q, st);
+        }
+        r.EndBatch();
+    }
+    if (pixels) *pixels = r.pixelsDrawn();
+    return target;
+}
+
+TEST(Rasterizer, AnyNumberOfBandsGivesTheBytesOfOneBand) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        uint64_t onePixels = 0;
+        const PixelBuffer one = DrawTallScene(seed, 1, &onePixels);
+        for (int bands : {2, 3, 4, 7, 64}) {
+            uint64_t pixels = 0;
+            ASSERT_EQ(DrawTallScene(seed, bands, &pixels).pixels, one.pixels) << "seed " << seed << " bands " << bands;
+            EXPECT_EQ(pixels, onePixels) << "seed " << seed << " bands " << bands;
+        }
+    }
+    // Batches from several threads at once share the band workers (or draw
+    // on their own thread while another batch has them).
+    const PixelBuffer expect = DrawTallScene(99, 1);
+    std::vector<PixelBuffer> got(4);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < got.size(); ++i) threads.emplace_back([&got, i] { got[i] = DrawTallScene(99, 4); });
+    for (std::thread& t : threads) t.join();
+    for (const PixelBuffer& g : got) EXPECT_EQ(g.pixels, expect.pixels);
 }
 
 TEST(Rasterizer, TheWidestPathIsInUseAndOnlyAvailablePathsCanBeChosen) {
