@@ -26,7 +26,7 @@ class GrayScaleEffect : public MaterialEffect {
 public:
     std::vector<std::string> properties() const override { return {"_MainTex", "_Color", "_GrayScale_Fade_1"}; }
     float defaultFloat(const std::string& p) const override { return p == "_GrayScale_Fade_1" ? 1.0f : 0.0f; }
-    class Shader : public EffectShader {
+    class Shader final : public RowShader<Shader> {
     public:
         Shader(Color32 tint, int fade) : tint_(tint), fade_(fade) {}
         Color32 Shade(Color32 texel, Color32 vertex, int64_t, int64_t) const override {
@@ -59,7 +59,7 @@ public:
     // Lattice cells across the picture, and the ember band's width (of 256).
     static constexpr int kCells = 6;
     static constexpr int kBand = 28;
-    class Shader : public EffectShader {
+    class Shader final : public RowShader<Shader> {
     public:
         Shader(Color32 tint, int fade, int burn) : tint_(tint), fade_(fade), burn_(burn) {}
         Color32 Shade(Color32 texel, Color32 vertex, int64_t u, int64_t v) const override {
@@ -132,7 +132,7 @@ public:
     float defaultFloat(const std::string& p) const override {
         return (p == "_ColorStrR" || p == "_ColorStrG") ? 1.0f : 0.0f;
     }
-    class Shader : public EffectShader {
+    class Shader final : public RowShader<Shader> {
     public:
         Color32 tr, tg, tb, tint;
         int sr, sg;
@@ -163,7 +163,7 @@ class ColorGradingEffect : public MaterialEffect {
 public:
     std::vector<std::string> properties() const override { return {"_MainTex", "_Color", "saturation", "blendColor"}; }
     float defaultFloat(const std::string& p) const override { return p == "saturation" ? 1.0f : 0.0f; }
-    class Shader : public EffectShader {
+    class Shader final : public RowShader<Shader> {
     public:
         Color32 blend, tint;
         int sat;
@@ -189,7 +189,7 @@ public:
 class RoomPlaneFloorEffect : public MaterialEffect {
 public:
     std::vector<std::string> properties() const override { return {"_MainTex", "_Color", "_Pattern", "_Overlap"}; }
-    class Shader : public EffectShader {
+    class Shader final : public EffectShader {
     public:
         SamplerState pattern, overlap;
         int64_t su = kUvOne, sv = kUvOne, ou = 0, ov = 0;
@@ -201,12 +201,31 @@ public:
                 int64_t pv = static_cast<int64_t>((static_cast<__int128>(v) * sv) >> kUvBits) + ov;
                 c = pattern.Sample(pu, pv);
             }
-            if (overlap.valid()) {
-                Color32 o = overlap.Sample(u, v);
-                auto mix = [&](int p, int q) { return ClampByte(p + MulByte(o.a, q) - MulByte(o.a, p)); };
-                c = {mix(c.r, o.r), mix(c.g, o.g), mix(c.b, o.b), c.a};
-            }
+            if (overlap.valid()) c = Overlay(c, overlap.Sample(u, v));
             return Modulate(Modulate(c, vertex), tint);
+        }
+        void ShadeRow(int n, const Color32* texels, const Color32* vertex, const int64_t* u, const int64_t* v,
+                      Color32* out) const override {
+            Color32 c[kMaxRun], o[kMaxRun];
+            if (pattern.valid()) {
+                int64_t pu[kMaxRun], pv[kMaxRun];
+                for (int i = 0; i < n; ++i) {
+                    pu[i] = static_cast<int64_t>((static_cast<__int128>(u[i]) * su) >> kUvBits) + ou;
+                    pv[i] = static_cast<int64_t>((static_cast<__int128>(v[i]) * sv) >> kUvBits) + ov;
+                }
+                pattern.SampleRow(n, pu, pv, c);
+            } else {
+                std::copy(texels, texels + n, c);
+            }
+            if (overlap.valid()) {
+                overlap.SampleRow(n, u, v, o);
+                for (int i = 0; i < n; ++i) c[i] = Overlay(c[i], o[i]);
+            }
+            for (int i = 0; i < n; ++i) out[i] = Modulate(Modulate(c[i], vertex[i]), tint);
+        }
+        static Color32 Overlay(Color32 c, Color32 o) {
+            auto mix = [&](int p, int q) { return ClampByte(p + MulByte(o.a, q) - MulByte(o.a, p)); };
+            return {mix(c.r, o.r), mix(c.g, o.g), mix(c.b, o.b), c.a};
         }
     };
     std::unique_ptr<EffectShader> Prepare(const Material& m) const override {

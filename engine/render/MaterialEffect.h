@@ -21,6 +21,29 @@ public:
     // `texel` is the main texture's sample (white without a texture), `vertex`
     // the interpolated vertex colour, (u, v) the coordinate in kUvOne units.
     virtual Color32 Shade(Color32 texel, Color32 vertex, int64_t u, int64_t v) const = 0;
+
+    // The most pixels ShadeRow is given at once.
+    static constexpr int kMaxRun = 256;
+    // Shade for a run of n (at most kMaxRun) pixels along a row, into out[i]:
+    // the same results, with one call for the whole run. The default calls
+    // Shade for each; an effect that samples textures of its own overrides it
+    // to sample the run in one go.
+    virtual void ShadeRow(int n, const Color32* texels, const Color32* vertex, const int64_t* u, const int64_t* v,
+                          Color32* out) const {
+        for (int i = 0; i < n; ++i) out[i] = Shade(texels[i], vertex[i], u[i], v[i]);
+    }
+};
+
+// A shader whose ShadeRow calls its own Shade directly (S is the final
+// shader class), so a run costs no call per pixel.
+template <typename S>
+class RowShader : public EffectShader {
+public:
+    void ShadeRow(int n, const Color32* texels, const Color32* vertex, const int64_t* u, const int64_t* v,
+                  Color32* out) const override {
+        const S& self = static_cast<const S&>(*this);
+        for (int i = 0; i < n; ++i) out[i] = self.S::Shade(texels[i], vertex[i], u[i], v[i]);
+    }
 };
 
 class MaterialEffect {

@@ -1067,34 +1067,51 @@ void DrawSpan(PixelBuffer& target, const Prepared& P, const TriangleSetup& s, in
         __builtin_prefetch(next, 1);
         __builtin_prefetch(next + n - 1, 1);
     }
-    // The general path, for pixels [k0, k1] of the span.
+    // The general path, for pixels [k0, k1] of the span, a run at a time:
+    // the vertex colours, the coordinates, the texels and the shaded
+    // colours of a run each in one pass, then masked and blended.
     auto general = [&](int k0, int k1) {
+        constexpr int kRun = EffectShader::kMaxRun;
         int64_t uA = uAcc + gu.gx * k0, vA = vAcc + gv.gx * k0, cA[4];
         for (int k = 0; k < 4; ++k) cA[k] = cAcc[k] + gc[k].gx * k0;
-        Color32* out = rowOut + k0;
-        for (int k = k0; k <= k1; ++k, ++out) {
-            Color32 vcol = flatColor;
-            if (!flat) {
+        Color32 vcol[kRun], texel[kRun], src[kRun];
+        int64_t us[kRun], vs[kRun];
+        for (int k = k0; k <= k1; k += kRun) {
+            const int m = std::min(kRun, k1 - k + 1);
+            if (flat) {
+                std::fill(vcol, vcol + m, flatColor);
+            } else {
                 auto ch = [](int64_t acc) {
                     int64_t v = acc >> kExt;
                     return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
                 };
-                vcol = {ch(cA[0]), ch(cA[1]), ch(cA[2]), ch(cA[3])};
-                for (int q = 0; q < 4; ++q) cA[q] += gc[q].gx;
+                for (int i = 0; i < m; ++i) {
+                    vcol[i] = {ch(cA[0]), ch(cA[1]), ch(cA[2]), ch(cA[3])};
+                    for (int q = 0; q < 4; ++q) cA[q] += gc[q].gx;
+                }
             }
-            Color32 src;
-            int64_t u = uA >> kExt, v = vA >> kExt;
-            Color32 texel = P.textured ? P.tex.Sample(u, v) : white;
-            if (P.shader) src = P.shader->Shade(texel, vcol, u, v);
-            else src = P.textured ? Modulate(texel, vcol) : vcol;
-            uA += gu.gx;
-            vA += gv.gx;
-            const int x = xStart + k;
-            for (const MaskPrep& m : P.masks) {
-                if (src.a == 0) break;
-                src.a = MulByte(src.a, MaskAlpha(m, x, y));
+            for (int i = 0; i < m; ++i) {
+                us[i] = uA >> kExt;
+                vs[i] = vA >> kExt;
+                uA += gu.gx;
+                vA += gv.gx;
             }
-            Blend(*out, src, P.blend);
+            if (P.textured) P.tex.SampleRow(m, us, vs, texel);
+            else std::fill(texel, texel + m, white);
+            if (P.shader) P.shader->ShadeRow(m, texel, vcol, us, vs, src);
+            else if (P.textured)
+                for (int i = 0; i < m; ++i) src[i] = Modulate(texel[i], vcol[i]);
+            else std::copy(vcol, vcol + m, src);
+            Color32* out = rowOut + k;
+            const int x0 = xStart + k;
+            for (int i = 0; i < m; ++i) {
+                Color32 c = src[i];
+                for (const MaskPrep& mask : P.masks) {
+                    if (c.a == 0) break;
+                    c.a = MulByte(c.a, MaskAlpha(mask, x0 + i, y));
+                }
+                Blend(out[i], c, P.blend);
+            }
         }
     };
     // Pixels [k0, k1] of a plain span, their samples following the wrap mode.

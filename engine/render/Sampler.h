@@ -41,6 +41,31 @@ inline int WrapTexel(int64_t t, int size, TextureWrapMode mode) {
     return static_cast<int>(m);
 }
 
+// Wraps the texel indices of the samples along one row as WrapTexel does.
+// Along a row the indices move steadily, so the repeat an index falls in is
+// kept while the next indices stay in it: the division happens where the
+// row enters another repeat, not at every sample.
+class RowWrap {
+public:
+    RowWrap(int size, TextureWrapMode mode)
+        : size_(size), period_(mode == TextureWrapMode::Mirror ? 2 * int64_t{size} : size), mode_(mode) {}
+    int operator()(int64_t t) {
+        if (mode_ == TextureWrapMode::Clamp)
+            return t < 0 ? 0 : (t >= size_ ? static_cast<int>(size_ - 1) : static_cast<int>(t));
+        int64_t m = t - base_;
+        if (static_cast<uint64_t>(m) >= static_cast<uint64_t>(period_)) {
+            m = t % period_;
+            if (m < 0) m += period_;
+            base_ = t - m;
+        }
+        return static_cast<int>(m < size_ ? m : period_ - 1 - m);  // past size only when mirrored
+    }
+
+private:
+    int64_t size_, period_, base_ = 0;
+    TextureWrapMode mode_;
+};
+
 // Two channels per 32-bit lane pair: p + (q - p) * f / 256 for every byte of
 // a packed RGBA colour, rounded; f is 0..256.
 inline uint32_t LerpPacked(uint32_t p, uint32_t q, uint32_t f) {
@@ -80,6 +105,29 @@ struct SamplerState {
         int xa = WrapTexel(x0, img.width, wrap), xb = WrapTexel(x0 + 1, img.width, wrap);
         int ya = WrapTexel(y0, img.height, wrap), yb = WrapTexel(y0 + 1, img.height, wrap);
         return BilinearTexel(img.at(xa, ya), img.at(xb, ya), img.at(xa, yb), img.at(xb, yb), fx, fy);
+    }
+
+    // Sample(u[i], v[i]) into out[i] for a run of samples along a row.
+    void SampleRow(int n, const int64_t* u, const int64_t* v, Color32* out) const {
+        const PixelBuffer& img = *image;
+        const Color32* px = img.pixels.data();
+        const int64_t w = img.width, h = img.height;
+        if (filter == FilterMode::Point) {
+            RowWrap wx(img.width, wrap), wy(img.height, wrap);
+            for (int i = 0; i < n; ++i) out[i] = px[int64_t{wy((v[i] * h) >> kUvBits)} * w + wx((u[i] * w) >> kUvBits)];
+            return;
+        }
+        RowWrap wxa(img.width, wrap), wxb(img.width, wrap), wya(img.height, wrap), wyb(img.height, wrap);
+        for (int i = 0; i < n; ++i) {
+            const int64_t tx = ((u[i] * w) >> (kUvBits - 8)) - 128;
+            const int64_t ty = ((v[i] * h) >> (kUvBits - 8)) - 128;
+            const int64_t x0 = tx >> 8, y0 = ty >> 8;
+            const Color32* row0 = px + int64_t{wya(y0)} * w;
+            const Color32* row1 = px + int64_t{wyb(y0 + 1)} * w;
+            const int xa = wxa(x0), xb = wxb(x0 + 1);
+            out[i] = BilinearTexel(row0[xa], row0[xb], row1[xa], row1[xb], static_cast<int>(tx & 255),
+                                   static_cast<int>(ty & 255));
+        }
     }
 };
 
