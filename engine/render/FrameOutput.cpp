@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/render/ImageCodec.h"
@@ -32,6 +33,58 @@ void FrameOutput::RenderNow(bool drawScreen) {
 }
 
 void WriteScreenshot(const PixelBuffer& frame, const std::string& path) { ImageCodec::WritePngFile(frame, path); }
+
+namespace {
+
+// Whether a renderer draws on a GPU. SDL counts every GL renderer as
+// accelerated, but on a machine without a GPU its GL is a software one.
+bool DrawsOnGpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) return false;
+    const std::string name = info.name ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) return true;
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+    if (!text) return true;
+    const std::string gl = reinterpret_cast<const char*>(text);
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (gl.find(software) != std::string::npos) return false;
+    return true;
+}
+
+// Our rows in RGBA bytes to the surface's rows in its 32-bit format with
+// red and blue swapped (the usual format of a window surface).
+inline uint32_t SwapRedBlue(uint32_t v) { return (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16); }
+
+// The frame, flipped to top-down rows, into a surface of its size.
+void CopyFlipped(const PixelBuffer& frame, SDL_Surface* into) {
+    const bool locked = SDL_MUSTLOCK(into) && SDL_LockSurface(into) == 0;
+    const uint32_t format = into->format->format;
+    const bool swapped = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    auto* dst = static_cast<uint8_t*>(into->pixels);
+    for (int row = 0; row < frame.height; ++row) {
+        const Color32* src = &frame.pixels[static_cast<size_t>(frame.height - 1 - row) * frame.width];
+        uint8_t* out = dst + static_cast<size_t>(row) * into->pitch;
+        if (format == SDL_PIXELFORMAT_RGBA32) {
+            std::memcpy(out, src, static_cast<size_t>(frame.width) * 4);
+        } else if (swapped) {
+            for (int x = 0; x < frame.width; ++x) {
+                uint32_t v;
+                std::memcpy(&v, static_cast<const void*>(src + x), 4);
+                v = SwapRedBlue(v);
+                std::memcpy(out + static_cast<size_t>(x) * 4, &v, 4);
+            }
+        } else {
+            SDL_ConvertPixels(frame.width, 1, SDL_PIXELFORMAT_RGBA32, src, frame.width * 4, format, out, into->pitch);
+        }
+    }
+    if (locked) SDL_UnlockSurface(into);
+}
+
+}  // namespace
 
 WindowPresenter::~WindowPresenter() { Close(); }
 
@@ -66,22 +119,57 @@ bool WindowPresenter::Open(const std::string& title, int width, int height, std:
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window_) return fail("cannot open a window");
-    // A window nobody sees is drawn in software, onto a window surface that
-    // is not a GL texture either: GL there loads the system's software GL
-    // driver, whose globals stay behind as leaks once video quits and
-    // unloads it again.
-    const bool software = displayLess();
-    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, software ? SDL_RENDERER_SOFTWARE : 0);
-    if (!renderer_) return fail("cannot draw into the window");
+    // The window's own surface must not be a GL texture either: for a
+    // window nobody sees, GL would load the system's software GL driver,
+    // whose globals stay behind as leaks once video quits and unloads it;
+    // and where GL draws on the CPU, it costs far more than the copy.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!displayLess()) {
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (renderer_ && !DrawsOnGpu(renderer_)) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
+    }
+    if (!renderer_) {
+        // Without a renderer nothing maps the mouse from a resized window
+        // back to the frame's pixels: the window keeps the frame's size.
+        SDL_SetWindowResizable(window_, SDL_FALSE);
+        if (SDL_GetWindowSurface(window_)) return true;
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) return fail("cannot draw into the window");
+        SDL_SetWindowResizable(window_, SDL_TRUE);
+    }
     // A resized window shows the frame scaled, and its mouse positions come
     // back in the frame's pixels, so a click lands where it is drawn.
     SDL_RenderSetLogicalSize(renderer_, width, height);
     return true;
 }
 
+void WindowPresenter::PresentToSurface(const PixelBuffer& frame) {
+    // Asked for every frame: the window's surface is made anew after a
+    // resize.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    if (surface->w == frame.width && surface->h == frame.height) {
+        CopyFlipped(frame, surface);
+    } else {
+        SDL_Surface* staging =
+            SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, surface->format->format);
+        if (!staging) return;
+        CopyFlipped(frame, staging);
+        SDL_BlitScaled(staging, nullptr, surface, nullptr);
+        SDL_FreeSurface(staging);
+    }
+    SDL_UpdateWindowSurface(window_);
+}
+
 void WindowPresenter::Present(const PixelBuffer& frame) {
-    if (!renderer_ || frame.empty()) return;
+    if (!window_ || frame.empty()) return;
+    if (!renderer_) {
+        PresentToSurface(frame);
+        return;
+    }
     if (!texture_ || texWidth_ != frame.width || texHeight_ != frame.height) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width,

@@ -77,8 +77,15 @@ public:
     void Present(const PixelBuffer& frame);
     void Close();
     SDL_Window* window() const { return window_; }
+    // True when frames go straight into the window's own surface: where
+    // nobody sees the window, or where the renderer SDL picks draws on the
+    // CPU anyway (a software GL on a machine without a GPU), for which
+    // streaming a texture through it costs many times the copy.
+    bool presentsThroughSurface() const { return window_ && !renderer_; }
 
 private:
+    void PresentToSurface(const PixelBuffer& frame);
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

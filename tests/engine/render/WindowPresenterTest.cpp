@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <cstring>
+
 #include "engine/render/PixelBuffer.h"
 
 namespace {
@@ -27,6 +29,38 @@ TEST(WindowPresenter, ADisplayLessWindowIsDrawnWithoutAGlDriver) {
     ASSERT_TRUE(window.Open("test", 64, 32, &error)) << error;
     window.Present(PixelBuffer(64, 32, Color32{10, 20, 30, 255}));
     for (const char* library : {"libEGL.so.1", "libGL.so.1", "libGLX.so.0"}) EXPECT_FALSE(Loaded(library)) << library;
+    window.Close();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+// Where no GPU draws, frames go straight into the window's surface: the
+// frame's top row (our last) lands on the surface's first, in its format.
+TEST(WindowPresenter, AWindowWithoutAGpuShowsTheFrameInItsSurface) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    WindowPresenter window;
+    if (!window.StartVideo() || window.videoDriver() != "offscreen") GTEST_SKIP() << "no offscreen video driver";
+    std::string error;
+    ASSERT_TRUE(window.Open("test", 5, 3, &error)) << error;
+    ASSERT_TRUE(window.presentsThroughSurface());
+    PixelBuffer frame(5, 3, Color32{0, 0, 0, 255});
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            frame.at(x, y) = {static_cast<uint8_t>(10 * x), static_cast<uint8_t>(100 + y), 7, 255};
+    window.Present(frame);
+    SDL_Surface* surface = SDL_GetWindowSurface(window.window());
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->w, 5);
+    ASSERT_EQ(surface->h, 3);
+    ASSERT_EQ(surface->format->BytesPerPixel, 4);
+    for (int row = 0; row < 3; ++row)
+        for (int x = 0; x < 5; ++x) {
+            uint32_t v;
+            std::memcpy(&v, static_cast<const uint8_t*>(surface->pixels) + row * surface->pitch + x * 4, 4);
+            uint8_t r, g, b;
+            SDL_GetRGB(v, surface->format, &r, &g, &b);
+            const Color32 want = frame.at(x, 2 - row);
+            EXPECT_EQ((Color32{r, g, b, 255}), (Color32{want.r, want.g, want.b, 255})) << x << "," << row;
+        }
     window.Close();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
