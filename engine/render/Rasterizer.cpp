@@ -1329,7 +1329,11 @@ public:
             return;
         }
         std::unique_lock lock(mutex_);
-        while (static_cast<int>(threads_.size()) < count - 1) {
+        // No more helpers than the machine has other hardware threads: a
+        // batch of more bands shares them out.
+        const int helpers =
+            std::min(count - 1, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) - 1);
+        while (static_cast<int>(threads_.size()) < helpers) {
             try {
                 threads_.emplace_back([this] { Loop(); });
             } catch (const std::system_error&) {
