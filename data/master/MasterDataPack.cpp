@@ -1,5 +1,7 @@
 #include "data/master/MasterDataPack.h"
 
+#include <atomic>
+
 #include "data/sqlite/MyAppSqlite.h"
 
 namespace {
@@ -20,6 +22,11 @@ MasterDataPack& MasterDataPack::instance() {
 }
 
 void MasterDataPack::Reset() { MasterSlot().reset(); }
+
+size_t MasterDataPack::NextExtensionIndex() {
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1);
+}
 
 AppSqlite& MasterDataPack::db() { return MasterSqlite::instance(); }
 

@@ -6,8 +6,7 @@
 
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 #include "data/master/DataPack.h"
 #include "data/master/MasterRecords.h"
@@ -39,15 +38,24 @@ public:
     template <class X>
     X
     &Extension() {
-        std::shared_ptr<void>& slot = extensions_[std::type_index(typeid(X))];
-        if (!slot) slot = std::make_shared < X
+        static const size_t index = NextExtensionIndex();
+        if (index < extensions_.size() && extensions_[index]) return *static_cast < X
+        * > (extensions_[index].get());
+        // Made before its place is taken: a group's constructor may ask for
+        // other groups, which can grow the list.
+        auto made = std::make_shared < X
         > (*this);
-        return *static_cast < X
-        * > (slot.get());
+        if (index >= extensions_.size()) extensions_.resize(index + 1);
+        extensions_[index] = made;
+        return *made;
     }
 
 private:
-    std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
+    // Each group type's place in extensions_, handed out on its first use:
+    // the groups are asked for in the inner loops of screens, where hashing
+    // a type's name on every call showed.
+    static size_t NextExtensionIndex();
+    std::vector<std::shared_ptr<void>> extensions_;
     Slot<KV<std::string, AdminTableManagement>> tableManagement_;
     Slot<KV<std::string, MstConfigData>> config_;
     int32_t termsVersion_ = 0;
