@@ -22,6 +22,7 @@
 #include "model/master/MasterTableGroup.h"
 #include "data/master/MasterDataPack.h"
 #include "model/battle/MstQuestEnemyData.h"
+#include "model/master/LevelLadder.h"
 #include "model/master/MstCardData.h"
 #include "model/master/MstCharaData.h"
 #include "model/master/MstItemData.h"
@@ -64,7 +65,7 @@ public:
         Slot<KVList<int32_t, MstQuestCampaignData>> questCampaign_;
     };
 
-    explicit MasterTables(MasterDataPack& pack) : MasterTableGroup(pack) {}
+    explicit MasterTables(MasterDataPack& pack);
     // The tables of the current master-data pack.
     static MasterTables& instance();
 
@@ -98,6 +99,9 @@ public:
     Slot<KV<int32_t, MstCardEnhanceData>> cardEnhance();
     // chara_id -> card_id -> card, in table order; built once.
     Slot<KKV<int32_t, int32_t, MstCardData>> charaCard();
+    // The experience curve of the card's exp_id as a ladder (built once for
+    // every curve); null when the card or its curve is missing.
+    const LevelLadder* cardExpLadder(int32_t cardId);
 
     // ---- quests ----
     Quest& quest();
@@ -122,6 +126,10 @@ private:
     Slot<KV<int32_t, MstCardAwakeningData>> cardAwakening_;
     Slot<KV<int32_t, MstCardEnhanceData>> cardEnhance_;
     Slot<KKV<int32_t, int32_t, MstCardData>> charaCard_;
+    std::unique_ptr<MasterDict<int32_t, LevelLadder>> cardExpLadders_;
+    // Tells this group from any earlier one at the same address (a pack
+    // dropped and made again), for answers remembered outside it.
+    const uint64_t serial_;
     std::unique_ptr<Quest> quest_;
     Slot<KKV<int32_t, int32_t, MstQuestEnemyData>> questEnemy_;
 };

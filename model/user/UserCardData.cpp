@@ -1,6 +1,8 @@
 #include "model/user/UserCardData.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "base/AppDebug.h"
 #include "base/text/NumberText.h"
@@ -16,41 +18,47 @@ void LogMissing(const std::string& message, const std::string& key) {
 }
 
 // The gauge walk shared by card experience and character trust: how far
-// `add` carries from `lv` on a ladder capped at `maxLv`, where total(L) is
-// the cumulative amount level L needs.
-template <class Total>
-void GaugeWalk(int32_t lv, int32_t maxLv, int32_t have, int32_t add, Total total, int32_t& reached, int32_t& remaining,
-               float& ratio) {
+// `add` carries from `lv` on a ladder capped at `maxLv`, where
+// ladder.Total(L) is the cumulative amount level L needs and
+// ladder.FirstAbove(from, to, sum) the first level in [from, to] whose
+// amount is above sum (to + 1 when none is).
+struct Gauge {
+    int32_t reached, remaining;
+    float ratio;
+};
+
+// Returned by value (rather than through references) so that a reading
+// stays in registers: assembling the answer in memory stalled every call.
+template <class Ladder>
+Gauge GaugeWalk(int32_t lv, int32_t maxLv, int32_t have, int32_t add, const Ladder& ladder) {
     // At or past the cap the gauge is full (a level beyond the cap is not
     // expected, but must not walk for ever).
-    if (lv >= maxLv) {
-        reached = lv;
-        remaining = 0;
-        ratio = 1;
-        return;
-    }
+    if (lv >= maxLv) return {lv, 0, 1};
     const int64_t sum = int64_t{have} + add;
-    int32_t count = 0;
-    for (;;) {
-        if (sum < total(lv + count + 1)) break;
-        ++count;
-        if (lv + count >= maxLv) break;
-    }
-    reached = lv + count;
-    if (reached >= maxLv) {
-        reached = maxLv;
-        remaining = 0;
-        ratio = 1;
-        return;
-    }
-    const int64_t base = reached == 1 ? 0 : total(reached);
-    const int64_t next = total(reached + 1);
+    // The level below the first one the sum falls short of, or the cap.
+    const int64_t shortOf = ladder.FirstAbove(int64_t{lv} + 1, maxLv, sum);
+    if (shortOf > maxLv) return {maxLv, 0, 1};
+    const auto reached = static_cast<int32_t>(shortOf - 1);
+    const int64_t base = reached == 1 ? 0 : ladder.Total(reached);
+    const int64_t next = ladder.Total(reached + 1);
     const int64_t gained = sum - base;
     const int64_t span = next - base;
-    remaining = static_cast<int32_t>(span - gained);
     // A ladder with two equal steps has nothing left to fill.
-    ratio = span <= 0 ? 1.0f : static_cast<float>(gained) / static_cast<float>(span);
+    return {reached, static_cast<int32_t>(span - gained),
+            span <= 0 ? 1.0f : static_cast<float>(gained) / static_cast<float>(span)};
 }
+
+// A ladder read one level at a time through total(L).
+template <class TotalOf>
+struct SteppedLadder {
+    TotalOf total;
+    int64_t Total(int64_t level) const { return total(static_cast<int32_t>(level)); }
+    int64_t FirstAbove(int64_t from, int64_t to, int64_t sum) const {
+        for (int64_t level = from; level <= to; ++level)
+            if (sum < Total(level)) return level;
+        return to + 1;
+    }
+};
 
 }  // namespace
 
@@ -170,23 +178,19 @@ int32_t UserCardData::cardPower(const MstCardData* mstCard,
 }
 
 CardExpGaugeInfo UserCardData::GetCardExpGaugeInfo(int32_t add) const {
-    int32_t reached = 0, remaining = 0;
-    float ratio = 0;
-    // The card's curve is found once; each step of the walk reads one row
-    // of it (what UtilMain::GetCardTotalExp gives for that level).
-    MasterTables& mst = MasterTables::instance();
-    auto cards = mst.card();
-    auto curves = mst.cardExp();
-    const auto* row = cards->Find(card_id_);
-    const auto* curve = row && *row ? curves->Find((*row)->exp_id) : nullptr;
-    GaugeWalk(
-        lv_, max_lv_, exp_, add,
-        [curve](int32_t l) {
-            const auto* r = curve ? curve->Find(l) : nullptr;
-            return r && *r ? (*r)->card_exp : 0;
-        },
-        reached, remaining, ratio);
-    return CardExpGaugeInfo(reached, remaining, ratio);
+    // The card's curve as a ladder: level L needs what UtilMain::GetCardTotalExp
+    // gives for it; a missing card or curve needs nothing at any level.
+    static const LevelLadder kNoCurve;
+    const LevelLadder* curve = MasterTables::instance().cardExpLadder(card_id_);
+    const Gauge g = GaugeWalk(lv_, max_lv_, exp_, add, curve ? *curve : kNoCurve);
+    // The two levels are set as one word: field by field, the compiler
+    // stored them apart and read them back whole, a stall on every reading.
+    CardExpGaugeInfo out(0, 0, g.ratio);
+    static_assert(offsetof(CardExpGaugeInfo, remainingExp) == offsetof(CardExpGaugeInfo, afterCardLv) + 4);
+    const uint64_t levels = uint64_t{static_cast<uint32_t>(g.reached)} | uint64_t{static_cast<uint32_t>(g.remaining)}
+                                                                             << 32;
+    std::memcpy(&out.afterCardLv, &levels, sizeof levels);
+    return out;
 }
 
 // ---- UserCharaData ------------------------------------------------------
@@ -262,17 +266,13 @@ std::shared_ptr<MstCharaTrustRankData> UserCharaData::GetMstTrustRank(int32_t ra
 }
 
 TrustRankGaugeInfo UserCharaData::GetTrustRankGaugeInfo(int32_t add) const {
-    int32_t reached = 0, remaining = 0;
-    float ratio = 0;
     const int32_t maxRank = maxTrustRank();
-    GaugeWalk(
-        trust_rank_, maxRank, trust_exp_, add,
-        [this](int32_t rank) {
-            auto row = GetMstTrustRank(rank);
-            return row ? row->trust_exp : 0;
-        },
-        reached, remaining, ratio);
-    return TrustRankGaugeInfo(reached, remaining, ratio);
+    auto total = [this](int32_t rank) {
+        auto row = GetMstTrustRank(rank);
+        return row ? row->trust_exp : 0;
+    };
+    const Gauge g = GaugeWalk(trust_rank_, maxRank, trust_exp_, add, SteppedLadder<decltype(total)>{total});
+    return TrustRankGaugeInfo(g.reached, g.remaining, g.ratio);
 }
 
 // ---- UserCharaCostumeData -----------------------------------------------

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
 #include "tests/model/user/CardMaster.h"
 
 using user_test::Json;
@@ -108,6 +111,73 @@ TEST_F(UserCardTest, ExperienceGauge) {
         EXPECT_EQ(g.remainingExp, c.remaining) << c.lv << "+" << c.add;
         EXPECT_FLOAT_EQ(g.expRatio, c.ratio) << c.lv << "+" << c.add;
     }
+}
+
+// The gauge as it was first written, one level at a time over the curve's
+// rows: the search over the curve must give the very same readings.
+CardExpGaugeInfo LevelByLevel(const std::map<int32_t, int32_t>& curve, int32_t lv, int32_t maxLv, int32_t have,
+                              int32_t add) {
+    if (lv >= maxLv) return CardExpGaugeInfo(lv, 0, 1);
+    auto total = [&](int32_t l) {
+        auto it = curve.find(l);
+        return it == curve.end() ? 0 : it->second;
+    };
+    const int64_t sum = int64_t{have} + add;
+    int32_t count = 0;
+    for (;;) {
+        if (sum < total(lv + count + 1)) break;
+        ++count;
+        if (lv + count >= maxLv) break;
+    }
+    const int32_t reached = lv + count;
+    if (reached >= maxLv) return CardExpGaugeInfo(maxLv, 0, 1);
+    const int64_t base = reached == 1 ? 0 : total(reached);
+    const int64_t span = total(reached + 1) - base;
+    const int64_t gained = sum - base;
+    return CardExpGaugeInfo(reached, static_cast<int32_t>(span - gained),
+                            span <= 0 ? 1.0f : static_cast<float>(gained) / static_cast<float>(span));
+}
+
+TEST_F(UserCardTest, ExperienceGaugeMatchesTheLevelByLevelWalk) {
+    // Curves with gaps, equal and falling steps and levels below 1, read
+    // from below, inside and past their ends, with negative amounts too.
+    std::mt19937 rng(84);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int curveNo = 0; curveNo < 60; ++curveNo) {
+        std::map<int32_t, int32_t> curve;
+        const int first = pick(-2, 2), last = first + pick(0, 30);
+        const int shape = curveNo % 4;  // rising, with gaps, with falls, both
+        int32_t total = pick(-50, 50);
+        for (int l = first; l <= last; ++l) {
+            if ((shape == 1 || shape == 3) && pick(0, 3) == 0) continue;
+            total += (shape >= 2 && pick(0, 4) == 0) ? -pick(0, 200) : pick(0, 150);
+            curve[l] = total;
+        }
+        std::string rows;
+        for (const auto& [l, t] : curve)
+            rows += (rows.empty() ? "" : ",") + std::string(R"({"exp_id":1,"card_lv":)") + std::to_string(l) +
+                    R"(,"card_exp":)" + std::to_string(t) + "}";
+        WriteTable("m_card_exp", R"({"list":[)" + rows + "]}");
+        for (int reading = 0; reading < 40; ++reading) {
+            UserCardData card(Json(R"({"card_id":1})"));
+            card.set_lv(pick(-3, 36));
+            card.set_max_lv(pick(-3, 40));
+            card.set_exp(pick(-100, 2500));
+            const int32_t add = pick(0, 4) == 0 ? -pick(0, 3000) : pick(0, 4000);
+            const CardExpGaugeInfo want = LevelByLevel(curve, card.lv(), card.max_lv(), card.exp(), add);
+            const CardExpGaugeInfo got = card.GetCardExpGaugeInfo(add);
+            const std::string at = "curve " + std::to_string(curveNo) + " lv " + std::to_string(card.lv()) + "/" +
+                                   std::to_string(card.max_lv()) + " sum " + std::to_string(card.exp() + add);
+            ASSERT_EQ(got.afterCardLv, want.afterCardLv) << at;
+            ASSERT_EQ(got.remainingExp, want.remainingExp) << at;
+            ASSERT_EQ(got.expRatio, want.expRatio) << at;
+        }
+    }
+    // A card without a row, and one whose curve is missing, need nothing at
+    // any level.
+    UserCardData stranger(Json(R"({"card_id":404,"lv":2,"max_lv":9})"));
+    EXPECT_EQ(stranger.GetCardExpGaugeInfo(5).afterCardLv, 9);
+    EXPECT_EQ(stranger.GetCardExpGaugeInfo(-5).afterCardLv, 2);
 }
 
 TEST_F(UserCardTest, TrustGaugeAndMissingRows) {
