@@ -39,6 +39,15 @@ bool AfterIsSteady(const DateTime& t, int64_t from) {
 }  // namespace
 
 void GameEventManager::CheckEvent() {
+    // The kept list still answers when the table it was built from is the
+    // one read and the clock is in the same second: checked without taking
+    // a share of the table, since every badge asks.
+    std::optional<DateTime> readNow;
+    if (keptSecond_ && keptTable_ && EventMasterTables::instance().eventIfRead() == keptTable_.get()) {
+        readNow = AppDateTime::Now();
+        const int64_t ticks = readNow->Ticks();
+        if (ticks - ticks % TimeSpan::TicksPerSecond == *keptSecond_) return;
+    }
     decltype(EventMasterTables::instance().event()) table;
     try {
         table = EventMasterTables::instance().event();
@@ -50,7 +59,7 @@ void GameEventManager::CheckEvent() {
         return;
     }
     // One reading for the whole list: every test sees the same instant.
-    const DateTime now = AppDateTime::Now();
+    const DateTime now = readNow ? *readNow : AppDateTime::Now();
     const int64_t ticks = now.Ticks();
     const int64_t second = ticks - ticks % TimeSpan::TicksPerSecond;
     if (table && keptSecond_ && *keptSecond_ == second && keptTable_ == table) return;

@@ -213,6 +213,9 @@ public:
     static EventMasterTables& instance();
 
     Slot<KV<int32_t, MstEvent>> event();
+    // The event table once event() has read it, without taking a share of
+    // it (a check that is made once per badge); null before.
+    const KV<int32_t, MstEvent>* eventIfRead() const { return event_.get(); }
     Slot<KV<int32_t, MstEventQuestData>> eventQuest();
     Slot<KV<int32_t, MstEventAccumulationReward>> eventAccumulationReward();
     Slot<KV<int32_t, MstEventRankingReward>> eventRankingReward();
