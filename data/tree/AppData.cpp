@@ -264,7 +264,37 @@ bool AppData::IsDate(std::string_view key) const {
     return DateTime::TryParse(*Item(key)->String()).has_value();
 }
 
+namespace {
+
+// The stored object under a key of a node that keeps its objects (every
+// kind of this tree does): read in place, without the child node that Item
+// makes. `viewable` tells whether the node could answer that way.
+const AppValue* StoredChild(const AppData& node, std::string_view key, bool& viewable) {
+    const AppValue* stored = node.storedValue();
+    viewable = stored != nullptr;
+    const AppMap* m = stored ? stored->map() : nullptr;
+    return m ? m->find(key) : nullptr;
+}
+
+// What GetString gives for a present key, without copying a text only to
+// parse it: the view of a text, or the text form of another scalar.
+template <class Parse>
+auto ParseStored(const AppValue& v, Parse&& parse) -> decltype(parse(std::string_view())) {
+    if (const std::optional<std::string_view> t = v.textView()) {
+        if (t->empty()) return std::nullopt;
+        return parse(*t);
+    }
+    const std::optional<std::string> text = v.TextForm();
+    if (!text || text->empty()) return std::nullopt;
+    return parse(*text);
+}
+
+}  // namespace
+
 std::optional<std::string> AppData::GetString(std::string_view key, std::optional<std::string> defaultValue) const {
+    bool viewable;
+    if (const AppValue* v = StoredChild(*this, key, viewable)) return v->TextForm();
+    if (viewable) return defaultValue;
     if (!ContainsKey(key)) return defaultValue;
     const AppDataPtr child = Item(key);
     if (!child) return std::nullopt;
@@ -272,6 +302,14 @@ std::optional<std::string> AppData::GetString(std::string_view key, std::optiona
 }
 
 int32_t AppData::GetInt(std::string_view key, int32_t defaultValue) const {
+    bool viewable;
+    if (const AppValue* v = StoredChild(*this, key, viewable)) {
+        // A number's text form is its decimal text: read the number itself.
+        if (const int32_t* i = v->int32()) return *i;
+        if (const int64_t* i = v->int64()) return *i >= INT32_MIN && *i <= INT32_MAX ? int32_t(*i) : defaultValue;
+        return ParseStored(*v, [](std::string_view t) { return ScalarText::ParseInt32(t); }).value_or(defaultValue);
+    }
+    if (viewable) return defaultValue;
     const std::optional<std::string> s = GetString(key);
     if (!s || s->empty()) return defaultValue;
     return ScalarText::ParseInt32(*s).value_or(defaultValue);
@@ -284,6 +322,10 @@ float AppData::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 DateTime AppData::GetDate(std::string_view key, DateTime defaultValue) const {
+    bool viewable;
+    if (const AppValue* v = StoredChild(*this, key, viewable))
+        return ParseStored(*v, [](std::string_view t) { return DateTime::TryParse(t); }).value_or(defaultValue);
+    if (viewable) return defaultValue;
     const std::optional<std::string> s = GetString(key);
     if (!s || s->empty()) return defaultValue;
     return DateTime::TryParse(*s).value_or(defaultValue);

@@ -217,10 +217,19 @@ void AppMap::indexInsert(uint32_t pos, size_t hash) {
     index_[h] = pos + 1;
 }
 
+namespace {
+// Keys of one row mostly differ in length or in their first letter ("x",
+// "y", "z"): telling those apart before the library compare keeps lookups
+// in small rows from calling it for nearly every key.
+inline bool SameKey(const std::string& stored, std::string_view key) {
+    return stored.size() == key.size() && (key.empty() || (stored[0] == key[0] && stored == key));
+}
+}  // namespace
+
 ptrdiff_t AppMap::findPos(std::string_view key) const {
     if (index_.empty()) {
         for (size_t i = 0; i < entries_.size(); ++i) {
-            if (entries_[i].first == key) return static_cast<ptrdiff_t>(i);
+            if (SameKey(entries_[i].first, key)) return static_cast<ptrdiff_t>(i);
         }
         return -1;
     }
@@ -232,7 +241,7 @@ ptrdiff_t AppMap::findIndexed(std::string_view key, size_t hash) const {
     size_t h = hash & mask;
     while (index_[h] != 0) {
         const uint32_t pos = index_[h] - 1;
-        if (entries_[pos].first == key) return pos;
+        if (SameKey(entries_[pos].first, key)) return pos;
         h = (h + 1) & mask;
     }
     return -1;

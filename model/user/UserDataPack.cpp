@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "base/AppDebug.h"
 #include "data/prefs/UserPrefs.h"
+#include "data/tree/ScalarText.h"
 #include "data/sqlite/MyAppSqlite.h"
 #include "engine/platform/AppPreferences.h"
 #include "frame/clock/AppDateTime.h"
@@ -24,6 +27,17 @@ std::unique_ptr<UserDataPack>& PackSlot() {
 
 // The key column of a row: a row without it fails the merge.
 int32_t KeyInt(const AppDataPtr& row, const char* key) {
+    // A row of a parsed answer is read in place: its cell's Int without the
+    // child node Item would make (a number is taken to its low 32 bits, a
+    // text parsed). Anything else goes the general way, errors included.
+    if (row && typeid(*row) == typeid(MiniJsonData)) {
+        const AppMap* map = row->storedValue()->map();
+        if (const AppValue* cell = map ? map->find(key) : nullptr) {
+            if (const int64_t* v = cell->int64()) return static_cast<int32_t>(static_cast<uint32_t>(*v));
+            if (const std::optional<std::string_view> t = cell->textView())
+                if (const std::optional<int32_t> v = ScalarText::ParseInt32(*t)) return *v;
+        }
+    }
     if (!row || !row->ContainsKey(key))
         throw AppDataKeyNotFound(std::string("user table row without its key column \"") + key + "\"");
     return AppData::ToInt(row->Item(key));
@@ -32,13 +46,16 @@ int32_t KeyInt(const AppDataPtr& row, const char* key) {
 std::string KeyText(const AppDataPtr& row, const char* key) {
     if (!row || !row->ContainsKey(key))
         throw AppDataKeyNotFound(std::string("user table row without its key column \"") + key + "\"");
-    return AppData::ToString(row->Item(key)).value_or("");
+    return row->GetString(key).value_or("");
 }
 
 template <class F>
 void EachRow(const AppDataPtr& rows, F&& f) {
     if (!rows || !rows->isArray()) return;
-    for (const AppDataItem& e : rows) f(e.value);
+    // By position: the same child nodes as an enumeration gives, without
+    // its per-step bookkeeping.
+    const int32_t count = rows->Count().value_or(0);
+    for (int32_t i = 0; i < count; ++i) f(rows->Item(i));
 }
 
 // The common keyed pattern: in place through `update`, or a new record.
@@ -380,23 +397,30 @@ void UserDataPack::Room::SetUserRoomDeckData(const AppDataPtr& rows, bool isClea
 void UserDataPack::Room::SetUserRoomItemData(const AppDataPtr& rows, bool isClear) {
     if (isClear) item_.clear();
     EachRow(rows, [&](const AppDataPtr& row) {
-        const std::string id = KeyText(row, "id");
-        if (auto it = item_.find(id); it != item_.end()) {
-            auto copy = std::make_shared<UserRoomItemData>(*it->second);
+        std::string id = KeyText(row, "id");
+        // One walk of the tree for the lookup and the insertion both.
+        auto at = item_.lower_bound(id);
+        if (at != item_.end() && at->first == id) {
+            auto copy = std::make_shared<UserRoomItemData>(*at->second);
             copy->SetData(row);
-            it->second = copy;
+            at->second = copy;
             return;
         }
         auto rec = std::make_shared<UserRoomItemData>(row);
         // A kind the master data does not know is dropped.
-        if (UserMasterLookup::RoomItem(rec->room_item_id())) item_.emplace(id, rec);
+        if (UserMasterLookup::RoomItem(rec->room_item_id())) item_.emplace_hint(at, std::move(id), std::move(rec));
     });
     itemCount_.clear();
     storageItem_.clear();
+    // Counted by hash first (the records hold the kinds' texts meanwhile),
+    // then one entry per kind: walking the ordered map once per piece was a
+    // good part of taking in a large room.
+    std::unordered_map<std::string_view, int32_t> counts;
     for (const auto& [id, rec] : item_) {
-        ++itemCount_[rec->room_item_id()];
+        ++counts[rec->room_item_id()];
         if (rec->isStorage()) storageItem_[rec->room_item_id()].push_back(rec);
     }
+    for (const auto& [kind, n] : counts) itemCount_.emplace(std::string(kind), n);
 }
 
 void UserDataPack::Room::SetUserRoomStatusData(const AppDataPtr& rows, bool) {

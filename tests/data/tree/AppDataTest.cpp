@@ -6,6 +6,7 @@
 
 #include "base/AppError.h"
 #include "data/tree/AppJson.h"
+#include "data/tree/ScalarText.h"
 
 namespace {
 
@@ -336,6 +337,35 @@ TEST_F(AppDataTest, ConvenienceReadersNeverThrow) {
     EXPECT_TRUE(scalar->IsNullOrEmpty("k"));
     EXPECT_EQ(scalar->GetInt("k", 8), 8);
     EXPECT_EQ(scalar->GetString("k"), std::nullopt);
+}
+
+TEST_F(AppDataTest, KeyedReadersAnswerAsTheChildNodeDoes) {
+    // The keyed readers read a cell where it lies; their answers must be the
+    // child node's text as Item gives it, parsed, for every kind of cell, in
+    // both node kinds that keep their objects.
+    const char* doc = R"({"i":12,"neg":-7,"big":4294967297,"edge":2147483647,"under":-2147483649,
+        "t":"34"," sp":" 5","w":"abc","e":"","f":3.0,"h":1.5,"b":true,"n":null,"m":{"k":1},"l":[1],
+        "d":"2020/01/02 03:04:05","dw":"2020-13-40"})";
+    const char* keys[] = {"i", "neg", "big", "edge", "under", "t", " sp", "w",  "e",
+                          "f", "h",   "b",   "n",    "m",     "l", "d",   "dw", "absent"};
+    const DateTime fallback(2001, 2, 3);
+    const AppDataPtr read = Json(doc);
+    for (const AppDataPtr& node : {read, AppDataPtr(std::make_shared<TreeData>(read))}) {
+        for (const char* key : keys) {
+            std::optional<std::string> text;
+            if (node->ContainsKey(key)) text = node->Item(key)->String();
+            EXPECT_EQ(node->GetString(key, "dflt"), node->ContainsKey(key) ? text : std::optional<std::string>("dflt"))
+                << key;
+            const bool usable = text && !text->empty();
+            EXPECT_EQ(node->GetInt(key, -77), usable ? ScalarText::ParseInt32(*text).value_or(-77) : -77) << key;
+            EXPECT_EQ(node->GetDate(key, fallback), usable ? DateTime::TryParse(*text).value_or(fallback) : fallback)
+                << key;
+        }
+    }
+    // A node that is no map has no keys.
+    const AppDataPtr list = Json("[1,2]");
+    EXPECT_EQ(list->GetInt("0", 9), 9);
+    EXPECT_EQ(list->GetString("0", "d"), "d");
 }
 
 TEST_F(AppDataTest, ConversionsOfAbsentNodes) {
