@@ -4,7 +4,8 @@
 // the depth sorting itself: the room is drawn as a flat scene, so each
 // content gets a draw order that puts whatever stands in front of it above it.
 
-#include <list>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -133,7 +134,9 @@ public:
     enum class LAYER_TYPE { NORMAL = 1, FOREGROUND = 2 };
 
     struct DrawLayer {
-        std::list<RoomContentBase*> sortingList;  // front-most first
+        // Front-most first. Kept in one block: a repair reads and rewrites
+        // the whole order, and insertions move only pointers.
+        std::vector<RoomContentBase*> sortingList;
         int baseOrder = 0;
         bool isExecute = false;
     };
@@ -161,13 +164,103 @@ public:
     // kept by insertion and repair, never sorted.
     static bool IsDepthFront(const RoomContentBase& c1, const RoomContentBase& c2);
 
+    // What the front-of relation reads of a content.
+    struct Depth {
+        bool avatar = false;
+        // Read only between two characters.
+        bool hasGrid = false;
+        bool acting = false;
+        int gridIndex = 0;
+        float screenY = 0;
+        RoomSize size;
+        RoomRect rect;
+        int cellY = 0;
+        static Depth Of(const RoomContentBase& content);
+        // Equal when every answer taken with one holds for the other; the
+        // screen height by its bits.
+        bool Same(const Depth& o) const {
+            return avatar == o.avatar && hasGrid == o.hasGrid && acting == o.acting && gridIndex == o.gridIndex &&
+                   std::bit_cast<uint32_t>(screenY) == std::bit_cast<uint32_t>(o.screenY) && size == o.size &&
+                   rect == o.rect && cellY == o.cellY;
+        }
+    };
+    static bool IsDepthFront(const Depth& c1, const Depth& c2);
+
     const DrawLayer& layer(LAYER_TYPE type) const { return layers_.at(type); }
 
 private:
+    // The front-of answers between the contents of one layer, kept from one
+    // repair to the next: a repair asks every pair, and between two repairs
+    // only the contents that moved or changed need asking again. An answer is
+    // reused only while both contents still show the values it was taken
+    // from, whoever changed them. Each content has a slot; the answers are
+    // kept as bit rows by slot, and as columns, so that a repair can test a
+    // content against many others a word at a time.
+    class FrontPairs {
+    public:
+        using Mask = std::vector<uint64_t>;
+        // Brings the answers up to date for the contents of the layer, in
+        // list order. False when a content may be listed twice: slots then
+        // do not tell the contents apart.
+        bool Update(const std::vector<RoomContentBase*>& contents);
+        // The slot of each place of the list (-1: not asked yet), kept in
+        // step with every insertion and removal.
+        std::vector<int>& order() { return order_; }
+        void Inserted(size_t at);
+        void Erased(size_t at);
+        void SetTwice() { twice_ = true; }
+        // Forgets every answer, for a list of count contents.
+        void Reset(size_t count, bool twice);
+        // Whether the content in slot a is in front of the one in slot b.
+        bool Front(int a, int b) const { return Test(behindOf(b), a); }
+        // The slots whose contents are in front of the one in slot b.
+        const uint64_t* behindOf(int b) const { return &columns_[Row(b)]; }
+        // Words of a mask over the slots in use.
+        size_t words() const { return (keys_.size() + 63) / 64; }
+        static bool Test(const uint64_t* mask, int slot) { return (mask[slot / 64] >> (slot % 64)) & 1u; }
+        static void Mark(Mask& mask, int slot) { mask[static_cast<size_t>(slot) / 64] |= uint64_t{1} << (slot % 64); }
+
+    private:
+        size_t Row(int slot) const { return static_cast<size_t>(slot) * stride_; }
+        int Allocate();
+        static void Put(uint64_t* mask, int slot, bool on);
+
+        std::vector<int> order_;
+        std::vector<Depth> keys_;
+        std::vector<int> freeSlots_;
+        std::vector<uint64_t> columns_;  // row b, bit a: slot a is in front of slot b
+        size_t stride_ = 0;              // words per row
+        size_t capacity_ = 0;            // slots per row
+        std::vector<int> changed_;
+        bool twice_ = false;
+    };
+
     DrawLayer& layerOf(LAYER_TYPE type) { return layers_.at(type); }
+    // The repair by asking every pair afresh, for a list that holds a
+    // content twice.
+    void IntegrityByPairs(LAYER_TYPE layerType);
 
     std::map<LAYER_TYPE, DrawLayer> layers_;  // normal first, then foreground
+    std::map<LAYER_TYPE, FrontPairs> pairs_;
     std::vector<RoomContentBase*> retargets_;
     std::vector<RoomContentBase*> scratch_;
+    // Scratch of a repair.
+    std::vector<int> placeOf_;
+    std::vector<RoomContentBase*> contentOf_;
+    FrontPairs::Mask seen_;
+    FrontPairs::Mask open_;
+    struct Collected {
+        int first;  // the place of the earliest content it is in front of
+        int at;     // its own place
+        int slot;
+    };
+    std::vector<Collected> collected_;
+    std::vector<int> kept_;
+    std::vector<int> gapOf_;
+    struct Placed {
+        int gap;  // put back just before this kept content (or at the end)
+        int slot;
+    };
+    std::vector<Placed> placed_;
     bool isPrecisely_ = false;
 };

@@ -418,8 +418,7 @@ std::optional<RoomGridFloorManager::Route> RoomGridFloorManager::GetRoute(const 
         end = SearchNearestFloor(content, start, end);
         if (!end || end->index == start->index) return std::nullopt;
     }
-    InitializeFloorNode();
-    return SearchRoute(content, start, start, end, 0);
+    return SearchRoute(content, start, end);
 }
 
 std::optional<RoomGridFloorManager::Route> RoomGridFloorManager::SearchRoute(RoomGridFloor* start, RoomGridFloor* end) {
@@ -448,24 +447,64 @@ std::optional<RoomGridFloorManager::Route> RoomGridFloorManager::SearchRoute(Roo
 }
 
 std::optional<RoomGridFloorManager::Route> RoomGridFloorManager::SearchRoute(const RoomContentBase& content,
-                                                                             RoomGridFloor* floor, RoomGridFloor* start,
-                                                                             RoomGridFloor* end, int step) {
-    floor->node.minStep = step;
-    floor->node.isPass = true;
-    std::optional<Route> result;
-    if (floor->index == end->index) {
-        result = Route{floor};
-    } else if (step + 1 < end->node.minStep) {
+                                                                             RoomGridFloor* start, RoomGridFloor* end) {
+    if (start->index == end->index) return Route{start};
+    // The walker takes the shortest route; of several, the one that prefers
+    // up, then down, left and right at each step from the start. A breadth-
+    // first pass gives every cell its step count, and a walk over the cells
+    // one step further each time, neighbours in that order, picks the route.
+    const size_t count = cells_.size();
+    routeSteps_.assign(count, -1);
+    routeQueue_.clear();
+    routeSteps_[static_cast<size_t>(start->index)] = 0;
+    routeQueue_.push_back(start);
+    int length = -1;
+    for (size_t head = 0; head < routeQueue_.size() && length < 0; ++head) {
+        RoomGridFloor* floor = routeQueue_[head];
+        const int step = routeSteps_[static_cast<size_t>(floor->index)] + 1;
         for (auto* next : floor->nextFloor) {
-            if (!next || next->node.isPass || next->node.minStep <= step + 1 || !next->IsThrough(content)) continue;
-            auto found = SearchRoute(content, next, start, end, step + 1);
-            if (!found) continue;
-            if (floor->index != start->index) found->push_back(floor);
-            result = std::move(found);
+            if (!next || routeSteps_[static_cast<size_t>(next->index)] >= 0 || !next->IsThrough(content)) continue;
+            routeSteps_[static_cast<size_t>(next->index)] = step;
+            if (next->index == end->index) {
+                length = step;
+                break;
+            }
+            routeQueue_.push_back(next);
         }
     }
-    floor->node.isPass = false;
-    return result;
+    if (length < 0) return std::nullopt;
+
+    // Depth-first over the cells whose step count is one more than their
+    // predecessor's; a cell that leads nowhere is marked so and not entered
+    // again.
+    constexpr int kDeadEnd = -2;
+    routePath_.assign(1, start);
+    routeNext_.assign(1, 0);
+    while (routePath_.back()->index != end->index) {
+        RoomGridFloor* floor = routePath_.back();
+        const int step = static_cast<int>(routePath_.size());
+        int& tried = routeNext_.back();
+        RoomGridFloor* chosen = nullptr;
+        if (step <= length) {
+            while (tried < static_cast<int>(floor->nextFloor.size()) && !chosen) {
+                RoomGridFloor* next = floor->nextFloor[static_cast<size_t>(tried++)];
+                if (next && routeSteps_[static_cast<size_t>(next->index)] == step &&
+                    (step < length || next->index == end->index)) {
+                    chosen = next;
+                }
+            }
+        }
+        if (chosen) {
+            routePath_.push_back(chosen);
+            routeNext_.push_back(0);
+        } else {
+            routeSteps_[static_cast<size_t>(floor->index)] = kDeadEnd;
+            routePath_.pop_back();
+            routeNext_.pop_back();
+        }
+    }
+    // A stack: the end at the front, the first step at the back.
+    return Route(routePath_.rbegin(), routePath_.rend() - 1);
 }
 
 RoomGridFloor* RoomGridFloorManager::SearchNearestFloor(const RoomContentBase& content, RoomGridFloor* start,

@@ -119,8 +119,7 @@ private:
     RoomGridFloor* RandomOf(Pred pred);
     template <class Pred>
     RoomGridFloor* NearestOf(Vector2 pos, bool isIgnoreOutside, Pred pred);
-    std::optional<Route> SearchRoute(const RoomContentBase& content, RoomGridFloor* floor, RoomGridFloor* start,
-                                     RoomGridFloor* end, int step);
+    std::optional<Route> SearchRoute(const RoomContentBase& content, RoomGridFloor* start, RoomGridFloor* end);
     RoomGridFloor* SearchNearest(const RoomContentBase& content, RoomGridFloor* floor, RoomGridFloor* end, int step);
     static bool Listed(const std::vector<RoomGridFloor*>* list, const RoomGridFloor* cell);
 
@@ -128,6 +127,11 @@ private:
     std::vector<std::unique_ptr<RoomGridFloor>> cells_;  // row z, column x: index x + z * X
     RoomGridDisplayCycle display_;
     std::vector<RoomGridFloor*> tempGridList_;
+    // Scratch of the route search, kept between searches.
+    std::vector<int> routeSteps_;
+    std::vector<RoomGridFloor*> routeQueue_;
+    std::vector<RoomGridFloor*> routePath_;
+    std::vector<int> routeNext_;
     bool isPrepared_ = false;
     int focusHeight_ = 0;
     int useGridCount_ = 0;

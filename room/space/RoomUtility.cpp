@@ -67,16 +67,6 @@ void MergeContentsRect(RoomRect& result, const RoomRect& addRect) {
     result.bottom = std::min(result.bottom, addRect.bottom);
 }
 
-bool IsContainRect(const RoomRect& inner, const RoomRect& outer) {
-    return outer.right >= inner.right && inner.left >= outer.left && outer.top >= inner.top &&
-           inner.bottom >= outer.bottom;
-}
-
-bool IsOverlapRect(const RoomRect& rect1, const RoomRect& rect2) {
-    return rect2.right >= rect1.left && rect1.right >= rect2.left && rect1.top >= rect2.bottom &&
-           rect2.top >= rect1.bottom;
-}
-
 int CalculateContentsHeight(const std::vector<RoomContentBase*>& contents) {
     int top = INT_MIN;
     int low = INT_MAX;

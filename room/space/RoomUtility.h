@@ -28,8 +28,15 @@ Vector2 OffsetRotate(Vector2 center, Vector2 target, float radian);
 RoomAxis OffsetRotate(const RoomAxis& center, const RoomAxis& target, float radian);
 void MergeContentsRect(RoomRect& result, const RoomRect& addRect);
 
-bool IsContainRect(const RoomRect& inner, const RoomRect& outer);
-bool IsOverlapRect(const RoomRect& rect1, const RoomRect& rect2);
+// Inline: the draw order asks them of every pair of contents.
+inline bool IsContainRect(const RoomRect& inner, const RoomRect& outer) {
+    return outer.right >= inner.right && inner.left >= outer.left && outer.top >= inner.top &&
+           inner.bottom >= outer.bottom;
+}
+inline bool IsOverlapRect(const RoomRect& rect1, const RoomRect& rect2) {
+    return rect2.right >= rect1.left && rect1.right >= rect2.left && rect1.top >= rect2.bottom &&
+           rect2.top >= rect1.bottom;
+}
 
 int CalculateContentsHeight(const std::vector<RoomContentBase*>& contents);
 int CalculateRelationHeight(const RoomFurnitureRelationNode& root);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <list>
+#include <memory>
 #include <random>
 
 #include "RoomFixture.h"
@@ -170,6 +173,133 @@ TEST(RoomContentDrawOrderTest, PreciseModeKeepsEveryOrderedPair) {
                     EXPECT_GT(c1->drawOrder(), c2->drawOrder()) << trial;
                 }
             }
+        }
+    }
+}
+
+// The former repair, kept as the reference the layer's order must match:
+// it asks every pair of the list on every repair.
+struct ReferenceLayer {
+    std::list<RoomContentBase*> list;
+    bool isExecute = false;
+
+    void Remove(RoomContentBase* c) {
+        auto it = std::find(list.begin(), list.end(), c);
+        if (it != list.end()) list.erase(it);
+    }
+    void AddTarget(RoomContentBase* c, bool isIntegrity) {
+        auto it = list.begin();
+        while (it != list.end() && !RoomContentDrawOrder::IsDepthFront(*c, **it)) ++it;
+        list.insert(it, c);
+        isExecute = true;
+        if (isIntegrity) Integrity();
+    }
+    void Integrity() {
+        const std::vector<RoomContentBase*> order(list.begin(), list.end());
+        std::vector<RoomContentBase*> retargets;
+        for (size_t a = 0; a < order.size(); ++a) {
+            for (size_t b = a + 1; b < order.size(); ++b) {
+                if (RoomContentDrawOrder::IsDepthFront(*order[b], *order[a]) &&
+                    std::find(retargets.begin(), retargets.end(), order[b]) == retargets.end()) {
+                    retargets.push_back(order[b]);
+                }
+            }
+        }
+        for (auto* c : retargets) list.remove(c);
+        for (auto* c : retargets) AddTarget(c, false);
+    }
+};
+
+// Random rooms of furniture (flat, solid, resting at several heights, often
+// overlapping, so the relation has cycles) and characters sharing cells,
+// changed at random: added, moved and registered again, changed without a
+// registration (a character walking, a table lifted), removed, destroyed and
+// replaced, added twice, repaired now or at the end of the frame, in precise
+// and in normal mode. After every step the layer holds the reference's order.
+TEST(RoomContentDrawOrderTest, OrderMatchesTheReferenceOnRandomRooms) {
+    std::mt19937 rng(84);
+    auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    for (int trial = 0; trial < 120; ++trial) {
+        Room room(10, 10, 6);
+        room.drawOrder.SetPrecisely(trial % 2 == 0);
+        ReferenceLayer ref;
+        const int most = trial % 3 == 0 ? 150 : 25;
+        std::vector<std::unique_ptr<TestContent>> contents;
+        auto shape = [&](TestContent& c) {
+            const int x = pick(10);
+            const int z = pick(10);
+            c.rect = Rect(x, std::min(9, x + pick(3)), std::min(9, z + pick(3)), z);
+            c.size = {c.rect.right - c.rect.left + 1, pick(4) == 0 ? 0 : 1 + pick(2), c.rect.top - c.rect.bottom + 1};
+            c.cell.y = pick(3);
+            if (c.contentType() == CT::AVATAR) {
+                c.SetActiveGrid(pick(3) == 0 ? nullptr : room.floor.GetGrid(pick(2), pick(2)));
+                c.localPosition.y = static_cast<float>(pick(3) * 10);
+                c.acting = pick(3) == 0;
+            }
+        };
+        auto make = [&] {
+            const CT type = pick(3) == 0 ? CT::AVATAR : CT::FURNITURE_FLOOR;
+            auto c = std::make_unique<TestContent>(&room.context, type, RT::NONE, RoomSize{1, 1, 1}, Rect(0, 0, 0, 0));
+            shape(*c);
+            return c;
+        };
+        auto precise = [&] { return room.drawOrder.isPrecisely(); };
+        for (int step = 0; step < (most > 100 ? 400 : 150); ++step) {
+            const int op = contents.empty() ? 0 : pick(9);
+            TestContent* c = contents.empty()
+                                 ? nullptr
+                                 : contents[static_cast<size_t>(pick(static_cast<int>(contents.size())))].get();
+            switch (op) {
+                case 0:  // a new content
+                    if (static_cast<int>(contents.size()) >= most) break;
+                    contents.push_back(make());
+                    c = contents.back().get();
+                    [[fallthrough]];
+                case 1:  // moved, then registered again
+                    if (op == 1) shape(*c);
+                    room.drawOrder.Register(c, false);
+                    ref.Remove(c);
+                    ref.AddTarget(c, precise());
+                    break;
+                case 2:  // changed without a registration
+                    shape(*c);
+                    break;
+                case 3:
+                    room.drawOrder.Remove(c);
+                    ref.Remove(c);
+                    break;
+                case 4:  // destroyed, and a new one likely at the same address
+                    while (std::find(ref.list.begin(), ref.list.end(), c) != ref.list.end()) {
+                        room.drawOrder.Remove(c);
+                        ref.Remove(c);
+                    }
+                    for (auto& owned : contents) {
+                        if (owned.get() == c) {
+                            owned.reset();
+                            owned = make();
+                        }
+                    }
+                    break;
+                case 5:
+                    room.drawOrder.LateUpdate();
+                    if (ref.isExecute) ref.Integrity();
+                    ref.isExecute = false;
+                    break;
+                case 6:
+                    room.drawOrder.Integrity(LAYER::NORMAL);
+                    ref.Integrity();
+                    break;
+                case 7:  // added once more, without leaving
+                    if (pick(4) != 0) break;
+                    room.drawOrder.AddTarget(LAYER::NORMAL, c, precise());
+                    ref.AddTarget(c, precise());
+                    break;
+                case 8: room.drawOrder.SetPrecisely(!precise()); break;
+            }
+            const auto& got = room.drawOrder.layer(LAYER::NORMAL).sortingList;
+            ASSERT_EQ(std::vector<RoomContentBase*>(got.begin(), got.end()),
+                      std::vector<RoomContentBase*>(ref.list.begin(), ref.list.end()))
+                << "trial " << trial << " step " << step << " op " << op;
         }
     }
 }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <deque>
+#include <optional>
+#include <random>
 
 #include "RoomFixture.h"
 
@@ -337,6 +340,86 @@ TEST(RoomGridFloorManagerTest, SearchFindsAShortestRouteOnEverySmallGrid) {
             }
         }
     }
+}
+
+// The former route search, kept as the reference the walker's routes must
+// match: depth-first in the order up, down, left, right, remembering the
+// fewest steps seen at each cell and giving up on a branch that cannot beat
+// the best route found so far.
+class DepthFirstRoute {
+public:
+    std::optional<RoomGridFloorManager::Route> Get(RoomGridFloorManager& floor, const RoomContentBase& who,
+                                                   RoomGridFloor* start, RoomGridFloor* end) {
+        minStep_.assign(floor.cells().size(), INT_MAX);
+        onPath_.assign(floor.cells().size(), 0);
+        return Search(who, start, start, end, 0);
+    }
+
+private:
+    int& MinStep(const RoomGridFloor* f) { return minStep_[static_cast<size_t>(f->index)]; }
+    char& OnPath(const RoomGridFloor* f) { return onPath_[static_cast<size_t>(f->index)]; }
+
+    std::optional<RoomGridFloorManager::Route> Search(const RoomContentBase& who, RoomGridFloor* floor,
+                                                      RoomGridFloor* start, RoomGridFloor* end, int step) {
+        MinStep(floor) = step;
+        OnPath(floor) = 1;
+        std::optional<RoomGridFloorManager::Route> result;
+        if (floor->index == end->index) {
+            result = RoomGridFloorManager::Route{floor};
+        } else if (step + 1 < MinStep(end)) {
+            for (auto* next : floor->nextFloor) {
+                if (!next || OnPath(next) || MinStep(next) <= step + 1 || !next->IsThrough(who)) continue;
+                auto found = Search(who, next, start, end, step + 1);
+                if (!found) continue;
+                if (floor->index != start->index) found->push_back(floor);
+                result = std::move(found);
+            }
+        }
+        OnPath(floor) = 0;
+        return result;
+    }
+
+    std::vector<int> minStep_;
+    std::vector<char> onPath_;
+};
+
+// Random floors of every shape up to 12 x 12, from open to crowded, with
+// pieces at several heights so that what blocks depends on the walker's
+// height: every route, and every route to the nearest reachable cell, is the
+// reference's cell for cell.
+TEST(RoomGridFloorManagerTest, RoutesMatchTheDepthFirstReferenceOnRandomFloors) {
+    std::mt19937 rng(84);
+    auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    DepthFirstRoute reference;
+    int found = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        const int X
+        = 1 + pick(12);
+        const int Z = 1 + pick(12);
+        Room room(X, Z, 6);
+        const int pieces = pick(X * Z * (trial % 4) / 5 + 1);
+        for (int i = 0; i < pieces; ++i) {
+            const int x = pick(X);
+            const int z = pick(Z);
+            const int wide = pick(3) == 0 ? 1 : 0;
+            room.Place(CT::FURNITURE_FLOOR, RT::NONE, Rect(x, std::min(X - 1, x + wide), z, z), pick(3), pick(3));
+        }
+        auto& walker = room.Add(CT::AVATAR, RT::NONE, Rect(0, 0, 0, 0), 1 + pick(3));
+        for (int q = 0; q < 30; ++q) {
+            auto* start = room.floor.GetGrid(pick(X * Z));
+            auto* end = room.floor.GetGrid(q % 10 == 0 ? start->index : pick(X * Z));
+            const auto want = reference.Get(room.floor, walker, start, end);
+            ASSERT_EQ(room.floor.GetRoute(walker, start, end, false, false), want) << trial << " " << q;
+            found += want.has_value();
+
+            auto* nearest = room.floor.SearchNearestFloor(walker, start, end);
+            std::optional<RoomGridFloorManager::Route> wantNear;
+            if (nearest && nearest->index != start->index) wantNear = reference.Get(room.floor, walker, start, nearest);
+            ASSERT_EQ(room.floor.GetRoute(walker, start, end, false, true), wantNear) << trial << " " << q;
+        }
+    }
+    // The floors were not all walled off.
+    EXPECT_GT(found, 3000);
 }
 
 TEST(RoomGridFloorManagerTest, RelationTreeHoldsEachPieceOnce) {
