@@ -204,6 +204,9 @@ TEST_F(RoomAvatarTest, ReservationsKeepOneCellPerCharacter) {
     manager.SetOccupiedGrid(1001, nullptr);
     manager.SetOccupiedGrid(nullptr);
     EXPECT_EQ(manager.occupiedGrids().size(), 2u);
+    // The same cell again leaves the list as it was, order included.
+    manager.SetOccupiedGrid(1002, Cell(2, 2));
+    EXPECT_EQ(manager.occupiedGrids(), (std::vector<RoomGridFloor*>{Cell(2, 2), Cell(3, 0)}));
 }
 
 TEST_F(RoomAvatarTest, OrdersReplaceEachOtherAndADelayedOneNeverOverridesANewer) {

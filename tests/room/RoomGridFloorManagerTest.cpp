@@ -128,6 +128,11 @@ TEST(RoomGridFloorManagerTest, NearestCells) {
     EXPECT_EQ(room.floor.GetNearGrid(below, false), front);
     EXPECT_EQ(room.floor.GetNearGrid({front->GetCenter().x, front->GetCenter().y}, true), front);
     EXPECT_FALSE(room.floor.IsInsideOfRoomFloor(Vector2{front->GetBottom().x, front->GetBottom().y}));
+    // Halfway between two centres the first cell in scan order wins, either way round.
+    for (auto* other : {room.floor.GetGrid(0, 1), room.floor.GetGrid(1, 0)}) {
+        const Vector3 a = front->GetCenter(), b = other->GetCenter();
+        EXPECT_EQ(room.floor.GetNearGrid({(a.x + b.x) / 2, (a.y + b.y) / 2}, false), front);
+    }
 
     // No empty cell anywhere: none; one empty cell: that one, however far.
     Room full(2, 2, 5);
