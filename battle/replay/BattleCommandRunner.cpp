@@ -1,27 +1,11 @@
 #include "battle/replay/BattleCommandRunner.h"
 
+#include <stdexcept>
 #include <string>
 
-#include "base/util/UtilSystem.h"
-
-namespace {
-
-// The member of a map node, or null when the node is no map or lacks it
-// (reading an absent key of a parsed document would throw).
-AppDataPtr Child(const AppDataPtr& node, std::string_view key) {
-    if (!node || !node->isMap() || !node->ContainsKey(key)) return nullptr;
-    return node->Item(key);
-}
-
-int32_t IntOf(const AppDataPtr& node, std::string_view key) { return node ? node->GetInt(key, -1) : -1; }
-
-}  // namespace
-
-BattleCommandDeckData::BattleCommandDeckData(const AppDataPtr& deck) {
-    for (const AppDataItem& d : deck) {
-        SlotDic& slots = deckDic[UtilSystem::ParseInt32(d.key)];
-        for (const AppDataItem& s : d.value) slots[UtilSystem::ParseInt32(s.key)] = SlotInfo{IntOf(s.value, "hp")};
-    }
+BattleCommandDeckData::BattleCommandDeckData(const BattleLogDecks& deck) {
+    for (int32_t deckId : deck.deckIds) deckDic[deckId];
+    for (const BattleHpRecord& r : deck.hp) deckDic[r.deckId][r.slotId] = SlotInfo{r.hp};
 }
 
 const BattleCommandDeckData::SlotInfo* BattleCommandDeckData::GetSlotInfo(int32_t deckId, int32_t slotId) const {
@@ -31,84 +15,90 @@ const BattleCommandDeckData::SlotInfo* BattleCommandDeckData::GetSlotInfo(int32_
     return s == d->second.end() ? nullptr : &s->second;
 }
 
-BattleCommandInfoData::BattleCommandInfoData(const AppDataPtr& info) {
-    total_command = IntOf(info, "total_command");
-    start_round_count = IntOf(info, "start_round_count");
-    end_round_count = IntOf(info, "end_round_count");
-    continue_count = IntOf(info, "continue_count");
-    if (AppDataPtr d = Child(info, "deck")) deck.emplace(d);
+BattleCommandInfoData::BattleCommandInfoData(const BattleLogInfo& info)
+    : total_command(info.total_command),
+      start_round_count(info.start_round_count),
+      end_round_count(info.end_round_count),
+      continue_count(info.continue_count) {
+    if (info.deck.present) deck.emplace(info.deck);
 }
 
-BattleCommandResultData::BattleCommandResultData(const AppDataPtr& result) {
-    win_deck_id = IntOf(result, "win_deck_id");
-    result_command_index = IntOf(result, "result_command_index");
-    round_count = IntOf(result, "round_count");
-    if (AppDataPtr d = Child(result, "deck")) deck.emplace(d);
+BattleCommandResultData::BattleCommandResultData(const BattleLogResult& result)
+    : win_deck_id(result.win_deck_id),
+      result_command_index(result.result_command_index),
+      round_count(result.round_count) {
+    if (result.deck.present) deck.emplace(result.deck);
 }
 
-BattleCommandActionData::BattleCommandActionData(const AppDataPtr& command) {
-    round_count = IntOf(command, "round_count");
-    const AppDataPtr action = Child(command, "action");
-    deck_id = IntOf(action, "deck_id");
-    slot_id = IntOf(action, "slot_id");
-    action_type = action ? action->GetString("action_type").value_or("") : "";
-    skill_index = IntOf(action, "skill_index");
-    actionType = UtilSystem::ToEnum<BattleUtility::ACTION_TYPE>(action_type, StringComparison::OrdinalIgnoreCase);
-    const AppDataPtr execute = Child(action, "execute");
-    if (!execute) return;
+BattleCommandActionData::BattleCommandActionData(const BattleLogCommand& command) : round_count(command.round_count) {
+    const BattleLogAction* action = command.action;
+    if (!action) return;
+    deck_id = action->deck_id;
+    slot_id = action->slot_id;
+    action_type = action->action_type;
+    skill_index = action->skill_index;
+    actionType = action->actionType;
+    if (!action->hasExecute) return;
     if (actionType == BattleUtility::ACTION_TYPE::ATTACK) {
-        attackExecuteInfo.emplace(execute);
+        attackExecuteInfo = action->hits.empty() ? BattleUtility::ActionExecuteInfo() : action->hits.front();
         return;
     }
     auto& groups = skillExecuteInfos.emplace();
-    for (const AppDataItem& g : execute) {
-        auto& group = groups.emplace_back();
-        for (const AppDataItem& hit : g.value) group.emplace_back(hit.value);
+    groups.reserve(action->groupSizes.size());
+    size_t next = 0;
+    for (uint32_t size : action->groupSizes) {
+        groups.emplace_back(action->hits.begin() + static_cast<std::ptrdiff_t>(next),
+                            action->hits.begin() + static_cast<std::ptrdiff_t>(next + size));
+        next += size;
     }
 }
 
-BattleCommandRunner::BattleCommandRunner(AppDataPtr simulationData) : simulationData_(std::move(simulationData)) {
-    if (AppDataPtr info = Child(simulationData_, "info")) info_.emplace(info);
-    if (AppDataPtr result = Child(simulationData_, "result")) result_.emplace(result);
-    if (AppDataPtr log = Child(simulationData_, "log")) battleLog_.emplace(log);
-    commands_ = Child(simulationData_, "command");
+void BattleCommandRunner::Reading::Fail(Fault kind, std::string text) {
+    // The replay reads what it can; only a deck it could not name is beyond it.
+    if (kind == Fault::BadKey) throw std::invalid_argument(text);
 }
 
-bool BattleCommandRunner::Raise(const AppDataPtr& command) {
-    if (!command || !command->isMap()) return false;
-    const std::optional<std::string> type = command->GetString("type");
-    if (!type) return false;
-    if (*type == "start") {
-        if (onStart.empty()) return false;
-        onStart.Invoke();
-    } else if (*type == "action") {
-        if (onAction.empty()) return false;
-        onAction.Invoke(BattleCommandActionData(command));
-    } else if (*type == "passive_skill_complete") {
-        if (onPassiveSkillComplete.empty()) return false;
-        onPassiveSkillComplete.Invoke();
-    } else if (*type == "round_increment") {
-        if (onRoundIncrement.empty()) return false;
-        onRoundIncrement.Invoke(IntOf(command, "round_count"));
-    } else if (*type == "result") {
-        if (onResult.empty() || !result_) return false;
-        onResult.Invoke(*result_);
-    } else {
-        return false;
+BattleCommandRunner::BattleCommandRunner(AppDataPtr simulationData) : reader_(std::move(simulationData)) {
+    Reading reading(*this);
+    reader_.Nodes(reading);
+}
+
+bool BattleCommandRunner::Raise(const BattleLogCommand& command) {
+    if (!command.type) return false;
+    switch (*command.type) {
+        case BattleCommandType::START:
+            if (onStart.empty()) return false;
+            onStart.Invoke();
+            return true;
+        case BattleCommandType::ACTION:
+            if (onAction.empty()) return false;
+            onAction.Invoke(BattleCommandActionData(command));
+            return true;
+        case BattleCommandType::PASSIVE_SKILL_COMPLETE:
+            if (onPassiveSkillComplete.empty()) return false;
+            onPassiveSkillComplete.Invoke();
+            return true;
+        case BattleCommandType::ROUND_INCREMENT:
+            if (onRoundIncrement.empty()) return false;
+            onRoundIncrement.Invoke(command.round_count);
+            return true;
+        case BattleCommandType::RESULT:
+            if (onResult.empty() || !result_) return false;
+            onResult.Invoke(*result_);
+            return true;
     }
-    return true;
+    return false;
 }
 
 void BattleCommandRunner::Next() {
     while (!isPause_) {
         if (cursor_ < 0 || cursor_ > totalCommand()) return;
-        const AppDataPtr command = Child(commands_, std::to_string(cursor_));
-        ++cursor_;
-        if (Raise(command)) return;
+        Reading reading(*this);
+        reader_.Command(cursor_++, reading);
+        if (reading.raised) return;
     }
     isNextWhilePaused_ = true;
 }
-
 void BattleCommandRunner::SetPause(bool isPause) {
     const bool held = isNextWhilePaused_;
     isPause_ = isPause;

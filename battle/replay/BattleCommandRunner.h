@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "battle/replay/BattleLog.h"
+#include "battle/sim/BattleLogShape.h"
 #include "battle/sim/BattleUtility.h"
 #include "data/tree/AppData.h"
 
@@ -52,9 +53,7 @@ public:
     using SlotDic = std::map<int32_t, SlotInfo>;
 
     BattleCommandDeckData() = default;
-    // From a deck-hp map ("1" -> "2" -> {"hp"}). A deck or slot key that is
-    // no decimal integer throws std::invalid_argument.
-    explicit BattleCommandDeckData(const AppDataPtr& deck);
+    explicit BattleCommandDeckData(const BattleLogDecks& deck);
 
     // The deck's slots; std::out_of_range when the deck is absent.
     const SlotDic& operator[](int32_t deckId) const { return deckDic.at(deckId); }
@@ -66,7 +65,7 @@ public:
 
 struct BattleCommandInfoData {
     BattleCommandInfoData() = default;
-    explicit BattleCommandInfoData(const AppDataPtr& info);
+    explicit BattleCommandInfoData(const BattleLogInfo& info);
 
     int32_t total_command = -1;
     int32_t start_round_count = -1;
@@ -77,7 +76,7 @@ struct BattleCommandInfoData {
 
 struct BattleCommandResultData {
     BattleCommandResultData() = default;
-    explicit BattleCommandResultData(const AppDataPtr& result);
+    explicit BattleCommandResultData(const BattleLogResult& result);
 
     int32_t win_deck_id = -1;
     int32_t result_command_index = -1;
@@ -88,7 +87,7 @@ struct BattleCommandResultData {
 // One "action" command.
 struct BattleCommandActionData {
     BattleCommandActionData() = default;
-    explicit BattleCommandActionData(const AppDataPtr& command);
+    explicit BattleCommandActionData(const BattleLogCommand& command);
 
     bool isSkill() const { return isPassiveSkill() || isActiveSkill(); }
     bool isPassiveSkill() const { return actionType == BattleUtility::ACTION_TYPE::PASSIVE_SKILL; }
@@ -109,6 +108,8 @@ struct BattleCommandActionData {
 
 class BattleCommandRunner {
 public:
+    // Reads the info, result and log nodes; a deck or slot key that is no
+    // decimal integer throws std::invalid_argument.
     explicit BattleCommandRunner(AppDataPtr simulationData);
 
     // Raises the event of the next command that has one and a listener;
@@ -125,7 +126,7 @@ public:
     BattleEvent<int32_t> onRoundIncrement;
     BattleEvent<const BattleCommandResultData&> onResult;
 
-    const AppDataPtr& simulationData() const { return simulationData_; }
+    const AppDataPtr& simulationData() const { return reader_.document(); }
     int32_t cursor() const { return cursor_; }
     bool isPause() const { return isPause_; }
     bool isNextWhilePaused() const { return isNextWhilePaused_; }
@@ -134,12 +135,27 @@ public:
     const std::optional<BattleLog>& battleLog() const { return battleLog_; }
 
 private:
+    // What the reader hands over: the nodes at construction, one command per
+    // step of Next.
+    class Reading final : public BattleLogVisitor {
+    public:
+        explicit Reading(BattleCommandRunner& runner) : runner_(runner) {}
+        void Info(const BattleLogInfo& info) override { runner_.info_.emplace(info); }
+        void Result(const BattleLogResult& result) override { runner_.result_.emplace(result); }
+        void Statistics(const BattleLog& log) override { runner_.battleLog_.emplace(log); }
+        void Command(const BattleLogCommand& command) override { raised = runner_.Raise(command); }
+        void Fail(Fault kind, std::string text) override;
+        bool raised = false;
+
+    private:
+        BattleCommandRunner& runner_;
+    };
+
     int32_t totalCommand() const { return info_ ? info_->total_command : 0; }
     // Raises the command's event; false when it was passed over.
-    bool Raise(const AppDataPtr& command);
+    bool Raise(const BattleLogCommand& command);
 
-    AppDataPtr simulationData_;
-    AppDataPtr commands_;
+    BattleLogReader reader_;
     int32_t cursor_ = 1;
     bool isPause_ = false;
     bool isNextWhilePaused_ = false;

@@ -123,39 +123,47 @@ bool BattleContext::IsLogOfDecks(const AppDataPtr& simulationData) const {
                              AppDebug::LogType::Develop);
         return false;
     }
-    auto unitOf = [this](int32_t deckId, int32_t slotId) {
-        BattleDeck* deck = DeckOf(deckId);
-        return deck ? deck->GetSlotInfo(slotId) : nullptr;
-    };
-    try {
-        const BattleCommandRunner reader(simulationData);
-        if (reader.info() && reader.info()->deck && !HpWithin(*this, *reader.info()->deck, "starting")) return false;
-        if (reader.result() && reader.result()->deck && !HpWithin(*this, *reader.result()->deck, "final")) return false;
-        const AppDataPtr commands = simulationData->Item("command");
-        const int32_t total = reader.info() ? reader.info()->total_command : 0;
-        for (int32_t i = 1; i <= total; ++i) {
-            const AppDataPtr command = commands->Item(std::to_string(i));
-            if (command->GetString("type").value_or("") != "action") continue;
-            const BattleCommandActionData action(command);
-            bool known = unitOf(action.deck_id, action.slot_id) != nullptr;
-            if (action.attackExecuteInfo)
-                known = known && unitOf(action.attackExecuteInfo->targetDeckId, action.attackExecuteInfo->targetSlotId);
-            if (action.skillExecuteInfos)
-                for (const auto& group : *action.skillExecuteInfos)
-                    for (const auto& hit : group) known = known && unitOf(hit.targetDeckId, hit.targetSlotId);
-            if (!known) {
-                AppDebug::LogWarning("[BattleContext] the stored battle log's command " + std::to_string(i) +
-                                         " names a unit these decks do not have",
-                                     AppDebug::LogType::Develop);
-                return false;
-            }
+    // Every hp within its unit's range, every actor and target a unit of
+    // these decks.
+    class Fit final : public BattleLogVisitor {
+    public:
+        explicit Fit(const BattleContext& context) : context_(context) {}
+        void Info(const BattleLogInfo& info) override { Decks(info.deck, "starting"); }
+        void Result(const BattleLogResult& result) override { Decks(result.deck, "final"); }
+        void Command(const BattleLogCommand& command) override {
+            const BattleLogAction* a = command.action;
+            if (!fits || !a) return;
+            bool known = Unit(a->deck_id, a->slot_id);
+            if (a->hasExecute)
+                for (const BattleUtility::ActionExecuteInfo& hit : a->hits)
+                    known = known && Unit(hit.targetDeckId, hit.targetSlotId);
+            if (known) return;
+            AppDebug::LogWarning("[BattleContext] the stored battle log's command " + std::to_string(command.index) +
+                                     " names a unit these decks do not have",
+                                 AppDebug::LogType::Develop);
+            fits = false;
         }
+        bool done() const override { return !fits; }
+        bool fits = true;
+
+    private:
+        bool Unit(int32_t deckId, int32_t slotId) const {
+            BattleDeck* deck = context_.DeckOf(deckId);
+            return deck && deck->GetSlotInfo(slotId);
+        }
+        void Decks(const BattleLogDecks& decks, const char* where) {
+            if (fits && decks.present) fits = HpWithin(context_, BattleCommandDeckData(decks), where);
+        }
+        const BattleContext& context_;
+    } fit(*this);
+    try {
+        BattleLogReader(simulationData).Walk(fit);
     } catch (const std::exception& e) {
         AppDebug::LogWarning(std::string("[BattleContext] the stored battle log cannot be read: ") + e.what(),
                              AppDebug::LogType::Develop);
         return false;
     }
-    return true;
+    return fit.fits;
 }
 
 void BattleContext::Simulate(int32_t roundCount, int32_t continueCount) {

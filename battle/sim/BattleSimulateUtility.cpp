@@ -6,6 +6,7 @@
 #include "base/util/AppRandom.h"
 #include "base/util/UtilSystem.h"
 #include "battle/sim/BattleFormula.h"
+#include "battle/sim/BattleLogShape.h"
 
 using DEFINE_APP::CARD_SKILL_TARGET_ATTR;
 using DEFINE_APP::CARD_SKILL_TARGET_PRIORITY;
@@ -131,12 +132,7 @@ AppValue HitMap(const BattleUtility::ActionExecuteInfo& hit) {
 }  // namespace
 
 AppValue BattleSimulateUtility::GetExecuteData(int32_t targetDeckId, int32_t targetSlotId, int32_t value) {
-    AppValue map = AppValue::NewMap();
-    map.map()->reserve(3);
-    map.map()->set("target_deck_id", AppValue(targetDeckId));
-    map.map()->set("target_slot_id", AppValue(targetSlotId));
-    map.map()->set("value", AppValue(value));
-    return map;
+    return BattleLogHitTree(BattleUtility::ActionExecuteInfo(targetDeckId, targetSlotId, value));
 }
 
 AppValue Skill::ExecuteInfo::result() const {

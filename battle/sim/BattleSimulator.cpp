@@ -1,6 +1,7 @@
 #include "battle/sim/BattleSimulator.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "base/util/AppRandom.h"
@@ -10,17 +11,6 @@
 
 using Skill = BattleSimulateUtility::Skill;
 using ACTION_TYPE = BattleUtility::ACTION_TYPE;
-
-std::string_view BattleCommandTypeName(BattleCommandType type) {
-    switch (type) {
-        case BattleCommandType::START: return "start";
-        case BattleCommandType::ACTION: return "action";
-        case BattleCommandType::PASSIVE_SKILL_COMPLETE: return "passive_skill_complete";
-        case BattleCommandType::ROUND_INCREMENT: return "round_increment";
-        case BattleCommandType::RESULT: return "result";
-    }
-    return "";
-}
 
 void BattleSimulationRecord::Clear() {
     startRoundCount = totalCommand = endRoundCount = continueCount = 0;
@@ -35,90 +25,44 @@ void BattleSimulationRecord::Clear() {
     log = BattleLog();
 }
 
-namespace {
-
-AppValue NewMap(size_t reserve) {
-    AppValue map = AppValue::NewMap();
-    map.map()->reserve(reserve);
-    return map;
-}
-
-AppValue DeckHpTree(const std::vector<int32_t>& deckIds, const std::vector<BattleHpRecord>& hp) {
-    AppValue decks = NewMap(deckIds.size());
-    for (int32_t deckId : deckIds) {
-        AppValue slots = AppValue::NewMap();
-        for (const BattleHpRecord& r : hp) {
-            if (r.deckId != deckId) continue;
-            AppValue slot = NewMap(1);
-            slot.map()->set("hp", AppValue(r.hp));
-            slots.map()->set(std::to_string(r.slotId), std::move(slot));
-        }
-        decks.map()->set(std::to_string(deckId), std::move(slots));
-    }
-    return decks;
-}
-
-}  // namespace
-
-AppValue BattleSimulationRecord::ToTree() const {
-    AppValue info = NewMap(5);
-    info.map()->set("start_round_count", AppValue(startRoundCount));
-    info.map()->set("deck", DeckHpTree(deckIds, startHp));
-    info.map()->set("total_command", AppValue(totalCommand));
-    info.map()->set("end_round_count", AppValue(endRoundCount));
-    info.map()->set("continue_count", AppValue(continueCount));
-
-    AppValue command = NewMap(commands.size());
+void BattleSimulationRecord::Walk(BattleLogVisitor& v) const {
+    v.Info(BattleLogInfo{startRoundCount, totalCommand, endRoundCount, continueCount, {true, deckIds, startHp}});
+    BattleLogCommand command;
+    BattleLogAction action;
     for (size_t i = 0; i < commands.size(); ++i) {
         const BattleCommandRecord& c = commands[i];
-        const bool isAction = c.type == BattleCommandType::ACTION;
-        AppValue entry = NewMap(isAction ? 3 : 2);
-        entry.map()->set("type", AppValue(BattleCommandTypeName(c.type)));
-        entry.map()->set("round_count", AppValue(c.roundCount));
-        if (isAction) {
-            AppValue action = NewMap(5);
-            action.map()->set("deck_id", AppValue(c.deckId));
-            action.map()->set("slot_id", AppValue(c.slotId));
-            action.map()->set("action_type", AppValue(EnumName(c.actionType)));
-            action.map()->set("skill_index", AppValue(c.skillIndex));
+        command.index = static_cast<int32_t>(i + 1);
+        command.type = c.type;
+        command.round_count = c.roundCount;
+        command.action = nullptr;
+        if (c.type == BattleCommandType::ACTION) {
+            action.deck_id = c.deckId;
+            action.slot_id = c.slotId;
+            action.action_type = EnumName(c.actionType);
+            action.actionType = c.actionType;
+            action.skill_index = c.skillIndex;
+            action.hasExecute = true;
+            size_t hitCount = 1;
             if (c.actionType == ACTION_TYPE::ATTACK) {
-                const BattleUtility::ActionExecuteInfo& hit = hits[c.hitBegin];
-                action.map()->set("execute",
-                                  BattleSimulateUtility::GetExecuteData(hit.targetDeckId, hit.targetSlotId, hit.value));
+                action.groupSizes = {};
             } else {
-                AppValue lists = AppValue::NewList();
-                lists.list()->reserve(c.groupCount);
-                uint32_t next = c.hitBegin;
-                for (uint32_t g = 0; g < c.groupCount; ++g) {
-                    const uint32_t size = groupSizes[c.groupBegin + g];
-                    AppValue group = AppValue::NewList();
-                    group.list()->reserve(size);
-                    for (uint32_t h = 0; h < size; ++h, ++next) {
-                        const BattleUtility::ActionExecuteInfo& hit = hits[next];
-                        group.list()->push_back(
-                            BattleSimulateUtility::GetExecuteData(hit.targetDeckId, hit.targetSlotId, hit.value));
-                    }
-                    lists.list()->push_back(std::move(group));
-                }
-                action.map()->set("execute", std::move(lists));
+                action.groupSizes = std::span<const uint32_t>(groupSizes).subspan(c.groupBegin, c.groupCount);
+                hitCount = 0;
+                for (uint32_t size : action.groupSizes) hitCount += size;
             }
-            entry.map()->set("action", std::move(action));
+            action.hits = std::span<const BattleUtility::ActionExecuteInfo>(hits).subspan(c.hitBegin, hitCount);
+            command.action = &action;
         }
-        command.map()->set(std::to_string(i + 1), std::move(entry));
+        v.Command(command);
     }
+    v.Result(BattleLogResult{winDeckId, resultCommandIndex, endRoundCount, {true, deckIds, endHp}});
+    v.Statistics(log);
+}
 
-    AppValue result = NewMap(4);
-    result.map()->set("win_deck_id", AppValue(winDeckId));
-    result.map()->set("result_command_index", AppValue(resultCommandIndex));
-    result.map()->set("round_count", AppValue(endRoundCount));
-    result.map()->set("deck", DeckHpTree(deckIds, endHp));
-
-    AppValue root = NewMap(4);
-    root.map()->set("info", std::move(info));
-    root.map()->set("command", std::move(command));
-    root.map()->set("result", std::move(result));
-    root.map()->set("log", log.GetTreeData());
-    return root;
+AppValue BattleSimulationRecord::ToTree() const {
+    BattleLogTreeWriter writer;
+    Walk(writer);
+    return writer.Take();
 }
 
 void BattleSimulator::SimulateSlotInfo::Prepare() {

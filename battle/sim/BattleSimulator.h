@@ -20,12 +20,9 @@
 
 #include "battle/replay/BattleLog.h"
 #include "battle/sim/BattleDeckSlotInfo.h"
+#include "battle/sim/BattleLogShape.h"
 #include "battle/sim/BattleSimulateUtility.h"
 #include "data/tree/AppData.h"
-
-enum class BattleCommandType : uint8_t { START, ACTION, PASSIVE_SKILL_COMPLETE, ROUND_INCREMENT, RESULT };
-// "start", "action", "passive_skill_complete", "round_increment", "result".
-std::string_view BattleCommandTypeName(BattleCommandType type);
 
 // One command of the flat record.
 struct BattleCommandRecord {
@@ -41,12 +38,6 @@ struct BattleCommandRecord {
     uint32_t hitBegin = 0;
     uint32_t groupBegin = 0;
     uint32_t groupCount = 0;
-};
-
-struct BattleHpRecord {
-    int32_t deckId = 0;
-    int32_t slotId = 0;
-    int32_t hp = 0;
 };
 
 // Everything the log document holds, as plain vectors.
@@ -68,6 +59,8 @@ struct BattleSimulationRecord {
 
     // Empties the vectors and keeps their storage.
     void Clear();
+    // Hands the log's nodes to the visitor in document order.
+    void Walk(BattleLogVisitor& v) const;
     // The battle log document: "info", "command", "result", "log".
     AppValue ToTree() const;
 };

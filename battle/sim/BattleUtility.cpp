@@ -61,10 +61,3 @@ bool BattleUtility::IsPassiveSkillDebuff(const BattleSkillInfo& skill) {
 bool BattleUtility::IsActiveSkillRecovery(const BattleSkillInfo& skill) {
     return SkillType(skill) == static_cast<int32_t>(CARD_SKILL_TYPE::ACTIVE_RECOVERY);
 }
-
-BattleUtility::ActionExecuteInfo::ActionExecuteInfo(const AppDataPtr& map) {
-    if (!map) return;
-    targetDeckId = map->GetInt("target_deck_id", -1);
-    targetSlotId = map->GetInt("target_slot_id", -1);
-    value = map->GetInt("value", -1);
-}

@@ -70,8 +70,6 @@ struct BattleUtility {
         ActionExecuteInfo() = default;
         ActionExecuteInfo(int32_t targetDeckId, int32_t targetSlotId, int32_t value)
             : targetDeckId(targetDeckId), targetSlotId(targetSlotId), value(value) {}
-        // From a hit map; a missing field reads as -1.
-        explicit ActionExecuteInfo(const AppDataPtr& map);
 
         int32_t targetDeckId = -1;
         int32_t targetSlotId = -1;

@@ -8,6 +8,7 @@
 #include "BuildPaths.h"
 #include "battle/replay/BattleCommandRunner.h"
 #include "battle/sim/BattleLogCheck.h"
+#include "battle/sim/BattleLogShape.h"
 #include "battle/sim/BattleSimulator.h"
 #include "data/tree/AppJson.h"
 #include "data/util/UtilAppData.h"
@@ -352,6 +353,18 @@ TEST(BattleSimulatorTest, TheTextFormReadsBackToTheSameLog) {
     EXPECT_EQ(runner.battleLog()->enemyDamageSum(), theirs);
     EXPECT_EQ(runner.battleLog()->myHpSum(), 10200);
     EXPECT_EQ(runner.battleLog()->enemyHpSum(), 12000);
+}
+
+// The writer and the reader share one walk: a stored log read back and
+// written again is the log the simulator wrote.
+TEST(BattleSimulatorTest, AStoredLogReadAndWrittenAgainIsTheSame) {
+    BattleSlotInfoDic player, enemy;
+    SetUpSeededBattle(player, enemy);
+    AppRandom::InitState(5);
+    const TreeDataPtr log = Fight(player, enemy, 2, 6, 1);
+    BattleLogTreeWriter writer;
+    BattleLogReader(MiniJsonData::Deserialize(AppJson::Serialize(AppDataDump::GetObject(log)))).Walk(writer);
+    EXPECT_EQ(AppJson::Serialize(writer.Take()), AppJson::Serialize(*log));
 }
 
 TEST(BattleLogCheckTest, FindsWhatTheReplayCouldNotRead) {
