@@ -21,17 +21,17 @@ void BattleLog::AppendTo(AppValue& map) const {
     for (const Field& f : kFields) map.map()->set(f.key, AppValue(this->*f.member));
 }
 
-AppValue BattleLog::ToMap(bool requestOnly) const {
-    AppValue map = AppValue::NewMap();
+AppValue BattleLog::ToMap(bool requestOnly, TreeArena* arena) const {
+    AppValue map = AppValue::NewMap(arena);
     map.map()->reserve(requestOnly ? 6 : 7);
     for (const Field& f : kFields)
         if (f.inRequest || !requestOnly) map.map()->set(f.key, AppValue(this->*f.member));
     return map;
 }
 
-AppValue BattleLog::GetTreeData() const { return ToMap(false); }
+AppValue BattleLog::GetTreeData(TreeArena* arena) const { return ToMap(false, arena); }
 
-AppValue BattleLog::GetRequestParameters() const { return ToMap(true); }
+AppValue BattleLog::GetRequestParameters() const { return ToMap(true, nullptr); }
 
 void BattleLog::SetDamageSum(int32_t actionDeckId, int32_t value) {
     if (value < 1) return;

@@ -17,8 +17,8 @@ public:
     // From a "log" map; a missing or unreadable field reads as -1.
     explicit BattleLog(const AppDataPtr& log);
 
-    // The seven keys in the log's order.
-    AppValue GetTreeData() const;
+    // The seven keys in the log's order (in the arena while it is open).
+    AppValue GetTreeData(TreeArena* arena = nullptr) const;
     TreeDataPtr GetTree() const { return TreeData::New(GetTreeData()); }
     // The six keys a continue or retire request carries ("support_val" is not
     // among them).
@@ -61,7 +61,7 @@ private:
         bool inRequest;
     };
     static const Field kFields[7];
-    AppValue ToMap(bool requestOnly) const;
+    AppValue ToMap(bool requestOnly, TreeArena* arena) const;
 
     int32_t turnCount_ = 0;
     int32_t myDamageSum_ = 0;

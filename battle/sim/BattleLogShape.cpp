@@ -5,6 +5,7 @@
 #include "base/util/EnumTable.h"
 #include "base/util/UtilSystem.h"
 #include "data/tree/ScalarText.h"
+#include "data/tree/TreeDocument.h"
 
 using ACTION_TYPE = BattleUtility::ACTION_TYPE;
 using Fault = BattleLogVisitor::Fault;
@@ -77,14 +78,14 @@ int32_t Number(const AppDataPtr& node, std::string_view key, std::string_view wh
     return node ? node->GetInt(key, -1) : -1;
 }
 
-AppValue DeckHpTree(const BattleLogDecks& decks) {
-    AppValue tree = AppValue::NewMap();
+AppValue DeckHpTree(const BattleLogDecks& decks, TreeArena* arena) {
+    AppValue tree = AppValue::NewMap(arena);
     tree.map()->reserve(decks.deckIds.size());
     for (int32_t deckId : decks.deckIds) {
-        AppValue slots = AppValue::NewMap();
+        AppValue slots = AppValue::NewMap(arena);
         for (const BattleHpRecord& r : decks.hp) {
             if (r.deckId != deckId) continue;
-            AppValue slot = AppValue::NewMap();
+            AppValue slot = AppValue::NewMap(arena);
             slot.map()->reserve(1);
             slot.map()->set("hp", AppValue(r.hp));
             slots.map()->set(std::to_string(r.slotId), std::move(slot));
@@ -95,15 +96,22 @@ AppValue DeckHpTree(const BattleLogDecks& decks) {
 }
 
 template <class Node, size_t N>
-AppValue WriteNode(const Field<Node> (&fields)[N], const Node& node) {
-    AppValue out = AppValue::NewMap();
+AppValue WriteNode(const Field<Node> (&fields)[N], const Node& node, TreeArena* arena) {
+    AppValue out = AppValue::NewMap(arena);
     AppMap& map = *out.map();
     map.reserve(N);
     for (const Field<Node>& f : fields) {
-        if (f.number) map.set(std::string(f.key), AppValue(node.*f.number));
-        else if constexpr (requires { node.deck; }) map.set(std::string(f.key), DeckHpTree(node.deck));
+        if (f.number) map.setInPlace(std::string(f.key), node.*f.number);
+        else if constexpr (requires { node.deck; }) map.set(std::string(f.key), DeckHpTree(node.deck, arena));
     }
     return out;
+}
+
+// A text member; in the arena when there is one.
+void SetText(AppMap& map, std::string_view key, std::string_view text, TreeArena* arena) {
+    TreeDocument::PutText(arena && arena->isOpen() ? arena : nullptr, text, [&](auto&&... arg) {
+        map.setInPlace(std::string(key), std::forward<decltype(arg)>(arg)...);
+    });
 }
 
 // Reads the numbers of a node and hands its deck node to readDeck.
@@ -118,7 +126,9 @@ void ReadNode(const Field<Node> (&fields)[N], const AppDataPtr& node, std::strin
 
 }  // namespace
 
-AppValue BattleLogHitTree(const BattleUtility::ActionExecuteInfo& hit) { return WriteNode(kHitFields, hit); }
+AppValue BattleLogHitTree(const BattleUtility::ActionExecuteInfo& hit, TreeArena* arena) {
+    return WriteNode(kHitFields, hit, arena);
+}
 
 std::string_view BattleCommandTypeName(BattleCommandType type) {
     const auto i = static_cast<size_t>(type);
@@ -133,14 +143,19 @@ std::optional<BattleCommandType> BattleCommandTypeFromName(std::string_view name
 
 // ---- writing ----
 
+AppMap& BattleLogTreeWriter::Root() {
+    if (!root_.isMap()) root_ = AppValue::NewMap(frameArena_);
+    return *root_.map();
+}
+
 void BattleLogTreeWriter::Info(const BattleLogInfo& info) {
-    root_.map()->set("info", WriteNode(kInfoFields, info));
+    Root().set("info", WriteNode(kInfoFields, info, frameArena_));
     reserve_ = info.total_command > 0 ? static_cast<size_t>(info.total_command) : 0;
 }
 
 AppMap& BattleLogTreeWriter::Commands() {
     if (!commands_.isMap()) {
-        commands_ = AppValue::NewMap();
+        commands_ = AppValue::NewMap(commandArena_);
         commands_.map()->reserve(reserve_);
     }
     return *commands_.map();
@@ -148,30 +163,30 @@ AppMap& BattleLogTreeWriter::Commands() {
 
 void BattleLogTreeWriter::Command(const BattleLogCommand& command) {
     const BattleLogAction* a = command.type == BattleCommandType::ACTION ? command.action : nullptr;
-    AppValue entry = AppValue::NewMap();
+    AppValue entry = AppValue::NewMap(commandArena_);
     AppMap& map = *entry.map();
     map.reserve(a ? 3 : 2);
-    map.set("type", AppValue(command.type ? BattleCommandTypeName(*command.type) : std::string_view()));
-    map.set("round_count", AppValue(command.round_count));
+    SetText(map, "type", command.type ? BattleCommandTypeName(*command.type) : std::string_view(), commandArena_);
+    map.setInPlace("round_count", command.round_count);
     if (a) {
-        AppValue action = AppValue::NewMap();
+        AppValue action = AppValue::NewMap(commandArena_);
         AppMap& fields = *action.map();
         fields.reserve(5);
-        fields.set("deck_id", AppValue(a->deck_id));
-        fields.set("slot_id", AppValue(a->slot_id));
-        fields.set("action_type", AppValue(a->action_type));
-        fields.set("skill_index", AppValue(a->skill_index));
+        fields.setInPlace("deck_id", a->deck_id);
+        fields.setInPlace("slot_id", a->slot_id);
+        SetText(fields, "action_type", a->action_type, commandArena_);
+        fields.setInPlace("skill_index", a->skill_index);
         if (a->hasExecute && a->actionType == ACTION_TYPE::ATTACK) {
-            fields.set("execute", BattleLogHitTree(a->hits.empty() ? Hit() : a->hits[0]));
+            fields.set("execute", BattleLogHitTree(a->hits.empty() ? Hit() : a->hits[0], commandArena_));
         } else if (a->hasExecute) {
-            AppValue lists = AppValue::NewList();
+            AppValue lists = AppValue::NewList(commandArena_);
             lists.list()->reserve(a->groupSizes.size());
             size_t next = 0;
             for (uint32_t size : a->groupSizes) {
-                AppValue group = AppValue::NewList();
+                AppValue group = AppValue::NewList(commandArena_);
                 group.list()->reserve(size);
                 for (uint32_t h = 0; h < size && next < a->hits.size(); ++h, ++next)
-                    group.list()->push_back(BattleLogHitTree(a->hits[next]));
+                    group.list()->push_back(BattleLogHitTree(a->hits[next], commandArena_));
                 lists.list()->push_back(std::move(group));
             }
             fields.set("execute", std::move(lists));
@@ -184,17 +199,18 @@ void BattleLogTreeWriter::Command(const BattleLogCommand& command) {
 void BattleLogTreeWriter::Result(const BattleLogResult& result) {
     // The commands come before the result, also when there were none.
     Commands();
-    root_.map()->set("command", std::move(commands_));
-    root_.map()->set("result", WriteNode(kResultFields, result));
+    if (commandArena_ && commandArena_->isOpen()) commandArena_->setRoot(std::as_const(commands_).map());
+    Root().set("command", std::move(commands_));
+    Root().set("result", WriteNode(kResultFields, result, frameArena_));
 }
 
-void BattleLogTreeWriter::Statistics(const BattleLog& log) { root_.map()->set("log", log.GetTreeData()); }
+void BattleLogTreeWriter::Statistics(const BattleLog& log) { Root().set("log", log.GetTreeData(frameArena_)); }
 
 AppValue BattleLogTreeWriter::Take() {
-    AppValue root = std::exchange(root_, AppValue::NewMap());
+    Root();
     commands_ = AppValue();
     reserve_ = 0;
-    return root;
+    return std::exchange(root_, AppValue());
 }
 
 // ---- reading ----

@@ -111,22 +111,31 @@ public:
 };
 
 // One hit map: target_deck_id, target_slot_id, value.
-AppValue BattleLogHitTree(const BattleUtility::ActionExecuteInfo& hit);
+AppValue BattleLogHitTree(const BattleUtility::ActionExecuteInfo& hit, TreeArena* arena = nullptr);
 
-// Builds the document from the nodes it is handed.
+// Builds the document from the nodes it is handed. With arenas (while they
+// are open) the commands go in the one, everything around them in the
+// other, else on the heap: the commands are most of a log and carry only
+// short keys, so an arena of their own is freed in one piece with the log.
 class BattleLogTreeWriter final : public BattleLogVisitor {
 public:
+    explicit BattleLogTreeWriter(TreeArena* frameArena = nullptr, TreeArena* commandArena = nullptr)
+        : frameArena_(frameArena), commandArena_(commandArena) {}
+
     void Info(const BattleLogInfo& info) override;
     void Command(const BattleLogCommand& command) override;
     void Result(const BattleLogResult& result) override;
     void Statistics(const BattleLog& log) override;
-    // The document; the writer is empty afterwards.
+    // The document; a later node starts a new one.
     AppValue Take();
 
 private:
+    AppMap& Root();
     AppMap& Commands();
 
-    AppValue root_ = AppValue::NewMap();
+    TreeArena* frameArena_;
+    TreeArena* commandArena_;
+    AppValue root_;
     AppValue commands_;
     size_t reserve_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "base/util/AppRandom.h"
 #include "base/util/UtilSystem.h"
 #include "battle/sim/BattleFormula.h"
+#include "data/tree/TreeDocument.h"
 #include "model/user/DeckSlotInfo.h"
 
 using Skill = BattleSimulateUtility::Skill;
@@ -60,7 +61,12 @@ void BattleSimulationRecord::Walk(BattleLogVisitor& v) const {
 }
 
 AppValue BattleSimulationRecord::ToTree() const {
-    BattleLogTreeWriter writer;
+    // A log of any length in a handful of allocations: the commands in an
+    // arena sized so that a usual battle fits its first chunk (a command
+    // takes a little over a kilobyte), the frame around them in a small one.
+    TreeDocument::ArenaScope frame(256 + 64 * (startHp.size() + endHp.size()));
+    TreeDocument::ArenaScope commandArena(400 * commands.size());
+    BattleLogTreeWriter writer(frame.get(), commandArena.get());
     Walk(writer);
     return writer.Take();
 }
