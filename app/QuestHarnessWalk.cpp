@@ -33,12 +33,12 @@ std::string CurrentScreen() {
     if (board == nullptr || !board->isInit || board->questContext->questState() != QUEST_STATE::SELECT_WAIT) return "";
     const QuestContext& ctx = *board->questContext;
     if (!ctx.isAutoPlay) return "harness";
-    return ctx.nowWave >= 3 ? "harness-auto" : "";
+    return ctx.nowWave >= 2 ? "harness-auto" : "";
 }
 
 std::unique_ptr<TouchWalk> Make(Engine& engine, FrameOutput& output, const std::string& screenshotDir) {
     return std::make_unique<TouchWalk>(
-        // Auto play fights its way through three waves before the second
+        // Auto play fights its way through two waves before the second
         // picture: a sanitizer build on a busy machine needs its time.
         engine, output, screenshotDir, 180,
         TouchWalk::Script{"quest-harness",
