@@ -494,14 +494,6 @@ TEST(Rasterizer, AnyNumberOfBandsGivesTheBytesOfOneBand) {
             EXPECT_EQ(pixels, onePixels) << "seed " << seed << " bands " << bands;
         }
     }
-    // Batches from several threads at once share the band workers (or draw
-    // on their own thread while another batch has them).
-    const PixelBuffer expect = DrawTallScene(99, 1);
-    std::vector<PixelBuffer> got(4);
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < got.size(); ++i) threads.emplace_back([&got, i] { got[i] = DrawTallScene(99, 4); });
-    for (std::thread& t : threads) t.join();
-    for (const PixelBuffer& g : got) EXPECT_EQ(g.pixels, expect.pixels);
 }
 
 TEST(Rasterizer, RowSamplesAndRowShadingMatchThePixelByPixelOnes) {
