@@ -13,7 +13,9 @@
 //    share of the aim), "longest_ms" the longest frame of the run,
 //    "walking" how many characters walked in a frame on average, "orders"
 //    the orders given.
-//  - BM_RoomPageDraw: drawing that frame at 1200 x 750.
+//  - BM_RoomPageDraw: drawing that frame at 1200 x 750; "cpu_ms" is the
+//    CPU time of every thread that drew it (the aim is under 8 ms of one
+//    core), beside the wall time.
 //  - BM_Peer_SortContents: the peer of the draw-order pass, a std::sort of
 //    the same contents by their floor depth, once per frame.
 //  - BM_Peer_MemcpyFrame: the peer of the draw, memcpy of the frame's pixels.
@@ -25,6 +27,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -289,6 +292,13 @@ private:
     size_t next = 0;
 };
 
+// CPU time of all the process's threads, in milliseconds.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 RoomPageWorld* gWorld = nullptr;
 
 RoomPageWorld* World(benchmark::State& state) {
@@ -328,13 +338,18 @@ void BM_RoomPageDraw(benchmark::State& state) {
         SceneRenderer::Render(w->engine, &screen);
         ImageCodec::WritePngFile(screen, path);
     }
+    double cpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         w->Frame();
         state.ResumeTiming();
+        const double cpu0 = ProcessCpuMs();
         SceneRenderer::Render(w->engine, &screen);
+        cpuMs += ProcessCpuMs() - cpu0;
         benchmark::DoNotOptimize(screen.pixels.data());
     }
+    // The frame's cost in one core's time: every drawing thread's CPU.
+    state.counters["cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RoomPageDraw)->Iterations(60)->Unit(benchmark::kMillisecond);
 

@@ -201,31 +201,28 @@ public:
                 int64_t pv = static_cast<int64_t>((static_cast<__int128>(v) * sv) >> kUvBits) + ov;
                 c = pattern.Sample(pu, pv);
             }
-            if (overlap.valid()) c = Overlay(c, overlap.Sample(u, v));
+            if (overlap.valid()) c = ColourRows::Overlay(c, overlap.Sample(u, v));
             return Modulate(Modulate(c, vertex), tint);
         }
         void ShadeRow(int n, const Color32* texels, const Color32* vertex, const int64_t* u, const int64_t* v,
                       Color32* out) const override {
-            Color32 c[kMaxRun], o[kMaxRun];
             if (pattern.valid()) {
                 int64_t pu[kMaxRun], pv[kMaxRun];
                 for (int i = 0; i < n; ++i) {
                     pu[i] = static_cast<int64_t>((static_cast<__int128>(u[i]) * su) >> kUvBits) + ou;
                     pv[i] = static_cast<int64_t>((static_cast<__int128>(v[i]) * sv) >> kUvBits) + ov;
                 }
-                pattern.SampleRow(n, pu, pv, c);
+                pattern.SampleRow(n, pu, pv, out);
             } else {
-                std::copy(texels, texels + n, c);
+                std::copy(texels, texels + n, out);
             }
             if (overlap.valid()) {
+                Color32 o[kMaxRun];
                 overlap.SampleRow(n, u, v, o);
-                for (int i = 0; i < n; ++i) c[i] = Overlay(c[i], o[i]);
+                ColourRows::Overlay(n, out, o);
             }
-            for (int i = 0; i < n; ++i) out[i] = Modulate(Modulate(c[i], vertex[i]), tint);
-        }
-        static Color32 Overlay(Color32 c, Color32 o) {
-            auto mix = [&](int p, int q) { return ClampByte(p + MulByte(o.a, q) - MulByte(o.a, p)); };
-            return {mix(c.r, o.r), mix(c.g, o.g), mix(c.b, o.b), c.a};
+            ColourRows::Modulate(n, out, vertex);
+            ColourRows::Modulate(n, out, tint);
         }
     };
     std::unique_ptr<EffectShader> Prepare(const Material& m) const override {

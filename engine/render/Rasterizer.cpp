@@ -26,6 +26,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MaterialEffect.h"
 #include "engine/render/Sampler.h"
+#include "engine/render/SamplerAvx2.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
@@ -134,26 +135,10 @@ inline uint32_t Load32(const Color32* p) {
 }
 inline void Store32(Color32* p, uint32_t v) { std::memcpy(static_cast<void*>(p), &v, 4); }
 
-inline uint32_t MulByte32(uint32_t x, uint32_t y) {
-    uint32_t t = x * y + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
 // The same as Modulate, on packed colours.
 inline uint32_t ModulatePacked(uint32_t t, uint32_t c) {
     return MulByte32(t & 255u, c & 255u) | (MulByte32((t >> 8) & 255u, (c >> 8) & 255u) << 8) |
            (MulByte32((t >> 16) & 255u, (c >> 16) & 255u) << 16) | (MulByte32(t >> 24, c >> 24) << 24);
-}
-
-// Source over: colour channels mixed by the source alpha (two channels per
-// multiply), alpha combined as a + d.a * (1 - a).
-inline uint32_t BlendPacked(uint32_t d, uint32_t s) {
-    uint32_t a = s >> 24;
-    if (a == 255) return s;
-    if (a == 0) return d;
-    uint32_t mixed = LerpPacked(d, s, a + (a >> 7));
-    uint32_t outA = a + MulByte32(d >> 24, 255 - a);
-    return (mixed & 0x00FFFFFFu) | (outA << 24);
 }
 
 inline void BlendAlpha(Color32& d, Color32 s) {
@@ -429,29 +414,21 @@ AVX2_FN __m256i Bilinear16x4(const Color32* const* top, const Color32* const* bo
     return _mm256_srli_epi16(_mm256_add_epi16(sum, r128), 8);
 }
 
-AVX2_FN __m256i Blend16x4(__m256i s16, __m256i d16) {
-    const __m256i c128 = _mm256_set1_epi16(128), k257 = _mm256_set1_epi16(257);
-    // Each pixel's alpha (its fourth 16-bit lane) in all four of its lanes.
-    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
-                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
-    __m256i a = _mm256_shuffle_epi8(s16, alphas);
-    __m256i w = _mm256_add_epi16(a, _mm256_srli_epi16(a, 7));
-    __m256i mixed = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_add_epi16(_mm256_slli_epi16(d16, 8), _mm256_mullo_epi16(_mm256_sub_epi16(s16, d16), w)),
-                         c128),
-        8);
-    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a)), c128);
-    __m256i outA = _mm256_add_epi16(a, _mm256_mulhi_epu16(t, k257));
-    return _mm256_blend_epi16(mixed, outA, 0x88);  // the alpha lanes from outA
-}
-
 // As Finish16, eight pixels: `lo` holds pixels 0-1 | 4-5, `hi` 2-3 | 6-7.
 AVX2_FN void Finish16x8(Color32* out, __m256i lo, __m256i hi, __m256i colour16, bool white) {
     const __m256i zero = _mm256_setzero_si256();
     if (!white) {
-        const __m256i c128 = _mm256_set1_epi16(128), k257 = _mm256_set1_epi16(257);
-        lo = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(lo, colour16), c128), k257);
-        hi = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(hi, colour16), c128), k257);
+        lo = MulByte16(lo, colour16);
+        hi = MulByte16(hi, colour16);
+    }
+    // Eight clear pixels leave the target as it is, and eight opaque ones
+    // replace it (as the blend would): neither reads the target.
+    const __m256i alphaLanes = _mm256_set1_epi64x(int64_t{0xFF} << 48);
+    const __m256i any = _mm256_and_si256(_mm256_or_si256(lo, hi), alphaLanes);
+    if (_mm256_testz_si256(any, any)) return;
+    if (_mm256_testc_si256(_mm256_and_si256(lo, hi), alphaLanes)) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_packus_epi16(lo, hi));
+        return;
     }
     __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
     __m256i dlo = _mm256_unpacklo_epi8(dst, zero), dhi = _mm256_unpackhi_epi8(dst, zero);
@@ -488,40 +465,6 @@ AVX2_FN Positions Locate(__m256i u, __m256i v, __m256i w, __m256i h) {
     p.fx = Spread4(_mm256_and_si256(tx, k255));
     p.fy = Spread4(_mm256_and_si256(ty, k255));
     return p;
-}
-
-// p + (q - p) * f / 256 rounded as LerpPacked rounds it, in 16-bit lanes,
-// with the weight given as f << 7 (f 0..255). LerpPacked's
-// (p * (256 - f) + q * f + 128) >> 8 is p + ((q - p) * f + 128) >> 8, and
-// the rounding multiply gives the latter exactly: ((q - p) * (f << 7) +
-// 2^14) >> 15, the product well inside 32 bits.
-AVX2_FN __m256i Lerp16x16(__m256i p, __m256i q, __m256i f7) {
-    return _mm256_add_epi16(p, _mm256_mulhrs_epi16(_mm256_sub_epi16(q, p), f7));
-}
-
-// The two texels at each of four columns x of a row, 8 bytes each, the
-// first two in the low half.
-AVX2_FN __m256 LoadBlocks(const Color32* row, const int64_t* x) {
-    auto two = [row](int64_t p, int64_t q) {
-        const __m128d lo = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + p)));
-        return _mm_castpd_si128(_mm_loadh_pd(lo, reinterpret_cast<const double*>(row + q)));
-    };
-    return _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(two(x[0], x[1])), two(x[2], x[3]), 1));
-}
-
-// The lerps of LerpTexelRow below from the left texels of pixels 0-3 | 4-7
-// and their right ones, 32 bits each.
-AVX2_FN void LerpLeftRight(__m256i left, __m256i right, __m256i fA, __m256i fB, __m256i& lo, __m256i& hi) {
-    const __m256i z = _mm256_setzero_si256();
-    lo = Lerp16x16(_mm256_unpacklo_epi8(left, z), _mm256_unpacklo_epi8(right, z), fA);
-    hi = Lerp16x16(_mm256_unpackhi_epi8(left, z), _mm256_unpackhi_epi8(right, z), fB);
-}
-
-// The same from the blocks of pixels 0, 1, 4, 5 in `a` and 2, 3, 6, 7 in `b`
-// (two texels each).
-AVX2_FN void LerpBlocks(__m256 a, __m256 b, __m256i fA, __m256i fB, __m256i& lo, __m256i& hi) {
-    LerpLeftRight(_mm256_castps_si256(_mm256_shuffle_ps(a, b, 0x88)),
-                  _mm256_castps_si256(_mm256_shuffle_ps(a, b, 0xDD)), fA, fB, lo, hi);
 }
 
 // One texel row's lerps for eight samples whose blocks start at columns
@@ -1098,11 +1041,17 @@ void DrawSpan(PixelBuffer& target, const Prepared& P, const TriangleSetup& s, in
             }
             if (P.textured) P.tex.SampleRow(m, us, vs, texel);
             else std::fill(texel, texel + m, white);
-            if (P.shader) P.shader->ShadeRow(m, texel, vcol, us, vs, src);
-            else if (P.textured)
-                for (int i = 0; i < m; ++i) src[i] = Modulate(texel[i], vcol[i]);
-            else std::copy(vcol, vcol + m, src);
+            if (P.shader) {
+                P.shader->ShadeRow(m, texel, vcol, us, vs, src);
+            } else {
+                std::copy(vcol, vcol + m, src);
+                if (P.textured) ColourRows::Modulate(m, src, texel);
+            }
             Color32* out = rowOut + k;
+            if (P.masks.empty() && P.blend == BlendMode::Alpha) {
+                ColourRows::BlendOver(m, out, src);
+                continue;
+            }
             const int x0 = xStart + k;
             for (int i = 0; i < m; ++i) {
                 Color32 c = src[i];
@@ -1511,11 +1460,13 @@ void Rasterizer::DrawKept() {
     std::vector<uint64_t> drawn(static_cast<size_t>(bands), 0);
     const std::function<void(int)> drawBand = [&](int band) {
         const int lo = bandLo(band), hi = bandLo(band + 1) - 1;
+        uint64_t count = 0;  // counted here: the bands' counts share a cache line
         for (uint32_t i : bins[static_cast<size_t>(band)]) {
             const KeptDraw& d = draws[i];
-            TriangleRun run(target_, d.prepared, drawn[static_cast<size_t>(band)], lo, hi);
+            TriangleRun run(target_, d.prepared, count, lo, hi);
             for (const auto& t : d.triangles) run.Add(t[0], t[1], t[2]);
         }
+        drawn[static_cast<size_t>(band)] = count;
     };
     BandWorkers::Shared().Run(bands, drawBand);
     for (uint64_t n : drawn) pixelsDrawn_ += n;

@@ -107,8 +107,12 @@ struct SamplerState {
         return BilinearTexel(img.at(xa, ya), img.at(xb, ya), img.at(xa, yb), img.at(xb, yb), fx, fy);
     }
 
-    // Sample(u[i], v[i]) into out[i] for a run of samples along a row.
-    void SampleRow(int n, const int64_t* u, const int64_t* v, Color32* out) const {
+    // Sample(u[i], v[i]) into out[i] for a run of samples along a row: on
+    // the rasteriser's AVX2 path eight samples at a time (Sampler.cpp), else
+    // SampleRowScalar. Both give the bytes of Sample.
+    void SampleRow(int n, const int64_t* u, const int64_t* v, Color32* out) const;
+
+    void SampleRowScalar(int n, const int64_t* u, const int64_t* v, Color32* out) const {
         const PixelBuffer& img = *image;
         const Color32* px = img.pixels.data();
         const int64_t w = img.width, h = img.height;
@@ -140,3 +144,34 @@ inline uint8_t MulByte(int x, int y) {
 inline Color32 Modulate(Color32 a, Color32 b) {
     return {MulByte(a.r, b.r), MulByte(a.g, b.g), MulByte(a.b, b.b), MulByte(a.a, b.a)};
 }
+
+inline uint32_t MulByte32(uint32_t x, uint32_t y) {
+    uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Source over: colour channels mixed by the source alpha (two channels per
+// multiply), alpha combined as a + d.a * (1 - a).
+inline uint32_t BlendPacked(uint32_t d, uint32_t s) {
+    uint32_t a = s >> 24;
+    if (a == 255) return s;
+    if (a == 0) return d;
+    uint32_t mixed = LerpPacked(d, s, a + (a >> 7));
+    uint32_t outA = a + MulByte32(d >> 24, 255 - a);
+    return (mixed & 0x00FFFFFFu) | (outA << 24);
+}
+
+// Colour arithmetic over a run of pixels, eight at a time on the
+// rasteriser's AVX2 path, with the bytes of the scalar forms.
+namespace ColourRows {
+// c[i] = Modulate(c[i], by[i]).
+void Modulate(int n, Color32* c, const Color32* by);
+// c[i] = Modulate(c[i], by).
+void Modulate(int n, Color32* c, Color32 by);
+// Each colour channel of c[i] moves towards o[i]'s by o[i]'s alpha; c[i]'s
+// alpha stays.
+void Overlay(int n, Color32* c, const Color32* o);
+Color32 Overlay(Color32 c, Color32 o);
+// Source over: d[i] = BlendPacked(d[i], s[i]).
+void BlendOver(int n, Color32* d, const Color32* s);
+}  // namespace ColourRows

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -498,63 +499,102 @@ TEST(Rasterizer, AnyNumberOfBandsGivesTheBytesOfOneBand) {
 
 TEST(Rasterizer, RowSamplesAndRowShadingMatchThePixelByPixelOnes) {
     // Rows of samples that step steadily across many repeats (forwards,
-    // backwards, in large and tiny steps) and rows that jump about, in every
-    // wrap mode and filter, on textures of odd and power-of-two sizes.
-    std::mt19937 rng(7);
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    auto byte = [&] { return static_cast<uint8_t>(pick(0, 255)); };
-    auto coordinate = [&] { return std::uniform_int_distribution<int64_t>(-5 * kUvOne, 5 * kUvOne)(rng); };
-    const TextureWrapMode wraps[] = {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror};
-    constexpr int n = EffectShader::kMaxRun;
-    int64_t u[n], v[n];
-    for (int round = 0; round < 60; ++round) {
-        auto tex = Texture2D::Create(round % 3 == 0 ? 1 << pick(0, 6) : pick(1, 45), pick(1, 30));
-        for (Color32& c : tex->mutableBuffer().pixels) c = {byte(), byte(), byte(), byte()};
-        tex->setWrapMode(wraps[round % 3]);
-        tex->setFilterMode(round % 2 ? FilterMode::Bilinear : FilterMode::Point);
-        const SamplerState sampler = SamplerState::Of(*tex.Get());
-        const bool jumping = round % 5 == 4;
-        int64_t u0 = coordinate(), v0 = coordinate();
-        const int64_t du = coordinate() >> pick(4, 14), dv = coordinate() >> pick(4, 14);
-        for (int i = 0; i < n; ++i) {
-            u[i] = jumping ? coordinate() : u0 + du * i;
-            v[i] = jumping ? coordinate() : v0 + dv * i;
+    // backwards, in large and tiny steps, some far from the texture) and
+    // rows that jump about, in every wrap mode and filter, on textures of
+    // odd and power-of-two sizes, on every vector path.
+    const RasterPath before = Rasterizer::path();
+    for (RasterPath path : Rasterizer::AvailablePaths()) {
+        ASSERT_TRUE(Rasterizer::SetPath(path));
+        SCOPED_TRACE(path == RasterPath::Avx2 ? "AVX2" : "SSE2");
+        std::mt19937 rng(7);
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        auto byte = [&] { return static_cast<uint8_t>(pick(0, 255)); };
+        int64_t reach = 5 * kUvOne;
+        auto coordinate = [&] { return std::uniform_int_distribution<int64_t>(-reach, reach)(rng); };
+        const TextureWrapMode wraps[] = {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror};
+        constexpr int n = EffectShader::kMaxRun;
+        int64_t u[n], v[n];
+        for (int round = 0; round < 120; ++round) {
+            auto tex = Texture2D::Create(round % 3 == 0 ? 1 << pick(0, 6) : pick(1, 45), pick(1, 30));
+            for (Color32& c : tex->mutableBuffer().pixels) c = {byte(), byte(), byte(), byte()};
+            tex->setWrapMode(wraps[round % 3]);
+            tex->setFilterMode(round % 2 ? FilterMode::Bilinear : FilterMode::Point);
+            const SamplerState sampler = SamplerState::Of(*tex.Get());
+            const bool jumping = round % 5 == 4;
+            reach = round % 7 == 6 ? int64_t{1} << 38 : 5 * kUvOne;  // beyond 32-bit texel positions
+            int64_t u0 = coordinate(), v0 = coordinate();
+            const int64_t du = coordinate() >> pick(4, 14), dv = coordinate() >> pick(4, 14);
+            for (int i = 0; i < n; ++i) {
+                u[i] = jumping ? coordinate() : u0 + du * i;
+                v[i] = jumping ? coordinate() : v0 + dv * i;
+            }
+            const int m = round % 4 == 1 ? pick(1, n) : n;  // runs with tails
+            Color32 row[n];
+            sampler.SampleRow(m, u, v, row);
+            for (int i = 0; i < m; ++i)
+                ASSERT_EQ(row[i], sampler.Sample(u[i], v[i])) << "round " << round << " at " << i;
         }
-        Color32 row[n];
-        sampler.SampleRow(n, u, v, row);
-        for (int i = 0; i < n; ++i) ASSERT_EQ(row[i], sampler.Sample(u[i], v[i])) << "round " << round << " at " << i;
-    }
-    // Every built-in effect shades a run as it shades each pixel, the room
-    // floor with its own textures sampled a run at a time.
-    auto pattern = Texture2D::Create(24, 16), overlap = Texture2D::Create(32, 32);
-    for (auto* t : {&pattern, &overlap})
-        for (Color32& c : (*t)->mutableBuffer().pixels) c = {byte(), byte(), byte(), byte()};
-    pattern->setWrapMode(TextureWrapMode::Repeat);
-    for (const char* name : {MaterialEffects::kGrayScale, MaterialEffects::kGrayScaleBurn, MaterialEffects::kTint,
-                             MaterialEffects::kColorGrading, MaterialEffects::kRoomPlaneFloor}) {
-        auto material = Material::Create(name);
-        material->SetColor("_Color", {0.9f, 0.7f, 1, 0.8f});
-        material->SetFloat("_GrayScale_Fade_1", 0.4f);
-        material->SetFloat("_Burn_Value_1", 0.5f);
-        material->SetFloat("saturation", 1.7f);
-        material->SetTexture("_Pattern", pattern);
-        material->SetTextureScale("_Pattern", {3.5f, 2.25f});
-        material->SetTextureOffset("_Pattern", {0.1f, -0.3f});
-        material->SetTexture("_Overlap", overlap);
-        const std::unique_ptr<EffectShader> shader = MaterialEffects::Find(name).Prepare(*material.Get());
-        ASSERT_TRUE(shader) << name;
-        Color32 texels[n], vertex[n], out[n];
-        const int64_t du = coordinate() >> 8, dv = coordinate() >> 9, u0 = coordinate(), v0 = coordinate();
+        reach = 5 * kUvOne;
+        // The colour rows give the bytes of their one-pixel forms.
+        Color32 a[n], b[n], got[n];
         for (int i = 0; i < n; ++i) {
-            texels[i] = {byte(), byte(), byte(), byte()};
-            vertex[i] = {byte(), byte(), byte(), byte()};
-            u[i] = u0 + du * i;
-            v[i] = v0 + dv * i;
+            a[i] = {byte(), byte(), byte(), byte()};
+            b[i] = {byte(), byte(), byte(), pick(0, 3) == 0 ? uint8_t{255} : (pick(0, 3) == 0 ? uint8_t{0} : byte())};
         }
-        shader->ShadeRow(n, texels, vertex, u, v, out);
-        for (int i = 0; i < n; ++i)
-            ASSERT_EQ(out[i], shader->Shade(texels[i], vertex[i], u[i], v[i])) << name << " at " << i;
+        const int m = n - 3;
+        const Color32 by{byte(), byte(), byte(), byte()};
+        auto check = [&](const char* what, auto row, auto one) {
+            std::copy(a, a + n, got);
+            row(got);
+            for (int i = 0; i < n; ++i) ASSERT_EQ(got[i], i < m ? one(a[i], b[i]) : a[i]) << what << " at " << i;
+        };
+        check(
+            "modulate", [&](Color32* c) { ColourRows::Modulate(m, c, b); },
+            [](Color32 p, Color32 q) { return Modulate(p, q); });
+        check(
+            "modulate by one", [&](Color32* c) { ColourRows::Modulate(m, c, by); },
+            [&](Color32 p, Color32) { return Modulate(p, by); });
+        check(
+            "overlay", [&](Color32* c) { ColourRows::Overlay(m, c, b); },
+            [](Color32 p, Color32 q) { return ColourRows::Overlay(p, q); });
+        check(
+            "blend", [&](Color32* c) { ColourRows::BlendOver(m, c, b); },
+            [](Color32 p, Color32 q) {
+                return std::bit_cast<Color32>(BlendPacked(std::bit_cast<uint32_t>(p), std::bit_cast<uint32_t>(q)));
+            });
+        // Every built-in effect shades a run as it shades each pixel, the room
+        // floor with its own textures sampled a run at a time.
+        auto pattern = Texture2D::Create(24, 16), overlap = Texture2D::Create(32, 32);
+        for (auto* t : {&pattern, &overlap})
+            for (Color32& c : (*t)->mutableBuffer().pixels) c = {byte(), byte(), byte(), byte()};
+        pattern->setWrapMode(TextureWrapMode::Repeat);
+        for (const char* name : {MaterialEffects::kGrayScale, MaterialEffects::kGrayScaleBurn, MaterialEffects::kTint,
+                                 MaterialEffects::kColorGrading, MaterialEffects::kRoomPlaneFloor}) {
+            auto material = Material::Create(name);
+            material->SetColor("_Color", {0.9f, 0.7f, 1, 0.8f});
+            material->SetFloat("_GrayScale_Fade_1", 0.4f);
+            material->SetFloat("_Burn_Value_1", 0.5f);
+            material->SetFloat("saturation", 1.7f);
+            material->SetTexture("_Pattern", pattern);
+            material->SetTextureScale("_Pattern", {3.5f, 2.25f});
+            material->SetTextureOffset("_Pattern", {0.1f, -0.3f});
+            material->SetTexture("_Overlap", overlap);
+            const std::unique_ptr<EffectShader> shader = MaterialEffects::Find(name).Prepare(*material.Get());
+            ASSERT_TRUE(shader) << name;
+            Color32 texels[n], vertex[n], out[n];
+            const int64_t du = coordinate() >> 8, dv = coordinate() >> 9, u0 = coordinate(), v0 = coordinate();
+            for (int i = 0; i < n; ++i) {
+                texels[i] = {byte(), byte(), byte(), byte()};
+                vertex[i] = {byte(), byte(), byte(), byte()};
+                u[i] = u0 + du * i;
+                v[i] = v0 + dv * i;
+            }
+            shader->ShadeRow(n, texels, vertex, u, v, out);
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(out[i], shader->Shade(texels[i], vertex[i], u[i], v[i])) << name << " at " << i;
+        }
     }
+    Rasterizer::SetPath(before);
 }
 
 TEST(Rasterizer, TheWidestPathIsInUseAndOnlyAvailablePathsCanBeChosen) {
