@@ -882,14 +882,18 @@ struct TriangleSetup {
     }
 };
 
-// Whether the rows of the triangle's pixel box (as SetUpTriangle finds it)
+// Whether the pixel rows between snapped heights minY and maxY (a
+// triangle's box as SetUpTriangle finds it, or a kept draw's), clipped,
 // meet rows [rowLo, rowHi]: a test from the corners alone, so that a band
 // passes by what lies outside it without setting it up.
+bool ReachesRows(int64_t minY, int64_t maxY, const RectInt& clip, int rowLo, int rowHi) {
+    const int by0 = std::max(FirstPixel(minY), clip.y);
+    const int by1 = std::min(LastPixel(maxY), clip.yMax() - 1);
+    return by0 <= by1 && by1 >= rowLo && by0 <= rowHi;
+}
 bool ReachesRows(const SnappedVertex& a, const SnappedVertex& b, const SnappedVertex& c, const RectInt& clip, int rowLo,
                  int rowHi) {
-    const int by0 = std::max(FirstPixel(std::min({a.y, b.y, c.y})), clip.y);
-    const int by1 = std::min(LastPixel(std::max({a.y, b.y, c.y})), clip.yMax() - 1);
-    return by0 <= by1 && by1 >= rowLo && by0 <= rowHi;
+    return ReachesRows(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}), clip, rowLo, rowHi);
 }
 
 // False when the triangle covers no pixel of the clip rectangle.
@@ -1242,10 +1246,7 @@ struct KeptDraw {
 
     // Whether any pixel row of rows [rowLo, rowHi] may be drawn.
     bool Reaches(int rowLo, int rowHi) const {
-        if (triangles.empty()) return false;
-        const int by0 = std::max(FirstPixel(minY), prepared.clip.y);
-        const int by1 = std::min(LastPixel(maxY), prepared.clip.yMax() - 1);
-        return by0 <= by1 && by1 >= rowLo && by0 <= rowHi;
+        return !triangles.empty() && ReachesRows(minY, maxY, prepared.clip, rowLo, rowHi);
     }
 };
 
@@ -1387,14 +1388,16 @@ void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span
         if (!PrepareMask(layer, m)) return;
         P.masks.push_back(m);
     }
-    std::vector<SnappedVertex> snapped;
-    snapped.reserve(vertices.size());
+    // Kept from draw to draw: a screen of sprites would allocate it each time.
+    thread_local std::vector<SnappedVertex> snapped;
+    snapped.clear();
     for (const RasterVertex& v : vertices) snapped.push_back(SnapVertex(v, P.tint));
     KeptDraw* kept = nullptr;
     if (batch_) {
         batch_->draws.emplace_back();
         kept = &batch_->draws.back();
         kept->keepMain = std::move(keepMain);
+        kept->triangles.reserve(indices.size() / 3);
     }
     TriangleRun run(target_, P, pixelsDrawn_, 0, target_.height - 1);
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {

@@ -98,23 +98,30 @@ AVX2_FN inline __m256i LerpColours(__m256i p, __m256i q, __m256i f7) {
     return _mm256_packus_epi16(lo, hi);
 }
 
-// Texel positions of eight samples along one axis, as Sample finds them:
-// (c * size) >> shift, less `offset`; false when one lies beyond 2^30 either
-// way (then no difference of two of them, nor a repeat's start, overflows
-// 32 bits).
-// They are put together in registers: eight narrow stores read back as one
-// wide load would stall.
+// ((c * size) >> shift) - offset in four 64-bit lanes, with the bits of the
+// same int64 sums (size below 2^15): the product from its two 32-bit
+// halves, the arithmetic shift as a logical one between two sign flips.
+AVX2_FN inline __m256i Position4(const int64_t* c, __m256i size, __m128i shift, __m256i offset) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c));
+    const __m256i p = _mm256_add_epi64(_mm256_mul_epu32(v, size),
+                                       _mm256_slli_epi64(_mm256_mul_epi32(_mm256_srli_epi64(v, 32), size), 32));
+    const __m256i sign = _mm256_srai_epi32(_mm256_shuffle_epi32(p, 0xF5), 31);
+    return _mm256_sub_epi64(_mm256_xor_si256(_mm256_srl_epi64(_mm256_xor_si256(p, sign), shift), sign), offset);
+}
+
+// Texel positions of eight samples along one axis, as Sample finds them,
+// in 32-bit lanes; false when one lies beyond 2^30 either way (then no
+// difference of two of them, nor a repeat's start, overflows 32 bits).
 AVX2_FN inline bool Positions(const int64_t* c, int64_t size, int shift, int64_t offset, __m256i& out) {
-    constexpr int64_t kLimit = int64_t{1} << 30;
-    int32_t t[8];
-    bool fits = true;
-    for (int i = 0; i < 8; ++i) {
-        const int64_t p = ((c[i] * size) >> shift) - offset;
-        t[i] = static_cast<int32_t>(p);
-        fits &= static_cast<uint64_t>(p + kLimit) < static_cast<uint64_t>(2 * kLimit);
-    }
-    out = _mm256_setr_epi32(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]);
-    return fits;
+    const __m256i sz = _mm256_set1_epi64x(size), off = _mm256_set1_epi64x(offset);
+    const __m128i sh = _mm_cvtsi32_si128(shift);
+    const __m256i a = Position4(c, sz, sh, off), b = Position4(c + 4, sz, sh, off);
+    const __m256i limit = _mm256_set1_epi64x(int64_t{1} << 30), below = _mm256_set1_epi64x(-(int64_t{1} << 30) - 1);
+    const __m256i fits = _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi64(limit, a), _mm256_cmpgt_epi64(a, below)),
+                                          _mm256_and_si256(_mm256_cmpgt_epi64(limit, b), _mm256_cmpgt_epi64(b, below)));
+    const __m256i low = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);  // each lane's low half
+    out = _mm256_permute2x128_si256(_mm256_permutevar8x32_epi32(a, low), _mm256_permutevar8x32_epi32(b, low), 0x20);
+    return _mm256_testc_si256(fits, _mm256_set1_epi32(-1));
 }
 
 AVX2_FN void SampleRowAvx2(const SamplerState& s, int n, const int64_t* u, const int64_t* v, Color32* out) {
