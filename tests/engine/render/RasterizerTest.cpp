@@ -310,6 +310,14 @@ TEST(Rasterizer, RandomScenesGiveTheSameBytesOnEveryPathAndTheGeneralOne) {
             Texture2D::Create(evenWidth ? 1 << pick(3, 6) : pick(1, 40) + (seed % 10 == 0 ? 600 : 0), pick(1, 40));
         for (Color32& c : tex->mutableBuffer().pixels)
             c = {byte(), byte(), byte(), pick(0, 3) == 0 ? uint8_t{255} : (pick(0, 5) == 0 ? uint8_t{0} : byte())};
+        if (seed % 4 == 2) {
+            // Patches wholly clear or wholly opaque, as sprites have: rows
+            // that leave the target unread or overwrite it.
+            PixelBuffer& b = tex->mutableBuffer();
+            for (int y = 0; y < b.height; ++y)
+                for (int x = 0; x < b.width; ++x)
+                    if (const int patch = (x / 6 + y / 5) % 3; patch < 2) b.at(x, y).a = patch ? 255 : 0;
+        }
         tex->setFilterMode(pick(0, 3) ? FilterMode::Bilinear : FilterMode::Point);
         const TextureWrapMode wraps[] = {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror};
         tex->setWrapMode(wraps[pick(0, 2)]);
