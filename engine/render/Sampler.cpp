@@ -225,9 +225,23 @@ struct OverlayOp {
         return _mm256_blend_epi16(_mm256_min_epi16(r, _mm256_set1_epi16(255)), p, 0x88);
     }
 };
-struct OverOp {
-    AVX2_FN __m256i operator()(__m256i d, __m256i s) const { return Blend16x4(s, d); }
-};
+// Source over, eight at a time: eight clear sources leave the target
+// unread, and eight opaque ones replace it (as the blend would).
+AVX2_FN int BlendOverAvx2(int n, Color32* d, const Color32* s) {
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        if (_mm256_testz_si256(src, alphas)) continue;
+        if (_mm256_testc_si256(src, alphas)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), src);
+            continue;
+        }
+        const Colours16 p = Load16(d + i), q = Load16(s + i);
+        Store16(d + i, Blend16x4(q.lo, p.lo), Blend16x4(q.hi, p.hi));
+    }
+    return i;
+}
 
 AVX2_FN int ModulateByAvx2(int n, Color32* c, Color32 by) {
     const __m256i b = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(std::bit_cast<uint32_t>(by))));
@@ -284,7 +298,7 @@ void Overlay(int n, Color32* c, const Color32* o) {
 }
 
 void BlendOver(int n, Color32* d, const Color32* s) {
-    for (int i = Wide([&] { return EachEight(n, d, s, OverOp{}); }); i < n; ++i)
+    for (int i = Wide([&] { return BlendOverAvx2(n, d, s); }); i < n; ++i)
         d[i] = std::bit_cast<Color32>(BlendPacked(std::bit_cast<uint32_t>(d[i]), std::bit_cast<uint32_t>(s[i])));
 }
 

@@ -547,7 +547,9 @@ TEST(Rasterizer, RowSamplesAndRowShadingMatchThePixelByPixelOnes) {
         Color32 a[n], b[n], got[n];
         for (int i = 0; i < n; ++i) {
             a[i] = {byte(), byte(), byte(), byte()};
-            b[i] = {byte(), byte(), byte(), pick(0, 3) == 0 ? uint8_t{255} : (pick(0, 3) == 0 ? uint8_t{0} : byte())};
+            // Runs of opaque and of clear colours first, then any.
+            const uint8_t alpha = i < 40 ? 255 : i < 80 ? 0 : pick(0, 3) == 0 ? 255 : pick(0, 3) == 0 ? 0 : byte();
+            b[i] = {byte(), byte(), byte(), alpha};
         }
         const int m = n - 3;
         const Color32 by{byte(), byte(), byte(), byte()};
