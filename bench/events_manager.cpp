@@ -2,8 +2,9 @@
 // event manager, against an event table of 100 rows, beside its peer, one
 // rebuild of the list followed by the same 500 lookups in it.
 //  - BM_EventBadgeReads/0: 500 × GameEventManager::instance().Find(id);
-//  - BM_EventBadgeReads/1: 500 × openEventDict() (the card badge's path:
-//    the list checked against the clock, then read where it lies);
+//  - BM_EventBadgeReads/1: 500 × FindOpen(id) through the card screens'
+//    event source (the card badge's own call: the list checked against the
+//    clock, then read where it lies);
 //  - BM_EventOneRebuild: one rebuild (the clock moved to another second, so
 //    no earlier answer applies), then 500 × Find(id) without a rebuild.
 // The clock is fixed (a device time source), as in a frame where all the
@@ -61,21 +62,21 @@ World& TheWorld() {
 void BM_EventBadgeReads(benchmark::State& state) {
     TheWorld();
     gNow = DateTime::Parse("2026-06-15 12:00:00");
-    const bool copies = state.range(0) == 1;
+    const bool badge = state.range(0) == 1;
     size_t found = 0;
     for (auto _ : state) {
         for (int i = 0; i < kReads; ++i) {
             const int32_t id = i % kEvents + 1;
-            if (copies) {
-                for (const ValidEventData& e : GameEventManager::Shared().openEventDict())
-                    if (e.eventId == id && e.isEffectiveEnable) ++found;
+            if (badge) {
+                IOpenEventSource& events = GameEventManager::Shared();
+                if (const ValidEventData* e = events.FindOpen(id); e && e->isEffectiveEnable) ++found;
             } else if (const ValidEventData* e = GameEventManager::instance().Find(id); e && e->isEffectiveEnable) {
                 ++found;
             }
         }
     }
     benchmark::DoNotOptimize(found);
-    state.SetLabel(copies ? "openEventDict" : "instance");
+    state.SetLabel(badge ? "FindOpen" : "instance");
     state.counters["listed"] = static_cast<double>(GameEventManager::Shared().listed().size());
 }
 

@@ -138,18 +138,17 @@ void CardDataView::SetJob(DEFINE_APP::DECK_CARD_JOB_TYPE jobType) {
 }
 
 void CardDataView::SetEventEffectBadge(int32_t eventId) {
-    const std::vector<ValidEventData>& open = CardsServices::Get().openEvents->openEventDict();
+    IOpenEventSource& events = *CardsServices::Get().openEvents;
     int32_t id = 0;
     if (eventId < 1) {
-        for (const ValidEventData& e : open) {
+        for (const ValidEventData& e : events.openEventDict()) {
             if (e.isEffectiveEnable) {
                 id = e.eventId;
                 break;
             }
         }
-    } else {
-        for (const ValidEventData& e : open)
-            if (e.eventId == eventId && e.isEffectiveEnable) id = eventId;
+    } else if (const ValidEventData* e = events.FindOpen(eventId); e && e->isEffectiveEnable) {
+        id = eventId;
     }
     if (id == 0) {
         ShowPart(objEffectBadge, false);

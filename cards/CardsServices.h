@@ -22,12 +22,24 @@ struct ValidEventData {
     std::shared_ptr<MstEvent> mstEvent;
 };
 
-// The open events, in master-table order, as of the call. The list stays
-// valid until the next call: a badge reads it without a copy.
+// The event `eventId` in a list of events that holds each at most once;
+// null when it is not there.
+inline const ValidEventData* FindEvent(const std::vector<ValidEventData>& events, int32_t eventId) {
+    for (const ValidEventData& e : events)
+        if (e.eventId == eventId) return &e;
+    return nullptr;
+}
+
+// The open events, in master-table order and each at most once, as of the
+// call. The list stays valid until the next call: a badge reads it without
+// a copy.
 class IOpenEventSource {
 public:
     virtual ~IOpenEventSource() = default;
     virtual const std::vector<ValidEventData>& openEventDict() = 0;
+    // The open event `eventId` as of the call (what a card's badge asks);
+    // null when it is not open.
+    const ValidEventData* FindOpen(int32_t eventId) { return FindEvent(openEventDict(), eventId); }
 };
 
 // Lists no event: the card and story screens without the events layer.

@@ -15,6 +15,9 @@ std::unique_ptr<SystemDataPack>& SystemSlot() {
 }
 }  // namespace
 
+MasterDataPack::MasterDataPack() { generation_.fetch_add(1, std::memory_order_relaxed); }
+MasterDataPack::~MasterDataPack() { generation_.fetch_add(1, std::memory_order_relaxed); }
+
 MasterDataPack& MasterDataPack::instance() {
     auto& p = MasterSlot();
     if (!p) p = std::make_unique<MasterDataPack>();

@@ -4,6 +4,8 @@
 // until Reset. The record types of the game data model add their tables
 // here as further properties over the same shaping operations.
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +17,16 @@ class AppSqlite;
 
 class MasterDataPack : public DataPack {
 public:
+    MasterDataPack();
+    ~MasterDataPack() override;
     static MasterDataPack& instance();
     // Drops the pack; every table is read again on its next use.
     static void Reset();
+    // Changes whenever a pack is made or dropped. A table, once read, stays
+    // until its pack is dropped (but for a group dropped on its own, such as
+    // the quests), so an answer kept from it outside the pack holds while
+    // this is the same. Reading it costs a plain load.
+    static uint64_t generation() { return generation_.load(std::memory_order_relaxed); }
 
     JsonParseType jsonParseType() const override { return JsonParseType::ROW_LIST; }
     AppSqlite& db();
@@ -55,6 +64,7 @@ private:
     // the groups are asked for in the inner loops of screens, where hashing
     // a type's name on every call showed.
     static size_t NextExtensionIndex();
+    static inline std::atomic<uint64_t> generation_{0};
     std::vector<std::shared_ptr<void>> extensions_;
     Slot<KV<std::string, AdminTableManagement>> tableManagement_;
     Slot<KV<std::string, MstConfigData>> config_;

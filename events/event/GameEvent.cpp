@@ -93,11 +93,7 @@ void GameEventManager::CheckEvent() {
     if (steady) keptSecond_ = second;
 }
 
-const ValidEventData* GameEventManager::Find(int32_t eventId) const {
-    for (const ValidEventData& e : openEventDict_)
-        if (e.eventId == eventId) return &e;
-    return nullptr;
-}
+const ValidEventData* GameEventManager::Find(int32_t eventId) const { return FindEvent(openEventDict_, eventId); }
 
 const std::vector<ValidEventData>& GameEventManager::openEventDict() {
     CheckEvent();

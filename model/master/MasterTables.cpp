@@ -1,13 +1,5 @@
 #include "model/master/MasterTables.h"
 
-#include <atomic>
-
-namespace {
-std::atomic<uint64_t> gTablesMade{0};
-}  // namespace
-
-MasterTables::MasterTables(MasterDataPack& pack) : MasterTableGroup(pack), serial_(++gTablesMade) {}
-
 MasterTables& MasterTables::instance() { return MasterDataPack::instance().Extension<MasterTables>(); }
 
 // ---- items ----
@@ -88,16 +80,6 @@ MasterTables::Slot<MasterTables::KKV<int32_t, int32_t, MstCardData>> MasterTable
 }
 
 const LevelLadder* MasterTables::cardExpLadder(int32_t cardId) {
-    // A gauge is read for the same card many times in a row (a list being
-    // drawn, an amount being dialled): the last answer is kept per thread,
-    // for these tables. Both tables are fixed once read, so it holds.
-    struct Last {
-        uint64_t serial = 0;
-        int32_t cardId = 0;
-        const LevelLadder* ladder = nullptr;
-    };
-    static thread_local Last last;
-    if (last.serial == serial_ && last.cardId == cardId) return last.ladder;
     // Both tables are asked for in this order on every call, so a table that
     // cannot be read fails the first call as the plain lookups do.
     if (!card_) card();
@@ -109,9 +91,7 @@ const LevelLadder* MasterTables::cardExpLadder(int32_t cardId) {
         cardExpLadders_ = std::move(ladders);
     }
     const auto* row = card_->Find(cardId);
-    const LevelLadder* ladder = row && *row ? cardExpLadders_->Find((*row)->exp_id) : nullptr;
-    last = Last{serial_, cardId, ladder};
-    return ladder;
+    return row && *row ? cardExpLadders_->Find((*row)->exp_id) : nullptr;
 }
 
 // ---- quests ----

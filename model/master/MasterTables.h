@@ -65,7 +65,7 @@ public:
         Slot<KVList<int32_t, MstQuestCampaignData>> questCampaign_;
     };
 
-    explicit MasterTables(MasterDataPack& pack);
+    explicit MasterTables(MasterDataPack& pack) : MasterTableGroup(pack) {}
     // The tables of the current master-data pack.
     static MasterTables& instance();
 
@@ -127,9 +127,6 @@ private:
     Slot<KV<int32_t, MstCardEnhanceData>> cardEnhance_;
     Slot<KKV<int32_t, int32_t, MstCardData>> charaCard_;
     std::unique_ptr<MasterDict<int32_t, LevelLadder>> cardExpLadders_;
-    // Tells this group from any earlier one at the same address (a pack
-    // dropped and made again), for answers remembered outside it.
-    const uint64_t serial_;
     std::unique_ptr<Quest> quest_;
     Slot<KKV<int32_t, int32_t, MstQuestEnemyData>> questEnemy_;
 };

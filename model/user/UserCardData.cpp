@@ -60,6 +60,24 @@ struct SteppedLadder {
     }
 };
 
+// The experience ladder of a card. A gauge is read for the same card many
+// times in a row (a list being drawn, an amount being dialled), so the last
+// card's ladder is kept per thread while the pack it came from stands: a
+// reading then neither finds the tables nor looks the card up.
+const LevelLadder* CardExpLadder(int32_t cardId) {
+    struct Last {
+        uint64_t generation = ~uint64_t{0};  // none yet
+        int32_t cardId = 0;
+        const LevelLadder* ladder = nullptr;
+    };
+    static thread_local Last last;
+    if (last.generation == MasterDataPack::generation() && last.cardId == cardId) return last.ladder;
+    const LevelLadder* ladder = MasterTables::instance().cardExpLadder(cardId);
+    // Read after the lookup, which may have made the pack.
+    last = Last{MasterDataPack::generation(), cardId, ladder};
+    return ladder;
+}
+
 }  // namespace
 
 // ---- UserCardData -------------------------------------------------------
@@ -181,7 +199,7 @@ CardExpGaugeInfo UserCardData::GetCardExpGaugeInfo(int32_t add) const {
     // The card's curve as a ladder: level L needs what UtilMain::GetCardTotalExp
     // gives for it; a missing card or curve needs nothing at any level.
     static const LevelLadder kNoCurve;
-    const LevelLadder* curve = MasterTables::instance().cardExpLadder(card_id_);
+    const LevelLadder* curve = CardExpLadder(card_id_);
     const Gauge g = GaugeWalk(lv_, max_lv_, exp_, add, curve ? *curve : kNoCurve);
     // The two levels are set as one word: field by field, the compiler
     // stored them apart and read them back whole, a stall on every reading.
