@@ -29,21 +29,29 @@ public:
         const size_t at = LowerBound(level);
         return at < levels_.size() && levels_[at] == level ? totals_[at] : 0;
     }
-    // The first level in [from, to] whose amount is above `sum`; to + 1
-    // when none is.
-    int64_t FirstAbove(int64_t from, int64_t to, int64_t sum) const {
-        if (from > to) return to + 1;
+    // A level with the amounts it and the level below it need.
+    struct Rung {
+        int64_t level, total, below;
+    };
+    // The first level in [from, to] whose amount is above `sum`, with its
+    // amounts; level to + 1 (and no amounts) when none is.
+    Rung FirstAbove(int64_t from, int64_t to, int64_t sum) const {
+        if (from > to) return {to + 1, 0, 0};
         const size_t at = LowerBound(from);
-        if (sum < 0 || !rising_) return FirstAboveStepping(at, from, to, sum);
+        if (sum < 0 || !rising_) {
+            const int64_t level = FirstAboveStepping(at, from, to, sum);
+            return level > to ? Rung{level, 0, 0} : Rung{level, Total(level), Total(level - 1)};
+        }
         // Levels the curve lacks are never above a sum of 0 or more, and
         // the amounts never fall: the first one above the sum is found by
-        // halving. Readings come in runs of nearby amounts (a list drawn, an
-        // amount dialled), so the branches of the search predict well.
+        // halving, and its amounts lie beside it.
         const auto found =
             static_cast<size_t>(std::upper_bound(totals_.begin() + static_cast<ptrdiff_t>(at), totals_.end(), sum,
                                                  [](int64_t v, int32_t t) { return v < t; }) -
                                 totals_.begin());
-        return found < levels_.size() && levels_[found] <= to ? levels_[found] : to + 1;
+        if (found >= levels_.size() || levels_[found] > to) return {to + 1, 0, 0};
+        const int64_t level = levels_[found];
+        return {level, totals_[found], found > 0 && levels_[found - 1] == level - 1 ? totals_[found - 1] : 0};
     }
 
 private:

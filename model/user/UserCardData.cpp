@@ -19,9 +19,9 @@ void LogMissing(const std::string& message, const std::string& key) {
 
 // The gauge walk shared by card experience and character trust: how far
 // `add` carries from `lv` on a ladder capped at `maxLv`, where
-// ladder.Total(L) is the cumulative amount level L needs and
-// ladder.FirstAbove(from, to, sum) the first level in [from, to] whose
-// amount is above sum (to + 1 when none is).
+// ladder.FirstAbove(from, to, sum) gives the first level in [from, to]
+// whose cumulative amount is above sum (to + 1 when none is), with the
+// amounts of that level and of the one below it (a LevelLadder::Rung).
 struct Gauge {
     int32_t reached, remaining;
     float ratio;
@@ -36,11 +36,11 @@ Gauge GaugeWalk(int32_t lv, int32_t maxLv, int32_t have, int32_t add, const Ladd
     if (lv >= maxLv) return {lv, 0, 1};
     const int64_t sum = int64_t{have} + add;
     // The level below the first one the sum falls short of, or the cap.
-    const int64_t shortOf = ladder.FirstAbove(int64_t{lv} + 1, maxLv, sum);
-    if (shortOf > maxLv) return {maxLv, 0, 1};
-    const auto reached = static_cast<int32_t>(shortOf - 1);
-    const int64_t base = reached == 1 ? 0 : ladder.Total(reached);
-    const int64_t next = ladder.Total(reached + 1);
+    const LevelLadder::Rung shortOf = ladder.FirstAbove(int64_t{lv} + 1, maxLv, sum);
+    if (shortOf.level > maxLv) return {maxLv, 0, 1};
+    const auto reached = static_cast<int32_t>(shortOf.level - 1);
+    const int64_t base = reached == 1 ? 0 : shortOf.below;
+    const int64_t next = shortOf.total;
     const int64_t gained = sum - base;
     const int64_t span = next - base;
     // A ladder with two equal steps has nothing left to fill.
@@ -53,10 +53,10 @@ template <class TotalOf>
 struct SteppedLadder {
     TotalOf total;
     int64_t Total(int64_t level) const { return total(static_cast<int32_t>(level)); }
-    int64_t FirstAbove(int64_t from, int64_t to, int64_t sum) const {
+    LevelLadder::Rung FirstAbove(int64_t from, int64_t to, int64_t sum) const {
         for (int64_t level = from; level <= to; ++level)
-            if (sum < Total(level)) return level;
-        return to + 1;
+            if (const int64_t t = Total(level); sum < t) return {level, t, Total(level - 1)};
+        return {to + 1, 0, 0};
     }
 };
 
