@@ -316,6 +316,15 @@ void TouchWalk::StepMoves(int64_t frame, double now) {
         ++step_;
         tapped_ = false;
     }
+    for (const Move& m : script_.anytime) {
+        if (screen_ != m.screen) continue;
+        // A press the screen ignored (its buttons still arriving) is tried again.
+        if (frame - lastAnytimeTapFrame_ < 60) return;
+        if (!Press(script_.find(m.tap)))
+            Finish(false, std::string("nothing named '") + m.tap + "' on '" + m.screen + "'");
+        lastAnytimeTapFrame_ = frame;
+        return;
+    }
     if (step_ >= moves.size() || screen_ != moves[step_].screen) return;
     if (moves[step_].tap == nullptr) {
         Finish(true, "");

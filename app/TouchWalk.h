@@ -87,6 +87,10 @@ public:
         bool quitOnSuccess = true;
         // The screen on top is a dialog holding the request that raised it.
         std::function<bool()> holdsRequest{};
+        // Moves taken whenever their screen comes up, between the script's
+        // own: a question the game may or may not ask on the way (scripts
+        // that do not step on their acts only).
+        std::vector<Move> anytime{};
     };
     TouchWalk(Engine& engine, FrameOutput& output, std::string screenshotDir, double stallSeconds, Script script);
 
@@ -199,6 +203,7 @@ private:
     double screenSince_ = -1;
     QuietSpell quiet_;
     int64_t lastTapFrame_ = -1000;
+    int64_t lastAnytimeTapFrame_ = -1000;
     std::vector<TouchEvent> touches_;  // the finger's events still to send, in frame order
     bool longPress_ = false;           // the finger down is a long press
     int64_t liftFrame_ = -1000;

@@ -242,14 +242,15 @@ public:
 
 protected:
     // A table whose rows the shape refuses (a duplicate key, a key that does
-    // not parse) loses its stored revision, so that the next table update
-    // fetches it again; the error still reaches the caller.
+    // not parse) is forgotten as a damaged one is, so that the next table
+    // update fetches it again; the error still reaches the caller. Kept, it
+    // would fail every start-up that reads it before that update could run.
     template <class Fill>
     static void Refusing(const std::string& tableName, Fill&& fill) {
         try {
             fill();
         } catch (const std::invalid_argument& e) {
-            DropStoredRevision(tableName, std::string("refused: ") + e.what());
+            ForgetDamagedTable(tableName, std::string("its rows are refused: ") + e.what());
             throw;
         }
     }

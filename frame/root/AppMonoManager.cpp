@@ -123,7 +123,8 @@ void AppMonoManager::SceneInit(std::shared_ptr<SceneDisplayOption> option) {
     } catch (const AppException& e) {
         // FE12201 is queued; the error dialog needs a scene root to show in,
         // so the record waits for the next one.
-        AppDebug::LogError(std::string(e.what()), AppDebug::LogType::Develop);
+        const std::string& inner = e.innerMessage();
+        AppDebug::LogError(std::string(e.what()) + (inner.empty() ? "" : ": " + inner), AppDebug::LogType::Develop);
         return;
     }
     if (scene == nullptr) {

@@ -206,6 +206,14 @@ TEST_F(RecoveryTest, TableWithADuplicateKeyGivesTheErrorDialogNotACrash) {
     EXPECT_NE(r.output.find("start-up failed: the start-up walk did not reach home"), std::string::npos) << r.output;
     // Ended cleanly, whether its frames ran out or the walk gave up first.
     EXPECT_NE(r.output.find("client: ran "), std::string::npos) << r.output;
+    // The refused table stays in the store until it is fetched again: the
+    // next start must get as far as fetching it, to the same dialog, rather
+    // than fail every screen that reads it.
+    RunResult next = Client();
+    EXPECT_EQ(next.status, 1) << next.output;
+    EXPECT_NE(next.output.find("client: dialog \"確認\": データの取得に失敗しました。"), std::string::npos)
+        << next.output;
+    EXPECT_EQ(next.output.find("FE31001"), std::string::npos) << next.output;
 }
 
 TEST_F(RecoveryTest, DamagedDatabaseIsMovedAsideAndCopiedAgain) {

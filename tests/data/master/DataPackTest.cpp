@@ -134,10 +134,14 @@ TEST_F(MasterTest, KeyedShapeFailuresKeepTheRowsBefore) {
     EXPECT_EQ(cached->size(), 1u);
     EXPECT_EQ(cached->at(42)->name, "a");
 
-    WriteTable("m_dup", R"({"list":[{"id":7,"name":"x"},{"id":7,"name":"y"},{"id":8,"name":"z"}]})");
+    const std::string dupRows = R"({"list":[{"id":7,"name":"x"},{"id":7,"name":"y"},{"id":8,"name":"z"}]})";
+    WriteTable("m_dup", dupRows);
     DataPack::Slot<DataPack::KV<int32_t, Row>> dup;
     EXPECT_THROW((pack.ShapeKV<int32_t, Row>("m_dup", dup)), std::invalid_argument);
     EXPECT_EQ((pack.ShapeKV<int32_t, Row>("m_dup", dup)->size()), 1u);
+    // The refused file is gone; the same rows gather in a list shape.
+    EXPECT_FALSE(pack.Exists("m_dup"));
+    WriteTable("m_dup", dupRows);
     DataPack::Slot<DataPack::KVList<int32_t, Row>> list;
     auto gathered = pack.ShapeKVList<int32_t, Row>("m_dup", list);
     EXPECT_EQ(Names(gathered->at(7)), "x;y;");
@@ -157,9 +161,11 @@ TEST_F(MasterTest, TwoAndThreeLevelShapes) {
     std::vector<int32_t> order;
     for (const auto& [k, v] : *two) order.push_back(k);
     EXPECT_EQ(order, (std::vector<int32_t>{1, 2}));  // table order
-    WriteTable("m_twodup", R"({"list":[{"id":1,"sub":"a","name":"x"},{"id":1,"sub":"a","name":"y"}]})");
+    const std::string dupRows = R"({"list":[{"id":1,"sub":"a","name":"x"},{"id":1,"sub":"a","name":"y"}]})";
+    WriteTable("m_twodup", dupRows);
     DataPack::Slot<DataPack::KKV<int32_t, std::string, Row>> dup;
     EXPECT_THROW((pack.ShapeKKV<int32_t, std::string>("m_twodup", dup)), std::invalid_argument);
+    WriteTable("m_twodup", dupRows);  // the refused file is gone
     DataPack::Slot<DataPack::KKVList<int32_t, std::string, Row>> dupList;
     EXPECT_EQ(Names(pack.ShapeKKVList<int32_t, std::string, Row>("m_twodup", dupList)->at(1).at("a")), "x;y;");
 }
@@ -185,8 +191,9 @@ TEST_F(MasterTest, MissingFileAndMalformedText) {
 }
 
 // A stored table that cannot be read is treated as missing, and one whose
-// rows are refused keeps its file: both lose their stored revision, so the
-// next table update fetches them again instead of trusting them at every start.
+// rows are refused fails its reader: both are removed with their MD5 entry
+// and stored revision, so the next table update fetches them again instead of
+// trusting them at every start.
 TEST_F(MasterTest, DamagedOrRefusedTablesLoseTheirStoredRevision) {
     const std::string good = R"({"list":[{"id":1,"name":"a"},{"id":2,"name":"b"}]})";
     std::string flipped = good;
@@ -195,7 +202,7 @@ TEST_F(MasterTest, DamagedOrRefusedTablesLoseTheirStoredRevision) {
         const char* name;
         std::string text;
         bool encrypted;
-        bool kept;
+        bool refused;
     };
     const Case cases[] = {
         {"truncated", good.substr(0, good.size() / 2), false, false},
@@ -217,14 +224,14 @@ TEST_F(MasterTest, DamagedOrRefusedTablesLoseTheirStoredRevision) {
         AppKvsLocal::instance().SaveTableVersion();
         AppKvsLocal::instance().SetMd5("json/m_hurt.json", "0123456789abcdef0123456789abcdef");
         DataPack::Slot<DataPack::KV<int32_t, Row>> kv;
-        if (c.kept) {
+        if (c.refused) {
             EXPECT_THROW((pack.ShapeKV<int32_t, Row>("m_hurt", kv)), std::invalid_argument);
         } else {
             EXPECT_THROW((pack.ShapeKV<int32_t, Row>("m_hurt", kv)), std::runtime_error);  // as for a missing file
         }
-        EXPECT_EQ(pack.Exists("m_hurt"), c.kept);
-        // The entry named the damaged bytes; a table kept keeps its own.
-        EXPECT_EQ(AppKvsLocal::instance().GetMd5Value("json/m_hurt.json").has_value(), c.kept);
+        EXPECT_FALSE(pack.Exists("m_hurt"));
+        // The entry named the bytes that are gone.
+        EXPECT_FALSE(AppKvsLocal::instance().GetMd5Value("json/m_hurt.json").has_value());
         AppKvsLocal::ResetInstance();  // what the next start reads
         EXPECT_EQ(AppKvsLocal::instance().GetTableVersion("m_hurt"), -1);
     }
