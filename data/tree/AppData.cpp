@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/AppError.h"
+#include "data/tree/AppCell.h"
 #include "data/tree/AppJson.h"
 #include "data/tree/ScalarText.h"
 #include "data/tree/TreeDocument.h"
@@ -303,12 +304,7 @@ std::optional<std::string> AppData::GetString(std::string_view key, std::optiona
 
 int32_t AppData::GetInt(std::string_view key, int32_t defaultValue) const {
     bool viewable;
-    if (const AppValue* v = StoredChild(*this, key, viewable)) {
-        // A number's text form is its decimal text: read the number itself.
-        if (const int32_t* i = v->int32()) return *i;
-        if (const int64_t* i = v->int64()) return *i >= INT32_MIN && *i <= INT32_MAX ? int32_t(*i) : defaultValue;
-        return ParseStored(*v, [](std::string_view t) { return ScalarText::ParseInt32(t); }).value_or(defaultValue);
-    }
+    if (const AppValue* v = StoredChild(*this, key, viewable)) return AppCell::Int(*v, defaultValue);
     if (viewable) return defaultValue;
     const std::optional<std::string> s = GetString(key);
     if (!s || s->empty()) return defaultValue;
@@ -323,12 +319,22 @@ float AppData::GetFloat(std::string_view key, float defaultValue) const {
 
 DateTime AppData::GetDate(std::string_view key, DateTime defaultValue) const {
     bool viewable;
-    if (const AppValue* v = StoredChild(*this, key, viewable))
-        return ParseStored(*v, [](std::string_view t) { return DateTime::TryParse(t); }).value_or(defaultValue);
+    if (const AppValue* v = StoredChild(*this, key, viewable)) return AppCell::Date(*v, defaultValue);
     if (viewable) return defaultValue;
     const std::optional<std::string> s = GetString(key);
     if (!s || s->empty()) return defaultValue;
     return DateTime::TryParse(*s).value_or(defaultValue);
+}
+
+int32_t AppCell::Int(const AppValue& cell, int32_t defaultValue) {
+    // A number's text form is its decimal text: read the number itself.
+    if (const int32_t* i = cell.int32()) return *i;
+    if (const int64_t* i = cell.int64()) return *i >= INT32_MIN && *i <= INT32_MAX ? int32_t(*i) : defaultValue;
+    return ParseStored(cell, [](std::string_view t) { return ScalarText::ParseInt32(t); }).value_or(defaultValue);
+}
+
+DateTime AppCell::Date(const AppValue& cell, DateTime defaultValue) {
+    return ParseStored(cell, [](std::string_view t) { return DateTime::TryParse(t); }).value_or(defaultValue);
 }
 
 std::optional<std::string> AppData::ToString(const AppDataPtr& node) { return node ? node->String() : std::nullopt; }

@@ -8,10 +8,11 @@
 #include "base/text/NumberText.h"
 #include "model/master/MasterTables.h"
 #include "model/user/UserDataPack.h"
+#include "model/user/UserRow.h"
 
 namespace {
 
-int32_t IntKeep(const AppData& row, const char* key, int32_t current) { return row.GetInt(key, current); }
+int32_t IntKeep(const UserRow& row, const char* key, int32_t current) { return row.GetInt(key, current); }
 
 void LogMissing(const std::string& message, const std::string& key) {
     AppDebug::LogError(message + key, AppDebug::LogType::Develop);
@@ -103,7 +104,7 @@ UserCardData::UserCardData(int32_t cardId, int32_t lv, int32_t exp, int32_t illu
 
 void UserCardData::SetData(const AppDataPtr& row) {
     if (!row) return;
-    const AppData& r = *row;
+    const UserRow r(*row);
     card_id_ = IntKeep(r, "card_id", card_id_);
     chara_id_ = IntKeep(r, "chara_id", chara_id_);
     lv_ = IntKeep(r, "lv", lv_);
@@ -229,7 +230,7 @@ UserCharaData::UserCharaData(int32_t charaId, int32_t imageCardId, int32_t trust
 
 void UserCharaData::SetData(const AppDataPtr& row) {
     if (!row) return;
-    const AppData& r = *row;
+    const UserRow r(*row);
     chara_id_ = IntKeep(r, "chara_id", chara_id_);
     image_card_id_ = IntKeep(r, "image_card_id", image_card_id_);
     chara_costume_id_ = IntKeep(r, "chara_costume_id", chara_costume_id_);

@@ -4,12 +4,13 @@
 #include "data/tree/ScalarText.h"
 #include "model/master/MasterTables.h"
 #include "model/user/UserDataPack.h"
+#include "model/user/UserRow.h"
 
 namespace {
 
 // A team slot key that is present overwrites the id: its integer, or 0 when
 // the value is empty, null or not an integer.
-int32_t SlotId(const AppData& row, const std::string& key, int32_t current) {
+int32_t SlotId(const UserRow& row, const std::string& key, int32_t current) {
     if (!row.ContainsKey(key)) return current;
     return row.IsInt(key) ? row.GetInt(key, 0) : 0;
 }
@@ -19,7 +20,7 @@ int32_t SlotId(const AppData& row, const std::string& key, int32_t current) {
 void UserDeckData::SetData(const AppDataPtr& row) {
     if (!row) return;
     appData_ = row;
-    const AppData& r = *row;
+    const UserRow r(*row);
     deck_no_ = r.GetInt("deck_no", deck_no_);
     if (r.ContainsKey("name")) name_ = r.GetString("name", "").value_or("");
     for (int32_t n = 1; n <= 5; ++n) {

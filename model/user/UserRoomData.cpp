@@ -4,14 +4,15 @@
 
 #include "base/AppDebug.h"
 #include "data/master/MstConfig.h"
+#include "model/user/UserRow.h"
 
 namespace {
 
-std::string TextKeep(const AppData& r, const char* key, const std::string& current) {
+std::string TextKeep(const UserRow& r, const char* key, const std::string& current) {
     return r.ContainsKey(key) ? r.GetString(key, "").value_or("") : current;
 }
 
-int32_t PlaceId(const AppData& r, const char* key, int32_t current) {
+int32_t PlaceId(const UserRow& r, const char* key, int32_t current) {
     if (!r.ContainsKey(key)) return current;
     return r.IsInt(key) ? r.GetInt(key, 0) : 0;
 }
@@ -28,7 +29,7 @@ AppDataPtr Required(const AppDataPtr& row, const char* key) {
 
 void UserRoomData::SetData(const AppDataPtr& row) {
     if (!row) return;
-    const AppData& r = *row;
+    const UserRow r(*row);
     user_id_ = TextKeep(r, "user_id", user_id_);
     room_id_ = r.GetInt("room_id", room_id_);
     room_name_ = TextKeep(r, "room_name", room_name_);
@@ -43,7 +44,7 @@ std::shared_ptr<MstRoomSizeData> UserRoomData::roomSize() const {
 
 void UserRoomDeckData::SetData(const AppDataPtr& row) {
     if (!row) return;
-    const AppData& r = *row;
+    const UserRow r(*row);
     room_id_ = r.GetInt("room_id", room_id_);
     slot_no1_ = PlaceId(r, "slot_no1", slot_no1_);
     slot_no2_ = PlaceId(r, "slot_no2", slot_no2_);
@@ -55,7 +56,7 @@ void UserRoomDeckData::SetData(const AppDataPtr& row) {
 void UserRoomItemData::SetData(const AppDataPtr& row) {
     subItemId_.clear();
     if (!row) return;
-    const AppData& r = *row;
+    const UserRow r(*row);
     if (r.ContainsKey("id")) id_ = r.GetString("id", "");
     room_item_id_ = TextKeep(r, "room_item_id", room_item_id_);
     room_id_ = r.GetInt("room_id", room_id_);

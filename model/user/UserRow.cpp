@@ -1,0 +1,57 @@
+#include "model/user/UserRow.h"
+
+#include "data/tree/AppCell.h"
+#include "data/tree/ScalarText.h"
+
+UserRow::UserRow(const AppData& node) : node_(node) {
+    const AppValue* stored = node.storedValue();
+    stored_ = stored != nullptr;
+    map_ = stored ? stored->map() : nullptr;
+}
+
+const AppValue* UserRow::Cell(std::string_view key) const {
+    if (!map_) return nullptr;
+    // The cell last found (a key tested, then read) or the one after it.
+    // Keys are unique in a map, so a cell found there is the one the map's
+    // own lookup finds.
+    for (const size_t pos : {at_, at_ + 1}) {
+        if (pos < map_->size() && map_->at(pos).first == key) {
+            at_ = pos;
+            return &map_->at(pos).second;
+        }
+    }
+    const ptrdiff_t pos = map_->indexOf(key);
+    if (pos < 0) return nullptr;
+    at_ = static_cast<size_t>(pos);
+    return &map_->at(at_).second;
+}
+
+bool UserRow::ContainsKey(std::string_view key) const {
+    return stored_ ? Cell(key) != nullptr : node_.ContainsKey(key);
+}
+
+std::optional<std::string> UserRow::GetString(std::string_view key, std::optional<std::string> defaultValue) const {
+    if (!stored_) return node_.GetString(key, std::move(defaultValue));
+    const AppValue* cell = Cell(key);
+    return cell ? cell->TextForm() : defaultValue;
+}
+
+int32_t UserRow::GetInt(std::string_view key, int32_t defaultValue) const {
+    if (!stored_) return node_.GetInt(key, defaultValue);
+    const AppValue* cell = Cell(key);
+    return cell ? AppCell::Int(*cell, defaultValue) : defaultValue;
+}
+
+DateTime UserRow::GetDate(std::string_view key, DateTime defaultValue) const {
+    if (!stored_) return node_.GetDate(key, defaultValue);
+    const AppValue* cell = Cell(key);
+    return cell ? AppCell::Date(*cell, defaultValue) : defaultValue;
+}
+
+bool UserRow::IsInt(std::string_view key) const {
+    if (!stored_) return node_.IsInt(key);
+    const AppValue* cell = Cell(key);
+    if (!cell) return false;
+    const std::optional<std::string> text = cell->TextForm();
+    return text && !text->empty() && ScalarText::ParseInt32(*text).has_value();
+}
