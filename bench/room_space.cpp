@@ -1,5 +1,5 @@
 // The room's per-frame work beside plain peers in the same run: the depth
-// order of 50, 150 and 300 contents in precise mode and one move at 300 in
+// order of 50 to 600 contents in precise mode and one move at 300 in
 // normal mode, against a std::sort of the same contents by floor depth;
 // placement heights of a 3 x 3 item dragged over a 20 x 20 floor with stacks
 // of 4; routes on open and maze floors from 6 x 6 to 20 x 20 against a
@@ -52,7 +52,7 @@ void BM_DrawOrderPrecise(benchmark::State& state) {
         room.drawOrder.ApplyDrawOrder(RoomContentDrawOrder::LAYER_TYPE::NORMAL);
     }
 }
-BENCHMARK(BM_DrawOrderPrecise)->Arg(50)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawOrderPrecise)->Arg(50)->Arg(150)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawOrderOneMove(benchmark::State& state) {
     const auto rects = Footprints(300);
@@ -85,7 +85,7 @@ void BM_SortPeer(benchmark::State& state) {
         benchmark::DoNotOptimize(sorted.data());
     }
 }
-BENCHMARK(BM_SortPeer)->Arg(50)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortPeer)->Arg(50)->Arg(150)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 void BM_PlacementDrag(benchmark::State& state) {
     Room room(20);

@@ -142,6 +142,8 @@ void RoomContentDrawOrder::Integrity(LAYER_TYPE layerType) {
     const size_t words = pairs.words();
     contentOf_.resize(words * 64);
     placeOf_.resize(words * 64);
+    gapOf_.resize(words * 64);
+    next_.resize(words * 64);
     for (int at = 0; at < n; ++at) {
         contentOf_[static_cast<size_t>(slots[at])] = list[static_cast<size_t>(at)];
         placeOf_[static_cast<size_t>(slots[at])] = at;
@@ -150,77 +152,112 @@ void RoomContentDrawOrder::Integrity(LAYER_TYPE layerType) {
     // A content is collected when it is in front of some content ahead of it
     // in the list, and ordered by the earliest such content, then by its own
     // place. Walking the list from the front, the contents in front of the
-    // one met and not yet passed are those it collects.
+    // one met and not yet passed are those it collects; the contents met
+    // and not collected are kept, in their order.
+    //
+    // The collected contents come out, and go back one by one, each just
+    // before the first content it is in front of. The kept ones keep their
+    // order, so each goes back into a gap of them: before the first kept
+    // content it is in front of (found on the same walk, since none ahead
+    // of the one that collected it can be), unless one put back earlier
+    // comes first.
     open_.assign(words, 0);
     for (int slot : slots) FrontPairs::Mark(open_, slot);
+    waiting_.assign(words, 0);
+    size_t waiting = 0;
     collected_.clear();
-    for (int first = 0; first < n; ++first) {
-        const int slot = slots[static_cast<size_t>(first)];
-        open_[static_cast<size_t>(slot) / 64] &= ~(uint64_t{1} << (slot % 64));
-        const uint64_t* front = pairs.behindOf(slot);
+    kept_.clear();
+    for (int place = 0; place < n; ++place) {
+        const int slot = slots[static_cast<size_t>(place)];
+        uint64_t& own = open_[static_cast<size_t>(slot) / 64];
+        const uint64_t bit = uint64_t{1} << (slot % 64);
+        const bool kept = (own & bit) != 0;
+        own &= ~bit;
+        const uint64_t* front = pairs.inFrontOf(slot);
+        const size_t from = collected_.size();
         for (size_t w = 0; w < words; ++w) {
             uint64_t hits = front[w] & open_[w];
             if (!hits) continue;
             open_[w] &= ~hits;
             for (; hits; hits &= hits - 1) {
                 const int back = static_cast<int>(w * 64) + std::countr_zero(hits);
-                collected_.push_back({first, placeOf_[static_cast<size_t>(back)], back});
+                collected_.push_back({placeOf_[static_cast<size_t>(back)], back});
+            }
+        }
+        const auto newly = collected_.begin() + static_cast<std::ptrdiff_t>(from);
+        if (collected_.size() - from > 1) {
+            std::sort(newly, collected_.end(), [](const Collected& a, const Collected& b) { return a.at < b.at; });
+        }
+        if (!kept) {
+            for (auto c = newly; c != collected_.end(); ++c) FrontPairs::Mark(waiting_, c->slot);
+            waiting += collected_.size() - from;
+            continue;
+        }
+        const int gap = static_cast<int>(kept_.size());
+        kept_.push_back(slot);
+        for (auto c = newly; c != collected_.end(); ++c) gapOf_[static_cast<size_t>(c->slot)] = gap;
+        for (size_t w = 0; w < words && waiting > 0; ++w) {
+            uint64_t hits = front[w] & waiting_[w];
+            if (!hits) continue;
+            waiting_[w] &= ~hits;
+            for (; hits; hits &= hits - 1) {
+                gapOf_[w * 64 + static_cast<size_t>(std::countr_zero(hits))] = gap;
+                --waiting;
             }
         }
     }
     if (collected_.empty()) return;
-    std::sort(collected_.begin(), collected_.end(), [](const Collected& a, const Collected& b) {
-        return a.first != b.first ? a.first < b.first : a.at < b.at;
-    });
-
-    // The collected contents come out, and go back one by one, each just
-    // before the first content it is in front of. The rest keep their order,
-    // so each goes back into a gap of the rest: before the first of the rest
-    // it is in front of, unless one put back earlier into that gap or an
-    // earlier one comes first.
-    seen_.assign(words, 0);
-    for (const auto& c : collected_) FrontPairs::Mark(seen_, c.slot);
-    kept_.clear();
-    for (int slot : slots) {
-        if (!FrontPairs::Test(seen_.data(), slot)) kept_.push_back(slot);
-    }
     const int keptCount = static_cast<int>(kept_.size());
-    gapOf_.resize(words * 64);
-    for (const auto& c : collected_) gapOf_[static_cast<size_t>(c.slot)] = keptCount;
-    size_t left = collected_.size();
-    for (int gap = 0; gap < keptCount && left > 0; ++gap) {
-        const uint64_t* front = pairs.behindOf(kept_[static_cast<size_t>(gap)]);
+    for (size_t w = 0; w < words && waiting > 0; ++w) {
+        for (uint64_t hits = waiting_[w]; hits; hits &= hits - 1) {
+            gapOf_[w * 64 + static_cast<size_t>(std::countr_zero(hits))] = keptCount;
+            --waiting;
+        }
+    }
+
+    // The ones put back into a gap are chained in their order. An earlier
+    // one comes first when the content is in front of it and it lies in the
+    // content's gap or an earlier one: the first such in the list wins.
+    first_.assign(static_cast<size_t>(keptCount) + 1, -1);
+    last_.assign(static_cast<size_t>(keptCount) + 1, -1);
+    placed_.assign(words, 0);
+    for (const auto& c : collected_) {
+        const uint64_t* behind = pairs.behind(c.slot);
+        int gap = gapOf_[static_cast<size_t>(c.slot)];
+        bool before = false;
         for (size_t w = 0; w < words; ++w) {
-            uint64_t hits = front[w] & seen_[w];
-            if (!hits) continue;
-            seen_[w] &= ~hits;
-            for (; hits; hits &= hits - 1) {
-                gapOf_[w * 64 + static_cast<size_t>(std::countr_zero(hits))] = gap;
-                --left;
+            for (uint64_t hits = behind[w] & placed_[w]; hits; hits &= hits - 1) {
+                const int other = gapOf_[w * 64 + static_cast<size_t>(std::countr_zero(hits))];
+                if (other < gap || (other == gap && !before)) {
+                    gap = other;
+                    before = true;
+                }
             }
         }
-    }
-    placed_.clear();
-    for (const auto& c : collected_) {
-        const int gap = gapOf_[static_cast<size_t>(c.slot)];
-        size_t at = 0;
-        while (at < placed_.size() && placed_[at].gap <= gap && !pairs.Front(c.slot, placed_[at].slot)) ++at;
-        if (at < placed_.size() && placed_[at].gap <= gap) {
-            placed_.insert(placed_.begin() + static_cast<std::ptrdiff_t>(at), {placed_[at].gap, c.slot});
-        } else {
-            placed_.insert(placed_.begin() + static_cast<std::ptrdiff_t>(at), {gap, c.slot});
+        auto& link = next_[static_cast<size_t>(c.slot)];
+        gapOf_[static_cast<size_t>(c.slot)] = gap;
+        FrontPairs::Mark(placed_, c.slot);
+        if (!before) {
+            link = -1;
+            int& tail = last_[static_cast<size_t>(gap)];
+            (tail < 0 ? first_[static_cast<size_t>(gap)] : next_[static_cast<size_t>(tail)]) = c.slot;
+            tail = c.slot;
+            continue;
         }
+        int* at = &first_[static_cast<size_t>(gap)];
+        while (!FrontPairs::Test(behind, *at)) at = &next_[static_cast<size_t>(*at)];
+        link = *at;
+        *at = c.slot;
     }
 
     // The list keeps its length: its places are written over in the new order.
     size_t out = 0;
-    size_t next = 0;
     auto put = [&](int slot) {
         slots[out] = slot;
         list[out++] = contentOf_[static_cast<size_t>(slot)];
     };
     for (int gap = 0; gap <= keptCount; ++gap) {
-        for (; next < placed_.size() && placed_[next].gap == gap; ++next) put(placed_[next].slot);
+        for (int slot = first_[static_cast<size_t>(gap)]; slot >= 0; slot = next_[static_cast<size_t>(slot)]) put(slot);
         if (gap < keptCount) put(kept_[static_cast<size_t>(gap)]);
     }
     layer.isExecute = true;
@@ -305,15 +342,32 @@ bool RoomContentDrawOrder::FrontPairs::Update(const std::vector<RoomContentBase*
         keys_[static_cast<size_t>(slot)] = depth;
         changed_.push_back(slot);
     }
-    // Each changed content is asked against every other, both ways. The
-    // column of the one in front holds the answer.
+    // Each changed content is asked against every other, both ways, in slot
+    // order so that its own rows fill a word at a time. A free slot is asked
+    // too: its answers are never read, and are asked again once it is taken.
+    const size_t slots = keys_.size();
     for (int slot : changed_) {
         const Depth& depth = keys_[static_cast<size_t>(slot)];
-        uint64_t* mine = &columns_[Row(slot)];
-        for (int other : order_) {
-            const Depth& theirs = keys_[static_cast<size_t>(other)];
-            Put(mine, other, IsDepthFront(theirs, depth));
-            Put(&columns_[Row(other)], slot, IsDepthFront(depth, theirs));
+        uint64_t* ahead = &inFront_[Row(slot)];
+        uint64_t* back = &behind_[Row(slot)];
+        const size_t word = static_cast<size_t>(slot) / 64;
+        const uint64_t bit = uint64_t{1} << (slot % 64);
+        for (size_t w = 0; w * 64 < slots; ++w) {
+            uint64_t theirsAhead = 0;
+            uint64_t theirsBack = 0;
+            for (size_t other = w * 64; other < std::min(slots, w * 64 + 64); ++other) {
+                const Depth& theirs = keys_[other];
+                const bool theirsFront = IsDepthFront(theirs, depth);
+                const bool mineFront = IsDepthFront(depth, theirs);
+                theirsAhead |= uint64_t{theirsFront} << (other % 64);
+                theirsBack |= uint64_t{mineFront} << (other % 64);
+                uint64_t& behindOther = behind_[other * stride_ + word];
+                behindOther = (behindOther & ~bit) | (theirsFront ? bit : 0);
+                uint64_t& aheadOther = inFront_[other * stride_ + word];
+                aheadOther = (aheadOther & ~bit) | (mineFront ? bit : 0);
+            }
+            ahead[w] = theirsAhead;
+            back[w] = theirsBack;
         }
     }
     return true;
@@ -354,15 +408,10 @@ int RoomContentDrawOrder::FrontPairs::Allocate() {
             }
             bits = std::move(grown);
         };
-        regrow(columns_);
+        regrow(inFront_);
+        regrow(behind_);
         capacity_ = capacity;
         stride_ = stride;
     }
     return static_cast<int>(slot);
-}
-
-void RoomContentDrawOrder::FrontPairs::Put(uint64_t* mask, int slot, bool on) {
-    uint64_t& word = mask[static_cast<size_t>(slot) / 64];
-    const uint64_t bit = uint64_t{1} << (slot % 64);
-    word = (word & ~bit) | (on ? bit : 0);
 }

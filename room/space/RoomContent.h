@@ -194,8 +194,9 @@ private:
     // only the contents that moved or changed need asking again. An answer is
     // reused only while both contents still show the values it was taken
     // from, whoever changed them. Each content has a slot; the answers are
-    // kept as bit rows by slot, and as columns, so that a repair can test a
-    // content against many others a word at a time.
+    // kept twice as bit rows by slot, who is in front of a content and whom
+    // it is in front of, so that a repair can test a content against many
+    // others a word at a time either way.
     class FrontPairs {
     public:
         using Mask = std::vector<uint64_t>;
@@ -211,10 +212,10 @@ private:
         void SetTwice() { twice_ = true; }
         // Forgets every answer, for a list of count contents.
         void Reset(size_t count, bool twice);
-        // Whether the content in slot a is in front of the one in slot b.
-        bool Front(int a, int b) const { return Test(behindOf(b), a); }
         // The slots whose contents are in front of the one in slot b.
-        const uint64_t* behindOf(int b) const { return &columns_[Row(b)]; }
+        const uint64_t* inFrontOf(int b) const { return &inFront_[Row(b)]; }
+        // The slots whose contents the one in slot a is in front of.
+        const uint64_t* behind(int a) const { return &behind_[Row(a)]; }
         // Words of a mask over the slots in use.
         size_t words() const { return (keys_.size() + 63) / 64; }
         static bool Test(const uint64_t* mask, int slot) { return (mask[slot / 64] >> (slot % 64)) & 1u; }
@@ -223,12 +224,12 @@ private:
     private:
         size_t Row(int slot) const { return static_cast<size_t>(slot) * stride_; }
         int Allocate();
-        static void Put(uint64_t* mask, int slot, bool on);
 
         std::vector<int> order_;
         std::vector<Depth> keys_;
         std::vector<int> freeSlots_;
-        std::vector<uint64_t> columns_;  // row b, bit a: slot a is in front of slot b
+        std::vector<uint64_t> inFront_;  // row b, bit a: slot a is in front of slot b
+        std::vector<uint64_t> behind_;   // row a, bit b: the same answer
         size_t stride_ = 0;              // words per row
         size_t capacity_ = 0;            // slots per row
         std::vector<int> changed_;
@@ -244,23 +245,21 @@ private:
     std::map<LAYER_TYPE, FrontPairs> pairs_;
     std::vector<RoomContentBase*> retargets_;
     std::vector<RoomContentBase*> scratch_;
-    // Scratch of a repair.
+    // Scratch of a repair, by slot unless said otherwise.
     std::vector<int> placeOf_;
     std::vector<RoomContentBase*> contentOf_;
-    FrontPairs::Mask seen_;
-    FrontPairs::Mask open_;
+    FrontPairs::Mask open_;     // not passed and not collected yet
+    FrontPairs::Mask waiting_;  // collected, and no kept content found behind yet
+    FrontPairs::Mask placed_;   // put back already
     struct Collected {
-        int first;  // the place of the earliest content it is in front of
-        int at;     // its own place
+        int at;  // its place in the list
         int slot;
     };
-    std::vector<Collected> collected_;
-    std::vector<int> kept_;
-    std::vector<int> gapOf_;
-    struct Placed {
-        int gap;  // put back just before this kept content (or at the end)
-        int slot;
-    };
-    std::vector<Placed> placed_;
+    std::vector<Collected> collected_;  // in the order they are put back
+    std::vector<int> kept_;             // the slots not collected, in list order
+    std::vector<int> gapOf_;            // put back before this kept content (or at the end)
+    std::vector<int> first_;            // by gap: the first put back there, or -1
+    std::vector<int> last_;             // by gap
+    std::vector<int> next_;             // the next put back into the same gap, or -1
     bool isPrecisely_ = false;
 };
