@@ -1,11 +1,11 @@
 #include "battle/sim/BattleLogShape.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "base/util/EnumTable.h"
 #include "base/util/UtilSystem.h"
 #include "data/tree/ScalarText.h"
-#include "data/tree/TreeDocument.h"
 
 using ACTION_TYPE = BattleUtility::ACTION_TYPE;
 using Fault = BattleLogVisitor::Fault;
@@ -78,6 +78,8 @@ int32_t Number(const AppDataPtr& node, std::string_view key, std::string_view wh
     return node ? node->GetInt(key, -1) : -1;
 }
 
+// Deck and slot keys come from the decks as given: a read document may
+// name a deck twice ("1" and "01"), and setting keeps one entry for it.
 AppValue DeckHpTree(const BattleLogDecks& decks, TreeArena* arena) {
     AppValue tree = AppValue::NewMap(arena);
     tree.map()->reserve(decks.deckIds.size());
@@ -87,7 +89,7 @@ AppValue DeckHpTree(const BattleLogDecks& decks, TreeArena* arena) {
             if (r.deckId != deckId) continue;
             AppValue slot = AppValue::NewMap(arena);
             slot.map()->reserve(1);
-            slot.map()->set("hp", AppValue(r.hp));
+            slot.map()->append("hp", r.hp);
             slots.map()->set(std::to_string(r.slotId), std::move(slot));
         }
         tree.map()->set(std::to_string(deckId), std::move(slots));
@@ -101,17 +103,10 @@ AppValue WriteNode(const Field<Node> (&fields)[N], const Node& node, TreeArena* 
     AppMap& map = *out.map();
     map.reserve(N);
     for (const Field<Node>& f : fields) {
-        if (f.number) map.setInPlace(std::string(f.key), node.*f.number);
-        else if constexpr (requires { node.deck; }) map.set(std::string(f.key), DeckHpTree(node.deck, arena));
+        if (f.number) map.append(std::string(f.key), node.*f.number);
+        else if constexpr (requires { node.deck; }) map.append(std::string(f.key), DeckHpTree(node.deck, arena));
     }
     return out;
-}
-
-// A text member; in the arena when there is one.
-void SetText(AppMap& map, std::string_view key, std::string_view text, TreeArena* arena) {
-    TreeDocument::PutText(arena && arena->isOpen() ? arena : nullptr, text, [&](auto&&... arg) {
-        map.setInPlace(std::string(key), std::forward<decltype(arg)>(arg)...);
-    });
 }
 
 // Reads the numbers of a node and hands its deck node to readDeck.
@@ -161,44 +156,64 @@ AppMap& BattleLogTreeWriter::Commands() {
     return *commands_.map();
 }
 
+void BattleLogTreeWriter::AppendText(AppMap& map, std::string&& key, std::string_view text) {
+    const bool open = commandArena_ && commandArena_->isOpen();
+    if (!open || text.size() > UINT32_MAX) {
+        if (open) commandArena_->keepsOutside();
+        map.append(std::move(key), text);
+        return;
+    }
+    const ArenaText* kept = nullptr;
+    for (size_t i = 0; i < textCount_ && !kept; ++i)
+        if (texts_[i]->view() == text) kept = texts_[i];
+    if (!kept) {
+        kept = ArenaText::Make(commandArena_, text);
+        if (textCount_ < texts_.size()) texts_[textCount_++] = kept;
+    }
+    map.append(std::move(key), kept);
+}
+
+AppValue BattleLogTreeWriter::ActionTree(const BattleLogAction& a) {
+    AppValue action = AppValue::NewMap(commandArena_);
+    AppMap& fields = *action.map();
+    fields.reserve(5);
+    fields.append("deck_id", a.deck_id);
+    fields.append("slot_id", a.slot_id);
+    AppendText(fields, "action_type", a.action_type);
+    fields.append("skill_index", a.skill_index);
+    if (!a.hasExecute) return action;
+    if (a.actionType == ACTION_TYPE::ATTACK) {
+        fields.append("execute", BattleLogHitTree(a.hits.empty() ? Hit() : a.hits[0], commandArena_));
+        return action;
+    }
+    AppValue lists = AppValue::NewList(commandArena_);
+    lists.list()->reserve(a.groupSizes.size());
+    size_t next = 0;
+    for (uint32_t size : a.groupSizes) {
+        AppValue group = AppValue::NewList(commandArena_);
+        group.list()->reserve(size);
+        for (uint32_t h = 0; h < size && next < a.hits.size(); ++h, ++next)
+            group.list()->push_back(BattleLogHitTree(a.hits[next], commandArena_));
+        lists.list()->push_back(std::move(group));
+    }
+    fields.append("execute", std::move(lists));
+    return action;
+}
+
 void BattleLogTreeWriter::Command(const BattleLogCommand& command) {
     const BattleLogAction* a = command.type == BattleCommandType::ACTION ? command.action : nullptr;
     AppValue entry = AppValue::NewMap(commandArena_);
     AppMap& map = *entry.map();
     map.reserve(a ? 3 : 2);
-    SetText(map, "type", command.type ? BattleCommandTypeName(*command.type) : std::string_view(), commandArena_);
-    map.setInPlace("round_count", command.round_count);
-    if (a) {
-        AppValue action = AppValue::NewMap(commandArena_);
-        AppMap& fields = *action.map();
-        fields.reserve(5);
-        fields.setInPlace("deck_id", a->deck_id);
-        fields.setInPlace("slot_id", a->slot_id);
-        SetText(fields, "action_type", a->action_type, commandArena_);
-        fields.setInPlace("skill_index", a->skill_index);
-        if (a->hasExecute && a->actionType == ACTION_TYPE::ATTACK) {
-            fields.set("execute", BattleLogHitTree(a->hits.empty() ? Hit() : a->hits[0], commandArena_));
-        } else if (a->hasExecute) {
-            AppValue lists = AppValue::NewList(commandArena_);
-            lists.list()->reserve(a->groupSizes.size());
-            size_t next = 0;
-            for (uint32_t size : a->groupSizes) {
-                AppValue group = AppValue::NewList(commandArena_);
-                group.list()->reserve(size);
-                for (uint32_t h = 0; h < size && next < a->hits.size(); ++h, ++next)
-                    group.list()->push_back(BattleLogHitTree(a->hits[next], commandArena_));
-                lists.list()->push_back(std::move(group));
-            }
-            fields.set("execute", std::move(lists));
-        }
-        map.set("action", std::move(action));
-    }
-    Commands().set(std::to_string(command.index), std::move(entry));
+    AppendText(map, "type", command.type ? BattleCommandTypeName(*command.type) : std::string_view());
+    map.append("round_count", command.round_count);
+    if (a) map.append("action", ActionTree(*a));
+    Commands().append(std::to_string(command.index), std::move(entry));
 }
 
 void BattleLogTreeWriter::Result(const BattleLogResult& result) {
     // The commands come before the result, also when there were none.
-    Commands();
+    Commands().indexAppended();
     if (commandArena_ && commandArena_->isOpen()) commandArena_->setRoot(std::as_const(commands_).map());
     Root().set("command", std::move(commands_));
     Root().set("result", WriteNode(kResultFields, result, frameArena_));

@@ -18,6 +18,7 @@
 // document and hands the same nodes to the check, the replay and the battle
 // context. A change of layout is made here, once for all of them.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -113,10 +114,11 @@ public:
 // One hit map: target_deck_id, target_slot_id, value.
 AppValue BattleLogHitTree(const BattleUtility::ActionExecuteInfo& hit, TreeArena* arena = nullptr);
 
-// Builds the document from the nodes it is handed. With arenas (while they
-// are open) the commands go in the one, everything around them in the
-// other, else on the heap: the commands are most of a log and carry only
-// short keys, so an arena of their own is freed in one piece with the log.
+// Builds the document from the nodes it is handed, each command under its
+// own index (a walk hands every index once). With arenas (while they are
+// open) the commands go in the one, everything around them in the other,
+// else on the heap: the commands are most of a log and carry only short
+// keys, so an arena of their own is freed in one piece with the log.
 class BattleLogTreeWriter final : public BattleLogVisitor {
 public:
     explicit BattleLogTreeWriter(TreeArena* frameArena = nullptr, TreeArena* commandArena = nullptr)
@@ -132,12 +134,18 @@ public:
 private:
     AppMap& Root();
     AppMap& Commands();
+    AppValue ActionTree(const BattleLogAction& action);
+    // A command's text: in the command arena once per document, however
+    // many commands carry it (a log names only a few types).
+    void AppendText(AppMap& map, std::string&& key, std::string_view text);
 
     TreeArena* frameArena_;
     TreeArena* commandArena_;
     AppValue root_;
     AppValue commands_;
     size_t reserve_ = 0;
+    std::array<const ArenaText*, 12> texts_{};
+    size_t textCount_ = 0;
 };
 
 // Walks a stored document, tolerant of every fault it reports: a node that

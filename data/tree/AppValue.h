@@ -202,7 +202,7 @@ private:
 // Text keys to stored objects, enumerated in insertion order. Setting an
 // existing key replaces its value in place; erasing keeps the order of the
 // others. Large maps keep a hash index so lookups stay constant-time; it is
-// kept up to date by every change, so reading never writes.
+// kept up to date by every change but append, so reading never writes.
 class AppMap : public TreeBlock {
 public:
     using Entry = std::pair<std::string, AppValue>;
@@ -246,12 +246,21 @@ public:
             entries_[static_cast<size_t>(pos)].second = AppValue(std::forward<A>(args)...);
             return;
         }
-        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
-                              std::forward_as_tuple(std::forward<A>(args)...));
-        // A key too long to be held inside its string owns memory that
-        // freeing the document whole would not give back.
-        if (arena_ && entries_.back().first.capacity() > kShortKey) arena_->keepsOutside();
+        emplaceBack(std::move(key), std::forward<A>(args)...);
         appended(indexed, hash);
+    }
+    // Adds an entry at the end without looking for its key, for a builder
+    // that knows the key is new (a key added twice is stored twice). The
+    // index is dropped meanwhile, so lookups scan, and indexAppended()
+    // builds it again in one pass: filling a large map costs no probe of
+    // the index at a random place per entry.
+    template <typename... A>
+    void append(std::string&& key, A&&... args) {
+        if (!index_.empty()) index_.clear();
+        emplaceBack(std::move(key), std::forward<A>(args)...);
+    }
+    void indexAppended() {
+        if (index_.empty()) rebuildIndex();
     }
     bool erase(std::string_view key);
     void clear();
@@ -265,6 +274,14 @@ public:
 
 private:
     static inline const size_t kShortKey = std::string().capacity();
+    template <typename... A>
+    void emplaceBack(std::string&& key, A&&... args) {
+        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
+                              std::forward_as_tuple(std::forward<A>(args)...));
+        // A key too long to be held inside its string owns memory that
+        // freeing the document whole would not give back.
+        if (arena_ && entries_.back().first.capacity() > kShortKey) arena_->keepsOutside();
+    }
     static size_t HashOf(std::string_view key);
     // Keeps the index up to date after an entry was added at the end.
     void appended(bool indexed, size_t hash);

@@ -191,6 +191,34 @@ TEST_F(AppDataTest, ReplacedKeyKeepsItsPlace) {
     EXPECT_FALSE(big->ContainsKey("k50"));
 }
 
+// A builder appends keys it knows are new without a lookup; the map must
+// find them before and after indexing, small or large, and setting a key
+// afterwards still replaces it in place.
+TEST_F(AppDataTest, AppendedKeysAreFoundBeforeAndAfterIndexing) {
+    for (const int before : {0, 3, 40}) {
+        AppMap map;
+        map.reserve(60);  // indexed from the start
+        for (int i = 0; i < before; ++i) map.set("k" + std::to_string(i), AppValue(i));
+        for (int i = before; i < before + 20; ++i) map.append("k" + std::to_string(i), i);
+        const int total = before + 20;
+        for (const bool indexed : {false, true}) {
+            if (indexed) map.indexAppended();
+            for (int i = 0; i < total; ++i) {
+                const AppValue* v = map.find("k" + std::to_string(i));
+                ASSERT_TRUE(v && v->int32()) << before << " " << indexed << " k" << i;
+                EXPECT_EQ(*v->int32(), i);
+            }
+            EXPECT_FALSE(map.contains("k" + std::to_string(total)));
+        }
+        map.set("k1", AppValue(-1));
+        map.set("k" + std::to_string(total), AppValue(total));
+        ASSERT_EQ(map.size(), static_cast<size_t>(total + 1)) << before;
+        EXPECT_EQ(map.at(1).first, "k1");
+        EXPECT_EQ(*map.at(1).second.int32(), -1);
+        EXPECT_EQ(map.indexOf("k" + std::to_string(total)), total);
+    }
+}
+
 TEST_F(AppDataTest, NullKeysAndAbsentKeys) {
     auto tree = TreeData::Map();
     tree->SetItem("n", nullptr);
