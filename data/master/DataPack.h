@@ -36,6 +36,7 @@
 
 #include "data/master/IShapeMasterData.h"
 #include "data/master/MasterDict.h"
+#include "data/master/TableRows.h"
 #include "data/tree/AppData.h"
 #include "data/tree/ScalarText.h"
 #include "data/util/UtilAppData.h"
@@ -88,9 +89,16 @@ public:
         if (slot) return slot;
         std::optional<std::string> text = GetJsonText(tableName);
         if (!text || text->empty()) return nullptr;
+        auto rows = std::make_shared<Rows<T>>();
+        // Rows straight from the parser's document where it can be read so;
+        // the value tree otherwise (which also tells a damaged file).
+        if (TableRow::ForEach(*text, [&](const AppDataPtr& row) { rows->push_back(std::make_shared<T>(row)); })) {
+            slot = rows;
+            return slot;
+        }
+        rows->clear();
         AppDataPtr doc = ParseTable(tableName, *text);
         if (!doc) return nullptr;
-        auto rows = std::make_shared<Rows<T>>();
         if (doc && doc->isMap() && doc->ContainsKey("list")) {
             AppDataPtr list = doc->Item("list");
             const AppValue* stored = list ? list->storedValue() : nullptr;
@@ -181,6 +189,13 @@ public:
     // the value's text itself.
     template <class K>
     static K GetKey(const AppValue& keyValue) {
+        // An integer key is its own text.
+        if constexpr (std::is_same_v<K, int32_t>) {
+            if (const int32_t* i = keyValue.int32()) return *i;
+        } else if constexpr (std::is_same_v<K, int64_t>) {
+            if (const int32_t* i = keyValue.int32()) return *i;
+            if (const int64_t* i = keyValue.int64()) return *i;
+        }
         std::string text = keyValue.TextForm().value_or("");
         if constexpr (std::is_same_v<K, int32_t>) {
             if (auto v = ScalarText::ParseInt32(text)) return *v;
@@ -260,7 +275,7 @@ protected:
         Slot<Rows<T>> own;
         Slot<Rows<T>> rows = ShapeList<T>(tableName, own);
         if (!rows) throw std::runtime_error("master table " + tableName + " could not be read");
-        return *rows;
+        return std::move(*rows);  // the list is this call's own
     }
     static AppValue KeyAt(const IShapeMasterData& row, size_t index) {
         std::vector<AppValue> keys = row.primaryKeys();

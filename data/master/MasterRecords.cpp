@@ -3,21 +3,50 @@
 #include <optional>
 
 #include "data/define/DefineAppServerType.h"
+#include "data/master/TableRows.h"
 #include "data/tree/ScalarText.h"
 
 namespace MasterRow {
 
 namespace {
 
-// The stored object of a column when the row keeps its objects (the JSON
-// reader's rows do): read without making nodes.
-const AppValue* StoredCell(const AppDataPtr& row, std::string_view key, bool& viewable) {
+// A present cell: its text where it lies when it is one, else its stored
+// object.
+struct Found {
+    std::optional<std::string_view> text;
+    AppValue value;
+};
+
+// The cell of a column when the row keeps its cells (a row read from the
+// parser's document, or the stored object of the JSON reader's rows): read
+// without making nodes. viewable tells that the row was read so, so that
+// an absent column is known absent.
+bool FindCell(const AppDataPtr& row, std::string_view key, Found& found, bool& viewable) {
     viewable = false;
-    if (!row) return nullptr;
+    if (!row) return false;
+    if (const TableRow* read = TableRow::Of(row)) {
+        viewable = true;
+        const ptrdiff_t pos = read->find(key);
+        if (pos < 0) return false;
+        const TableCell& cell = read->cellAt(static_cast<size_t>(pos));
+        if (cell.kind == TableCell::Kind::Text) {
+            found.text = cell.text;
+        } else {
+            found.value = read->valueAt(static_cast<size_t>(pos));
+        }
+        return true;
+    }
     const AppValue* stored = row->storedValue();
-    if (!stored || !stored->map()) return nullptr;
+    if (!stored || !stored->map()) return false;
     viewable = true;
-    return stored->map()->find(key);
+    const AppValue* v = stored->map()->find(key);
+    if (!v) return false;
+    if (auto text = v->textView()) {
+        found.text = text;
+    } else {
+        found.value = *v;
+    }
+    return true;
 }
 
 AppDataPtr Cell(const AppDataPtr& row, std::string_view key) {
@@ -25,65 +54,80 @@ AppDataPtr Cell(const AppDataPtr& row, std::string_view key) {
     return row->Item(key);
 }
 
-std::optional<std::string> StoredText(const AppValue& v) {
-    if (const std::string* t = v.text()) return *t;
-    return v.TextForm();
+int32_t IntOf(const AppValue& v, int32_t current) {
+    if (const int64_t* i = v.int64()) return *i >= INT32_MIN && *i <= INT32_MAX ? int32_t(*i) : current;
+    if (const int32_t* i = v.int32()) return *i;
+    if (v.isNothing()) return current;
+    if (auto t = v.textView()) return ScalarText::ParseInt32(*t).value_or(current);
+    return ScalarText::ParseInt32(v.TextForm().value_or("")).value_or(current);
+}
+
+int32_t IntOf(const Found& c, int32_t current) {
+    return c.text ? ScalarText::ParseInt32(*c.text).value_or(current) : IntOf(c.value, current);
+}
+
+bool FlagOf(const Found& c) {
+    if (c.text) {
+        if (auto b = ScalarText::ParseBool(*c.text)) return *b;
+    } else if (const bool* b = c.value.boolean()) {
+        return *b;
+    }
+    return IntOf(c, 0) == 1;
 }
 
 }  // namespace
 
 std::string Text(const AppDataPtr& row, std::string_view key, const std::string& current) {
+    Found c;
     bool viewable;
-    if (const AppValue* v = StoredCell(row, key, viewable)) return StoredText(*v).value_or("");
+    if (FindCell(row, key, c, viewable)) return c.text ? std::string(*c.text) : c.value.TextForm().value_or("");
     if (viewable) return current;
-    AppDataPtr c = Cell(row, key);
-    if (!c) return current;
-    return c->isNull() ? std::string() : c->String().value_or("");
-}
-
-static int32_t IntOf(const AppValue& v, int32_t current) {
-    if (const int64_t* i = v.int64()) return *i >= INT32_MIN && *i <= INT32_MAX ? int32_t(*i) : current;
-    if (const int32_t* i = v.int32()) return *i;
-    if (v.isNothing()) return current;
-    if (const std::string* t = v.text()) return ScalarText::ParseInt32(*t).value_or(current);
-    return ScalarText::ParseInt32(v.TextForm().value_or("")).value_or(current);
+    AppDataPtr cell = Cell(row, key);
+    if (!cell) return current;
+    return cell->isNull() ? std::string() : cell->String().value_or("");
 }
 
 int32_t Int(const AppDataPtr& row, std::string_view key, int32_t current) {
+    Found c;
     bool viewable;
-    if (const AppValue* v = StoredCell(row, key, viewable)) return IntOf(*v, current);
+    if (FindCell(row, key, c, viewable)) return IntOf(c, current);
     if (viewable) return current;
-    AppDataPtr c = Cell(row, key);
-    if (!c || c->isNull()) return current;
-    if (const AppValue* v = c->storedValue()) return IntOf(*v, current);
-    return ScalarText::ParseInt32(c->String().value_or("")).value_or(current);
+    AppDataPtr cell = Cell(row, key);
+    if (!cell || cell->isNull()) return current;
+    if (const AppValue* v = cell->storedValue()) return IntOf(*v, current);
+    return ScalarText::ParseInt32(cell->String().value_or("")).value_or(current);
 }
 
 bool Flag(const AppDataPtr& row, std::string_view key, bool current) {
+    Found c;
     bool viewable;
-    const AppValue* v = StoredCell(row, key, viewable);
-    AppValue held;
-    if (!v) {
-        if (viewable) return current;
-        AppDataPtr c = Cell(row, key);
-        if (!c) return current;
-        held = c->storedValue() ? *c->storedValue() : AppValue(c->String());
-        v = &held;
+    if (FindCell(row, key, c, viewable)) return FlagOf(c);
+    if (viewable) return current;
+    AppDataPtr cell = Cell(row, key);
+    if (!cell) return current;
+    if (const AppValue* v = cell->storedValue()) {
+        c.text = v->textView();
+        if (!c.text) c.value = *v;
+    } else {
+        c.value = AppValue(cell->String());
+        c.text = c.value.textView();
     }
-    if (const bool* b = v->boolean()) return *b;
-    if (const std::string* t = v->text())
-        if (auto b = ScalarText::ParseBool(*t)) return *b;
-    return IntOf(*v, 0) == 1;
+    return FlagOf(c);
 }
 
 DateTime Date(const AppDataPtr& row, std::string_view key) {
+    Found c;
     bool viewable;
     std::optional<std::string> text;
-    if (const AppValue* v = StoredCell(row, key, viewable)) {
-        text = v->isNothing() ? std::nullopt : StoredText(*v);
+    if (FindCell(row, key, c, viewable)) {
+        if (c.text) {
+            text = std::string(*c.text);
+        } else if (!c.value.isNothing()) {
+            text = c.value.TextForm();
+        }
     } else if (!viewable) {
-        AppDataPtr c = Cell(row, key);
-        if (c && !c->isNull()) text = c->String();
+        AppDataPtr cell = Cell(row, key);
+        if (cell && !cell->isNull()) text = cell->String();
     }
     if (!text || text->empty()) return DateTime::MinValue;
     return DateTime::TryParse(*text).value_or(DateTime::MinValue);

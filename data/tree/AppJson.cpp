@@ -584,6 +584,39 @@ AppJson::RootKind CheckRootOf(std::string_view text, bool inPlace) {
     return KindOf(ParseExact(text));
 }
 
+// The parsers of ReadDom, one per nesting: a loader reading one document may
+// read another meanwhile (a record that looks up another table).
+thread_local std::vector<std::unique_ptr<simdjson::dom::parser>> tNestedParsers;
+thread_local size_t tNesting = 0;
+
+bool ReadDomOf(const std::string& whole, const std::function<void(const simdjson::dom::element&)>& read) {
+    std::string_view text = whole;
+    if (!HasContent(text) || MayHaveBareExponent(text)) return false;
+    if (tNestedParsers.size() <= tNesting) tNestedParsers.push_back(std::make_unique<simdjson::dom::parser>());
+    simdjson::dom::parser& parser = *tNestedParsers[tNesting];
+    if (parser.max_depth() != static_cast<size_t>(kMaxDepth) &&
+        parser.allocate(text.size(), kMaxDepth) != simdjson::SUCCESS) {
+        return false;
+    }
+    // The parser copies what it keeps (its strings) out of the text, so a
+    // copy made for its padding is not needed past the parse.
+    std::string padded;
+    std::string_view source = text;
+    if (!HasReadingRoom(whole)) {
+        padded = AppJson::TextForReading(text);
+        source = padded;
+    }
+    simdjson::dom::element root;
+    if (parser.parse(source.data(), source.size(), false).get(root) != simdjson::SUCCESS) return false;
+    struct Nested {
+        Nested() { ++tNesting; }
+        ~Nested() { --tNesting; }
+    } nested;
+    read(root);
+    if (parser.capacity() > kKeepCapacity) parser = simdjson::dom::parser();
+    return true;
+}
+
 // ---- MessagePack reading -------------------------------------------------
 
 // Depth is counted as in the JSON readers (the root at 1, a scalar leaf a
@@ -780,6 +813,10 @@ AppValue Parse(std::string_view text) { return ParseText(text, false); }
 
 AppValue Parse(const std::string& text) { return ParseText(text, HasReadingRoom(text)); }
 
+bool ReadDom(const std::string& text, const std::function<void(const simdjson::dom::element&)>& read) {
+    return ReadDomOf(text, read);
+}
+
 RootKind CheckRoot(std::string_view text) { return CheckRootOf(text, false); }
 
 RootKind CheckRoot(const std::string& text) { return CheckRootOf(text, HasReadingRoom(text)); }
@@ -817,6 +854,7 @@ void ReleaseReaderMemory() {
     TreeArena::ReleaseKeptChunks();
     tExactParser = od::parser();
     tDomParser = simdjson::dom::parser();
+    if (tNesting == 0) tNestedParsers.clear();
     std::vector<char>().swap(tBuffer);
     std::vector<AppValue>().swap(tScratch.values);
     std::vector<AppMap::Entry>().swap(tScratch.entries);

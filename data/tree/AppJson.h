@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,9 @@
 #include "data/tree/AppValue.h"
 
 class AppData;
+namespace simdjson::dom {
+class element;
+}
 
 // Malformed input; what() tells where and why.
 class JsonParseError : public std::runtime_error {
@@ -58,6 +62,17 @@ enum class RootKind { Nothing, Scalar, Map, List };
 RootKind CheckRoot(std::string_view text);
 RootKind CheckRoot(const std::string& text);  // in place, as Parse
 inline RootKind CheckRoot(const char* text) { return CheckRoot(std::string_view(text)); }
+
+// Hands read the parser's own document of the text, for a loader that takes
+// values straight from it rather than from a tree: only where each of its
+// values is what Parse would store (objects, arrays, strings, booleans and
+// null as they are; int64 as Int64, uint64 as Int64 0, double as Float64),
+// so not for a number whose kind needs its text (an exponent form without
+// "."). False, with read not called, when that does not hold, the root is
+// empty, or the parser refuses the text: Parse then reads it or reports why
+// not. The document is valid during the call only. read may read other
+// documents meanwhile (each nesting has a parser of its own).
+bool ReadDom(const std::string& text, const std::function<void(const simdjson::dom::element&)>& read);
 
 // The JSON reader keeps its buffer and parsers per thread for the next
 // document; their working memory is several times the largest document read

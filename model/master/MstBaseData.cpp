@@ -1,5 +1,6 @@
 #include "model/master/MstBaseData.h"
 
+#include "data/master/TableRows.h"
 #include "data/tree/AppFieldSource.h"
 
 #include <stdexcept>
@@ -114,9 +115,48 @@ std::string MessageOf(const FieldError& e) {
     return what;
 }
 
-}  // namespace
+void FillCell(const FieldTable& table, const FieldInfo& f, void* record, const AppValue& cell) {
+    try {
+        const std::optional<AppValue> converted = Coerce(cell, f.kind());
+        const CellSource source(converted ? *converted : cell);
+        FieldReader::FillValue(*f.type, f.In(record), source, nullptr, f.name);
+    } catch (const FieldError& e) {
+        throw FieldError(table.typeName() + "." + f.name, MessageOf(e));
+    }
+}
 
-void Fill(const FieldTable& table, void* record, const AppValue& row) {
+// The commonest cells (an integer into an integer, a text into a text, a
+// null into a number) are put in their field directly; any other goes the
+// general way, over the cell as the value tree stores it.
+void FillCell(const FieldTable& table, const FieldInfo& f, void* record, const TableRow& row, size_t pos) {
+    const TableCell& cell = row.cellAt(pos);
+    const FieldKind kind = f.kind();
+    switch (cell.kind) {
+        case TableCell::Kind::Int:
+            if (kind == FieldKind::Int32 && cell.number >= INT32_MIN && cell.number <= INT32_MAX) {
+                *static_cast<int32_t*>(f.In(record)) = static_cast<int32_t>(cell.number);
+                return;
+            }
+            if (kind == FieldKind::Int64) {
+                *static_cast<int64_t*>(f.In(record)) = cell.number;
+                return;
+            }
+            break;
+        case TableCell::Kind::Text:
+            if (kind == FieldKind::String) {
+                static_cast<std::string*>(f.In(record))->assign(cell.text);
+                return;
+            }
+            break;
+        case TableCell::Kind::Nothing:
+            if (IsNumberKind(kind) || kind == FieldKind::Bool) return;
+            break;
+        default: break;
+    }
+    FillCell(table, f, record, row.valueAt(pos));
+}
+
+void FillRow(const FieldTable& table, void* record, const AppValue& row) {
     const AppMap* map = row.map();
     if (!map) return;
     // Rows usually list their columns in the record's order: try the member
@@ -133,18 +173,30 @@ void Fill(const FieldTable& table, void* record, const AppValue& row) {
             cell = &map->at(static_cast<size_t>(pos)).second;
             next = static_cast<size_t>(pos) + 1;
         }
-        try {
-            const std::optional<AppValue> converted = Coerce(*cell, f.kind());
-            const CellSource source(converted ? *converted : *cell);
-            FieldReader::FillValue(*f.type, f.In(record), source, nullptr, f.name);
-        } catch (const FieldError& e) {
-            throw FieldError(table.typeName() + "." + f.name, MessageOf(e));
-        }
+        FillCell(table, f, record, *cell);
     }
     if (table.afterRead()) table.afterRead()(record);
 }
 
+// A row read straight from the parser's document: the same cells, in place.
+void FillRow(const FieldTable& table, void* record, TableRow& row) {
+    const std::vector<int32_t>& columns = row.columnsOf(table);
+    const std::vector<FieldInfo>& fields = table.fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (columns[i] >= 0) FillCell(table, fields[i], record, row, static_cast<size_t>(columns[i]));
+    }
+    if (table.afterRead()) table.afterRead()(record);
+}
+
+}  // namespace
+
+void Fill(const FieldTable& table, void* record, const AppValue& row) { FillRow(table, record, row); }
+
 void Fill(const FieldTable& table, void* record, const AppDataPtr& row) {
+    if (TableRow* read = TableRow::Of(row)) {
+        FillRow(table, record, *read);
+        return;
+    }
     if (!row || !row->isMap()) return;
     if (const AppValue* stored = row->storedValue()) {
         Fill(table, record, *stored);

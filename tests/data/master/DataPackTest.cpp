@@ -11,7 +11,9 @@
 #include "data/security/AppFileCipher.h"
 #include "data/tree/AppJson.h"
 #include "engine/platform/AppFile.h"
+#include "data/master/TableRows.h"
 #include "tests/data/kvs/KvsTestSupport.h"
+#include "tests/data/master/RandomTables.h"
 
 namespace {
 
@@ -297,6 +299,79 @@ TEST_F(MasterTest, AdminTableManagementRows) {
     EXPECT_FALSE(t->at("m_item")->isFrontNeed());  // no cache file yet
     EXPECT_EQ(t->at("m_item")->revision, 4);
     EXPECT_FALSE(t->at("m_old")->isFrontNeed());
+}
+
+// What each row becomes, read once from the parser's document (as the
+// loader reads tables) and once from the value tree (as it reads the tables
+// the document cannot hold), with the rows of the tree kept for comparing.
+template <class Describe>
+void ExpectBothReadingsAgree(const std::string& text, Describe&& describe) {
+    std::vector<std::string> fromDocument;
+    ASSERT_TRUE(TableRow::ForEach(text, [&](const AppDataPtr& row) { fromDocument.push_back(describe(row)); })) << text;
+    std::vector<std::string> fromTree;
+    AppValue doc = AppJson::Parse(text);
+    for (const AppValue& row : *doc.map()->find("list")->list()) {
+        if (row.isMap()) fromTree.push_back(describe(std::make_shared<MiniJsonData>(row)));
+    }
+    EXPECT_EQ(fromDocument, fromTree) << text;
+}
+
+TEST(TableRowTest, RecordsReadFromTheDocumentAreThoseOfTheTreeOnRandomTables) {
+    std::mt19937 rng(84);
+    for (int round = 0; round < 150; ++round) {
+        const std::string admin = random_tables::Table(
+            rng, {"table_name", "revision", "front_need_flg", "cache_create_date", "file_size", "file_size_encrypt"},
+            12);
+        ExpectBothReadingsAgree(admin, [](const AppDataPtr& row) {
+            AdminTableManagement r(row);
+            return r.table_name + "|" + std::to_string(r.revision) + "|" + std::to_string(r.front_need_flg) + "|" +
+                   r.cache_create_date + "|" + std::to_string(r.file_size) + "|" + std::to_string(r.file_size_encrypt);
+        });
+        const std::string config =
+            random_tables::Table(rng, {"config_key", "config_value", "custom_value", "open_at", "closed_at"}, 12);
+        ExpectBothReadingsAgree(config, [](const AppDataPtr& row) {
+            MstConfigData r(row);
+            return r.config_key + "|" + r.config_value + "|" + r.custom_value + "|" + r.open_at.ToString() + "|" +
+                   r.closed_at.ToString();
+        });
+    }
+}
+
+TEST(TableRowTest, AKeptRowIsTheTreesRowAndATableMayBeReadInsideARow) {
+    const std::string outer =
+        R"({"list": [{"a": 1, "b": [1, {"c": "x"}], "a": 2}, {"n": null, "t": "y"}, {"a": 3}], "list2": 0})";
+    const std::string inner = R"({"list": [{"z": 1}, {"z": 2}]})";
+    std::vector<AppDataPtr> kept;
+    std::vector<std::string> seen;
+    ASSERT_TRUE(TableRow::ForEach(outer, [&](const AppDataPtr& row) {
+        if (row->ContainsKey("t")) {
+            // Another table read inside this row; this row reads on after it.
+            ASSERT_TRUE(TableRow::ForEach(
+                inner, [&](const AppDataPtr& z) { seen.push_back(std::to_string(MasterRow::Int(z, "z", 0))); }));
+            seen.push_back(MasterRow::Text(row, "t", "-"));
+        }
+        kept.push_back(row);
+    }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "y"}));
+    // Kept nodes outlive the document with the rows the tree reads.
+    AppValue tree = AppJson::Parse(outer);
+    const AppList& rows = *tree.map()->find("list")->list();
+    ASSERT_EQ(kept.size(), rows.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(AppJson::Serialize(*kept[i]), AppJson::Serialize(rows[i]));
+        EXPECT_TRUE(*kept[i]->storedValue() == rows[i]);
+    }
+    EXPECT_EQ(AppData::ToInt(kept[0]->Item("a")), 2);
+
+    // What the document cannot hold as the tree would is left to the tree.
+    for (const char* text : {R"({"list": [{"a": 1e5}]})", R"([{"a": 1}])", R"({"list": [{"a": 1}])", "", "7"}) {
+        EXPECT_FALSE(TableRow::ForEach(text, [](const AppDataPtr&) { ADD_FAILURE(); })) << text;
+    }
+    // No list, or a list that is no array: no rows.
+    for (const char* text :
+         {R"({"rows": [{"a": 1}]})", R"({"list": {"a": 1}})", R"({"list": [{"a": 1}], "list": 2})"}) {
+        EXPECT_TRUE(TableRow::ForEach(text, [](const AppDataPtr&) { ADD_FAILURE(); })) << text;
+    }
 }
 
 class ConfigTest : public MasterTest {

@@ -8,8 +8,10 @@
 #include <set>
 #include <type_traits>
 
+#include "data/master/TableRows.h"
 #include "data/tree/AppJson.h"
 #include "model/master/MasterTableList.h"
+#include "tests/data/master/RandomTables.h"
 #include "tests/model/master/MasterTestSupport.h"
 
 using mst_test::MstTableTest;
@@ -94,6 +96,41 @@ TEST(MstRowReaderTest, CellsThatDoNotFitNameTheRecordAndColumn) {
         } catch (const FieldError& e) {
             EXPECT_EQ(e.path(), b[1]) << b[0];
         }
+    }
+}
+
+// Each row's record (its fields as JSON) or the error it fails with.
+template <class R>
+std::string Described(const AppDataPtr& row) {
+    try {
+        return FieldWriter::ToJson(R(row));
+    } catch (const std::exception& e) {
+        return std::string("error: ") + e.what();
+    }
+}
+
+template <class R>
+void ExpectBothReadingsAgree(std::mt19937& rng) {
+    std::vector<std::string> columns;
+    for (const FieldInfo& f : R::Fields().fields()) columns.push_back(f.name);
+    const std::string text = random_tables::Table(rng, columns, 20);
+    std::vector<std::string> fromDocument;
+    ASSERT_TRUE(TableRow::ForEach(text, [&](const AppDataPtr& row) { fromDocument.push_back(Described<R>(row)); }));
+    std::vector<std::string> fromTree;
+    AppValue doc = AppJson::Parse(text);
+    for (const AppValue& row : *doc.map()->find("list")->list()) {
+        if (row.isMap()) fromTree.push_back(Described<R>(std::make_shared<MiniJsonData>(row)));
+    }
+    EXPECT_EQ(fromDocument, fromTree) << text;
+}
+
+TEST(MstRowReaderTest, RecordsReadFromTheDocumentAreThoseOfTheTreeOnRandomTables) {
+    // Integers, enums and texts; floats; flags and optional texts.
+    std::mt19937 rng(84);
+    for (int round = 0; round < 100; ++round) {
+        ExpectBothReadingsAgree<MstCardData>(rng);
+        ExpectBothReadingsAgree<MstCardEnhanceData>(rng);
+        ExpectBothReadingsAgree<MstCharaData>(rng);
     }
 }
 
