@@ -2,10 +2,52 @@
 
 #include <simdjson.h>
 
+#include <cstring>
+
 #include "data/tree/AppJson.h"
 #include "engine/core/FieldTable.h"
 
 namespace dom = simdjson::dom;
+
+namespace {
+
+inline uint64_t Load64(const char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline uint32_t Load32(const char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Column names are short: compared a word at a time (the two loads overlap
+// where the name is shorter than both), without a library call per key.
+inline bool SameKey(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (n >= 8) {
+        if (n > 16) return std::memcmp(x, y, n) == 0;
+        return Load64(x) == Load64(y) && Load64(x + n - 8) == Load64(y + n - 8);
+    }
+    if (n >= 4) return Load32(x) == Load32(y) && Load32(x + n - 4) == Load32(y + n - 4);
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
+inline bool SameKeys(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!SameKey(a[i], b[i])) return false;
+    return true;
+}
+
+}  // namespace
 
 // What one reading of a table shares between its rows: the containers of
 // the row being read, and the columns of the fields while rows repeat their
@@ -13,12 +55,14 @@ namespace dom = simdjson::dom;
 struct TableRow::Reading {
     std::vector<dom::element> containers;
     const FieldTable* table = nullptr;
-    std::vector<std::string_view> keys;
     std::vector<int32_t> columns;
+    uint64_t columnsLayout = 0;
     // The keys of the last row whose repeats were counted, and whether it
     // repeats none.
     std::vector<std::string_view> lastKeys;
     bool lastUnique = true;
+    // Counts the changes of lastKeys.
+    uint64_t layout = 0;
     // Where find looks first in the row being read.
     size_t hint = 0;
 
@@ -66,11 +110,13 @@ struct TableRow::Reading {
             row.keys_.push_back(member.key);
             row.cells_.push_back(CellOf(member.value));
         }
-        if (row.keys_ != lastKeys) {
+        if (!SameKeys(row.keys_, lastKeys)) {
             lastKeys = row.keys_;
+            ++layout;
             lastUnique = true;
             for (size_t i = 0; i < lastKeys.size() && lastUnique; ++i)
-                for (size_t j = i + 1; j < lastKeys.size() && lastUnique; ++j) lastUnique = lastKeys[i] != lastKeys[j];
+                for (size_t j = i + 1; j < lastKeys.size() && lastUnique; ++j)
+                    lastUnique = !SameKey(lastKeys[i], lastKeys[j]);
         }
         hint = 0;
     }
@@ -153,13 +199,6 @@ bool TableRow::ForEach(const std::string& text, const std::function<void(const A
     return read && objectRoot;
 }
 
-namespace {
-// Keys of one row mostly differ in length or in their first letter.
-inline bool SameKey(std::string_view stored, std::string_view key) {
-    return stored.size() == key.size() && (key.empty() || (stored[0] == key[0] && stored == key));
-}
-}  // namespace
-
 ptrdiff_t TableRow::find(std::string_view key) const {
     // Readers mostly ask for the columns in the row's order: in a row that
     // repeats no key, the one after the last found is tried first.
@@ -189,9 +228,9 @@ AppValue TableRow::valueAt(size_t pos) const {
 
 const std::vector<int32_t>& TableRow::columnsOf(const FieldTable& table) {
     Reading& r = *reading_;
-    if (r.table == &table && r.keys == keys_) return r.columns;
+    if (r.table == &table && r.columnsLayout == r.layout) return r.columns;
     r.table = &table;
-    r.keys = keys_;
+    r.columnsLayout = r.layout;
     r.columns.clear();
     for (const FieldInfo& f : table.fields()) r.columns.push_back(static_cast<int32_t>(find(f.name)));
     return r.columns;
