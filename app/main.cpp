@@ -192,8 +192,8 @@ int Run(const CommandLine& cmd) {
     }
     if (cmd.window || walk) {
         engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { WindowEvents::Pump(engine); });
-        output.onScreenDrawn = [&window, &walk, &homeWalk](const PixelBuffer& frame) {
-            if (window.isOpen()) window.Present(frame);
+        output.onScreenDrawn = [&window, &walk, &homeWalk, &output](const PixelBuffer& frame) {
+            if (window.isOpen()) window.Present(frame, output.lastFrameChanged());
             if (walk) walk->OnScreenDrawn(frame);
             if (homeWalk) homeWalk->onScreenDrawn(frame);
         };
@@ -223,6 +223,10 @@ int Run(const CommandLine& cmd) {
                       : defaultRun ? "the default headless run is " + std::to_string(kDefaultHeadlessFrames) + " frames"
                                    : "--frames " + std::to_string(frames) + " reached";
     std::printf("client: ran %lld frames, stopped: %s\n", ran, why.c_str());
+    if (output.screenFramesDrawn() > 0)
+        std::printf("client: %llu of %llu screen frames showed something new and were drawn\n",
+                    static_cast<unsigned long long>(output.screenFramesChanged()),
+                    static_cast<unsigned long long>(output.screenFramesDrawn()));
 
     // A run that never got going ends with a clear reason and a failing code.
     std::string failure;

@@ -301,6 +301,9 @@ void Engine::StepFrames(int32_t frames, double unscaledDelta) {
 
 void Engine::Run(int64_t maxFrames) {
     lastReal_ = clock_->Now();
+    // Frames start on a schedule of whole frame times, so that a sleep that
+    // wakes late is made up by the next one and the rate holds on average.
+    double due = lastReal_;
     int64_t done = 0;
     while (!quitRequested_ && (maxFrames <= 0 || done < maxFrames)) {
         const double frameStart = clock_->Now();
@@ -312,8 +315,12 @@ void Engine::Run(int64_t maxFrames) {
         const int32_t fps = time_.targetFrameRate_;
         if (fps > 0) {
             const double target = 1.0 / fps;
-            const double spent = clock_->Now() - frameStart;
-            if (spent < target) clock_->SleepFor(target - spent);
+            const double now = clock_->Now();
+            due += target;
+            // A frame that ran a whole frame time late starts the schedule
+            // afresh rather than hurrying the frames after it.
+            if (due < now - target) due = now;
+            if (due > now) clock_->SleepFor(due - now);
         }
     }
 }

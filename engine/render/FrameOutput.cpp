@@ -20,15 +20,19 @@ FrameOutput::FrameOutput(Engine& engine, int width, int height)
 
 FrameOutput::~FrameOutput() { engine_.RemovePhaseHandler(handler_); }
 
-void FrameOutput::Resize(int width, int height) { screen_ = PixelBuffer(width, height, {0, 0, 0, 255}); }
+void FrameOutput::Resize(int width, int height) {
+    screen_ = PixelBuffer(width, height, {0, 0, 0, 255});
+    memo_.Forget();
+}
 
 void FrameOutput::RenderNow(bool drawScreen) {
-    // What no camera clears or draws this frame is black, not the last
-    // frame's pixels: a scene moved aside leaves no trails behind.
-    if (drawScreen) screen_.Fill({0, 0, 0, 255});
-    SceneRenderer::Render(engine_, drawScreen ? &screen_ : nullptr);
-    if (!drawScreen) return;
+    if (!drawScreen) {
+        SceneRenderer::RenderChanged(engine_, nullptr, memo_);
+        return;
+    }
+    lastChanged_ = SceneRenderer::RenderChanged(engine_, &screen_, memo_);
     ++drawn_;
+    if (lastChanged_) ++changed_;
     if (onScreenDrawn) onScreenDrawn(screen_);
 }
 
@@ -55,32 +59,34 @@ bool DrawsOnGpu(SDL_Renderer* renderer) {
     return true;
 }
 
-// Our rows in RGBA bytes to the surface's rows in its 32-bit format with
-// red and blue swapped (the usual format of a window surface).
+// Our rows in RGBA bytes to rows of a 32-bit format with red and blue
+// swapped (the usual format of a window surface).
 inline uint32_t SwapRedBlue(uint32_t v) { return (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16); }
 
-// The frame, flipped to top-down rows, into a surface of its size.
-void CopyFlipped(const PixelBuffer& frame, SDL_Surface* into) {
-    const bool locked = SDL_MUSTLOCK(into) && SDL_LockSurface(into) == 0;
-    const uint32_t format = into->format->format;
+// The frame, flipped to top-down rows, into pixels of a 32-bit format.
+void CopyFlipped(const PixelBuffer& frame, void* pixels, int pitch, uint32_t format) {
     const bool swapped = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-    auto* dst = static_cast<uint8_t*>(into->pixels);
+    const size_t rowBytes = static_cast<size_t>(frame.width) * 4;
     for (int row = 0; row < frame.height; ++row) {
         const Color32* src = &frame.pixels[static_cast<size_t>(frame.height - 1 - row) * frame.width];
-        uint8_t* out = dst + static_cast<size_t>(row) * into->pitch;
+        uint8_t* out = static_cast<uint8_t*>(pixels) + static_cast<size_t>(row) * pitch;
         if (format == SDL_PIXELFORMAT_RGBA32) {
-            std::memcpy(out, src, static_cast<size_t>(frame.width) * 4);
+            std::memcpy(out, src, rowBytes);
         } else if (swapped) {
-            for (int x = 0; x < frame.width; ++x) {
-                uint32_t v;
-                std::memcpy(&v, static_cast<const void*>(src + x), 4);
-                v = SwapRedBlue(v);
-                std::memcpy(out + static_cast<size_t>(x) * 4, &v, 4);
-            }
+            // Copied whole, then swapped in place as the words they are
+            // there: a loop the compiler runs several pixels at a time.
+            std::memcpy(out, src, rowBytes);
+            auto* words = reinterpret_cast<uint32_t*>(out);
+            for (int x = 0; x < frame.width; ++x) words[x] = SwapRedBlue(words[x]);
         } else {
-            SDL_ConvertPixels(frame.width, 1, SDL_PIXELFORMAT_RGBA32, src, frame.width * 4, format, out, into->pitch);
+            SDL_ConvertPixels(frame.width, 1, SDL_PIXELFORMAT_RGBA32, src, frame.width * 4, format, out, pitch);
         }
     }
+}
+
+void CopyFlipped(const PixelBuffer& frame, SDL_Surface* into) {
+    const bool locked = SDL_MUSTLOCK(into) && SDL_LockSurface(into) == 0;
+    CopyFlipped(frame, into->pixels, into->pitch, into->format->format);
     if (locked) SDL_UnlockSurface(into);
 }
 
@@ -131,19 +137,39 @@ bool WindowPresenter::Open(const std::string& title, int width, int height, std:
             renderer_ = nullptr;
         }
     }
-    if (!renderer_) {
+    if (!renderer_ && !SDL_GetWindowSurface(window_)) {
+        // A video driver without a surface of its own: a renderer, whatever
+        // it draws with, is the only way to show.
+        if (!displayLess()) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!renderer_) return fail("cannot draw into the window");
+    }
+    SDL_AddEventWatch(&WindowPresenter::WatchEvent, this);
+    if (renderer_) {
+        // A resized window shows the frame scaled, and its mouse positions
+        // come back in the frame's pixels, so a click lands where it is drawn.
+        SDL_RenderSetLogicalSize(renderer_, width, height);
+    } else {
         // Without a renderer nothing maps the mouse from a resized window
         // back to the frame's pixels: the window keeps the frame's size.
         SDL_SetWindowResizable(window_, SDL_FALSE);
-        if (SDL_GetWindowSurface(window_)) return true;
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) return fail("cannot draw into the window");
-        SDL_SetWindowResizable(window_, SDL_TRUE);
     }
-    // A resized window shows the frame scaled, and its mouse positions come
-    // back in the frame's pixels, so a click lands where it is drawn.
-    SDL_RenderSetLogicalSize(renderer_, width, height);
     return true;
+}
+
+int WindowPresenter::WatchEvent(void* self, SDL_Event* event) {
+    auto* presenter = static_cast<WindowPresenter*>(self);
+    if (event->type != SDL_WINDOWEVENT || !presenter->window_ ||
+        event->window.windowID != SDL_GetWindowID(presenter->window_))
+        return 0;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: presenter->shown_ = false; break;  // the next frame is shown, new or not
+        default: break;
+    }
+    return 0;
 }
 
 void WindowPresenter::PresentToSurface(const PixelBuffer& frame) {
@@ -164,8 +190,10 @@ void WindowPresenter::PresentToSurface(const PixelBuffer& frame) {
     SDL_UpdateWindowSurface(window_);
 }
 
-void WindowPresenter::Present(const PixelBuffer& frame) {
+void WindowPresenter::Present(const PixelBuffer& frame, bool changed) {
     if (!window_ || frame.empty()) return;
+    if (!changed && shown_) return;
+    shown_ = true;
     if (!renderer_) {
         PresentToSurface(frame);
         return;
@@ -178,15 +206,10 @@ void WindowPresenter::Present(const PixelBuffer& frame) {
         texWidth_ = frame.width;
         texHeight_ = frame.height;
     }
-    // Our rows go bottom-up; the window's top-down.
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-    auto* dst = static_cast<uint8_t*>(pixels);
-    for (int row = 0; row < frame.height; ++row)
-        std::memcpy(dst + static_cast<size_t>(row) * pitch,
-                    &frame.pixels[static_cast<size_t>(frame.height - 1 - row) * frame.width],
-                    static_cast<size_t>(frame.width) * 4);
+    CopyFlipped(frame, pixels, pitch, SDL_PIXELFORMAT_RGBA32);
     SDL_UnlockTexture(texture_);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -194,6 +217,8 @@ void WindowPresenter::Present(const PixelBuffer& frame) {
 }
 
 void WindowPresenter::Close() {
+    if (window_) SDL_DelEventWatch(&WindowPresenter::WatchEvent, this);
+    shown_ = false;
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

@@ -11,6 +11,7 @@
 
 #include "engine/frame/Engine.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/SceneRenderer.h"
 
 class FrameOutput {
 public:
@@ -29,8 +30,14 @@ public:
     const PixelBuffer& screen() const { return screen_; }
     int width() const { return screen_.width; }
     int height() const { return screen_.height; }
+    // Screen frames made, and of them those whose pixels were drawn: a
+    // frame that would draw what the screen already shows is left undrawn.
     uint64_t screenFramesDrawn() const { return drawn_; }
-    // Called after every screen frame drawn (a presenter).
+    uint64_t screenFramesChanged() const { return changed_; }
+    // Whether the last screen frame made drew anything new.
+    bool lastFrameChanged() const { return lastChanged_; }
+    // Called after every screen frame made, changed or not (a presenter,
+    // a walk's pictures).
     std::function<void(const PixelBuffer&)> onScreenDrawn;
 
     // The render phase's work, callable directly.
@@ -40,9 +47,12 @@ private:
     Engine& engine_;
     PhaseHandlerId handler_ = 0;
     PixelBuffer screen_;
+    SceneRenderer::FrameMemo memo_;
     bool everyFrame_ = false;
     bool requested_ = false;
+    bool lastChanged_ = false;
     uint64_t drawn_ = 0;
+    uint64_t changed_ = 0;
 };
 
 // Writes the frame as a PNG file. Throws std::runtime_error or
@@ -52,6 +62,7 @@ void WriteScreenshot(const PixelBuffer& frame, const std::string& path);
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+union SDL_Event;
 
 class WindowPresenter {
 public:
@@ -72,9 +83,11 @@ public:
     // reason when there is no display.
     bool Open(const std::string& title, int width, int height, std::string* error = nullptr);
     bool isOpen() const { return window_ != nullptr; }
-    // Shows the frame (scaled to the window). Event handling is the input
-    // layer's: it pumps SDL events on the same thread.
-    void Present(const PixelBuffer& frame);
+    // Shows the frame (scaled to the window). A frame that is not
+    // `changed` since the last one shown is shown again only where the
+    // window was exposed, resized or restored meanwhile. Event handling is
+    // the input layer's: it pumps SDL events on the same thread.
+    void Present(const PixelBuffer& frame, bool changed = true);
     void Close();
     SDL_Window* window() const { return window_; }
     // True when frames go straight into the window's own surface: where
@@ -85,10 +98,12 @@ public:
 
 private:
     void PresentToSurface(const PixelBuffer& frame);
+    static int WatchEvent(void* self, SDL_Event* event);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int texWidth_ = 0, texHeight_ = 0;
     bool videoStarted_ = false;
+    bool shown_ = false;  // the window shows the last frame presented
 };

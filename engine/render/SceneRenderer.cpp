@@ -1,13 +1,16 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
+#include "engine/render/MaterialEffect.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 
@@ -49,10 +52,10 @@ void TagGroup(const Renderer& r, const RenderView& view, const std::vector<DrawI
     for (size_t i = first; i < items.size(); ++i) keys[i] = key;
 }
 
-// Sorts by layer, order, farther first, then the order found; a group sorts
-// as one item by its key (ties by its first item's place) and its items by
-// their own keys inside it.
-void SortAndDraw(std::vector<DrawItem>& items, const std::vector<GroupKey>& groups, PixelBuffer& target) {
+// The order in which items are drawn: by layer, order, farther first, then
+// the order found; a group sorts as one item by its key (ties by its first
+// item's place) and its items by their own keys inside it.
+std::vector<size_t> DrawOrder(std::vector<DrawItem>& items, const std::vector<GroupKey>& groups) {
     for (size_t i = 0; i < items.size(); ++i) items[i].sequence = i;
     struct Key {
         int layer, order;
@@ -82,24 +85,36 @@ void SortAndDraw(std::vector<DrawItem>& items, const std::vector<GroupKey>& grou
         if (outer[b] < outer[a]) return false;
         return inner[a] < inner[b];
     });
+    return order;
+}
+
+DrawState StateOf(const DrawItem& item) {
+    DrawState state;
+    state.texture = item.texture.Get();
+    state.material = item.material.Get();
+    if (item.clip) {
+        state.clipEnabled = true;
+        state.clip = *item.clip;
+    }
+    state.masks = item.masks;
+    state.blend = item.blend;
+    return state;
+}
+
+void DrawInOrder(const std::vector<DrawItem>& items, const std::vector<size_t>& order, PixelBuffer& target) {
     // Every item holds what it draws with until the loop ends, and nothing
     // reads the target in between: the frame is drawn as one batch.
     Rasterizer raster(target);
     raster.BeginBatch();
     for (size_t index : order) {
         const DrawItem& item = items[index];
-        DrawState state;
-        state.texture = item.texture.Get();
-        state.material = item.material.Get();
-        if (item.clip) {
-            state.clipEnabled = true;
-            state.clip = *item.clip;
-        }
-        state.masks = item.masks;
-        state.blend = item.blend;
-        raster.DrawTriangles(item.vertices, item.indices, state);
+        raster.DrawTriangles(item.vertices, item.indices, StateOf(item));
     }
     raster.EndBatch();
+}
+
+void SortAndDraw(std::vector<DrawItem>& items, const std::vector<GroupKey>& groups, PixelBuffer& target) {
+    DrawInOrder(items, DrawOrder(items, groups), target);
 }
 
 std::vector<Renderer*> AllRenderers(Engine& engine) {
@@ -136,103 +151,361 @@ namespace {
 
 uint64_t gatheredEpoch = 0;
 
+// One camera's (or the overlay's) items for one target, gathered and put in
+// drawing order.
+struct Pass {
+    const Camera* camera = nullptr;  // null: the screen overlay
+    RectInt viewport;
+    bool clears = false;
+    Color32 background;
+    std::vector<DrawItem> items;
+    std::vector<GroupKey> groups;
+    std::vector<size_t> order;
+    uint64_t epoch = 0;  // gatheredEpoch once gathered
+};
+
 // Gathers a pass's items, and again while a texture they point into was
 // rewritten meanwhile (the rebuilt items then point at its new contents). A
 // pass whose items cannot all fit at once draws its last gathering.
 template <typename Gather>
-void GatherUntilSettled(std::vector<DrawItem>& items, std::vector<GroupKey>& groups, Gather gather) {
+void GatherUntilSettled(Pass& pass, Gather gather) {
     constexpr int kMaxGatherings = 3;
     for (int i = 0; i < kMaxGatherings; ++i) {
-        items.clear();
-        groups.clear();
+        pass.items.clear();
+        pass.groups.clear();
         const uint64_t before = gatheredEpoch;
         gather();
-        if (gatheredEpoch == before) return;
+        if (gatheredEpoch == before) break;
     }
+    pass.epoch = gatheredEpoch;
 }
 
-}  // namespace
-
-void InvalidateGathered() { ++gatheredEpoch; }
-
-void RenderCamera(Engine& engine, const Camera& camera, PixelBuffer& target) {
-    RectInt vp = camera.pixelRect(target.width, target.height);
-    if (vp.empty()) return;
-    if (camera.clearFlags() == CameraClearFlags::SolidColor) {
-        Color32 bg = camera.backgroundColor().ToColor32();
-        for (int y = vp.y; y < vp.yMax(); ++y)
-            for (int x = vp.x; x < vp.xMax(); ++x) target.at(x, y) = bg;
-    }
-    const int tw = target.width, th = target.height;
+void GatherCamera(Engine& engine, const Camera& camera, int tw, int th, Pass& pass) {
+    pass = Pass();
+    pass.camera = &camera;
+    pass.epoch = gatheredEpoch;
+    pass.viewport = camera.pixelRect(tw, th);
+    if (pass.viewport.empty()) return;
+    pass.clears = camera.clearFlags() == CameraClearFlags::SolidColor;
+    pass.background = camera.backgroundColor().ToColor32();
     const float nearZ = camera.nearClipPlane(), farZ = camera.farClipPlane();
     RenderView view;
     view.camera = &camera;
-    view.viewport = vp;
+    view.viewport = pass.viewport;
     const Affine toView = camera.transform()->worldToLocal();
     view.project = [&camera, toView, tw, th, nearZ, farZ](Vector3 world, Vector3& out) {
         out = camera.ViewToScreenPoint(toView.MultiplyPoint(world), tw, th);
         return out.z >= nearZ && out.z <= farZ && std::isfinite(out.x) && std::isfinite(out.y);
     };
-    std::vector<DrawItem> items;
-    std::vector<GroupKey> groups;
-    uint32_t mask = camera.cullingMask();
-    GatherUntilSettled(items, groups, [&] {
+    const uint32_t mask = camera.cullingMask();
+    GatherUntilSettled(pass, [&] {
         for (Renderer* r : AllRenderers(engine)) {
             if (r->isScreenOverlay()) continue;
             int layer = r->object()->layer();
             if (layer < 0 || layer > 31 || !(mask & (1u << layer))) continue;
-            const size_t first = items.size();
-            r->Emit(view, items);
-            TagGroup(*r, view, items, first, groups);
+            const size_t first = pass.items.size();
+            r->Emit(view, pass.items);
+            TagGroup(*r, view, pass.items, first, pass.groups);
         }
     });
     // Nothing outside the viewport.
-    for (DrawItem& item : items) item.clip = item.clip ? item.clip->Intersect(vp) : vp;
-    SortAndDraw(items, groups, target);
+    for (DrawItem& item : pass.items) item.clip = item.clip ? item.clip->Intersect(pass.viewport) : pass.viewport;
+    pass.order = DrawOrder(pass.items, pass.groups);
 }
 
-void Render(Engine& engine, PixelBuffer* screen) {
+void GatherOverlay(Engine& engine, int width, int height, Pass& pass) {
+    pass = Pass();
+    RenderView overlay;
+    overlay.viewport = pass.viewport = {0, 0, width, height};
+    overlay.project = [](Vector3 world, Vector3& out) {
+        out = world;
+        return true;
+    };
+    GatherUntilSettled(pass, [&] {
+        for (Renderer* r : AllRenderers(engine)) {
+            if (!r->isScreenOverlay()) continue;
+            const size_t first = pass.items.size();
+            r->Emit(overlay, pass.items);
+            TagGroup(*r, overlay, pass.items, first, pass.groups);
+        }
+    });
+    // Overlays go by order and hierarchy only.
+    for (DrawItem& item : pass.items) item.depth = 0;
+    for (GroupKey& g : pass.groups) g.depth = 0;
+    pass.order = DrawOrder(pass.items, pass.groups);
+}
+
+void DrawPass(const Pass& pass, PixelBuffer& target) {
+    const RectInt& vp = pass.viewport;
+    if (vp.empty()) return;
+    if (pass.clears)
+        for (int y = vp.y; y < vp.yMax(); ++y)
+            for (int x = vp.x; x < vp.xMax(); ++x) target.at(x, y) = pass.background;
+    DrawInOrder(pass.items, pass.order, target);
+}
+
+// Everything of a frame's passes that reaches a pixel, as bytes: two frames
+// with equal records draw equal pixels. Textures count by identity, size,
+// sampling and version (every write of their pixels moves it on, Apply()
+// included, which writers through mutableBuffer() call), materials by their
+// effect and every property it reads, written once per frame each.
+class FrameRecord {
+public:
+    void Begin(int width, int height) {
+        bytes_.clear();
+        materials_.clear();
+        materialIndex_.clear();
+        Put(bytes_, width);
+        Put(bytes_, height);
+    }
+    void Add(const Pass& pass) {
+        Put(bytes_, pass.camera != nullptr);
+        Put(bytes_, pass.viewport);
+        Put(bytes_, pass.clears);
+        if (pass.clears) Put(bytes_, pass.background);
+        Put(bytes_, pass.order.size());
+        for (size_t index : pass.order) AddItem(pass.items[index]);
+    }
+    bool operator==(const FrameRecord& o) const { return bytes_ == o.bytes_ && materials_ == o.materials_; }
+
+private:
+    using Bytes = std::vector<unsigned char>;
+    template <class T>
+    static void Put(Bytes& out, const T& v) {
+        static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>);
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        out.insert(out.end(), p, p + sizeof v);
+    }
+    static void Put(Bytes& out, const std::string& text) {
+        Put(out, text.size());
+        out.insert(out.end(), text.begin(), text.end());
+    }
+    static void Put(Bytes& out, const RectInt& r) { Put(out, std::array<int, 4>{r.x, r.y, r.width, r.height}); }
+    static void Put(Bytes& out, const RectF& r) { Put(out, std::array<float, 4>{r.x, r.y, r.width, r.height}); }
+    static void Put(Bytes& out, Color32 c) { Put(out, std::array<uint8_t, 4>{c.r, c.g, c.b, c.a}); }
+    static void Put(Bytes& out, Color c) { Put(out, std::array<float, 4>{c.r, c.g, c.b, c.a}); }
+    static void Put(Bytes& out, Vec4f v) { Put(out, std::array<float, 4>{v.x, v.y, v.z, v.w}); }
+    static void Put(Bytes& out, Vector2 v) { Put(out, std::array<float, 2>{v.x, v.y}); }
+    static void PutTexture(Bytes& out, const Texture2D* t) {
+        Put(out, t != nullptr ? t->instanceId() : 0);
+        if (t == nullptr) return;
+        Put(out, t->version());
+        Put(out, std::array<int, 4>{t->width(), t->height(), static_cast<int>(t->wrapMode()),
+                                    static_cast<int>(t->filterMode())});
+    }
+
+    void AddItem(const DrawItem& item) {
+        const DrawState state = StateOf(item);
+        PutTexture(bytes_, state.texture);
+        Put(bytes_, MaterialIndex(state.material));
+        Put(bytes_, state.clipEnabled);
+        Put(bytes_, state.clip);
+        Put(bytes_, static_cast<int>(state.blend));
+        Put(bytes_, item.masks.size());
+        for (const AlphaMaskLayer& m : item.masks) {
+            PutTexture(bytes_, m.texture);
+            Put(bytes_, m.textureRect);
+            Put(bytes_, m.targetRect);
+        }
+        Put(bytes_, item.vertices.size());
+        for (const RasterVertex& v : item.vertices) {
+            Put(bytes_, std::array<float, 4>{v.x, v.y, v.u, v.v});
+            Put(bytes_, v.color);
+        }
+        Put(bytes_, item.indices.size());
+        const auto* p = reinterpret_cast<const unsigned char*>(item.indices.data());
+        bytes_.insert(bytes_.end(), p, p + item.indices.size() * sizeof(uint32_t));
+    }
+
+    // The material's place among this frame's materials, its state written
+    // there the first time it is met: its effect, every colour, float and
+    // texture set on it, and each property its effect reads as the effect
+    // sees it (an effect names what it reads).
+    uint32_t MaterialIndex(const Material* m) {
+        if (m == nullptr) return 0;
+        auto [it, added] = materialIndex_.try_emplace(m, static_cast<uint32_t>(materialIndex_.size() + 1));
+        if (!added) return it->second;
+        Bytes& out = materials_;
+        const MaterialEffect& effect = MaterialEffects::Find(m->effectName());
+        Put(out, it->second);
+        Put(out, reinterpret_cast<uintptr_t>(&effect));
+        Put(out, m->colors().size());
+        for (const auto& [name, c] : m->colors()) Put(out, name), Put(out, c);
+        Put(out, m->floats().size());
+        for (const auto& [name, f] : m->floats()) Put(out, name), Put(out, f);
+        Put(out, m->textures().size());
+        for (const auto& [name, t] : m->textures()) Put(out, name), PutTexture(out, t.Get());
+        for (const std::string& name : effect.properties()) {
+            Put(out, name);
+            Put(out, m->GetColor(name));
+            Put(out, m->GetFloat(name));
+            Put(out, m->GetVector(name));
+            PutTexture(out, m->GetTexture(name).Get());
+            Put(out, m->GetTextureScale(name));
+            Put(out, m->GetTextureOffset(name));
+        }
+        return it->second;
+    }
+
+    std::vector<unsigned char> bytes_;
+    std::vector<unsigned char> materials_;
+    std::unordered_map<const Material*, uint32_t> materialIndex_;
+};
+
+bool RenderFrame(Engine& engine, PixelBuffer* screen, FrameMemo* memo);
+
+}  // namespace
+
+struct FrameMemo::State {
+    FrameRecord last, next;
+    bool valid = false;
+    // What each camera drawing into a texture drew there last, and the
+    // texture's version right after.
+    struct TexturePass {
+        FrameRecord last, next;
+        bool valid = false;
+        int32_t texture = 0;
+        uint64_t version = 0;
+        uint64_t frame = 0;
+    };
+    std::unordered_map<int32_t, TexturePass> textures;
+    uint64_t frame = 0;
+};
+
+FrameMemo::FrameMemo() : state_(std::make_unique<State>()) {}
+FrameMemo::~FrameMemo() = default;
+void FrameMemo::Forget() { state_->valid = false; }
+
+void InvalidateGathered() { ++gatheredEpoch; }
+
+void RenderCamera(Engine& engine, const Camera& camera, PixelBuffer& target) {
+    Pass pass;
+    GatherCamera(engine, camera, target.width, target.height, pass);
+    DrawPass(pass, target);
+}
+
+void Render(Engine& engine, PixelBuffer* screen) { RenderFrame(engine, screen, nullptr); }
+
+bool RenderChanged(Engine& engine, PixelBuffer* screen, FrameMemo& memo) { return RenderFrame(engine, screen, &memo); }
+
+namespace {
+
+// A texture camera's pass. With a memo, a pass that clears the whole
+// texture and has no post-render hook is drawn only when its record differs
+// from the one it drew last, or when the texture was written since.
+void DrawIntoTexture(Engine& engine, const Camera& camera, RenderTexture& texture, FrameMemo* memo) {
+    Pass pass;
+    const uint64_t epochBefore = gatheredEpoch;
+    GatherCamera(engine, camera, texture.width(), texture.height(), pass);
+    if (memo == nullptr) {
+        DrawPass(pass, texture.mutableBuffer());
+        texture.Apply();
+        return;
+    }
+    FrameMemo::State& state = memo->state();
+    FrameMemo::State::TexturePass& kept = state.textures[camera.instanceId()];
+    kept.frame = state.frame;
+    kept.next.Begin(texture.width(), texture.height());
+    kept.next.Add(pass);
+    // A post-render hook works on what the pass drew (a post pass would
+    // go over its own last result): such a pass draws every frame.
+    const bool whole =
+        pass.clears && pass.viewport == RectInt{0, 0, texture.width(), texture.height()} && !camera.onPostRender;
+    const bool settled = gatheredEpoch == epochBefore;
+    if (whole && settled && kept.valid && kept.texture == texture.instanceId() && kept.version == texture.version() &&
+        kept.next == kept.last)
+        return;
+    DrawPass(pass, texture.mutableBuffer());
+    texture.Apply();
+    kept.valid = whole && settled;
+    kept.texture = texture.instanceId();
+    kept.version = texture.version();
+    std::swap(kept.last, kept.next);
+}
+
+bool RenderFrame(Engine& engine, PixelBuffer* screen, FrameMemo* memo) {
+    if (memo != nullptr) {
+        // Texture cameras gone since the last frame are forgotten.
+        FrameMemo::State& state = memo->state();
+        std::erase_if(state.textures, [&](const auto& kept) { return kept.second.frame + 1 < state.frame; });
+        ++state.frame;
+    }
     std::vector<Camera*> cameras;
     for (SceneObject* root : engine.roots()) CollectCameras(root, cameras);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    // With a memo, the screen's passes are gathered first and drawn only
+    // when their record differs from the last frame's. Where something must
+    // see the screen between passes (a screen camera's post-render hook, a
+    // later camera drawing into a texture), the passes so far are drawn and
+    // the frame goes on drawing as it gathers.
+    std::vector<Pass> pending;
+    bool drawing = memo == nullptr || screen == nullptr;
+    const uint64_t epochBefore = gatheredEpoch;
+    auto drawPending = [&] {
+        for (Pass& pass : pending) {
+            // A later pass's gathering rewrote a texture this one's items
+            // point into: gather it afresh.
+            if (pass.epoch != gatheredEpoch) {
+                if (pass.camera) GatherCamera(engine, *pass.camera, screen->width, screen->height, pass);
+                else GatherOverlay(engine, screen->width, screen->height, pass);
+            }
+            DrawPass(pass, *screen);
+        }
+        pending.clear();
+    };
+    auto startDrawing = [&] {
+        if (drawing) return;
+        drawing = true;
+        memo->Forget();
+        // What no camera clears or draws is black, not the last frame's
+        // pixels: a scene moved aside leaves no trails behind. (A first
+        // pass that clears the whole screen leaves nothing to fill.)
+        const bool covered = !pending.empty() && pending.front().clears &&
+                             pending.front().viewport == RectInt{0, 0, screen->width, screen->height};
+        if (!covered) screen->Fill({0, 0, 0, 255});
+        drawPending();
+    };
     for (Camera* cam : cameras) {
         if (cam->isDestroyed() || !cam->isActiveAndEnabled()) continue;  // a post-render hook may turn one off
         AssetRef<RenderTexture> rt = cam->targetTexture();
         if (RenderTexture* t = rt.Get()) {
-            RenderCamera(engine, *cam, t->mutableBuffer());
-            t->Apply();
-        } else if (screen) {
-            RenderCamera(engine, *cam, *screen);
-        } else {
+            if (!pending.empty()) startDrawing();
+            DrawIntoTexture(engine, *cam, *t, memo);
+        } else if (!screen) {
             continue;
+        } else if (!drawing && !cam->onPostRender) {
+            pending.emplace_back();
+            GatherCamera(engine, *cam, screen->width, screen->height, pending.back());
+        } else {
+            startDrawing();
+            RenderCamera(engine, *cam, *screen);
         }
         if (cam->onPostRender) {
             auto hook = cam->onPostRender;  // the hook may replace itself
             hook(*cam);
         }
     }
-    if (!screen) return;
-    RenderView overlay;
-    overlay.viewport = {0, 0, screen->width, screen->height};
-    overlay.project = [](Vector3 world, Vector3& out) {
-        out = world;
+    if (!screen) return false;
+    Pass overlay;
+    GatherOverlay(engine, screen->width, screen->height, overlay);
+    if (drawing) {
+        DrawPass(overlay, *screen);
         return true;
-    };
-    std::vector<DrawItem> items;
-    std::vector<GroupKey> groups;
-    GatherUntilSettled(items, groups, [&] {
-        for (Renderer* r : AllRenderers(engine)) {
-            if (!r->isScreenOverlay()) continue;
-            const size_t first = items.size();
-            r->Emit(overlay, items);
-            TagGroup(*r, overlay, items, first, groups);
-        }
-    });
-    // Overlays go by order and hierarchy only.
-    for (DrawItem& item : items) item.depth = 0;
-    for (GroupKey& g : groups) g.depth = 0;
-    SortAndDraw(items, groups, *screen);
+    }
+    pending.push_back(std::move(overlay));
+    FrameMemo::State& state = memo->state();
+    state.next.Begin(screen->width, screen->height);
+    for (const Pass& pass : pending) state.next.Add(pass);
+    if (state.valid && state.next == state.last && gatheredEpoch == epochBefore) return false;
+    startDrawing();
+    // A record made while a texture was rewritten under the gathered items
+    // does not tell what was drawn: the next frame draws in full.
+    state.valid = gatheredEpoch == epochBefore;
+    std::swap(state.last, state.next);
+    return true;
 }
+
+}  // namespace
 
 }  // namespace SceneRenderer

@@ -5,6 +5,7 @@
 // Within a camera, draw items go by sorting layer, sorting order, farther
 // first, then the order in which they were found (hierarchy order).
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -15,9 +16,41 @@ class Engine;
 
 namespace SceneRenderer {
 
+// What a screen and the texture cameras drew last, for RenderChanged.
+class FrameMemo {
+public:
+    FrameMemo();
+    ~FrameMemo();
+    FrameMemo(const FrameMemo&) = delete;
+    FrameMemo& operator=(const FrameMemo&) = delete;
+    // The next frame is drawn whatever it shows (the screen was replaced).
+    void Forget();
+
+    struct State;
+    State& state() { return *state_; }
+
+private:
+    std::unique_ptr<State> state_;
+};
+
 // Draws the cameras that target render textures, and, when `screen` is not
 // null, those that target the screen and the overlay renderers.
 void Render(Engine& engine, PixelBuffer* screen);
+// Render for a screen that holds what it showed last, with `memo` from that
+// drawing: the screen's passes are gathered, and drawn (over black) only
+// when anything that reaches a pixel differs from the last frame: the
+// items, their order, vertices, textures (by identity, size, sampling and
+// version), materials (their effect and every property it reads), clips,
+// masks, the cameras' viewports and clears, or the screen's size. False
+// when the screen was left as it was (or is null). Where the screen must be
+// seen between passes (a screen camera's post-render hook, or a later
+// camera drawing into a texture), the frame is drawn as Render draws it. A
+// texture camera that clears its whole texture and has no post-render hook
+// draws only when its pass differs from the one it drew last or the
+// texture was written since.
+// A texture written through mutableBuffer() counts as changed once Apply()
+// is called, as every writer does.
+bool RenderChanged(Engine& engine, PixelBuffer* screen, FrameMemo& memo);
 // One camera into a target (the camera's own settings, without its
 // onPostRender).
 void RenderCamera(Engine& engine, const Camera& camera, PixelBuffer& target);

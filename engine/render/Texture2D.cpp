@@ -29,7 +29,10 @@ AssetRef<Texture2D> Texture2D::whiteTexture() {
     return white;
 }
 
-void Texture2D::OnDestroy() { pixels_ = PixelBuffer(); }
+void Texture2D::OnDestroy() {
+    pixels_ = PixelBuffer();
+    ++version_;
+}
 
 void Texture2D::CheckReadable() const {
     if (!readable_) throw std::runtime_error("texture \"" + name() + "\" is not readable");
@@ -97,6 +100,7 @@ void Texture2D::SetPixel(int x, int y, Color c) {
     if (DeadCall("SetPixel")) return;
     if (x < 0 || y < 0 || x >= width() || y >= height()) return;
     pixels_.at(x, y) = c.ToColor32();
+    ++version_;
 }
 
 void Texture2D::SetPixels(const std::vector<Color>& colors) { SetPixels(0, 0, width(), height(), colors); }
@@ -108,6 +112,7 @@ void Texture2D::SetPixels(int x, int y, int bw, int bh, const std::vector<Color>
     if (colors.size() < static_cast<size_t>(bw) * bh) throw std::invalid_argument("SetPixels: too few colours");
     for (int j = 0; j < bh; ++j)
         for (int i = 0; i < bw; ++i) pixels_.at(x + i, y + j) = colors[static_cast<size_t>(j) * bw + i].ToColor32();
+    ++version_;
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) { SetPixels32(0, 0, width(), height(), colors); }
@@ -119,6 +124,7 @@ void Texture2D::SetPixels32(int x, int y, int bw, int bh, const std::vector<Colo
     if (colors.size() < static_cast<size_t>(bw) * bh) throw std::invalid_argument("SetPixels32: too few colours");
     for (int j = 0; j < bh; ++j)
         for (int i = 0; i < bw; ++i) pixels_.at(x + i, y + j) = colors[static_cast<size_t>(j) * bw + i];
+    ++version_;
 }
 
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
@@ -142,6 +148,7 @@ bool Texture2D::Reinitialize(int w, int h) {
     if (DeadCall("Reinitialize")) return false;
     if (w <= 0 || h <= 0) return false;
     pixels_ = PixelBuffer(w, h);
+    ++version_;
     return true;
 }
 
@@ -178,6 +185,7 @@ void ReadPixels(const PixelBuffer& source, RectInt block, Texture2D& destination
             dst.at(dx, dy) = source.at(sx, sy);
         }
     }
+    destination.Apply();
 }
 
 namespace TextureScale {

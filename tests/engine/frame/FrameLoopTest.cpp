@@ -120,6 +120,37 @@ TEST(FrameLoopTest, RealLoopHonoursTheTargetFrameRate) {
     EXPECT_EQ(engine.time().frameCount(), 7);
 }
 
+// A clock whose sleeps wake a little late, as a busy machine's do, and whose
+// frames take what the test says.
+class LateWakingClock final : public Clock {
+public:
+    double now = 50;
+    double late = 0.002;
+    double Now() override { return now; }
+    void SleepFor(double seconds) override { now += seconds + late; }
+};
+
+TEST(FrameLoopTest, RealLoopHoldsTheRateWhenSleepsWakeLateAndAfterASlowFrame) {
+    auto clock = std::make_unique<LateWakingClock>();
+    LateWakingClock* c = clock.get();
+    Engine engine(std::move(clock));
+    std::vector<double> starts;
+    engine.AddPhaseHandler(FramePhase::Update, "d", [&] {
+        starts.push_back(c->now);
+        if (starts.size() == 30) c->now += 0.2;  // one frame takes twelve frame times
+    });
+    engine.Run(60);
+    ASSERT_EQ(starts.size(), 60u);
+    // Each late wake is made up by the next sleep: frames start on whole
+    // 1/60 s, a little late each.
+    for (size_t i = 1; i < 30; ++i) EXPECT_NEAR(starts[i] - 50, i / 60.0 + 0.002, 1e-9) << i;
+    // After the slow frame the schedule starts afresh from its end: no
+    // hurried frames to catch up, and the rate holds again.
+    EXPECT_NEAR(starts[30] - starts[29], 0.2, 1e-9);
+    for (size_t i = 31; i < 60; ++i) EXPECT_GE(starts[i] - starts[i - 1], 1 / 60.0 - 1e-9) << i;
+    EXPECT_NEAR(starts[59] - starts[30], 29 / 60.0 + 0.002, 1e-9);
+}
+
 }  // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "SceneFixtures.h"
 #include "engine/core/SceneObject.h"
@@ -289,6 +290,208 @@ TEST_F(SceneRendererTest, PostPassThroughAMaterial) {
     EXPECT_EQ(grey.r, grey.g);
     EXPECT_EQ(grey.g, grey.b);
     EXPECT_NEAR(grey.r, 124, 1);
+}
+
+// A frame the output leaves undrawn holds the bytes a full drawing gives, and
+// every change that reaches a pixel is drawn: each case changes one thing
+// (and the picture), then a frame with no change is left undrawn.
+TEST_F(SceneRendererTest, FrameOutputLeavesUndrawnOnlyFramesThatShowNothingNew) {
+    Camera* cam = MakeCamera("cam", 1.5f, 0);
+    auto checker = CheckerTexture(8, 2, {255, 0, 0, 255}, {0, 0, 255, 255});
+    auto checkerSprite = Sprite::Create(checker, {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f);
+    SpriteRenderer* a = MakeSprite({-0.5f, 0, 0}, Color::white());
+    a->SetSprite(checkerSprite);
+    SpriteRenderer* b = MakeSprite({0.3f, 0.2f, 0}, Color(0, 1, 0, 0.5f));
+    auto tinted = Material::Create("Default");
+    b->SetSharedMaterial(tinted);
+    SceneObject* meshObject = SceneObject::Create("mesh");
+    auto mesh = Mesh::Create("strip");
+    mesh->vertices = {{-1, 0.9f, 0}, {1, 0.9f, 0}, {1, 1.2f, 0}, {-1, 1.2f, 0}};
+    mesh->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    mesh->triangles = {0, 1, 2, 2, 3, 0};
+    meshObject->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    auto* strip = meshObject->AddComponent<MeshRenderer>();
+    auto stripMaterial = Material::Create("Default");
+    stripMaterial->SetColor("_Color", Color(1, 1, 0, 1));
+    strip->SetSharedMaterial(stripMaterial);
+
+    FrameOutput out(engine, 40, 30);
+    out.SetDrawEveryFrame(true);
+    auto fullDrawing = [&] {
+        PixelBuffer full(out.width(), out.height(), {0, 0, 0, 255});
+        SceneRenderer::Render(engine, &full);
+        return full;
+    };
+    engine.Step(1.0 / 60);
+    ASSERT_TRUE(out.lastFrameChanged());
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    SpriteRenderer* added = nullptr;
+    const Case cases[] = {
+        {"a move",
+         [&] {
+             a->object()->transform()->SetLocalPosition({-0.4f, 0.1f, 0});
+         }},
+        {"a scale",
+         [&] {
+             b->object()->transform()->SetLocalScale({1.5f, 1, 1});
+         }},
+        {"a colour", [&] { b->SetColor(Color(1, 0, 1, 0.5f)); }},
+        {"a flip", [&] { a->SetFlipX(true); }},
+        {"another sprite", [&] { b->SetSprite(checkerSprite); }},
+        {"a texel written", [&] { checker->SetPixel(0, 0, Color(1, 1, 1, 1)); }},
+        {"texels written in place",
+         [&] {
+             checker->mutableBuffer().at(1, 1) = {0, 255, 0, 255};
+             checker->Apply();
+         }},
+        {"the filter", [&] { checker->setFilterMode(FilterMode::Bilinear); }},
+        {"a material colour", [&] { tinted->SetColor("_Color", Color(0.5f, 0.5f, 1, 1)); }},
+        {"a material texture", [&] { stripMaterial->SetTexture("_MainTex", checker); }},
+        {"a material effect",
+         [&] {
+             tinted->SetFloat("_GrayScale_Fade_1", 1);
+             tinted->setEffectName("GrayScale");
+         }},
+        {"a property block",
+         [&] {
+             MaterialPropertyBlock block;
+             block.SetColor("_Color", Color(0, 1, 1, 1));
+             strip->SetPropertyBlock(block);
+         }},
+        {"a mesh vertex", [&] { mesh->vertices[2].y = 1.4f; }},
+        {"the render order", [&] { a->SetSortingOrder(5); }},
+        {"a clip",
+         [&] {
+             a->SetClip(RectInt{0, 0, 14, 30});
+         }},
+        {"a renderer turned off", [&] { b->SetEnabled(false); }},
+        {"an object turned off", [&] { meshObject->SetActive(false); }},
+        {"a new sprite",
+         [&] {
+             added = MakeSprite({0.8f, -0.6f, 0}, Color(1, 1, 1, 1));
+         }},
+        {"an object destroyed", [&] { added->object()->Destroy(); }},
+        {"the camera moved",
+         [&] {
+             cam->object()->transform()->SetLocalPosition({0.2f, 0, -10});
+         }},
+        {"the camera zoomed", [&] { cam->SetOrthographicSize(1.2f); }},
+        {"the background", [&] { cam->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1)); }},
+        {"the viewport",
+         [&] {
+             cam->SetRect({0.1f, 0, 0.9f, 1});
+         }},
+        {"the clear", [&] { cam->SetClearFlags(CameraClearFlags::Nothing); }},
+        {"the screen size", [&] { out.Resize(36, 30); }},
+    };
+    for (const Case& c : cases) {
+        const PixelBuffer before = out.screen();
+        c.change();
+        engine.Step(1.0 / 60);
+        EXPECT_TRUE(out.lastFrameChanged()) << c.what;
+        const PixelBuffer full = fullDrawing();
+        EXPECT_NE(full.pixels, before.pixels) << c.what << ": the case changes no pixel";
+        EXPECT_EQ(out.screen().pixels, full.pixels) << c.what;
+        engine.Step(1.0 / 60);
+        EXPECT_FALSE(out.lastFrameChanged()) << c.what;
+        EXPECT_EQ(out.screen().pixels, full.pixels) << c.what;
+    }
+    EXPECT_EQ(out.screenFramesDrawn(), 1 + 2 * std::size(cases));
+    EXPECT_EQ(out.screenFramesChanged(), 1 + std::size(cases));
+}
+
+// Where something sees the screen between passes, every frame is drawn:
+// a screen camera's post-render hook runs on its drawn pixels, and a camera
+// drawing into a texture after a screen camera has drawn goes on after it.
+TEST_F(SceneRendererTest, FramesWithAScreenHookOrALaterTextureCameraAreAlwaysDrawn) {
+    Camera* cam = MakeCamera("cam", 1, 0);
+    MakeSprite({0, 0, 0}, Color(1, 0, 0, 1));
+    FrameOutput out(engine, 20, 20);
+    out.SetDrawEveryFrame(true);
+    int hooks = 0;
+    cam->onPostRender = [&](Camera&) {
+        ++hooks;
+        EXPECT_EQ(out.screen().at(10, 10), (Color32{255, 0, 0, 255}));
+    };
+    engine.StepFrames(3, 1.0 / 60);
+    EXPECT_EQ(hooks, 3);
+    EXPECT_EQ(out.screenFramesChanged(), 3u);
+    cam->onPostRender = nullptr;
+    Camera* later = MakeCamera("thumb", 1, 5);
+    later->SetTargetTexture(RenderTexture::Create(8, 8));
+    engine.StepFrames(3, 1.0 / 60);
+    EXPECT_EQ(out.screenFramesChanged(), 6u);
+    later->object()->Destroy();
+    engine.StepFrames(3, 1.0 / 60);
+    EXPECT_EQ(out.screenFramesChanged(), 7u);
+}
+
+// A texture camera that clears its whole texture draws it again only when
+// its pass changed or the texture was written since; the screen showing the
+// texture then stays undrawn too. One that keeps what lies under it draws
+// every frame, since it draws over its own last picture.
+TEST_F(SceneRendererTest, TextureCamerasDrawOnlyWhatChanged) {
+    Camera* thumb = MakeCamera("thumb", 1, -1);
+    thumb->SetCullingMask(1u << 8);
+    auto rt = RenderTexture::Create(20, 20);
+    thumb->SetTargetTexture(rt);
+    SpriteRenderer* inside = MakeSprite({0, 0, 0}, Color(1, 0, 0, 0.5f), 8);
+    Camera* cam = MakeCamera("cam", 1, 0);
+    cam->SetCullingMask(1u << 0);
+    SpriteRenderer* shows = MakeSprite({0, 0, 0}, Color::white());
+    shows->SetSprite(Sprite::Create(rt, {0, 0, 20, 20}, {0.5f, 0.5f}, 10.0f));
+    FrameOutput out(engine, 20, 20);
+    out.SetDrawEveryFrame(true);
+    engine.StepFrames(2, 1.0 / 60);
+    const uint64_t version = rt->version();
+    engine.StepFrames(3, 1.0 / 60);
+    EXPECT_EQ(rt->version(), version);
+    EXPECT_EQ(out.screenFramesChanged(), 1u);
+    EXPECT_EQ(out.screen().at(10, 10), (Color32{128, 0, 0, 255}));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Color32 middle;  // the screen's centre after it
+    };
+    const Case cases[] = {
+        {"a sprite in the texture moved",
+         [&] {
+             inside->object()->transform()->SetLocalPosition({5, 0, 0});
+         },
+         {0, 0, 0, 255}},
+        {"the texture camera's background", [&] { thumb->SetBackgroundColor(Color(0, 0, 1, 1)); }, {0, 0, 255, 255}},
+        {"the texture written", [&] { rt->SetPixel(10, 10, Color(0, 1, 0, 1)); }, {0, 0, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = out.screenFramesChanged();
+        c.change();
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(out.screenFramesChanged(), before + 1) << c.what;
+        EXPECT_EQ(out.screen().at(10, 10), c.middle) << c.what;
+        engine.StepFrames(2, 1.0 / 60);
+        EXPECT_EQ(out.screenFramesChanged(), before + 1) << c.what;
+    }
+
+    // A post pass goes over what the camera drew afresh, never over its own
+    // last result.
+    auto halving = Material::Create("Default");
+    halving->setColor(Color(0.5f, 0.5f, 0.5f, 1));
+    thumb->onPostRender = [&](Camera&) {
+        SceneRenderer::BlitThroughMaterial(rt->mutableBuffer(), {0, 0, 20, 20}, *halving.Get());
+    };
+    engine.StepFrames(4, 1.0 / 60);
+    EXPECT_EQ(rt->GetPixel32(10, 10), (Color32{0, 0, 128, 255}));
+    thumb->onPostRender = nullptr;
+
+    thumb->SetClearFlags(CameraClearFlags::Nothing);
+    const uint64_t before = rt->version();
+    engine.StepFrames(3, 1.0 / 60);
+    EXPECT_EQ(rt->version(), before + 3);
 }
 
 }  // namespace

@@ -61,6 +61,21 @@ TEST(WindowPresenter, AWindowWithoutAGpuShowsTheFrameInItsSurface) {
             const Color32 want = frame.at(x, 2 - row);
             EXPECT_EQ((Color32{r, g, b, 255}), (Color32{want.r, want.g, want.b, 255})) << x << "," << row;
         }
+
+    // A frame that did not change is not copied again, unless the window
+    // was exposed meanwhile.
+    auto* first = static_cast<uint8_t*>(surface->pixels);
+    first[0] = first[1] = first[2] = 99;
+    window.Present(frame, false);
+    EXPECT_EQ(first[0], 99);
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(window.window());
+    SDL_PushEvent(&exposed);
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    window.Present(frame, false);
+    EXPECT_NE(first[0], 99);
     window.Close();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
