@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "BenchScratch.h"
+#include "FramePeer.h"
 #include "BuildPaths.h"
 #include "base/util/AppRandom.h"
 #include "data/define/DefineAppFile.h"
@@ -370,13 +371,7 @@ void BM_Peer_SortContents(benchmark::State& state) {
 }
 BENCHMARK(BM_Peer_SortContents)->Unit(benchmark::kMicrosecond);
 
-void BM_Peer_MemcpyFrame(benchmark::State& state) {
-    std::vector<Color32> from(kScreenW * kScreenH), to(kScreenW * kScreenH);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), to.size() * sizeof(Color32));
-        benchmark::DoNotOptimize(to.data());
-    }
-}
+void BM_Peer_MemcpyFrame(benchmark::State& state) { MemcpyFrame(state, kScreenW, kScreenH); }
 BENCHMARK(BM_Peer_MemcpyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -160,6 +160,11 @@ function(app_add_benchmarks)
   if(TARGET bench_room_page)
     target_sources(bench_room_page PRIVATE ${CMAKE_SOURCE_DIR}/tests/room/RoomSampleArt.cpp)
   endif()
+  # The screens are the wired client's, taken to each screen through the
+  # end-to-end tests' fixture.
+  if(TARGET bench_screens AND TARGET app_client AND TARGET GTest::gtest)
+    target_link_libraries(bench_screens PRIVATE app_client GTest::gtest)
+  endif()
   # libcsv is a measuring peer of the story script benchmark only.
   if(TARGET bench_story_script)
     find_library(CSV_LIBRARY csv)
