@@ -48,7 +48,7 @@ struct Action {
     std::function<SceneObject*(ConfigModalController&)> target;
     float fx = 0.5f;  // where on the target
     std::function<std::string(ConfigModalController&)> check;
-    std::string shot;  // a picture once it is checked ("" none)
+    std::string shot = {};  // a picture once it is checked ("" none)
 };
 
 std::string Near(float got, float want, const char* store) {

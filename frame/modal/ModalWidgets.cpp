@@ -15,7 +15,10 @@ void ModalLabel::SetText(const std::string& text) {
 
 void ModalButton::BtnInit(std::shared_ptr<BtnOption> option) {
     option_ = std::move(option);
-    if (option_ && !option_->name.empty()) label_ = option_->name;
+    // An option without a name leaves the caption the template (or an
+    // earlier option) gave the button.
+    const bool renamed = option_ && !option_->name.empty();
+    if (renamed) label_ = option_->name;
     if (Button* drawn = object()->GetComponent<Button>()) {
         drawn->onClick.RemoveAllListeners();
         Handle<ModalButton> self(this);
@@ -24,7 +27,8 @@ void ModalButton::BtnInit(std::shared_ptr<BtnOption> option) {
         });
     }
     // A button may open hidden (a footer layout shown later) and still wears its caption.
-    if (Text* caption = object()->GetComponentInChildren<Text>(true)) caption->SetText(label_);
+    if (Text* caption = object()->GetComponentInChildren<Text>(true); caption != nullptr && renamed)
+        caption->SetText(label_);
 }
 
 void ModalButton::SetEnable(bool isEnable) {

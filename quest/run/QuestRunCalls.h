@@ -31,7 +31,7 @@ struct Request {
     // The status errors the caller answers itself; every other one gets the
     // request layer's default handling (the server's message with retry or
     // cancel). Empty: the caller answers every status error.
-    std::vector<int32_t> ownStatuses;
+    std::vector<int32_t> ownStatuses = {};
 };
 
 // ---- tokens in the quest break document ----

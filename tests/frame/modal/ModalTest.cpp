@@ -455,3 +455,20 @@ TEST_F(ModalTest, AModalWithoutItsOwnCanvasIsDrawnAndPressable) {
 }
 
 }  // namespace
+
+// A button bound to an option without a name keeps the caption its template
+// gave it; a named option replaces it, and a later unnamed one keeps that.
+TEST_F(ModalTest, AButtonShowsItsOptionsNameAndKeepsItsCaptionWithoutOne) {
+    SceneObject* o = SceneObject::CreateRect("Btn");
+    auto* button = o->AddComponent<ModalButton>();
+    Text* caption = SceneObject::CreateRect("Caption", o)->AddComponent<Text>();
+    caption->SetText("template caption");
+    button->BtnInit(std::make_shared<BtnOption>([] {}));
+    EXPECT_EQ(caption->text(), "template caption");
+    button->BtnInit(std::make_shared<BtnOption>("決定", DEFINE_APP::SE_ID::DONE, [] {}));
+    EXPECT_EQ(caption->text(), "決定");
+    EXPECT_EQ(button->label(), "決定");
+    button->BtnInit(std::make_shared<BtnOption>([] {}));
+    EXPECT_EQ(caption->text(), "決定");
+    o->Destroy();
+}
