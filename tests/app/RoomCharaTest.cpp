@@ -18,6 +18,7 @@
 #include "model/user/UserDataPack.h"
 #include "room/life/RoomCharaSelect.h"
 #include "room/life/RoomCostume.h"
+#include "room/space/RoomResourcesCache.h"
 #include "standin/StandinTestSupport.h"
 #include "tests/app/RewardsScreenFixture.h"
 #include "tools/standin/RoomCharaCommands.h"
@@ -215,7 +216,12 @@ TEST_F(RoomCharaTest, TheCostumeModalsAlternateAndOnlyAChangeIsSent) {
     Picture("room-costume-change.png");
     // A choice, done and cancel are refused while the last choice's figure
     // is still downloading, which on a busy machine outlasts a tap's frames.
-    auto settled = [&] { return WaitUntil([&] { return !change->IsProcess(false, true, true); }); };
+    // The figure's preload may wait behind another one with the request
+    // line idle meanwhile, so its own end is waited for too.
+    auto settled = [&] {
+        return WaitUntil(
+            [&] { return !RoomResourcesPreload::instance().isRuntime() && !change->IsProcess(false, true, true); });
+    };
     ASSERT_TRUE(settled());
     Touch(worn->btnSelectCostume.Get());
     ASSERT_TRUE(settled());
