@@ -193,7 +193,7 @@ int Run(const CommandLine& cmd) {
     if (cmd.window || walk) {
         engine.AddPhaseHandler(FramePhase::Input, "window-events", [&engine] { WindowEvents::Pump(engine); });
         output.onScreenDrawn = [&window, &walk, &homeWalk, &output](const PixelBuffer& frame) {
-            if (window.isOpen()) window.Present(frame, output.lastFrameChanged());
+            if (window.isOpen()) window.Present(frame, output.lastRowsDrawn());
             if (walk) walk->OnScreenDrawn(frame);
             if (homeWalk) homeWalk->onScreenDrawn(frame);
         };

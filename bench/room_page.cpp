@@ -16,6 +16,10 @@
 //  - BM_RoomPageDraw: drawing that frame at 1200 x 750; "cpu_ms" is the
 //    CPU time of every thread that drew it (the aim is under 8 ms of one
 //    core), beside the wall time.
+//  - BM_RoomPagePlay: the same frames drawn as a window plays them, each
+//    onto the last one drawn, where it changed ("drawn", the share of
+//    frames drawn; "rows", the share of the screen's rows drawn); "cpu_ms"
+//    as above, the aim the same.
 //  - BM_Peer_SortContents: the peer of the draw-order pass, a std::sort of
 //    the same contents by their floor depth, once per frame.
 //  - BM_Peer_MemcpyFrame: the peer of the draw, memcpy of the frame's pixels.
@@ -353,6 +357,30 @@ void BM_RoomPageDraw(benchmark::State& state) {
     state.counters["cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RoomPageDraw)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+void BM_RoomPagePlay(benchmark::State& state) {
+    RoomPageWorld* w = World(state);
+    if (!w->ready()) return;
+    PixelBuffer screen(kScreenW, kScreenH);
+    SceneRenderer::FrameMemo memo;
+    SceneRenderer::RenderChanged(w->engine, &screen, memo);
+    double cpuMs = 0, drawn = 0, rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w->Frame();
+        state.ResumeTiming();
+        const double cpu0 = ProcessCpuMs();
+        drawn += SceneRenderer::RenderChanged(w->engine, &screen, memo) ? 1 : 0;
+        cpuMs += ProcessCpuMs() - cpu0;
+        for (const RowSpan& r : memo.rowsDrawn()) rows += r.hi - r.lo + 1;
+        benchmark::DoNotOptimize(screen.pixels.data());
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = cpuMs / frames;
+    state.counters["drawn"] = drawn / frames;
+    state.counters["rows"] = rows / (frames * kScreenH);
+}
+BENCHMARK(BM_RoomPagePlay)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 void BM_Peer_SortContents(benchmark::State& state) {
     RoomPageWorld* w = World(state);

@@ -13,7 +13,8 @@
 //    the screen holds still).
 //  - BM_ScreenFrame/<screen>: one whole frame of 1/60 s on the screen as it
 //    plays (update, layout and the screen drawn where anything changed).
-//    Counter "drawn": the share of frames drawn.
+//    Counters "drawn": the share of frames drawn; "rows": the share of the
+//    screen's rows drawn (a frame is drawn only where it changed).
 //  - BM_Peer_MemcpyFrame: memcpy of the frame's pixels.
 // Screens: home, a quest battle, the ten-card gacha show at its touch.
 // APP_BENCH_SCREEN_PICTURES=<dir> writes each screen as it is measured.
@@ -222,9 +223,14 @@ void BM_ScreenFrame(benchmark::State& state, int s) {
     FrameOutput& out = c->output();
     out.SetDrawEveryFrame(true);
     const uint64_t changed0 = out.screenFramesChanged(), drawn0 = out.screenFramesDrawn();
-    for (auto _ : state) c->Step();
+    double rows = 0;
+    for (auto _ : state) {
+        c->Step();
+        for (const RowSpan& r : out.lastRowsDrawn()) rows += r.hi - r.lo + 1;
+    }
     out.SetDrawEveryFrame(false);
     state.counters["drawn"] = DrawnShare(out, changed0, drawn0);
+    state.counters["rows"] = rows / (static_cast<double>(state.iterations()) * kScreenH);
 }
 
 void BM_Peer_MemcpyFrame(benchmark::State& state) { MemcpyFrame(state, kScreenW, kScreenH); }

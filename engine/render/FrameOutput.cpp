@@ -63,13 +63,14 @@ bool DrawsOnGpu(SDL_Renderer* renderer) {
 // swapped (the usual format of a window surface).
 inline uint32_t SwapRedBlue(uint32_t v) { return (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16); }
 
-// The frame, flipped to top-down rows, into pixels of a 32-bit format.
-void CopyFlipped(const PixelBuffer& frame, void* pixels, int pitch, uint32_t format) {
+// Rows [lo, hi] of the frame, flipped to top-down rows, into pixels of a
+// 32-bit format (`pixels` is where row hi goes).
+void CopyFlipped(const PixelBuffer& frame, RowSpan rows, void* pixels, int pitch, uint32_t format) {
     const bool swapped = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
     const size_t rowBytes = static_cast<size_t>(frame.width) * 4;
-    for (int row = 0; row < frame.height; ++row) {
-        const Color32* src = &frame.pixels[static_cast<size_t>(frame.height - 1 - row) * frame.width];
-        uint8_t* out = static_cast<uint8_t*>(pixels) + static_cast<size_t>(row) * pitch;
+    for (int y = rows.lo; y <= rows.hi; ++y) {
+        const Color32* src = &frame.pixels[static_cast<size_t>(y) * frame.width];
+        uint8_t* out = static_cast<uint8_t*>(pixels) + static_cast<size_t>(rows.hi - y) * pitch;
         if (format == SDL_PIXELFORMAT_RGBA32) {
             std::memcpy(out, src, rowBytes);
         } else if (swapped) {
@@ -84,10 +85,18 @@ void CopyFlipped(const PixelBuffer& frame, void* pixels, int pitch, uint32_t for
     }
 }
 
-void CopyFlipped(const PixelBuffer& frame, SDL_Surface* into) {
+void CopyFlipped(const PixelBuffer& frame, SDL_Surface* into, std::span<const RowSpan> rows) {
     const bool locked = SDL_MUSTLOCK(into) && SDL_LockSurface(into) == 0;
-    CopyFlipped(frame, into->pixels, into->pitch, into->format->format);
+    for (const RowSpan& r : rows)
+        CopyFlipped(frame, r,
+                    static_cast<uint8_t*>(into->pixels) + static_cast<size_t>(frame.height - 1 - r.hi) * into->pitch,
+                    into->pitch, into->format->format);
     if (locked) SDL_UnlockSurface(into);
+}
+
+// The window's rectangle (top-down) of the frame's rows [lo, hi].
+SDL_Rect RectOfRows(const PixelBuffer& frame, RowSpan rows) {
+    return {0, frame.height - 1 - rows.hi, frame.width, rows.hi - rows.lo + 1};
 }
 
 }  // namespace
@@ -172,32 +181,32 @@ int WindowPresenter::WatchEvent(void* self, SDL_Event* event) {
     return 0;
 }
 
-void WindowPresenter::PresentToSurface(const PixelBuffer& frame) {
+void WindowPresenter::PresentToSurface(const PixelBuffer& frame, std::span<const RowSpan> rows) {
     // Asked for every frame: the window's surface is made anew after a
     // resize.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
+    const RowSpan whole{0, frame.height - 1};
     if (surface->w == frame.width && surface->h == frame.height) {
-        CopyFlipped(frame, surface);
-    } else {
-        SDL_Surface* staging =
-            SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, surface->format->format);
-        if (!staging) return;
-        CopyFlipped(frame, staging);
-        SDL_BlitScaled(staging, nullptr, surface, nullptr);
-        SDL_FreeSurface(staging);
+        CopyFlipped(frame, surface, rows);
+        if (rows.size() == 1 && rows.front() == whole) {
+            SDL_UpdateWindowSurface(window_);
+            return;
+        }
+        std::vector<SDL_Rect> rects;
+        for (const RowSpan& r : rows) rects.push_back(RectOfRows(frame, r));
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+        return;
     }
+    SDL_Surface* staging = SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, surface->format->format);
+    if (!staging) return;
+    CopyFlipped(frame, staging, std::span<const RowSpan>(&whole, 1));
+    SDL_BlitScaled(staging, nullptr, surface, nullptr);
+    SDL_FreeSurface(staging);
     SDL_UpdateWindowSurface(window_);
 }
 
-void WindowPresenter::Present(const PixelBuffer& frame, bool changed) {
-    if (!window_ || frame.empty()) return;
-    if (!changed && shown_) return;
-    shown_ = true;
-    if (!renderer_) {
-        PresentToSurface(frame);
-        return;
-    }
+void WindowPresenter::PresentToTexture(const PixelBuffer& frame, std::span<const RowSpan> rows) {
     if (!texture_ || texWidth_ != frame.width || texHeight_ != frame.height) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width,
@@ -206,14 +215,40 @@ void WindowPresenter::Present(const PixelBuffer& frame, bool changed) {
         texWidth_ = frame.width;
         texHeight_ = frame.height;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-    CopyFlipped(frame, pixels, pitch, SDL_PIXELFORMAT_RGBA32);
-    SDL_UnlockTexture(texture_);
+    for (const RowSpan& r : rows) {
+        const SDL_Rect rect = RectOfRows(frame, r);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) return;
+        CopyFlipped(frame, r, pixels, pitch, SDL_PIXELFORMAT_RGBA32);
+        SDL_UnlockTexture(texture_);
+    }
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+}
+
+void WindowPresenter::Present(const PixelBuffer& frame, bool changed) {
+    const RowSpan whole{0, frame.height - 1};
+    Present(frame, changed ? std::span<const RowSpan>(&whole, 1) : std::span<const RowSpan>());
+}
+
+void WindowPresenter::Present(const PixelBuffer& frame, std::span<const RowSpan> changedRows) {
+    if (!window_ || frame.empty()) return;
+    const RowSpan whole{0, frame.height - 1};
+    const bool same = shown_ && shownWidth_ == frame.width && shownHeight_ == frame.height;
+    if (same && changedRows.empty()) return;
+    // Rows outside the frame, or a window that needs the whole frame, take
+    // all of it.
+    std::span<const RowSpan> rows = changedRows;
+    for (const RowSpan& r : rows)
+        if (r.lo < 0 || r.hi >= frame.height || r.lo > r.hi) rows = {};
+    if (!same || rows.empty()) rows = std::span<const RowSpan>(&whole, 1);
+    shown_ = true;
+    shownWidth_ = frame.width;
+    shownHeight_ = frame.height;
+    if (renderer_) PresentToTexture(frame, rows);
+    else PresentToSurface(frame, rows);
 }
 
 void WindowPresenter::Close() {

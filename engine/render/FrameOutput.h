@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/frame/Engine.h"
 #include "engine/render/PixelBuffer.h"
@@ -36,6 +38,9 @@ public:
     uint64_t screenFramesChanged() const { return changed_; }
     // Whether the last screen frame made drew anything new.
     bool lastFrameChanged() const { return lastChanged_; }
+    // The rows the last screen frame drew: all for a frame drawn whole,
+    // only those that changed for one drawn in part, none when undrawn.
+    const std::vector<RowSpan>& lastRowsDrawn() const { return memo_.rowsDrawn(); }
     // Called after every screen frame made, changed or not (a presenter,
     // a walk's pictures).
     std::function<void(const PixelBuffer&)> onScreenDrawn;
@@ -88,6 +93,11 @@ public:
     // window was exposed, resized or restored meanwhile. Event handling is
     // the input layer's: it pumps SDL events on the same thread.
     void Present(const PixelBuffer& frame, bool changed = true);
+    // Shows a frame that differs from the last one shown only on
+    // `changedRows` (sorted and apart, as FrameOutput::lastRowsDrawn gives
+    // them): only those rows are copied and updated, unless the window
+    // needs the whole frame again (exposed, resized, another frame size).
+    void Present(const PixelBuffer& frame, std::span<const RowSpan> changedRows);
     void Close();
     SDL_Window* window() const { return window_; }
     // True when frames go straight into the window's own surface: where
@@ -97,7 +107,8 @@ public:
     bool presentsThroughSurface() const { return window_ && !renderer_; }
 
 private:
-    void PresentToSurface(const PixelBuffer& frame);
+    void PresentToSurface(const PixelBuffer& frame, std::span<const RowSpan> rows);
+    void PresentToTexture(const PixelBuffer& frame, std::span<const RowSpan> rows);
     static int WatchEvent(void* self, SDL_Event* event);
 
     SDL_Window* window_ = nullptr;
@@ -105,5 +116,6 @@ private:
     SDL_Texture* texture_ = nullptr;
     int texWidth_ = 0, texHeight_ = 0;
     bool videoStarted_ = false;
-    bool shown_ = false;  // the window shows the last frame presented
+    bool shown_ = false;                    // the window shows the last frame presented
+    int shownWidth_ = 0, shownHeight_ = 0;  // that frame's size
 };

@@ -1356,6 +1356,7 @@ SnappedVertex SnapVertex(const RasterVertex& v, Color32 tint) {
 
 struct Rasterizer::Batch {
     int bands = 1;
+    std::vector<RowSpan> rows;  // sorted and apart, inside the target
     std::vector<KeptDraw> draws;
 };
 
@@ -1423,11 +1424,32 @@ Rasterizer::~Rasterizer() {
 }
 
 void Rasterizer::BeginBatch(int bands) {
+    const RowSpan whole{0, target_.height - 1};
+    BeginBatch(std::span<const RowSpan>(&whole, 1), bands);
+}
+
+void Rasterizer::BeginBatch(std::span<const RowSpan> rows, int bands) {
     if (batch_) DrawKept();
     else batch_ = std::make_unique<Batch>();
+    std::vector<RowSpan>& kept = batch_->rows;
+    kept.clear();
+    for (RowSpan r : rows) {
+        r = {std::max(r.lo, 0), std::min(r.hi, target_.height - 1)};
+        if (r.lo <= r.hi) kept.push_back(r);
+    }
+    std::sort(kept.begin(), kept.end(), [](RowSpan a, RowSpan b) { return a.lo < b.lo; });
+    // Overlapping or touching spans become one.
+    size_t n = 0;
+    for (const RowSpan& r : kept) {
+        if (n > 0 && r.lo <= kept[n - 1].hi + 1) kept[n - 1].hi = std::max(kept[n - 1].hi, r.hi);
+        else kept[n++] = r;
+    }
+    kept.resize(n);
     if (bands <= 0) {
+        int64_t total = 0;
+        for (const RowSpan& r : kept) total += r.hi - r.lo + 1;
         const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-        bands = std::clamp(std::min(threads, target_.height / 64), 1, kMaxBands);
+        bands = static_cast<int>(std::clamp<int64_t>(std::min<int64_t>(threads, total / 64), 1, kMaxBands));
     }
     batch_->bands = bands;
 }
@@ -1451,24 +1473,44 @@ PixelBuffer& Rasterizer::target() {
 void Rasterizer::DrawKept() {
     std::vector<KeptDraw> draws = std::move(batch_->draws);
     batch_->draws.clear();
-    if (draws.empty() || target_.empty()) return;
-    const int height = target_.height;
-    const int bands = std::clamp(batch_->bands, 1, height);
-    auto bandLo = [&](int band) { return static_cast<int>(int64_t{height} * band / bands); };
-    // Each band's draws, in order: a band visits only those that reach it.
-    std::vector<std::vector<uint32_t>> bins(static_cast<size_t>(bands));
-    for (uint32_t i = 0; i < draws.size(); ++i)
-        for (int band = 0; band < bands; ++band)
-            if (draws[i].Reaches(bandLo(band), bandLo(band + 1) - 1)) bins[static_cast<size_t>(band)].push_back(i);
+    if (draws.empty() || target_.empty() || batch_->rows.empty()) return;
+    // The rows, laid end to end, are cut into `bands` runs of (nearly) the
+    // same length; a run that crosses a gap between spans is a piece on
+    // each side. On the whole target, each band is one piece.
+    struct Piece {
+        int lo, hi;
+        std::vector<uint32_t> draws;  // in order: a piece visits only those that reach it
+    };
+    const std::vector<RowSpan>& rows = batch_->rows;
+    int64_t total = 0;
+    for (const RowSpan& r : rows) total += r.hi - r.lo + 1;
+    const int bands = static_cast<int>(std::clamp<int64_t>(batch_->bands, 1, total));
+    std::vector<std::vector<Piece>> pieces(static_cast<size_t>(bands));
+    size_t span = 0;
+    int next = rows.front().lo;  // the first row not yet given to a band
+    for (int band = 0; band < bands; ++band) {
+        int64_t take = total * (band + 1) / bands - total * band / bands;
+        while (take > 0) {
+            const int hi = static_cast<int>(std::min<int64_t>(rows[span].hi, next + take - 1));
+            pieces[static_cast<size_t>(band)].push_back({next, hi, {}});
+            take -= hi - next + 1;
+            next = hi + 1;
+            if (next > rows[span].hi && ++span < rows.size()) next = rows[span].lo;
+        }
+    }
+    for (std::vector<Piece>& band : pieces)
+        for (Piece& piece : band)
+            for (uint32_t i = 0; i < draws.size(); ++i)
+                if (draws[i].Reaches(piece.lo, piece.hi)) piece.draws.push_back(i);
     std::vector<uint64_t> drawn(static_cast<size_t>(bands), 0);
     const std::function<void(int)> drawBand = [&](int band) {
-        const int lo = bandLo(band), hi = bandLo(band + 1) - 1;
         uint64_t count = 0;  // counted here: the bands' counts share a cache line
-        for (uint32_t i : bins[static_cast<size_t>(band)]) {
-            const KeptDraw& d = draws[i];
-            TriangleRun run(target_, d.prepared, count, lo, hi);
-            for (const auto& t : d.triangles) run.Add(t[0], t[1], t[2]);
-        }
+        for (const Piece& piece : pieces[static_cast<size_t>(band)])
+            for (uint32_t i : piece.draws) {
+                const KeptDraw& d = draws[i];
+                TriangleRun run(target_, d.prepared, count, piece.lo, piece.hi);
+                for (const auto& t : d.triangles) run.Add(t[0], t[1], t[2]);
+            }
         drawn[static_cast<size_t>(band)] = count;
     };
     BandWorkers::Shared().Run(bands, drawBand);

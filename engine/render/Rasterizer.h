@@ -58,6 +58,12 @@ struct DrawState {
 // gives the same bytes.
 enum class RasterPath { Sse2, Avx2 };
 
+// Pixel rows [lo, hi] of a target.
+struct RowSpan {
+    int lo = 0, hi = -1;
+    bool operator==(const RowSpan&) const = default;
+};
+
 class Rasterizer {
 public:
     // The most horizontal bands a batch is split into by default.
@@ -84,6 +90,12 @@ public:
     // What a kept draw names (its texture, its material and the masks'
     // textures) must stay alive and unchanged until it is drawn.
     void BeginBatch(int bands = 0);
+    // A batch drawn on some rows only: its draws land on `rows` (clipped to
+    // the target) and nowhere else, each of those rows getting the bytes
+    // the whole batch gives it, since every row is drawn as a band's row
+    // is. Where a frame changed only on some rows, those are redrawn alone.
+    // The bands share out the rows given.
+    void BeginBatch(std::span<const RowSpan> rows, int bands = 0);
     void EndBatch();
     bool batching() const { return batch_ != nullptr; }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <span>
+#include <string_view>
 #include <numeric>
 #include <type_traits>
 #include <unordered_map>
@@ -101,11 +104,13 @@ DrawState StateOf(const DrawItem& item) {
     return state;
 }
 
-void DrawInOrder(const std::vector<DrawItem>& items, const std::vector<size_t>& order, PixelBuffer& target) {
+// Draws on `rows` of the target only.
+void DrawInOrder(const std::vector<DrawItem>& items, const std::vector<size_t>& order, PixelBuffer& target,
+                 std::span<const RowSpan> rows) {
     // Every item holds what it draws with until the loop ends, and nothing
     // reads the target in between: the frame is drawn as one batch.
     Rasterizer raster(target);
-    raster.BeginBatch();
+    raster.BeginBatch(rows);
     for (size_t index : order) {
         const DrawItem& item = items[index];
         raster.DrawTriangles(item.vertices, item.indices, StateOf(item));
@@ -114,7 +119,8 @@ void DrawInOrder(const std::vector<DrawItem>& items, const std::vector<size_t>& 
 }
 
 void SortAndDraw(std::vector<DrawItem>& items, const std::vector<GroupKey>& groups, PixelBuffer& target) {
-    DrawInOrder(items, DrawOrder(items, groups), target);
+    const RowSpan whole{0, target.height - 1};
+    DrawInOrder(items, DrawOrder(items, groups), target, std::span<const RowSpan>(&whole, 1));
 }
 
 std::vector<Renderer*> AllRenderers(Engine& engine) {
@@ -235,41 +241,117 @@ void GatherOverlay(Engine& engine, int width, int height, Pass& pass) {
     pass.order = DrawOrder(pass.items, pass.groups);
 }
 
-void DrawPass(const Pass& pass, PixelBuffer& target) {
+// Draws the pass on `rows` of the target only (sorted and apart).
+void DrawPass(const Pass& pass, PixelBuffer& target, std::span<const RowSpan> rows) {
     const RectInt& vp = pass.viewport;
     if (vp.empty()) return;
     if (pass.clears)
-        for (int y = vp.y; y < vp.yMax(); ++y)
-            for (int x = vp.x; x < vp.xMax(); ++x) target.at(x, y) = pass.background;
-    DrawInOrder(pass.items, pass.order, target);
+        for (const RowSpan& r : rows)
+            for (int y = std::max(vp.y, r.lo); y <= std::min(vp.yMax() - 1, r.hi); ++y)
+                std::fill(&target.at(vp.x, y), &target.at(vp.x, y) + vp.width, pass.background);
+    DrawInOrder(pass.items, pass.order, target, rows);
+}
+
+void DrawPass(const Pass& pass, PixelBuffer& target) {
+    const RowSpan whole{0, target.height - 1};
+    DrawPass(pass, target, std::span<const RowSpan>(&whole, 1));
+}
+
+// The rows of the target an item may draw on: those its vertices span (a
+// pixel row more each way, for the snapping), within its clip. Vertices
+// that are not finite are left out, as their triangles are not drawn.
+RowSpan RowsOf(const DrawItem& item, int height) {
+    float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+    for (const RasterVertex& v : item.vertices)
+        if (std::isfinite(v.x) && std::isfinite(v.y)) {
+            lo = std::min(lo, v.y);
+            hi = std::max(hi, v.y);
+        }
+    if (lo > hi) return {};
+    double top = height - 1, bottom = 0;
+    if (item.clip) {
+        top = std::min(top, static_cast<double>(item.clip->yMax()) - 1);
+        bottom = std::max(bottom, static_cast<double>(item.clip->y));
+    }
+    const double first = std::max(bottom, std::floor(static_cast<double>(lo)) - 1);
+    const double last = std::min(top, std::ceil(static_cast<double>(hi)) + 1);
+    if (first > last) return {};
+    return {static_cast<int>(first), static_cast<int>(last)};
 }
 
 // Everything of a frame's passes that reaches a pixel, as bytes: two frames
 // with equal records draw equal pixels. Textures count by identity, size,
 // sampling and version (every write of their pixels moves it on, Apply()
 // included, which writers through mutableBuffer() call), materials by their
-// effect and every property it reads, written once per frame each.
+// effect and every property it reads, written once per frame each. Each
+// item's part is kept apart, with the rows it may draw on, so that two
+// frames' records tell which rows may differ (ChangedRows).
 class FrameRecord {
 public:
     void Begin(int width, int height) {
         bytes_.clear();
         materials_.clear();
         materialIndex_.clear();
+        materialParts_.assign(1, Part{});  // index 0: no material
+        items_.clear();
+        passes_.clear();
+        height_ = height;
         Put(bytes_, width);
         Put(bytes_, height);
+        header_ = bytes_.size();
     }
     void Add(const Pass& pass) {
+        PassPart part{{bytes_.size(), 0, 0}, items_.size(), pass.order.size()};
         Put(bytes_, pass.camera != nullptr);
         Put(bytes_, pass.viewport);
         Put(bytes_, pass.clears);
         if (pass.clears) Put(bytes_, pass.background);
+        part.head.end = bytes_.size();
+        passes_.push_back(part);
         Put(bytes_, pass.order.size());
         for (size_t index : pass.order) AddItem(pass.items[index]);
     }
     bool operator==(const FrameRecord& o) const { return bytes_ == o.bytes_ && materials_ == o.materials_; }
 
+    // The rows on which a frame recorded as `next` may differ from one
+    // recorded as `last` (sorted, apart, merged where close), drawn on
+    // the same target: those that any item found in only one of them
+    // reaches. Items are matched in order, so an item that moved among
+    // the others counts as found in one only. False where the frames
+    // differ everywhere: the screen's size, the passes, or a pass's
+    // viewport or clear.
+    static bool ChangedRows(const FrameRecord& last, const FrameRecord& next, std::vector<RowSpan>& rows) {
+        rows.clear();
+        if (last.passes_.size() != next.passes_.size() ||
+            !SameBytes(last, {0, last.header_, 0}, next, {0, next.header_, 0}))
+            return false;
+        std::vector<RowSpan> found;
+        for (size_t p = 0; p < last.passes_.size(); ++p) {
+            const PassPart &a = last.passes_[p], &b = next.passes_[p];
+            if (!SameBytes(last, a.head, next, b.head)) return false;
+            MatchItems(last, a, next, b, found);
+        }
+        Merge(found, rows);
+        return true;
+    }
+
 private:
     using Bytes = std::vector<unsigned char>;
+    // Bytes [begin, end) of the record, and a hash of them.
+    struct Part {
+        size_t begin = 0, end = 0;
+        uint64_t hash = 0;
+    };
+    struct ItemPart {
+        Part bytes;
+        uint32_t material = 0;  // its part in materialParts_
+        RowSpan rows;
+    };
+    struct PassPart {
+        Part head;
+        size_t first = 0, count = 0;  // its items in items_
+    };
+
     template <class T>
     static void Put(Bytes& out, const T& v) {
         static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>);
@@ -293,11 +375,80 @@ private:
         Put(out, std::array<int, 4>{t->width(), t->height(), static_cast<int>(t->wrapMode()),
                                     static_cast<int>(t->filterMode())});
     }
+    static uint64_t Hash(const Bytes& bytes, size_t begin, size_t end) {
+        return std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()) + begin, end - begin));
+    }
+    static bool SameBytes(const FrameRecord& a, const Part& pa, const FrameRecord& b, const Part& pb) {
+        return pa.end - pa.begin == pb.end - pb.begin &&
+               std::equal(a.bytes_.begin() + pa.begin, a.bytes_.begin() + pa.end, b.bytes_.begin() + pb.begin);
+    }
+    // Whether item i of a and item j of b draw the same: their bytes, and
+    // their materials' (whose places among each frame's materials may differ).
+    static bool SameItem(const FrameRecord& a, size_t i, const FrameRecord& b, size_t j) {
+        const ItemPart &x = a.items_[i], &y = b.items_[j];
+        if (x.bytes.hash != y.bytes.hash || !SameBytes(a, x.bytes, b, y.bytes)) return false;
+        if ((x.material == 0) != (y.material == 0)) return false;
+        if (x.material == 0) return true;
+        const Part &mx = a.materialParts_[x.material], &my = b.materialParts_[y.material];
+        return mx.end - mx.begin == my.end - my.begin &&
+               std::equal(a.materials_.begin() + mx.begin, a.materials_.begin() + mx.end,
+                          b.materials_.begin() + my.begin);
+    }
+
+    // Pairs the items of pass a of `last` with equal ones of pass b of
+    // `next`, in order (the common start and end, then each later item of
+    // `next` with the first equal one of `last` after the last pair), and
+    // adds the rows of every item left without a pair.
+    static void MatchItems(const FrameRecord& last, const PassPart& a, const FrameRecord& next, const PassPart& b,
+                           std::vector<RowSpan>& rows) {
+        const size_t n = a.count, m = b.count;
+        size_t start = 0, end = 0;
+        while (start < n && start < m && SameItem(last, a.first + start, next, b.first + start)) ++start;
+        while (end < n - start && end < m - start && SameItem(last, a.first + n - 1 - end, next, b.first + m - 1 - end))
+            ++end;
+        if (start + end == n && start + end == m) return;
+        // The middle of `last`, by hash and then place.
+        std::vector<std::pair<uint64_t, size_t>> candidates;
+        for (size_t i = start; i < n - end; ++i) candidates.emplace_back(last.items_[a.first + i].bytes.hash, i);
+        std::sort(candidates.begin(), candidates.end());
+        std::vector<bool> paired(n, false);
+        size_t after = start;  // places of `last` from here on may still pair
+        for (size_t j = start; j < m - end; ++j) {
+            const uint64_t hash = next.items_[b.first + j].bytes.hash;
+            auto it = std::lower_bound(candidates.begin(), candidates.end(), std::make_pair(hash, after));
+            for (; it != candidates.end() && it->first == hash; ++it)
+                if (SameItem(last, a.first + it->second, next, b.first + j)) break;
+            if (it != candidates.end() && it->first == hash) {
+                paired[it->second] = true;
+                after = it->second + 1;
+            } else {
+                rows.push_back(next.items_[b.first + j].rows);
+            }
+        }
+        for (size_t i = start; i < n - end; ++i)
+            if (!paired[i]) rows.push_back(last.items_[a.first + i].rows);
+    }
+
+    // Sorted and apart; spans a few rows apart become one, as drawing the
+    // rows between costs less than visiting every draw once more.
+    static void Merge(std::vector<RowSpan>& spans, std::vector<RowSpan>& out) {
+        constexpr int kJoinGap = 8;
+        std::erase_if(spans, [](const RowSpan& r) { return r.lo > r.hi; });
+        std::sort(spans.begin(), spans.end(), [](const RowSpan& x, const RowSpan& y) { return x.lo < y.lo; });
+        for (const RowSpan& r : spans) {
+            if (!out.empty() && r.lo <= out.back().hi + kJoinGap) out.back().hi = std::max(out.back().hi, r.hi);
+            else out.push_back(r);
+        }
+    }
 
     void AddItem(const DrawItem& item) {
         const DrawState state = StateOf(item);
+        ItemPart part;
+        part.material = MaterialIndex(state.material);
+        Put(bytes_, part.material);
+        part.bytes.begin = bytes_.size();
         PutTexture(bytes_, state.texture);
-        Put(bytes_, MaterialIndex(state.material));
         Put(bytes_, state.clipEnabled);
         Put(bytes_, state.clip);
         Put(bytes_, static_cast<int>(state.blend));
@@ -315,6 +466,10 @@ private:
         Put(bytes_, item.indices.size());
         const auto* p = reinterpret_cast<const unsigned char*>(item.indices.data());
         bytes_.insert(bytes_.end(), p, p + item.indices.size() * sizeof(uint32_t));
+        part.bytes.end = bytes_.size();
+        part.bytes.hash = Hash(bytes_, part.bytes.begin, part.bytes.end);
+        part.rows = RowsOf(item, height_);
+        items_.push_back(part);
     }
 
     // The material's place among this frame's materials, its state written
@@ -328,6 +483,7 @@ private:
         Bytes& out = materials_;
         const MaterialEffect& effect = MaterialEffects::Find(m->effectName());
         Put(out, it->second);
+        Part part{out.size(), 0, 0};
         Put(out, reinterpret_cast<uintptr_t>(&effect));
         Put(out, m->colors().size());
         for (const auto& [name, c] : m->colors()) Put(out, name), Put(out, c);
@@ -344,12 +500,19 @@ private:
             Put(out, m->GetTextureScale(name));
             Put(out, m->GetTextureOffset(name));
         }
+        part.end = out.size();
+        materialParts_.push_back(part);
         return it->second;
     }
 
     std::vector<unsigned char> bytes_;
     std::vector<unsigned char> materials_;
     std::unordered_map<const Material*, uint32_t> materialIndex_;
+    std::vector<Part> materialParts_;
+    std::vector<ItemPart> items_;
+    std::vector<PassPart> passes_;
+    size_t header_ = 0;
+    int height_ = 0;
 };
 
 bool RenderFrame(Engine& engine, PixelBuffer* screen, FrameMemo* memo);
@@ -359,6 +522,7 @@ bool RenderFrame(Engine& engine, PixelBuffer* screen, FrameMemo* memo);
 struct FrameMemo::State {
     FrameRecord last, next;
     bool valid = false;
+    std::vector<RowSpan> rowsDrawn;
     // What each camera drawing into a texture drew there last, and the
     // texture's version right after.
     struct TexturePass {
@@ -375,6 +539,7 @@ struct FrameMemo::State {
 FrameMemo::FrameMemo() : state_(std::make_unique<State>()) {}
 FrameMemo::~FrameMemo() = default;
 void FrameMemo::Forget() { state_->valid = false; }
+const std::vector<RowSpan>& FrameMemo::rowsDrawn() const { return state_->rowsDrawn; }
 
 void InvalidateGathered() { ++gatheredEpoch; }
 
@@ -390,9 +555,23 @@ bool RenderChanged(Engine& engine, PixelBuffer* screen, FrameMemo& memo) { retur
 
 namespace {
 
+// Whether any item of the pass reads the texture it draws into.
+bool ReadsItsTarget(const Pass& pass, const Texture2D& target) {
+    for (const DrawItem& item : pass.items) {
+        if (item.texture.Get() == &target) return true;
+        for (const AlphaMaskLayer& m : item.masks)
+            if (m.texture == &target) return true;
+        if (const Material* m = item.material.Get())
+            for (const auto& [name, t] : m->textures())
+                if (t.Get() == &target) return true;
+    }
+    return false;
+}
+
 // A texture camera's pass. With a memo, a pass that clears the whole
 // texture and has no post-render hook is drawn only when its record differs
-// from the one it drew last, or when the texture was written since.
+// from the one it drew last, or when the texture was written since; and
+// then only on the rows that may differ, unless an item reads the texture.
 void DrawIntoTexture(Engine& engine, const Camera& camera, RenderTexture& texture, FrameMemo* memo) {
     Pass pass;
     const uint64_t epochBefore = gatheredEpoch;
@@ -412,11 +591,21 @@ void DrawIntoTexture(Engine& engine, const Camera& camera, RenderTexture& textur
     const bool whole =
         pass.clears && pass.viewport == RectInt{0, 0, texture.width(), texture.height()} && !camera.onPostRender;
     const bool settled = gatheredEpoch == epochBefore;
-    if (whole && settled && kept.valid && kept.texture == texture.instanceId() && kept.version == texture.version() &&
-        kept.next == kept.last)
-        return;
-    DrawPass(pass, texture.mutableBuffer());
-    texture.Apply();
+    const bool holdsLast =
+        whole && settled && kept.valid && kept.texture == texture.instanceId() && kept.version == texture.version();
+    if (holdsLast && kept.next == kept.last) return;
+    std::vector<RowSpan> rows;
+    if (holdsLast && !ReadsItsTarget(pass, texture) && FrameRecord::ChangedRows(kept.last, kept.next, rows)) {
+        // Rows that no change reaches keep their pixels, and the texture
+        // its version.
+        if (!rows.empty()) {
+            DrawPass(pass, texture.mutableBuffer(), rows);
+            texture.Apply();
+        }
+    } else {
+        DrawPass(pass, texture.mutableBuffer());
+        texture.Apply();
+    }
     kept.valid = whole && settled;
     kept.texture = texture.instanceId();
     kept.version = texture.version();
@@ -458,6 +647,7 @@ bool RenderFrame(Engine& engine, PixelBuffer* screen, FrameMemo* memo) {
         if (drawing) return;
         drawing = true;
         memo->Forget();
+        memo->state().rowsDrawn.assign(1, RowSpan{0, screen->height - 1});
         // What no camera clears or draws is black, not the last frame's
         // pixels: a scene moved aside leaves no trails behind. (A first
         // pass that clears the whole screen leaves nothing to fill.)
@@ -497,13 +687,32 @@ bool RenderFrame(Engine& engine, PixelBuffer* screen, FrameMemo* memo) {
     FrameMemo::State& state = memo->state();
     state.next.Begin(screen->width, screen->height);
     for (const Pass& pass : pending) state.next.Add(pass);
-    if (state.valid && state.next == state.last && gatheredEpoch == epochBefore) return false;
-    startDrawing();
     // A record made while a texture was rewritten under the gathered items
     // does not tell what was drawn: the next frame draws in full.
-    state.valid = gatheredEpoch == epochBefore;
+    const bool settled = gatheredEpoch == epochBefore;
+    if (state.valid && settled && state.next == state.last) {
+        state.rowsDrawn.clear();
+        return false;
+    }
+    std::vector<RowSpan> rows;
+    if (!state.valid || !settled || !FrameRecord::ChangedRows(state.last, state.next, rows)) {
+        startDrawing();
+    } else {
+        // Only the rows that may differ are drawn, as the whole frame
+        // draws them: black where no first pass clears the whole screen,
+        // then every pass on those rows.
+        const bool covered =
+            pending.front().clears && pending.front().viewport == RectInt{0, 0, screen->width, screen->height};
+        if (!covered)
+            for (const RowSpan& r : rows)
+                std::fill(&screen->at(0, r.lo), &screen->at(0, r.hi) + screen->width, Color32{0, 0, 0, 255});
+        if (!rows.empty())
+            for (const Pass& pass : pending) DrawPass(pass, *screen, rows);
+        state.rowsDrawn = std::move(rows);
+    }
+    state.valid = settled;
     std::swap(state.last, state.next);
-    return true;
+    return !state.rowsDrawn.empty();
 }
 
 }  // namespace

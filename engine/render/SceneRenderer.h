@@ -25,6 +25,9 @@ public:
     FrameMemo& operator=(const FrameMemo&) = delete;
     // The next frame is drawn whatever it shows (the screen was replaced).
     void Forget();
+    // The screen's rows that the last frame drew: all of them for a frame
+    // drawn whole, none for one left as it was.
+    const std::vector<RowSpan>& rowsDrawn() const;
 
     struct State;
     State& state() { return *state_; }
@@ -41,8 +44,12 @@ void Render(Engine& engine, PixelBuffer* screen);
 // when anything that reaches a pixel differs from the last frame: the
 // items, their order, vertices, textures (by identity, size, sampling and
 // version), materials (their effect and every property it reads), clips,
-// masks, the cameras' viewports and clears, or the screen's size. False
-// when the screen was left as it was (or is null). Where the screen must be
+// masks, the cameras' viewports and clears, or the screen's size. Only the
+// rows that a changed, added or removed item reaches (where it lay and
+// where it lies) are drawn again, cleared first, with the bytes a whole
+// drawing gives them; the whole screen where a camera's viewport or clear
+// or the screen's size changed. False when the screen was left as it was
+// (or is null). Where the screen must be
 // seen between passes (a screen camera's post-render hook, or a later
 // camera drawing into a texture), the frame is drawn as Render draws it. A
 // texture camera that clears its whole texture and has no post-render hook

@@ -434,7 +434,9 @@ TEST(Rasterizer, ABatchIsDrawnBeforeTheTargetIsReadOrClearedAndCountsItsPixels) 
 // A tall scene of every kind of draw: turned, textured quads across many
 // rows, thin slivers, vertex-coloured fans, clipped and masked draws, an
 // effect material and additive blending, drawn over several batches.
-PixelBuffer DrawTallScene(uint32_t seed, int bands, uint64_t* pixels = nullptr) {
+// With `rows`, every batch draws on those rows only.
+PixelBuffer DrawTallScene(uint32_t seed, int bands, uint64_t* pixels = nullptr,
+                          const std::vector<RowSpan>* rows = nullptr) {
     std::mt19937 rng(seed);
     auto num = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -450,7 +452,8 @@ PixelBuffer DrawTallScene(uint32_t seed, int bands, uint64_t* pixels = nullptr) 
     PixelBuffer target(97, 701, {20, 30, 40, 255});
     Rasterizer r(target);
     for (int batch = 0; batch < 3; ++batch) {
-        r.BeginBatch(bands);
+        if (rows) r.BeginBatch(*rows, bands);
+        else r.BeginBatch(bands);
         for (int k = 0; k < 40; ++k) {
             DrawState st;
             const int kind = pick(0, 5);
@@ -501,6 +504,37 @@ TEST(Rasterizer, AnyNumberOfBandsGivesTheBytesOfOneBand) {
             uint64_t pixels = 0;
             ASSERT_EQ(DrawTallScene(seed, bands, &pixels).pixels, one.pixels) << "seed " << seed << " bands " << bands;
             EXPECT_EQ(pixels, onePixels) << "seed " << seed << " bands " << bands;
+        }
+    }
+}
+
+// A batch drawn on some rows gives those rows the bytes of the whole
+// drawing and leaves every other row alone, in any number of bands, for
+// spans that overlap, touch, reach past the target or hold a single row.
+TEST(Rasterizer, ABatchOnSomeRowsDrawsThemAsTheWholeBatchDoes) {
+    const PixelBuffer untouched(97, 701, {20, 30, 40, 255});
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        const PixelBuffer whole = DrawTallScene(seed, 1);
+        std::mt19937 rng(seed * 7919);
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        std::vector<RowSpan> rows;
+        for (int i = pick(1, 6); i > 0; --i) {
+            const int lo = pick(-20, 700);
+            rows.push_back({lo, lo + (pick(0, 3) == 0 ? 0 : pick(0, 150))});
+        }
+        std::vector<bool> inside(701, false);
+        for (const RowSpan& r : rows)
+            for (int y = std::max(r.lo, 0); y <= std::min(r.hi, 700); ++y) inside[static_cast<size_t>(y)] = true;
+        for (int bands : {1, 2, 3, 4, 7}) {
+            const PixelBuffer part = DrawTallScene(seed, bands, nullptr, &rows);
+            for (int y = 0; y < 701; ++y) {
+                const PixelBuffer& want = inside[static_cast<size_t>(y)] ? whole : untouched;
+                const auto row = [y](const PixelBuffer& b) {
+                    return b.pixels.begin() + static_cast<ptrdiff_t>(y) * 97;
+                };
+                ASSERT_TRUE(std::equal(row(part), row(part) + 97, row(want)))
+                    << "seed " << seed << " bands " << bands << " row " << y;
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
 
 #include "SceneFixtures.h"
 #include "engine/core/SceneObject.h"
@@ -292,9 +293,17 @@ TEST_F(SceneRendererTest, PostPassThroughAMaterial) {
     EXPECT_NEAR(grey.r, 124, 1);
 }
 
+int RowsIn(const std::vector<RowSpan>& rows) {
+    int n = 0;
+    for (const RowSpan& r : rows) n += r.hi - r.lo + 1;
+    return n;
+}
+
 // A frame the output leaves undrawn holds the bytes a full drawing gives, and
 // every change that reaches a pixel is drawn: each case changes one thing
-// (and the picture), then a frame with no change is left undrawn.
+// (and the picture), then a frame with no change is left undrawn. A change
+// that leaves the cameras and the screen as they were redraws only the rows
+// it reaches, with the bytes of a whole drawing.
 TEST_F(SceneRendererTest, FrameOutputLeavesUndrawnOnlyFramesThatShowNothingNew) {
     Camera* cam = MakeCamera("cam", 1.5f, 0);
     auto checker = CheckerTexture(8, 2, {255, 0, 0, 255}, {0, 0, 255, 255});
@@ -325,68 +334,79 @@ TEST_F(SceneRendererTest, FrameOutputLeavesUndrawnOnlyFramesThatShowNothingNew) 
     engine.Step(1.0 / 60);
     ASSERT_TRUE(out.lastFrameChanged());
 
+    // in part: the frame is drawn on some rows only (else whole).
     struct Case {
         const char* what;
         std::function<void()> change;
+        bool inPart;
     };
     SpriteRenderer* added = nullptr;
     const Case cases[] = {
         {"a move",
          [&] {
              a->object()->transform()->SetLocalPosition({-0.4f, 0.1f, 0});
-         }},
+         },
+         true},
         {"a scale",
          [&] {
              b->object()->transform()->SetLocalScale({1.5f, 1, 1});
-         }},
-        {"a colour", [&] { b->SetColor(Color(1, 0, 1, 0.5f)); }},
-        {"a flip", [&] { a->SetFlipX(true); }},
-        {"another sprite", [&] { b->SetSprite(checkerSprite); }},
-        {"a texel written", [&] { checker->SetPixel(0, 0, Color(1, 1, 1, 1)); }},
+         },
+         true},
+        {"a colour", [&] { b->SetColor(Color(1, 0, 1, 0.5f)); }, true},
+        {"a flip", [&] { a->SetFlipX(true); }, true},
+        {"another sprite", [&] { b->SetSprite(checkerSprite); }, true},
+        {"a texel written", [&] { checker->SetPixel(0, 0, Color(1, 1, 1, 1)); }, true},
         {"texels written in place",
          [&] {
              checker->mutableBuffer().at(1, 1) = {0, 255, 0, 255};
              checker->Apply();
-         }},
-        {"the filter", [&] { checker->setFilterMode(FilterMode::Bilinear); }},
-        {"a material colour", [&] { tinted->SetColor("_Color", Color(0.5f, 0.5f, 1, 1)); }},
-        {"a material texture", [&] { stripMaterial->SetTexture("_MainTex", checker); }},
+         },
+         true},
+        {"the filter", [&] { checker->setFilterMode(FilterMode::Bilinear); }, true},
+        {"a material colour", [&] { tinted->SetColor("_Color", Color(0.5f, 0.5f, 1, 1)); }, true},
+        {"a material texture", [&] { stripMaterial->SetTexture("_MainTex", checker); }, true},
         {"a material effect",
          [&] {
              tinted->SetFloat("_GrayScale_Fade_1", 1);
              tinted->setEffectName("GrayScale");
-         }},
+         },
+         true},
         {"a property block",
          [&] {
              MaterialPropertyBlock block;
              block.SetColor("_Color", Color(0, 1, 1, 1));
              strip->SetPropertyBlock(block);
-         }},
-        {"a mesh vertex", [&] { mesh->vertices[2].y = 1.4f; }},
-        {"the render order", [&] { a->SetSortingOrder(5); }},
+         },
+         true},
+        {"a mesh vertex", [&] { mesh->vertices[2].y = 1.4f; }, true},
+        {"the render order", [&] { a->SetSortingOrder(5); }, true},
         {"a clip",
          [&] {
              a->SetClip(RectInt{0, 0, 14, 30});
-         }},
-        {"a renderer turned off", [&] { b->SetEnabled(false); }},
-        {"an object turned off", [&] { meshObject->SetActive(false); }},
+         },
+         true},
+        {"a renderer turned off", [&] { b->SetEnabled(false); }, true},
+        {"an object turned off", [&] { meshObject->SetActive(false); }, true},
         {"a new sprite",
          [&] {
              added = MakeSprite({0.8f, -0.6f, 0}, Color(1, 1, 1, 1));
-         }},
-        {"an object destroyed", [&] { added->object()->Destroy(); }},
+         },
+         true},
+        {"an object destroyed", [&] { added->object()->Destroy(); }, true},
         {"the camera moved",
          [&] {
              cam->object()->transform()->SetLocalPosition({0.2f, 0, -10});
-         }},
-        {"the camera zoomed", [&] { cam->SetOrthographicSize(1.2f); }},
-        {"the background", [&] { cam->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1)); }},
+         },
+         true},
+        {"the camera zoomed", [&] { cam->SetOrthographicSize(1.2f); }, true},
+        {"the background", [&] { cam->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1)); }, false},
         {"the viewport",
          [&] {
              cam->SetRect({0.1f, 0, 0.9f, 1});
-         }},
-        {"the clear", [&] { cam->SetClearFlags(CameraClearFlags::Nothing); }},
-        {"the screen size", [&] { out.Resize(36, 30); }},
+         },
+         false},
+        {"the clear", [&] { cam->SetClearFlags(CameraClearFlags::Nothing); }, false},
+        {"the screen size", [&] { out.Resize(36, 30); }, false},
     };
     for (const Case& c : cases) {
         const PixelBuffer before = out.screen();
@@ -396,12 +416,126 @@ TEST_F(SceneRendererTest, FrameOutputLeavesUndrawnOnlyFramesThatShowNothingNew) 
         const PixelBuffer full = fullDrawing();
         EXPECT_NE(full.pixels, before.pixels) << c.what << ": the case changes no pixel";
         EXPECT_EQ(out.screen().pixels, full.pixels) << c.what;
+        const int rows = RowsIn(out.lastRowsDrawn());
+        if (c.inPart) EXPECT_LT(rows, out.height()) << c.what << ": drawn whole";
+        else EXPECT_EQ(rows, out.height()) << c.what;
         engine.Step(1.0 / 60);
         EXPECT_FALSE(out.lastFrameChanged()) << c.what;
         EXPECT_EQ(out.screen().pixels, full.pixels) << c.what;
     }
     EXPECT_EQ(out.screenFramesDrawn(), 1 + 2 * std::size(cases));
     EXPECT_EQ(out.screenFramesChanged(), 1 + std::size(cases));
+}
+
+// Random scenes played over frames with random changes: each frame the
+// output draws (in part where it can) holds the bytes of a whole drawing.
+// Sprites overlap, share their state (equal items), sit on two cameras'
+// passes, and change in every way a frame's record holds.
+TEST_F(SceneRendererTest, RandomChangesDrawnInPartGiveTheBytesOfWholeFrames) {
+    int rowsDrawn = 0, rowsInFrames = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        Engine& scene = engine;
+        std::mt19937 rng(seed);
+        auto num = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        auto make = [&](const char* name) { return SceneObject::Create(name); };
+        std::vector<AssetRef<Sprite>> sprites{
+            square,
+            Sprite::Create(CheckerTexture(8, 2, {255, 0, 0, 200}, {0, 0, 255, 90}), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f),
+            Sprite::Create(DiscTexture(16, 3, 7), {0, 0, 16, 16}, {0.5f, 0.5f}, 12.0f)};
+        sprites[2]->texture()->setFilterMode(FilterMode::Bilinear);
+        std::vector<AssetRef<Material>> materials{Material::Create("Default"), Material::Create("GrayScale")};
+        materials[1]->SetFloat("_GrayScale_Fade_1", 0.7f);
+        auto camera = [&](float depth, bool clears) {
+            SceneObject* o = make("cam");
+            o->transform()->SetLocalPosition({0, 0, -10});
+            Camera* cam = o->AddComponent<Camera>();
+            cam->SetOrthographicSize(2);
+            cam->SetDepth(depth);
+            cam->SetBackgroundColor(Color(0.1f, 0.2f, 0.3f, 1));
+            cam->SetClearFlags(clears ? CameraClearFlags::SolidColor : CameraClearFlags::Depth);
+            return cam;
+        };
+        camera(0, pick(0, 1))->SetCullingMask(1u << 0);
+        if (pick(0, 1)) {
+            Camera* second = camera(1, pick(0, 1));
+            second->SetCullingMask(1u << 1);
+            second->SetRect({0.25f, 0.2f, 0.6f, 0.7f});
+        }
+        std::vector<SpriteRenderer*> live;
+        auto add = [&] {
+            SceneObject* o = make("sprite");
+            o->SetLayer(pick(0, 1));
+            auto* sr = o->AddComponent<SpriteRenderer>();
+            live.push_back(sr);
+            return sr;
+        };
+        auto change = [&](SpriteRenderer* sr, int what) {
+            Transform* t = sr->object()->transform();
+            switch (what) {
+                case 0: t->SetLocalPosition({num(-3, 3), num(-2.2f, 2.2f), num(-1, 1)}); break;
+                case 1: t->SetLocalScale({num(0.3f, 3), num(0.3f, 3), 1}); break;
+                case 2: t->SetLocalRotation(Quaternion::Euler(0, 0, num(-90, 90))); break;
+                case 3: sr->SetColor(Color(num(0, 1), num(0, 1), num(0, 1), num(0.2f, 1))); break;
+                case 4: sr->SetSprite(sprites[static_cast<size_t>(pick(0, 2))]); break;
+                case 5: sr->SetSortingOrder(pick(-2, 2)); break;
+                case 6: sr->SetSharedMaterial(materials[static_cast<size_t>(pick(0, 1))]); break;
+                case 7: sr->SetEnabled(!sr->enabled()); break;
+                case 8: {  // the same as another: equal items side by side
+                    SpriteRenderer* other = live[static_cast<size_t>(pick(0, static_cast<int>(live.size()) - 1))];
+                    t->SetLocalPosition(other->object()->transform()->localPosition());
+                    t->SetLocalScale(other->object()->transform()->localScale());
+                    t->SetLocalRotation(other->object()->transform()->localRotation());
+                    sr->SetColor(other->color());
+                    sr->SetSprite(other->sprite());
+                    sr->SetSortingOrder(other->sortingOrder());
+                    break;
+                }
+                default: sr->SetClip(RectInt{pick(0, 40), pick(0, 30), pick(5, 60), pick(5, 40)}); break;
+            }
+        };
+        for (int i = pick(3, 14); i > 0; --i) {
+            SpriteRenderer* sr = add();
+            sr->SetSprite(sprites[static_cast<size_t>(pick(0, 2))]);
+            change(sr, 0);
+            change(sr, 3);
+            if (pick(0, 2) == 0) change(sr, 1);
+        }
+        FrameOutput out(scene, 64, 48);
+        out.SetDrawEveryFrame(true);
+        for (int frame = 0; frame < 16; ++frame) {
+            for (int k = pick(0, 3); k > 0; --k) {
+                const int what = pick(0, 13);
+                if (what == 10 || live.empty()) {
+                    SpriteRenderer* sr = add();
+                    sr->SetSprite(sprites[static_cast<size_t>(pick(0, 2))]);
+                    change(sr, 0);
+                } else if (what == 11) {
+                    const size_t i = static_cast<size_t>(pick(0, static_cast<int>(live.size()) - 1));
+                    live[i]->object()->Destroy();
+                    live.erase(live.begin() + static_cast<std::ptrdiff_t>(i));
+                } else if (what == 12) {
+                    sprites[1]->texture()->SetPixel(pick(0, 7), pick(0, 7), Color(num(0, 1), 1, 0, 1));
+                } else if (what == 13) {
+                    materials[1]->SetFloat("_GrayScale_Fade_1", num(0, 1));
+                } else {
+                    change(live[static_cast<size_t>(pick(0, static_cast<int>(live.size()) - 1))], what);
+                }
+            }
+            scene.Step(1.0 / 60);
+            PixelBuffer full(out.width(), out.height(), {0, 0, 0, 255});
+            SceneRenderer::Render(scene, &full);
+            ASSERT_EQ(out.screen().pixels, full.pixels) << "seed " << seed << " frame " << frame;
+            if (frame > 0) {
+                rowsDrawn += RowsIn(out.lastRowsDrawn());
+                rowsInFrames += out.height();
+            }
+        }
+        for (SceneObject* root : std::vector<SceneObject*>(scene.roots())) root->Destroy();
+        scene.Step(1.0 / 60);
+    }
+    // The frames were mostly drawn in part.
+    EXPECT_LT(rowsDrawn, rowsInFrames * 3 / 4);
 }
 
 // Where something sees the screen between passes, every frame is drawn:
@@ -440,6 +574,7 @@ TEST_F(SceneRendererTest, TextureCamerasDrawOnlyWhatChanged) {
     auto rt = RenderTexture::Create(20, 20);
     thumb->SetTargetTexture(rt);
     SpriteRenderer* inside = MakeSprite({0, 0, 0}, Color(1, 0, 0, 0.5f), 8);
+    MakeSprite({0, 0.7f, 0}, Color(0, 1, 0, 1), 8);  // stays, above the one that moves
     Camera* cam = MakeCamera("cam", 1, 0);
     cam->SetCullingMask(1u << 0);
     SpriteRenderer* shows = MakeSprite({0, 0, 0}, Color::white());
@@ -473,6 +608,10 @@ TEST_F(SceneRendererTest, TextureCamerasDrawOnlyWhatChanged) {
         engine.Step(1.0 / 60);
         EXPECT_EQ(out.screenFramesChanged(), before + 1) << c.what;
         EXPECT_EQ(out.screen().at(10, 10), c.middle) << c.what;
+        // Drawn again in part where it could be: the bytes of a whole drawing.
+        PixelBuffer fresh(20, 20);
+        SceneRenderer::RenderCamera(engine, *thumb, fresh);
+        EXPECT_EQ(rt->buffer().pixels, fresh.pixels) << c.what;
         engine.StepFrames(2, 1.0 / 60);
         EXPECT_EQ(out.screenFramesChanged(), before + 1) << c.what;
     }
