@@ -4,24 +4,13 @@
 
 #include <cstring>
 
+#include "base/util/UnalignedLoad.h"
 #include "data/tree/AppJson.h"
 #include "engine/core/FieldTable.h"
 
 namespace dom = simdjson::dom;
 
 namespace {
-
-inline uint64_t Load64(const char* p) {
-    uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-inline uint32_t Load32(const char* p) {
-    uint32_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
 
 // Column names are short: compared a word at a time (the two loads overlap
 // where the name is shorter than both), without a library call per key.

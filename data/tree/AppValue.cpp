@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/util/UnalignedLoad.h"
 #include "data/tree/ScalarText.h"
 
 namespace {
@@ -20,18 +21,6 @@ namespace {
 inline uint64_t Mix(uint64_t a, uint64_t b) {
     const unsigned __int128 p = static_cast<unsigned __int128>(a ^ 0xA0761D6478BD642Full) * (b ^ 0xE7037ED1A0B428DBull);
     return static_cast<uint64_t>(p) ^ static_cast<uint64_t>(p >> 64);
-}
-
-inline uint64_t Load64(const char* p) {
-    uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-inline uint64_t Load32(const char* p) {
-    uint32_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
 }
 }  // namespace
 
