@@ -1,6 +1,7 @@
 #include "data/master/MasterRecords.h"
 
 #include <optional>
+#include <utility>
 
 #include "data/define/DefineAppServerType.h"
 #include "data/master/TableRows.h"
@@ -10,10 +11,11 @@ namespace MasterRow {
 
 namespace {
 
-// A present cell: its text where it lies when it is one, else its stored
-// object.
+// A present cell: its text where it lies when it is one, the integer of a
+// row read in place, else its stored object.
 struct Found {
     std::optional<std::string_view> text;
+    std::optional<int64_t> number;
     AppValue value;
 };
 
@@ -31,6 +33,8 @@ bool FindCell(const AppDataPtr& row, std::string_view key, Found& found, bool& v
         const TableCell& cell = read->cellAt(static_cast<size_t>(pos));
         if (cell.kind == TableCell::Kind::Text) {
             found.text = cell.text;
+        } else if (cell.kind == TableCell::Kind::Int) {
+            found.number = cell.number;
         } else {
             found.value = read->valueAt(static_cast<size_t>(pos));
         }
@@ -54,8 +58,10 @@ AppDataPtr Cell(const AppDataPtr& row, std::string_view key) {
     return row->Item(key);
 }
 
+int32_t IntOf(int64_t i, int32_t current) { return i >= INT32_MIN && i <= INT32_MAX ? int32_t(i) : current; }
+
 int32_t IntOf(const AppValue& v, int32_t current) {
-    if (const int64_t* i = v.int64()) return *i >= INT32_MIN && *i <= INT32_MAX ? int32_t(*i) : current;
+    if (const int64_t* i = v.int64()) return IntOf(*i, current);
     if (const int32_t* i = v.int32()) return *i;
     if (v.isNothing()) return current;
     if (auto t = v.textView()) return ScalarText::ParseInt32(*t).value_or(current);
@@ -63,7 +69,14 @@ int32_t IntOf(const AppValue& v, int32_t current) {
 }
 
 int32_t IntOf(const Found& c, int32_t current) {
-    return c.text ? ScalarText::ParseInt32(*c.text).value_or(current) : IntOf(c.value, current);
+    if (c.text) return ScalarText::ParseInt32(*c.text).value_or(current);
+    return c.number ? IntOf(*c.number, current) : IntOf(c.value, current);
+}
+
+// The stored object of a cell that is no text.
+const AppValue& ValueOf(Found& c) {
+    if (c.number) c.value = AppValue(*std::exchange(c.number, std::nullopt));
+    return c.value;
 }
 
 bool FlagOf(const Found& c) {
@@ -80,7 +93,7 @@ bool FlagOf(const Found& c) {
 std::string Text(const AppDataPtr& row, std::string_view key, const std::string& current) {
     Found c;
     bool viewable;
-    if (FindCell(row, key, c, viewable)) return c.text ? std::string(*c.text) : c.value.TextForm().value_or("");
+    if (FindCell(row, key, c, viewable)) return c.text ? std::string(*c.text) : ValueOf(c).TextForm().value_or("");
     if (viewable) return current;
     AppDataPtr cell = Cell(row, key);
     if (!cell) return current;
@@ -118,17 +131,20 @@ bool Flag(const AppDataPtr& row, std::string_view key, bool current) {
 DateTime Date(const AppDataPtr& row, std::string_view key) {
     Found c;
     bool viewable;
-    std::optional<std::string> text;
+    // The text where it lies when the cell is one.
+    std::optional<std::string_view> text;
+    std::optional<std::string> made;
     if (FindCell(row, key, c, viewable)) {
         if (c.text) {
-            text = std::string(*c.text);
-        } else if (!c.value.isNothing()) {
-            text = c.value.TextForm();
+            text = c.text;
+        } else if (!ValueOf(c).isNothing()) {
+            made = c.value.TextForm();
         }
     } else if (!viewable) {
         AppDataPtr cell = Cell(row, key);
-        if (cell && !cell->isNull()) text = cell->String();
+        if (cell && !cell->isNull()) made = cell->String();
     }
+    if (made) text = *made;
     if (!text || text->empty()) return DateTime::MinValue;
     return DateTime::TryParse(*text).value_or(DateTime::MinValue);
 }

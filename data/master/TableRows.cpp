@@ -29,13 +29,6 @@ inline bool SameKey(std::string_view a, std::string_view b) {
     return true;
 }
 
-inline bool SameKeys(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (!SameKey(a[i], b[i])) return false;
-    return true;
-}
-
 }  // namespace
 
 // What one reading of a table shares between its rows: the containers of
@@ -95,11 +88,15 @@ struct TableRow::Reading {
         row.settled_ = false;
         row.pair_dict = AppValue();
         containers.clear();
+        // The keys are compared with the last row's as they are read.
+        bool same = true;
         for (dom::key_value_pair member : object) {
+            const size_t at = row.keys_.size();
+            same = same && at < lastKeys.size() && SameKey(member.key, lastKeys[at]);
             row.keys_.push_back(member.key);
             row.cells_.push_back(CellOf(member.value));
         }
-        if (!SameKeys(row.keys_, lastKeys)) {
+        if (!same || row.keys_.size() != lastKeys.size()) {
             lastKeys = row.keys_;
             ++layout;
             lastUnique = true;

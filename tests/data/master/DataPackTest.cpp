@@ -192,6 +192,19 @@ TEST_F(MasterTest, MissingFileAndMalformedText) {
     EXPECT_TRUE((pack.ShapeKV<int32_t, Row>("m_missing", kv)->empty()));
 }
 
+// A table is read whole into text with the JSON reader's room after it, also
+// when the file's stated size is not what it holds (a file that grows while
+// it is read; /proc states none).
+TEST_F(MasterTest, TheWholeFileIsReadWithRoomAfterIt) {
+    for (const char* path : {"/proc/self/cmdline", "/proc/version"}) {
+        std::optional<std::string> text = DataPack::LoadJsonText(path);
+        ASSERT_TRUE(text) << path;
+        EXPECT_EQ(*text, AppFile::ReadAllText(path)) << path;
+        EXPECT_FALSE(text->empty()) << path;
+        EXPECT_GE(text->capacity() - text->size(), AppJson::kReadingRoom) << path;
+    }
+}
+
 // A stored table that cannot be read is treated as missing, and one whose
 // rows are refused fails its reader: both are removed with their MD5 entry
 // and stored revision, so the next table update fetches them again instead of
