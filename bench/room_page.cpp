@@ -18,8 +18,9 @@
 //    core), beside the wall time.
 //  - BM_RoomPagePlay: the same frames drawn as a window plays them, each
 //    onto the last one drawn, where it changed ("drawn", the share of
-//    frames drawn; "rows", the share of the screen's rows drawn); "cpu_ms"
-//    as above, the aim the same.
+//    frames drawn; "rows", the share of the screen's rows drawn; "kept",
+//    the leading items taken from kept pixels rather than drawn, on
+//    average); "cpu_ms" as above, the aim the same.
 //  - BM_Peer_SortContents: the peer of the draw-order pass, a std::sort of
 //    the same contents by their floor depth, once per frame.
 //  - BM_Peer_MemcpyFrame: the peer of the draw, memcpy of the frame's pixels.
@@ -364,7 +365,7 @@ void BM_RoomPagePlay(benchmark::State& state) {
     PixelBuffer screen(kScreenW, kScreenH);
     SceneRenderer::FrameMemo memo;
     SceneRenderer::RenderChanged(w->engine, &screen, memo);
-    double cpuMs = 0, drawn = 0, rows = 0;
+    double cpuMs = 0, drawn = 0, rows = 0, kept = 0;
     for (auto _ : state) {
         state.PauseTiming();
         w->Frame();
@@ -373,12 +374,14 @@ void BM_RoomPagePlay(benchmark::State& state) {
         drawn += SceneRenderer::RenderChanged(w->engine, &screen, memo) ? 1 : 0;
         cpuMs += ProcessCpuMs() - cpu0;
         for (const RowSpan& r : memo.rowsDrawn()) rows += r.hi - r.lo + 1;
+        kept += static_cast<double>(memo.itemsKept());
         benchmark::DoNotOptimize(screen.pixels.data());
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["cpu_ms"] = cpuMs / frames;
     state.counters["drawn"] = drawn / frames;
     state.counters["rows"] = rows / (frames * kScreenH);
+    state.counters["kept"] = kept / frames;
 }
 BENCHMARK(BM_RoomPagePlay)->Iterations(120)->Unit(benchmark::kMillisecond);
 

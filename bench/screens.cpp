@@ -14,7 +14,8 @@
 //  - BM_ScreenFrame/<screen>: one whole frame of 1/60 s on the screen as it
 //    plays (update, layout and the screen drawn where anything changed).
 //    Counters "drawn": the share of frames drawn; "rows": the share of the
-//    screen's rows drawn (a frame is drawn only where it changed).
+//    screen's rows drawn (a frame is drawn only where it changed); "kept":
+//    the leading items of a frame taken from kept pixels, on average.
 //  - BM_Peer_MemcpyFrame: memcpy of the frame's pixels.
 // Screens: home, a quest battle, the ten-card gacha show at its touch.
 // APP_BENCH_SCREEN_PICTURES=<dir> writes each screen as it is measured.
@@ -223,14 +224,16 @@ void BM_ScreenFrame(benchmark::State& state, int s) {
     FrameOutput& out = c->output();
     out.SetDrawEveryFrame(true);
     const uint64_t changed0 = out.screenFramesChanged(), drawn0 = out.screenFramesDrawn();
-    double rows = 0;
+    double rows = 0, kept = 0;
     for (auto _ : state) {
         c->Step();
         for (const RowSpan& r : out.lastRowsDrawn()) rows += r.hi - r.lo + 1;
+        kept += static_cast<double>(out.lastItemsKept());
     }
     out.SetDrawEveryFrame(false);
     state.counters["drawn"] = DrawnShare(out, changed0, drawn0);
     state.counters["rows"] = rows / (static_cast<double>(state.iterations()) * kScreenH);
+    state.counters["kept"] = kept / static_cast<double>(state.iterations());
 }
 
 void BM_Peer_MemcpyFrame(benchmark::State& state) { MemcpyFrame(state, kScreenW, kScreenH); }

@@ -41,6 +41,9 @@ public:
     // The rows the last screen frame drew: all for a frame drawn whole,
     // only those that changed for one drawn in part, none when undrawn.
     const std::vector<RowSpan>& lastRowsDrawn() const { return memo_.rowsDrawn(); }
+    // The first pass's leading items that the last frame did not draw but
+    // took from pixels kept (SceneRenderer::FrameMemo::itemsKept).
+    size_t lastItemsKept() const { return memo_.itemsKept(); }
     // Called after every screen frame made, changed or not (a presenter,
     // a walk's pictures).
     std::function<void(const PixelBuffer&)> onScreenDrawn;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -105,7 +106,7 @@ DrawState StateOf(const DrawItem& item) {
 }
 
 // Draws on `rows` of the target only.
-void DrawInOrder(const std::vector<DrawItem>& items, const std::vector<size_t>& order, PixelBuffer& target,
+void DrawInOrder(const std::vector<DrawItem>& items, std::span<const size_t> order, PixelBuffer& target,
                  std::span<const RowSpan> rows) {
     // Every item holds what it draws with until the loop ends, and nothing
     // reads the target in between: the frame is drawn as one batch.
@@ -241,15 +242,21 @@ void GatherOverlay(Engine& engine, int width, int height, Pass& pass) {
     pass.order = DrawOrder(pass.items, pass.groups);
 }
 
-// Draws the pass on `rows` of the target only (sorted and apart).
-void DrawPass(const Pass& pass, PixelBuffer& target, std::span<const RowSpan> rows) {
+// Draws the pass on `rows` of the target only (sorted and apart): its
+// clear and its items in drawing order, or only those from item `first` to
+// before `end` (from `first` on, over what the target holds there: the
+// clear and the items before them; no clear).
+void DrawPass(const Pass& pass, PixelBuffer& target, std::span<const RowSpan> rows, size_t first = 0,
+              size_t end = SIZE_MAX) {
     const RectInt& vp = pass.viewport;
     if (vp.empty()) return;
-    if (pass.clears)
+    if (pass.clears && first == 0)
         for (const RowSpan& r : rows)
             for (int y = std::max(vp.y, r.lo); y <= std::min(vp.yMax() - 1, r.hi); ++y)
                 std::fill(&target.at(vp.x, y), &target.at(vp.x, y) + vp.width, pass.background);
-    DrawInOrder(pass.items, pass.order, target, rows);
+    end = std::min(end, pass.order.size());
+    if (first < end)
+        DrawInOrder(pass.items, std::span<const size_t>(pass.order).subspan(first, end - first), target, rows);
 }
 
 void DrawPass(const Pass& pass, PixelBuffer& target) {
@@ -320,8 +327,11 @@ public:
     // the others counts as found in one only. False where the frames
     // differ everywhere: the screen's size, the passes, or a pass's
     // viewport or clear.
-    static bool ChangedRows(const FrameRecord& last, const FrameRecord& next, std::vector<RowSpan>& rows) {
+    // `firstSame`: how many of the first pass's items lead unchanged.
+    static bool ChangedRows(const FrameRecord& last, const FrameRecord& next, std::vector<RowSpan>& rows,
+                            size_t& firstSame) {
         rows.clear();
+        firstSame = 0;
         if (last.passes_.size() != next.passes_.size() ||
             !SameBytes(last, {0, last.header_, 0}, next, {0, next.header_, 0}))
             return false;
@@ -329,9 +339,22 @@ public:
         for (size_t p = 0; p < last.passes_.size(); ++p) {
             const PassPart &a = last.passes_[p], &b = next.passes_[p];
             if (!SameBytes(last, a.head, next, b.head)) return false;
-            MatchItems(last, a, next, b, found);
+            const size_t same = MatchItems(last, a, next, b, found);
+            if (p == 0) firstSame = same;
         }
         Merge(found, rows);
+        return true;
+    }
+
+    // Whether two frames begin alike: the screen, the first pass's camera,
+    // viewport and clear, and its first `count` items.
+    static bool SameStart(const FrameRecord& a, const FrameRecord& b, size_t count) {
+        if (a.passes_.empty() || b.passes_.empty() || !SameBytes(a, {0, a.header_, 0}, b, {0, b.header_, 0}))
+            return false;
+        const PassPart &x = a.passes_.front(), &y = b.passes_.front();
+        if (!SameBytes(a, x.head, b, y.head) || x.count < count || y.count < count) return false;
+        for (size_t i = 0; i < count; ++i)
+            if (!SameItem(a, x.first + i, b, y.first + i)) return false;
         return true;
     }
 
@@ -400,14 +423,15 @@ private:
     // `next`, in order (the common start and end, then each later item of
     // `next` with the first equal one of `last` after the last pair), and
     // adds the rows of every item left without a pair.
-    static void MatchItems(const FrameRecord& last, const PassPart& a, const FrameRecord& next, const PassPart& b,
-                           std::vector<RowSpan>& rows) {
+    // The common start's length is returned.
+    static size_t MatchItems(const FrameRecord& last, const PassPart& a, const FrameRecord& next, const PassPart& b,
+                             std::vector<RowSpan>& rows) {
         const size_t n = a.count, m = b.count;
         size_t start = 0, end = 0;
         while (start < n && start < m && SameItem(last, a.first + start, next, b.first + start)) ++start;
         while (end < n - start && end < m - start && SameItem(last, a.first + n - 1 - end, next, b.first + m - 1 - end))
             ++end;
-        if (start + end == n && start + end == m) return;
+        if (start + end == n && start + end == m) return start;
         // The middle of `last`, by hash and then place.
         std::vector<std::pair<uint64_t, size_t>> candidates;
         for (size_t i = start; i < n - end; ++i) candidates.emplace_back(last.items_[a.first + i].bytes.hash, i);
@@ -428,6 +452,7 @@ private:
         }
         for (size_t i = start; i < n - end; ++i)
             if (!paired[i]) rows.push_back(last.items_[a.first + i].rows);
+        return start;
     }
 
     // Sorted and apart; spans a few rows apart become one, as drawing the
@@ -523,6 +548,19 @@ struct FrameMemo::State {
     FrameRecord last, next;
     bool valid = false;
     std::vector<RowSpan> rowsDrawn;
+    size_t itemsKept = 0;
+    // The screen as it stood after its first pass's first `count` items in
+    // the frame `record` holds (black or cleared before them). A frame that
+    // begins alike starts from these pixels on the rows it draws, and its
+    // first pass draws from item `count` on.
+    struct KeptStart {
+        PixelBuffer pixels;
+        FrameRecord record;
+        size_t count = 0;
+        bool valid = false;
+        std::array<size_t, 8> firstSame{};  // the last frames' unchanged leading items
+        uint64_t frames = 0;
+    } start;
     // What each camera drawing into a texture drew there last, and the
     // texture's version right after.
     struct TexturePass {
@@ -540,6 +578,7 @@ FrameMemo::FrameMemo() : state_(std::make_unique<State>()) {}
 FrameMemo::~FrameMemo() = default;
 void FrameMemo::Forget() { state_->valid = false; }
 const std::vector<RowSpan>& FrameMemo::rowsDrawn() const { return state_->rowsDrawn; }
+size_t FrameMemo::itemsKept() const { return state_->itemsKept; }
 
 void InvalidateGathered() { ++gatheredEpoch; }
 
@@ -595,7 +634,9 @@ void DrawIntoTexture(Engine& engine, const Camera& camera, RenderTexture& textur
         whole && settled && kept.valid && kept.texture == texture.instanceId() && kept.version == texture.version();
     if (holdsLast && kept.next == kept.last) return;
     std::vector<RowSpan> rows;
-    if (holdsLast && !ReadsItsTarget(pass, texture) && FrameRecord::ChangedRows(kept.last, kept.next, rows)) {
+    size_t firstSame = 0;
+    if (holdsLast && !ReadsItsTarget(pass, texture) &&
+        FrameRecord::ChangedRows(kept.last, kept.next, rows, firstSame)) {
         // Rows that no change reaches keep their pixels, and the texture
         // its version.
         if (!rows.empty()) {
@@ -648,6 +689,7 @@ bool RenderFrame(Engine& engine, PixelBuffer* screen, FrameMemo* memo) {
         drawing = true;
         memo->Forget();
         memo->state().rowsDrawn.assign(1, RowSpan{0, screen->height - 1});
+        memo->state().itemsKept = 0;
         // What no camera clears or draws is black, not the last frame's
         // pixels: a scene moved aside leaves no trails behind. (A first
         // pass that clears the whole screen leaves nothing to fill.)
@@ -692,25 +734,64 @@ bool RenderFrame(Engine& engine, PixelBuffer* screen, FrameMemo* memo) {
     const bool settled = gatheredEpoch == epochBefore;
     if (state.valid && settled && state.next == state.last) {
         state.rowsDrawn.clear();
+        state.itemsKept = 0;
         return false;
     }
-    std::vector<RowSpan> rows;
-    if (!state.valid || !settled || !FrameRecord::ChangedRows(state.last, state.next, rows)) {
+    if (!settled) {
         startDrawing();
+        state.valid = false;
+        std::swap(state.last, state.next);
+        return true;
+    }
+    // Only the rows that may differ are drawn, as the whole frame draws
+    // them: black where no first pass clears the whole screen, then every
+    // pass on those rows.
+    std::vector<RowSpan> rows;
+    size_t firstSame = 0;
+    const RowSpan whole{0, screen->height - 1};
+    if (!state.valid || !FrameRecord::ChangedRows(state.last, state.next, rows, firstSame)) rows.assign(1, whole);
+    int rowCount = 0;
+    for (const RowSpan& r : rows) rowCount += r.hi - r.lo + 1;
+    // The kept start serves a frame that begins as its frame did. It is
+    // taken again, in a frame then drawn whole, where the first change of
+    // the last frames lies well past it, or where it serves no more; only
+    // in a frame that draws at least half the screen anyway.
+    FrameMemo::State::KeptStart& kept = state.start;
+    kept.firstSame[kept.frames++ % kept.firstSame.size()] = firstSame;
+    const size_t steady =
+        kept.frames >= kept.firstSame.size() ? *std::min_element(kept.firstSame.begin(), kept.firstSame.end()) : 0;
+    constexpr size_t kFewest = 8;  // items a kept start must hold to be worth its copy
+    const bool serves = kept.valid && kept.pixels.width == screen->width && kept.pixels.height == screen->height &&
+                        FrameRecord::SameStart(kept.record, state.next, kept.count);
+    const bool retake =
+        steady >= kFewest && (!serves || steady >= kept.count + kFewest) && 2 * rowCount >= screen->height;
+    if (retake) rows.assign(1, whole);
+    const Pass& first = pending.front();
+    state.itemsKept = serves && !retake ? kept.count : 0;
+    if (serves && !retake) {
+        for (const RowSpan& r : rows)
+            std::copy(&kept.pixels.at(0, r.lo), &kept.pixels.at(0, r.hi) + screen->width, &screen->at(0, r.lo));
+        DrawPass(first, *screen, rows, kept.count);
     } else {
-        // Only the rows that may differ are drawn, as the whole frame
-        // draws them: black where no first pass clears the whole screen,
-        // then every pass on those rows.
-        const bool covered =
-            pending.front().clears && pending.front().viewport == RectInt{0, 0, screen->width, screen->height};
+        const bool covered = first.clears && first.viewport == RectInt{0, 0, screen->width, screen->height};
         if (!covered)
             for (const RowSpan& r : rows)
                 std::fill(&screen->at(0, r.lo), &screen->at(0, r.hi) + screen->width, Color32{0, 0, 0, 255});
-        if (!rows.empty())
-            for (const Pass& pass : pending) DrawPass(pass, *screen, rows);
-        state.rowsDrawn = std::move(rows);
+        if (retake) {
+            // The first items, the pixels kept, then the rest.
+            DrawPass(first, *screen, std::span<const RowSpan>(&whole, 1), 0, steady);
+            kept.pixels = *screen;
+            kept.record = state.next;
+            kept.count = steady;
+            kept.valid = true;
+            DrawPass(first, *screen, rows, steady);
+        } else {
+            DrawPass(first, *screen, rows);
+        }
     }
-    state.valid = settled;
+    for (size_t p = 1; p < pending.size(); ++p) DrawPass(pending[p], *screen, rows);
+    state.rowsDrawn = std::move(rows);
+    state.valid = true;
     std::swap(state.last, state.next);
     return !state.rowsDrawn.empty();
 }

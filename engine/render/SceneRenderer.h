@@ -28,6 +28,9 @@ public:
     // The screen's rows that the last frame drew: all of them for a frame
     // drawn whole, none for one left as it was.
     const std::vector<RowSpan>& rowsDrawn() const;
+    // Of the screen's first pass, the leading items that the last frame
+    // took from pixels kept from an earlier one rather than drawing them.
+    size_t itemsKept() const;
 
     struct State;
     State& state() { return *state_; }
@@ -48,8 +51,10 @@ void Render(Engine& engine, PixelBuffer* screen);
 // rows that a changed, added or removed item reaches (where it lay and
 // where it lies) are drawn again, cleared first, with the bytes a whole
 // drawing gives them; the whole screen where a camera's viewport or clear
-// or the screen's size changed. False when the screen was left as it was
-// (or is null). Where the screen must be
+// or the screen's size changed. Where the first pass's leading items have
+// stayed the same for some frames, the screen as they leave it is kept, and
+// later frames that begin alike start from it on the rows they draw. False
+// when the screen was left as it was (or is null). Where the screen must be
 // seen between passes (a screen camera's post-render hook, or a later
 // camera drawing into a texture), the frame is drawn as Render draws it. A
 // texture camera that clears its whole texture and has no post-render hook

@@ -428,11 +428,13 @@ TEST_F(SceneRendererTest, FrameOutputLeavesUndrawnOnlyFramesThatShowNothingNew) 
 }
 
 // Random scenes played over frames with random changes: each frame the
-// output draws (in part where it can) holds the bytes of a whole drawing.
-// Sprites overlap, share their state (equal items), sit on two cameras'
-// passes, and change in every way a frame's record holds.
+// output draws (in part where it can, or from the pixels kept after a
+// backdrop that holds still) holds the bytes of a whole drawing. Sprites
+// overlap, share their state (equal items), sit on two cameras' passes, and
+// change in every way a frame's record holds; now and then the backdrop
+// changes too.
 TEST_F(SceneRendererTest, RandomChangesDrawnInPartGiveTheBytesOfWholeFrames) {
-    int rowsDrawn = 0, rowsInFrames = 0;
+    int rowsDrawn = 0, rowsInFrames = 0, framesFromKept = 0;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         Engine& scene = engine;
         std::mt19937 rng(seed);
@@ -501,9 +503,22 @@ TEST_F(SceneRendererTest, RandomChangesDrawnInPartGiveTheBytesOfWholeFrames) {
             change(sr, 3);
             if (pick(0, 2) == 0) change(sr, 1);
         }
+        std::vector<SpriteRenderer*> backdrop;
+        if (seed % 2 == 0)
+            for (int i = pick(8, 30); i > 0; --i) {
+                SceneObject* o = make("backdrop");
+                auto* sr = o->AddComponent<SpriteRenderer>();
+                sr->SetSprite(sprites[static_cast<size_t>(pick(0, 2))]);
+                sr->SetSortingOrder(-5);
+                o->transform()->SetLocalPosition({num(-3, 3), num(-2.2f, 2.2f), 0});
+                o->transform()->SetLocalScale({num(0.5f, 4), num(0.5f, 4), 1});
+                backdrop.push_back(sr);
+            }
         FrameOutput out(scene, 64, 48);
         out.SetDrawEveryFrame(true);
-        for (int frame = 0; frame < 16; ++frame) {
+        for (int frame = 0; frame < 24; ++frame) {
+            if (!backdrop.empty() && pick(0, 15) == 0)
+                change(backdrop[static_cast<size_t>(pick(0, static_cast<int>(backdrop.size()) - 1))], pick(0, 4));
             for (int k = pick(0, 3); k > 0; --k) {
                 const int what = pick(0, 13);
                 if (what == 10 || live.empty()) {
@@ -530,12 +545,14 @@ TEST_F(SceneRendererTest, RandomChangesDrawnInPartGiveTheBytesOfWholeFrames) {
                 rowsDrawn += RowsIn(out.lastRowsDrawn());
                 rowsInFrames += out.height();
             }
+            if (out.lastItemsKept() > 0) ++framesFromKept;
         }
         for (SceneObject* root : std::vector<SceneObject*>(scene.roots())) root->Destroy();
         scene.Step(1.0 / 60);
     }
-    // The frames were mostly drawn in part.
+    // The frames were mostly drawn in part, and some from kept pixels.
     EXPECT_LT(rowsDrawn, rowsInFrames * 3 / 4);
+    EXPECT_GT(framesFromKept, 8);
 }
 
 // Where something sees the screen between passes, every frame is drawn:
