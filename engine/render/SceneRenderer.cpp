@@ -560,6 +560,7 @@ struct FrameMemo::State {
         bool valid = false;
         std::array<size_t, 8> firstSame{};  // the last frames' unchanged leading items
         uint64_t frames = 0;
+        uint64_t takenAt = 0;  // the frame it was taken in
     } start;
     // What each camera drawing into a texture drew there last, and the
     // texture's version right after.
@@ -755,7 +756,9 @@ bool RenderFrame(Engine& engine, PixelBuffer* screen, FrameMemo* memo) {
     // The kept start serves a frame that begins as its frame did. It is
     // taken again, in a frame then drawn whole, where the first change of
     // the last frames lies well past it, or where it serves no more; only
-    // in a frame that draws at least half the screen anyway.
+    // in a frame that draws at least half the screen anyway, and at most
+    // once a second, so that a start that keeps changing costs few whole
+    // frames.
     FrameMemo::State::KeptStart& kept = state.start;
     kept.firstSame[kept.frames++ % kept.firstSame.size()] = firstSame;
     const size_t steady =
@@ -763,8 +766,9 @@ bool RenderFrame(Engine& engine, PixelBuffer* screen, FrameMemo* memo) {
     constexpr size_t kFewest = 8;  // items a kept start must hold to be worth its copy
     const bool serves = kept.valid && kept.pixels.width == screen->width && kept.pixels.height == screen->height &&
                         FrameRecord::SameStart(kept.record, state.next, kept.count);
-    const bool retake =
-        steady >= kFewest && (!serves || steady >= kept.count + kFewest) && 2 * rowCount >= screen->height;
+    constexpr uint64_t kFramesApart = 60;
+    const bool retake = steady >= kFewest && (!serves || steady >= kept.count + kFewest) &&
+                        2 * rowCount >= screen->height && (!kept.valid || kept.frames >= kept.takenAt + kFramesApart);
     if (retake) rows.assign(1, whole);
     const Pass& first = pending.front();
     state.itemsKept = serves && !retake ? kept.count : 0;
@@ -784,6 +788,7 @@ bool RenderFrame(Engine& engine, PixelBuffer* screen, FrameMemo* memo) {
             kept.record = state.next;
             kept.count = steady;
             kept.valid = true;
+            kept.takenAt = kept.frames;
             DrawPass(first, *screen, rows, steady);
         } else {
             DrawPass(first, *screen, rows);
