@@ -103,8 +103,10 @@ UserCardData::UserCardData(int32_t cardId, int32_t lv, int32_t exp, int32_t illu
 }
 
 void UserCardData::SetData(const AppDataPtr& row) {
-    if (!row) return;
-    const UserRow r(*row);
+    if (row) SetData(UserRow(*row));
+}
+
+void UserCardData::SetData(const UserRow& r) {
     card_id_ = IntKeep(r, "card_id", card_id_);
     chara_id_ = IntKeep(r, "chara_id", chara_id_);
     lv_ = IntKeep(r, "lv", lv_);
@@ -229,8 +231,10 @@ UserCharaData::UserCharaData(int32_t charaId, int32_t imageCardId, int32_t trust
       created_at_(std::move(createdAt)) {}
 
 void UserCharaData::SetData(const AppDataPtr& row) {
-    if (!row) return;
-    const UserRow r(*row);
+    if (row) SetData(UserRow(*row));
+}
+
+void UserCharaData::SetData(const UserRow& r) {
     chara_id_ = IntKeep(r, "chara_id", chara_id_);
     image_card_id_ = IntKeep(r, "image_card_id", image_card_id_);
     chara_costume_id_ = IntKeep(r, "chara_costume_id", chara_costume_id_);
@@ -242,7 +246,7 @@ void UserCharaData::SetData(const AppDataPtr& row) {
     up_spd_ = IntKeep(r, "up_spd", up_spd_);
     up_passive_skill_rate_ = IntKeep(r, "up_passive_skill_rate", up_passive_skill_rate_);
     up_active_skill_rate_ = IntKeep(r, "up_active_skill_rate", up_active_skill_rate_);
-    if (r.ContainsKey("created_at")) created_at_ = r.GetString("created_at", "").value_or("");
+    r.KeepText("created_at", created_at_);
 }
 
 DateTime UserCharaData::createdAt() const {

@@ -17,11 +17,13 @@
 #include "model/user/UtilMain.h"
 
 class UserCharaData;
+class UserRow;
 
 class UserCardData {
 public:
     UserCardData() = default;
     explicit UserCardData(const AppDataPtr& row) { SetData(row); }
+    explicit UserCardData(const UserRow& row) { SetData(row); }
     UserCardData(const UserCardData&) = default;
     // A card shown without a row of the player's table (album, a supporter's
     // leader card, previews): chara_id, max_lv and the stats come from the
@@ -30,6 +32,7 @@ public:
                  int32_t overlimitCount, std::optional<std::string> serialCode);
 
     void SetData(const AppDataPtr& row);
+    void SetData(const UserRow& row);
 
     // Guarded lookups: null and a log line when missing.
     std::shared_ptr<MstCardData> mstCard() const;
@@ -73,11 +76,13 @@ class UserCharaData {
 public:
     UserCharaData() = default;
     explicit UserCharaData(const AppDataPtr& row) { SetData(row); }
+    explicit UserCharaData(const UserRow& row) { SetData(row); }
     UserCharaData(const UserCharaData&) = default;
     UserCharaData(int32_t charaId, int32_t imageCardId, int32_t trustRank, int32_t upHp, int32_t upAtk, int32_t upDef,
                   int32_t upSpd, int32_t upPassiveSkillRate, int32_t upActiveSkillRate, std::string createdAt);
 
     void SetData(const AppDataPtr& row);
+    void SetData(const UserRow& row);
 
     // The latest date-time for an empty text (not-owned placeholders sort
     // last); a text that does not parse counts the same.

@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <typeinfo>
@@ -11,10 +12,10 @@
 
 #include "base/AppDebug.h"
 #include "data/prefs/UserPrefs.h"
-#include "data/tree/ScalarText.h"
 #include "data/sqlite/MyAppSqlite.h"
 #include "engine/platform/AppPreferences.h"
 #include "frame/clock/AppDateTime.h"
+#include "model/user/UserRow.h"
 
 namespace {
 
@@ -27,26 +28,8 @@ std::unique_ptr<UserDataPack>& PackSlot() {
 
 // The key column of a row: a row without it fails the merge.
 int32_t KeyInt(const AppDataPtr& row, const char* key) {
-    // A row of a parsed answer is read in place: its cell's Int without the
-    // child node Item would make (a number is taken to its low 32 bits, a
-    // text parsed). Anything else goes the general way, errors included.
-    if (row && typeid(*row) == typeid(MiniJsonData)) {
-        const AppMap* map = row->storedValue()->map();
-        if (const AppValue* cell = map ? map->find(key) : nullptr) {
-            if (const int64_t* v = cell->int64()) return static_cast<int32_t>(static_cast<uint32_t>(*v));
-            if (const std::optional<std::string_view> t = cell->textView())
-                if (const std::optional<int32_t> v = ScalarText::ParseInt32(*t)) return *v;
-        }
-    }
-    if (!row || !row->ContainsKey(key))
-        throw AppDataKeyNotFound(std::string("user table row without its key column \"") + key + "\"");
-    return AppData::ToInt(row->Item(key));
-}
-
-std::string KeyText(const AppDataPtr& row, const char* key) {
-    if (!row || !row->ContainsKey(key))
-        throw AppDataKeyNotFound(std::string("user table row without its key column \"") + key + "\"");
-    return row->GetString(key).value_or("");
+    if (!row) UserRow::ThrowNoKey(key);
+    return UserRow(*row).KeyInt(key);
 }
 
 template <class F>
@@ -56,6 +39,38 @@ void EachRow(const AppDataPtr& rows, F&& f) {
     // its per-step bookkeeping.
     const int32_t count = rows->Count().value_or(0);
     for (int32_t i = 0; i < count; ++i) f(rows->Item(i));
+}
+
+// The rows as records read them. The rows of a parsed answer are read where
+// they lie in its list: a child node for each would cost an allocation and
+// two counted references a row, on tables of thousands.
+template <class F>
+void EachUserRow(const AppDataPtr& rows, F&& f) {
+    if (!rows || !rows->isArray()) return;
+    if (typeid(*rows) == typeid(MiniJsonData)) {
+        for (const AppValue& cell : *rows->storedValue()->list()) f(UserRow::Parsed(cell));
+        return;
+    }
+    EachRow(rows, [&](const AppDataPtr& row) { f(UserRow(*row)); });
+}
+
+// Where key k belongs in an ordered table. A whole table mostly comes in
+// key order, so the end is tried before a search of the tree.
+template <class M>
+typename M::iterator Slot(M& table, const typename M::key_type& k) {
+    if (table.empty() || std::prev(table.end())->first < k) return table.end();
+    return table.lower_bound(k);
+}
+
+// table[k] = v, with the same walk as Slot.
+template <class M>
+void Put(M& table, const typename M::key_type& k, typename M::mapped_type v) {
+    auto at = Slot(table, k);
+    if (at != table.end() && at->first == k) {
+        at->second = std::move(v);
+    } else {
+        table.emplace_hint(at, k, std::move(v));
+    }
 }
 
 // The common keyed pattern: in place through `update`, or a new record.
@@ -75,17 +90,110 @@ void MergeKeyed(UserDataPack::Table<T>& table, const AppDataPtr& rows, bool isCl
 
 // Replaced by an updated copy, so holders of the old record keep it.
 template <class T>
-std::shared_ptr<T> MergeCopy(UserDataPack::Table<T>& table, int32_t k, const AppDataPtr& row) {
-    auto it = table.find(k);
-    if (it != table.end()) {
-        auto copy = std::make_shared<T>(*it->second);
+std::shared_ptr<T> MergeCopy(UserDataPack::Table<T>& table, int32_t k, const UserRow& row) {
+    auto at = Slot(table, k);
+    if (at != table.end() && at->first == k) {
+        auto copy = std::make_shared<T>(*at->second);
         copy->SetData(row);
-        it->second = copy;
+        at->second = copy;
         return copy;
     }
-    auto rec = std::make_shared<T>(row);
-    table.emplace(k, rec);
-    return rec;
+    return table.emplace_hint(at, k, std::make_shared<T>(row))->second;
+}
+
+using RoomItems = std::map<std::string, std::shared_ptr<UserRoomItemData>>;
+using RoomItemCounts = std::map<std::string, int32_t>;
+using RoomStoredItems = std::map<std::string, std::vector<std::shared_ptr<UserRoomItemData>>>;
+
+// The pieces of each kind: how many, and the stored ones in id order. Kept
+// by hash (the records hold the kinds' texts meanwhile), then one entry a
+// kind in the ordered tables: walking those once a piece was a good part of
+// taking in a large room.
+struct KindTally {
+    int32_t count = 0;
+    std::vector<std::shared_ptr<UserRoomItemData>> stored;
+    // Whether the master data knows the kind, once asked.
+    std::optional<bool> known;
+
+    void Add(const std::shared_ptr<UserRoomItemData>& rec) {
+        ++count;
+        if (rec->isStorage()) stored.push_back(rec);
+    }
+};
+using KindTallies = std::unordered_map<std::string_view, KindTally>;
+
+KindTallies TallyKinds(const RoomItems& items) {
+    KindTallies kinds;
+    for (const auto& [id, rec] : items) kinds[rec->room_item_id()].Add(rec);
+    return kinds;
+}
+
+void StoreTallies(KindTallies& kinds, RoomItemCounts* counts, RoomStoredItems& stored) {
+    if (counts) counts->clear();
+    stored.clear();
+    for (auto& [kind, tally] : kinds) {
+        // A kind without pieces was dropped.
+        if (tally.count == 0) continue;
+        if (counts) counts->emplace(std::string(kind), tally.count);
+        if (!tally.stored.empty()) stored.emplace(std::string(kind), std::move(tally.stored));
+    }
+}
+
+// Fills an empty furniture table at once: the records in row order, then
+// put in the table in id order, each at its end. A whole table is thousands
+// of pieces, and a search of the tree for each was a good part of taking it
+// in. Ids given twice and rows without one are left to the row-by-row way
+// (false, the table still empty), which settles them as it always has.
+bool FillItems(RoomItems& items, RoomItemCounts& counts, RoomStoredItems& stored, const AppDataPtr& rows,
+               const std::function<bool(const std::string&)>& known) {
+    std::vector<std::pair<std::string, std::shared_ptr<UserRoomItemData>>> staged;
+    if (rows && rows->isArray()) staged.reserve(static_cast<size_t>(rows->Count().value_or(0)));
+    bool whole = true;
+    EachUserRow(rows, [&](const UserRow& row) {
+        if (!whole || !row.ContainsKey("id")) {
+            whole = false;
+            return;
+        }
+        auto rec = std::make_shared<UserRoomItemData>(row);
+        // The record's id is the row's text, as the key column reads it.
+        staged.emplace_back(rec->id().value_or(""), std::move(rec));
+    });
+    if (!whole) return false;
+    // Sorted by the first eight bytes of each id as one number (the same
+    // order as the texts') and by the whole text only on a tie: comparing
+    // the texts themselves, every step a call of memcmp, took longer than
+    // the searches it saves.
+    struct Order {
+        uint64_t head;
+        uint32_t at;
+    };
+    std::vector<Order> order(staged.size());
+    for (size_t i = 0; i < staged.size(); ++i) {
+        const std::string& id = staged[i].first;
+        uint64_t head = 0;
+        for (size_t b = 0; b < 8 && b < id.size(); ++b)
+            head |= uint64_t{static_cast<unsigned char>(id[b])} << (56 - 8 * b);
+        order[i] = {head, static_cast<uint32_t>(i)};
+    }
+    auto idOf = [&](const Order& o) -> const std::string& { return staged[o.at].first; };
+    std::sort(order.begin(), order.end(),
+              [&](const Order& a, const Order& b) { return a.head != b.head ? a.head < b.head : idOf(a) < idOf(b); });
+    for (size_t i = 1; i < order.size(); ++i)
+        if (order[i].head == order[i - 1].head && idOf(order[i]) == idOf(order[i - 1])) return false;
+    KindTallies kinds;
+    for (const Order& o : order) {
+        auto& [id, rec] = staged[o.at];
+        KindTally& tally = kinds[rec->room_item_id()];
+        // A kind the master data does not know is dropped; each kind is
+        // asked once.
+        if (!tally.known) tally.known = known(rec->room_item_id());
+        if (!*tally.known) continue;
+        tally.Add(rec);
+        items.emplace_hint(items.end(), std::move(id), std::move(rec));
+    }
+    // While the dropped records still hold their kinds' texts.
+    StoreTallies(kinds, &counts, stored);
+    return true;
 }
 
 void InstallLoginSource() {
@@ -226,7 +334,7 @@ std::vector<std::string> UserDataPack::UniqueTableNames(const std::vector<std::s
 
 void UserDataPack::SetUserCharaData(const AppDataPtr& rows, bool isClear) {
     if (isClear) chara_.clear();
-    EachRow(rows, [&](const AppDataPtr& row) { MergeCopy(chara_, KeyInt(row, "chara_id"), row); });
+    EachUserRow(rows, [&](const UserRow& row) { MergeCopy(chara_, row.KeyInt("chara_id"), row); });
     UpdateDeck();
 }
 
@@ -249,10 +357,11 @@ void UserDataPack::SetUserCardData(const AppDataPtr& rows, bool isClear) {
         card_.clear();
         charaCard_.clear();
     }
-    EachRow(rows, [&](const AppDataPtr& row) {
-        const int32_t k = KeyInt(row, "card_id");
+    EachUserRow(rows, [&](const UserRow& row) {
+        const int32_t k = row.KeyInt("card_id");
         auto rec = MergeCopy(card_, k, row);
-        charaCard_[rec->chara_id()][k] = rec;
+        auto& ofChara = charaCard_[rec->chara_id()];
+        Put(ofChara, k, std::move(rec));
     });
     UpdateDeck();
 }
@@ -396,31 +505,25 @@ void UserDataPack::Room::SetUserRoomDeckData(const AppDataPtr& rows, bool isClea
 
 void UserDataPack::Room::SetUserRoomItemData(const AppDataPtr& rows, bool isClear) {
     if (isClear) item_.clear();
-    EachRow(rows, [&](const AppDataPtr& row) {
-        std::string id = KeyText(row, "id");
-        // One walk of the tree for the lookup and the insertion both.
-        auto at = item_.lower_bound(id);
-        if (at != item_.end() && at->first == id) {
-            auto copy = std::make_shared<UserRoomItemData>(*at->second);
-            copy->SetData(row);
-            at->second = copy;
-            return;
-        }
-        auto rec = std::make_shared<UserRoomItemData>(row);
-        // A kind the master data does not know is dropped.
-        if (UserMasterLookup::RoomItem(rec->room_item_id())) item_.emplace_hint(at, std::move(id), std::move(rec));
-    });
-    itemCount_.clear();
-    storageItem_.clear();
-    // Counted by hash first (the records hold the kinds' texts meanwhile),
-    // then one entry per kind: walking the ordered map once per piece was a
-    // good part of taking in a large room.
-    std::unordered_map<std::string_view, int32_t> counts;
-    for (const auto& [id, rec] : item_) {
-        ++counts[rec->room_item_id()];
-        if (rec->isStorage()) storageItem_[rec->room_item_id()].push_back(rec);
+    const auto known = UserMasterLookup::RoomItemKnown();
+    if (!item_.empty() || !FillItems(item_, itemCount_, storageItem_, rows, known)) {
+        EachUserRow(rows, [&](const UserRow& row) {
+            std::string id = row.KeyText("id");
+            // One walk of the tree for the lookup and the insertion both.
+            auto at = item_.lower_bound(id);
+            if (at != item_.end() && at->first == id) {
+                auto copy = std::make_shared<UserRoomItemData>(*at->second);
+                copy->SetData(row);
+                at->second = copy;
+                return;
+            }
+            auto rec = std::make_shared<UserRoomItemData>(row);
+            // A kind the master data does not know is dropped.
+            if (known(rec->room_item_id())) item_.emplace_hint(at, std::move(id), std::move(rec));
+        });
+        KindTallies kinds = TallyKinds(item_);
+        StoreTallies(kinds, &itemCount_, storageItem_);
     }
-    for (const auto& [kind, n] : counts) itemCount_.emplace(std::string(kind), n);
 }
 
 void UserDataPack::Room::SetUserRoomStatusData(const AppDataPtr& rows, bool) {
@@ -437,10 +540,8 @@ void UserDataPack::Room::SetUserRoomFavoriteData(const AppDataPtr& rows, bool is
 }
 
 void UserDataPack::Room::UpdateStorageItemData() {
-    storageItem_.clear();
-    for (const auto& [id, rec] : item_) {
-        if (rec->isStorage()) storageItem_[rec->room_item_id()].push_back(rec);
-    }
+    KindTallies kinds = TallyKinds(item_);
+    StoreTallies(kinds, nullptr, storageItem_);
 }
 
 void UserDataPack::Room::SellItem(const std::vector<std::string>& sellUserItemIds) {

@@ -22,7 +22,7 @@ void UserDeckData::SetData(const AppDataPtr& row) {
     appData_ = row;
     const UserRow r(*row);
     deck_no_ = r.GetInt("deck_no", deck_no_);
-    if (r.ContainsKey("name")) name_ = r.GetString("name", "").value_or("");
+    r.KeepText("name", name_);
     for (int32_t n = 1; n <= 5; ++n) {
         auto it = slotInfoDic_.find(n);
         int32_t charaId = 0, mainId = 0, subId = 0;

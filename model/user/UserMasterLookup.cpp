@@ -16,10 +16,27 @@ int32_t GetRankBaseExp(int32_t rank) {
     return ranks->at(rank > top ? top : rank)->exp;
 }
 
+namespace {
+
+template <class Table>
+const std::shared_ptr<MstRoomItemData>* FindRoomItem(const Table& table, const std::string& roomItemId) {
+    return table ? table->Find(roomItemId) : nullptr;
+}
+
+}  // namespace
+
 std::shared_ptr<MstRoomItemData> RoomItem(const std::string& roomItemId) {
-    auto table = RoomMasterTables::instance().roomItem();
-    const auto* row = table ? table->Find(roomItemId) : nullptr;
+    const auto* row = FindRoomItem(RoomMasterTables::instance().roomItem(), roomItemId);
     return row ? *row : nullptr;
+}
+
+std::function<bool(const std::string&)> RoomItemKnown() {
+    // Fetched at the first ask, where RoomItem would first fetch it.
+    return [table = decltype(RoomMasterTables::instance().roomItem())()](const std::string& roomItemId) mutable {
+        if (!table) table = RoomMasterTables::instance().roomItem();
+        const auto* row = FindRoomItem(table, roomItemId);
+        return row && *row;
+    };
 }
 
 bool HasRoomSubItems(const std::string& roomItemId) {

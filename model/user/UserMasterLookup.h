@@ -4,6 +4,7 @@
 // m_room_size), in one place so that the records ask in one way.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ int32_t GetRankBaseExp(int32_t rank);
 
 // Null when the kind (or part, or size) is unknown.
 std::shared_ptr<MstRoomItemData> RoomItem(const std::string& roomItemId);
+// Whether m_room_item knows a kind (RoomItem is not null), for many asks in
+// a row: the table is fetched once, and no row is handed out.
+std::function<bool(const std::string&)> RoomItemKnown();
 bool HasRoomSubItems(const std::string& roomItemId);
 std::shared_ptr<MstRoomSubItemData> RoomSubItem(const std::string& roomItemId, const std::string& subItemId);
 std::shared_ptr<MstRoomSizeData> RoomSizeOf(int32_t roomSizeId);

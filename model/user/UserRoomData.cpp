@@ -8,10 +8,6 @@
 
 namespace {
 
-std::string TextKeep(const UserRow& r, const char* key, const std::string& current) {
-    return r.ContainsKey(key) ? r.GetString(key, "").value_or("") : current;
-}
-
 int32_t PlaceId(const UserRow& r, const char* key, int32_t current) {
     if (!r.ContainsKey(key)) return current;
     return r.IsInt(key) ? r.GetInt(key, 0) : 0;
@@ -30,9 +26,9 @@ AppDataPtr Required(const AppDataPtr& row, const char* key) {
 void UserRoomData::SetData(const AppDataPtr& row) {
     if (!row) return;
     const UserRow r(*row);
-    user_id_ = TextKeep(r, "user_id", user_id_);
+    r.KeepText("user_id", user_id_);
     room_id_ = r.GetInt("room_id", room_id_);
-    room_name_ = TextKeep(r, "room_name", room_name_);
+    r.KeepText("room_name", room_name_);
     room_size_id_ = r.GetInt("room_size_id", room_size_id_);
 }
 
@@ -54,11 +50,17 @@ void UserRoomDeckData::SetData(const AppDataPtr& row) {
 }
 
 void UserRoomItemData::SetData(const AppDataPtr& row) {
+    if (row) {
+        SetData(UserRow(*row));
+    } else {
+        subItemId_.clear();
+    }
+}
+
+void UserRoomItemData::SetData(const UserRow& r) {
     subItemId_.clear();
-    if (!row) return;
-    const UserRow r(*row);
     if (r.ContainsKey("id")) id_ = r.GetString("id", "");
-    room_item_id_ = TextKeep(r, "room_item_id", room_item_id_);
+    r.KeepText("room_item_id", room_item_id_);
     room_id_ = r.GetInt("room_id", room_id_);
     x_ = r.GetInt("x", x_);
     y_ = r.GetInt("y", y_);

@@ -16,6 +16,8 @@
 #include "model/user/UserMasterLookup.h"
 #include "model/user/UserProperty.h"
 
+class UserRow;
+
 class UserRoomData {
 public:
     explicit UserRoomData(const AppDataPtr& row) { SetData(row); }
@@ -46,6 +48,7 @@ public:
 class UserRoomItemData {
 public:
     explicit UserRoomItemData(const AppDataPtr& row) { SetData(row); }
+    explicit UserRoomItemData(const UserRow& row) { SetData(row); }
     UserRoomItemData(const UserRoomItemData&) = default;
     // A stored piece of the kind (no id, position 0, 0, 0).
     explicit UserRoomItemData(std::string roomItemId) : room_item_id_(std::move(roomItemId)) {}
@@ -54,6 +57,7 @@ public:
 
     // Clears the group part: only the client sets it.
     void SetData(const AppDataPtr& row);
+    void SetData(const UserRow& row);
 
     bool isStorage() const { return room_id_ < 1; }
     RoomAxis cell() const { return RoomAxis{x_, y_, z_}; }

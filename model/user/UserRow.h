@@ -19,21 +19,39 @@ class UserRow {
 public:
     // The node must outlive the reader.
     explicit UserRow(const AppData& node);
+    // A row of a parsed answer's list read where it lies, with the readers
+    // of the MiniJsonData node the list would give for it (no such node is
+    // made). The cell must outlive the reader.
+    static UserRow Parsed(const AppValue& cell) { return UserRow(cell); }
+
+    // The key column of a row; a row without it fails with
+    // AppDataKeyNotFound, and a cell that is no key with the node's own
+    // Int or String failure.
+    int32_t KeyInt(std::string_view key) const;
+    std::string KeyText(std::string_view key) const;
+    [[noreturn]] static void ThrowNoKey(std::string_view key);
 
     bool ContainsKey(std::string_view key) const;
     std::optional<std::string> GetString(std::string_view key,
                                          std::optional<std::string> defaultValue = std::nullopt) const;
     int32_t GetInt(std::string_view key, int32_t defaultValue) const;
+    // `text` becomes the key's GetString ("" when that has none); an absent
+    // key leaves it as it was.
+    void KeepText(std::string_view key, std::string& text) const;
     DateTime GetDate(std::string_view key, DateTime defaultValue) const;
     bool IsInt(std::string_view key) const;
 
 private:
+    explicit UserRow(const AppValue& cell);
     // The cell under the key, or null.
     const AppValue* Cell(std::string_view key) const;
 
-    const AppData& node_;
+    // Null for a parsed row read in place.
+    const AppData* node_;
     // Whether the node keeps its objects; if not, every reader asks the node.
     bool stored_;
+    // Whether the row reads as a MiniJsonData node (its key column's rules).
+    bool parsed_;
     // The row's cells (null for a node that is no map: it has no keys).
     const AppMap* map_;
     mutable size_t at_ = 0;

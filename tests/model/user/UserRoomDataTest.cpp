@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <sstream>
+
 #include "model/user/UserHoldings.h"
 #include "tests/model/user/UserTestSupport.h"
 
@@ -49,7 +53,82 @@ const char* kFurniture = R"([{"id":"a","room_item_id":"chair","room_id":1,"x":1,
     {"id":"b","room_item_id":"chair","room_id":0},{"id":"c","room_item_id":"chair","room_id":-1},
     {"id":"d","room_item_id":"desk","room_id":-1},{"id":"e","room_item_id":"ghost","room_id":-1}])";
 
+// The furniture tables written out: every piece, the counts, and the stored
+// lists (each entry marked whether it is the table's own record).
+std::string RoomText(const UserDataPack::Room& room) {
+    std::ostringstream o;
+    for (const auto& [id, r] : room.item())
+        o << "'" << id << "' " << (r->id() ? "'" + *r->id() + "'" : "none") << " " << r->room_id() << " '"
+          << r->room_item_id() << "' " << r->x() << " " << r->y() << " " << r->created_at().Ticks() << "\n";
+    for (const auto& [kind, n] : room.itemCount()) o << "count '" << kind << "' " << n << "\n";
+    for (const auto& [kind, list] : room.storageItem()) {
+        o << "stored '" << kind << "'";
+        for (const auto& r : list) {
+            const auto it = r->id() ? room.item().find(*r->id()) : room.item().end();
+            o << " " << (it != room.item().end() && it->second == r ? "own" : "other");
+        }
+        o << "\n";
+    }
+    return o.str();
+}
+
 }  // namespace
+
+TEST_F(UserRoomTest, AWholeTableTakenAtOnceEqualsItsRowsTakenOneByOne) {
+    // A whole furniture table that starts empty is filled at once. The same
+    // rows taken one by one, into a table holding another piece that is sold
+    // afterwards, must leave the same tables: ids given twice, rows without
+    // an id, unknown kinds, and ids in every text order among them.
+    std::mt19937 rng(84);
+    auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+    const std::vector<std::string> odd = {"\"p1\"",
+                                          "\"p10\"",
+                                          "\"p100\"",
+                                          "\"\"",
+                                          "null",
+                                          "12",
+                                          "\"\\u00e9\"",
+                                          "\"p1\\u0000\"",
+                                          "\"piece-0000000012\"",
+                                          "\"piece-0000000013\""};
+    const char* kinds[] = {"\"chair\"", "\"desk\"", "\"ghost\"", "7"};
+    const char* cells[] = {"1", "-1", "0", "\"2\"", "\"x\"", "null", "4294967297"};
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> ids = odd;
+        for (int i = 0; i < 40; ++i) ids.push_back("\"p" + std::to_string(i) + "\"");
+        std::shuffle(ids.begin(), ids.end(), rng);
+        std::string rows = "[";
+        for (size_t i = 0, n = pick(30); i < n; ++i) {
+            std::string row = pick(200) ? "{\"room_item_id\":" + std::string(kinds[pick(4)]) : "5";
+            if (row != "5") {
+                // Mostly an id of its own; now and then one given before, or none.
+                if (pick(40)) row += ",\"id\":" + ids[pick(12) ? i : pick(i + 1)];
+                row += std::string(",\"room_id\":") + cells[pick(7)] + ",\"x\":" + cells[pick(7)] +
+                       ",\"created_at\":\"2026-12-0" + std::to_string(1 + pick(9)) + " 00:00:00\"}";
+            }
+            rows += (i ? "," : "") + row;
+        }
+        rows += "]";
+        auto take = [&](bool whole) {
+            std::string out = "taken\n";
+            try {
+                Merge("user_room_item", rows, whole);
+            } catch (const AppDataKeyNotFound& e) {
+                out = std::string(e.what()) + "\n";
+            }
+            return out;
+        };
+        UserDataPack::Reset();
+        std::string atOnce = take(true);
+        atOnce += RoomText(room());
+        UserDataPack::Reset();
+        Merge("user_room_item", R"([{"id":"~other","room_item_id":"set","room_id":-1}])", true);
+        std::string oneByOne = take(false);
+        room().SellItem({"~other"});
+        oneByOne += RoomText(room());
+        EXPECT_EQ(atOnce, oneByOne) << rows;
+    }
+}
 
 TEST_F(UserRoomTest, FurnitureCountsAndStorageFollowMergesAndSales) {
     Merge("user_room_item", kFurniture, true);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "data/tree/AppJson.h"
@@ -29,6 +31,19 @@ const char* const kCells[] = {"7",
                               "\"2026-02-30 00:00:00\""};
 const char* const kKeys[] = {"a", "bb", "b", "c", "id", "ab"};
 
+// A key column read the way the merge did before rows had a reader: the
+// node's own Int or String of the cell, and no key a failure.
+template <class Read>
+std::string KeyOutcome(Read read) {
+    try {
+        return "is " + read();
+    } catch (const AppDataKeyNotFound& e) {
+        return std::string("no key: ") + e.what();
+    } catch (const std::exception& e) {
+        return std::string("fails: ") + typeid(e).name();
+    }
+}
+
 TEST(UserRowTest, EveryReadAnswersAsTheRowNodeDoes) {
     // Random rows (keys in any order, some absent) read in random orders,
     // keys repeated and absent ones asked for: the cell guess must never
@@ -47,8 +62,12 @@ TEST(UserRowTest, EveryReadAnswersAsTheRowNodeDoes) {
         if (round % 50 == 49) text = "[1,2";
         text += text[0] == '{' ? "}" : "]";
         const AppDataPtr parsed = MiniJsonData::Deserialize(text);
-        for (const AppDataPtr& node : {parsed, AppDataPtr(std::make_shared<TreeData>(parsed))}) {
-            const UserRow row(*node);
+        const AppDataPtr tree = std::make_shared<TreeData>(parsed);
+        // A parsed row is also read where it lies, with no node made for it.
+        const std::pair<AppDataPtr, UserRow> readers[] = {
+            {parsed, UserRow(*parsed)}, {parsed, UserRow::Parsed(*parsed->storedValue())}, {tree, UserRow(*tree)}};
+        for (const auto& [node, reader] : readers) {
+            const UserRow row = reader;
             // Mostly the row's own order, as a record reads; also the key
             // just read again, and any key, absent ones among them.
             size_t next = 0;
@@ -58,12 +77,32 @@ TEST(UserRowTest, EveryReadAnswersAsTheRowNodeDoes) {
                 if (way == 1) key = next < keys.size() ? keys[next++] : "zz";
                 if (way == 2) key = kKeys[pick(std::size(kKeys))];
                 SCOPED_TRACE(text + " key " + key);
-                switch (pick(5)) {
+                const auto noKey = [&]() -> std::string {
+                    throw AppDataKeyNotFound("user table row without its key column \"" + key + "\"");
+                };
+                switch (pick(8)) {
                     case 0: EXPECT_EQ(row.ContainsKey(key), node->ContainsKey(key)); break;
                     case 1: EXPECT_EQ(row.GetString(key, "d"), node->GetString(key, "d")); break;
                     case 2: EXPECT_EQ(row.GetInt(key, -9), node->GetInt(key, -9)); break;
                     case 3: EXPECT_EQ(row.GetDate(key, fallback), node->GetDate(key, fallback)); break;
                     case 4: EXPECT_EQ(row.IsInt(key), node->IsInt(key)); break;
+                    case 5:
+                        EXPECT_EQ(KeyOutcome([&] { return std::to_string(row.KeyInt(key)); }), KeyOutcome([&] {
+                                      return node->ContainsKey(key) ? std::to_string(AppData::ToInt(node->Item(key)))
+                                                                    : noKey();
+                                  }));
+                        break;
+                    case 6:
+                        EXPECT_EQ(KeyOutcome([&] { return row.KeyText(key); }), KeyOutcome([&] {
+                                      return node->ContainsKey(key) ? node->GetString(key).value_or("") : noKey();
+                                  }));
+                        break;
+                    case 7: {
+                        std::string kept = "kept";
+                        row.KeepText(key, kept);
+                        EXPECT_EQ(kept, node->ContainsKey(key) ? node->GetString(key, "").value_or("") : "kept");
+                        break;
+                    }
                 }
             }
         }
