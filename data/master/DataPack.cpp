@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <system_error>
 
 #include "data/csv/CSVReader.h"
@@ -23,7 +24,11 @@ namespace {
 // with no copy of its bytes on the way. A file that grows meanwhile is read
 // to its end all the same.
 std::string ReadForReading(const std::string& path) {
-    const auto fail = [&](int err) { throw std::system_error(err, std::generic_category(), "read file " + path); };
+    // The error the file helpers raise, so the logged reason reads the same.
+    const auto fail = [&](int err) {
+        throw std::filesystem::filesystem_error("read file", std::filesystem::path(path),
+                                                std::error_code(err, std::generic_category()));
+    };
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) fail(errno);
     struct Closing {

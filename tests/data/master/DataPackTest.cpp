@@ -203,6 +203,8 @@ TEST_F(MasterTest, TheWholeFileIsReadWithRoomAfterIt) {
         EXPECT_FALSE(text->empty()) << path;
         EXPECT_GE(text->capacity() - text->size(), AppJson::kReadingRoom) << path;
     }
+    // A file that is there but cannot be read (every read fails) is no text.
+    EXPECT_FALSE(DataPack::LoadJsonText("/proc/self/mem"));
 }
 
 // A stored table that cannot be read is treated as missing, and one whose
