@@ -39,17 +39,20 @@ std::vector<RoomRect> Footprints(int count) {
     return out;
 }
 
+// A fresh room each pass, built and torn down outside the timing: at 50
+// pieces the test room's teardown alone took a third of the figure.
 void BM_DrawOrderPrecise(benchmark::State& state) {
     const auto rects = Footprints(static_cast<int>(state.range(0)));
+    std::unique_ptr<Room> room;
     for (auto _ : state) {
         state.PauseTiming();
-        Room room(20);
+        room = std::make_unique<Room>(20);
         std::vector<Item*> items;
-        for (const auto& r : rects) items.push_back(room.Add(r, 1));
-        room.drawOrder.SetPrecisely(true);
+        for (const auto& r : rects) items.push_back(room->Add(r, 1));
+        room->drawOrder.SetPrecisely(true);
         state.ResumeTiming();
-        for (auto* item : items) room.drawOrder.Register(item, false);
-        room.drawOrder.ApplyDrawOrder(RoomContentDrawOrder::LAYER_TYPE::NORMAL);
+        for (auto* item : items) room->drawOrder.Register(item, false);
+        room->drawOrder.ApplyDrawOrder(RoomContentDrawOrder::LAYER_TYPE::NORMAL);
     }
 }
 BENCHMARK(BM_DrawOrderPrecise)->Arg(50)->Arg(150)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);

@@ -129,6 +129,22 @@ void RoomContentDrawOrder::IntegrityByPairs(LAYER_TYPE layerType) {
     pairs_[layerType].Reset(list.size(), std::adjacent_find(scratch_.begin(), scratch_.end()) != scratch_.end());
 }
 
+namespace {
+
+// Calls take(slot) for each slot marked both in row and in set, and clears
+// those marks from set.
+template <class Take>
+void TakeCommon(const uint64_t* row, uint64_t* set, size_t words, Take&& take) {
+    for (size_t w = 0; w < words; ++w) {
+        uint64_t hits = row[w] & set[w];
+        if (!hits) continue;
+        set[w] &= ~hits;
+        for (; hits; hits &= hits - 1) take(static_cast<int>(w * 64) + std::countr_zero(hits));
+    }
+}
+
+}  // namespace
+
 void RoomContentDrawOrder::Integrity(LAYER_TYPE layerType) {
     auto& layer = layerOf(layerType);
     auto& list = layer.sortingList;
@@ -153,7 +169,8 @@ void RoomContentDrawOrder::Integrity(LAYER_TYPE layerType) {
     // in the list, and ordered by the earliest such content, then by its own
     // place. Walking the list from the front, the contents in front of the
     // one met and not yet passed are those it collects; the contents met
-    // and not collected are kept, in their order.
+    // and not collected are kept, in their order. Once the layer is settled
+    // only the moved contents can collect any.
     //
     // The collected contents come out, and go back one by one, each just
     // before the first content it is in front of. The kept ones keep their
@@ -161,12 +178,14 @@ void RoomContentDrawOrder::Integrity(LAYER_TYPE layerType) {
     // content it is in front of (found on the same walk, since none ahead
     // of the one that collected it can be), unless one put back earlier
     // comes first.
+    const bool settled = pairs.settled();
     open_.assign(words, 0);
     for (int slot : slots) FrontPairs::Mark(open_, slot);
     waiting_.assign(words, 0);
     size_t waiting = 0;
     collected_.clear();
     kept_.clear();
+    auto byPlace = [this](int a, int b) { return placeOf_[static_cast<size_t>(a)] < placeOf_[static_cast<size_t>(b)]; };
     for (int place = 0; place < n; ++place) {
         const int slot = slots[static_cast<size_t>(place)];
         uint64_t& own = open_[static_cast<size_t>(slot) / 64];
@@ -175,43 +194,34 @@ void RoomContentDrawOrder::Integrity(LAYER_TYPE layerType) {
         own &= ~bit;
         const uint64_t* front = pairs.inFrontOf(slot);
         const size_t from = collected_.size();
-        for (size_t w = 0; w < words; ++w) {
-            uint64_t hits = front[w] & open_[w];
-            if (!hits) continue;
-            open_[w] &= ~hits;
-            for (; hits; hits &= hits - 1) {
-                const int back = static_cast<int>(w * 64) + std::countr_zero(hits);
-                collected_.push_back({placeOf_[static_cast<size_t>(back)], back});
-            }
+        if (!settled || pairs.moved(slot)) {
+            TakeCommon(front, open_.data(), words, [this](int back) { collected_.push_back(back); });
         }
         const auto newly = collected_.begin() + static_cast<std::ptrdiff_t>(from);
-        if (collected_.size() - from > 1) {
-            std::sort(newly, collected_.end(), [](const Collected& a, const Collected& b) { return a.at < b.at; });
-        }
+        if (collected_.size() - from > 1) std::sort(newly, collected_.end(), byPlace);
         if (!kept) {
-            for (auto c = newly; c != collected_.end(); ++c) FrontPairs::Mark(waiting_, c->slot);
+            for (auto c = newly; c != collected_.end(); ++c) FrontPairs::Mark(waiting_, *c);
             waiting += collected_.size() - from;
             continue;
         }
         const int gap = static_cast<int>(kept_.size());
         kept_.push_back(slot);
-        for (auto c = newly; c != collected_.end(); ++c) gapOf_[static_cast<size_t>(c->slot)] = gap;
-        for (size_t w = 0; w < words && waiting > 0; ++w) {
-            uint64_t hits = front[w] & waiting_[w];
-            if (!hits) continue;
-            waiting_[w] &= ~hits;
-            for (; hits; hits &= hits - 1) {
-                gapOf_[w * 64 + static_cast<size_t>(std::countr_zero(hits))] = gap;
+        for (auto c = newly; c != collected_.end(); ++c) gapOf_[static_cast<size_t>(*c)] = gap;
+        if (waiting > 0) {
+            TakeCommon(front, waiting_.data(), words, [&](int back) {
+                gapOf_[static_cast<size_t>(back)] = gap;
                 --waiting;
-            }
+            });
         }
     }
+    pairs.Settle(collected_);
     if (collected_.empty()) return;
     const int keptCount = static_cast<int>(kept_.size());
-    for (size_t w = 0; w < words && waiting > 0; ++w) {
-        for (uint64_t hits = waiting_[w]; hits; hits &= hits - 1) {
-            gapOf_[w * 64 + static_cast<size_t>(std::countr_zero(hits))] = keptCount;
-            --waiting;
+    if (waiting > 0) {
+        for (size_t w = 0; w < words; ++w) {
+            for (uint64_t hits = waiting_[w]; hits; hits &= hits - 1) {
+                gapOf_[w * 64 + static_cast<size_t>(std::countr_zero(hits))] = keptCount;
+            }
         }
     }
 
@@ -221,9 +231,9 @@ void RoomContentDrawOrder::Integrity(LAYER_TYPE layerType) {
     first_.assign(static_cast<size_t>(keptCount) + 1, -1);
     last_.assign(static_cast<size_t>(keptCount) + 1, -1);
     placed_.assign(words, 0);
-    for (const auto& c : collected_) {
-        const uint64_t* behind = pairs.behind(c.slot);
-        int gap = gapOf_[static_cast<size_t>(c.slot)];
+    for (int slot : collected_) {
+        const uint64_t* behind = pairs.behind(slot);
+        int gap = gapOf_[static_cast<size_t>(slot)];
         bool before = false;
         for (size_t w = 0; w < words; ++w) {
             for (uint64_t hits = behind[w] & placed_[w]; hits; hits &= hits - 1) {
@@ -234,20 +244,20 @@ void RoomContentDrawOrder::Integrity(LAYER_TYPE layerType) {
                 }
             }
         }
-        auto& link = next_[static_cast<size_t>(c.slot)];
-        gapOf_[static_cast<size_t>(c.slot)] = gap;
-        FrontPairs::Mark(placed_, c.slot);
+        auto& link = next_[static_cast<size_t>(slot)];
+        gapOf_[static_cast<size_t>(slot)] = gap;
+        FrontPairs::Mark(placed_, slot);
         if (!before) {
             link = -1;
             int& tail = last_[static_cast<size_t>(gap)];
-            (tail < 0 ? first_[static_cast<size_t>(gap)] : next_[static_cast<size_t>(tail)]) = c.slot;
-            tail = c.slot;
+            (tail < 0 ? first_[static_cast<size_t>(gap)] : next_[static_cast<size_t>(tail)]) = slot;
+            tail = slot;
             continue;
         }
         int* at = &first_[static_cast<size_t>(gap)];
         while (!FrontPairs::Test(behind, *at)) at = &next_[static_cast<size_t>(*at)];
         link = *at;
-        *at = c.slot;
+        *at = slot;
     }
 
     // The list keeps its length: its places are written over in the new order.
@@ -336,8 +346,11 @@ bool RoomContentDrawOrder::FrontPairs::Update(const std::vector<RoomContentBase*
         int& slot = order_[i];
         if (slot < 0) {
             slot = Allocate();
+            Mark(moved_, slot);
         } else if (keys_[static_cast<size_t>(slot)].Same(depth)) {
             continue;
+        } else {
+            settled_ = false;
         }
         keys_[static_cast<size_t>(slot)] = depth;
         changed_.push_back(slot);
@@ -387,7 +400,14 @@ void RoomContentDrawOrder::FrontPairs::Reset(size_t count, bool twice) {
     order_.assign(count, -1);
     keys_.clear();
     freeSlots_.clear();
+    moved_.clear();
     twice_ = twice;
+}
+
+void RoomContentDrawOrder::FrontPairs::Settle(const std::vector<int>& putBack) {
+    std::fill(moved_.begin(), moved_.end(), 0);
+    for (int slot : putBack) Mark(moved_, slot);
+    settled_ = true;
 }
 
 int RoomContentDrawOrder::FrontPairs::Allocate() {
@@ -398,6 +418,7 @@ int RoomContentDrawOrder::FrontPairs::Allocate() {
     }
     const size_t slot = keys_.size();
     keys_.emplace_back();
+    moved_.resize(words());
     if (slot >= capacity_) {
         const size_t capacity = std::max<size_t>(64, capacity_ * 2);
         const size_t stride = capacity / 64;

@@ -210,6 +210,16 @@ private:
         void Inserted(size_t at);
         void Erased(size_t at);
         void SetTwice() { twice_ = true; }
+        // Whether every pair the list holds out of order has at its front
+        // place a content marked as moved: one inserted or put back since the
+        // last repair (a content asked afresh counts as one). Only those can
+        // then be in front of a content behind them, so a repair need ask no
+        // other place whom it collects. A content changed in place breaks it
+        // until the next repair.
+        bool settled() const { return settled_; }
+        bool moved(int slot) const { return Test(moved_.data(), slot); }
+        // After a repair: the contents put back are the moved ones.
+        void Settle(const std::vector<int>& putBack);
         // Forgets every answer, for a list of count contents.
         void Reset(size_t count, bool twice);
         // The slots whose contents are in front of the one in slot b.
@@ -233,6 +243,8 @@ private:
         size_t stride_ = 0;              // words per row
         size_t capacity_ = 0;            // slots per row
         std::vector<int> changed_;
+        Mask moved_;
+        bool settled_ = true;
         bool twice_ = false;
     };
 
@@ -248,18 +260,14 @@ private:
     // Scratch of a repair, by slot unless said otherwise.
     std::vector<int> placeOf_;
     std::vector<RoomContentBase*> contentOf_;
-    FrontPairs::Mask open_;     // not passed and not collected yet
-    FrontPairs::Mask waiting_;  // collected, and no kept content found behind yet
-    FrontPairs::Mask placed_;   // put back already
-    struct Collected {
-        int at;  // its place in the list
-        int slot;
-    };
-    std::vector<Collected> collected_;  // in the order they are put back
-    std::vector<int> kept_;             // the slots not collected, in list order
-    std::vector<int> gapOf_;            // put back before this kept content (or at the end)
-    std::vector<int> first_;            // by gap: the first put back there, or -1
-    std::vector<int> last_;             // by gap
-    std::vector<int> next_;             // the next put back into the same gap, or -1
+    FrontPairs::Mask open_;       // not passed and not collected yet
+    FrontPairs::Mask waiting_;    // collected, and no kept content found behind yet
+    FrontPairs::Mask placed_;     // put back already
+    std::vector<int> collected_;  // in the order they are put back
+    std::vector<int> kept_;       // the slots not collected, in list order
+    std::vector<int> gapOf_;      // put back before this kept content (or at the end)
+    std::vector<int> first_;      // by gap: the first put back there, or -1
+    std::vector<int> last_;       // by gap
+    std::vector<int> next_;       // the next put back into the same gap, or -1
     bool isPrecisely_ = false;
 };
