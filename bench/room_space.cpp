@@ -39,8 +39,8 @@ std::vector<RoomRect> Footprints(int count) {
     return out;
 }
 
-// A fresh room each pass, built and torn down outside the timing: at 50
-// pieces the test room's teardown alone took a third of the figure.
+// A fresh room each pass, built and torn down outside the timing: timed,
+// the test room's teardown took up to a third of the 50-piece figure.
 void BM_DrawOrderPrecise(benchmark::State& state) {
     const auto rects = Footprints(static_cast<int>(state.range(0)));
     std::unique_ptr<Room> room;

@@ -92,18 +92,28 @@ void RoomContentDrawOrder::Remove(const std::vector<RoomContentBase*>& contents)
 
 void RoomContentDrawOrder::AddTarget(LAYER_TYPE layerType, RoomContentBase* content, bool isIntegrity) {
     auto& layer = layerOf(layerType);
-    const Depth depth = Depth::Of(*content);
-    auto it = layer.sortingList.begin();
-    for (; it != layer.sortingList.end(); ++it) {
-        if (IsDepthFront(depth, Depth::Of(**it))) break;
-    }
+    auto& list = layer.sortingList;
     auto& pairs = pairs_[layerType];
-    if (std::find(layer.sortingList.begin(), layer.sortingList.end(), content) != layer.sortingList.end()) {
-        pairs.SetTwice();
-    }
-    pairs.Inserted(static_cast<size_t>(it - layer.sortingList.begin()));
-    layer.sortingList.insert(it, content);
+    if (std::find(list.begin(), list.end(), content) != list.end()) pairs.SetTwice();
     layer.isExecute = true;
+    // The repair brings the answers up to date anyway; with them first, the
+    // newcomer is asked once and finds its place in its own row.
+    if (isIntegrity && pairs.Update(list)) {
+        const int slot = pairs.Add(*content);
+        const uint64_t* behind = pairs.behind(slot);
+        const std::vector<int>& slots = pairs.order();
+        size_t at = 0;
+        while (at < slots.size() && !FrontPairs::Test(behind, slots[at])) ++at;
+        pairs.Inserted(at, slot);
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), content);
+        Repair(layerType);
+        return;
+    }
+    const Depth depth = Depth::Of(*content);
+    auto it = list.begin();
+    while (it != list.end() && !IsDepthFront(depth, Depth::Of(**it))) ++it;
+    pairs.Inserted(static_cast<size_t>(it - list.begin()));
+    list.insert(it, content);
     if (isIntegrity) Integrity(layerType);
 }
 
@@ -146,13 +156,17 @@ void TakeCommon(const uint64_t* row, uint64_t* set, size_t words, Take&& take) {
 }  // namespace
 
 void RoomContentDrawOrder::Integrity(LAYER_TYPE layerType) {
+    if (pairs_[layerType].Update(layerOf(layerType).sortingList)) {
+        Repair(layerType);
+    } else {
+        IntegrityByPairs(layerType);
+    }
+}
+
+void RoomContentDrawOrder::Repair(LAYER_TYPE layerType) {
     auto& layer = layerOf(layerType);
     auto& list = layer.sortingList;
     auto& pairs = pairs_[layerType];
-    if (!pairs.Update(list)) {
-        IntegrityByPairs(layerType);
-        return;
-    }
     std::vector<int>& slots = pairs.order();
     const int n = static_cast<int>(list.size());
     const size_t words = pairs.words();
@@ -160,9 +174,12 @@ void RoomContentDrawOrder::Integrity(LAYER_TYPE layerType) {
     placeOf_.resize(words * 64);
     gapOf_.resize(words * 64);
     next_.resize(words * 64);
+    open_.assign(words, 0);
     for (int at = 0; at < n; ++at) {
-        contentOf_[static_cast<size_t>(slots[at])] = list[static_cast<size_t>(at)];
-        placeOf_[static_cast<size_t>(slots[at])] = at;
+        const int slot = slots[static_cast<size_t>(at)];
+        contentOf_[static_cast<size_t>(slot)] = list[static_cast<size_t>(at)];
+        placeOf_[static_cast<size_t>(slot)] = at;
+        FrontPairs::Mark(open_, slot);
     }
 
     // A content is collected when it is in front of some content ahead of it
@@ -179,8 +196,6 @@ void RoomContentDrawOrder::Integrity(LAYER_TYPE layerType) {
     // of the one that collected it can be), unless one put back earlier
     // comes first.
     const bool settled = pairs.settled();
-    open_.assign(words, 0);
-    for (int slot : slots) FrontPairs::Mark(open_, slot);
     waiting_.assign(words, 0);
     size_t waiting = 0;
     collected_.clear();
@@ -355,39 +370,49 @@ bool RoomContentDrawOrder::FrontPairs::Update(const std::vector<RoomContentBase*
         keys_[static_cast<size_t>(slot)] = depth;
         changed_.push_back(slot);
     }
-    // Each changed content is asked against every other, both ways, in slot
-    // order so that its own rows fill a word at a time. A free slot is asked
-    // too: its answers are never read, and are asked again once it is taken.
-    const size_t slots = keys_.size();
-    for (int slot : changed_) {
-        const Depth& depth = keys_[static_cast<size_t>(slot)];
-        uint64_t* ahead = &inFront_[Row(slot)];
-        uint64_t* back = &behind_[Row(slot)];
-        const size_t word = static_cast<size_t>(slot) / 64;
-        const uint64_t bit = uint64_t{1} << (slot % 64);
-        for (size_t w = 0; w * 64 < slots; ++w) {
-            uint64_t theirsAhead = 0;
-            uint64_t theirsBack = 0;
-            for (size_t other = w * 64; other < std::min(slots, w * 64 + 64); ++other) {
-                const Depth& theirs = keys_[other];
-                const bool theirsFront = IsDepthFront(theirs, depth);
-                const bool mineFront = IsDepthFront(depth, theirs);
-                theirsAhead |= uint64_t{theirsFront} << (other % 64);
-                theirsBack |= uint64_t{mineFront} << (other % 64);
-                uint64_t& behindOther = behind_[other * stride_ + word];
-                behindOther = (behindOther & ~bit) | (theirsFront ? bit : 0);
-                uint64_t& aheadOther = inFront_[other * stride_ + word];
-                aheadOther = (aheadOther & ~bit) | (mineFront ? bit : 0);
-            }
-            ahead[w] = theirsAhead;
-            back[w] = theirsBack;
-        }
-    }
+    for (int slot : changed_) Ask(slot);
     return true;
 }
 
-void RoomContentDrawOrder::FrontPairs::Inserted(size_t at) {
-    order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(at), -1);
+int RoomContentDrawOrder::FrontPairs::Add(const RoomContentBase& content) {
+    const int slot = Allocate();
+    keys_[static_cast<size_t>(slot)] = Depth::Of(content);
+    Mark(moved_, slot);
+    Ask(slot);
+    return slot;
+}
+
+// Asked in slot order, so that the content's own rows fill a word at a time.
+// A free slot is asked too: its answers are never read, and are asked again
+// once it is taken.
+void RoomContentDrawOrder::FrontPairs::Ask(int slot) {
+    const size_t slots = keys_.size();
+    const Depth& depth = keys_[static_cast<size_t>(slot)];
+    uint64_t* ahead = &inFront_[Row(slot)];
+    uint64_t* back = &behind_[Row(slot)];
+    const size_t word = static_cast<size_t>(slot) / 64;
+    const uint64_t bit = uint64_t{1} << (slot % 64);
+    for (size_t w = 0; w * 64 < slots; ++w) {
+        uint64_t theirsAhead = 0;
+        uint64_t theirsBack = 0;
+        for (size_t other = w * 64; other < std::min(slots, w * 64 + 64); ++other) {
+            const Depth& theirs = keys_[other];
+            const bool theirsFront = IsDepthFront(theirs, depth);
+            const bool mineFront = IsDepthFront(depth, theirs);
+            theirsAhead |= uint64_t{theirsFront} << (other % 64);
+            theirsBack |= uint64_t{mineFront} << (other % 64);
+            uint64_t& behindOther = behind_[other * stride_ + word];
+            behindOther = (behindOther & ~bit) | (theirsFront ? bit : 0);
+            uint64_t& aheadOther = inFront_[other * stride_ + word];
+            aheadOther = (aheadOther & ~bit) | (mineFront ? bit : 0);
+        }
+        ahead[w] = theirsAhead;
+        back[w] = theirsBack;
+    }
+}
+
+void RoomContentDrawOrder::FrontPairs::Inserted(size_t at, int slot) {
+    order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(at), slot);
 }
 
 void RoomContentDrawOrder::FrontPairs::Erased(size_t at) {

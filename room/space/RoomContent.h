@@ -204,10 +204,13 @@ private:
         // list order. False when a content may be listed twice: slots then
         // do not tell the contents apart.
         bool Update(const std::vector<RoomContentBase*>& contents);
+        // Takes a slot for a content about to join an up-to-date list, and
+        // asks it against every other. It counts as moved.
+        int Add(const RoomContentBase& content);
         // The slot of each place of the list (-1: not asked yet), kept in
         // step with every insertion and removal.
         std::vector<int>& order() { return order_; }
-        void Inserted(size_t at);
+        void Inserted(size_t at, int slot = -1);
         void Erased(size_t at);
         void SetTwice() { twice_ = true; }
         // Whether every pair the list holds out of order has at its front
@@ -234,6 +237,8 @@ private:
     private:
         size_t Row(int slot) const { return static_cast<size_t>(slot) * stride_; }
         int Allocate();
+        // Asks the content in slot against every other slot, both ways.
+        void Ask(int slot);
 
         std::vector<int> order_;
         std::vector<Depth> keys_;
@@ -249,6 +254,8 @@ private:
     };
 
     DrawLayer& layerOf(LAYER_TYPE type) { return layers_.at(type); }
+    // The repair once the layer's answers are up to date.
+    void Repair(LAYER_TYPE layerType);
     // The repair by asking every pair afresh, for a list that holds a
     // content twice.
     void IntegrityByPairs(LAYER_TYPE layerType);
