@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "data/define/DefineAppFile.h"
 #include "data/define/DefineAppServerType.h"
@@ -23,14 +24,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The process's scratch folder, removed when the process ends.
 fs::path Scratch() {
-    static fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("bench-persistence-" + std::to_string(::getpid()));
-        fs::remove_all(d);
-        fs::create_directories(d / "db");
-        return d;
-    }();
-    return dir;
+    struct Folder {
+        fs::path path;
+        Folder() : path(fs::temp_directory_path() / ("bench-persistence-" + std::to_string(::getpid()))) {
+            fs::remove_all(path);
+            fs::create_directories(path / "db");
+        }
+        ~Folder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
 }
 
 // A fresh copy of the preset local.db for one benchmark.
