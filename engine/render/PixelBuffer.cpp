@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/render/Sampler.h"
+
 PixelBuffer::PixelBuffer(int w, int h, Color32 fill)
     : width(std::max(w, 0)),
       height(std::max(h, 0)),
       pixels(static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)), fill) {}
 
-void PixelBuffer::Fill(Color32 c) { std::fill(pixels.begin(), pixels.end(), c); }
+void PixelBuffer::Fill(Color32 c) { ColourRows::Fill(pixels.size(), pixels.data(), c); }
 
 PixelBuffer ResizePixels(const PixelBuffer& src, int width, int height, ResizeFilter filter) {
     if (width <= 0 || height <= 0 || src.empty()) return {};

@@ -87,6 +87,13 @@ struct Prepared {
     RectInt clip;
     std::vector<MaskPrep> masks;
     BlendMode blend = BlendMode::Alpha;
+    // Whether a span of one vertex colour gets one colour on every pixel
+    // before blending, and the texel it is modulated by: no effect, no mask,
+    // and no texture (white) or one of a single texel, which every sample
+    // reads whatever the wrap and the filter (a bilinear mix of four equal
+    // texels is that texel).
+    bool solid = false;
+    Color32 solidTexel{255, 255, 255, 255};
 };
 
 int CeilCentre(float edge) {
@@ -981,6 +988,12 @@ bool SetUpTriangle(SnappedVertex a, SnappedVertex b, SnappedVertex c, const Prep
     return true;
 }
 
+// n pixels of one colour drawn with the blend (not additive).
+void SolidRow(Color32* out, int n, Color32 c, BlendMode blend) {
+    if (blend == BlendMode::Opaque || c.a == 255) ColourRows::Fill(static_cast<size_t>(n), out, c);
+    else if (c.a != 0) ColourRows::BlendOver(n, out, c);
+}
+
 // Draws pixels [xStart, xEnd] of row y with the triangle's values there.
 // `end` bounds the four-wide writes at a row's end, which may reach into
 // the next row but never past the band: another thread may be drawing
@@ -1074,6 +1087,12 @@ void DrawSpan(PixelBuffer& target, const Prepared& P, const TriangleSetup& s, in
         else PlainRow<false, true>(rowOut + k0, end, k1 - k0 + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
     };
     drawn += static_cast<uint64_t>(n);
+    if (flat && P.solid) {
+        SolidRow(rowOut, n, P.textured ? Modulate(flatColor, P.solidTexel) : flatColor, P.blend);
+        return;
+    }
+    // Clear sources over the target change nothing.
+    if (flat && flatColor.a == 0 && !P.shader && P.masks.empty() && P.blend == BlendMode::Alpha) return;
     if (!fastRows) {
         general(0, n - 1);
         return;
@@ -1389,6 +1408,9 @@ void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span
         if (!PrepareMask(layer, m)) return;
         P.masks.push_back(m);
     }
+    P.solid = !P.shader && P.masks.empty() && P.blend != BlendMode::Additive &&
+              (!P.textured || (P.tex.image->width == 1 && P.tex.image->height == 1));
+    if (P.solid && P.textured) P.solidTexel = P.tex.image->at(0, 0);
     // Kept from draw to draw: a screen of sprites would allocate it each time.
     thread_local std::vector<SnappedVertex> snapped;
     snapped.clear();

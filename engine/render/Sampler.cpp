@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <bit>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/Rasterizer.h"
 #include "engine/render/SamplerAvx2.h"
 
@@ -243,6 +247,33 @@ AVX2_FN int BlendOverAvx2(int n, Color32* d, const Color32* s) {
     return i;
 }
 
+// Source over from one colour: the blend's sums with the source's share
+// worked out once. Each colour channel is (d * (256 - w) + s * w + 128) >> 8,
+// the alpha a + MulByte(d.a, 255 - a), both from one product per lane (d
+// times the lane's weight, plus its constant), which stays below 2^16.
+AVX2_FN int BlendOverOneAvx2(int n, Color32* d, Color32 s) {
+    const int a = s.a, w = a + (a >> 7);
+    // One pixel's four 16-bit lanes, in every pixel.
+    auto lanes = [](uint64_t r, uint64_t g, uint64_t b, uint64_t alpha) {
+        return static_cast<long long>(r | g << 16 | b << 32 | alpha << 48);
+    };
+    const uint64_t u = static_cast<uint64_t>(w);
+    const __m256i weight = _mm256_set1_epi64x(lanes(256 - u, 256 - u, 256 - u, 255 - static_cast<uint64_t>(a)));
+    const __m256i share = _mm256_set1_epi64x(lanes(s.r * u + 128, s.g * u + 128, s.b * u + 128, 128));
+    const __m256i alpha = _mm256_set1_epi64x(lanes(0, 0, 0, static_cast<uint64_t>(a))), k257 = _mm256_set1_epi16(257);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const Colours16 p = Load16(d + i);
+        const __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(p.lo, weight), share);
+        const __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(p.hi, weight), share);
+        Store16(
+            d + i,
+            _mm256_blend_epi16(_mm256_srli_epi16(lo, 8), _mm256_add_epi16(alpha, _mm256_mulhi_epu16(lo, k257)), 0x88),
+            _mm256_blend_epi16(_mm256_srli_epi16(hi, 8), _mm256_add_epi16(alpha, _mm256_mulhi_epu16(hi, k257)), 0x88));
+    }
+    return i;
+}
+
 AVX2_FN int ModulateByAvx2(int n, Color32* c, Color32 by) {
     const __m256i b = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(std::bit_cast<uint32_t>(by))));
     int i = 0;
@@ -300,6 +331,22 @@ void Overlay(int n, Color32* c, const Color32* o) {
 void BlendOver(int n, Color32* d, const Color32* s) {
     for (int i = Wide([&] { return BlendOverAvx2(n, d, s); }); i < n; ++i)
         d[i] = std::bit_cast<Color32>(BlendPacked(std::bit_cast<uint32_t>(d[i]), std::bit_cast<uint32_t>(s[i])));
+}
+
+void BlendOver(int n, Color32* d, Color32 s) {
+    const uint32_t src = std::bit_cast<uint32_t>(s);
+    for (int i = Wide([&] { return BlendOverOneAvx2(n, d, s); }); i < n; ++i)
+        d[i] = std::bit_cast<Color32>(BlendPacked(std::bit_cast<uint32_t>(d[i]), src));
+}
+
+void Fill(size_t n, Color32* d, Color32 c) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Four pixels a store: a frame's clear is one of the larger writes.
+    const __m128i v = _mm_set1_epi32(static_cast<int>(std::bit_cast<uint32_t>(c)));
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+#endif
+    for (; i < n; ++i) d[i] = c;
 }
 
 }  // namespace ColourRows

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/render/Color.h"
@@ -174,4 +175,8 @@ void Overlay(int n, Color32* c, const Color32* o);
 Color32 Overlay(Color32 c, Color32 o);
 // Source over: d[i] = BlendPacked(d[i], s[i]).
 void BlendOver(int n, Color32* d, const Color32* s);
+// The same with one source for the whole run.
+void BlendOver(int n, Color32* d, Color32 s);
+// d[i] = c.
+void Fill(size_t n, Color32* d, Color32 c);
 }  // namespace ColourRows

@@ -306,8 +306,13 @@ TEST(Rasterizer, RandomScenesGiveTheSameBytesOnEveryPathAndTheGeneralOne) {
         // of two, so that quads on the grid can step whole texels (drawn at
         // the texture's size, at half of it, or at a third).
         const bool evenWidth = seed % 5 == 3;
-        auto tex =
-            Texture2D::Create(evenWidth ? 1 << pick(3, 6) : pick(1, 40) + (seed % 10 == 0 ? 600 : 0), pick(1, 40));
+        // Some scenes draw untextured or from a single texel (one colour a
+        // span), some replace the target instead of blending over it.
+        const bool untextured = seed % 9 == 4, oneTexel = seed % 9 == 7;
+        const BlendMode blend = seed % 6 == 5 ? BlendMode::Opaque : BlendMode::Alpha;
+        auto tex = oneTexel ? Texture2D::Create(1, 1)
+                            : Texture2D::Create(evenWidth ? 1 << pick(3, 6) : pick(1, 40) + (seed % 10 == 0 ? 600 : 0),
+                                                pick(1, 40));
         for (Color32& c : tex->mutableBuffer().pixels)
             c = {byte(), byte(), byte(), pick(0, 3) == 0 ? uint8_t{255} : (pick(0, 5) == 0 ? uint8_t{0} : byte())};
         if (seed % 4 == 2) {
@@ -328,7 +333,9 @@ TEST(Rasterizer, RandomScenesGiveTheSameBytesOnEveryPathAndTheGeneralOne) {
         };
         std::vector<Draw> draws(static_cast<size_t>(pick(1, 6)));
         for (Draw& d : draws) {
-            const Color32 tint = pick(0, 1) ? Color32{255, 255, 255, 255} : Color32{byte(), byte(), byte(), byte()};
+            const Color32 tint = pick(0, 1)        ? Color32{255, 255, 255, 255}
+                                 : pick(0, 4) == 0 ? Color32{byte(), byte(), byte(), 0}
+                                                   : Color32{byte(), byte(), byte(), byte()};
             if (pick(0, 2) == 0) {
                 // On the grid: both triangles share every value.
                 auto grid = [&](int lo, int hi) { return static_cast<float>(pick(lo * 16, hi * 16)) / 16; };
@@ -365,7 +372,8 @@ TEST(Rasterizer, RandomScenesGiveTheSameBytesOnEveryPathAndTheGeneralOne) {
             Rasterizer r(target);
             if (bands > 0) r.BeginBatch(bands);
             DrawState st;
-            st.texture = tex.Get();
+            st.texture = untextured ? nullptr : tex.Get();
+            st.blend = blend;
             if (masked) st.masks = std::span<const AlphaMaskLayer>(&all, 1);
             static constexpr uint32_t kFirst[3] = {0, 1, 2}, kSecond[3] = {2, 3, 0};
             for (const Draw& d : draws) {
@@ -601,11 +609,19 @@ TEST(Rasterizer, RowSamplesAndRowShadingMatchThePixelByPixelOnes) {
         check(
             "overlay", [&](Color32* c) { ColourRows::Overlay(m, c, b); },
             [](Color32 p, Color32 q) { return ColourRows::Overlay(p, q); });
+        auto blendPacked = [](Color32 p, Color32 q) {
+            return std::bit_cast<Color32>(BlendPacked(std::bit_cast<uint32_t>(p), std::bit_cast<uint32_t>(q)));
+        };
         check(
-            "blend", [&](Color32* c) { ColourRows::BlendOver(m, c, b); },
-            [](Color32 p, Color32 q) {
-                return std::bit_cast<Color32>(BlendPacked(std::bit_cast<uint32_t>(p), std::bit_cast<uint32_t>(q)));
-            });
+            "blend", [&](Color32* c) { ColourRows::BlendOver(m, c, b); }, blendPacked);
+        for (const uint8_t alpha : {uint8_t{1}, uint8_t{127}, uint8_t{128}, uint8_t{254}, byte()}) {
+            const Color32 one{byte(), byte(), byte(), alpha};
+            check(
+                "blend one colour", [&](Color32* c) { ColourRows::BlendOver(m, c, one); },
+                [&](Color32 p, Color32) { return blendPacked(p, one); });
+        }
+        check(
+            "fill", [&](Color32* c) { ColourRows::Fill(m, c, by); }, [&](Color32, Color32) { return by; });
         // Every built-in effect shades a run as it shades each pixel, the room
         // floor with its own textures sampled a run at a time.
         auto pattern = Texture2D::Create(24, 16), overlap = Texture2D::Create(32, 32);
