@@ -1,6 +1,7 @@
 #include "engine/render/MaterialEffect.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <mutex>
 
@@ -209,8 +210,8 @@ public:
             if (pattern.valid()) {
                 int64_t pu[kMaxRun], pv[kMaxRun];
                 for (int i = 0; i < n; ++i) {
-                    pu[i] = static_cast<int64_t>((static_cast<__int128>(u[i]) * su) >> kUvBits) + ou;
-                    pv[i] = static_cast<int64_t>((static_cast<__int128>(v[i]) * sv) >> kUvBits) + ov;
+                    pu[i] = Scaled(u[i], su) + ou;
+                    pv[i] = Scaled(v[i], sv) + ov;
                 }
                 pattern.SampleRow(n, pu, pv, out);
             } else {
@@ -222,7 +223,16 @@ public:
                 ColourRows::Overlay(n, out, o);
             }
             ColourRows::Modulate(n, out, vertex);
-            ColourRows::Modulate(n, out, tint);
+            // By white, a modulation keeps every byte.
+            if (std::bit_cast<uint32_t>(tint) != 0xFFFFFFFFu) ColourRows::Modulate(n, out, tint);
+        }
+
+    private:
+        // (c * scale) >> kUvBits: in 64 bits where both factors fit 32 (the
+        // coordinates of a floor and its repeats do), else in 128.
+        static int64_t Scaled(int64_t c, int64_t scale) {
+            if (c == static_cast<int32_t>(c) && scale == static_cast<int32_t>(scale)) return (c * scale) >> kUvBits;
+            return static_cast<int64_t>((static_cast<__int128>(c) * scale) >> kUvBits);
         }
     };
     std::unique_ptr<EffectShader> Prepare(const Material& m) const override {

@@ -1036,11 +1036,14 @@ void DrawSpan(PixelBuffer& target, const Prepared& P, const TriangleSetup& s, in
         for (int k = 0; k < 4; ++k) cA[k] = cAcc[k] + gc[k].gx * k0;
         Color32 vcol[kRun], texel[kRun], src[kRun];
         int64_t us[kRun], vs[kRun];
+        // A flat colour and the white of no texture are the same for every
+        // run: filled once, as far as the first (longest) run reaches.
+        const size_t first = static_cast<size_t>(std::min(kRun, k1 - k0 + 1));
+        if (flat) ColourRows::Fill(first, vcol, flatColor);
+        if (!P.textured) ColourRows::Fill(first, texel, white);
         for (int k = k0; k <= k1; k += kRun) {
             const int m = std::min(kRun, k1 - k + 1);
-            if (flat) {
-                std::fill(vcol, vcol + m, flatColor);
-            } else {
+            if (!flat) {
                 auto ch = [](int64_t acc) {
                     int64_t v = acc >> kExt;
                     return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
@@ -1057,7 +1060,6 @@ void DrawSpan(PixelBuffer& target, const Prepared& P, const TriangleSetup& s, in
                 vA += gv.gx;
             }
             if (P.textured) P.tex.SampleRow(m, us, vs, texel);
-            else std::fill(texel, texel + m, white);
             if (P.shader) {
                 P.shader->ShadeRow(m, texel, vcol, us, vs, src);
             } else {

@@ -629,30 +629,31 @@ TEST(Rasterizer, RowSamplesAndRowShadingMatchThePixelByPixelOnes) {
             for (Color32& c : (*t)->mutableBuffer().pixels) c = {byte(), byte(), byte(), byte()};
         pattern->setWrapMode(TextureWrapMode::Repeat);
         for (const char* name : {MaterialEffects::kGrayScale, MaterialEffects::kGrayScaleBurn, MaterialEffects::kTint,
-                                 MaterialEffects::kColorGrading, MaterialEffects::kRoomPlaneFloor}) {
-            auto material = Material::Create(name);
-            material->SetColor("_Color", {0.9f, 0.7f, 1, 0.8f});
-            material->SetFloat("_GrayScale_Fade_1", 0.4f);
-            material->SetFloat("_Burn_Value_1", 0.5f);
-            material->SetFloat("saturation", 1.7f);
-            material->SetTexture("_Pattern", pattern);
-            material->SetTextureScale("_Pattern", {3.5f, 2.25f});
-            material->SetTextureOffset("_Pattern", {0.1f, -0.3f});
-            material->SetTexture("_Overlap", overlap);
-            const std::unique_ptr<EffectShader> shader = MaterialEffects::Find(name).Prepare(*material.Get());
-            ASSERT_TRUE(shader) << name;
-            Color32 texels[n], vertex[n], out[n];
-            const int64_t du = coordinate() >> 8, dv = coordinate() >> 9, u0 = coordinate(), v0 = coordinate();
-            for (int i = 0; i < n; ++i) {
-                texels[i] = {byte(), byte(), byte(), byte()};
-                vertex[i] = {byte(), byte(), byte(), byte()};
-                u[i] = u0 + du * i;
-                v[i] = v0 + dv * i;
+                                 MaterialEffects::kColorGrading, MaterialEffects::kRoomPlaneFloor})
+            for (const Color colour : {Color{0.9f, 0.7f, 1, 0.8f}, Color::white()}) {
+                auto material = Material::Create(name);
+                material->SetColor("_Color", colour);
+                material->SetFloat("_GrayScale_Fade_1", 0.4f);
+                material->SetFloat("_Burn_Value_1", 0.5f);
+                material->SetFloat("saturation", 1.7f);
+                material->SetTexture("_Pattern", pattern);
+                material->SetTextureScale("_Pattern", {3.5f, 2.25f});
+                material->SetTextureOffset("_Pattern", {0.1f, -0.3f});
+                material->SetTexture("_Overlap", overlap);
+                const std::unique_ptr<EffectShader> shader = MaterialEffects::Find(name).Prepare(*material.Get());
+                ASSERT_TRUE(shader) << name;
+                Color32 texels[n], vertex[n], out[n];
+                const int64_t du = coordinate() >> 8, dv = coordinate() >> 9, u0 = coordinate(), v0 = coordinate();
+                for (int i = 0; i < n; ++i) {
+                    texels[i] = {byte(), byte(), byte(), byte()};
+                    vertex[i] = {byte(), byte(), byte(), byte()};
+                    u[i] = u0 + du * i;
+                    v[i] = v0 + dv * i;
+                }
+                shader->ShadeRow(n, texels, vertex, u, v, out);
+                for (int i = 0; i < n; ++i)
+                    ASSERT_EQ(out[i], shader->Shade(texels[i], vertex[i], u[i], v[i])) << name << " at " << i;
             }
-            shader->ShadeRow(n, texels, vertex, u, v, out);
-            for (int i = 0; i < n; ++i)
-                ASSERT_EQ(out[i], shader->Shade(texels[i], vertex[i], u[i], v[i])) << name << " at " << i;
-        }
     }
     Rasterizer::SetPath(before);
 }
