@@ -128,18 +128,49 @@ AVX2_FN inline bool Positions(const int64_t* c, int64_t size, int shift, int64_t
     return _mm256_testc_si256(fits, _mm256_set1_epi32(-1));
 }
 
+// The same for a side of 2^log2 texels (log2 -1: not a power of two):
+// where every coordinate lies within 2^30 either way, (c << log2) >> shift
+// is c >> (shift - log2) exactly, taken on 32-bit lanes.
+AVX2_FN inline bool AxisPositions(const int64_t* c, int64_t size, int log2, int shift, int64_t offset, __m256i& out) {
+    if (log2 >= 0) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + 4));
+        const __m256i bias = _mm256_set1_epi64x(int64_t{1} << 30);
+        // c + 2^30 below 2^31 (as unsigned) in each lane: c in [-2^30, 2^30).
+        const __m256i far = _mm256_or_si256(_mm256_srli_epi64(_mm256_add_epi64(a, bias), 31),
+                                            _mm256_srli_epi64(_mm256_add_epi64(b, bias), 31));
+        if (_mm256_testz_si256(far, far)) {
+            const __m256i low = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);  // each lane's low half
+            const __m256i c32 = _mm256_permute2x128_si256(_mm256_permutevar8x32_epi32(a, low),
+                                                          _mm256_permutevar8x32_epi32(b, low), 0x20);
+            out = _mm256_sub_epi32(_mm256_sra_epi32(c32, _mm_cvtsi32_si128(shift - log2)),
+                                   _mm256_set1_epi32(static_cast<int>(offset)));
+            return true;
+        }
+    }
+    return Positions(c, size, shift, offset, out);
+}
+
+// log2 of a power of two up to 2^15, else -1.
+inline int SideLog2(int size) {
+    return size > 0 && size <= 1 << 15 && std::has_single_bit(static_cast<unsigned>(size))
+               ? std::countr_zero(static_cast<unsigned>(size))
+               : -1;
+}
+
 AVX2_FN void SampleRowAvx2(const SamplerState& s, int n, const int64_t* u, const int64_t* v, Color32* out) {
     const PixelBuffer& img = *s.image;
     const int* px = reinterpret_cast<const int*>(img.pixels.data());
     const int64_t w = img.width, h = img.height;
     const __m256i width = _mm256_set1_epi32(img.width);
     AxisWrap8 wx(img.width, s.wrap), wy(img.height, s.wrap);
+    const int wLog2 = SideLog2(img.width), hLog2 = SideLog2(img.height);
     int i = 0;
     if (s.filter == FilterMode::Point) {
         for (; i + 8 <= n; i += 8) {
             __m256i tx, ty, xa, xb, ya, yb;
-            if (!Positions(u + i, w, kUvBits, 0, tx) || !Positions(v + i, h, kUvBits, 0, ty) || !wx.Wrap(tx, xa, xb) ||
-                !wy.Wrap(ty, ya, yb)) {
+            if (!AxisPositions(u + i, w, wLog2, kUvBits, 0, tx) || !AxisPositions(v + i, h, hLog2, kUvBits, 0, ty) ||
+                !wx.Wrap(tx, xa, xb) || !wy.Wrap(ty, ya, yb)) {
                 for (int k = i; k < i + 8; ++k) out[k] = s.Sample(u[k], v[k]);
                 continue;
             }
@@ -152,8 +183,9 @@ AVX2_FN void SampleRowAvx2(const SamplerState& s, int n, const int64_t* u, const
             // Texel centres sit at half coordinates: half a texel back, then
             // whole texels and an 8-bit fraction.
             __m256i t, r, xa, xb, ya, yb;
-            if (!Positions(u + i, w, kUvBits - 8, 128, t) || !Positions(v + i, h, kUvBits - 8, 128, r) ||
-                !wx.Wrap(_mm256_srai_epi32(t, 8), xa, xb) || !wy.Wrap(_mm256_srai_epi32(r, 8), ya, yb)) {
+            if (!AxisPositions(u + i, w, wLog2, kUvBits - 8, 128, t) ||
+                !AxisPositions(v + i, h, hLog2, kUvBits - 8, 128, r) || !wx.Wrap(_mm256_srai_epi32(t, 8), xa, xb) ||
+                !wy.Wrap(_mm256_srai_epi32(r, 8), ya, yb)) {
                 for (int k = i; k < i + 8; ++k) out[k] = s.Sample(u[k], v[k]);
                 continue;
             }
