@@ -89,8 +89,9 @@ TEST_F(UserRoomTest, AWholeTableTakenAtOnceEqualsItsRowsTakenOneByOne) {
                                           "12",
                                           "\"\\u00e9\"",
                                           "\"p1\\u0000\"",
-                                          "\"piece-0000000012\"",
-                                          "\"piece-0000000013\""};
+                                          // Two that agree in their first eight bytes.
+                                          "\"furniture-0000000012\"",
+                                          "\"furniture-0000000013\""};
     const char* kinds[] = {"\"chair\"", "\"desk\"", "\"ghost\"", "7"};
     const char* cells[] = {"1", "-1", "0", "\"2\"", "\"x\"", "null", "4294967297"};
     for (int round = 0; round < 300; ++round) {
