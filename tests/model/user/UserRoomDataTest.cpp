@@ -81,6 +81,7 @@ TEST_F(UserRoomTest, AWholeTableTakenAtOnceEqualsItsRowsTakenOneByOne) {
     // an id, unknown kinds, and ids in every text order among them.
     std::mt19937 rng(84);
     auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+    // The last two agree in their first eight bytes.
     const std::vector<std::string> odd = {"\"p1\"",
                                           "\"p10\"",
                                           "\"p100\"",
@@ -89,7 +90,6 @@ TEST_F(UserRoomTest, AWholeTableTakenAtOnceEqualsItsRowsTakenOneByOne) {
                                           "12",
                                           "\"\\u00e9\"",
                                           "\"p1\\u0000\"",
-                                          // Two that agree in their first eight bytes.
                                           "\"furniture-0000000012\"",
                                           "\"furniture-0000000013\""};
     const char* kinds[] = {"\"chair\"", "\"desk\"", "\"ghost\"", "7"};
