@@ -373,7 +373,7 @@ void BM_RoomPagePlay(benchmark::State& state) {
         const double cpu0 = ProcessCpuMs();
         drawn += SceneRenderer::RenderChanged(w->engine, &screen, memo) ? 1 : 0;
         cpuMs += ProcessCpuMs() - cpu0;
-        for (const RowSpan& r : memo.rowsDrawn()) rows += r.hi - r.lo + 1;
+        rows += static_cast<double>(RowCount(memo.rowsDrawn()));
         kept += static_cast<double>(memo.itemsKept());
         benchmark::DoNotOptimize(screen.pixels.data());
     }

@@ -227,7 +227,7 @@ void BM_ScreenFrame(benchmark::State& state, int s) {
     double rows = 0, kept = 0;
     for (auto _ : state) {
         c->Step();
-        for (const RowSpan& r : out.lastRowsDrawn()) rows += r.hi - r.lo + 1;
+        rows += static_cast<double>(RowCount(out.lastRowsDrawn()));
         kept += static_cast<double>(out.lastItemsKept());
     }
     out.SetDrawEveryFrame(false);

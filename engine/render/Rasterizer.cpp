@@ -1441,6 +1441,23 @@ void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span
     if (kept) kept->prepared = std::move(P);
 }
 
+void JoinRowSpans(std::vector<RowSpan>& spans, int maxGap) {
+    std::erase_if(spans, [](const RowSpan& r) { return r.lo > r.hi; });
+    std::sort(spans.begin(), spans.end(), [](const RowSpan& a, const RowSpan& b) { return a.lo < b.lo; });
+    size_t n = 0;
+    for (const RowSpan& r : spans) {
+        if (n > 0 && r.lo - spans[n - 1].hi - 1 <= maxGap) spans[n - 1].hi = std::max(spans[n - 1].hi, r.hi);
+        else spans[n++] = r;
+    }
+    spans.resize(n);
+}
+
+int64_t RowCount(std::span<const RowSpan> spans) {
+    int64_t total = 0;
+    for (const RowSpan& r : spans) total += r.hi - r.lo + 1;
+    return total;
+}
+
 Rasterizer::Rasterizer(PixelBuffer& target) : target_(target) {}
 
 Rasterizer::~Rasterizer() {
@@ -1457,21 +1474,10 @@ void Rasterizer::BeginBatch(std::span<const RowSpan> rows, int bands) {
     else batch_ = std::make_unique<Batch>();
     std::vector<RowSpan>& kept = batch_->rows;
     kept.clear();
-    for (RowSpan r : rows) {
-        r = {std::max(r.lo, 0), std::min(r.hi, target_.height - 1)};
-        if (r.lo <= r.hi) kept.push_back(r);
-    }
-    std::sort(kept.begin(), kept.end(), [](RowSpan a, RowSpan b) { return a.lo < b.lo; });
-    // Overlapping or touching spans become one.
-    size_t n = 0;
-    for (const RowSpan& r : kept) {
-        if (n > 0 && r.lo <= kept[n - 1].hi + 1) kept[n - 1].hi = std::max(kept[n - 1].hi, r.hi);
-        else kept[n++] = r;
-    }
-    kept.resize(n);
+    for (const RowSpan& r : rows) kept.push_back({std::max(r.lo, 0), std::min(r.hi, target_.height - 1)});
+    JoinRowSpans(kept, 0);
     if (bands <= 0) {
-        int64_t total = 0;
-        for (const RowSpan& r : kept) total += r.hi - r.lo + 1;
+        const int64_t total = RowCount(kept);
         const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
         bands = static_cast<int>(std::clamp<int64_t>(std::min<int64_t>(threads, total / 64), 1, kMaxBands));
     }
@@ -1506,8 +1512,7 @@ void Rasterizer::DrawKept() {
         std::vector<uint32_t> draws;  // in order: a piece visits only those that reach it
     };
     const std::vector<RowSpan>& rows = batch_->rows;
-    int64_t total = 0;
-    for (const RowSpan& r : rows) total += r.hi - r.lo + 1;
+    const int64_t total = RowCount(rows);
     const int bands = static_cast<int>(std::clamp<int64_t>(batch_->bands, 1, total));
     std::vector<std::vector<Piece>> pieces(static_cast<size_t>(bands));
     size_t span = 0;

@@ -64,6 +64,12 @@ struct RowSpan {
     bool operator==(const RowSpan&) const = default;
 };
 
+// Sorts the spans and makes one of any that overlap or have at most
+// `maxGap` rows between them; empty spans go.
+void JoinRowSpans(std::vector<RowSpan>& spans, int maxGap);
+// How many rows the spans hold, counted once each if they are apart.
+int64_t RowCount(std::span<const RowSpan> spans);
+
 class Rasterizer {
 public:
     // The most horizontal bands a batch is split into by default.

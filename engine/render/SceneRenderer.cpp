@@ -342,7 +342,10 @@ public:
             const size_t same = MatchItems(last, a, next, b, found);
             if (p == 0) firstSame = same;
         }
-        Merge(found, rows);
+        // Spans a few rows apart become one, as drawing the rows between
+        // costs less than visiting every draw once more.
+        JoinRowSpans(found, 7);
+        rows = std::move(found);
         return true;
     }
 
@@ -453,18 +456,6 @@ private:
         for (size_t i = start; i < n - end; ++i)
             if (!paired[i]) rows.push_back(last.items_[a.first + i].rows);
         return start;
-    }
-
-    // Sorted and apart; spans a few rows apart become one, as drawing the
-    // rows between costs less than visiting every draw once more.
-    static void Merge(std::vector<RowSpan>& spans, std::vector<RowSpan>& out) {
-        constexpr int kJoinGap = 8;
-        std::erase_if(spans, [](const RowSpan& r) { return r.lo > r.hi; });
-        std::sort(spans.begin(), spans.end(), [](const RowSpan& x, const RowSpan& y) { return x.lo < y.lo; });
-        for (const RowSpan& r : spans) {
-            if (!out.empty() && r.lo <= out.back().hi + kJoinGap) out.back().hi = std::max(out.back().hi, r.hi);
-            else out.push_back(r);
-        }
     }
 
     void AddItem(const DrawItem& item) {
@@ -751,8 +742,7 @@ bool RenderFrame(Engine& engine, PixelBuffer* screen, FrameMemo* memo) {
     size_t firstSame = 0;
     const RowSpan whole{0, screen->height - 1};
     if (!state.valid || !FrameRecord::ChangedRows(state.last, state.next, rows, firstSame)) rows.assign(1, whole);
-    int rowCount = 0;
-    for (const RowSpan& r : rows) rowCount += r.hi - r.lo + 1;
+    const int rowCount = static_cast<int>(RowCount(rows));
     // The kept start serves a frame that begins as its frame did. It is
     // taken again, in a frame then drawn whole, where the first change of
     // the last frames lies well past it, or where it serves no more; only

@@ -547,6 +547,30 @@ TEST(Rasterizer, ABatchOnSomeRowsDrawsThemAsTheWholeBatchDoes) {
     }
 }
 
+TEST(Rasterizer, RowSpansJoinWhereTheyOverlapOrLieCloseEnough) {
+    using Spans = std::vector<RowSpan>;
+    struct Case {
+        Spans in;
+        int maxGap;
+        Spans out;
+    };
+    const Case cases[] = {
+        {{}, 0, {}},
+        {{{5, 4}, {3, 2}}, 0, {}},                            // empty spans go
+        {{{10, 12}, {0, 3}, {4, 6}}, 0, {{0, 6}, {10, 12}}},  // touching joins, sorted first
+        {{{0, 9}, {2, 3}}, 0, {{0, 9}}},                      // one inside another
+        {{{0, 3}, {11, 12}}, 7, {{0, 12}}},                   // seven rows between
+        {{{0, 3}, {12, 12}}, 7, {{0, 3}, {12, 12}}},          // eight rows between
+        {{{20, 30}, {0, 3}, {8, 8}, {4, 2}}, 7, {{0, 8}, {20, 30}}},
+    };
+    for (const Case& c : cases) {
+        Spans spans = c.in;
+        JoinRowSpans(spans, c.maxGap);
+        EXPECT_EQ(spans, c.out) << "case with " << c.in.size() << " spans, gap " << c.maxGap;
+    }
+    EXPECT_EQ(RowCount(Spans{{0, 9}, {20, 20}}), 11);
+}
+
 TEST(Rasterizer, RowSamplesAndRowShadingMatchThePixelByPixelOnes) {
     // Rows of samples that step steadily across many repeats (forwards,
     // backwards, in large and tiny steps, some far from the texture) and
