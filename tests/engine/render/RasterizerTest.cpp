@@ -678,6 +678,26 @@ TEST(Rasterizer, RowSamplesAndRowShadingMatchThePixelByPixelOnes) {
                 for (int i = 0; i < n; ++i)
                     ASSERT_EQ(out[i], shader->Shade(texels[i], vertex[i], u[i], v[i])) << name << " at " << i;
             }
+        // The floor's largest repeat (128 times over) on coordinates far
+        // past the texture, as a sliver's far end reaches them: their
+        // products with it do not fit in 64 bits.
+        for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp}) {
+            pattern->setWrapMode(wrap);
+            auto floor = Material::Create(MaterialEffects::kRoomPlaneFloor);
+            floor->SetTexture("_Pattern", pattern);
+            floor->SetTextureScale("_Pattern", {128, -128});
+            const std::unique_ptr<EffectShader> shader =
+                MaterialEffects::Find(MaterialEffects::kRoomPlaneFloor).Prepare(*floor.Get());
+            Color32 texels[n], vertex[n], out[n];
+            for (int i = 0; i < n; ++i) {
+                texels[i] = vertex[i] = {byte(), byte(), byte(), byte()};
+                u[i] = (i % 2 ? int64_t{1} : int64_t{-1}) * ((int64_t{1} << 40) + coordinate());
+                v[i] = int64_t{INT32_MAX} - 100 + i;  // across the 32-bit edge
+            }
+            shader->ShadeRow(n, texels, vertex, u, v, out);
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(out[i], shader->Shade(texels[i], vertex[i], u[i], v[i])) << "at " << i;
+        }
     }
     Rasterizer::SetPath(before);
 }

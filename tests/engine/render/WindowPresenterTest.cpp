@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/render/PixelBuffer.h"
 
@@ -76,6 +77,45 @@ TEST(WindowPresenter, AWindowWithoutAGpuShowsTheFrameInItsSurface) {
     SDL_FlushEvent(SDL_WINDOWEVENT);
     window.Present(frame, false);
     EXPECT_NE(first[0], 99);
+    window.Close();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+// A frame that changed on some rows only copies those rows, each to the
+// window's row that shows it (the window's rows run top-down); rows outside
+// the frame take the whole of it.
+TEST(WindowPresenter, AFrameChangedOnSomeRowsCopiesOnlyThoseRows) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    WindowPresenter window;
+    if (!window.StartVideo() || window.videoDriver() != "offscreen") GTEST_SKIP() << "no offscreen video driver";
+    std::string error;
+    ASSERT_TRUE(window.Open("test", 3, 5, &error)) << error;
+    ASSERT_TRUE(window.presentsThroughSurface());
+    PixelBuffer frame(3, 5);
+    auto paint = [&](uint8_t base) {
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 3; ++x)
+                frame.at(x, y) = {static_cast<uint8_t>(base + 10 * y), static_cast<uint8_t>(x), 7, 255};
+    };
+    paint(0);
+    window.Present(frame);
+    SDL_Surface* surface = SDL_GetWindowSurface(window.window());
+    ASSERT_NE(surface, nullptr);
+    auto red = [&](int x, int frameRow) {
+        uint32_t v;
+        std::memcpy(&v, static_cast<const uint8_t*>(surface->pixels) + (4 - frameRow) * surface->pitch + x * 4, 4);
+        uint8_t r, g, b;
+        SDL_GetRGB(v, surface->format, &r, &g, &b);
+        return r;
+    };
+    paint(100);
+    const std::vector<RowSpan> changed{{0, 0}, {2, 3}};
+    window.Present(frame, changed);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(red(x, y), (y == 1 || y == 4 ? 10 * y : 100 + 10 * y)) << x << "," << y;
+    const std::vector<RowSpan> beyond{{3, 5}};
+    window.Present(frame, beyond);
+    for (int y = 0; y < 5; ++y) EXPECT_EQ(red(1, y), 100 + 10 * y) << y;
     window.Close();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
