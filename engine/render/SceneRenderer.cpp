@@ -729,9 +729,10 @@ bool RenderFrame(Engine& engine, PixelBuffer* screen, FrameMemo* memo) {
         state.itemsKept = 0;
         return false;
     }
-    if (!settled) {
+    // An empty screen has no rows to draw in part.
+    if (!settled || screen->empty()) {
         startDrawing();
-        state.valid = false;
+        state.valid = settled;
         std::swap(state.last, state.next);
         return true;
     }

@@ -218,6 +218,29 @@ TEST_F(SceneRendererTest, FrameOutputClearsWhatNoCameraClearsEveryFrame) {
     EXPECT_EQ(out.screen().at(10, 10), (Color32{0, 0, 0, 255}));  // no trail
 }
 
+// A screen without rows or columns (a window shrunk to nothing) plays its
+// frames without touching a pixel, and drawn at a real size again it shows
+// the whole frame.
+TEST_F(SceneRendererTest, AnEmptyScreenPlaysItsFramesAndGrowsBack) {
+    Camera* cam = MakeCamera("cam", 1, 0);
+    cam->SetClearFlags(CameraClearFlags::Depth);
+    SpriteRenderer* sr = MakeSprite({0, 0, 0}, Color(1, 0, 0, 1));
+    for (auto [width, height] : {std::pair{16, 0}, std::pair{0, 16}}) {
+        FrameOutput out(engine, width, height);
+        out.SetDrawEveryFrame(true);
+        for (int frame = 0; frame < 3; ++frame) {
+            sr->object()->transform()->SetLocalPosition({0.1f * static_cast<float>(frame), 0, 0});
+            engine.Step(1.0 / 60);
+            EXPECT_TRUE(out.screen().pixels.empty());
+        }
+        out.Resize(16, 16);
+        engine.Step(1.0 / 60);
+        PixelBuffer full(16, 16, {0, 0, 0, 255});
+        SceneRenderer::Render(engine, &full);
+        EXPECT_EQ(out.screen().pixels, full.pixels) << width << " x " << height;
+    }
+}
+
 TEST_F(SceneRendererTest, SpriteMaskUsesTheSpritesRectOnly) {
     // An atlas: left half opaque, right half clear; the mask sprite is the
     // left half, so the whole target rect shows.
