@@ -267,6 +267,8 @@ TEST_F(QuestEffectsTest, CutInsShowTheVoiceLineOrTheGivenTextAndTheAskedPicture)
          "うっ…",
          "image/card/card_10011003_stand_2.png",
          1},
+        // Without a member there is no picture: no empty plate stands in its place.
+        {{std::string("ボスの気配がする…"), FacialType::NORMAL}, "ボスの気配がする…", nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -276,11 +278,11 @@ TEST_F(QuestEffectsTest, CutInsShowTheVoiceLineOrTheGivenTextAndTheAskedPicture)
         auto* fx = performer->go.Get()->GetComponent<QuestEffectCommonCutIn>();
         Frame();
         EXPECT_EQ(fx->messageText->text(), c.text);
-        EXPECT_EQ(requested, std::vector<std::string>{c.picture});
+        EXPECT_EQ(requested, c.picture ? std::vector<std::string>{c.picture} : std::vector<std::string>{});
         EXPECT_EQ(static_cast<int>(std::count_if(audio.log.begin(), audio.log.end(),
                                                  [](const std::string& s) { return s.rfind("voice:", 0) == 0; })),
                   c.voices);
-        EXPECT_TRUE(fx->charaStandDataView->object()->activeSelf());
+        EXPECT_EQ(fx->charaStandDataView->object()->activeSelf(), c.picture != nullptr);
         EXPECT_FALSE(fx->charaStandDebugView->object()->activeSelf());
         Run(4);
     }

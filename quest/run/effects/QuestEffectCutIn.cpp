@@ -69,7 +69,9 @@ void QuestEffectCutInBase::ResetCommon() {
     const bool placeholder = IsDebugPlay && kDevelopmentBuild;
     if (charaStandDebugView != nullptr) charaStandDebugView->object()->SetActive(placeholder);
     if (charaStandDataView == nullptr) return;
-    charaStandDataView->object()->SetActive(!placeholder);
+    // Without a member the cut-in plays on without a picture: the stand
+    // shown with nothing in it would be a blank plate.
+    charaStandDataView->object()->SetActive(!placeholder && userCharaData != nullptr);
     if (placeholder || userCharaData == nullptr) return;
     charaStandDataView->Init(userCharaData, imageType);
     charaStandDataView->SetColor(Color::white());
