@@ -360,8 +360,12 @@ bool RoomContentDrawOrder::FrontPairs::Update(const std::vector<RoomContentBase*
         const Depth depth = Depth::Of(*contents[i]);
         int& slot = order_[i];
         if (slot < 0) {
+            // It joined outside precise mode (or the answers were forgotten),
+            // placed by what the contents showed then. The answers taken now
+            // need not hold that: it may have changed since, or one it was
+            // placed against changed and changed back. So every place asks.
             slot = Allocate();
-            Mark(moved_, slot);
+            settled_ = false;
         } else if (keys_[static_cast<size_t>(slot)].Same(depth)) {
             continue;
         } else {

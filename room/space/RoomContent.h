@@ -214,11 +214,12 @@ private:
         void Erased(size_t at);
         void SetTwice() { twice_ = true; }
         // Whether every pair the list holds out of order has at its front
-        // place a content marked as moved: one inserted or put back since the
-        // last repair (a content asked afresh counts as one). Only those can
-        // then be in front of a content behind them, so a repair need ask no
-        // other place whom it collects. A content changed in place breaks it
-        // until the next repair.
+        // place a content marked as moved: one put back by the last repair
+        // (or, for its own repair, one registered in precise mode). Only
+        // those can then be in front of a content behind them, so a repair
+        // need ask no other place whom it collects. A content changed in
+        // place, or one that joined outside precise mode, breaks it until the
+        // next repair.
         bool settled() const { return settled_; }
         bool moved(int slot) const { return Test(moved_.data(), slot); }
         // After a repair: the contents put back are the moved ones.

@@ -210,6 +210,50 @@ struct ReferenceLayer {
     }
 };
 
+// A registration outside precise mode places the newcomer by what the
+// contents show at that moment. The next repair must still match the
+// reference when that is not what they show by then: the newcomer changed
+// after it came in, or the piece it was placed against changed and changed
+// back. Flat pieces by area: the smaller is in front.
+TEST(RoomContentDrawOrderTest, ARepairSeesChangesAroundARegistration) {
+    struct Case {
+        const char* what;
+        int rugSide[3];  // before, while the mat registers, at the repair
+        int matSide[2];  // while it registers, at the repair
+    };
+    for (const Case& k : {Case{"the newcomer changed after it came in", {2, 2, 2}, {2, 1}},
+                          Case{"the rug changed and changed back around it", {3, 1, 3}, {2, 2}}}) {
+        SCOPED_TRACE(k.what);
+        Room room(6, 6, 6);
+        ReferenceLayer ref;
+        auto& rug = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(0, 0, 0, 0), 0);
+        auto& mat = room.Add(CT::FURNITURE_FLOOR, RT::NONE, Rect(3, 3, 3, 3), 0);
+        auto side = [](TestContent& c, int n) { c.size = RoomSize{n, 0, n}; };
+        auto both = [&](RoomContentBase& c) {
+            room.drawOrder.Register(&c, false);
+            ref.Remove(&c);
+            ref.AddTarget(&c, false);
+        };
+        auto repair = [&] {
+            room.drawOrder.Integrity(LAYER::NORMAL);
+            ref.Integrity();
+        };
+        side(rug, k.rugSide[0]);
+        both(rug);
+        repair();
+        side(rug, k.rugSide[1]);
+        side(mat, k.matSide[0]);
+        both(mat);
+        side(rug, k.rugSide[2]);
+        side(mat, k.matSide[1]);
+        repair();
+        const auto& got = room.drawOrder.layer(LAYER::NORMAL).sortingList;
+        EXPECT_EQ(std::vector<RoomContentBase*>(got.begin(), got.end()),
+                  std::vector<RoomContentBase*>(ref.list.begin(), ref.list.end()));
+        EXPECT_EQ(ref.list.front(), &mat);
+    }
+}
+
 // Random rooms of furniture (flat, solid, resting at several heights, often
 // overlapping, so the relation has cycles) and characters sharing cells,
 // changed at random: added, moved and registered again, changed without a
