@@ -259,6 +259,12 @@ void DrawPass(const Pass& pass, PixelBuffer& target, std::span<const RowSpan> ro
         DrawInOrder(pass.items, std::span<const size_t>(pass.order).subspan(first, end - first), target, rows);
 }
 
+// Whether the pass clears the whole screen before drawing (then nothing
+// under it needs to be black).
+bool ClearsWholeScreen(const Pass& pass, const PixelBuffer& screen) {
+    return pass.clears && pass.viewport == RectInt{0, 0, screen.width, screen.height};
+}
+
 void DrawPass(const Pass& pass, PixelBuffer& target) {
     const RowSpan whole{0, target.height - 1};
     DrawPass(pass, target, std::span<const RowSpan>(&whole, 1));
@@ -332,9 +338,7 @@ public:
                             size_t& firstSame) {
         rows.clear();
         firstSame = 0;
-        if (last.passes_.size() != next.passes_.size() ||
-            !SameBytes(last, {0, last.header_, 0}, next, {0, next.header_, 0}))
-            return false;
+        if (last.passes_.size() != next.passes_.size() || !SameHeader(last, next)) return false;
         std::vector<RowSpan> found;
         for (size_t p = 0; p < last.passes_.size(); ++p) {
             const PassPart &a = last.passes_[p], &b = next.passes_[p];
@@ -352,8 +356,7 @@ public:
     // Whether two frames begin alike: the screen, the first pass's camera,
     // viewport and clear, and its first `count` items.
     static bool SameStart(const FrameRecord& a, const FrameRecord& b, size_t count) {
-        if (a.passes_.empty() || b.passes_.empty() || !SameBytes(a, {0, a.header_, 0}, b, {0, b.header_, 0}))
-            return false;
+        if (a.passes_.empty() || b.passes_.empty() || !SameHeader(a, b)) return false;
         const PassPart &x = a.passes_.front(), &y = b.passes_.front();
         if (!SameBytes(a, x.head, b, y.head) || x.count < count || y.count < count) return false;
         for (size_t i = 0; i < count; ++i)
@@ -408,6 +411,10 @@ private:
     static bool SameBytes(const FrameRecord& a, const Part& pa, const FrameRecord& b, const Part& pb) {
         return pa.end - pa.begin == pb.end - pb.begin &&
                std::equal(a.bytes_.begin() + pa.begin, a.bytes_.begin() + pa.end, b.bytes_.begin() + pb.begin);
+    }
+    // Whether two records were made for the same screen size.
+    static bool SameHeader(const FrameRecord& a, const FrameRecord& b) {
+        return SameBytes(a, {0, a.header_, 0}, b, {0, b.header_, 0});
     }
     // Whether item i of a and item j of b draw the same: their bytes, and
     // their materials' (whose places among each frame's materials may differ).
@@ -685,9 +692,7 @@ bool RenderFrame(Engine& engine, PixelBuffer* screen, FrameMemo* memo) {
         // What no camera clears or draws is black, not the last frame's
         // pixels: a scene moved aside leaves no trails behind. (A first
         // pass that clears the whole screen leaves nothing to fill.)
-        const bool covered = !pending.empty() && pending.front().clears &&
-                             pending.front().viewport == RectInt{0, 0, screen->width, screen->height};
-        if (!covered) screen->Fill({0, 0, 0, 255});
+        if (pending.empty() || !ClearsWholeScreen(pending.front(), *screen)) screen->Fill({0, 0, 0, 255});
         drawPending();
     };
     for (Camera* cam : cameras) {
@@ -768,8 +773,7 @@ bool RenderFrame(Engine& engine, PixelBuffer* screen, FrameMemo* memo) {
             std::copy(&kept.pixels.at(0, r.lo), &kept.pixels.at(0, r.hi) + screen->width, &screen->at(0, r.lo));
         DrawPass(first, *screen, rows, kept.count);
     } else {
-        const bool covered = first.clears && first.viewport == RectInt{0, 0, screen->width, screen->height};
-        if (!covered)
+        if (!ClearsWholeScreen(first, *screen))
             for (const RowSpan& r : rows)
                 std::fill(&screen->at(0, r.lo), &screen->at(0, r.hi) + screen->width, Color32{0, 0, 0, 255});
         if (retake) {
