@@ -1,13 +1,5 @@
 #include "data/master/DataPack.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <filesystem>
-#include <system_error>
-
 #include "data/csv/CSVReader.h"
 #include "data/define/DefineAppFile.h"
 #include "data/kvs/AppKvsLocal.h"
@@ -16,58 +8,6 @@
 #include "data/security/UtilSecurity.h"
 #include "data/tree/AppJson.h"
 #include "engine/platform/AppFile.h"
-
-namespace {
-
-// The whole file in a string with the JSON reader's room after it, read
-// straight into it: a table of a few megabytes is then parsed where it lies,
-// with no copy of its bytes on the way. A file that grows meanwhile is read
-// to its end all the same.
-std::string ReadForReading(const std::string& path) {
-    // The error the file helpers raise, so the logged reason reads the same.
-    const auto fail = [&](int err) {
-        throw std::filesystem::filesystem_error("read file", std::filesystem::path(path),
-                                                std::error_code(err, std::generic_category()));
-    };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) fail(errno);
-    struct Closing {
-        int fd;
-        ~Closing() { ::close(fd); }
-    } closing{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) fail(errno);
-    if (S_ISDIR(st.st_mode)) fail(EISDIR);
-    const size_t expected = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-    std::string text;
-    text.reserve(expected + AppJson::kReadingRoom);
-    text.resize(expected);
-    size_t got = 0;
-    char more[4096];
-    for (;;) {
-        // Past the expected size, what is left goes through a small buffer.
-        const bool inPlace = got < text.size();
-        char* to = inPlace ? text.data() + got : more;
-        const size_t room = inPlace ? text.size() - got : sizeof more;
-        const ssize_t n = ::read(fd, to, room);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-        }
-        if (n == 0) break;
-        if (inPlace) {
-            got += static_cast<size_t>(n);
-        } else {
-            text.append(more, static_cast<size_t>(n));
-            got = text.size();
-        }
-    }
-    text.resize(got);
-    if (text.capacity() - text.size() < AppJson::kReadingRoom) text.reserve(text.size() + AppJson::kReadingRoom);
-    return text;
-}
-
-}  // namespace
 
 DataPack::DataPack() : dummyDataPathFormat(DEFINE_APP::FILE::TEMP_PATH() + "csv/{0}.csv") {}
 
@@ -99,7 +39,7 @@ std::optional<std::string> DataPack::LoadJsonText(const std::string& filePath) {
                 UtilSecurity::DecryptionBytes(AppFile::ReadAllBytes(filePath), AppFileCipher::RIJINDAEL_MANAGED());
             return UtilSecurity::StringShaping(AppJson::TextForReading(plain));
         }
-        return ReadForReading(filePath);
+        return AppFile::ReadAllText(filePath, AppJson::kReadingRoom);
     } catch (const std::exception& e) {
         AppDebug::LogError("master table file could not be read: " + filePath + ": " + e.what(), "File");
         return std::nullopt;

@@ -113,41 +113,57 @@ bool DirectoryExists(const std::string& path) {
     return !path.empty() && fs::is_directory(path, ec);
 }
 
-std::vector<uint8_t> ReadAllBytes(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+// The whole file, read straight into a byte vector or a string, with at least
+// `room` bytes of spare capacity after it. The stated size is only the first
+// guess: a file that states none (/proc), shrinks or grows while it is read
+// is still read to its end.
+template <class Buffer>
+Buffer ReadWhole(const std::string& path, size_t room) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) Fail("read file", path, errno);
+    struct Closing {
+        int fd;
+        ~Closing() { ::close(fd); }
+    } closing{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        int err = errno;
-        ::close(fd);
-        Fail("read file", path, err);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        Fail("read file", path, EISDIR);
-    }
-    std::vector<uint8_t> out;
-    if (st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
-    uint8_t buf[65536];
+    if (::fstat(fd, &st) != 0) Fail("read file", path, errno);
+    if (S_ISDIR(st.st_mode)) Fail("read file", path, EISDIR);
+    const size_t expected = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    Buffer out;
+    out.reserve(expected + room);
+    out.resize(expected);
+    size_t got = 0;
+    char more[4096];
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        // Past the stated size, what is left goes through a small buffer.
+        const bool inPlace = got < out.size();
+        char* to = inPlace ? reinterpret_cast<char*>(out.data()) + got : more;
+        const size_t want = inPlace ? out.size() - got : sizeof more;
+        const ssize_t n = ::read(fd, to, want);
         if (n < 0) {
             if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            Fail("read file", path, err);
+            Fail("read file", path, errno);
         }
         if (n == 0) break;
-        out.insert(out.end(), buf, buf + n);
+        if (inPlace) {
+            got += static_cast<size_t>(n);
+        } else {
+            out.insert(out.end(), more, more + n);
+            got = out.size();
+        }
     }
-    ::close(fd);
+    out.resize(got);
+    if (out.capacity() - out.size() < room) out.reserve(out.size() + room);
     return out;
 }
 
-std::string ReadAllText(const std::string& path) {
-    std::vector<uint8_t> bytes = ReadAllBytes(path);
-    return std::string(bytes.begin(), bytes.end());
-}
+}  // namespace
+
+std::vector<uint8_t> ReadAllBytes(const std::string& path) { return ReadWhole<std::vector<uint8_t>>(path, 0); }
+
+std::string ReadAllText(const std::string& path, size_t room) { return ReadWhole<std::string>(path, room); }
 
 void WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

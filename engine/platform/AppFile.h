@@ -17,9 +17,11 @@ bool Exists(const std::string& path);      // a file or a directory
 bool FileExists(const std::string& path);  // a regular file (symlinks followed)
 bool DirectoryExists(const std::string& path);
 
-// Whole-file reads. A missing file throws (ENOENT).
+// Whole-file reads. A missing file throws (ENOENT). The text can be given
+// `room` bytes of spare capacity after it, for a reader that loads past the
+// end of what it reads.
 std::vector<uint8_t> ReadAllBytes(const std::string& path);
-std::string ReadAllText(const std::string& path);
+std::string ReadAllText(const std::string& path, size_t room = 0);
 
 // Whole-file writes: create or truncate in place (mode 0644 for a new file).
 // The parent directory must exist.

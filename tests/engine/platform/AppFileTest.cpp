@@ -3,6 +3,8 @@
 #include "engine/platform/TempDir.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -32,6 +34,25 @@ TEST(AppFile, WholeFileWriteReadAppendAndAtomicReplace) {
     AppFile::WriteAtomic(dir / "public", Bytes("x"), 0644);
     EXPECT_EQ(ModeOf(dir / "public"), 0644u);
     EXPECT_EQ(AppFile::ListFiles(dir.path()).size(), 4u);  // no temporary left over
+}
+
+// A whole-file read takes what the file holds, not what it states: /proc
+// files state no size. The text can be given spare room after it.
+TEST(AppFile, WholeFileReadsTakeWhatTheFileHolds) {
+    TempDir dir;
+    std::string large;
+    for (int i = 0; i < 3000; ++i) large += std::to_string(i * 7919 % 1000) + ',';
+    AppFile::WriteAllText(dir / "large", large);
+    for (const std::string path : {dir / "large", std::string("/proc/self/cmdline"), std::string("/proc/version")}) {
+        SCOPED_TRACE(path);
+        std::ifstream in(path, std::ios::binary);
+        const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_FALSE(held.empty());
+        EXPECT_EQ(AppFile::ReadAllBytes(path), Bytes(held));
+        const std::string text = AppFile::ReadAllText(path, 64);
+        EXPECT_EQ(text, held);
+        EXPECT_GE(text.capacity() - text.size(), 64u);
+    }
 }
 
 TEST(AppFile, FailuresNameThePath) {
