@@ -181,37 +181,33 @@ int WindowPresenter::WatchEvent(void* self, SDL_Event* event) {
     return 0;
 }
 
-void WindowPresenter::PresentToSurface(const PixelBuffer& frame, std::span<const RowSpan> rows) {
+bool WindowPresenter::PresentToSurface(const PixelBuffer& frame, std::span<const RowSpan> rows) {
     // Asked for every frame: the window's surface is made anew after a
     // resize.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return;
+    if (!surface) return false;
     const RowSpan whole{0, frame.height - 1};
     if (surface->w == frame.width && surface->h == frame.height) {
         CopyFlipped(frame, surface, rows);
-        if (rows.size() == 1 && rows.front() == whole) {
-            SDL_UpdateWindowSurface(window_);
-            return;
-        }
+        if (rows.size() == 1 && rows.front() == whole) return SDL_UpdateWindowSurface(window_) == 0;
         std::vector<SDL_Rect> rects;
         for (const RowSpan& r : rows) rects.push_back(RectOfRows(frame, r));
-        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
-        return;
+        return SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0;
     }
     SDL_Surface* staging = SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, surface->format->format);
-    if (!staging) return;
+    if (!staging) return false;
     CopyFlipped(frame, staging, std::span<const RowSpan>(&whole, 1));
-    SDL_BlitScaled(staging, nullptr, surface, nullptr);
+    const bool blitted = SDL_BlitScaled(staging, nullptr, surface, nullptr) == 0;
     SDL_FreeSurface(staging);
-    SDL_UpdateWindowSurface(window_);
+    return SDL_UpdateWindowSurface(window_) == 0 && blitted;
 }
 
-void WindowPresenter::PresentToTexture(const PixelBuffer& frame, std::span<const RowSpan> rows) {
+bool WindowPresenter::PresentToTexture(const PixelBuffer& frame, std::span<const RowSpan> rows) {
     if (!texture_ || texWidth_ != frame.width || texHeight_ != frame.height) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width,
                                      frame.height);
-        if (!texture_) return;
+        if (!texture_) return false;
         texWidth_ = frame.width;
         texHeight_ = frame.height;
     }
@@ -219,13 +215,14 @@ void WindowPresenter::PresentToTexture(const PixelBuffer& frame, std::span<const
         const SDL_Rect rect = RectOfRows(frame, r);
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) return;
+        if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) return false;
         CopyFlipped(frame, r, pixels, pitch, SDL_PIXELFORMAT_RGBA32);
         SDL_UnlockTexture(texture_);
     }
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    const bool copied = SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) == 0;
     SDL_RenderPresent(renderer_);
+    return copied;
 }
 
 void WindowPresenter::Present(const PixelBuffer& frame, bool changed) {
@@ -244,11 +241,11 @@ void WindowPresenter::Present(const PixelBuffer& frame, std::span<const RowSpan>
     for (const RowSpan& r : rows)
         if (r.lo < 0 || r.hi >= frame.height || r.lo > r.hi) rows = {};
     if (!same || rows.empty()) rows = std::span<const RowSpan>(&whole, 1);
-    shown_ = true;
+    // Only a frame that reached the window lets the next one send its
+    // changed rows alone; after a failure the next one sends all of it.
+    shown_ = renderer_ ? PresentToTexture(frame, rows) : PresentToSurface(frame, rows);
     shownWidth_ = frame.width;
     shownHeight_ = frame.height;
-    if (renderer_) PresentToTexture(frame, rows);
-    else PresentToSurface(frame, rows);
 }
 
 void WindowPresenter::Close() {

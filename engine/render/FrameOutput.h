@@ -110,8 +110,9 @@ public:
     bool presentsThroughSurface() const { return window_ && !renderer_; }
 
 private:
-    void PresentToSurface(const PixelBuffer& frame, std::span<const RowSpan> rows);
-    void PresentToTexture(const PixelBuffer& frame, std::span<const RowSpan> rows);
+    // Whether the rows reached the window.
+    bool PresentToSurface(const PixelBuffer& frame, std::span<const RowSpan> rows);
+    bool PresentToTexture(const PixelBuffer& frame, std::span<const RowSpan> rows);
     static int WatchEvent(void* self, SDL_Event* event);
 
     SDL_Window* window_ = nullptr;

@@ -43,7 +43,7 @@ TEST(AppFile, WholeFileReadsTakeWhatTheFileHolds) {
     std::string large;
     for (int i = 0; i < 3000; ++i) large += std::to_string(i * 7919 % 1000) + ',';
     AppFile::WriteAllText(dir / "large", large);
-    for (const std::string path : {dir / "large", std::string("/proc/self/cmdline"), std::string("/proc/version")}) {
+    for (const std::string& path : {dir / "large", std::string("/proc/self/cmdline"), std::string("/proc/version")}) {
         SCOPED_TRACE(path);
         std::ifstream in(path, std::ios::binary);
         const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -10,6 +10,15 @@
 
 #include "engine/render/PixelBuffer.h"
 
+// Lets a test take the window's surface away, as a driver that cannot make
+// one does; every other call reaches the library's own.
+static bool gSurfaceLost = false;
+extern "C" SDL_Surface* SDL_GetWindowSurface(SDL_Window* window) {
+    using Real = SDL_Surface* (*)(SDL_Window*);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "SDL_GetWindowSurface"));
+    return gSurfaceLost ? nullptr : real(window);
+}
+
 namespace {
 
 bool Loaded(const char* library) {
@@ -116,6 +125,15 @@ TEST(WindowPresenter, AFrameChangedOnSomeRowsCopiesOnlyThoseRows) {
     const std::vector<RowSpan> beyond{{3, 5}};
     window.Present(frame, beyond);
     for (int y = 0; y < 5; ++y) EXPECT_EQ(red(1, y), 100 + 10 * y) << y;
+
+    // A frame that never reached the window is sent whole by the next one,
+    // even one that says nothing changed.
+    paint(50);
+    gSurfaceLost = true;
+    window.Present(frame, changed);
+    gSurfaceLost = false;
+    window.Present(frame, std::vector<RowSpan>{});
+    for (int y = 0; y < 5; ++y) EXPECT_EQ(red(1, y), 50 + 10 * y) << y;
     window.Close();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
