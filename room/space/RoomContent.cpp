@@ -325,29 +325,68 @@ RoomContentDrawOrder::Depth RoomContentDrawOrder::Depth::Of(const RoomContentBas
     return d;
 }
 
-bool RoomContentDrawOrder::IsDepthFront(const Depth& c1, const Depth& c2) {
-    using namespace RoomUtility;
-    if (c1.avatar && c2.avatar && c1.hasGrid && c2.hasGrid && c1.gridIndex == c2.gridIndex) {
-        if (c1.acting != c2.acting) return c1.acting;
-        return c1.screenY < c2.screenY;
-    }
-    const bool flat1 = c1.size.y < 1;
-    const bool flat2 = c2.size.y < 1;
-    if (flat1 && flat2) return c1.size.x * c1.size.z < c2.size.x * c2.size.z;
-    if (flat1 != flat2) return flat2;
+RoomContentDrawOrder::FrontPairs::Key RoomContentDrawOrder::FrontPairs::Key::Of(const Depth& d) {
+    const bool onGrid = d.avatar && d.hasGrid;
+    return {d.rect.left,   d.rect.right, d.rect.top,
+            d.rect.bottom, d.cellY,      d.size.x * d.size.z,
+            d.size.y < 1,  onGrid,       onGrid ? d.gridIndex : 0,
+            d.acting,      d.screenY};
+}
 
-    const RoomRect& r1 = c1.rect;
-    const RoomRect& r2 = c2.rect;
-    if (c1.cellY > c2.cellY) {
-        return IsOverlapRect(r1, r2) || (r1.top <= r2.top && r1.right <= r2.right);
+namespace {
+
+// Whether c1 is drawn in front of c2, as a mask of all ones or all zeros.
+// The first case that holds decides: two characters on one cell (the acting
+// one, else the one higher on the screen); two flat contents (the smaller);
+// one flat content (the other); one resting higher than the other; two at one
+// height that overlap (the one inside, else by the top and right edges); and
+// last the two footprints' places on the floor. Every case is worked out and
+// taken by mask, so that a loop asking one content against many has no
+// branch and runs in vector lanes.
+template <class Key>
+[[gnu::always_inline]] inline int32_t FrontMask(const Key& c1, const Key& c2) {
+    auto all = [](bool b) { return -static_cast<int32_t>(b); };
+    auto pick = [](int32_t m, int32_t a, int32_t b) { return (a & m) | (b & ~m); };
+    const int32_t characters = all(c1.onGrid & c2.onGrid) & all(c1.grid == c2.grid);
+    const int32_t byAction = pick(all(c1.acting != c2.acting), all(c1.acting), all(c1.screenY < c2.screenY));
+    const int32_t bothFlat = all(c1.flat & c2.flat);
+    const int32_t oneFlat = all(c1.flat != c2.flat);
+    const int32_t overlap =
+        all(c2.right >= c1.left) & all(c1.right >= c2.left) & all(c1.top >= c2.bottom) & all(c2.top >= c1.bottom);
+    const int32_t higher = all(c1.cellY > c2.cellY);
+    const int32_t byHeight = overlap | (all(c1.top <= c2.top) & all(c1.right <= c2.right));
+    const int32_t level = all(c1.cellY == c2.cellY) & overlap;
+    // Inside the other, or with the nearer top or right edge (one around the
+    // other has neither).
+    const int32_t inside =
+        all(c2.right >= c1.right) & all(c1.left >= c2.left) & all(c2.top >= c1.top) & all(c1.bottom >= c2.bottom);
+    const int32_t byOverlap = inside | all(c1.top < c2.top) | all(c1.right < c2.right);
+    const int32_t apart =
+        (all(c1.top < c2.bottom) & all(c1.left <= c2.right)) | (all(c1.right < c2.left) & all(c1.bottom <= c2.top));
+    int32_t front = pick(level, byOverlap, apart);
+    front = pick(higher, byHeight, front);
+    front = pick(oneFlat, all(c2.flat), front);
+    front = pick(bothFlat, all(c1.area < c2.area), front);
+    return pick(characters, byAction, front);
+}
+
+// The masks of one content against count others, both ways.
+template <class LaneView, class Key>
+void AskLanes(const LaneView& lanes, const Key& mine, size_t count, int32_t* __restrict theirsFront,
+              int32_t* __restrict mineFront) {
+    const LaneView l = lanes;
+    for (size_t o = 0; o < count; ++o) {
+        const Key theirs{l.left[o], l.right[o],  l.top[o],  l.bottom[o], l.cellY[o],  l.area[o],
+                         l.flat[o], l.onGrid[o], l.grid[o], l.acting[o], l.screenY[o]};
+        theirsFront[o] = FrontMask(theirs, mine);
+        mineFront[o] = FrontMask(mine, theirs);
     }
-    if (c1.cellY == c2.cellY && IsOverlapRect(r1, r2)) {
-        if (IsContainRect(r1, r2)) return true;
-        if (IsContainRect(r2, r1)) return false;
-        if (r1.top < r2.top) return true;
-        return r1.right < r2.right;
-    }
-    return (r1.top < r2.bottom && r1.left <= r2.right) || (r1.right < r2.left && r1.bottom <= r2.top);
+}
+
+}  // namespace
+
+bool RoomContentDrawOrder::IsDepthFront(const Depth& c1, const Depth& c2) {
+    return FrontMask(FrontPairs::Key::Of(c1), FrontPairs::Key::Of(c2)) != 0;
 }
 
 // The remembered answers.
@@ -386,32 +425,65 @@ int RoomContentDrawOrder::FrontPairs::Add(const RoomContentBase& content) {
     return slot;
 }
 
+void RoomContentDrawOrder::FrontPairs::Lanes::Resize(size_t count) {
+    for (auto* lane : {&left, &right, &top, &bottom, &cellY, &area, &flat, &onGrid, &grid, &acting})
+        lane->resize(count);
+    screenY.resize(count);
+}
+
+void RoomContentDrawOrder::FrontPairs::Lanes::Set(size_t slot, const Key& k) {
+    left[slot] = k.left;
+    right[slot] = k.right;
+    top[slot] = k.top;
+    bottom[slot] = k.bottom;
+    cellY[slot] = k.cellY;
+    area[slot] = k.area;
+    flat[slot] = k.flat;
+    onGrid[slot] = k.onGrid;
+    grid[slot] = k.grid;
+    acting[slot] = k.acting;
+    screenY[slot] = k.screenY;
+}
+
+RoomContentDrawOrder::FrontPairs::LaneView RoomContentDrawOrder::FrontPairs::Lanes::View() const {
+    return {left.data(), right.data(),  top.data(),  bottom.data(), cellY.data(),  area.data(),
+            flat.data(), onGrid.data(), grid.data(), acting.data(), screenY.data()};
+}
+
 // Asked in slot order, so that the content's own rows fill a word at a time.
 // A free slot is asked too: its answers are never read, and are asked again
 // once it is taken.
 void RoomContentDrawOrder::FrontPairs::Ask(int slot) {
     const size_t slots = keys_.size();
-    const Depth& depth = keys_[static_cast<size_t>(slot)];
-    uint64_t* ahead = &inFront_[Row(slot)];
-    uint64_t* back = &behind_[Row(slot)];
+    const Key mine = Key::Of(keys_[static_cast<size_t>(slot)]);
+    lanes_.Set(static_cast<size_t>(slot), mine);
+    AskLanes(lanes_.View(), mine, slots, theirsFront_.data(), mineFront_.data());
+    // The answers go into the content's own rows a word at a time, and one
+    // bit of every other row.
+    const int32_t* theirsFront = theirsFront_.data();
+    const int32_t* mineFront = mineFront_.data();
+    uint64_t* inFront = inFront_.data();
+    uint64_t* behind = behind_.data();
+    const size_t stride = stride_;
+    const size_t own = Row(slot);
     const size_t word = static_cast<size_t>(slot) / 64;
-    const uint64_t bit = uint64_t{1} << (slot % 64);
+    const unsigned shift = static_cast<unsigned>(slot) % 64;
+    const uint64_t keep = ~(uint64_t{1} << shift);
     for (size_t w = 0; w * 64 < slots; ++w) {
         uint64_t theirsAhead = 0;
         uint64_t theirsBack = 0;
         for (size_t other = w * 64; other < std::min(slots, w * 64 + 64); ++other) {
-            const Depth& theirs = keys_[other];
-            const bool theirsFront = IsDepthFront(theirs, depth);
-            const bool mineFront = IsDepthFront(depth, theirs);
-            theirsAhead |= uint64_t{theirsFront} << (other % 64);
-            theirsBack |= uint64_t{mineFront} << (other % 64);
-            uint64_t& behindOther = behind_[other * stride_ + word];
-            behindOther = (behindOther & ~bit) | (theirsFront ? bit : 0);
-            uint64_t& aheadOther = inFront_[other * stride_ + word];
-            aheadOther = (aheadOther & ~bit) | (mineFront ? bit : 0);
+            const uint64_t theirs = static_cast<uint64_t>(theirsFront[other]) & 1;
+            const uint64_t mine = static_cast<uint64_t>(mineFront[other]) & 1;
+            theirsAhead |= theirs << (other % 64);
+            theirsBack |= mine << (other % 64);
+            uint64_t& behindOther = behind[other * stride + word];
+            behindOther = (behindOther & keep) | (theirs << shift);
+            uint64_t& aheadOther = inFront[other * stride + word];
+            aheadOther = (aheadOther & keep) | (mine << shift);
         }
-        ahead[w] = theirsAhead;
-        back[w] = theirsBack;
+        inFront[own + w] = theirsAhead;
+        behind[own + w] = theirsBack;
     }
 }
 
@@ -460,6 +532,9 @@ int RoomContentDrawOrder::FrontPairs::Allocate() {
         };
         regrow(inFront_);
         regrow(behind_);
+        lanes_.Resize(capacity);
+        theirsFront_.resize(capacity);
+        mineFront_.resize(capacity);
         capacity_ = capacity;
         stride_ = stride;
     }

@@ -235,7 +235,28 @@ private:
         static bool Test(const uint64_t* mask, int slot) { return (mask[slot / 64] >> (slot % 64)) & 1u; }
         static void Mark(Mask& mask, int slot) { mask[static_cast<size_t>(slot) / 64] |= uint64_t{1} << (slot % 64); }
 
+        // What the relation reads of a content, as numbers: the flags as 0
+        // or 1, and a character's cell only for one standing on a cell.
+        struct Key {
+            int32_t left, right, top, bottom, cellY, area, flat, onGrid, grid, acting;
+            float screenY;
+            static Key Of(const Depth& d);
+        };
+
     private:
+        // The keys by slot, one array a field, so that a content is asked
+        // against all others in vector lanes.
+        struct LaneView {
+            const int32_t *left, *right, *top, *bottom, *cellY, *area, *flat, *onGrid, *grid, *acting;
+            const float* screenY;
+        };
+        struct Lanes {
+            std::vector<int32_t> left, right, top, bottom, cellY, area, flat, onGrid, grid, acting;
+            std::vector<float> screenY;
+            void Resize(size_t count);
+            void Set(size_t slot, const Key& k);
+            LaneView View() const;
+        };
         size_t Row(int slot) const { return static_cast<size_t>(slot) * stride_; }
         int Allocate();
         // Asks the content in slot against every other slot, both ways.
@@ -243,6 +264,9 @@ private:
 
         std::vector<int> order_;
         std::vector<Depth> keys_;
+        Lanes lanes_;
+        std::vector<int32_t> theirsFront_;  // scratch of Ask, by slot
+        std::vector<int32_t> mineFront_;
         std::vector<int> freeSlots_;
         std::vector<uint64_t> inFront_;  // row b, bit a: slot a is in front of slot b
         std::vector<uint64_t> behind_;   // row a, bit b: the same answer

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <list>
 #include <memory>
 #include <random>
@@ -98,6 +99,60 @@ TEST(RoomContentDrawOrderTest, CharactersOnOneCell) {
     EXPECT_FALSE(RoomContentDrawOrder::IsDepthFront(q, p));
     q.acting = true;
     EXPECT_TRUE(RoomContentDrawOrder::IsDepthFront(q, p));
+}
+
+// The relation as it was written case by case, kept as the reference the
+// masked form must match.
+bool FormerIsDepthFront(const RoomContentDrawOrder::Depth& c1, const RoomContentDrawOrder::Depth& c2) {
+    using namespace RoomUtility;
+    if (c1.avatar && c2.avatar && c1.hasGrid && c2.hasGrid && c1.gridIndex == c2.gridIndex) {
+        if (c1.acting != c2.acting) return c1.acting;
+        return c1.screenY < c2.screenY;
+    }
+    const bool flat1 = c1.size.y < 1;
+    const bool flat2 = c2.size.y < 1;
+    if (flat1 && flat2) return c1.size.x * c1.size.z < c2.size.x * c2.size.z;
+    if (flat1 != flat2) return flat2;
+    const RoomRect& r1 = c1.rect;
+    const RoomRect& r2 = c2.rect;
+    if (c1.cellY > c2.cellY) return IsOverlapRect(r1, r2) || (r1.top <= r2.top && r1.right <= r2.right);
+    if (c1.cellY == c2.cellY && IsOverlapRect(r1, r2)) {
+        if (IsContainRect(r1, r2)) return true;
+        if (IsContainRect(r2, r1)) return false;
+        if (r1.top < r2.top) return true;
+        return r1.right < r2.right;
+    }
+    return (r1.top < r2.bottom && r1.left <= r2.right) || (r1.right < r2.left && r1.bottom <= r2.top);
+}
+
+// Random pairs over small ranges, so that equal edges, heights, cells and
+// screen heights are common, characters with and without a cell, and
+// sizes flat, solid and of equal area; a NaN screen height now and then.
+TEST(RoomContentDrawOrderTest, RelationMatchesTheCaseByCaseFormOnRandomPairs) {
+    std::mt19937 rng(84);
+    auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    auto depth = [&] {
+        RoomContentDrawOrder::Depth d;
+        d.avatar = pick(2) == 0;
+        d.hasGrid = pick(3) != 0;
+        d.acting = pick(3) == 0;
+        d.gridIndex = pick(3);
+        d.screenY = pick(12) == 0 ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(pick(3));
+        d.size = {1 + pick(3), pick(3), 1 + pick(3)};
+        d.rect = Rect(pick(5), pick(5), pick(5), pick(5));
+        d.cellY = pick(3);
+        return d;
+    };
+    int fronts = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const auto c1 = depth();
+        const auto c2 = depth();
+        const bool front = FormerIsDepthFront(c1, c2);
+        fronts += front;
+        ASSERT_EQ(RoomContentDrawOrder::IsDepthFront(c1, c2), front) << "pair " << i;
+    }
+    EXPECT_GT(fronts, 50000);
+    EXPECT_LT(fronts, 150000);
 }
 
 TEST(RoomContentDrawOrderTest, OrdersFollowRangesFromTheBack) {
