@@ -10,27 +10,6 @@
 
 namespace dom = simdjson::dom;
 
-namespace {
-
-// Column names are short: compared a word at a time (the two loads overlap
-// where the name is shorter than both), without a library call per key.
-inline bool SameKey(std::string_view a, std::string_view b) {
-    const size_t n = a.size();
-    if (n != b.size()) return false;
-    const char* x = a.data();
-    const char* y = b.data();
-    if (n >= 8) {
-        if (n > 16) return std::memcmp(x, y, n) == 0;
-        return Load64(x) == Load64(y) && Load64(x + n - 8) == Load64(y + n - 8);
-    }
-    if (n >= 4) return Load32(x) == Load32(y) && Load32(x + n - 4) == Load32(y + n - 4);
-    for (size_t i = 0; i < n; ++i)
-        if (x[i] != y[i]) return false;
-    return true;
-}
-
-}  // namespace
-
 // What one reading of a table shares between its rows: the containers of
 // the row being read, and the columns of the fields while rows repeat their
 // keys (a table's rows nearly always list the same columns in one order).
@@ -92,7 +71,7 @@ struct TableRow::Reading {
         bool same = true;
         for (dom::key_value_pair member : object) {
             const size_t at = row.keys_.size();
-            same = same && at < lastKeys.size() && SameKey(member.key, lastKeys[at]);
+            same = same && at < lastKeys.size() && SameShortText(member.key, lastKeys[at]);
             row.keys_.push_back(member.key);
             row.cells_.push_back(CellOf(member.value));
         }
@@ -102,7 +81,7 @@ struct TableRow::Reading {
             lastUnique = true;
             for (size_t i = 0; i < lastKeys.size() && lastUnique; ++i)
                 for (size_t j = i + 1; j < lastKeys.size() && lastUnique; ++j)
-                    lastUnique = !SameKey(lastKeys[i], lastKeys[j]);
+                    lastUnique = !SameShortText(lastKeys[i], lastKeys[j]);
         }
         hint = 0;
     }
@@ -189,9 +168,10 @@ ptrdiff_t TableRow::find(std::string_view key) const {
     // Readers mostly ask for the columns in the row's order: in a row that
     // repeats no key, the one after the last found is tried first.
     size_t& hint = reading_->hint;
-    if (reading_->lastUnique && hint < keys_.size() && SameKey(keys_[hint], key)) return static_cast<ptrdiff_t>(hint++);
+    if (reading_->lastUnique && hint < keys_.size() && SameShortText(keys_[hint], key))
+        return static_cast<ptrdiff_t>(hint++);
     for (size_t i = keys_.size(); i-- > 0;) {
-        if (SameKey(keys_[i], key)) {
+        if (SameShortText(keys_[i], key)) {
             hint = i + 1;
             return static_cast<ptrdiff_t>(i);
         }

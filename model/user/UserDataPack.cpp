@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "base/AppDebug.h"
 #include "data/prefs/UserPrefs.h"
@@ -88,9 +90,35 @@ void MergeKeyed(UserDataPack::Table<T>& table, const AppDataPtr& rows, bool isCl
     });
 }
 
-// Replaced by an updated copy, so holders of the old record keep it.
+// The records a block of rows makes into an empty table, side by side in
+// one allocation that they share: each record's pointer aliases the
+// block's own count. A whole table of thousands then costs one allocation
+// and one free rather than one of each a record. A record a holder keeps
+// keeps its block's memory with it, until the last one is let go.
 template <class T>
-std::shared_ptr<T> MergeCopy(UserDataPack::Table<T>& table, int32_t k, const UserRow& row) {
+class RecordBlock {
+public:
+    explicit RecordBlock(const AppDataPtr& rows) : block_(std::make_shared<std::vector<T>>()) {
+        if (rows && rows->isArray()) block_->reserve(static_cast<size_t>(rows->Count().value_or(0)));
+    }
+
+    template <class... A>
+    std::shared_ptr<T> Make(A&&... args) {
+        // Never past the room reserved: a record must not move once made.
+        if (block_->size() == block_->capacity()) return std::make_shared<T>(std::forward<A>(args)...);
+        block_->emplace_back(std::forward<A>(args)...);
+        return std::shared_ptr<T>(block_, &block_->back());
+    }
+
+private:
+    std::shared_ptr<std::vector<T>> block_;
+};
+
+// Replaced by an updated copy, so holders of the old record keep it. A new
+// record comes from `block` where the table was empty before the rows.
+template <class T>
+std::shared_ptr<T> MergeCopy(UserDataPack::Table<T>& table, int32_t k, const UserRow& row,
+                             std::optional<RecordBlock<T>>& block) {
     auto at = Slot(table, k);
     if (at != table.end() && at->first == k) {
         auto copy = std::make_shared<T>(*at->second);
@@ -98,7 +126,15 @@ std::shared_ptr<T> MergeCopy(UserDataPack::Table<T>& table, int32_t k, const Use
         at->second = copy;
         return copy;
     }
-    return table.emplace_hint(at, k, std::make_shared<T>(row))->second;
+    return table.emplace_hint(at, k, block ? block->Make(row) : std::make_shared<T>(row))->second;
+}
+
+// A record block for the rows where the table is empty, none otherwise:
+// rows that mostly update records would leave most of a block unused.
+template <class T, class M>
+std::optional<RecordBlock<T>> BlockIfEmpty(const M& table, const AppDataPtr& rows) {
+    if (!table.empty()) return std::nullopt;
+    return RecordBlock<T>(rows);
 }
 
 using RoomItems = std::map<std::string, std::shared_ptr<UserRoomItemData>>;
@@ -148,13 +184,14 @@ bool FillItems(RoomItems& items, RoomItemCounts& counts, RoomStoredItems& stored
                const std::function<bool(const std::string&)>& known) {
     std::vector<std::pair<std::string, std::shared_ptr<UserRoomItemData>>> staged;
     if (rows && rows->isArray()) staged.reserve(static_cast<size_t>(rows->Count().value_or(0)));
+    RecordBlock<UserRoomItemData> block(rows);
     bool whole = true;
     EachUserRow(rows, [&](const UserRow& row) {
         if (!whole || !row.ContainsKey("id")) {
             whole = false;
             return;
         }
-        auto rec = std::make_shared<UserRoomItemData>(row);
+        auto rec = block.Make(row);
         // The record's id is the row's text, as the key column reads it.
         staged.emplace_back(rec->id().value_or(""), std::move(rec));
     });
@@ -334,7 +371,8 @@ std::vector<std::string> UserDataPack::UniqueTableNames(const std::vector<std::s
 
 void UserDataPack::SetUserCharaData(const AppDataPtr& rows, bool isClear) {
     if (isClear) chara_.clear();
-    EachUserRow(rows, [&](const UserRow& row) { MergeCopy(chara_, row.KeyInt("chara_id"), row); });
+    auto block = BlockIfEmpty<UserCharaData>(chara_, rows);
+    EachUserRow(rows, [&](const UserRow& row) { MergeCopy(chara_, row.KeyInt("chara_id"), row, block); });
     UpdateDeck();
 }
 
@@ -357,9 +395,10 @@ void UserDataPack::SetUserCardData(const AppDataPtr& rows, bool isClear) {
         card_.clear();
         charaCard_.clear();
     }
+    auto block = BlockIfEmpty<UserCardData>(card_, rows);
     EachUserRow(rows, [&](const UserRow& row) {
         const int32_t k = row.KeyInt("card_id");
-        auto rec = MergeCopy(card_, k, row);
+        auto rec = MergeCopy(card_, k, row, block);
         auto& ofChara = charaCard_[rec->chara_id()];
         Put(ofChara, k, std::move(rec));
     });

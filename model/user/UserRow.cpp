@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "base/util/UnalignedLoad.h"
 #include "data/tree/AppCell.h"
 #include "data/tree/ScalarText.h"
 
@@ -40,19 +41,19 @@ std::string UserRow::KeyText(std::string_view key) const {
 
 const AppValue* UserRow::Cell(std::string_view key) const {
     if (!map_) return nullptr;
-    // The cell last found (a key tested, then read) or the one after it.
-    // Keys are unique in a map, so a cell found there is the one the map's
-    // own lookup finds.
-    for (const size_t pos : {at_, at_ + 1}) {
-        if (pos < map_->size() && map_->at(pos).first == key) {
-            at_ = pos;
+    // The cell after the one last found, then that one again (a key tested,
+    // then read). Keys are unique in a map, so a cell found there is the one
+    // the map's own lookup finds. Before any, next_ - 1 is past every cell.
+    for (const size_t pos : {next_, next_ - 1}) {
+        if (pos < map_->size() && SameShortText(map_->at(pos).first, key)) {
+            next_ = pos + 1;
             return &map_->at(pos).second;
         }
     }
     const ptrdiff_t pos = map_->indexOf(key);
     if (pos < 0) return nullptr;
-    at_ = static_cast<size_t>(pos);
-    return &map_->at(at_).second;
+    next_ = static_cast<size_t>(pos) + 1;
+    return &map_->at(static_cast<size_t>(pos)).second;
 }
 
 bool UserRow::ContainsKey(std::string_view key) const {

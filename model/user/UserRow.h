@@ -3,8 +3,8 @@
 // node's own keyed readers (the same answers as AppData::GetInt and the
 // others), with lookups made for that order of reading. The cells of a
 // server's row lie in the order its record reads them, so each lookup first
-// tries the cell last found and the one after it; only a miss asks the
-// row's map.
+// tries the cell after the one last found, then that one again; only a miss
+// asks the row's map.
 
 #include <cstddef>
 #include <cstdint>
@@ -54,5 +54,6 @@ private:
     bool parsed_;
     // The row's cells (null for a node that is no map: it has no keys).
     const AppMap* map_;
-    mutable size_t at_ = 0;
+    // The position after the cell last found.
+    mutable size_t next_ = 0;
 };
