@@ -1,6 +1,7 @@
 // Formatting and parsing of DateTime.
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 #include "base/text/DateTime.h"
@@ -188,7 +189,56 @@ struct Cursor {
     }
 };
 
+// The reading's parts checked and put together. A zone's reading is at
+// the given offset and is turned into local time.
+bool Assemble(int year, int month, int day, int hour, int minute, int second, int64_t fracTicks, bool hasZone,
+              int64_t zoneSeconds, DateTime& out) {
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month) || hour > 23 ||
+        minute > 59 || second > 59)
+        return false;
+    DateTime dt(year, month, day, hour, minute, second);
+    int64_t ticks = dt.Ticks() + fracTicks;
+    if (hasZone) {
+        int64_t utcSeconds = (ticks - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond - zoneSeconds;
+        int64_t sub = (ticks - DateTime::UnixEpochTicks) % TimeSpan::TicksPerSecond;
+        if (sub < 0) {
+            sub += TimeSpan::TicksPerSecond;
+            utcSeconds -= 1;
+        }
+        try {
+            ticks = DateTime::FromUnixSeconds(utcSeconds).Ticks() + sub;
+        } catch (const std::out_of_range&) {
+            return false;
+        }
+    }
+    if (ticks < DateTime::MinTicks || ticks > DateTime::MaxTicks) return false;
+    out = DateTime(ticks);
+    return true;
+}
+
+// Two digits at p, or -1.
+int Digits2(const char* p) {
+    const unsigned a = static_cast<unsigned char>(p[0]) - '0', b = static_cast<unsigned char>(p[1]) - '0';
+    return a < 10 && b < 10 ? static_cast<int>(a * 10 + b) : -1;
+}
+
+// "yyyy-MM-dd HH:mm:ss" (or with '/', or a 'T' between), the form server
+// rows write, read at fixed places: the same answer as the general reading
+// below gives it, without stepping through the text. None for any other
+// text.
+std::optional<bool> ParseFixed(std::string_view t, DateTime& out) {
+    if (t.size() != 19 || (t[4] != '-' && t[4] != '/') || t[7] != t[4] || (t[10] != ' ' && t[10] != 'T') ||
+        t[13] != ':' || t[16] != ':')
+        return std::nullopt;
+    const char* p = t.data();
+    const int y1 = Digits2(p), y2 = Digits2(p + 2), month = Digits2(p + 5), day = Digits2(p + 8),
+              hour = Digits2(p + 11), minute = Digits2(p + 14), second = Digits2(p + 17);
+    if ((y1 | y2 | month | day | hour | minute | second) < 0) return std::nullopt;
+    return Assemble(y1 * 100 + y2, month, day, hour, minute, second, 0, false, 0, out);
+}
+
 bool ParseImpl(std::string_view text, DateTime& out) {
+    if (const std::optional<bool> fixed = ParseFixed(text, out)) return *fixed;
     Cursor c{text};
     c.skipSpaces();
     int year = 0, month = 0, day = 0, yearDigits = 0;
@@ -251,28 +301,7 @@ bool ParseImpl(std::string_view text, DateTime& out) {
         c.skipSpaces();
         if (!c.end()) return false;
     }
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month) || hour > 23 ||
-        minute > 59 || second > 59)
-        return false;
-    DateTime dt(year, month, day, hour, minute, second);
-    int64_t ticks = dt.Ticks() + fracTicks;
-    if (hasZone) {
-        // The reading is at the given offset: turn it into local time.
-        int64_t utcSeconds = (ticks - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond - zoneSeconds;
-        int64_t sub = (ticks - DateTime::UnixEpochTicks) % TimeSpan::TicksPerSecond;
-        if (sub < 0) {
-            sub += TimeSpan::TicksPerSecond;
-            utcSeconds -= 1;
-        }
-        try {
-            ticks = DateTime::FromUnixSeconds(utcSeconds).Ticks() + sub;
-        } catch (const std::out_of_range&) {
-            return false;
-        }
-    }
-    if (ticks < DateTime::MinTicks || ticks > DateTime::MaxTicks) return false;
-    out = DateTime(ticks);
-    return true;
+    return Assemble(year, month, day, hour, minute, second, fracTicks, hasZone, zoneSeconds, out);
 }
 
 }  // namespace

@@ -326,10 +326,7 @@ DateTime AppData::GetDate(std::string_view key, DateTime defaultValue) const {
     return DateTime::TryParse(*s).value_or(defaultValue);
 }
 
-int32_t AppCell::Int(const AppValue& cell, int32_t defaultValue) {
-    // A number's text form is its decimal text: read the number itself.
-    if (const int32_t* i = cell.int32()) return *i;
-    if (const int64_t* i = cell.int64()) return *i >= INT32_MIN && *i <= INT32_MAX ? int32_t(*i) : defaultValue;
+int32_t AppCell::IntOfText(const AppValue& cell, int32_t defaultValue) {
     return ParseStored(cell, [](std::string_view t) { return ScalarText::ParseInt32(t); }).value_or(defaultValue);
 }
 

@@ -12,7 +12,9 @@
 
 namespace {
 
-int32_t IntKeep(const UserRow& row, const char* key, int32_t current) { return row.GetInt(key, current); }
+// By view: a literal's length is known where it is written, not counted at
+// every call.
+int32_t IntKeep(const UserRow& row, std::string_view key, int32_t current) { return row.GetInt(key, current); }
 
 void LogMissing(const std::string& message, const std::string& key) {
     AppDebug::LogError(message + key, AppDebug::LogType::Develop);

@@ -199,7 +199,11 @@ bool FillItems(RoomItems& items, RoomItemCounts& counts, RoomStoredItems& stored
     // Sorted by the first eight bytes of each id as one number (the same
     // order as the texts') and by the whole text only on a tie: comparing
     // the texts themselves, every step a call of memcmp, took longer than
-    // the searches it saves.
+    // the searches it saves. A merge sort, since ids in row order come in
+    // long ascending runs ("p1000" to "p4999"), which it takes whole where a
+    // quicksort compared half as often again as a random order needs. Equal
+    // ids leave the block to the row-by-row way, so how a sort orders them
+    // does not matter.
     struct Order {
         uint64_t head;
         uint32_t at;
@@ -213,8 +217,9 @@ bool FillItems(RoomItems& items, RoomItemCounts& counts, RoomStoredItems& stored
         order[i] = {head, static_cast<uint32_t>(i)};
     }
     auto idOf = [&](const Order& o) -> const std::string& { return staged[o.at].first; };
-    std::sort(order.begin(), order.end(),
-              [&](const Order& a, const Order& b) { return a.head != b.head ? a.head < b.head : idOf(a) < idOf(b); });
+    std::stable_sort(order.begin(), order.end(), [&](const Order& a, const Order& b) {
+        return a.head != b.head ? a.head < b.head : idOf(a) < idOf(b);
+    });
     for (size_t i = 1; i < order.size(); ++i)
         if (order[i].head == order[i - 1].head && idOf(order[i]) == idOf(order[i - 1])) return false;
     KindTallies kinds;

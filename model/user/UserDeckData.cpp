@@ -1,5 +1,7 @@
 #include "model/user/UserDeckData.h"
 
+#include <array>
+
 #include "base/text/Format.h"
 #include "data/tree/ScalarText.h"
 #include "model/master/MasterTables.h"
@@ -13,6 +15,23 @@ namespace {
 int32_t SlotId(const UserRow& row, const std::string& key, int32_t current) {
     if (!row.ContainsKey(key)) return current;
     return row.IsInt(key) ? row.GetInt(key, 0) : 0;
+}
+
+// A team row's slot columns, "slot1_chara_id" to "slot5_sub_card_id",
+// written once: formatting fifteen names for every team was half the cost
+// of reading it.
+struct SlotColumns {
+    std::string chara, main, sub;
+};
+const std::array<SlotColumns, 5>& SlotColumnNames() {
+    static const std::array<SlotColumns, 5> names = [] {
+        std::array<SlotColumns, 5> n;
+        for (int32_t i = 0; i < 5; ++i)
+            n[i] = {Format("slot{0}_chara_id", i + 1), Format("slot{0}_main_card_id", i + 1),
+                    Format("slot{0}_sub_card_id", i + 1)};
+        return n;
+    }();
+    return names;
 }
 
 }  // namespace
@@ -31,9 +50,10 @@ void UserDeckData::SetData(const AppDataPtr& row) {
             mainId = it->second->mainCardId();
             subId = it->second->subCardId();
         }
-        charaId = SlotId(r, Format("slot{0}_chara_id", n), charaId);
-        mainId = SlotId(r, Format("slot{0}_main_card_id", n), mainId);
-        subId = SlotId(r, Format("slot{0}_sub_card_id", n), subId);
+        const SlotColumns& columns = SlotColumnNames()[n - 1];
+        charaId = SlotId(r, columns.chara, charaId);
+        mainId = SlotId(r, columns.main, mainId);
+        subId = SlotId(r, columns.sub, subId);
         if (it != slotInfoDic_.end()) {
             it->second->SetAppData(deck_no_, n, charaId, mainId, subId);
         } else {

@@ -2,8 +2,6 @@
 
 #include <typeinfo>
 
-#include "base/util/UnalignedLoad.h"
-#include "data/tree/AppCell.h"
 #include "data/tree/ScalarText.h"
 
 UserRow::UserRow(const AppData& node) : node_(&node) {
@@ -39,17 +37,7 @@ std::string UserRow::KeyText(std::string_view key) const {
     return GetString(key).value_or("");
 }
 
-const AppValue* UserRow::Cell(std::string_view key) const {
-    if (!map_) return nullptr;
-    // The cell after the one last found, then that one again (a key tested,
-    // then read). Keys are unique in a map, so a cell found there is the one
-    // the map's own lookup finds. Before any, next_ - 1 is past every cell.
-    for (const size_t pos : {next_, next_ - 1}) {
-        if (pos < map_->size() && SameShortText(map_->at(pos).first, key)) {
-            next_ = pos + 1;
-            return &map_->at(pos).second;
-        }
-    }
+const AppValue* UserRow::FindCell(std::string_view key) const {
     const ptrdiff_t pos = map_->indexOf(key);
     if (pos < 0) return nullptr;
     next_ = static_cast<size_t>(pos) + 1;
@@ -79,12 +67,6 @@ void UserRow::KeepText(std::string_view key, std::string& text) const {
     } else {
         text = cell->TextForm().value_or("");
     }
-}
-
-int32_t UserRow::GetInt(std::string_view key, int32_t defaultValue) const {
-    if (!stored_) return node_->GetInt(key, defaultValue);
-    const AppValue* cell = Cell(key);
-    return cell ? AppCell::Int(*cell, defaultValue) : defaultValue;
 }
 
 DateTime UserRow::GetDate(std::string_view key, DateTime defaultValue) const {

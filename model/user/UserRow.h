@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "base/text/DateTime.h"
+#include "base/util/UnalignedLoad.h"
+#include "data/tree/AppCell.h"
 #include "data/tree/AppData.h"
 
 class UserRow {
@@ -34,7 +36,13 @@ public:
     bool ContainsKey(std::string_view key) const;
     std::optional<std::string> GetString(std::string_view key,
                                          std::optional<std::string> defaultValue = std::nullopt) const;
-    int32_t GetInt(std::string_view key, int32_t defaultValue) const;
+    // Inline, with the lookup of the cell: a record reads most of its
+    // fields this way, thousands of rows in a row.
+    int32_t GetInt(std::string_view key, int32_t defaultValue) const {
+        if (!stored_) return node_->GetInt(key, defaultValue);
+        const AppValue* cell = Cell(key);
+        return cell ? AppCell::Int(*cell, defaultValue) : defaultValue;
+    }
     // `text` becomes the key's GetString ("" when that has none); an absent
     // key leaves it as it was.
     void KeepText(std::string_view key, std::string& text) const;
@@ -44,7 +52,22 @@ public:
 private:
     explicit UserRow(const AppValue& cell);
     // The cell under the key, or null.
-    const AppValue* Cell(std::string_view key) const;
+    const AppValue* Cell(std::string_view key) const {
+        if (!map_) return nullptr;
+        // The cell after the one last found, then that one again (a key
+        // tested, then read). Keys are unique in a map, so a cell found
+        // there is the one the map's own lookup finds. Before any, next_ - 1
+        // is past every cell.
+        for (const size_t pos : {next_, next_ - 1}) {
+            if (pos < map_->size() && SameShortText(map_->at(pos).first, key)) {
+                next_ = pos + 1;
+                return &map_->at(pos).second;
+            }
+        }
+        return FindCell(key);
+    }
+    // The same through the map's own lookup.
+    const AppValue* FindCell(std::string_view key) const;
 
     // Null for a parsed row read in place.
     const AppData* node_;

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -173,6 +174,31 @@ TEST(DateTime, GeneralParserRejectsOtherText) {
         EXPECT_EQ(out, DateTime(2000, 1, 1)) << "unchanged on failure: " << t;
         EXPECT_THROW(DateTime::Parse(t), std::invalid_argument) << t;
         EXPECT_FALSE(DateTime::TryParse(std::string_view(t)).has_value()) << t;
+    }
+}
+
+TEST(DateTime, TheServerFormReadsAsTheGeneralReadingDoes) {
+    // Nineteen characters shaped like "yyyy-MM-dd HH:mm:ss" are read at fixed
+    // places. A space in front sends the same text the general way, which
+    // skips it: both must agree on every such text, the rejected ones too.
+    std::mt19937 rng(19);
+    auto pick = [&](const std::string& from) {
+        return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
+    };
+    const std::string digits = "0123456789", odd = "0123456789012345678901234567890123456789 -/:Tx\t";
+    const std::string forms[] = {"dddd-dd-dd dd:dd:dd", "dddd/dd/dd dd:dd:dd", "dddd-dd-ddTdd:dd:dd"};
+    for (int i = 0; i < 20000; ++i) {
+        std::string t = forms[i % 3];
+        for (char& ch : t) ch = ch == 'd' ? pick(digits) : ch;
+        // Now and then any place takes any character, and dates land on
+        // the months' ends and the clock's limits.
+        if (i % 4 == 0) t[std::uniform_int_distribution<size_t>(0, 18)(rng)] = pick(odd);
+        if (i % 5 == 0) t.replace(5, 5, std::string(i % 2 ? "02-29" : "12-31"));
+        if (i % 7 == 0) t.replace(11, 8, i % 2 ? "23:59:59" : "24:00:00");
+        DateTime fixed(DateTime(2000, 1, 1)), general(DateTime(2000, 1, 1));
+        const bool a = DateTime::TryParse(t, fixed), b = DateTime::TryParse(" " + t, general);
+        EXPECT_EQ(a, b) << t;
+        EXPECT_EQ(fixed, general) << t;
     }
 }
 
