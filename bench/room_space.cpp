@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
@@ -28,12 +29,13 @@ struct Room : roomtest::Room {
     }
 };
 
-std::vector<RoomRect> Footprints(int count) {
+std::vector<RoomRect> Footprints(int count, int side = 20) {
     std::mt19937 rng(11);
     std::vector<RoomRect> out;
+    const auto span = static_cast<uint32_t>(side - 1);
     for (int i = 0; i < count; ++i) {
-        const int x = static_cast<int>(rng() % 19);
-        const int z = static_cast<int>(rng() % 19);
+        const int x = static_cast<int>(rng() % span);
+        const int z = static_cast<int>(rng() % span);
         out.push_back({x, x + static_cast<int>(rng() % 2), z + static_cast<int>(rng() % 2), z});
     }
     return out;
@@ -41,12 +43,12 @@ std::vector<RoomRect> Footprints(int count) {
 
 // A fresh room each pass, built and torn down outside the timing: timed,
 // the test room's teardown took up to a third of the 50-piece figure.
-void BM_DrawOrderPrecise(benchmark::State& state) {
-    const auto rects = Footprints(static_cast<int>(state.range(0)));
+void DrawOrderPrecise(benchmark::State& state, int side) {
+    const auto rects = Footprints(static_cast<int>(state.range(0)), side);
     std::unique_ptr<Room> room;
     for (auto _ : state) {
         state.PauseTiming();
-        room = std::make_unique<Room>(20);
+        room = std::make_unique<Room>(side);
         std::vector<Item*> items;
         for (const auto& r : rects) items.push_back(room->Add(r, 1));
         room->drawOrder.SetPrecisely(true);
@@ -55,7 +57,17 @@ void BM_DrawOrderPrecise(benchmark::State& state) {
         room->drawOrder.ApplyDrawOrder(RoomContentDrawOrder::LAYER_TYPE::NORMAL);
     }
 }
+void BM_DrawOrderPrecise(benchmark::State& state) { DrawOrderPrecise(state, 20); }
 BENCHMARK(BM_DrawOrderPrecise)->Arg(50)->Arg(150)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
+
+// The same rooms with the floor grown as the pieces are, so that every size
+// is as crowded as 300 pieces on 20 x 20: on the fixed floor the order each
+// piece changes grows with the crowding as well as with the count.
+void BM_DrawOrderPreciseSameCrowding(benchmark::State& state) {
+    const double pieces = static_cast<double>(state.range(0));
+    DrawOrderPrecise(state, static_cast<int>(std::lround(20.0 * std::sqrt(pieces / 300.0))));
+}
+BENCHMARK(BM_DrawOrderPreciseSameCrowding)->Arg(50)->Arg(150)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawOrderOneMove(benchmark::State& state) {
     const auto rects = Footprints(300);
