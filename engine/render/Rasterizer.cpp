@@ -13,6 +13,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -999,7 +1000,7 @@ void SolidRow(Color32* out, int n, Color32 c, BlendMode blend) {
 // the next row but never past the band: another thread may be drawing
 // there.
 void DrawSpan(PixelBuffer& target, const Prepared& P, const TriangleSetup& s, int y, int xStart, int xEnd,
-              const Color32* end, uint64_t& drawn) {
+              const Color32* end) {
     const Attr &gu = s.gu, &gv = s.gv;
     const Attr* gc = s.gc;
     const bool flat = s.flat;
@@ -1088,7 +1089,6 @@ void DrawSpan(PixelBuffer& target, const Prepared& P, const TriangleSetup& s, in
         if (bilinear) PlainRow<true, true>(rowOut + k0, end, k1 - k0 + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
         else PlainRow<false, true>(rowOut + k0, end, k1 - k0 + 1, u0, v0, gu.gx, gv.gx, P.tex, flatColor);
     };
-    drawn += static_cast<uint64_t>(n);
     if (flat && P.solid) {
         SolidRow(rowOut, n, P.textured ? Modulate(flatColor, P.solidTexel) : flatColor, P.blend);
         return;
@@ -1118,32 +1118,111 @@ void DrawSpan(PixelBuffer& target, const Prepared& P, const TriangleSetup& s, in
     if (hi < n - 1) wrapped(hi + 1, n - 1);
 }
 
+// Which pixels of a band later draws of its batch overwrite without reading
+// them: `owner` holds, for each pixel of the target, the number of the last
+// draw that does (draws count from 1; 0 for none), and the draw numbered
+// `id` leaves alone every pixel whose owner is greater. Those pixels would
+// be overwritten with bytes that do not depend on what lies under them, so
+// skipping them changes no byte of the picture.
+struct Cover {
+    const uint16_t* owner = nullptr;    // width * height, and kCoverPad more to read past a row's end
+    const uint16_t* rowLast = nullptr;  // per row, the greatest owner on it
+    int width = 0;
+    uint16_t id = 0;
+};
+constexpr int kCoverPad = 16;
+constexpr uint32_t kMaxCovering = 0x7FFF;  // draw numbers and owners stay below it
+
+// The first pixel from x on, up to xEnd + 1, whose owner is (Covered) or is
+// not (!Covered) greater than id; sixteen (or eight) at a time. Owners and
+// ids stay below 2^15, so signed compares are exact.
+#if defined(APP_RASTER_AVX2)
+template <bool Covered>
+[[gnu::target("avx2")]] int NextWhereAvx2(const uint16_t* owner, int x, int xEnd, uint16_t id) {
+    const __m256i limit = _mm256_set1_epi16(static_cast<short>(id));
+    for (; x <= xEnd; x += 16) {
+        const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(owner + x));
+        unsigned bits = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpgt_epi16(o, limit)));
+        if (!Covered) bits = ~bits;
+        if (bits != 0) return std::min(x + std::countr_zero(bits) / 2, xEnd + 1);
+    }
+    return xEnd + 1;
+}
+#endif
+template <bool Covered>
+inline int NextWhere(const uint16_t* owner, int x, int xEnd, uint16_t id) {
+#if defined(APP_RASTER_AVX2)
+    if (RasterPathInUse() == RasterPath::Avx2) return NextWhereAvx2<Covered>(owner, x, xEnd, id);
+#endif
+#if defined(__SSE2__)
+    const __m128i limit = _mm_set1_epi16(static_cast<short>(id));
+    for (; x <= xEnd; x += 8) {
+        const __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i*>(owner + x));
+        unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi16(o, limit)));
+        if (!Covered) bits ^= 0xFFFFu;
+        if (bits != 0) return std::min(x + std::countr_zero(bits) / 2, xEnd + 1);
+    }
+    return xEnd + 1;
+#else
+    while (x <= xEnd && (owner[x] > id) != Covered) ++x;
+    return x;
+#endif
+}
+
+// Draws the pixels of span [xStart, xEnd] that no later draw covers (all of
+// them without a cover) and counts the whole span: every pixel of it is
+// drawn, if not by this draw then over it.
+void DrawSpanCovered(PixelBuffer& target, const Prepared& P, const TriangleSetup& s, int y, int xStart, int xEnd,
+                     const Color32* end, uint64_t& drawn, const Cover* cover) {
+    drawn += static_cast<uint64_t>(xEnd - xStart + 1);
+    if (!cover || cover->rowLast[y] <= cover->id) {
+        DrawSpan(target, P, s, y, xStart, xEnd, end);
+        return;
+    }
+    const uint16_t* owner = cover->owner + static_cast<size_t>(y) * cover->width;
+    for (int x = xStart; x <= xEnd;) {
+        const int from = NextWhere<false>(owner, x, xEnd, cover->id);
+        if (from > xEnd) break;
+        x = NextWhere<true>(owner, from, xEnd, cover->id);
+        DrawSpan(target, P, s, y, from, x - 1, end);
+    }
+}
+
 // The four-wide writes of rows up to rowHi stop at this pixel.
 inline const Color32* BandEnd(const PixelBuffer& target, int rowHi) {
     return target.pixels.data() + static_cast<size_t>(rowHi + 1) * target.width;
 }
 
-// Only rows [rowLo, rowHi] are drawn (a band of a batch): the rows below
-// are stepped as usual, so every drawn row gets the values it would get if
-// the whole triangle were drawn.
-void DrawSetUp(PixelBuffer& target, TriangleSetup s, const Prepared& P, uint64_t& drawn, int rowLo, int rowHi) {
-    if (s.by1 < rowLo || s.by0 > rowHi) return;
-    const Color32* const end = BandEnd(target, rowHi);
+// Calls span(y, lo, hi) for each row of rows [rowLo, rowHi] that the
+// triangle covers, with its span in box columns: the rows below are stepped
+// as usual, so every row gets the span it gets when the whole triangle is
+// drawn.
+template <class Span>
+void ForEachRow(TriangleSetup& s, int rowLo, int rowHi, Span&& span) {
     const int firstRow = std::max(s.by0, rowLo), lastRow = std::min(s.by1, rowHi);
     s.SkipRows(firstRow - s.by0);
     for (int y = firstRow; y <= lastRow; ++y) {
         int64_t lo, hi;
         s.NextRow(lo, hi);
-        if (lo > hi) continue;
-        DrawSpan(target, P, s, y, s.bx0 + static_cast<int>(lo), s.bx0 + static_cast<int>(hi), end, drawn);
+        if (lo <= hi) span(y, lo, hi);
     }
 }
 
+// Only rows [rowLo, rowHi] are drawn (a band of a batch).
+void DrawSetUp(PixelBuffer& target, TriangleSetup s, const Prepared& P, uint64_t& drawn, int rowLo, int rowHi,
+               const Cover* cover) {
+    if (s.by1 < rowLo || s.by0 > rowHi) return;
+    const Color32* const end = BandEnd(target, rowHi);
+    ForEachRow(s, rowLo, rowHi, [&](int y, int64_t lo, int64_t hi) {
+        DrawSpanCovered(target, P, s, y, s.bx0 + static_cast<int>(lo), s.bx0 + static_cast<int>(hi), end, drawn, cover);
+    });
+}
+
 void DrawTriangle(PixelBuffer& target, const SnappedVertex& a, const SnappedVertex& b, const SnappedVertex& c,
-                  const Prepared& P, uint64_t& drawn, int rowLo, int rowHi) {
+                  const Prepared& P, uint64_t& drawn, int rowLo, int rowHi, const Cover* cover) {
     if (!ReachesRows(a, b, c, P.clip, rowLo, rowHi)) return;
     TriangleSetup s;
-    if (SetUpTriangle(a, b, c, P, s)) DrawSetUp(target, s, P, drawn, rowLo, rowHi);
+    if (SetUpTriangle(a, b, c, P, s)) DrawSetUp(target, s, P, drawn, rowLo, rowHi, cover);
 }
 
 // Two triangles in drawing order. Where they share an edge and give every
@@ -1154,22 +1233,22 @@ void DrawTriangle(PixelBuffer& target, const SnappedVertex& a, const SnappedVert
 // the same values from either. Otherwise they are drawn one after the
 // other.
 void DrawTrianglePair(PixelBuffer& target, const SnappedVertex* first, const SnappedVertex* second, const Prepared& P,
-                      uint64_t& drawn, int rowLo, int rowHi) {
+                      uint64_t& drawn, int rowLo, int rowHi, const Cover* cover) {
     // One that stays outside the band draws nothing there: the other one is
     // drawn alone, which gives the rows in the band the same pixels.
     const bool reachS = ReachesRows(first[0], first[1], first[2], P.clip, rowLo, rowHi);
     const bool reachT = ReachesRows(second[0], second[1], second[2], P.clip, rowLo, rowHi);
     if (!reachS || !reachT) {
-        if (reachS) DrawTriangle(target, first[0], first[1], first[2], P, drawn, rowLo, rowHi);
-        if (reachT) DrawTriangle(target, second[0], second[1], second[2], P, drawn, rowLo, rowHi);
+        if (reachS) DrawTriangle(target, first[0], first[1], first[2], P, drawn, rowLo, rowHi, cover);
+        if (reachT) DrawTriangle(target, second[0], second[1], second[2], P, drawn, rowLo, rowHi, cover);
         return;
     }
     TriangleSetup s, t;
     const bool hasS = SetUpTriangle(first[0], first[1], first[2], P, s);
     const bool hasT = SetUpTriangle(second[0], second[1], second[2], P, t);
     if (!hasS || !hasT || !s.SamePlanes(t)) {
-        if (hasS) DrawSetUp(target, s, P, drawn, rowLo, rowHi);
-        if (hasT) DrawSetUp(target, t, P, drawn, rowLo, rowHi);
+        if (hasS) DrawSetUp(target, s, P, drawn, rowLo, rowHi, cover);
+        if (hasT) DrawSetUp(target, t, P, drawn, rowLo, rowHi, cover);
         return;
     }
     const int y0 = std::min(s.by0, t.by0), y1 = std::min(std::max(s.by1, t.by1), rowHi);
@@ -1194,14 +1273,14 @@ void DrawTrianglePair(PixelBuffer& target, const SnappedVertex* first, const Sna
         }
         const bool hasSpanS = sLo <= sHi, hasSpanT = tLo <= tHi;
         if (hasSpanS && hasSpanT && (sHi + 1 == tLo || tHi + 1 == sLo)) {
-            DrawSpan(target, P, s, y, static_cast<int>(std::min(sLo, tLo)), static_cast<int>(std::max(sHi, tHi)), end,
-                     drawn);
+            DrawSpanCovered(target, P, s, y, static_cast<int>(std::min(sLo, tLo)), static_cast<int>(std::max(sHi, tHi)),
+                            end, drawn, cover);
             continue;
         }
         // Apart, or only one of them on this row: the first before the second,
         // as drawn one by one.
-        if (hasSpanS) DrawSpan(target, P, s, y, static_cast<int>(sLo), static_cast<int>(sHi), end, drawn);
-        if (hasSpanT) DrawSpan(target, P, t, y, static_cast<int>(tLo), static_cast<int>(tHi), end, drawn);
+        if (hasSpanS) DrawSpanCovered(target, P, s, y, static_cast<int>(sLo), static_cast<int>(sHi), end, drawn, cover);
+        if (hasSpanT) DrawSpanCovered(target, P, t, y, static_cast<int>(tLo), static_cast<int>(tHi), end, drawn, cover);
     }
 }
 
@@ -1221,8 +1300,9 @@ bool ShareAnEdge(const SnappedVertex* a, const SnappedVertex* b) {
 // when the two share an edge.
 class TriangleRun {
 public:
-    TriangleRun(PixelBuffer& target, const Prepared& P, uint64_t& drawn, int rowLo, int rowHi)
-        : target_(target), P_(P), drawn_(drawn), rowLo_(rowLo), rowHi_(rowHi) {}
+    TriangleRun(PixelBuffer& target, const Prepared& P, uint64_t& drawn, int rowLo, int rowHi,
+                const Cover* cover = nullptr)
+        : target_(target), P_(P), drawn_(drawn), rowLo_(rowLo), rowHi_(rowHi), cover_(cover) {}
     ~TriangleRun() { Finish(); }
     TriangleRun(const TriangleRun&) = delete;
     TriangleRun& operator=(const TriangleRun&) = delete;
@@ -1235,15 +1315,15 @@ public:
             return;
         }
         if (ShareAnEdge(held_, next)) {
-            DrawTrianglePair(target_, held_, next, P_, drawn_, rowLo_, rowHi_);
+            DrawTrianglePair(target_, held_, next, P_, drawn_, rowLo_, rowHi_, cover_);
             pending_ = false;
             return;
         }
-        DrawTriangle(target_, held_[0], held_[1], held_[2], P_, drawn_, rowLo_, rowHi_);
+        DrawTriangle(target_, held_[0], held_[1], held_[2], P_, drawn_, rowLo_, rowHi_, cover_);
         std::copy(next, next + 3, held_);
     }
     void Finish() {
-        if (pending_) DrawTriangle(target_, held_[0], held_[1], held_[2], P_, drawn_, rowLo_, rowHi_);
+        if (pending_) DrawTriangle(target_, held_[0], held_[1], held_[2], P_, drawn_, rowLo_, rowHi_, cover_);
         pending_ = false;
     }
 
@@ -1252,8 +1332,74 @@ private:
     const Prepared& P_;
     uint64_t& drawn_;
     int rowLo_, rowHi_;
+    const Cover* cover_;
     SnappedVertex held_[3];
     bool pending_ = false;
+};
+
+// Which of a kept draw's pixels get bytes that do not depend on the target:
+// every pixel of its spans (the opaque blend writes its source as it is),
+// every pixel of a one-colour span whose colour is opaque, or the pixels
+// whose samples read only opaque texels, where the source over the target
+// is the source.
+enum class Covers : uint8_t { Nothing, Spans, SolidSpans, Texels };
+
+Covers CoversOf(const Prepared& P) {
+    if (P.blend == BlendMode::Opaque) return Covers::Spans;
+    if (P.solid) return Covers::SolidSpans;
+    if (P.textured && !P.shader && P.masks.empty() && P.blend == BlendMode::Alpha) return Covers::Texels;
+    return Covers::Nothing;
+}
+
+// The first texel from x on, up to n, that is (Opaque) or is not (!Opaque)
+// wholly opaque; sixteen at a time.
+template <bool Opaque>
+int NextOpacity(const Color32* row, int x, int n) {
+#if defined(__SSE2__)
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF), ones = _mm_set1_epi32(-1);
+    auto opaque4 = [&](int at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at));
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_or_si128(v, rgb), ones))));
+    };
+    for (; x + 16 <= n; x += 16) {
+        unsigned bits = opaque4(x) | opaque4(x + 4) << 4 | opaque4(x + 8) << 8 | opaque4(x + 12) << 12;
+        if (!Opaque) bits ^= 0xFFFFu;
+        if (bits != 0) return x + std::countr_zero(bits);
+    }
+#endif
+    while (x < n && (row[x].a == 255) != Opaque) ++x;
+    return x;
+}
+
+// The runs of opaque texels, as [first, last] columns, on each row of an
+// area of a texture (none outside it); read once a batch, since a
+// texture's pixels may change between frames without a new version.
+class OpaqueRuns {
+public:
+    OpaqueRuns(const PixelBuffer& img, RectInt texels) : image(&img), area(texels) {
+        rowStart_.reserve(static_cast<size_t>(area.height) + 1);
+        for (int y = area.y; y < area.yMax(); ++y) {
+            rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
+            const Color32* row = img.pixels.data() + static_cast<size_t>(y) * img.width;
+            for (int x = area.x; x < area.xMax();) {
+                const int first = NextOpacity<true>(row, x, area.xMax());
+                x = NextOpacity<false>(row, first, area.xMax());
+                if (first < x) runs_.push_back({first, x - 1});
+            }
+        }
+        rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
+    }
+    std::span<const std::pair<int, int>> Row(int y) const {
+        if (y < area.y || y >= area.yMax()) return {};
+        const auto at = static_cast<size_t>(y - area.y);
+        return {runs_.data() + rowStart_[at], runs_.data() + rowStart_[at + 1]};
+    }
+    const PixelBuffer* image;
+    RectInt area;
+
+private:
+    std::vector<uint32_t> rowStart_;
+    std::vector<std::pair<int, int>> runs_;
 };
 
 // A draw kept by a batch: its prepared state, its triangles and the span of
@@ -1264,12 +1410,113 @@ struct KeptDraw {
     AssetRef<Texture2D> keepMain;
     std::vector<std::array<SnappedVertex, 3>> triangles;
     int64_t minY = INT64_MAX, maxY = INT64_MIN;
+    int64_t minX = INT64_MAX, maxX = INT64_MIN;
+    Covers covers = Covers::Nothing;
+    const OpaqueRuns* opaque = nullptr;  // with Covers::Texels
 
     // Whether any pixel row of rows [rowLo, rowHi] may be drawn.
     bool Reaches(int rowLo, int rowHi) const {
         return !triangles.empty() && ReachesRows(minY, maxY, prepared.clip, rowLo, rowHi);
     }
 };
+
+// The texels a draw's samples may read opaque pixels from: the columns
+// between its corners' (a sample's block starts at most one texel before
+// its coordinate's), wrapped ones never counting as opaque, and the rows
+// between its corners' unless they wrap. A texel the samples read outside
+// it only goes unmarked.
+RectInt TexelsRead(const KeptDraw& d, const PixelBuffer& img) {
+    int64_t u0 = INT64_MAX, u1 = INT64_MIN, v0 = INT64_MAX, v1 = INT64_MIN;
+    for (const auto& tri : d.triangles)
+        for (const SnappedVertex& p : tri) {
+            u0 = std::min(u0, p.u);
+            u1 = std::max(u1, p.u);
+            v0 = std::min(v0, p.v);
+            v1 = std::max(v1, p.v);
+        }
+    auto texels = [](int64_t lo, int64_t hi, int size, int& first, int& count) {
+        first = static_cast<int>(std::clamp<int64_t>(((lo * size) >> kUvBits) - 1, 0, size - 1));
+        count = static_cast<int>(std::clamp<int64_t>(((hi * size) >> kUvBits) + 1, 0, size - 1)) - first + 1;
+    };
+    RectInt area{0, 0, img.width, img.height};
+    texels(u0, u1, img.width, area.x, area.width);
+    if (v0 >= 0 && v1 <= kUvOne) texels(v0, v1, img.height, area.y, area.height);
+    return area;
+}
+
+// Marks, on rows [rowLo, rowHi], the pixels that draw `id` gives bytes that
+// do not depend on the target (see Covers) as owned by it. Only upright
+// mappings are followed texel by texel (u along the rows, v along the
+// columns, as an upright sprite's): each row then reads one or two fixed
+// texel rows, and a texel column is a function of the pixel column alone.
+// `count` is scratch.
+void MarkCovered(uint16_t* owner, uint16_t* rowLast, int width, const KeptDraw& d, uint16_t id, int rowLo, int rowHi,
+                 std::vector<int>& count) {
+    const Prepared& P = d.prepared;
+    for (const auto& tri : d.triangles) {
+        if (!ReachesRows(tri[0], tri[1], tri[2], P.clip, rowLo, rowHi)) continue;
+        TriangleSetup s;
+        if (!SetUpTriangle(tri[0], tri[1], tri[2], P, s)) continue;
+        const bool whole =
+            d.covers == Covers::Spans || (d.covers == Covers::SolidSpans && s.flat &&
+                                          (P.textured ? Modulate(s.flatColor, P.solidTexel) : s.flatColor).a == 255);
+        const bool byTexel = !whole && d.covers == Covers::Texels && d.opaque && s.flat && s.flatColor.a == 255 &&
+                             s.gv.gx == 0 && s.gu.gy == 0;
+        if (!whole && !byTexel) continue;
+        const PixelBuffer* img = P.tex.image;  // read only by texel
+        const bool bilinear = P.tex.filter == FilterMode::Bilinear;
+        const int boxWidth = s.bx1 - s.bx0 + 1;
+        // The texel columns [first, first + columns) that may hold opaque runs.
+        const int first = byTexel ? d.opaque->area.x : 0, columns = byTexel ? d.opaque->area.width : 0;
+        if (byTexel) {
+            // count[t]: how many of the box's columns sample at texel
+            // columns below first + t (t in [0, columns]); as the column
+            // moves steadily along a row, those are its first or its last
+            // ones.
+            count.assign(static_cast<size_t>(columns) + 2, 0);
+            for (int k = 0; k < boxWidth; ++k) {
+                const int64_t t = TexelIndex(s.uBase + s.gu.gx * k, img->width, bilinear) - first;
+                ++count[static_cast<size_t>(t < 0 ? 0 : (t >= columns ? columns + 1 : t + 1))];
+            }
+            for (size_t t = 1; t < count.size(); ++t) count[t] += count[t - 1];
+        }
+        ForEachRow(s, rowLo, rowHi, [&](int y, int64_t lo, int64_t hi) {
+            uint16_t* row = owner + static_cast<size_t>(y) * width + s.bx0;
+            if (whole) {
+                std::fill(row + lo, row + hi + 1, id);
+                rowLast[y] = id;
+                return;
+            }
+            // The texel rows this row's samples read, wrapped as the sampler
+            // wraps them; a bilinear sample is opaque when the four texels
+            // of its block are.
+            const int64_t ty = TexelIndex(s.vBase + s.gv.gy * (y - s.by0), img->height, bilinear);
+            auto wrap = [&](int64_t t) {
+                return static_cast<uint64_t>(t) < static_cast<uint64_t>(img->height)
+                           ? static_cast<int>(t)
+                           : WrapTexel(t, img->height, P.tex.wrap);
+            };
+            const std::span<const std::pair<int, int>> r0 = d.opaque->Row(wrap(ty));
+            const std::span<const std::pair<int, int>> r1 = bilinear ? d.opaque->Row(wrap(ty + 1)) : r0;
+            for (size_t i = 0, j = 0; i < r0.size() && j < r1.size();) {
+                const int a = std::max(r0[i].first, r1[j].first), b = std::min(r0[i].second, r1[j].second);
+                if (r0[i].second < r1[j].second) ++i;
+                else ++j;
+                // Samples at columns [a, end) read only opaque texels.
+                const int end = bilinear ? b : b + 1;
+                if (a >= end) continue;
+                const auto uA = static_cast<size_t>(a - first), uEnd = static_cast<size_t>(end - first);
+                const int64_t k0 = s.gu.gx >= 0 ? count[uA] : boxWidth - count[uEnd];
+                const int64_t k1 = s.gu.gx >= 0 ? count[uEnd] - 1 : boxWidth - count[uA] - 1;
+                const int64_t from = std::max(k0, lo), to = std::min(k1, hi);
+                if (from <= to) {
+                    std::fill(row + from, row + to + 1, id);
+                    rowLast[y] = id;
+                }
+            }
+        });
+    }
+}
 
 // Worker threads for the bands of a batch, started when first needed and
 // kept for the life of the program (joined when it ends), so a frame's
@@ -1432,6 +1679,8 @@ void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span
         if (kept) {
             kept->triangles.push_back({snapped[i0], snapped[i1], snapped[i2]});
             kept->minY = std::min({kept->minY, snapped[i0].y, snapped[i1].y, snapped[i2].y});
+            kept->minX = std::min({kept->minX, snapped[i0].x, snapped[i1].x, snapped[i2].x});
+            kept->maxX = std::max({kept->maxX, snapped[i0].x, snapped[i1].x, snapped[i2].x});
             kept->maxY = std::max({kept->maxY, snapped[i0].y, snapped[i1].y, snapped[i2].y});
         } else {
             run.Add(snapped[i0], snapped[i1], snapped[i2]);
@@ -1531,15 +1780,85 @@ void Rasterizer::DrawKept() {
         for (Piece& piece : band)
             for (uint32_t i = 0; i < draws.size(); ++i)
                 if (draws[i].Reaches(piece.lo, piece.hi)) piece.draws.push_back(i);
+    // Pixels that a later draw overwrites without reading them are left
+    // alone (see Cover). Draws are numbered in 15 bits, so a larger batch
+    // draws every pixel.
+    std::vector<OpaqueRuns> opaque;
+    bool covering = false;
+    if (draws.size() < kMaxCovering) {
+        opaque.reserve(draws.size());
+        // A draw's marks pay only where it lies over an earlier draw that
+        // costs more than a fill of one colour: marking costs about as much
+        // as such a fill. The target's tiles of 32 x 32 pixels tell which
+        // areas such draws reach.
+        constexpr int kTile = 32;
+        const int tilesX = (target_.width + kTile - 1) / kTile, tilesY = (target_.height + kTile - 1) / kTile;
+        std::vector<uint8_t> reached(static_cast<size_t>(tilesX) * tilesY, 0);
+        for (KeptDraw& d : draws) {
+            if (d.triangles.empty()) continue;
+            const RectInt& clip = d.prepared.clip;
+            const int x0 = std::max(FirstPixel(d.minX), clip.x), x1 = std::min(LastPixel(d.maxX), clip.xMax() - 1);
+            const int y0 = std::max(FirstPixel(d.minY), clip.y), y1 = std::min(LastPixel(d.maxY), clip.yMax() - 1);
+            if (x0 > x1 || y0 > y1) continue;
+            bool over = false;
+            const bool costly = !d.prepared.solid;
+            for (int ty = y0 / kTile; ty <= y1 / kTile; ++ty)
+                for (int tx = x0 / kTile; tx <= x1 / kTile; ++tx) {
+                    uint8_t& tile = reached[static_cast<size_t>(ty) * tilesX + tx];
+                    over = over || tile;
+                    tile = tile || costly;
+                }
+            if (over) d.covers = CoversOf(d.prepared);
+            covering = covering || d.covers != Covers::Nothing;
+            if (d.covers != Covers::Texels) continue;
+            const PixelBuffer* img = d.prepared.tex.image;
+            const RectInt area = TexelsRead(d, *img);
+            auto known = std::find_if(opaque.begin(), opaque.end(),
+                                      [&](const OpaqueRuns& o) { return o.image == img && o.area == area; });
+            d.opaque = known != opaque.end() ? &*known : &opaque.emplace_back(*img, area);
+        }
+    }
+    // The marks stay from batch to batch: each batch numbers its draws after
+    // the last one's, so older marks never cover a draw, and the owners are
+    // cleared only when the numbers run out.
+    thread_local std::vector<uint16_t> owners, rowsLast;
+    thread_local uint32_t numbered = 0;
+    uint32_t firstId = 0;
+    if (covering) {
+        if (numbered + draws.size() >= kMaxCovering) {
+            std::fill(owners.begin(), owners.end(), uint16_t{0});
+            std::fill(rowsLast.begin(), rowsLast.end(), uint16_t{0});
+            numbered = 0;
+        }
+        owners.resize(std::max(owners.size(), target_.pixels.size() + kCoverPad));
+        rowsLast.resize(std::max(rowsLast.size(), static_cast<size_t>(target_.height)));
+        firstId = numbered;
+        numbered += static_cast<uint32_t>(draws.size());
+    }
+    // By pointer: the bands' threads each have `owners` of their own.
+    uint16_t* const owner = owners.data();
+    uint16_t* const rowLast = rowsLast.data();
     std::vector<uint64_t> drawn(static_cast<size_t>(bands), 0);
     const std::function<void(int)> drawBand = [&](int band) {
         uint64_t count = 0;  // counted here: the bands' counts share a cache line
-        for (const Piece& piece : pieces[static_cast<size_t>(band)])
+        std::vector<int> scratch;
+        for (const Piece& piece : pieces[static_cast<size_t>(band)]) {
+            uint32_t lastCovering = 0;  // the last draw that marks a pixel
+            if (covering)
+                for (uint32_t i : piece.draws)
+                    if (draws[i].covers != Covers::Nothing) {
+                        MarkCovered(owner, rowLast, target_.width, draws[i], static_cast<uint16_t>(firstId + i + 1),
+                                    piece.lo, piece.hi, scratch);
+                        lastCovering = i + 1;
+                    }
             for (uint32_t i : piece.draws) {
                 const KeptDraw& d = draws[i];
-                TriangleRun run(target_, d.prepared, count, piece.lo, piece.hi);
+                const Cover cover{owner, rowLast, target_.width, static_cast<uint16_t>(firstId + i + 1)};
+                TriangleRun run(target_, d.prepared, count, piece.lo, piece.hi,
+                                i + 1 < lastCovering ? &cover : nullptr);
                 for (const auto& t : d.triangles) run.Add(t[0], t[1], t[2]);
             }
+        }
         drawn[static_cast<size_t>(band)] = count;
     };
     BandWorkers::Shared().Run(bands, drawBand);

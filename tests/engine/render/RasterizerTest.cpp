@@ -439,6 +439,121 @@ TEST(Rasterizer, ABatchIsDrawnBeforeTheTargetIsReadOrClearedAndCountsItsPixels) 
     EXPECT_EQ(kept.pixels, expect.pixels);
 }
 
+// A batch leaves alone the pixels that a later draw overwrites without
+// reading them. Each seed stacks overlapping draws over a translucent
+// target: upright sprites from textures with opaque and clear patches (u
+// running either way, point and bilinear, every wrap, rows whose texel rows
+// wrap), sheared and turned mappings, one-colour draws, an effect material,
+// every blend, opaque and translucent tints. In any number of bands the batch must give
+// the bytes of the draws made one by one, which skip nothing.
+TEST(Rasterizer, PixelsCoveredByLaterDrawsAreSkippedWithoutChangingAByte) {
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        std::mt19937 rng(seed);
+        auto num = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        auto byte = [&] { return static_cast<uint8_t>(pick(0, 255)); };
+        // An effect that cuts pixels out: opaque texels need not give opaque pixels.
+        auto burn = Material::Create(MaterialEffects::kGrayScaleBurn);
+        burn->SetFloat("_Burn_Value_1", 0.5f);
+        std::vector<AssetRef<Texture2D>> textures;
+        for (int k = 0; k < 3; ++k) {
+            auto tex = k == 2 ? Texture2D::Create(1, 1) : Texture2D::Create(pick(1, 24), pick(1, 24));
+            const int px = pick(1, 7), py = pick(1, 7);
+            PixelBuffer& b = tex->mutableBuffer();
+            for (int y = 0; y < b.height; ++y)
+                for (int x = 0; x < b.width; ++x) {
+                    const int patch = (x / px + y / py + k) % 4;
+                    b.at(x, y) = {byte(), byte(), byte(),
+                                  patch == 3 ? byte() : (patch == 2 ? uint8_t{0} : uint8_t{255})};
+                }
+            tex->setFilterMode(pick(0, 2) ? FilterMode::Bilinear : FilterMode::Point);
+            const TextureWrapMode wraps[] = {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror};
+            tex->setWrapMode(wraps[pick(0, 2)]);
+            textures.push_back(tex);
+        }
+        PixelBuffer backdrop(pick(8, 70), pick(8, 70));
+        for (Color32& c : backdrop.pixels) c = {byte(), byte(), byte(), byte()};
+        struct Draw {
+            RasterVertex q[4];
+            DrawState state;
+        };
+        std::vector<Draw> draws(static_cast<size_t>(pick(2, 10)));
+        for (Draw& d : draws) {
+            const int kind = pick(0, 9);
+            d.state.texture = kind == 0 ? nullptr : textures[static_cast<size_t>(kind == 1 ? 2 : pick(0, 1))].Get();
+            const int blend = pick(0, 9);
+            d.state.blend = blend == 0 ? BlendMode::Opaque : (blend == 1 ? BlendMode::Additive : BlendMode::Alpha);
+            if (kind == 9) d.state.material = burn.Get();
+            const Color32 tint = pick(0, 3) ? Color32{255, 255, 255, 255}
+                                            : Color32{byte(), byte(), byte(), pick(0, 1) ? uint8_t{255} : byte()};
+            const bool grid = pick(0, 1);
+            auto at = [&](float lo, float hi) { return grid ? std::round(num(lo, hi) * 16) / 16 : num(lo, hi); };
+            const float x = at(-8, static_cast<float>(backdrop.width)), y = at(-8, static_cast<float>(backdrop.height));
+            const float w = at(1, 50), h = at(1, 50);
+            float u0 = num(-1, 1), u1 = num(-1, 2), v0 = num(-1, 1), v1 = num(-1, 2);
+            if (pick(0, 1)) u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+            if (pick(0, 3) == 0) std::swap(u0, u1);  // mirrored
+            d.q[0] = {x, y, u0, v0, tint};
+            d.q[1] = {x + w, y, u1, v0, tint};
+            d.q[2] = {x + w, y + h, u1, v1, tint};
+            d.q[3] = {x, y + h, u0, v1, tint};
+            if (pick(0, 4) == 0)  // sheared: v moves along the rows, or u along the columns
+                (pick(0, 1) ? d.q[1].v : d.q[3].u) += num(-1, 1);
+            if (pick(0, 5) == 0) {  // turned
+                const float turn = num(-0.8f, 0.8f), c = std::cos(turn), sn = std::sin(turn);
+                for (RasterVertex& v : d.q) {
+                    const float dx = v.x - x, dy = v.y - y;
+                    v.x = x + dx * c - dy * sn;
+                    v.y = y + dx * sn + dy * c;
+                }
+            }
+        }
+        PixelBuffer one = backdrop;
+        {
+            Rasterizer r(one);
+            for (const Draw& d : draws) r.DrawQuad(d.q, d.state);
+        }
+        for (int bands = 1; bands <= 4; ++bands) {
+            PixelBuffer batch = backdrop;
+            Rasterizer r(batch);
+            r.BeginBatch(bands);
+            for (const Draw& d : draws) r.DrawQuad(d.q, d.state);
+            r.EndBatch();
+            ASSERT_EQ(batch.pixels, one.pixels) << "seed " << seed << " bands " << bands;
+        }
+    }
+}
+
+// Marks are numbered on from batch to batch and cleared when the numbers
+// run out: batches of many small draws, each half under an opaque one,
+// give the bytes of drawing one by one however many came before.
+TEST(Rasterizer, CoveringHoldsAcrossBatchesOfManyDraws) {
+    auto tex = Texture2D::Create(4, 4);
+    for (Color32& c : tex->mutableBuffer().pixels) c = {90, 120, 150, 200};
+    PixelBuffer one(64, 64, {10, 20, 30, 255});
+    PixelBuffer batch = one;
+    Rasterizer a(one), b(batch);
+    for (int round = 0; round < 4; ++round) {
+        b.BeginBatch(2);
+        for (int k = 0; k < 9000; ++k) {
+            const float x = static_cast<float>((k * 7 + round) % 60), y = static_cast<float>((k * 13) % 60);
+            const Color32 c{static_cast<uint8_t>(k), static_cast<uint8_t>(round * 60), 40, 255};
+            RasterVertex under[4] = {V(x, y, {255, 255, 255, 255}, 0, 0), V(x + 4, y, {255, 255, 255, 255}, 1, 0),
+                                     V(x + 4, y + 4, {255, 255, 255, 255}, 1, 1),
+                                     V(x, y + 4, {255, 255, 255, 255}, 0, 1)};
+            RasterVertex over[4] = {V(x + 1, y + 1, c), V(x + 3, y + 1, c), V(x + 3, y + 3, c), V(x + 1, y + 3, c)};
+            DrawState textured;
+            textured.texture = tex.Get();
+            for (Rasterizer* r : {&a, &b}) {
+                r->DrawQuad(under, textured);
+                r->DrawQuad(over, {});
+            }
+        }
+        b.EndBatch();
+        ASSERT_EQ(batch.pixels, one.pixels) << "round " << round;
+    }
+}
+
 // A tall scene of every kind of draw: turned, textured quads across many
 // rows, thin slivers, vertex-coloured fans, clipped and masked draws, an
 // effect material and additive blending, drawn over several batches.
