@@ -222,7 +222,9 @@ AVX2_FN void SampleRowAvx2(const SamplerState& s, int n, const int64_t* u, const
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), res);
         }
     }
-    for (; i < n; ++i) out[i] = s.Sample(u[i], v[i]);
+    // The last few through the row form: its wrap divides only where the row
+    // enters another repeat, not four times a sample.
+    if (i < n) s.SampleRowScalar(n - i, u + i, v + i, out + i);
 }
 
 // Eight colours in 16-bit lanes, pixels 0-1 | 4-5 and 2-3 | 6-7, and back.
