@@ -1125,9 +1125,12 @@ void DrawSpan(PixelBuffer& target, const Prepared& P, const TriangleSetup& s, in
 // be overwritten with bytes that do not depend on what lies under them, so
 // skipping them changes no byte of the picture.
 struct Cover {
-    const uint16_t* owner = nullptr;    // width * height, and kCoverPad more to read past a row's end
+    // Row by row, `stride` apart: each row has kCoverPad more than the
+    // target's width, so the wide reads past a span's end stay on its own
+    // row, which no other band writes.
+    const uint16_t* owner = nullptr;
     const uint16_t* rowLast = nullptr;  // per row, the greatest owner on it
-    int width = 0;
+    int stride = 0;
     uint16_t id = 0;
 };
 constexpr int kCoverPad = 16;
@@ -1179,7 +1182,7 @@ void DrawSpanCovered(PixelBuffer& target, const Prepared& P, const TriangleSetup
         DrawSpan(target, P, s, y, xStart, xEnd, end);
         return;
     }
-    const uint16_t* owner = cover->owner + static_cast<size_t>(y) * cover->width;
+    const uint16_t* owner = cover->owner + static_cast<size_t>(y) * cover->stride;
     for (int x = xStart; x <= xEnd;) {
         const int from = NextWhere<false>(owner, x, xEnd, cover->id);
         if (from > xEnd) break;
@@ -1450,7 +1453,7 @@ RectInt TexelsRead(const KeptDraw& d, const PixelBuffer& img) {
 // columns, as an upright sprite's): each row then reads one or two fixed
 // texel rows, and a texel column is a function of the pixel column alone.
 // `count` is scratch.
-void MarkCovered(uint16_t* owner, uint16_t* rowLast, int width, const KeptDraw& d, uint16_t id, int rowLo, int rowHi,
+void MarkCovered(uint16_t* owner, uint16_t* rowLast, int stride, const KeptDraw& d, uint16_t id, int rowLo, int rowHi,
                  std::vector<int>& count) {
     const Prepared& P = d.prepared;
     for (const auto& tri : d.triangles) {
@@ -1481,7 +1484,7 @@ void MarkCovered(uint16_t* owner, uint16_t* rowLast, int width, const KeptDraw& 
             for (size_t t = 1; t < count.size(); ++t) count[t] += count[t - 1];
         }
         ForEachRow(s, rowLo, rowHi, [&](int y, int64_t lo, int64_t hi) {
-            uint16_t* row = owner + static_cast<size_t>(y) * width + s.bx0;
+            uint16_t* row = owner + static_cast<size_t>(y) * stride + s.bx0;
             if (whole) {
                 std::fill(row + lo, row + hi + 1, id);
                 rowLast[y] = id;
@@ -1824,13 +1827,14 @@ void Rasterizer::DrawKept() {
     thread_local std::vector<uint16_t> owners, rowsLast;
     thread_local uint32_t numbered = 0;
     uint32_t firstId = 0;
+    const int stride = target_.width + kCoverPad;
     if (covering) {
         if (numbered + draws.size() >= kMaxCovering) {
             std::fill(owners.begin(), owners.end(), uint16_t{0});
             std::fill(rowsLast.begin(), rowsLast.end(), uint16_t{0});
             numbered = 0;
         }
-        owners.resize(std::max(owners.size(), target_.pixels.size() + kCoverPad));
+        owners.resize(std::max(owners.size(), static_cast<size_t>(stride) * static_cast<size_t>(target_.height)));
         rowsLast.resize(std::max(rowsLast.size(), static_cast<size_t>(target_.height)));
         firstId = numbered;
         numbered += static_cast<uint32_t>(draws.size());
@@ -1847,13 +1851,13 @@ void Rasterizer::DrawKept() {
             if (covering)
                 for (uint32_t i : piece.draws)
                     if (draws[i].covers != Covers::Nothing) {
-                        MarkCovered(owner, rowLast, target_.width, draws[i], static_cast<uint16_t>(firstId + i + 1),
-                                    piece.lo, piece.hi, scratch);
+                        MarkCovered(owner, rowLast, stride, draws[i], static_cast<uint16_t>(firstId + i + 1), piece.lo,
+                                    piece.hi, scratch);
                         lastCovering = i + 1;
                     }
             for (uint32_t i : piece.draws) {
                 const KeptDraw& d = draws[i];
-                const Cover cover{owner, rowLast, target_.width, static_cast<uint16_t>(firstId + i + 1)};
+                const Cover cover{owner, rowLast, stride, static_cast<uint16_t>(firstId + i + 1)};
                 TriangleRun run(target_, d.prepared, count, piece.lo, piece.hi,
                                 i + 1 < lastCovering ? &cover : nullptr);
                 for (const auto& t : d.triangles) run.Add(t[0], t[1], t[2]);
